@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using FilePath = std::filesystem::path;
+
+std::optional<std::string> ReadFile(const FilePath& path);
+
+// Writes a file that only its owner can read, making its folder if need be. The bytes go to a new file that then
+// takes the name, so a crash leaves the old content or the new. A failure is logged.
+bool SaveFile(const FilePath& path, std::string_view bytes);
+
+// `relative` below `folder`, with a leading "/" ignored; none if it could leave the folder.
+std::optional<FilePath> PathInside(const FilePath& folder, std::string_view relative);
+
+// The folder of the running program.
+FilePath ProgramFolder();
+// The source tree that the program was built from.
+FilePath SourceFolder();
+
+}  // namespace engine
