@@ -1,0 +1,16 @@
+#include "game/config/tables/config_loader.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+TableError::TableError(std::string_view file_name, std::string_view problem)
+    : std::runtime_error(fmt::format("Configs/{}: {}", file_name, problem)) {}
+
+std::string FolderConfigLoader::LoadFileByName(std::string_view name) {
+  auto path = engine::PathInside(folder_, name);
+  if (!path) return {};
+  return engine::ReadFile(path->replace_extension(".json")).value_or("");
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/config/tables/table_type.h"
+
+#include "game/config/tables/avatar_rows.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/city_rows.h"
+#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/item_rows.h"
+#include "game/config/tables/level_rows.h"
+#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/story_rows.h"
+#include "game/config/tables/system_rows.h"
+
+namespace game {
+namespace {
+
+enum class TableIndex : size_t {
+#define TABLE_INDEX(Name) Name,
+  FOR_EACH_ROW_TYPE(TABLE_INDEX)
+#undef TABLE_INDEX
+};
+
+struct CellCollector {
+  template <class Value>
+  void operator()(std::string_view column, Value& value) const {
+    cells.push_back({column, &value});
+  }
+
+  std::vector<TableCell>& cells;
+};
+
+template <class Row>
+std::unique_ptr<JSONConfigBase> MakeRow(std::vector<TableCell>& cells) {
+  // Not make_unique, which would instantiate a unique_ptr for every row type.
+  Row* row = new Row();
+  std::unique_ptr<JSONConfigBase> owner(row);
+  cells.clear();
+  row->VisitFields(CellCollector{cells});
+  return owner;
+}
+
+// Two files are named with a capital in the extension, which loaders ignore.
+constexpr std::string_view FileNameOf(TableIndex table, std::string_view usual) {
+  if (table == TableIndex::RiskerEvent) return "RiskerEvent.Json";
+  if (table == TableIndex::RiskerEventLogic) return "RiskerEventLogic.Json";
+  return usual;
+}
+
+constexpr TableType kTableTypes[] = {
+#define TABLE_TYPE(Name) \
+  {#Name, FileNameOf(TableIndex::Name, #Name ".json"), static_cast<size_t>(TableIndex::Name), MakeRow<row::Name>},
+    FOR_EACH_ROW_TYPE(TABLE_TYPE)
+#undef TABLE_TYPE
+};
+
+}  // namespace
+
+std::span<const TableType> AllTableTypes() { return kTableTypes; }
+
+#define TABLE_TYPE_OF(Name)                                    \
+  template <>                                                  \
+  const TableType& TableTypeOf<row::Name>() {                  \
+    return kTableTypes[static_cast<size_t>(TableIndex::Name)]; \
+  }
+FOR_EACH_ROW_TYPE(TABLE_TYPE_OF)
+#undef TABLE_TYPE_OF
+
+}  // namespace game
