@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "support/engine/log_watch.h"
+#include "support/engine/temp_folder.h"
+
+namespace test {
+
+// A headless engine on a clock that moves 1/30 s a frame, with the real content and an empty home folder. Assets are
+// also found in tests/content. An error that is logged and not taken from `log` fails the test.
+class EngineHarness {
+ public:
+  static constexpr double kFrameTime = 1.0 / 30;
+
+  EngineHarness();
+  virtual ~EngineHarness();
+
+  // Ends the engine and starts another on the same home folder and clock.
+  void RestartEngine();
+  // Adds a file, such as "Things/door.xml", to the assets. It hides one of the real content.
+  void WriteAsset(std::string_view name, std::string_view bytes);
+  const engine::FilePath& Home() const { return home_.Path(); }
+
+  // Frames are not drawn, except for a screenshot.
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  // False if the condition does not come to hold within the time.
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+  // Runs a frame and draws it.
+  engine::Picture Capture();
+  // The same, and saves it as build/shots/<name>.png.
+  engine::Picture Screenshot(std::string_view name);
+
+  // Each of these sends real events, and runs the frames that they take.
+  void MoveMouse(engine::Vec2 place);
+  void PressAt(engine::Vec2 place, engine::Key button = engine::Key::kMouseLeft);
+  void Release(engine::Key button = engine::Key::kMouseLeft);
+  void TapAt(engine::Vec2 place);
+  // Moves the mouse evenly from where it is.
+  void GlideTo(engine::Vec2 place, int frames = 8);
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 8, engine::Key button = engine::Key::kMouseLeft);
+  void TurnWheel(float notches);
+  void PressKey(engine::Key key, engine::Key modifier = engine::Key::kNone);
+  void Type(std::string_view text);
+
+  LogWatch log;
+  const std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+
+ protected:
+  // Called before each frame, for a harness that has more to keep in step.
+  virtual void BeforeFrame() { clock->Advance(kFrameTime); }
+  void StartEngine();
+  void StopEngine() { engine_.reset(); }
+
+ private:
+  TempFolder home_;
+  TempFolder written_assets_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+class EngineTest : public testing::Test, public EngineHarness {};
+
+}  // namespace test
