@@ -1,0 +1,101 @@
+#pragma once
+
+#include <deque>
+
+#include "art/kit/catalogue.h"
+#include "art/kit/clip.h"
+#include "art/kit/palette.h"
+#include "art/kit/piece.h"
+#include "engine/base/random.h"
+
+namespace art {
+
+using engine::Random;
+
+struct ModelNode {
+  std::string name;
+  int parent = kNone;
+  Vec3 position;  // in the model's space; at rest no node is turned or scaled
+  bool is_bone = false;
+};
+
+struct ModelMaterial {
+  std::string name;
+  Color tint;  // multiplies the faces' colours; see-through if its alpha is below 1
+  Color glow = engine::colors::kBlack;
+};
+
+// A flat-shaded model under construction, in the engine's space: Y up, front towards +Z, its own right hand at +X.
+// Shapes stand on the origin, centred over it, unless their comment says otherwise.
+class Model {
+ public:
+  explicit Model(uint64_t seed) : random(seed) {}
+
+  Piece Box(Vec3 size, Color color);
+  // A box whose top has another width and depth: a battered wall, or with a top of no depth a hipped roof.
+  Piece Taper(Vec3 size, Vec2 top, Color color);
+  // A box with its edges cut off.
+  Piece Rounded(Vec3 size, float bevel, Color color);
+  Piece Cylinder(float radius, float height, Color color, int sides = 8);
+  Piece Cone(float radius, float height, Color color, int sides = 8);
+  // Turns a profile of {radius, height} points, from the bottom up, round the Y axis.
+  Piece Lathe(const std::vector<Vec2>& profile, Color color, int sides = 8);
+  Piece Dome(float radius, Color color, int sides = 8);
+  // Centred on the origin. It has 20 faces, and four times as many for each level of detail.
+  Piece Ball(float radius, Color color, int detail = 1);
+  // A rod from one point to another.
+  Piece Limb(Vec3 from, Vec3 to, float from_radius, float to_radius, Color color, int sides = 6);
+  // A square one.
+  Piece Beam(Vec3 from, Vec3 to, float thickness, Color color);
+  // An outline of {x, y} points, which may be concave, given a depth along Z.
+  Piece Prism(std::vector<Vec2> outline, float depth, Color color);
+  // A box with a round top, as for a door.
+  Piece Arch(Vec3 size, Color color);
+
+  // One convex face that shows on the side from which its points run clockwise.
+  Piece Polygon(const std::vector<Vec3>& points, Color color);
+  // A rectangle that faces +Z: the cheapest way to put a detail on a wall.
+  Piece Panel(Vec2 size, Color color);
+  // A circle that faces up.
+  Piece Disc(float radius, Color color, int sides = 12);
+  // A band that faces up and curves through the {x, z} points.
+  Piece Ribbon(const std::vector<Vec2>& points, float width, Color color);
+  // Land of that width and depth. `color` is given the middle and the normal of each triangle.
+  Piece Terrain(Vec2 size, float cell, const std::function<float(Vec2)>& height,
+                const std::function<Color(Vec3, Vec3)>& color);
+
+  // All that `describe` adds, as one piece.
+  Piece Group(const std::function<void()>& describe);
+
+  // A named place: for a piece that moves or hides by itself, or for the game to hang something on.
+  void Node(std::string name, Vec3 position = {}, std::string_view parent = {});
+  void Bone(std::string name, Vec3 position, std::string_view parent = {});
+  // `limb`_L at `left`, and `limb`_R across from it. A parent that is such a pair too is named without its ending.
+  void BonePair(const std::string& limb, Vec3 left, const std::string& parent);
+  void Material(ModelMaterial material);
+  Clip& Loop(std::string name, float seconds);
+  Clip& Once(std::string name, float seconds);
+
+  float Between(float min, float max) { return random.Range(min, max); }
+
+  // These throw for an unknown name, except that a shape is made by naming it.
+  int NodeIndex(std::string_view name) const;
+  int MaterialIndex(std::string_view name) const;
+  int ShapeIndex(std::string_view name);
+
+  Random random;
+  std::vector<Face> faces;
+  std::vector<ModelNode> nodes;
+  std::vector<ModelMaterial> materials = {{"Main"}};
+  std::vector<std::string> shapes;
+  std::deque<Clip> clips;
+
+ private:
+  // Joins rings of equally many points, from the bottom up, and closes both ends.
+  Piece Loft(const std::vector<std::vector<Vec3>>& rings, Color color);
+};
+
+// Smooth hills: between -1 and 1, changing over about one unit.
+float Noise(Vec2 point);
+
+}  // namespace art
