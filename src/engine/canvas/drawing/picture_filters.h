@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+Picture Resized(const Picture& picture, Int2 size);
+
+// The grey that looks as bright.
+Color Desaturated(Color color);
+void Desaturate(Picture& picture);
+
+}  // namespace engine
