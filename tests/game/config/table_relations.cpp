@@ -33,7 +33,9 @@ std::vector<TableReference> GameReferences() {
       {"BuildingCollect", "WorkerAddIndex", "WorkerAdd.Index"},
       {"DefaultBuilding", "BuildingID", "BuildingData"},
       {"ProductSlotsCost", "CostItemIDs", "Item"},
-      {"RecipeItem", "RecipeItemID MaterialIDs", "Item"},
+      {"RecipeItem", "RecipeItemID", "Item"},
+      {"RecipeItem", "MaterialIDs", "Item", {"MaterialType", 1}},
+      {"RecipeItem", "MaterialIDs", "EquipSeries", {"MaterialType", 2}},
       {"RecipeItem", "UnlockCondition", "Condition"},
       {"RecipeItem", "BuildingID", "BuildingData"},
       {"RecipeItem", "TimeReduceIndex", "WorkerTimeReduce.Index"},
@@ -189,7 +191,7 @@ std::vector<TableColumns> GameParallelLists() {
       {"BuildingLevel", "FunctionTypes FunctionParams"},
       {"BuildingCost", "MaterialIDs MaterialNums"},
       {"ProductSlotsCost", "CostItemIDs CostItemNums"},
-      {"RecipeItem", "MaterialIDs MaterialNums MaterialType?"},
+      {"RecipeItem", "MaterialIDs MaterialNums MaterialType"},
       {"WareHouseCapacity", "MaterialIDs MaterialNums"},
 
       {"PeopleTransition", "Unlockcondition UnlockIcon UnlockDesc"},
@@ -219,7 +221,7 @@ std::vector<TableColumns> GameParallelLists() {
       {"QuestBase", "DescShort TargetDesc?"},
       {"QuestBase", "RewardType RewardParamA RewardParamB"},
       {"DialogSequence", "Option OptionNextID"},
-      {"Condition", "ConditionTypes ParamA ParamB ConditionTips?"},
+      {"Condition", "ConditionTypes ParamA ParamB? ConditionTips?"},
 
       {"AvatarModel", "ModelRes RenderType?"},
       {"MorpherGroup", "Param Coefficient"},

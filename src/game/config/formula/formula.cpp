@@ -101,19 +101,31 @@ std::vector<Token> ToPostfix(const std::vector<Token>& infix) {
 Decimal Apply(OperatorTypes type, const Decimal& left, const Decimal& right) {
   using enum OperatorTypes;
   switch (type) {
-    case Plus: return left + right;
-    case Minus: return left - right;
-    case Multiply: return left * right;
-    case Divide: return left / right;
-    case Equals: return left == right;
-    case Less: return left < right;
-    case More: return left > right;
-    case MoreAndEquals: return left >= right;
-    case LessAndEquals: return left <= right;
-    case And: return left > 0 && right > 0;
-    case Or: return left > 0 || right > 0;
+    case Plus:
+      return left + right;
+    case Minus:
+      return left - right;
+    case Multiply:
+      return left * right;
+    case Divide:
+      return left / right;
+    case Equals:
+      return left == right;
+    case Less:
+      return left < right;
+    case More:
+      return left > right;
+    case MoreAndEquals:
+      return left >= right;
+    case LessAndEquals:
+      return left <= right;
+    case And:
+      return left > 0 && right > 0;
+    case Or:
+      return left > 0 || right > 0;
     case Exclamation:
-    case Modulus: break;
+    case Modulus:
+      break;
   }
   throw FormulaError("Unhandled operator in Formula.Calculate()");
 }
@@ -129,7 +141,9 @@ void ApplyToTop(const Operator& operation, std::vector<Decimal>& values) {
 }  // namespace
 
 Formula::Formula(std::string_view text)
-    : raw_formula_(WithoutBlanks(text)), infix_tokens_(Tokenise(raw_formula_)), postfix_tokens_(ToPostfix(infix_tokens_)) {}
+    : raw_formula_(WithoutBlanks(text)),
+      infix_tokens_(Tokenise(raw_formula_)),
+      postfix_tokens_(ToPostfix(infix_tokens_)) {}
 
 Decimal Formula::Calculate() const {
   std::vector<Decimal> values;

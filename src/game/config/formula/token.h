@@ -11,7 +11,19 @@
 namespace game {
 
 enum class OperatorTypes {
-  Plus, Minus, Multiply, Divide, Equals, Less, More, Exclamation, Modulus, And, Or, MoreAndEquals, LessAndEquals
+  Plus,
+  Minus,
+  Multiply,
+  Divide,
+  Equals,
+  Less,
+  More,
+  Exclamation,
+  Modulus,
+  And,
+  Or,
+  MoreAndEquals,
+  LessAndEquals
 };
 enum class Associativenesses { Left, Right };
 enum class ParenthesisTypes { Open, Close };

@@ -1,7 +1,6 @@
 // What every row is made of. A column that the file leaves out is zero or empty.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +34,6 @@ class List : public std::vector<T> {
 using IntList = List<int32_t>;
 using FloatList = List<float>;
 using TextList = List<std::string>;
-using DateAndTime = std::chrono::sys_seconds;
 
 }  // namespace row
 }  // namespace game

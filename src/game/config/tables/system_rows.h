@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/config/tables/json_config_base.h"
+#include "game/core/text/date_time.h"
 
 namespace game::row {
 
@@ -156,7 +157,7 @@ struct Sounds : JSONConfigBase {
 struct ServerNoticeBoard : JSONConfigBase {
   int32_t Language{};
   std::string PicA, PicB;
-  DateAndTime TimeBegin, TimeEnd;
+  DateTime TimeBegin, TimeEnd;
   TextList Title, Notice;
   COLUMNS(Language, PicA, PicB, TimeBegin, TimeEnd, Title, Notice)
 };
@@ -164,7 +165,7 @@ struct ServerNoticeBoard : JSONConfigBase {
 // Timed server rates.
 struct ServerParameter : JSONConfigBase {
   int32_t ProductionRate{}, DropRate{}, MoneySpeed{};
-  DateAndTime TimeBegin, TimeEnd;
+  DateTime TimeBegin, TimeEnd;
   COLUMNS(ProductionRate, DropRate, MoneySpeed, TimeBegin, TimeEnd)
 };
 

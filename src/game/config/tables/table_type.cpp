@@ -32,13 +32,15 @@ struct CellCollector {
 };
 
 template <class Row>
-std::unique_ptr<JSONConfigBase> MakeRow(std::vector<TableCell>& cells) {
+std::unique_ptr<JSONConfigBase> MakeRow() {
   // Not make_unique, which would instantiate a unique_ptr for every row type.
-  Row* row = new Row();
-  std::unique_ptr<JSONConfigBase> owner(row);
+  return std::unique_ptr<JSONConfigBase>(new Row());
+}
+
+template <class Row>
+void ListCells(JSONConfigBase& row, std::vector<TableCell>& cells) {
   cells.clear();
-  row->VisitFields(CellCollector{cells});
-  return owner;
+  static_cast<Row&>(row).VisitFields(CellCollector{cells});
 }
 
 // Two files are named with a capital in the extension, which loaders ignore.
@@ -49,8 +51,9 @@ constexpr std::string_view FileNameOf(TableIndex table, std::string_view usual) 
 }
 
 constexpr TableType kTableTypes[] = {
-#define TABLE_TYPE(Name) \
-  {#Name, FileNameOf(TableIndex::Name, #Name ".json"), static_cast<size_t>(TableIndex::Name), MakeRow<row::Name>},
+#define TABLE_TYPE(Name)                                                                                          \
+  {#Name, FileNameOf(TableIndex::Name, #Name ".json"), static_cast<size_t>(TableIndex::Name), MakeRow<row::Name>, \
+   ListCells<row::Name>},
     FOR_EACH_ROW_TYPE(TABLE_TYPE)
 #undef TABLE_TYPE
 };

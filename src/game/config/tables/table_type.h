@@ -11,10 +11,12 @@
 
 namespace game {
 
+struct DateTime;
+
 // One column of one row.
 struct TableCell {
   std::string_view column;
-  std::variant<int32_t*, float*, std::string*, row::DateAndTime*, row::IntList*, row::FloatList*, row::TextList*> value;
+  std::variant<int32_t*, float*, std::string*, DateTime*, row::IntList*, row::FloatList*, row::TextList*> value;
 };
 
 struct TableType {
@@ -22,8 +24,9 @@ struct TableType {
   std::string_view FileName;
   // The place in AllTableTypes().
   size_t index;
-  // Makes an empty row, and replaces `cells` with its cells.
-  std::unique_ptr<JSONConfigBase> (*make_row)(std::vector<TableCell>& cells);
+  std::unique_ptr<JSONConfigBase> (*make_row)();
+  // Replaces `cells` with those of a row of this table, `ID` first.
+  void (*list_cells)(JSONConfigBase& row, std::vector<TableCell>& cells);
 };
 
 using RowList = std::vector<std::unique_ptr<JSONConfigBase>>;
