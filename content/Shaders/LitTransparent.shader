@@ -1,0 +1,1 @@
+<Shader base="Lit" blend="alpha" queue="3000" depthWrite="false"/>

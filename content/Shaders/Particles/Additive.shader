@@ -1,0 +1,1 @@
+<Shader base="Particles/Alpha" blend="add"/>

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/painter.h"
+
+namespace engine {
+
+class Camera;
+class Node;
+
+// What one camera is about to draw. Canvases divide it by sorting order. Between two of them, opaque things come
+// first, in batches; then transparent ones by sorting order, render queue and distance.
+class DrawList {
+ public:
+  struct Item {
+    const Node* node = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    int sub_mesh = 0;
+    int sorting_order = 0;
+    int queue = 0;
+    float distance = 0;
+    Instance instance;
+    DrawOptions options;
+    size_t canvases_before = 0;
+  };
+
+  explicit DrawList(const Camera& camera) : camera_(camera) {}
+
+  const Camera& GetCamera() const { return camera_; }
+
+  // Has `draw` called at its turn, with the camera's matrices. Canvases of one order go from far to near, then in the
+  // order of these calls. Renderers below `root` that have no sorting order of their own are drawn just after it.
+  void AddCanvas(const Node& root, int sorting_order, float distance, std::function<void(Painter&)> draw);
+  // Renderers below `node` are clipped to this rectangle, in pixels of the target.
+  void AddClip(const Node& node, const Box2& clip) { clips_[&node] = clip; }
+
+  void Add(const Item& item) { items_.push_back(item); }
+
+  // `draw_sky` is called after the opaque things of the world.
+  void Draw(Painter& painter, const std::function<void()>& draw_sky);
+
+ private:
+  struct CanvasItem {
+    const Node* root;
+    int sorting_order;
+    float distance;
+    std::function<void(Painter&)> draw;
+  };
+
+  void PlaceAmongCanvases();
+  std::vector<const Item*> SortedItems() const;
+
+  const Camera& camera_;
+  std::vector<Item> items_;
+  std::vector<CanvasItem> canvases_;
+  std::unordered_map<const Node*, Box2> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/gpu/handle.h"
+#include "engine/render/properties.h"
+
+namespace engine {
+
+// One compiled variant of a shader.
+class Program {
+ public:
+  // Throws a std::runtime_error with the compiler's message.
+  Program(const std::string& vertex_source, const std::string& fragment_source);
+
+  // False once its context has gone.
+  bool IsUsable() const { return bool(handle_); }
+
+  // Makes it current. Each uniform takes its value from the first of `sources` that has one of its type; sources
+  // may be none. `main_texture` goes before them all.
+  void Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
+
+ private:
+  struct Uniform {
+    std::string name;
+    int place;
+    uint32_t type;
+    int texture_unit;
+  };
+
+  void ListUniforms();
+
+  GpuHandle handle_;
+  std::vector<Uniform> uniforms_;
+};
+
+// The value of `name` in the first of `sources` that has a T for it. A texture that is none counts as no value.
+template <class T>
+const T* FindProperty(std::span<const Properties* const> sources, std::string_view name) {
+  for (const Properties* source : sources) {
+    const T* value = source ? std::get_if<T>(source->FindOwn(name)) : nullptr;
+    if constexpr (std::same_as<T, Shared<Texture>>) {
+      if (value && !*value) continue;
+    }
+    if (value) return value;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

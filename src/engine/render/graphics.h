@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/render/painter.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+
+struct DrawStats {
+  int draw_calls = 0;
+  int triangles = 0;
+};
+
+struct GraphicsQuality {
+  bool shadows = true;
+  // From the camera; the shadow map is spread over what it sees up to here.
+  float shadow_distance = 100;
+  int shadow_map_size = 1536;
+  bool antialias = true;
+  // Above 1, detail groups keep their high level for longer.
+  float detail_bias = 1;
+};
+
+// Draws the frame: the cameras in depth order, then the overlay. It is `Global<Graphics>()`.
+class Graphics : public Object {
+ public:
+  Graphics();
+
+  // Emitted for each camera that draws, for what is not a Renderer.
+  Signal<DrawList&> collecting;
+  // Emitted after the last camera. The painter's world is the screen in pixels, with z not clipped.
+  Signal<Painter&> drawing_overlay;
+
+  Roster<Camera> cameras;
+  GraphicsQuality quality;
+  // Of the frame that was drawn last.
+  DrawStats stats;
+
+ private:
+  void DrawCameras();
+  void DrawOverlay();
+};
+
+// Draws `source` into `target` now, through a material that gets it as "_MainTex". Without one it is copied.
+void Blit(const Texture* source, const RenderTexture& target, const Material* material = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class Properties;
+class RenderTexture;
+class Texture;
+
+enum class StencilTest { kAlways, kEqual, kNotEqual };
+enum class StencilWrite { kKeep, kReplace, kIncrement, kDecrement };
+
+// A pixel is drawn if the stencil passes `test` against `reference`, and then the stencil changes by `write`.
+struct Stencil {
+  StencilTest test = StencilTest::kAlways;
+  StencilWrite write = StencilWrite::kKeep;
+  int reference = 0;
+
+  friend bool operator==(const Stencil&, const Stencil&) = default;
+};
+
+struct DrawOptions {
+  const Texture* texture = nullptr;       // in place of the material's "_MainTex"
+  const Properties* overrides = nullptr;  // in place of the material's values
+  std::optional<Box2> clip;               // in pixels of the target
+  Stencil stencil;
+  bool write_color = true;
+  bool receive_shadows = false;
+  bool skinned = false;
+  bool mirrored = false;  // by the instances' matrices
+
+  friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
+};
+
+// One copy of a mesh, as the vertex shader gets it.
+struct Instance {
+  Instance() = default;
+  explicit Instance(const Mat4& to_world, Color tint = colors::kWhite) : rows(glm::transpose(to_world)), tint(tint) {}
+
+  glm::mat3x4 rows;
+  Color tint;
+  float first_bone = 0;
+};
+
+// Where a pass looks from.
+struct Viewpoint {
+  Mat4 view{1};
+  Mat4 projection{1};
+};
+
+// Draws meshes into one target. Only one painter draws at a time; making one needs a context.
+class Painter {
+ public:
+  // None stands for the screen.
+  Painter(const RenderTexture* target, const Viewpoint& viewpoint);
+
+  Int2 TargetSize() const { return size_; }
+  const Mat4& ViewProjection() const { return view_projection_; }
+
+  void ClearColor(Color color);
+  void ClearDepthAndStencil();
+  void Draw(const Mesh& mesh, int sub_mesh, const Material& material, const Mat4& to_world,
+            const DrawOptions& options = {});
+  void Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
+            const DrawOptions& options = {});
+  // Covers the target with the material.
+  void Fill(const Material& material, const Texture* texture = nullptr);
+
+ private:
+  Int2 size_;
+  Mat4 view_projection_;
+  bool is_depth_only_;
+};
+
+}  // namespace engine

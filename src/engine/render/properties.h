@@ -1,0 +1,68 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/checked.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Texture;
+class XmlFile;
+
+// A colour is held as a vector.
+using PropertyValue = std::variant<float, Vec4, Mat4, Shared<Texture>>;
+
+// Named values and keywords for shaders.
+class Properties {
+ public:
+  using Values = std::map<std::string, PropertyValue, std::less<>>;
+
+  virtual ~Properties() = default;
+
+  void Set(std::string_view name, PropertyValue value);
+  void SetFloat(std::string_view name, float value) { Set(name, value); }
+  void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
+  void SetColor(std::string_view name, Color value) { Set(name, value.ToVec4()); }
+  void SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
+  void SetTexture(std::string_view name, Shared<Texture> value) { Set(name, std::move(value)); }
+
+  // Each gives zero or none for a name that has no value of that type.
+  float GetFloat(std::string_view name) const;
+  Vec4 GetVector(std::string_view name) const;
+  Color GetColor(std::string_view name) const;
+  Shared<Texture> GetTexture(std::string_view name) const;
+
+  // Only what was set here; none otherwise.
+  const PropertyValue* FindOwn(std::string_view name) const;
+  const Values& OwnValues() const { return values_; }
+
+  void SetKeyword(std::string_view keyword, bool enabled);
+  void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
+  void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
+  bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
+
+  // Sets the value that a <Float>, <Color>, <Vector>, <Matrix> or <Texture> element gives; fails for another.
+  void Read(const XmlFile& file, pugi::xml_node element);
+
+ protected:
+  virtual const PropertyValue* Find(std::string_view name) const { return FindOwn(name); }
+
+ private:
+  template <class T>
+  T Get(std::string_view name) const;
+
+  Values values_;
+  std::set<std::string, std::less<>> keywords_;
+};
+
+// What every shader sees where its material says nothing.
+Properties& ShaderGlobals();
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+
+// Something that cameras draw. Each sub-mesh has the material of its number, or else the last.
+class Renderer : public Component {
+ public:
+  using Materials = std::vector<Shared<Material>>;
+
+  struct Geometry {
+    const Mesh* mesh = nullptr;  // none draws nothing
+    Instance instance;
+    const Texture* texture = nullptr;
+    bool skinned = false;
+  };
+
+  // Those that other renderers may have too.
+  const Materials& SharedMaterials() const { return materials_; }
+  void SetSharedMaterials(Materials materials);
+  Shared<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+  void SetSharedMaterial(Shared<Material> material) { SetSharedMaterials({std::move(material)}); }
+
+  // This renderer's own, copied from the shared ones on first access. It is then no longer batched with others.
+  const Materials& OwnMaterials();
+  void SetOwnMaterials(Materials materials);
+  Shared<Material> OwnMaterial() { return OwnMaterials()[0]; }
+
+  // In the world.
+  virtual Box3 Bounds() const = 0;
+
+  // For the camera that is about to draw it.
+  virtual Geometry BuildGeometry(const Camera& camera) = 0;
+  // What it is drawn with while it has no material.
+  virtual Shared<Material> DefaultMaterial() const { return Material::Default(); }
+
+  void OnCreated() override;
+  void OnFieldsSet() override;
+
+  // Multiplies the vertex colours, without keeping the renderer from being batched.
+  Color tint;
+  // Below a canvas, 0 means just after that canvas.
+  int sorting_order = 0;
+  bool cast_shadows = true;
+  bool receive_shadows = true;
+  FIELDS(materials_, owns_materials_, tint, sorting_order, cast_shadows, receive_shadows)
+
+ private:
+  Materials materials_;
+  bool owns_materials_ = false;
+};
+
+class MeshRenderer : public Renderer {
+ public:
+  Box3 Bounds() const override;
+  Geometry BuildGeometry(const Camera& camera) override;
+
+  Shared<Mesh> mesh;
+  FIELDS_AFTER(Renderer, mesh)
+};
+
+// Draws one of two sets of renderers, by the share of the screen's height that the first set takes up.
+class DetailGroup : public Component {
+ public:
+  // Adds those that this camera does not draw.
+  void ListHidden(const Camera& camera, std::vector<const Renderer*>& hidden) const;
+
+  void OnCreated() override;
+
+  std::vector<Ref<Renderer>> high;
+  std::vector<Ref<Renderer>> low;
+  float switch_height = 0.2f;
+  // Below this neither is drawn.
+  float cull_height = 0;
+  FIELDS(high, low, switch_height, cull_height)
+};
+
+}  // namespace engine

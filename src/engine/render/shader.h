@@ -1,0 +1,80 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/fields.h"
+#include "engine/render/properties.h"
+
+namespace engine {
+
+class Program;
+class XmlFile;
+
+BOOST_DEFINE_ENUM_CLASS(BlendMode, kOff, kAlpha, kPremultiplied, kAdd, kMultiply)
+BOOST_DEFINE_ENUM_CLASS(CullMode, kBack, kFront, kOff)
+
+namespace render_queue {
+inline constexpr int kOpaque = 2000;
+// From here on things are drawn after the sky, the farthest first, and cast no shadows.
+inline constexpr int kFirstTransparent = 2501;
+inline constexpr int kTransparent = 3000;
+}  // namespace render_queue
+
+struct RenderState {
+  int queue = render_queue::kOpaque;
+  BlendMode blend = BlendMode::kOff;
+  CullMode cull = CullMode::kBack;
+  bool depth_test = true;
+  bool depth_write = true;
+  FIELDS(queue, blend, cull, depth_test, depth_write)
+};
+
+// GLSL with its properties, keywords and render state. An asset: a .shader file, as told in docs/world.md.
+class Shader {
+ public:
+  struct Keyword {
+    std::string name;
+    // Attributes of the render state that hold while the keyword is on.
+    std::vector<std::pair<std::string, std::string>> state;
+  };
+
+  // Throws a ContentError.
+  Shader(std::string name, const XmlFile& file);
+
+  // The asset "Shaders/<name>"; an error and none if it is missing or broken.
+  static Shared<Shader> Find(std::string_view name);
+  // For loaders: throws a ContentError instead.
+  static Shared<Shader> Require(std::string_view name);
+
+  const std::string& Name() const { return name_; }
+  const Properties& Defaults() const { return defaults_; }
+  // With the keywords that are on in `material` or for all shaders.
+  RenderState StateFor(const Properties& material) const;
+
+  // The program for these "#define" lines, compiled on first use; none if it has a fault, which is reported once.
+  // Only while drawing.
+  const Program* Variant(const std::string& defines, bool depth_only) const;
+  // The "#define" lines of the keywords that are on.
+  std::string KeywordDefines(const Properties& material) const;
+
+ private:
+  bool IsOn(const Keyword& keyword, const Properties& material) const;
+  void ReadPart(const XmlFile& file, pugi::xml_node part);
+  std::string Source(const std::string& defines, std::string_view library, std::string_view code) const;
+
+  std::string name_;
+  RenderState state_;
+  Properties defaults_;
+  std::vector<Keyword> keywords_;
+  std::string common_code_, vertex_code_, fragment_code_;
+  mutable std::map<std::pair<std::string, bool>, std::shared_ptr<Program>> variants_;
+  mutable bool is_broken_ = false;
+};
+
+}  // namespace engine

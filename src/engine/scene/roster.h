@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/object.h"
+
+namespace engine {
+
+// The components of one kind that a system works on, in the order of their creation. Each adds itself once; the
+// destroyed drop out by themselves.
+template <class T>
+class Roster {
+ public:
+  void Add(T& component) {
+    if (members_.size() == members_.capacity()) DropDestroyed();
+    members_.emplace_back(component);
+  }
+
+  // `visit` may add and destroy components.
+  template <class Visit>
+  void ForEachRunning(Visit&& visit) {
+    const Walk walk(walks_);
+    for (size_t i = 0, count = members_.size(); i < count; ++i) {
+      T* member = members_[i].get();
+      if (member && member->IsRunning()) visit(*member);
+    }
+  }
+
+ private:
+  struct Walk {
+    explicit Walk(int& walks) : walks(++walks) {}
+    ~Walk() { --walks; }
+    int& walks;
+  };
+
+  void DropDestroyed() {
+    if (walks_ > 0) return;
+    std::erase_if(members_, [](const Ref<T>& member) { return !member; });
+    members_.reserve(members_.size() * 2);
+  }
+
+  std::vector<Ref<T>> members_;
+  int walks_ = 0;
+};
+
+}  // namespace engine
