@@ -1,7 +1,5 @@
 #include "game/config/formula/token.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <stdexcept>
 
@@ -33,9 +31,9 @@ constexpr std::array<OperatorRule, 13> kOperatorRules = {{
     {"<=", 1, Right},
 }};
 
-const OperatorRule& RuleOf(OperatorTypes type, std::string_view wanted) {
+const OperatorRule& RuleOf(OperatorTypes type, const char* complaint) {
   const auto index = static_cast<size_t>(type);
-  if (index >= kOperatorRules.size()) throw std::out_of_range(fmt::format("Invalid Operator Type for {} get", wanted));
+  if (index >= kOperatorRules.size()) throw std::out_of_range(complaint);
   return kOperatorRules[index];
 }
 
@@ -48,11 +46,13 @@ std::optional<OperatorTypes> Operator::GetOperatorType(std::string_view symbol) 
   return std::nullopt;
 }
 
-int Operator::Precedence() const { return RuleOf(OperatorType, "Precedence").precedence; }
+int Operator::Precedence() const { return RuleOf(OperatorType, "Invalid Operator Type for Precedence get").precedence; }
 
-Associativenesses Operator::Associativeness() const { return RuleOf(OperatorType, "Associativeness").associativeness; }
+Associativenesses Operator::Associativeness() const {
+  return RuleOf(OperatorType, "Invalid Operator Type for Associativeness get").associativeness;
+}
 
-std::string Operator::ToString() const { return std::string(RuleOf(OperatorType, "Symbol").symbol); }
+std::string Operator::ToString() const { return std::string(RuleOf(OperatorType, "Invalid Operator Type").symbol); }
 
 std::optional<ParenthesisTypes> Parenthesis::GetParenthesisType(std::string_view symbol) {
   if (symbol == "(") return ParenthesisTypes::Open;
