@@ -1,1 +1,69 @@
-int main() {}
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/platform/app.h"
+#include "engine/scene/scenes.h"
+#include "launcher/options.h"
+
+namespace launcher {
+namespace {
+
+using namespace engine;
+
+constexpr std::string_view kFirstScene = "Start";
+
+void CheckContent(const FilePath& content) {
+  if (!std::filesystem::exists(content / "Scenes" / fmt::format("{}.xml", kFirstScene))) {
+    throw std::runtime_error(fmt::format("the game's content is not in {}", content.string()));
+  }
+}
+
+void RunFrames(Engine& engine, const Options& options) {
+  for (int64_t frame = 1; frame != options.frames && !App::WantsToQuit(); ++frame) {
+    engine.WaitForNextFrame();
+    engine.RunFrame();
+  }
+  engine.WaitForNextFrame();
+  if (options.screenshot.empty()) return engine.RunFrame();
+  if (!SaveFile(std::filesystem::absolute(options.screenshot), engine.RunFrameAndCapture().ToPng())) {
+    throw std::runtime_error("the screenshot was not saved");
+  }
+}
+
+// Returns whether the game has asked to be started again.
+bool Play(const Options& options) {
+  CheckContent(options.engine.folders.content);
+  Engine engine(options.engine);
+  if (!Scenes::LoadNow(kFirstScene)) throw std::runtime_error("the first scene cannot be loaded");
+  RunFrames(engine, options);
+  return App::WantsToRestart();
+}
+
+int Run(const Options& options, char** argv) {
+  std::atomic<int> exceptions = 0;
+  const LogListener counter([&](LogLevel level, std::string_view) { exceptions += level == LogLevel::kException; });
+  if (Play(options)) {
+    execv("/proc/self/exe", argv);
+    throw std::runtime_error("cannot start again");
+  }
+  if (options.engine.headless && exceptions > 0) {
+    throw std::runtime_error(fmt::format("the frame loop caught {} exceptions", exceptions.load()));
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace launcher
+
+int main(int argc, char** argv) {
+  const auto parsed = launcher::ParseOptions(argc, argv);
+  if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
+  try {
+    return launcher::Run(std::get<launcher::Options>(parsed), argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "castellan: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

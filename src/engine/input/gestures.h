@@ -13,7 +13,8 @@ enum class GestureState { kReady, kStarted, kInProgress, kFailed, kRecognized };
 
 // What a recogniser reports. Places and distances are in pixels.
 struct Gesture {
-  // A drag, pinch or twist reports its start, every change and its end; other gestures come once, as ended.
+  // A drag, pinch or twist reports its start, every change and its end, and a drag also the frames in which it rests.
+  // Other gestures come once, as ended.
   enum class Phase { kStarted, kUpdated, kEnded };
 
   Phase phase = Phase::kStarted;

@@ -13,6 +13,8 @@ struct Folders {
   // More folders of assets. An asset in `content` hides one of the same path here, so that an artist's file can
   // replace a generated one.
   std::vector<FilePath> extra_content = {ProgramFolder() / "art"};
+  // Folders whose assets hide those of `content`.
+  std::vector<FilePath> overrides;
   // Where the player's files are kept.
   FilePath home;
 };

@@ -38,9 +38,8 @@ class Download {
   // Blocks until no download is under way. For tests, whose frames are quicker than any network.
   static void FinishAll();
 
-  class Transfer;
-
  private:
+  class Transfer;
   std::shared_ptr<Transfer> transfer_;
 };
 

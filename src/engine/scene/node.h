@@ -21,7 +21,7 @@ enum class Keep { kLocal, kWorld };
 // A named place in a scene, with components and children. Its parent, or its scene, owns it.
 class Node final : public Object {
  public:
-  // Without a parent, at the top of the active scene.
+  // On its parent's layer; without a parent, at the top of the active scene.
   static Ref<Node> Create(std::string name, Ref<Node> parent = {});
 
   // Copies this node and all below it, with the same local values. References inside the copy point into the copy.
@@ -210,6 +210,7 @@ class Node final : public Object {
   std::vector<Ref<Component>> ComponentSnapshot() const;
   Node& Root();
   void MoveUnder(Node& parent, Keep keep);
+  void TakeWorldTransformInto(const Node& parent);
   void LeaveParent();
   void UpdateActive();
   void SpreadActive(std::vector<Ref<Component>>& affected);

@@ -59,6 +59,7 @@ class Scenes {
   static Node& ActiveRoot();
   static Node& LastingRoot();
   static void MakeScene(Node& root);
+  static void DestroyLoaded();
   static SceneLoad Request(std::string name, SceneMode mode, int frames);
   static void Advance(SceneLoad::State& load);
 };

@@ -55,7 +55,7 @@ class EngineHarness {
 
  protected:
   // Called before each frame, for a harness that has more to keep in step.
-  virtual void BeforeFrame() { clock->Advance(kFrameTime); }
+  virtual void BeforeFrame();
   void StartEngine();
   void StopEngine() { engine_.reset(); }
 

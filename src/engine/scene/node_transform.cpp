@@ -1,0 +1,73 @@
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+// Divides part by part, with `fallback` where that would be by zero.
+Vec3 Unscale(Vec3 value, Vec3 scale, Vec3 fallback) {
+  constexpr float kLeastScale = 1e-12f;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(scale[axis]) > kLeastScale) fallback[axis] = value[axis] / scale[axis];
+  }
+  return fallback;
+}
+
+}  // namespace
+
+void Node::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
+  if (position == position_ && rotation == rotation_ && scale == scale_) return;
+  position_ = position;
+  rotation_ = rotation;
+  scale_ = scale;
+  MarkWorldStale();
+  Notify(NodeChange::kTransform);
+}
+
+void Node::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->PointToLocal(position) : position); }
+
+Quat Node::Rotation() const { return parent_ && !parent_->is_scene_ ? parent_->Rotation() * rotation_ : rotation_; }
+
+void Node::SetRotation(Quat rotation) {
+  SetLocalRotation(glm::normalize(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation));
+}
+
+Vec3 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
+
+void Node::LookAt(Vec3 target, Vec3 up) {
+  const Vec3 direction = Normalized(target - Position());
+  if (direction != Vec3(0)) SetRotation(LookRotation(direction, up));
+}
+
+const Mat4& Node::WorldMatrix() const {
+  if (world_is_stale_) {
+    world_ = ComposeMatrix(position_, rotation_, scale_);
+    if (parent_ && !parent_->is_scene_) world_ = parent_->WorldMatrix() * world_;
+    world_is_stale_ = false;
+    ++world_version_;
+  }
+  return world_;
+}
+
+Vec3 Node::PointToLocal(Vec3 world) const {
+  if (is_scene_) return world;
+  const Vec3 in_parent = parent_ ? parent_->PointToLocal(world) : world;
+  return Unscale(glm::conjugate(rotation_) * (in_parent - position_), scale_, Vec3(0));
+}
+
+uint32_t Node::WorldVersion() const {
+  WorldMatrix();
+  return world_version_;
+}
+
+void Node::TakeWorldTransformInto(const Node& parent) {
+  SetLocalTransform(parent.PointToLocal(Position()), glm::normalize(glm::conjugate(parent.Rotation()) * Rotation()),
+                    Unscale(WorldScale(), parent.WorldScale(), scale_));
+}
+
+// Below a stale node all are stale, so the walk can stop there.
+void Node::MarkWorldStale() {
+  if (std::exchange(world_is_stale_, true)) return;
+  for (Node* child : children_) child->MarkWorldStale();
+}
+
+}  // namespace engine

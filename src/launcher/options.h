@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/engine.h"
+
+namespace launcher {
+
+struct Options {
+  engine::EngineOptions engine;
+  engine::FilePath config;
+  std::string account;
+  std::optional<int> frames;
+  engine::FilePath screenshot;
+};
+
+// The options, or else the exit code of a run that has nothing more to do: after --help, --version or a mistake.
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv);
+
+}  // namespace launcher

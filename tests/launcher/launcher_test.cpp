@@ -1,0 +1,41 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/base/files.h"
+#include "support/engine/temp_folder.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+class Launcher : public testing::Test {
+ protected:
+  // Runs the real program in the temporary folder, and gives its exit code.
+  int Launch(std::string_view options) {
+    const std::string command = fmt::format("cd '{}' && '{}/castellan' --home home --headless {} 2>errors",
+                                            folder.Path().string(), ProgramFolder().string(), options);
+    const int status = std::system(command.c_str());
+    errors = ReadFile(folder.Path() / "errors").value_or("");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TempFolder folder;
+  std::string errors;
+};
+
+TEST_F(Launcher, WritesAScreenshotWithNoDisplay) {
+  EXPECT_EQ(Launch("--frames 3 --size 320x200 --screenshot a.png"), 0) << errors;
+  EXPECT_THAT(ReadFile(folder.Path() / "a.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
+  for (const char* options : {"--fast", "--size 12", "--frames 0", "--content nowhere", "--config nothing.json"}) {
+    EXPECT_GT(Launch(options), 0) << options;
+    EXPECT_THAT(errors, testing::MatchesRegex("castellan: [^\n]+\n"));
+  }
+}
+
+}  // namespace
+}  // namespace test
