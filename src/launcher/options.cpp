@@ -1,6 +1,7 @@
 #include "launcher/options.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <random>
 
@@ -36,7 +37,9 @@ void Declare(CLI::App& app, Options& options) {
   app.set_version_flag("--version", std::string("Castellan ") + game::kProgramVersion);
   app.add_option("--home", folders.home, "Where the player's files are kept")->type_name("DIR");
   app.add_option("--content", folders.content, "The game's content")->type_name("DIR");
-  app.add_option("--config", options.config, "Another AppConfig.json")->type_name("FILE")->check(CLI::ExistingFile.description(""));
+  app.add_option("--config", options.config, "Another AppConfig.json")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile.description(""));
   app.add_option("--account", options.account, "Log this account in")->type_name("NAME");
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { options.engine.size = ParseSize(text); }, "The window's size")

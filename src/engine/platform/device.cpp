@@ -47,7 +47,8 @@ Device::Device()
 std::string InstallId() {
   if (Preferences::GetText(kInstallIdKey).empty()) {
     std::random_device random;
-    Preferences::SetText(kInstallIdKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
+    Preferences::SetText(kInstallIdKey,
+                         fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
     Preferences::Save();
   }
   return Preferences::GetText(kInstallIdKey);

@@ -1,7 +1,8 @@
 #include "engine/platform/preferences.h"
 
-#include <map>
 #include <pugixml.hpp>
+
+#include <map>
 #include <sstream>
 
 #include "engine/base/global.h"
@@ -39,7 +40,9 @@ class PreferenceFile : public Object {
     return found != values.end() && found->second.type == type ? std::optional(found->second.text) : std::nullopt;
   }
 
-  void Set(std::string_view key, const Value& value) { changed |= std::exchange(values[std::string(key)], value) != value; }
+  void Set(std::string_view key, const Value& value) {
+    changed |= std::exchange(values[std::string(key)], value) != value;
+  }
 
   void Save() {
     if (!std::exchange(changed, false) || path_.empty()) return;
@@ -100,7 +103,9 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
 
 void Preferences::SetInt(std::string_view key, int value) { File().Set(key, {kInt, fmt::to_string(value)}); }
 void Preferences::SetFloat(std::string_view key, float value) { File().Set(key, {kFloat, fmt::to_string(value)}); }
-void Preferences::SetText(std::string_view key, std::string_view value) { File().Set(key, {kText, std::string(value)}); }
+void Preferences::SetText(std::string_view key, std::string_view value) {
+  File().Set(key, {kText, std::string(value)});
+}
 
 bool Preferences::Has(std::string_view key) { return File().values.contains(key); }
 

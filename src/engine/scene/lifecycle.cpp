@@ -12,8 +12,8 @@ void RunHook(Component& component, void (Component::*hook)()) {
   try {
     (component.*hook)();
   } catch (...) {
-    LogCurrentException(fmt::format("{} on {}", boost::core::demangle(typeid(component).name()),
-                                    component.GetNode().Path()));
+    LogCurrentException(
+        fmt::format("{} on {}", boost::core::demangle(typeid(component).name()), component.GetNode().Path()));
   }
 }
 

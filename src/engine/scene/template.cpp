@@ -92,7 +92,8 @@ class TemplateReader {
     }
 
     Node& node = Adopt(Node::CreateDetached(std::string(source.Name())), parent);
-    if (source.Name() != "Node" && source.Name() != "Scene") own_components_[&node] = TypeOf(source.Name(), source).add(node);
+    if (source.Name() != "Node" && source.Name() != "Scene")
+      own_components_[&node] = TypeOf(source.Name(), source).add(node);
     return &node;
   }
 
@@ -131,7 +132,8 @@ class TemplateReader {
   Node* BuildDefinition(const Source& definition, const Source& use, Scope& outer, Attributes& arguments,
                         Node* parent) {
     const bool is_used = use.element != definition.element;
-    Scope& scope = scopes_.emplace_back(Scope{.definition = definition, .use = is_used ? use : Source(), .outer = &outer});
+    Scope& scope =
+        scopes_.emplace_back(Scope{.definition = definition, .use = is_used ? use : Source(), .outer = &outer});
     if (definition.Name() != "Define" && definition.Name() != "Template") return BuildNode(definition, scope, parent);
 
     for (const pugi::xml_attribute parameter : definition.element.attributes()) {
