@@ -6,6 +6,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(
   -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
   -Wno-deprecated-declarations # libstdc++ 12 sets it off itself, in std::stable_sort
+  -Wno-range-loop-construct # it takes the small vectors for costly copies
   -ffp-contract=off # game arithmetic must round the same way everywhere
   "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)

@@ -1,7 +1,7 @@
+#include "engine/base/generator.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "engine/base/generator.h"
 #include "support/engine/engine_harness.h"
 
 namespace test {
@@ -83,12 +83,9 @@ TEST_F(Lifetimes, HooksComeInOrderAndOnlyWhileRunning) {
 TEST_F(Lifetimes, AnyHookMayDestroyAnything) {
   WriteAsset("Scenes/Empty.xml", "<Scene/>");
   const std::map<std::string, std::function<void()>> deeds = {
-      {"itself", [&] { probe->DestroyNow(); }},
-      {"its node", [&] { probe->GetNode().DestroyNow(); }},
-      {"its parent", [&] { parent->DestroyNow(); }},
-      {"its sibling", [&] { sibling->GetNode().DestroyNow(); }},
-      {"its scene", [&] { Scenes::LoadNow("Empty"); }},
-      {"its scene, later", [&] { Scenes::Load("Empty"); }},
+      {"itself", [&] { probe->DestroyNow(); }},         {"its node", [&] { probe->GetNode().DestroyNow(); }},
+      {"its parent", [&] { parent->DestroyNow(); }},    {"its sibling", [&] { sibling->GetNode().DestroyNow(); }},
+      {"its scene", [&] { Scenes::LoadNow("Empty"); }}, {"its scene, later", [&] { Scenes::Load("Empty"); }},
   };
   for (const std::string& when : kHooks) {
     for (const auto& [what, deed] : deeds) {

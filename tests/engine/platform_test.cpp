@@ -46,7 +46,9 @@ TEST_F(Platform, AKilledSaveLeavesTheOldFileOrTheNew) {
   SaveFile(path, contents[0]);
   for (int round = 1; round <= 10; ++round) {
     const pid_t saver = fork();
-    for (int i = 0; saver == 0; ++i) SaveFile(path, contents[i % 2]);
+    if (saver == 0) {
+      for (int i = 0;; ++i) SaveFile(path, contents[i % 2]);
+    }
     // A draft beside the file shows that a save is under way.
     while (std::distance(std::filesystem::directory_iterator(Home()), {}) <= round) std::this_thread::yield();
     kill(saver, SIGKILL);

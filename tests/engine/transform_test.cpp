@@ -13,8 +13,10 @@ auto IsAbout(Vec3 expected) { return IsWithin(1e-3f, expected); }
 TEST_F(Transforms, AnglesAreLeftHandedAndReadBackWrapped) {
   EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsAbout(kRight));
   EXPECT_THAT(FromEuler({90, 0, 0}) * kForward, IsAbout(-kUp));
-  const std::pair<Vec3, Vec3> cases[] = {
-      {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, 0}, {350, 270, 0}}, {{0, 360, 0}, {0, 0, 0}}, {{90, 40, 0}, {90, 40, 0}}};
+  const std::pair<Vec3, Vec3> cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                                         {{-10, -90, 0}, {350, 270, 0}},
+                                         {{0, 360, 0}, {0, 0, 0}},
+                                         {{90, 40, 0}, {90, 40, 0}}};
   for (const auto& [given, read] : cases) EXPECT_THAT(ToEuler(FromEuler(given)), IsAbout(read));
   for (const Vec3 direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, 3))}) {
     EXPECT_THAT(LookRotation(direction) * kForward, IsAbout(direction));

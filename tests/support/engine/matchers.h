@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <glm/gtx/io.hpp>
+#include <gmock/gmock.h>
 
 #include "engine/base/math.h"
 
