@@ -63,8 +63,8 @@ FrameworkModule& FrameworkEntry::CreateModule(const std::type_info& type) {
 
   const Shared<FrameworkModule> module = registered->create();
   auto& modules = Global<FrameworkModules>();
-  modules.insert(std::ranges::find_if(modules, [&](const auto& other) { return other->Priority() < module->Priority(); }),
-                 module);
+  modules.insert(
+      std::ranges::find_if(modules, [&](const auto& other) { return other->Priority() < module->Priority(); }), module);
   return *module;
 }
 

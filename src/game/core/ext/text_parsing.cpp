@@ -40,7 +40,8 @@ Vector ParseCommaSeparated(std::string_view text) {
   const std::string compact = ReplaceAll(text, " ", "");
   std::vector<std::string_view> pieces = Split(compact, ',');
   if (pieces.back().empty()) pieces.pop_back();
-  if (std::ssize(pieces) > Vector::length()) throw std::out_of_range(fmt::format("too many components in \"{}\"", text));
+  if (std::ssize(pieces) > Vector::length())
+    throw std::out_of_range(fmt::format("too many components in \"{}\"", text));
   for (int i = 0; i < std::ssize(pieces); ++i) {
     if (!pieces[i].empty()) vector[i] = ParseOrLog<float>(pieces[i], kBadFloatPiece).value_or(0);
   }
@@ -49,7 +50,9 @@ Vector ParseCommaSeparated(std::string_view text) {
 
 }  // namespace
 
-std::vector<int32_t> ToSplitInt(std::string_view text) { return text.empty() ? std::vector<int32_t>() : ToSplitInt(text, "|"); }
+std::vector<int32_t> ToSplitInt(std::string_view text) {
+  return text.empty() ? std::vector<int32_t>() : ToSplitInt(text, "|");
+}
 
 std::vector<int32_t> ToSplitInt(std::string_view text, std::string_view separators) {
   return ParsePieces<int32_t>(text, separators, kBadIntPiece);

@@ -14,7 +14,8 @@ class ObjectBase {
 
   // Throws a FrameworkException without a target.
   ObjectBase(std::string name, AnyTarget target, bool locked = false, int priority = 0);
-  ObjectBase(std::string name, AnyTarget target, int priority) : ObjectBase(std::move(name), std::move(target), false, priority) {}
+  ObjectBase(std::string name, AnyTarget target, int priority)
+      : ObjectBase(std::move(name), std::move(target), false, priority) {}
   explicit ObjectBase(AnyTarget target) : ObjectBase({}, std::move(target)) {}
   virtual ~ObjectBase() = default;
 

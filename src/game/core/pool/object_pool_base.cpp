@@ -13,7 +13,8 @@ DateTime PoolTimeNow() { return DateTime::LocalNow(*Time::GetClock()); }
 
 }  // namespace
 
-ObjectPoolBase::ObjectPoolBase(const std::type_info& object_type, const ObjectPoolSettings& settings, bool allow_multi_spawn)
+ObjectPoolBase::ObjectPoolBase(const std::type_info& object_type, const ObjectPoolSettings& settings,
+                               bool allow_multi_spawn)
     : AutoReleaseInterval(settings.auto_release_interval.value_or(settings.expire_time)),
       Priority(settings.priority),
       object_type_(object_type),
@@ -28,7 +29,8 @@ std::string ObjectPoolBase::FullName() const { return TextUtility::GetFullName(o
 std::vector<ObjectInfo> ObjectPoolBase::GetAllObjectInfos() const {
   std::vector<ObjectInfo> infos;
   for (const auto& [object, spawn_count] : records_) {
-    infos.push_back({object->Name, object->Locked, object->CustomCanReleaseFlag(), object->Priority, object->LastUseTime, spawn_count});
+    infos.push_back({object->Name, object->Locked, object->CustomCanReleaseFlag(), object->Priority,
+                     object->LastUseTime, spawn_count});
   }
   return infos;
 }
@@ -124,7 +126,8 @@ PooledObjects ObjectPoolBase::DefaultReleaseObjectFilterCallback(PooledObjects c
   std::copy_if(candidates.rbegin(), candidates.rend(), std::back_inserter(chosen), has_expired);
   std::erase_if(candidates, has_expired);
 
-  std::ranges::stable_sort(candidates, {}, [](const auto& object) { return std::pair(object->Priority, object->LastUseTime); });
+  std::ranges::stable_sort(candidates, {},
+                           [](const auto& object) { return std::pair(object->Priority, object->LastUseTime); });
   const auto more = std::clamp<ptrdiff_t>(count - std::ssize(chosen), 0, std::ssize(candidates));
   chosen.insert(chosen.end(), candidates.begin(), candidates.begin() + more);
   return chosen;

@@ -28,7 +28,8 @@ struct ObjectPoolSettings {
 using PooledObjects = std::vector<Shared<ObjectBase>>;
 
 // Chooses among the free objects. Those last used at or before `expiry` have expired.
-using ObjectPoolReleaseFilterCallback = std::function<PooledObjects(PooledObjects candidates, int count, DateTime expiry)>;
+using ObjectPoolReleaseFilterCallback =
+    std::function<PooledObjects(PooledObjects candidates, int count, DateTime expiry)>;
 
 // A pool of wrapped objects with a capacity and an expire time. An object is free, and so can be released, while nobody
 // holds it, it is not locked, and it does not object itself. Misuse throws a FrameworkException.

@@ -16,7 +16,9 @@ std::string ResourcesPathCache::GetFolderIconPath(Name folder, Name name) {
   return TextUtility::Format("SpritePrefab/{0}/{1}", folder, name);
 }
 
-std::string ResourcesPathCache::GetModelPointPath(Name name) { return TextUtility::Format("Models/LevelPoint/{0}", name); }
+std::string ResourcesPathCache::GetModelPointPath(Name name) {
+  return TextUtility::Format("Models/LevelPoint/{0}", name);
+}
 
 const std::string& ResourcesPathCache::Cached(std::string_view format, Name name) {
   TextMap<std::string>& paths = Global<CachedResourcePaths>()[format];

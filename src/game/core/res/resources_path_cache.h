@@ -16,7 +16,8 @@ class ResourcesPathCache {
   static constexpr Name DefaultIconPathByQuestNpcDialog = "SpritePrefab/QuestIcon/Icon_Recruit_Risker";
   static constexpr Name DefaultIconPathByQuestAppComplete = "SpritePrefab/QuestIcon/QuestType_AppComplete";
   static constexpr Name DefaultIconPathByQuestMoveBuilding = "SpritePrefab/QuestIcon/QuestType_MoveBuilding";
-  static constexpr Name DefaultIconPathByQuestBuildingReceiveGold = "SpritePrefab/QuestIcon/QuestType_BuildingReceiveGold";
+  static constexpr Name DefaultIconPathByQuestBuildingReceiveGold =
+      "SpritePrefab/QuestIcon/QuestType_BuildingReceiveGold";
   static constexpr Name DefaultIconPathByQuestAssignRisker = "SpritePrefab/QuestIcon/QuestType_AssignRisker";
   static constexpr Name DefaultIconPathByQuestUnlockPoem = "SpritePrefab/QuestIcon/QuestType_UnlockPoem";
   static constexpr Name DefaultIconPathByQuestPowerWearing = "SpritePrefab/QuestIcon/QuestType_PowerWearing";
@@ -40,8 +41,12 @@ class ResourcesPathCache {
   static Path GetBuildingModelPath(Name name) { return Cached("Models/BuildingExternal/{0}", name); }
   static Path GetUIEffectPath(Name name) { return Cached("Effects/{0}", name); }
   static Path GetTipPath(Name name) { return Cached("UITips/{0}", name); }
-  static Path GetQualityIconPath(int quality) { return Cached("SpritePrefab/QuestIcon/Icon_Quality0{0}", std::to_string(quality)); }
-  static Path GetQualityBigIconPath(int quality) { return Cached("SpritePrefab/Commission/Icon_PinQuality0{0}", std::to_string(quality)); }
+  static Path GetQualityIconPath(int quality) {
+    return Cached("SpritePrefab/QuestIcon/Icon_Quality0{0}", std::to_string(quality));
+  }
+  static Path GetQualityBigIconPath(int quality) {
+    return Cached("SpritePrefab/Commission/Icon_PinQuality0{0}", std::to_string(quality));
+  }
 
   static std::string GetFolderIconPath(Name folder, Name name);
   static std::string GetModelPointPath(Name name);

@@ -34,7 +34,9 @@ std::optional<std::string> AsValidText(std::optional<std::string> bytes) {
 
 }  // namespace
 
-std::string Utility::GetStreamingAssetByPath(std::string_view path) { return Global<Folders>().content.string().append(path); }
+std::string Utility::GetStreamingAssetByPath(std::string_view path) {
+  return Global<Folders>().content.string().append(path);
+}
 
 std::optional<std::string> Utility::ReadBinaryFile(const std::string& file_name) {
   return file_name.find("://") == std::string::npos ? ReadIfThere(file_name) : FetchBytes(file_name);
@@ -75,7 +77,8 @@ std::optional<std::string> Utility::ReadTextFileFromPersistentPath(std::string_v
 }
 
 void Utility::DeletePersistentFile(std::string_view path) {
-  if (const FilePath file = GetPersistentPath(path); std::filesystem::is_regular_file(file)) std::filesystem::remove(file);
+  if (const FilePath file = GetPersistentPath(path); std::filesystem::is_regular_file(file))
+    std::filesystem::remove(file);
 }
 
 }  // namespace game

@@ -23,11 +23,15 @@ struct Utility {
 
   // A name with "://" is fetched, and the call blocks until that is over.
   static std::optional<std::string> ReadBinaryFile(const std::string& file_name);
-  static std::optional<std::string> ReadBinaryFile(BinaryFile& file) { return file.Content = ReadBinaryFile(file.FileName); }
+  static std::optional<std::string> ReadBinaryFile(BinaryFile& file) {
+    return file.Content = ReadBinaryFile(file.FileName);
+  }
   static std::optional<std::string> ReadBinaryFileInStreamingAsset(std::string_view path);
   // As UTF-8, without a byte-order mark.
   static std::optional<std::string> ReadAStringFile(const std::string& file_name);
-  static std::optional<std::string> ReadAStringFile(TextFile& file) { return file.Content = ReadAStringFile(file.FileName); }
+  static std::optional<std::string> ReadAStringFile(TextFile& file) {
+    return file.Content = ReadAStringFile(file.FileName);
+  }
 
   // All that follow throw a FrameworkException for a path that would leave the player's folder.
   static std::string GetPersistentPath(std::string_view path);

@@ -13,7 +13,9 @@ constexpr std::array kReplaceableConfigFiles = {"QualityLevelConfig.xml", "Devic
 constexpr size_t kConfigFileCount = 1 + kReplaceableConfigFiles.size();
 constexpr std::string_view kXmlLoadError = "Load xml exception: {0}";
 
-FilePath PackagedXmlPath(std::string_view name) { return FilePath(Utility::GetStreamingAssetByPath("/XmlData/")) / name; }
+FilePath PackagedXmlPath(std::string_view name) {
+  return FilePath(Utility::GetStreamingAssetByPath("/XmlData/")) / name;
+}
 
 }  // namespace
 

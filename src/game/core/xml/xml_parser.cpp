@@ -88,7 +88,8 @@ class XmlRecordReader {
     if (value.type->make) value = value.type->make(value.address, "");
     if (!value.address || !value.type->parse) file_.Fail(place, fmt::format("{} must be an element", name));
     if (*value.type->id != typeid(std::string)) text = Trim(text);
-    if (!value.type->parse(text, value.address)) file_.Fail(place, fmt::format("\"{}\" is no value for {}", text, name));
+    if (!value.type->parse(text, value.address))
+      file_.Fail(place, fmt::format("\"{}\" is no value for {}", text, name));
   }
 
   const XmlFile& file_;

@@ -104,7 +104,8 @@ struct XmlOperations {
         if (kind.empty()) return ToXmlValue(*(Of(address) = std::make_shared<Base>()));
       }
       if constexpr (std::is_polymorphic_v<Base>) {
-        if (const auto known = Registry<XmlKind<Base>>::Find(kind)) return AsKind(*(Of(address) = known->create()), *known);
+        if (const auto known = Registry<XmlKind<Base>>::Find(kind))
+          return AsKind(*(Of(address) = known->create()), *known);
       }
       return {};
     }
