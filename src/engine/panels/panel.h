@@ -1,0 +1,84 @@
+// An immediate-mode interface for consoles and tools, drawn over everything else:
+//
+//   Panel::Showing().Connect(*this, [this](Panel& panel) {
+//     if (panel.Button({0, 0, 130, 60}, "Console")) open_ = !open_;
+//     if (open_) panel.Window("Console", place_, [&] { panel.TextField(command_); });
+//   });
+//
+// Places are in pixels from the top left of the screen, with y growing downwards.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/base/signal.h"
+
+namespace engine {
+
+class PanelSystem;
+
+struct PanelRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct PanelStyle {
+  Color color;
+  Color background = colors::kClear;
+  // {0, 0} is the top left, {1, 0.5} the middle of the right side.
+  Vec2 alignment;
+  float font_size = 16;
+};
+
+class Panel {
+ public:
+  using Body = std::function<void()>;
+
+  // Emitted once a frame, after the late updates, whether or not the frame is drawn.
+  static Signal<Panel&>& Showing();
+  // Whether the mouse was on a control or a window when the panels were last shown.
+  static bool HasPointer();
+
+  // Controls at a place of their own. Buttons say whether they were clicked, and fields whether they were edited.
+  // Labels understand <color=…> tags.
+  void Label(PanelRect place, std::string_view text, const PanelStyle& style = {});
+  bool Button(PanelRect place, std::string_view label);
+  bool TextField(PanelRect place, std::string& text);
+  // Many lines that can be scrolled, selected and copied, but not changed.
+  void TextArea(PanelRect place, std::string_view text);
+  void Box(PanelRect place, std::string_view title = {});
+  void Line(Vec2 from, Vec2 to, Color color);
+
+  // Inside these, the controls below stand one under the other.
+  void Area(PanelRect place, const Body& body);
+  // Can be dragged by its title, which changes `place`.
+  void Window(std::string_view title, PanelRect& place, const Body& body);
+
+  // A size of 0 is what the content needs; for a field or a scroll view, all that is left.
+  void Label(std::string_view text, float width = 0);
+  bool Button(std::string_view label, Vec2 size = {});
+  bool Toggle(std::string_view label, bool& on);
+  bool TextField(std::string& text, float width = 0);
+  void Space(float pixels);
+  // Side by side.
+  void Row(const Body& body);
+  void ScrollView(Vec2& scroll, const Body& body, Vec2 size = {});
+
+ private:
+  friend class PanelSystem;
+  explicit Panel(PanelSystem& system) : system_(system) {}
+
+  // Each gives the control a name that tells it from the others.
+  std::string Place(PanelRect place, std::string_view label = {});
+  std::string Flow(std::string_view label = {});
+  void Nest(bool as_row, const Body& body);
+  void DrawText(Vec2 corner, std::string_view text, const PanelStyle& style);
+
+  PanelSystem& system_;
+  int control_count_ = 0;
+  bool in_row_ = false;
+  bool row_is_empty_ = true;
+};
+
+}  // namespace engine
