@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "game/ai/nodes/tree_context.h"
+
+namespace game::sim {
+class CastleBuilding;
+class CastlePerception;
+class CastleRegion;
+class GObject;
+class ISceneView;
+class ITimeSimulater;
+}  // namespace game::sim
+
+namespace game::ai {
+
+// One character's running tree: its nodes, the blackboard that they share, and which of them is being ticked.
+// Make it with MakeShared: it keeps itself and its character alive for the length of a step.
+class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<AITreeRoot> {
+ public:
+  static constexpr std::string_view TARGET_INDEX = "T_INDEX";
+  static constexpr std::string_view SKILL_KEY = "T_SKILL_KEY";
+  static constexpr std::string_view TARGET_BUILDING_INDEX = "T_BUILDING_INDEX";
+  static constexpr std::string_view EQUIP_TARGET = "T_EQUIP_PART";
+
+  using Value = std::variant<int32_t, float>;
+  using CompletedCallback = std::function<void(const Shared<TreeNode>& node, RunStatus status, AITreeRoot& root)>;
+
+  // A building or a block, with its view.
+  struct SceneTarget {
+    Shared<sim::GObject> element;
+    Ptr<sim::ISceneView> view;
+  };
+
+  AITreeRoot(Ptr<IAIDebuger> debuger, sim::ITimeSimulater& clock, const Shared<sim::Character>& character,
+             std::unique_ptr<Composite> root, Shared<TreeNode> node_root, std::string tree_path);
+  ~AITreeRoot() override;
+
+  // One step. An error of a node is logged, and the current node starts afresh at the next.
+  void Tick();
+  // Interrupts the tree and completes it. Safe from inside its own step.
+  void Stop();
+  // Calls `OnTreeCompleted` and forgets it.
+  void Complete();
+
+  Composite& Root() const override { return *root_; }
+  float Time() const override;
+  Shared<sim::Character> UserState() const override { return Character(); }
+  void Chanage(Composite& cur, bool block) override;
+  void ReleaseBlock() override { blocking_ = nullptr; }
+  void Break() override;
+  bool IsStepCutShort() const override { return step_ == Step::kCutShort; }
+  void RemoveKey(std::string_view key) override;
+  void SetInt(std::string_view key, int32_t value, bool isGlobal = false) override;
+  int32_t GetInt(std::string_view key) const override;
+  std::optional<int32_t> TryToGetInt(std::string_view key) const override { return TryToGet<int32_t>(key); }
+  bool IsDebug() const override { return is_debug_; }
+  Ptr<ITreeDebuger> GetDebuger() const override;
+  void SetIsDebug(bool is_debug) { is_debug_ = is_debug; }
+
+  // The blackboard. Storing none removes the key.
+  void Set(std::string_view key, std::optional<Value> value);
+  std::optional<Value> Get(std::string_view key) const;
+  // Throws if the key holds the other type.
+  template <class T>
+  std::optional<T> TryToGet(std::string_view key) const {
+    const std::optional<Value> value = Get(key);
+    return value ? std::optional(std::get<T>(*value)) : std::nullopt;
+  }
+
+  // What the blackboard names, if that is still in the state. A character must also be on the same mission.
+  Shared<sim::Character> TryToGetTarget(bool igonreDead = true) const;
+  Shared<sim::CastleBuilding> TryToGetTargetBuilding() const;
+  Shared<sim::CastleRegion> TryToGetTargetRegion() const;
+  std::optional<SceneTarget> TryToGetTargetSceneView() const;
+
+  // None once the character is gone.
+  Shared<sim::Character> Character() const { return Lock(character_); }
+  sim::CastlePerception& Perception() const;
+  sim::ITimeSimulater& TimeSimulater() const { return clock_; }
+  const Shared<TreeNode>& NodeRoot() const { return node_root_; }
+  const std::string& TreePath() const { return tree_path_; }
+
+  void DisplayBlackbroad(const std::function<void(std::string_view key, const std::string& value)>& each) const;
+  std::string ToString() const;
+
+  // Called at most once: when the root node first ends, or when the tree is stopped.
+  CompletedCallback OnTreeCompleted;
+
+ private:
+  enum class Step { kNone, kUnderWay, kCutShort };
+
+  void TakePendingSwitch();
+  void TickCurrent();
+  template <class Element>
+  Shared<Element> ElementUnder(std::string_view key) const;
+
+  Ptr<IAIDebuger> debuger_;
+  sim::ITimeSimulater& clock_;
+  std::weak_ptr<sim::Character> character_;
+  Shared<TreeNode> node_root_;
+  std::string tree_path_;
+  std::map<std::string, Value, std::less<>> blackboard_;
+  std::unique_ptr<Composite> root_;
+  Ptr<Composite> current_;
+  Ptr<Composite> next_;
+  Ptr<Composite> blocking_;
+  Step step_ = Step::kNone;
+  bool need_break_ = false;
+  bool is_debug_ = false;
+};
+
+}  // namespace game::ai

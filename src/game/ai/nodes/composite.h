@@ -1,0 +1,82 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/generator.h"
+#include "game/ai/nodes/tree_context.h"
+
+namespace game::ai {
+
+// One run of a node: `Running` for as many steps as it takes, then the result. Its locals end when the node stops.
+using NodeRun = Generator<RunStatus>;
+
+// A node of a running tree. It is built once, and every `Start` begins a fresh run of it.
+class Composite {
+ public:
+  Composite() = default;
+  Composite(const Composite&) = delete;
+  Composite& operator=(const Composite&) = delete;
+  virtual ~Composite() = default;
+
+  // Drops the run that there was, without stopping it.
+  void Start(ITreeRoot& context);
+  // One step. A node that ends stops itself, and from then on answers its result again.
+  RunStatus Tick(ITreeRoot& context);
+  // Safe in any state, and any number of times. An interrupted node has failed.
+  virtual void Stop(ITreeRoot& context);
+
+  // None from `Start` until the first step is over.
+  std::optional<RunStatus> LastStatus() const { return last_status_; }
+  bool IsRunning() const { return last_status_ == RunStatus::Running; }
+  bool HasEnded() const { return last_status_ && !IsRunning(); }
+  // Running, or inside its first step, or thrown out of that.
+  bool IsUnderWay() const { return current_ && stepped_; }
+
+  // Depth first, this node first.
+  virtual Ptr<Composite> FindGuid(std::string_view id);
+  static Ptr<Composite> FindCompositByGuid(Composite& c, std::string_view guid) { return c.FindGuid(guid); }
+
+  // Values for a debugger, kept until the next `Start`.
+  void Attach(std::string_view key, std::string value);
+  void DebugVals(const std::function<void(const std::string& key, const std::string& value)>& each) const;
+  std::string ToString() const;
+
+  std::string Guid;
+  std::string Name;
+  bool EnableBreakPoint = false;
+
+ protected:
+  virtual NodeRun Execute(ITreeRoot& context) = 0;
+
+  // Attaches a value while the tree is being debugged, and costs nothing otherwise.
+  template <class First, class... Rest>
+  void Note(const ITreeRoot& context, std::string_view key, const First& first, const Rest&... rest) {
+    if (context.IsDebug()) Attach(key, (NoteText(first) + ... + NoteText(rest)));
+  }
+
+ private:
+  template <class T>
+  static std::string NoteText(const T& value) {
+    if constexpr (requires { value.ToString(); }) {
+      return value.ToString();
+    } else {
+      return fmt::to_string(value);
+    }
+  }
+
+  RunStatus Step(const ITreeRoot& context);
+
+  NodeRun current_;
+  bool stepped_ = false;
+  std::optional<RunStatus> last_status_;
+  std::unique_ptr<tsl::ordered_map<std::string, std::string>> attach_variables_;
+};
+
+inline RunStatus SuccessIf(bool holds) { return holds ? RunStatus::Success : RunStatus::Failure; }
+
+}  // namespace game::ai
