@@ -5,7 +5,10 @@
 #include "engine/base/log.h"
 #include "engine/platform/app.h"
 #include "engine/scene/scenes.h"
+#include "engine/base/global.h"
+#include "game/core/app/app_config.h"
 #include "launcher/options.h"
+#include "server/server.h"
 
 namespace launcher {
 namespace {
@@ -18,6 +21,15 @@ void CheckContent(const FilePath& content) {
   if (!std::filesystem::exists(content / "Scenes" / fmt::format("{}.xml", kFirstScene))) {
     throw std::runtime_error(fmt::format("the game's content is not in {}", content.string()));
   }
+}
+
+// Starts the local server, and supplies its addresses, unless the configuration names another.
+std::unique_ptr<server::Server> StartLocalServer(const EngineOptions& options, game::AppConfig& config) {
+  if (config.NamesServer()) return nullptr;
+  auto server = std::make_unique<server::Server>(server::ServerOptions{
+      .home = options.folders.home / "server", .content = options.folders.content, .seed = options.seed});
+  config.SetServer(server->Address(), server->ServerListUrl());
+  return server;
 }
 
 void RunFrames(Engine& engine, const Options& options) {
@@ -34,8 +46,12 @@ void RunFrames(Engine& engine, const Options& options) {
 
 // Returns whether the game has asked to be started again.
 bool Play(const Options& options) {
-  CheckContent(options.engine.folders.content);
+  const FilePath& content = options.engine.folders.content;
+  CheckContent(content);
+  auto config = game::AppConfig::Read(options.config.empty() ? content / game::AppConfig::kFileName : options.config);
+  const auto local_server = StartLocalServer(options.engine, config);
   Engine engine(options.engine);
+  Global<game::AppConfig>() = std::move(config);
   if (!Scenes::LoadNow(kFirstScene)) throw std::runtime_error("the first scene cannot be loaded");
   RunFrames(engine, options);
   return App::WantsToRestart();

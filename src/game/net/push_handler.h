@@ -40,7 +40,7 @@ class NotifyHandler : public INotifyHandler {
   virtual void DoNotify(const T& notify) = 0;
 };
 
-// An entry of the registry of one kind of handler, which is keyed by the name of the message.
+// An entry of the registry of one kind of handler, which is keyed by the full name of the message.
 template <class Kind>
 struct PushHandlerMaker {
   std::unique_ptr<IPushHandler> (*make)();
@@ -49,7 +49,7 @@ struct PushHandlerMaker {
 template <class Kind, std::derived_from<Kind> Handler>
 void RegisterPushHandler() {
   const auto make = []() -> std::unique_ptr<IPushHandler> { return std::make_unique<Handler>(); };
-  Registry<PushHandlerMaker<Kind>>::Add(Handler::HandleType::descriptor()->name(), {make});
+  Registry<PushHandlerMaker<Kind>>::Add(Handler::HandleType::descriptor()->full_name(), {make});
 }
 
 }  // namespace game

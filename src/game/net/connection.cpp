@@ -1,0 +1,200 @@
+#include "game/net/connection.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace game {
+namespace {
+
+constexpr size_t kReadSize = 16 << 10;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kTicksAt1970 = 621'355'968'000'000'000;
+
+int64_t TicksOf(double seconds) { return std::llround(seconds * kTicksPerSecond); }
+
+int64_t TicksAtStartOf(const engine::Clock& clock) {
+  const int64_t local_time = clock.WallMilliseconds() * (kTicksPerSecond / 1000) + clock.UtcOffset().count() * kTicksPerSecond;
+  return kTicksAt1970 + local_time - TicksOf(clock.Seconds());
+}
+
+[[noreturn]] void ThrowSystemError(int error, const char* doing) {
+  throw std::system_error(error, std::generic_category(), doing);
+}
+
+int ConnectedSocket(const std::string& host, int port) {
+  if (port <= 0 || port > UINT16_MAX) throw std::runtime_error(fmt::format("{} is not a port", port));
+  const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+  addrinfo* first = nullptr;
+  if (const int error = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &first)) {
+    throw std::runtime_error(fmt::format("cannot resolve {}: {}", host, gai_strerror(error)));
+  }
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(first, freeaddrinfo);
+
+  const int socket = ::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) ThrowSystemError(errno, "cannot make a socket");
+  const int on = 1;
+  setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  if (connect(socket, address->ai_addr, address->ai_addrlen) == 0) return socket;
+  const int error = errno;
+  close(socket);
+  ThrowSystemError(error, "cannot connect");
+}
+
+int LocalPortOf(int socket) {
+  sockaddr_in6 address{};  // large enough for either family, and both keep the port in the same place
+  socklen_t size = sizeof address;
+  getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin6_port);
+}
+
+}  // namespace
+
+Connection::Connection(std::shared_ptr<const engine::Clock> clock)
+    : clock_(std::move(clock)), ticks_at_clock_start_(TicksAtStartOf(*clock_)) {}
+
+void Connection::Open(std::string host, int port) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (connecting_ || connected_ || abandoned_) return;
+    connecting_ = true;
+    remote_port_ = port;
+  }
+  Release();
+  // Resolving a name cannot be interrupted, so nobody ever waits for this thread.
+  std::thread([self = shared_from_this(), host = std::move(host), port] { self->Connect(host, port); }).detach();
+}
+
+void Connection::Send(const Message& frame) {
+  send_queue_.AddMessage(frame.ToBytes());
+  const std::lock_guard lock(mutex_);
+  bytes_queued_ += Message::HEAD_LENGTH + frame.Content.size();
+  has_frames_to_send_ = true;
+  wake_sender_.notify_one();
+}
+
+void Connection::TearDown(int32_t code, std::string problem) {
+  const std::lock_guard lock(mutex_);
+  if (!connected_.exchange(false)) return;
+  events_.AddMessage({Event::kDisconnected, code, std::move(problem)});
+  shutdown(socket_, SHUT_RDWR);  // ends a read or a write that is under way
+  wake_sender_.notify_one();
+}
+
+void Connection::Release() {
+  std::unique_lock lock(mutex_);
+  if (connected_ || socket_ < 0) return;
+  lock.unlock();
+  receive_thread_.join();
+  send_thread_.join();
+  lock.lock();
+  close(std::exchange(socket_, -1));
+}
+
+void Connection::Abandon() {
+  {
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+  }
+  TearDown(0);
+  Release();
+}
+
+void Connection::CheckTimeOuts() {
+  if (!connected_) return;
+  const double now = clock_->Seconds();
+  if (now > read_deadline_) TearDown(0, "Receiving timed out");
+  if (now > write_deadline_) TearDown(0, "Sending timed out");
+}
+
+Connection::Traffic Connection::GetTraffic() const {
+  const std::lock_guard lock(mutex_);
+  return {connecting_, connected_, remote_port_, local_port_, bytes_queued_, bytes_received_};
+}
+
+int64_t Connection::Ticks() const { return ticks_at_clock_start_ + TicksOf(clock_->Seconds()); }
+
+void Connection::Connect(const std::string& host, int port) {
+  int socket = -1;
+  try {
+    socket = ConnectedSocket(host, port);
+  } catch (const std::exception& error) {
+    const std::lock_guard lock(mutex_);
+    connecting_ = false;
+    return events_.AddMessage({.kind = Event::kConnectFailed, .problem = error.what()});
+  }
+
+  const std::lock_guard lock(mutex_);
+  connecting_ = false;
+  if (abandoned_) return void(close(socket));
+  socket_ = socket;
+  local_port_ = LocalPortOf(socket);
+  read_deadline_ = clock_->Seconds() + kTimeOut;
+  write_deadline_ = kNever;
+  connected_ = true;
+  events_.AddMessage({Event::kConnected});
+  receive_thread_ = std::thread([this] { Receive(); });
+  send_thread_ = std::thread([this] { SendQueued(); });
+}
+
+void Connection::Receive() try {
+  MessageStream stream;
+  std::array<char, kReadSize> buffer;
+  while (connected_) {
+    const ssize_t size = recv(socket_, buffer.data(), buffer.size(), 0);
+    if (size < 0 && errno == EINTR) continue;
+    if (size < 0) ThrowSystemError(errno, "cannot receive");
+    if (size == 0) throw std::runtime_error("Received no data");
+    read_deadline_ = clock_->Seconds() + kTimeOut;
+    stream.Write({buffer.data(), static_cast<size_t>(size)});
+    while (std::optional<Message> frame = stream.Read()) HandleReceived(std::move(*frame));
+    bytes_received_ += size;
+  }
+} catch (const std::exception& error) {
+  TearDown(0, error.what());
+}
+
+void Connection::HandleReceived(Message frame) {
+  if (!connected_) return;
+  if (frame.Class == MessageClass::Close) return TearDown(frame.Flag);
+  if (frame.Class != MessageClass::Ping) return receive_queue_.AddMessage(std::move(frame));
+  const std::optional<int64_t> sent = TicksOfPing(frame);
+  const int64_t now = Ticks();
+  if (sent && *sent >= 0 && *sent <= now) events_.AddMessage({Event::kPingEchoed, now - *sent});
+}
+
+void Connection::SendQueued() {
+  while (WaitForFramesToSend()) {
+    for (const std::string& bytes : send_queue_.GetMessage()) {
+      // The receiver tears the connection down, after it has read a Close frame that may have come first.
+      if (!WriteAll(bytes)) return void(shutdown(socket_, SHUT_RDWR));
+    }
+  }
+}
+
+bool Connection::WaitForFramesToSend() {
+  std::unique_lock lock(mutex_);
+  wake_sender_.wait(lock, [this] { return has_frames_to_send_ || !connected_; });
+  has_frames_to_send_ = false;
+  return connected_;
+}
+
+bool Connection::WriteAll(std::string_view bytes) {
+  write_deadline_ = clock_->Seconds() + kTimeOut;
+  while (!bytes.empty()) {
+    const ssize_t size = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (size < 0 && errno == EINTR) continue;
+    if (size < 0) return false;
+    bytes.remove_prefix(size);
+    bytes_sent_ += size;
+  }
+  write_deadline_ = kNever;
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_message_box.h"
+
+namespace game {
+
+void UUIManager::MaskEvent(float, std::string_view) {
+  ++mask_count_;
+  Unbuilt();
+}
+
+void UUIManager::UnMaskEvent(float) {
+  --mask_count_;
+  Unbuilt();
+}
+
+void UUITipDrawer::ShowNotify(const std::string&) { Unbuilt(); }
+
+void UUIMessageBox::ShowConfirmBox(const std::string&, const std::string&, Callback, const std::string&, Callback,
+                                   const std::string&, Callback) {
+  Unbuilt();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/core/singleton.h"
+
+namespace game {
+
+// Owns every window and tip.
+class UUIManager : public XSingleton<UUIManager> {
+ public:
+  // Input is blocked while more masks have been raised than lowered. A change shows after its delay in seconds.
+  void MaskEvent(float delay_time, std::string_view mask_tag);
+  void UnMaskEvent(float delay_time);
+  int MaskCount() const { return mask_count_; }
+
+ private:
+  int mask_count_ = 0;
+};
+
+}  // namespace game

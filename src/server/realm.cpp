@@ -1,0 +1,176 @@
+#include "server/realm.h"
+
+#include "engine/base/log.h"
+#include "game/config/tables/config_loader.h"
+#include "game/net/wire/proto_tool.h"
+#include "server/replies.h"
+#include "server/server.h"
+
+namespace server {
+namespace {
+
+using game::Message;
+using game::MessageClass;
+
+proto::ErrorCode Success() {
+  proto::ErrorCode code;
+  code.set_msg(proto::OK);
+  return code;
+}
+
+std::unique_ptr<ProtoMessage> DecodeOrRefuse(const Message& frame) {
+  try {
+    return game::ProtoTool::GetMessage(frame);
+  } catch (const game::ProtocolError& error) {
+    engine::LogWarning("the server refuses a request: {}", error.what());
+    Refuse();
+  }
+}
+
+}  // namespace
+
+Realm::Realm(const ServerOptions& options)
+    : clock_(options.clock),
+      table_loader_(options.tables ? options.tables : std::make_shared<game::FolderConfigLoader>(options.content)),
+      tables_(*table_loader_),
+      players_(options.home.empty() ? options.home : options.home / "players"),
+      random_(options.seed) {}
+
+void Realm::Join(std::shared_ptr<Session> session) { sessions_.push_back(std::move(session)); }
+
+void Realm::Receive(Session& session, std::string_view bytes) {
+  if (!session.is_open) return;
+  session.bytes_received += bytes.size();
+  session.stream.Write(bytes);
+  try {
+    while (session.is_open) {
+      const std::optional<Message> frame = session.stream.Read();
+      if (!frame) break;
+      Handle(session, *frame);
+    }
+  } catch (const game::ProtocolError& error) {
+    engine::LogWarning("the server ends a connection: {}", error.what());
+    Close(session, proto::CR_ERROR);
+  }
+}
+
+void Realm::Drop(Session& session) {
+  if (!std::exchange(session.is_open, false)) return;
+  session.HangUp();
+  std::erase(sessions_, session.shared_from_this());
+}
+
+void Realm::Close(Session& session, proto::CloseReason reason) {
+  session.Send({.Class = MessageClass::Close, .Flag = reason});
+  Drop(session);
+}
+
+void Realm::Handle(Session& session, const Message& frame) {
+  switch (frame.Class) {
+    case MessageClass::Ping:
+      return session.Send(frame);
+    case MessageClass::Request:
+      if (!intercept || !intercept(session, frame)) Serve(session, frame);
+      return;
+    case MessageClass::Action:
+      return;  // nobody roams on a local server, so there is nobody to pass it on to
+    default:
+      throw game::ProtocolError("a client sends no frame of class " + NameOf(frame.Class));
+  }
+}
+
+void Realm::Serve(Session& session, const Message& request) {
+  std::optional<Message> reply = EarlierReply(session, request);
+  if (!reply) reply = Answer(session, request);
+  session.last_exchange = {request, *reply};
+  session.Send(*reply);
+}
+
+std::optional<Message> Realm::EarlierReply(const Session& session, const Message& frame) {
+  if (session.last_exchange && session.last_exchange->request == frame) return session.last_exchange->reply;
+  if (!session.player_id) return std::nullopt;
+  const Receipt& receipt = players_.Get(session.player_id).last_change();
+  if (receipt.request() != frame.ToBytes()) return std::nullopt;
+  game::MessageStream stream;
+  stream.Write(receipt.reply());
+  return stream.Read();
+}
+
+Message Realm::Answer(Session& session, const Message& frame) {
+  try {
+    const std::unique_ptr<ProtoMessage> request = DecodeOrRefuse(frame);
+    if (const auto* login = dynamic_cast<proto::C2S_Login*>(request.get())) LogIn(session, *login);
+    if (const auto* login = dynamic_cast<proto::C2S_ReLogin*>(request.get())) LogInAgain(session, *login);
+    return CarryOut(session, frame, *request);
+  } catch (const Refusal& refusal) {
+    return FailureFrame(frame, refusal.code);
+  } catch (...) {
+    engine::LogCurrentException(fmt::format("the server's {}", ServiceOf(frame).name));
+    return FailureFrame(frame);
+  }
+}
+
+Message Realm::CarryOut(Session& session, const Message& frame, const ProtoMessage& request) {
+  const std::string& name = request.GetDescriptor()->name();
+  const Rule& rule = Required(engine::Registry<Rule>::Find(name));
+  const std::unique_ptr<ProtoMessage> reply = NewReply(ServiceOf(frame), Success());
+  if (rule.run_open) {
+    World world = GetWorld();
+    rule.run_open(world, request, *reply);
+    return ReplyFrame(frame, *reply);
+  }
+
+  Require(session.player_id != 0);
+  PassTime(session.player_id);
+  const bool is_login = dynamic_cast<const proto::C2S_ReLogin*>(&request) || dynamic_cast<const proto::C2S_Login*>(&request);
+  Message answer;
+  Change(session.player_id, [&](Context& context) {
+    rule.run(context, request, *reply);
+    RunHooks(name, context);
+    RunHooks(kTimePassing, context);
+    answer = ReplyFrame(frame, *reply);
+    // A login holds secrets, and must not displace the receipt of the request that is about to be resent.
+    if (is_login || !players_.IsChanged(context.player)) return;
+    context.player.mutable_last_change()->set_request(frame.ToBytes());
+    context.player.mutable_last_change()->set_reply(answer.ToBytes());
+  });
+  return answer;
+}
+
+void Realm::PassTime() {
+  for (const auto& session : Sessions()) {
+    if (session->player_id) PassTime(session->player_id);
+  }
+}
+
+void Realm::PassTime(int64_t player_id) {
+  engine::Guarded("the server's passing of time",
+                  [&] { Change(player_id, [](Context& context) { RunHooks(kTimePassing, context); }); });
+}
+
+void Realm::Change(int64_t player_id, const std::function<void(Context&)>& change) {
+  Context context{GetWorld(), players_.Get(player_id)};
+  try {
+    change(context);
+    players_.Commit(context.player);
+  } catch (...) {
+    players_.Revert(player_id);
+    throw;
+  }
+  for (Message& push : context.pushes) Deliver(player_id, std::move(push));
+}
+
+void Realm::Deliver(int64_t player_id, Message push) {
+  if (push.Class == MessageClass::Task) {
+    push.SeqIndex = next_task_index_++;
+    task_logs_[player_id].Add(push);
+  }
+  if (Session* session = SessionOf(player_id)) session->Send(push);
+}
+
+Session* Realm::SessionOf(int64_t player_id) const {
+  const auto found = std::ranges::find(sessions_, player_id, &Session::player_id);
+  return found == sessions_.end() ? nullptr : found->get();
+}
+
+}  // namespace server

@@ -1,0 +1,111 @@
+#include "server/server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <future>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "server/realm.h"
+#include "server/transport/sockets.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+using Acceptor = asio::ip::tcp::acceptor;
+using boost::system::error_code;
+
+constexpr std::chrono::seconds kTimeStep{1};
+
+Acceptor Listen(asio::io_context& io, uint16_t port) {
+  try {
+    return Acceptor(io, {asio::ip::make_address(Server::kHost), port});
+  } catch (const boost::system::system_error& error) {
+    throw std::runtime_error(fmt::format("cannot listen on port {}: {}", port, error.code().message()));
+  }
+}
+
+std::string ServerList(uint16_t port) {
+  return fmt::format(R"([{{"id":"1","name":"Local","ip":"{}","port":"{}","default":"1"}}])", Server::kHost, port);
+}
+
+}  // namespace
+
+// The thread, and the sockets on which it listens.
+class Server::Transport {
+ public:
+  explicit Transport(const ServerOptions& options)
+      : realm_(options),
+        game_(Listen(io_, options.port)),
+        http_(Listen(io_, options.http_port)),
+        port_(game_.local_endpoint().port()),
+        http_port_(http_.local_endpoint().port()) {
+    Accept(game_, [this](Socket socket) { ServeGame(std::move(socket), realm_); });
+    Accept(http_, [this](Socket socket) { ServeHttp(std::move(socket), ServerList(port_)); });
+    if (options.passes_time) AwaitTimeStep();
+    thread_ = std::thread([this] { Work(); });
+  }
+
+  ~Transport() {
+    io_.stop();
+    thread_.join();
+  }
+
+  uint16_t Port() const { return port_; }
+  uint16_t HttpPort() const { return http_port_; }
+
+  void Run(const std::function<void(Realm&)>& action) {
+    std::packaged_task<void()> task([&] { action(realm_); });
+    std::future<void> done = task.get_future();
+    asio::post(io_, [task = std::move(task)]() mutable { task(); });
+    done.get();
+  }
+
+ private:
+  void Work() {
+    while (!io_.stopped()) engine::Guarded("the server", [this] { io_.run(); });
+  }
+
+  void Accept(Acceptor& acceptor, const std::function<void(Socket)>& serve) {
+    acceptor.async_accept([this, &acceptor, serve](error_code error, Socket socket) {
+      Accept(acceptor, serve);
+      if (!error) serve(std::move(socket));
+    });
+  }
+
+  void AwaitTimeStep() {
+    timer_.expires_after(kTimeStep);
+    timer_.async_wait([this](error_code) {
+      AwaitTimeStep();
+      realm_.PassTime();
+    });
+  }
+
+  asio::io_context io_;
+  Realm realm_;
+  Acceptor game_;
+  Acceptor http_;
+  const uint16_t port_;
+  const uint16_t http_port_;
+  asio::steady_timer timer_{io_};
+  std::thread thread_;
+};
+
+Server::Server(const ServerOptions& options) : transport_(std::make_unique<Transport>(options)) {}
+
+Server::~Server() = default;
+
+uint16_t Server::Port() const { return transport_->Port(); }
+
+uint16_t Server::HttpPort() const { return transport_->HttpPort(); }
+
+std::string Server::Address() const { return fmt::format("{}:{}", kHost, Port()); }
+
+std::string Server::ServerListUrl() const { return fmt::format("http://{}:{}{}", kHost, HttpPort(), kServerListPath); }
+
+void Server::Run(const std::function<void(Realm&)>& action) { transport_->Run(action); }
+
+}  // namespace server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+
+namespace game {
+class IConfigLoader;
+}
+
+namespace server {
+
+class Realm;
+
+struct ServerOptions {
+  // 0 takes any free port.
+  uint16_t port = 0;
+  uint16_t http_port = 0;
+  // Players are saved below it; with none, they are not saved.
+  engine::FilePath home;
+  engine::FilePath content = engine::SourceFolder() / "content";
+  // In place of the tables of `content`.
+  std::shared_ptr<game::IConfigLoader> tables;
+  uint64_t seed = 0;
+  std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::SystemClock>();
+  // Whether the server calls `Realm::PassTime` once a real second, or leaves that to its owner.
+  bool passes_time = true;
+};
+
+// The local game server, on a thread of its own for as long as it exists. It believes the name that it is given, so it
+// listens on loopback only.
+class Server {
+ public:
+  static constexpr const char* kHost = "127.0.0.1";
+
+  // Listens by the time it returns. Throws if a port cannot be had.
+  explicit Server(const ServerOptions& options);
+  ~Server();
+
+  uint16_t Port() const;
+  uint16_t HttpPort() const;
+  // "host:port".
+  std::string Address() const;
+  std::string ServerListUrl() const;
+
+  // Runs `action` on the server's thread, between two requests, and waits for it. An exception comes out here.
+  void Run(const std::function<void(Realm&)>& action);
+
+ private:
+  class Transport;
+  std::unique_ptr<Transport> transport_;
+};
+
+}  // namespace server

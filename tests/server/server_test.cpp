@@ -1,0 +1,281 @@
+#include <fstream>
+
+#include "server/replies.h"
+#include "support/engine/log_watch.h"
+#include "support/server/test_server.h"
+
+namespace server {
+namespace {
+
+using game::Message;
+using game::MessageClass;
+using test::Hex;
+using test::TestClient;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A small domain of the tests' own: the request puts up a building, which only the account "mason" has time to finish.
+constexpr int64_t kTooDear = 1;
+constexpr int64_t kFaulty = 2;
+constexpr int64_t kBuildTime = 60'000;
+
+void PutUpSample(Context& context, const proto::C2S_Test& request, proto::S2C_Test& reply) {
+  proto::Task_BuildingInfo task;
+  task.add_building_infos()->set_id(context.NewId());
+  task.mutable_building_infos(0)->set_end_time(context.now + kBuildTime);
+  *context.player.add_buildings() = task.building_infos(0);
+  context.Push(task);
+  reply.add_pos()->set_x(context.player.buildings_size());
+  if (request.id() == kTooDear) Refuse(proto::GoldNotEnough, {500});
+  if (request.id() == kFaulty) throw std::runtime_error("a fault in a rule");
+}
+RULE(PutUpSample);
+
+void FinishSamples(Context& context) {
+  if (context.player.account() != "mason") return;
+  for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+    if (building.end_time() == 0 || building.end_time() > context.now) continue;
+    building.set_end_time(0);
+    context.Push(proto::Notify_TestMove());
+  }
+}
+ON_TIME_PASSING(FinishSamples);
+
+void SignSample(Context& context) {
+  if (context.player.account() == "mason") context.player.mutable_role()->mutable_city_name()->append("+signed");
+}
+ON_NEW_PLAYER(SignSample, Turn::kLast);
+AFTER(proto::C2S_Test, SignSample);
+
+void WelcomeMason(Context& context) {
+  if (context.player.account() == "mason") context.player.mutable_role()->set_city_name("new");
+}
+ON_NEW_PLAYER(WelcomeMason, Turn::kLate);
+
+proto::C2S_Test Sample(int64_t id = 0) {
+  proto::C2S_Test request;
+  request.set_id(id);
+  return request;
+}
+
+class ServerTest : public testing::Test {
+ protected:
+  TestClient LogInAgain(int32_t last_task, proto::ErrorMessage expected = proto::OK) {
+    proto::C2S_ReLogin request;
+    request.set_token("ada");
+    request.set_task_seq_index(last_task);
+    TestClient client(server.Port());
+    EXPECT_EQ(client.Ask(request).code().msg(), expected);
+    return client;
+  }
+
+  void PushTime(int64_t time) {
+    proto::Task_SyncTime task;
+    task.set_server_time(time);
+    server.Push("ada", task);
+  }
+
+  static std::vector<int64_t> TimesSeenBy(TestClient& client) {
+    std::vector<int64_t> times;
+    for (const auto& task : client.Pushes<proto::Task_SyncTime>()) times.push_back(task.server_time());
+    return times;
+  }
+
+  int Buildings() { return server.GetPlayer("ada").buildings_size(); }
+
+  test::LogWatch log;
+  test::TestServer server;
+};
+
+TEST_F(ServerTest, SpeaksTheProtocolByteForByte) {
+  const auto socket = test::RawSocket::ConnectTo(server.Port());
+  const std::string ping = Hex("03 00 00000000 ffffffff 08000000 0102030405060708");
+  const std::string action = Hex("06 00 224e0000 ffffffff 00000000");
+  const std::string old_login = Hex("04 00 13270000 07000000 07000000 08 01 12 03 616461");
+  for (const char byte : ping + action + old_login) socket.Write({&byte, 1});
+  EXPECT_EQ(socket.Read(ping.size()), ping);
+  EXPECT_EQ(socket.Read(18), Hex("05 00 14270000 07000000 04000000 0a 02 08 01"));
+
+  socket.Write(Hex("04 01 92280000 08000000 0d000000") + R"({"token":"a"})");
+  const std::string body = R"({"status":0,"message":"","oid":"a","bindData":[]})";
+  EXPECT_EQ(socket.Read(14 + body.size()), Hex("05 01 93280000 08000000 31000000") + body);
+}
+
+TEST_F(ServerTest, LoginFindsTheSamePlayerByEitherFormOfTheToken) {
+  const int64_t id = server.Seed("../ada").With([](Context& context) { context.player.mutable_role()->set_race(1); }).Id();
+  TestClient client(server.Port());
+  EXPECT_EQ(client.Ask(test::LoginRequest("")).code().msg(), proto::Error);
+  EXPECT_EQ(client.Ask(Sample()).code().msg(), proto::Error);
+  EXPECT_NE(client.Ask(test::LoginRequest("bob")).player_id(), id);
+
+  const proto::S2C_Login reply = client.Ask(test::LoginRequest("!../ada"));
+  EXPECT_EQ(reply.player_id(), id);
+  EXPECT_EQ(reply.current_time(), server.Now());
+  EXPECT_EQ(reply.race_type(), proto::RT_Sprite);
+  EXPECT_TRUE(game::IsOk(reply.code()) && reply.is_create() && !reply.session().empty());
+}
+
+TEST_F(ServerTest, EveryRequestGetsExactlyOneReply) {
+  TestClient client = server.LogIn("ada");
+  for (const game::Service& service : game::Services()) {
+    const Message request = client.FrameOf(*service.request);
+    const Message reply = client.Exchange(request);
+    ASSERT_EQ(game::ProtoTool::GetMessage(reply)->GetDescriptor(), service.reply->GetDescriptor()) << service.name;
+    ASSERT_EQ(reply.SeqIndex, request.SeqIndex);
+  }
+  EXPECT_EQ(client.Exchange(game::MakePing(1)).Class, MessageClass::Ping);
+  EXPECT_EQ(client.Ask(proto::C2S_TestPvP()).code().msg(), proto::Error);
+  EXPECT_NE(client.Ask(proto::C2S_ValidateSdkLogin()).status(), 0);
+}
+
+TEST_F(ServerTest, ARuleHappensWhollyOrNotAtAll) {
+  TestClient client = server.LogIn("ada");
+  const std::string before = server.GetPlayer("ada").DebugString();
+  const proto::S2C_Test refused = client.Ask(Sample(kTooDear));
+  EXPECT_EQ(refused.ShortDebugString(), "code { msg: GoldNotEnough msg_params { value: 500 } }");
+  EXPECT_EQ(client.Ask(Sample(kFaulty)).code().msg(), proto::Error);
+
+  std::filesystem::rename(server.Home() / "players", server.Home() / "moved");
+  std::ofstream(server.Home() / "players") << "in the way";
+  EXPECT_EQ(client.Ask(Sample()).code().msg(), proto::Error);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("a fault"), HasSubstr("cannot save"), HasSubstr("not saved")));
+  EXPECT_EQ(server.GetPlayer("ada").DebugString(), before);
+  EXPECT_TRUE(client.Pushes<proto::Task_BuildingInfo>().empty());
+
+  std::filesystem::remove(server.Home() / "players");
+  EXPECT_TRUE(game::IsOk(client.Ask(Sample()).code()));
+  EXPECT_EQ(test::MessagesOf<proto::Task_BuildingInfo>(client.pushes).size(), 1) << "pushes come before the reply";
+}
+
+TEST_F(ServerTest, AResentRequestIsAnsweredAgainButNotCarriedOutAgain) {
+  TestClient client = server.LogIn("ada");
+  const int before = Buildings();
+  const Message request = client.FrameOf(Sample());
+  const Message reply = client.Exchange(request);
+  EXPECT_EQ(client.Exchange(request), reply);
+  EXPECT_EQ(LogInAgain(0).Exchange(request), reply);
+  server.Restart();
+  EXPECT_EQ(LogInAgain(0).Exchange(request), reply);
+  EXPECT_EQ(Buildings(), before + 1);
+
+  EXPECT_NE(server.LogIn("ada").Exchange(request), reply) << "a client that starts afresh uses the same indices anew";
+  EXPECT_EQ(Buildings(), before + 2);
+}
+
+TEST_F(ServerTest, ALoginAgainBringsTheMissedTasks) {
+  LogInAgain(-1, proto::Error);
+  TestClient first = server.LogIn("ada");
+  PushTime(1);
+  first.CatchUp();
+  server.DropConnections();
+  PushTime(2);
+  PushTime(3);
+  TestClient second = LogInAgain(first.pushes.back().SeqIndex);
+  EXPECT_THAT(TimesSeenBy(second), ElementsAre(2, 3));
+
+  const int32_t last_seen = second.pushes.back().SeqIndex;
+  server.Restart();
+  PushTime(4);
+  TestClient third = LogInAgain(last_seen);
+  EXPECT_THAT(TimesSeenBy(third), ElementsAre(4));
+
+  server.DropConnections();
+  server.Seed("ada").With([](Context& context) {
+    for (int i = 0; i < 2000; ++i) context.Push(proto::Task_SyncTime());
+  });
+  LogInAgain(last_seen, proto::Error);
+}
+
+TEST_F(ServerTest, ASecondLoginEvictsTheFirst) {
+  TestClient first = server.LogIn("ada");
+  TestClient other = server.LogIn("bob");
+  first.CatchUp();
+  TestClient second = server.LogIn("ada");
+  EXPECT_EQ(first.socket.Read(100), Hex("01 00 01000000 ffffffff 00000000"));
+  EXPECT_TRUE(game::IsOk(second.Ask(Sample()).code()) && game::IsOk(other.Ask(Sample()).code()));
+}
+
+TEST_F(ServerTest, GarbageCostsOnlyItsConnection) {
+  TestClient good = server.LogIn("ada");
+  for (const std::string& garbage : {std::string("GET / HTTP/1.1\r\n\r\n"), Hex("04 00 13270000 00000000 ffffffff"),
+                                     Hex("04 00 14270000 00000000 00000000"), Hex("04 09 13270000 00000000 00000000"),
+                                     Hex("63 00 00000000 00000000 00000000")}) {
+    const auto bad = test::RawSocket::ConnectTo(server.Port());
+    bad.Write(garbage);
+    EXPECT_EQ(bad.Read(100), Hex("01 00 00000000 ffffffff 00000000"));
+  }
+  Message malformed = good.FrameOf(Sample());
+  malformed.Content = Hex("08");
+  EXPECT_EQ(good.Exchange(malformed), FailureFrame(malformed));
+  EXPECT_TRUE(game::IsOk(good.Ask(Sample()).code()));
+}
+
+TEST_F(ServerTest, HooksRunForNewPlayersAfterRequestsAndAsTimePasses) {
+  TestClient client = server.LogIn("mason");
+  client.Ask(Sample());
+  EXPECT_EQ(server.GetPlayer("mason").role().city_name(), "new+signed+signed");
+  server.AdvanceClock(59);
+  EXPECT_EQ(client.Pushes<proto::Notify_TestMove>().size(), 0);
+  server.AdvanceClock(1);
+  EXPECT_EQ(client.Pushes<proto::Notify_TestMove>().size(), 1);
+  EXPECT_EQ(client.pushes.back().Class, MessageClass::Notify);
+
+  client.Ask(Sample());
+  server.Restart();
+  server.AdvanceClock(60);
+  EXPECT_EQ(server.LogIn("mason").Pushes<proto::Notify_TestMove>().size(), 0) << "old news is not pushed at a login";
+  EXPECT_EQ(server.GetPlayer("mason").buildings().rbegin()->end_time(), 0);
+}
+
+TEST_F(ServerTest, ABrokenFileIsLeftAlone) {
+  const engine::FilePath file = server.Home() / "players" / fmt::format("{}.player", server.Seed("ada").Id());
+  const int64_t bob = server.Seed("bob").Id();
+  engine::SaveFile(file, "id: {");
+  server.Restart();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(file.string())));
+  EXPECT_EQ(server.Seed("bob").Id(), bob);
+  server.Seed("ada");
+  EXPECT_EQ(engine::ReadFile(file), "id: {");
+}
+
+TEST_F(ServerTest, APlatformAccountLeadsToThePlayerItIsBoundTo) {
+  proto::C2S_BindAccount start;
+  start.set_channel_id("desk");
+  start.set_token("u42");
+  proto::C2S_BindAccountCallback bind;
+  bind.set_channel_id("desk");
+  bind.set_token("u42");
+  proto::C2S_UnBindAccount unbind;
+  unbind.set_channel_id("desk");
+
+  TestClient stranger(server.Port());
+  EXPECT_NE(stranger.Ask(proto::C2S_BindAccount()).status(), 0);
+  EXPECT_EQ(stranger.Ask(start).oid(), "u42");
+  TestClient ada = server.LogIn("ada");
+  EXPECT_EQ(ada.Ask(bind).result(), proto::BindSuccess);
+  EXPECT_EQ(stranger.Ask(start).ShortDebugString(), R"(oid: "ada" bind_data { platform: "desk" open_id: "u42" })");
+
+  const proto::S2C_BindAccountCallback taken = server.LogIn("bob").Ask(bind);
+  EXPECT_EQ(taken.result(), proto::BindedBefore);
+  EXPECT_EQ(taken.account_info().login_token(), "!ada");
+
+  EXPECT_EQ(ada.Ask(unbind).status(), 0);
+  EXPECT_NE(ada.Ask(unbind).status(), 0);
+  EXPECT_EQ(stranger.Ask(start).oid(), "u42");
+}
+
+TEST(ServerHttp, ServesItsListAndRefusesATakenPort) {
+  const Server server({});
+  const auto get = [&](std::string_view target) {
+    const auto socket = test::RawSocket::ConnectTo(server.HttpPort());
+    socket.Write(fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n\r\n", target));
+    return socket.Read(1000);
+  };
+  EXPECT_THAT(get("/servers?123"), HasSubstr(fmt::format(R"("ip":"127.0.0.1","port":"{}")", server.Port())));
+  EXPECT_THAT(get("/other"), HasSubstr("404"));
+  EXPECT_THAT([&] { Server second({.port = server.Port()}); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen")));
+}
+
+}  // namespace
+}  // namespace server

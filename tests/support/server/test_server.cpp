@@ -1,0 +1,189 @@
+#include "support/server/test_server.h"
+
+#include "game/config/tables/config_loader.h"
+#include "game/net/u_socket_client.h"
+#include "server/realm.h"
+#include "server/replies.h"
+
+namespace test {
+
+using server::Realm;
+
+class TestServer::ShiftedClock : public engine::Clock {
+ public:
+  explicit ShiftedClock(std::shared_ptr<const Clock> base) : base_(std::move(base)) {}
+
+  void Shift(double seconds) { shift_ += seconds; }
+
+  double Seconds() const override { return base_->Seconds() + shift_; }
+  int64_t WallMilliseconds() const override { return base_->WallMilliseconds() + std::llround(shift_ * 1000); }
+  std::chrono::seconds UtcOffset() const override { return base_->UtcOffset(); }
+  void WaitUntil(double seconds) override { Shift(std::max(0.0, seconds - Seconds())); }
+
+ private:
+  std::shared_ptr<const Clock> base_;
+  std::atomic<double> shift_ = 0;
+};
+
+PlayerSeed& PlayerSeed::With(const std::function<void(server::Context&)>& change) {
+  server_.Run([&](Realm& realm) { realm.Change(id_, change); });
+  return *this;
+}
+
+TestServer::TestServer(std::shared_ptr<const engine::Clock> clock)
+    : clock_(std::make_shared<ShiftedClock>(std::move(clock))),
+      options_{.home = home_.Path(), .clock = clock_, .passes_time = false} {
+  Start();
+}
+
+TestServer::~TestServer() = default;
+
+void TestServer::Stop() {
+  server_ = nullptr;
+  settled_.reset();
+  held_.clear();
+}
+
+void TestServer::Start() {
+  server_ = engine::MakeShared<server::Server>(options_);
+  options_.port = server_->Port();
+  options_.http_port = server_->HttpPort();
+  Run([this](Realm& realm) { realm.intercept = std::bind_front(&TestServer::Intercept, this); });
+}
+
+void TestServer::Restart() {
+  Stop();
+  Start();
+}
+
+void TestServer::UseTables(game::IConfigLoader& tables) {
+  options_.tables = std::shared_ptr<game::IConfigLoader>(&tables, [](game::IConfigLoader*) {});
+  Restart();
+}
+
+PlayerSeed TestServer::Seed(std::string_view account) {
+  int64_t id = 0;
+  Run([&](Realm& realm) { id = realm.EnsurePlayer(account); });
+  return {*this, id};
+}
+
+server::Player TestServer::GetPlayer(std::string_view account) {
+  server::Player player;
+  Run([&](Realm& realm) { player = *realm.Players().FindAccount(account); });
+  return player;
+}
+
+TestClient TestServer::LogIn(std::string account) {
+  settled_.reset();  // the game's own client may be evicted
+  TestClient client(Port());
+  if (!game::IsOk(client.Ask(LoginRequest(std::move(account))).code())) throw std::runtime_error("the login failed");
+  return client;
+}
+
+void TestServer::Push(std::string_view account, const game::ProtoMessage& push) {
+  Seed(account).With([&](server::Context& context) { context.Push(push); });
+}
+
+void TestServer::AdvanceClock(double seconds) {
+  clock_->Shift(seconds);
+  PassTime();
+}
+
+void TestServer::Release() {
+  Run([this](Realm& realm) {
+    held_types_.clear();
+    for (const HeldRequest& request : std::exchange(held_, {})) {
+      const auto session = request.session.lock();
+      if (session && session->is_open) realm.Serve(*session, request.frame);
+    }
+  });
+}
+
+void TestServer::DropConnections() {
+  Run([](Realm& realm) {
+    for (const auto& session : realm.Sessions()) realm.Drop(*session);
+  });
+}
+
+void TestServer::CloseConnections(proto::CloseReason reason) {
+  Run([&](Realm& realm) {
+    for (const auto& session : realm.Sessions()) realm.Close(*session, reason);
+  });
+}
+
+std::vector<game::Message> TestServer::RequestFrames() {
+  std::vector<game::Message> frames;
+  Run([&](Realm&) { frames = requests_; });
+  return frames;
+}
+
+std::vector<std::string> TestServer::RequestNames() {
+  std::vector<std::string> names;
+  for (const game::Message& frame : RequestFrames()) {
+    names.push_back(server::ServiceOf(frame).request->GetDescriptor()->name());
+  }
+  return names;
+}
+
+void TestServer::ForgetRequests() {
+  Run([this](Realm&) { requests_.clear(); });
+}
+
+void TestServer::Settle(const game::USocketClient* client) {
+  if (server_ && Now() / 1000 != time_passed_at_ / 1000) PassTime();
+  if (!client || client->GetTraffic() == settled_) return;
+  game::Connection::Traffic traffic;
+  YieldUntil([&] { return IsSettled(traffic = client->GetTraffic()); });
+  settled_ = traffic;
+}
+
+void TestServer::Run(const std::function<void(Realm&)>& action) {
+  settled_.reset();
+  server_->Run(action);
+}
+
+void TestServer::QueueAnswer(const game::MessageType* request, const game::ProtoMessage& reply) {
+  Run([&](Realm&) { answers_[request].emplace_back(reply.New())->CopyFrom(reply); });
+}
+
+void TestServer::QueueRefusal(const game::MessageType* request, proto::ErrorMessage code) {
+  proto::ErrorCode outcome;
+  outcome.set_msg(code);
+  QueueAnswer(request, *server::NewReply(*game::FindService(request), outcome));
+}
+
+bool TestServer::Intercept(server::Session& session, const game::Message& frame) {
+  const game::MessageType* type = server::ServiceOf(frame).request->GetDescriptor();
+  requests_.push_back(frame);
+  if (held_types_.contains(type)) {
+    held_.push_back({session.weak_from_this(), frame});
+    return true;
+  }
+  auto& answers = answers_[type];
+  if (answers.empty()) return false;
+  session.Send(server::ReplyFrame(frame, *answers.front()));
+  answers.pop_front();
+  return true;
+}
+
+void TestServer::PassTime() {
+  time_passed_at_ = Now();
+  Run([](Realm& realm) { realm.PassTime(); });
+}
+
+// A connection that the server has yet to accept, or has ended, is not settled: one side has something to learn.
+bool TestServer::IsSettled(const game::Connection::Traffic& client) {
+  if (client.connecting) return false;
+  if (!client.connected || client.remote_port != Port()) return true;
+  if (!server_) return false;
+  bool is_settled = false;
+  Run([&](Realm& realm) {
+    is_settled = std::ranges::any_of(realm.Sessions(), [&](const auto& session) {
+      return session->client_port == client.local_port && session->bytes_received == client.bytes_queued &&
+             session->bytes_sent == client.bytes_received;
+    });
+  });
+  return is_settled;
+}
+
+}  // namespace test

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/connection.h"
+#include "server/rule.h"
+#include "server/server.h"
+#include "support/engine/temp_folder.h"
+#include "support/server/test_client.h"
+
+namespace game {
+class USocketClient;
+}
+namespace server {
+class Session;
+}
+
+namespace test {
+
+class TestServer;
+
+// Sets a player up: `server.Seed("ada").With(...)`. Each step is saved at once, and its pushes go out.
+class PlayerSeed {
+ public:
+  PlayerSeed(TestServer& server, int64_t id) : server_(server), id_(id) {}
+
+  int64_t Id() const { return id_; }
+  PlayerSeed& With(const std::function<void(server::Context&)>& change);
+
+ private:
+  TestServer& server_;
+  int64_t id_;
+};
+
+// The real local server, on free ports and an empty folder, with a test's hands on it. Time passes for it only in
+// `AdvanceClock` and `Settle`. What is said of requests and players needs it to be running.
+class TestServer {
+ public:
+  explicit TestServer(std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::ManualClock>());
+  ~TestServer();
+
+  // It comes back on the same ports, with the players that it had saved.
+  void Stop();
+  void Start();
+  void Restart();
+  // Restarts it with other tables, such as a TestTables, which must outlive it.
+  void UseTables(game::IConfigLoader& tables);
+
+  uint16_t Port() const { return options_.port; }
+  std::string Address() const { return server_->Address(); }
+  std::string ServerListUrl() const { return server_->ServerListUrl(); }
+  const engine::FilePath& Home() const { return home_.Path(); }
+
+  // The player is made as any new one is, if need be.
+  PlayerSeed Seed(std::string_view account);
+  server::Player GetPlayer(std::string_view account);
+  // A client of the test's own, logged in.
+  TestClient LogIn(std::string account);
+  void Push(std::string_view account, const game::ProtoMessage& push);
+
+  // Moves the server's clock ahead of the client's, and lets the players catch up.
+  void AdvanceClock(double seconds);
+  int64_t Now() const { return options_.clock->WallMilliseconds(); }
+
+  // The next request of the type is not carried out, but gets this answer. Several such answers queue up.
+  template <class Request>
+  void AnswerNext(const game::ReplyTo<Request>& reply) {
+    QueueAnswer(Request::descriptor(), reply);
+  }
+  template <class Request>
+  void RefuseNext(proto::ErrorMessage code = proto::Error) {
+    QueueRefusal(Request::descriptor(), code);
+  }
+  // Requests of the type wait, unanswered and not carried out, until `Release`.
+  template <class Request>
+  void Hold() {
+    Run([this](server::Realm&) { held_types_.insert(Request::descriptor()); });
+  }
+  void Release();
+
+  // Ends all connections: without a word, or with a Close frame.
+  void DropConnections();
+  void CloseConnections(proto::CloseReason reason);
+
+  // All that have come, resent ones too, in order.
+  std::vector<game::Message> RequestFrames();
+  std::vector<std::string> RequestNames();
+  template <class Request>
+  std::vector<Request> Requests() {
+    return MessagesOf<Request>(RequestFrames());
+  }
+  void ForgetRequests();
+
+  // Lets time pass if another second has begun. Then waits until nothing is on its way between the client, if there is
+  // one, and the server: what either has sent or done, the other finds in its next frame.
+  void Settle(const game::USocketClient* client);
+
+  void Run(const std::function<void(server::Realm&)>& action);
+
+ private:
+  class ShiftedClock;
+  struct HeldRequest {
+    std::weak_ptr<server::Session> session;
+    game::Message frame;
+  };
+
+  void QueueAnswer(const game::MessageType* request, const game::ProtoMessage& reply);
+  void QueueRefusal(const game::MessageType* request, proto::ErrorMessage code);
+  bool Intercept(server::Session& session, const game::Message& frame);
+  void PassTime();
+  bool IsSettled(const game::Connection::Traffic& client);
+
+  TempFolder home_;
+  std::shared_ptr<ShiftedClock> clock_;
+  server::ServerOptions options_;
+  int64_t time_passed_at_ = 0;
+  // The client's counts when all was last found idle, unless the server has been touched since.
+  std::optional<game::Connection::Traffic> settled_;
+
+  // These belong to the server's thread.
+  std::vector<game::Message> requests_;
+  std::map<const game::MessageType*, std::deque<std::unique_ptr<game::ProtoMessage>>> answers_;
+  std::set<const game::MessageType*> held_types_;
+  std::vector<HeldRequest> held_;
+
+  engine::Shared<server::Server> server_;
+};
+
+}  // namespace test
