@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/platform/app.h"
 #include "engine/scene/scenes.h"
-#include "engine/base/global.h"
 #include "game/core/app/app_config.h"
 #include "launcher/options.h"
 #include "server/server.h"

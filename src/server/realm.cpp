@@ -122,7 +122,8 @@ Message Realm::CarryOut(Session& session, const Message& frame, const ProtoMessa
 
   Require(session.player_id != 0);
   PassTime(session.player_id);
-  const bool is_login = dynamic_cast<const proto::C2S_ReLogin*>(&request) || dynamic_cast<const proto::C2S_Login*>(&request);
+  const bool is_login =
+      dynamic_cast<const proto::C2S_ReLogin*>(&request) || dynamic_cast<const proto::C2S_Login*>(&request);
   Message answer;
   Change(session.player_id, [&](Context& context) {
     rule.run(context, request, *reply);

@@ -32,7 +32,8 @@ TEST_F(Launcher, WritesAScreenshotWithNoDisplay) {
 
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
   SaveFile(folder.Path() / "broken.json", "{");
-  for (const char* options : {"--config broken.json", "--fast", "--size 12", "--frames 0", "--content nowhere", "--config nothing.json"}) {
+  for (const char* options :
+       {"--config broken.json", "--fast", "--size 12", "--frames 0", "--content nowhere", "--config nothing.json"}) {
     EXPECT_GT(Launch(options), 0) << options;
     EXPECT_THAT(errors, testing::MatchesRegex("castellan: [^\n]+\n"));
   }

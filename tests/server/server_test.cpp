@@ -102,7 +102,8 @@ TEST_F(ServerTest, SpeaksTheProtocolByteForByte) {
 }
 
 TEST_F(ServerTest, LoginFindsTheSamePlayerByEitherFormOfTheToken) {
-  const int64_t id = server.Seed("../ada").With([](Context& context) { context.player.mutable_role()->set_race(1); }).Id();
+  const int64_t id =
+      server.Seed("../ada").With([](Context& context) { context.player.mutable_role()->set_race(1); }).Id();
   TestClient client(server.Port());
   EXPECT_EQ(client.Ask(test::LoginRequest("")).code().msg(), proto::Error);
   EXPECT_EQ(client.Ask(Sample()).code().msg(), proto::Error);

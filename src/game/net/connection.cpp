@@ -19,7 +19,8 @@ constexpr int64_t kTicksAt1970 = 621'355'968'000'000'000;
 int64_t TicksOf(double seconds) { return std::llround(seconds * kTicksPerSecond); }
 
 int64_t TicksAtStartOf(const engine::Clock& clock) {
-  const int64_t local_time = clock.WallMilliseconds() * (kTicksPerSecond / 1000) + clock.UtcOffset().count() * kTicksPerSecond;
+  const int64_t local_time =
+      clock.WallMilliseconds() * (kTicksPerSecond / 1000) + clock.UtcOffset().count() * kTicksPerSecond;
   return kTicksAt1970 + local_time - TicksOf(clock.Seconds());
 }
 

@@ -9,7 +9,8 @@ namespace game {
 void ResponseMessageHandler::Handle(const Message& frame) {
   ++HandleResponse;
   Response response{.seq_index = frame.SeqIndex};
-  if (const auto* prototype = MessageHandleTypes::GetTypeByIndex(frame.Flag)) response.type = prototype->GetDescriptor();
+  if (const auto* prototype = MessageHandleTypes::GetTypeByIndex(frame.Flag))
+    response.type = prototype->GetDescriptor();
   if (Guarded("a reply", [&] { response.body = ProtoTool::GetMessage(frame); })) {
     LogTraffic([&] {
       return fmt::format("R:{2} <{0}>{1}", response.type->name(), MessageToLogText(*response.body), frame.SeqIndex);

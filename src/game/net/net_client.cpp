@@ -2,8 +2,8 @@
 
 #include "engine/platform/app.h"
 #include "engine/scene/component_type.h"
-#include "game/core/app/u_appliaction.h"
 #include "game/core/app/sdk_manager.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"
 #include "game/net/wire/proto_tool.h"
@@ -29,7 +29,8 @@ void LeaveGame() {
 
 void ShowOtherLoginBox() {
   UAppliaction& root = UAppliaction::S();
-  UUIMessageBox::ShowConfirmBox(root.Item("CLOSE_OTHER_LOGIN"), root.Item("CLOSE_OTHER_LOGIN_OK"), LeaveGame, {}, {}, {}, App::Quit);
+  UUIMessageBox::ShowConfirmBox(root.Item("CLOSE_OTHER_LOGIN"), root.Item("CLOSE_OTHER_LOGIN_OK"), LeaveGame, {}, {},
+                                {}, App::Quit);
 }
 
 }  // namespace
@@ -151,8 +152,8 @@ bool NetClient::EndReconnect() {
 
 std::string NetClient::StatusText() const {
   if (!client_ || !client_->IsConnect()) return "No connected";
-  return TextUtility::Format("{4} {3:.000}s(R:{7}T:{8}) {6:0.0}k/{5:0.0}k S:{1}:{2} {0:0}ms", InMilliseconds(PingDelay()), ip_, port_,
-                             requests_.LastCostTime(), requests_.LastMessage(),
+  return TextUtility::Format("{4} {3:.000}s(R:{7}T:{8}) {6:0.0}k/{5:0.0}k S:{1}:{2} {0:0}ms",
+                             InMilliseconds(PingDelay()), ip_, port_, requests_.LastCostTime(), requests_.LastMessage(),
                              client_->ReceiveSize() / kBytesPerKilobyte, client_->SendSize() / kBytesPerKilobyte,
                              response_handler_->HandleResponse, task_handler_->HandleTask);
 }

@@ -22,7 +22,8 @@ const Message& RequestHandler::BeginSend() {
   ++retry_times_;
   const ProtoMessage& request = handler_->RequestMessage();
   LogTraffic([&] {
-    return fmt::format("S:{3} [{2}]<{0}>{1}", FullName(SendType()), MessageToLogText(request), retry_times_, seq_index_);
+    return fmt::format("S:{3} [{2}]<{0}>{1}", FullName(SendType()), MessageToLogText(request), retry_times_,
+                       seq_index_);
   });
   if (!frame_) frame_ = ProtoTool::Create(MessageClass::Request, seq_index_, ContentType::Protobuf, request);
   return *frame_;

@@ -44,7 +44,8 @@ TEST_F(NetClientTest, AHandleCarriesItsRequestItsStateAndItsReply) {
   const auto handle = RPCHandler<proto::C2S_Test>::CreateRpcRequest(Net());
   handle->Init([](proto::C2S_Test& request) { request.set_id(5); })
       .CallBack([&](const proto::S2C_Test& reply, const std::any&) { seen.push_back(reply.code().msg()); })
-      .CallBackComplex([&](auto& call, const std::any& state) { seen.push_back(call.Request.id() + any_cast<int>(state)); }, 10)
+      .CallBackComplex(
+          [&](auto& call, const std::any& state) { seen.push_back(call.Request.id() + any_cast<int>(state)); }, 10)
       .Send(true);
   EXPECT_EQ(Masks(), 1);
   Step(2);

@@ -46,7 +46,8 @@ TEST(Wire, IdsAndServicesCoverTheProtocol) {
   EXPECT_THAT([] { MessageHandleTypes::GetIndex<proto::RiskerInfo>(); },
               ThrowsMessage<ProtocolError>("No found Type:Utility.proto.RiskerInfo"));
   EXPECT_EQ(Services().size(), 187);
-  EXPECT_EQ(FindService(proto::C2S_BuildingList::descriptor())->reply, &proto::S2C_BuildingInfoList::default_instance());
+  EXPECT_EQ(FindService(proto::C2S_BuildingList::descriptor())->reply,
+            &proto::S2C_BuildingInfoList::default_instance());
 }
 
 TEST(Wire, ListsAreWrittenUnpackedAndUnknownFieldsAreKept) {

@@ -21,7 +21,9 @@ class NetworkHarness : public EngineHarness {
   void LogInAs(std::string account);
 
   // Runs frames until no request is waiting or in flight.
-  void FinishRequests() { ASSERT_TRUE(StepUntil([] { return !Net().HasPendingRequests(); })); }
+  void FinishRequests() {
+    ASSERT_TRUE(StepUntil([] { return !Net().HasPendingRequests(); }));
+  }
 
   TestServer server{clock};
 

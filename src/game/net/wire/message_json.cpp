@@ -12,8 +12,9 @@ namespace {
 using Field = google::protobuf::FieldDescriptor;
 
 // Whatever lets its holder log in. `data` is what a platform's login gave, and `oid` serves as a token.
-constexpr auto kSecretFields = std::to_array<std::string_view>(
-    {"token", "access_token", "login_token", "player_login_token", "session", "password", "device_id", "oid", "open_id", "data"});
+constexpr auto kSecretFields =
+    std::to_array<std::string_view>({"token", "access_token", "login_token", "player_login_token", "session",
+                                     "password", "device_id", "oid", "open_id", "data"});
 
 // Stands for the index of the element, in a field that is not a list.
 constexpr int kSingular = -1;
