@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Clockwise, for `MeshData::CloseQuad`.
+inline constexpr Vec2 kQuadCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
 // The indices that one material draws.
 struct SubMesh {
   uint32_t first = 0;
@@ -49,6 +52,9 @@ struct MeshData {
 
   // Two triangles for the last four vertices, which go clockwise round the quad.
   void CloseQuad();
+  // Adds another mesh's vertices, bones and blend shapes (those of one name become one), but not its triangles.
+  // Returns the number of its first vertex.
+  uint32_t AppendVertices(const MeshData& other);
   // Smooth normals from the triangles.
   void CalculateNormals();
   // Empties everything but keeps the memory.

@@ -28,6 +28,7 @@ class Renderer : public Component {
   void SetSharedMaterials(Materials materials);
   Shared<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
   void SetSharedMaterial(Shared<Material> material) { SetSharedMaterials({std::move(material)}); }
+  const Shared<Material>& MaterialOf(int sub_mesh);
 
   // This renderer's own, copied from the shared ones on first access. It is then no longer batched with others.
   const Materials& OwnMaterials();
@@ -43,7 +44,6 @@ class Renderer : public Component {
   virtual Shared<Material> DefaultMaterial() const { return Material::Default(); }
 
   void OnCreated() override;
-  void OnFieldsSet() override;
 
   // Multiplies the vertex colours, without keeping the renderer from being batched.
   Color tint;
@@ -51,7 +51,7 @@ class Renderer : public Component {
   int sorting_order = 0;
   bool cast_shadows = true;
   bool receive_shadows = true;
-  FIELDS(materials_, owns_materials_, tint, sorting_order, cast_shadows, receive_shadows)
+  FIELDS(materials_, tint, sorting_order, cast_shadows, receive_shadows)
 
  private:
   Materials materials_;

@@ -1,0 +1,225 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/rig.h"
+#include "engine/base/global.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+struct AnimationSystem : Object {
+  AnimationSystem() {
+    OnPhase(Phase::kAnimation).Connect(*this, [this] {
+      const float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
+      animators.ForEachRunning([&](Animator& animator) {
+        Guarded("an animator", [&] { animator.Advance(animator.unscaled_time ? unscaled : scaled); });
+      });
+    });
+  }
+
+  Roster<Animator> animators;
+};
+
+// A state without a clip lasts a second, so that exit times have something to go by.
+float LengthOf(const AnimatorController::State& state) {
+  return state.clip && state.clip->Length() > 0 ? state.clip->Length() : 1;
+}
+
+// Whether `mark`, or in a loop the same place of a later turn, lies after `from` and up to `to`.
+bool Passes(double from, double to, double mark, bool loops) {
+  if (to < mark) return false;
+  return from < mark || (loops && std::floor(to - mark) > std::floor(from - mark));
+}
+
+std::vector<ClipEvent> EventsBetween(const AnimatorController::State& state, double from, double to) {
+  std::vector<ClipEvent> passed;
+  for (const ClipEvent& event : state.clip->Events()) {
+    if (Passes(from, to, Clamp01(event.time / LengthOf(state)), state.loop)) passed.push_back(event);
+  }
+  return passed;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Animator);
+
+void Animator::OnCreated() { Global<AnimationSystem>().animators.Add(*this); }
+
+void Animator::OnFieldsSet() {
+  if (started_ != controller_) SetController(controller_);
+}
+
+void Animator::OnDisabled() {
+  if (!GetNode().IsActive()) Restart();
+}
+
+void Animator::SetController(Shared<AnimatorController> controller) {
+  Rebind();
+  started_ = controller_ = std::move(controller);
+  parameters_.clear();
+  for (size_t i = 0; controller_ && i < controller_->Parameters().size(); ++i) {
+    parameters_.push_back(controller_->Parameters()[i].initial);
+  }
+  Restart();
+}
+
+void Animator::Restart() {
+  for (size_t i = 0; i < parameters_.size(); ++i) {
+    if (controller_->Parameters()[i].is_trigger) parameters_[i] = 0;
+  }
+  Enter({}, 0);
+}
+
+void Animator::Rebind() {
+  if (const std::shared_ptr<Rig> rig = std::exchange(rig_, nullptr)) rig->Apply(rig->Rest());
+  fade_left_ = 0;
+  is_pose_stale_ = true;
+}
+
+void Animator::Set(std::string_view name, double value) {
+  if (HasParameter(name)) parameters_.at(controller_->ParameterIndex(name)) = value;
+}
+
+double Animator::Get(std::string_view name) const {
+  return HasParameter(name) ? parameters_.at(controller_->ParameterIndex(name)) : 0;
+}
+
+int Animator::GetInt(std::string_view name) const { return ToInt(Get(name)); }
+
+bool Animator::HasParameter(std::string_view name) const {
+  return controller_ && controller_->ParameterIndex(name) != AnimatorController::kNone;
+}
+
+bool Animator::Play(std::string_view state, float normalized_time) {
+  if (!CrossFade(state, 0)) return false;
+  current_.progress = std::isfinite(normalized_time) ? normalized_time : 0;
+  return true;
+}
+
+bool Animator::CrossFade(std::string_view state, float seconds) {
+  const int index = controller_ ? controller_->StateIndex(state) : AnimatorController::kNone;
+  if (index == AnimatorController::kNone) return false;
+  Enter({index}, seconds);
+  return true;
+}
+
+bool Animator::IsInState(std::string_view state) const {
+  return controller_ && controller_->StateIndex(state) == current_.state;
+}
+
+std::string Animator::CurrentState() const {
+  return HasStates() ? std::string(kBaseLayerPrefix) + StateOf(current_).name : "";
+}
+
+Shared<AnimationClip> Animator::CurrentClip() const { return HasStates() ? StateOf(current_).clip : nullptr; }
+
+float Animator::ClipLength(std::string_view name) const {
+  const Shared<AnimationClip> clip = controller_ ? controller_->FindClip(name) : nullptr;
+  return clip ? clip->Length() : 0;
+}
+
+void Animator::Advance(float seconds) {
+  if (!HasStates()) return;
+  seconds *= speed;
+  const State& state = StateOf(current_);
+  const double before = current_.progress;
+  Move(current_, seconds);
+  is_pose_stale_ |= IsFading() || (seconds != 0 && (state.loop || std::min(before, current_.progress) < 1));
+  if (IsFading()) {
+    fade_left_ -= std::abs(seconds);
+    if (fading_out_) Move(*fading_out_, seconds);
+  }
+
+  // An event at the very place where the state was entered counts as passed.
+  constexpr double kJustBefore = 1e-9;
+  const double from = std::exchange(has_just_entered_, false) ? before - kJustBefore : before;
+  const bool has_events = state.clip && !state.clip->Events().empty();
+  const auto events = has_events ? EventsBetween(state, from, current_.progress) : std::vector<ClipEvent>();
+
+  if (const Transition* transition = DueTransition(from)) Take(*transition);
+  if (std::exchange(is_pose_stale_, false)) ShowPose();
+  for (const ClipEvent& event : events) {
+    if (IsAlive()) GetNode().Send(event.name, event.text);
+  }
+}
+
+void Animator::Move(Playhead& playhead, float seconds) const {
+  const State& state = StateOf(playhead);
+  playhead.progress += double(seconds) * state.speed / LengthOf(state);
+}
+
+const Animator::Transition* Animator::DueTransition(double progress_before) const {
+  const auto is_on_trigger = [&](const AnimatorController::Condition& condition) {
+    return controller_->Parameters()[condition.parameter].is_trigger;
+  };
+  for (const Transition& transition : controller_->AnyStateTransitions()) {
+    if (!IsDue(transition, progress_before)) continue;
+    // A condition that lasts would otherwise start its state anew in every frame.
+    if (transition.state != current_.state || std::ranges::any_of(transition.conditions, is_on_trigger)) return &transition;
+  }
+  for (const Transition& transition : StateOf(current_).transitions) {
+    if (IsDue(transition, progress_before)) return &transition;
+  }
+  return nullptr;
+}
+
+bool Animator::IsDue(const Transition& transition, double progress_before) const {
+  for (const AnimatorController::Condition& condition : transition.conditions) {
+    if (!condition.HoldsFor(parameters_[condition.parameter])) return false;
+  }
+  if (!transition.exit_time) return true;
+  if (!StateOf(current_).loop) return current_.progress >= *transition.exit_time;
+  return Passes(progress_before, current_.progress, *transition.exit_time, true);
+}
+
+void Animator::Take(const Transition& transition) {
+  for (const AnimatorController::Condition& condition : transition.conditions) {
+    if (controller_->Parameters()[condition.parameter].is_trigger) parameters_[condition.parameter] = 0;
+  }
+  Enter({transition.state}, transition.fade);
+}
+
+void Animator::Enter(Playhead next, float fade) {
+  if (IsFading()) {
+    fading_out_.reset();
+    old_pose_ = pose_;
+  } else {
+    fading_out_ = current_;
+  }
+  current_ = next;
+  // With no pose shown yet, there is nothing to fade from.
+  fade_length_ = fade_left_ = rig_ ? fade : 0;
+  has_just_entered_ = is_pose_stale_ = true;
+}
+
+void Animator::Sample(const Playhead& playhead, Pose& pose) const {
+  pose = rig_->Rest();
+  const State& state = StateOf(playhead);
+  if (!state.clip) return;
+  const double share = state.loop ? playhead.progress - std::floor(playhead.progress) : Clamp01(playhead.progress);
+  const auto time = static_cast<float>(share * state.clip->Length());
+  const Track* track = state.clip->Tracks().data();
+  float* values = pose.data();
+  for (const size_t slot : state.slots) (track++)->Sample(time, values + slot * Track::kMostParts);
+}
+
+void Animator::ShowPose() {
+  const std::vector<TrackTarget>& targets = controller_->Targets();
+  if (!rig_) rig_ = std::make_shared<Rig>(GetNode(), targets);
+  Sample(current_, pose_);
+  if (IsFading()) {
+    if (fading_out_) Sample(*fading_out_, old_pose_);
+    for (size_t i = 0; i < targets.size(); ++i) {
+      BlendValue(&pose_[i * Track::kMostParts], &old_pose_[i * Track::kMostParts], Track::kMostParts,
+                 fade_left_ / fade_length_, targets[i].kind == TrackKind::kRotation);
+    }
+  }
+  // Switching a node on runs its hooks, and those may give this animator another controller.
+  const std::shared_ptr<Rig> rig = rig_;
+  rig->Apply(pose_);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Rig;
+
+// Plays a controller's states on the nodes at and below its own. What a state does not animate, but another does,
+// returns to the value it had at first. When its node turns inactive it starts afresh.
+class Animator : public Component {
+ public:
+  const Shared<AnimatorController>& Controller() const { return controller_; }
+  void SetController(Shared<AnimatorController> controller);
+
+  // Unknown parameters are ignored, and read as 0. A trigger reads as true until a transition consumes it.
+  void SetTrigger(std::string_view name) { Set(name, 1); }
+  void ResetTrigger(std::string_view name) { Set(name, 0); }
+  void SetBool(std::string_view name, bool value) { Set(name, value); }
+  void SetInt(std::string_view name, int value) { Set(name, value); }
+  void SetFloat(std::string_view name, float value) { Set(name, value); }
+  bool GetBool(std::string_view name) const { return Get(name) != 0; }
+  int GetInt(std::string_view name) const;
+  float GetFloat(std::string_view name) const { return static_cast<float>(Get(name)); }
+  bool HasParameter(std::string_view name) const;
+
+  // States are named "Idle" or "Base Layer.Idle". These two give false for an unknown one, and do nothing.
+  bool Play(std::string_view state, float normalized_time = 0);
+  bool CrossFade(std::string_view state, float seconds);
+
+  // During a cross-fade, the current state is the one that is coming.
+  bool IsInState(std::string_view state) const;
+  // The full name; empty without a controller.
+  std::string CurrentState() const;
+  Shared<AnimationClip> CurrentClip() const;
+  // How many times the current clip has played through.
+  float NormalizedTime() const { return static_cast<float>(current_.progress); }
+  bool IsFading() const { return fade_left_ > 0; }
+  // 0 for an unknown clip.
+  float ClipLength(std::string_view clip) const;
+
+  // The frame loop calls this. `Advance(0)` shows what was set without waiting for it.
+  void Advance(float seconds);
+  // Looks for the animated nodes again, after some were added or replaced.
+  void Rebind();
+
+  void OnFieldsSet() override;
+  void OnCreated() override;
+  void OnDisabled() override;
+
+  float speed = 1;
+  bool unscaled_time = false;
+  FIELDS(controller_, speed, unscaled_time)
+
+ private:
+  using State = AnimatorController::State;
+  using Transition = AnimatorController::Transition;
+
+  struct Playhead {
+    int state = 0;
+    double progress = 0;
+  };
+
+  void Set(std::string_view name, double value);
+  double Get(std::string_view name) const;
+  void Restart();
+  bool HasStates() const { return controller_ && !controller_->States().empty(); }
+  const State& StateOf(const Playhead& playhead) const { return controller_->States()[playhead.state]; }
+  void Move(Playhead& playhead, float seconds) const;
+  const Transition* DueTransition(double progress_before) const;
+  bool IsDue(const Transition& transition, double progress_before) const;
+  void Take(const Transition& transition);
+  void Enter(Playhead next, float fade);
+  void Sample(const Playhead& playhead, std::vector<float>& pose) const;
+  void ShowPose();
+
+  Shared<AnimatorController> controller_;
+  // The controller that the members below belong to.
+  Shared<AnimatorController> started_;
+  std::vector<double> parameters_;
+  std::shared_ptr<Rig> rig_;
+  Playhead current_;
+  // None when the fade goes from a still pose, as after another fade was cut short.
+  std::optional<Playhead> fading_out_;
+  float fade_length_ = 0, fade_left_ = 0;
+  std::vector<float> pose_, old_pose_;
+  bool has_just_entered_ = true;
+  bool is_pose_stale_ = true;
+};
+
+}  // namespace engine

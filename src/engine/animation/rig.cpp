@@ -1,0 +1,109 @@
+#include "engine/animation/rig.h"
+
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/component_type.h"
+
+namespace engine {
+namespace {
+
+Vec3 VectorAt(const float* parts) { return {parts[0], parts[1], parts[2]}; }
+
+Quat RotationAt(const float* xyzw) {
+  const float length = std::sqrt(xyzw[0] * xyzw[0] + xyzw[1] * xyzw[1] + xyzw[2] * xyzw[2] + xyzw[3] * xyzw[3]);
+  if (!(length > 0)) return {1, 0, 0, 0};
+  return {xyzw[3] / length, xyzw[0] / length, xyzw[1] / length, xyzw[2] / length};
+}
+
+// The size of a field that is made of floats; 0 for any other.
+template <class... Types>
+size_t SizeAmong(const Field& field) {
+  return ((field.type == detail::FieldTypeOf<Types>() ? sizeof(Types) : 0) + ...);
+}
+
+}  // namespace
+
+Rig::Rig(Node& root, const std::vector<TrackTarget>& targets) : rest_(targets.size() * Track::kMostParts) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const auto& [path, kind, member] = targets[i];
+    const Ref<Node> node = path.empty() ? Ref(root) : root.Find(path);
+    const int offset = static_cast<int>(i * Track::kMostParts);
+    if (!node) continue;
+    switch (kind) {
+      case TrackKind::kActive: BindActive(*node, offset); break;
+      case TrackKind::kShape: BindShape(*node, member, offset); break;
+      case TrackKind::kField: BindField(*node, member, offset); break;
+      default: BindTransform(*node, kind, offset);
+    }
+  }
+}
+
+void Rig::BindTransform(Node& node, TrackKind kind, int offset) {
+  auto joint = std::ranges::find_if(joints_, [&](const Joint& each) { return each.node == &node; });
+  if (joint == joints_.end()) joint = joints_.insert(joint, {node});
+  Vec4 rest;
+  if (kind == TrackKind::kPosition) {
+    joint->position = offset;
+    rest = Vec4(node.LocalPosition(), 0);
+  } else if (kind == TrackKind::kScale) {
+    joint->scale = offset;
+    rest = Vec4(node.LocalScale(), 0);
+  } else {
+    joint->rotation = offset;
+    const Quat rotation = node.LocalRotation();
+    rest = {rotation.x, rotation.y, rotation.z, rotation.w};
+  }
+  std::memcpy(&rest_[offset], &rest, sizeof rest);
+}
+
+void Rig::BindActive(Node& node, int offset) {
+  rest_[offset] = node.IsSelfActive();
+  setters_.push_back({offset, [node = Ref(node)](const float* value) {
+                        if (node) node->SetActive(*value > 0.5f);
+                      }});
+}
+
+void Rig::BindShape(Node& node, std::string_view shape, int offset) {
+  const Ref<SkinnedMeshRenderer> renderer = node.Get<SkinnedMeshRenderer>();
+  if (!renderer || !renderer->mesh) return;
+  const int index = renderer->mesh->BlendShapeIndex(shape);
+  rest_[offset] = renderer->BlendShapeWeight(index);
+  setters_.push_back({offset, [renderer, index](const float* value) {
+                        if (renderer) renderer->SetBlendShapeWeight(index, *value);
+                      }});
+}
+
+void Rig::BindField(Node& node, std::string_view member, int offset) {
+  const std::vector<std::string_view> names = Split(member, '.');
+  const Ptr<const ComponentType> type = Registry<ComponentType>::Find(names[0]);
+  const Ref<Component> component = type ? type->get(node) : nullptr;
+  if (type && !component) return;
+  for (const Field& field : component ? type->fields(*component) : std::vector<Field>()) {
+    const size_t size = SizeAmong<float, Vec2, Vec3, Vec4, Color>(field);
+    if (size == 0 || !IsSpellingOf(names.back(), field.name)) continue;
+    std::memcpy(&rest_[offset], field.value, size);
+    setters_.push_back({offset, [component, place = field.value, size](const float* value) {
+                          if (!component || std::memcmp(place, value, size) == 0) return;
+                          std::memcpy(place, value, size);
+                          component->OnFieldsSet();
+                        }});
+    return;
+  }
+  LogError("{}: a clip cannot animate \"{}\"", node.Path(), member);
+}
+
+void Rig::Apply(const Pose& pose) const {
+  const float* values = pose.data();
+  for (const Joint& joint : joints_) {
+    Node* node = joint.node.get();
+    if (!node) continue;
+    node->SetLocalTransform(joint.position == kNotAnimated ? node->LocalPosition() : VectorAt(values + joint.position),
+                            joint.rotation == kNotAnimated ? node->LocalRotation() : RotationAt(values + joint.rotation),
+                            joint.scale == kNotAnimated ? node->LocalScale() : VectorAt(values + joint.scale));
+  }
+  for (const Setter& setter : setters_) setter.set(values + setter.offset);
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/camera_pass.h"
+
+#include "engine/base/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gpu/bone_palette.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_effect.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+// A renderer on one of the camera's layers.
+struct Candidate {
+  Renderer* renderer;
+  Box3 bounds;
+  bool is_in_view;
+  bool is_mirrored;
+  std::optional<Renderer::Geometry> geometry;
+
+  bool IsInWindow() const { return renderer->GetNode().Layer() == kUiLayer; }
+  bool CastsShadow() const { return renderer->cast_shadows && !IsInWindow(); }
+  bool ReceivesShadows() const { return renderer->receive_shadows && !IsInWindow(); }
+};
+
+void Include(std::optional<Box3>& whole, const Box3& part) { whole = whole ? whole->Including(part) : part; }
+
+std::optional<Box2> ClipOf(const Material& material) {
+  const Vec4* rect = std::get_if<Vec4>(material.FindOwn(kClipRect));
+  if (!rect) return std::nullopt;
+  return Box2{{rect->x, rect->y}, {rect->z, rect->w}};
+}
+
+// One camera's view of the scene, before any screen effect.
+class ScenePass {
+ public:
+  explicit ScenePass(const Camera& camera)
+      : camera_(camera),
+        viewpoint_{camera.ViewMatrix(), camera.ProjectionMatrix()},
+        eye_(camera.GetNode().Position()),
+        forward_(camera.GetNode().Forward()),
+        studio_lighting_(StudioLighting(camera.GetNode().Rotation())) {}
+
+  void Draw(const RenderTexture* target) {
+    DrawList list(camera_);
+    Global<Graphics>().collecting.Emit(list);
+    PublishLighting();
+    BonePalette::Current().Clear();
+    FindCandidates();
+    has_shadows_ = DrawShadows();
+    for (Candidate& candidate : candidates_) {
+      if (candidate.is_in_view) AddItems(candidate, list, /*opaque_only=*/false);
+    }
+
+    Painter painter(target, viewpoint_);
+    if (camera_.clear <= ClearMode::kColor) painter.ClearColor(camera_.background);
+    if (camera_.clear != ClearMode::kNothing) painter.ClearDepthAndStencil();
+    list.Draw(painter, [&] {
+      const Shared<Material> sky = Environment::Current().sky;
+      if (sky && camera_.clear == ClearMode::kSky) painter.Fill(*sky);
+    });
+  }
+
+ private:
+  void FindCandidates() {
+    std::vector<const Renderer*> hidden;
+    Global<Roster<DetailGroup>>().ForEachRunning([&](DetailGroup& group) { group.ListHidden(camera_, hidden); });
+    std::ranges::sort(hidden);
+
+    const Frustum frustum(viewpoint_.projection * viewpoint_.view);
+    Global<Roster<Renderer>>().ForEachRunning([&](Renderer& renderer) {
+      const Node& node = renderer.GetNode();
+      if (!camera_.culling_mask.Has(node.Layer()) || std::ranges::binary_search(hidden, &renderer)) return;
+      const float volume = glm::determinant(glm::mat3(node.WorldMatrix()));
+      if (volume == 0) return;
+      const Box3 bounds = renderer.Bounds();
+      if (!IsTooFar(bounds, node.Layer())) candidates_.push_back({&renderer, bounds, frustum.Touches(bounds), volume < 0});
+    });
+  }
+
+  bool IsTooFar(const Box3& bounds, int layer) const {
+    const std::vector<float>& limits = camera_.layer_cull_distances;
+    return layer < std::ssize(limits) && limits[layer] > 0 &&
+           glm::distance(bounds.ClosestPoint(eye_), eye_) > limits[layer];
+  }
+
+  bool DrawShadows() {
+    const Ref<Light> sun = Light::Sun();
+    if (!sun || !sun->shadows || !camera_.shadows || !Global<Graphics>().quality.shadows) return false;
+    std::optional<Box3> receivers, casters;
+    for (const Candidate& candidate : candidates_) {
+      if (candidate.is_in_view && candidate.ReceivesShadows()) Include(receivers, candidate.bounds);
+      if (candidate.CastsShadow()) Include(casters, candidate.bounds);
+    }
+    if (!receivers || !casters) return false;
+    const std::optional<ShadowMap> map = ShadowMap::Fit(camera_, *sun, *receivers, *casters);
+    if (!map) return false;
+
+    Painter painter = map->Begin();
+    const Frustum frustum(painter.ViewProjection());
+    DrawList list(camera_);
+    for (Candidate& candidate : candidates_) {
+      if (candidate.CastsShadow() && frustum.Touches(candidate.bounds)) AddItems(candidate, list, /*opaque_only=*/true);
+    }
+    list.Draw(painter, nullptr);
+    return true;
+  }
+
+  const Renderer::Geometry& GeometryOf(Candidate& candidate) {
+    if (!candidate.geometry) candidate.geometry = candidate.renderer->BuildGeometry(camera_);
+    return *candidate.geometry;
+  }
+
+  void AddItems(Candidate& candidate, DrawList& list, bool opaque_only) {
+    Renderer& renderer = *candidate.renderer;
+    const Renderer::Geometry& geometry = GeometryOf(candidate);
+    if (!geometry.mesh) return;
+
+    DrawList::Item item{.node = &renderer.GetNode(),
+                        .mesh = geometry.mesh,
+                        .sorting_order = renderer.sorting_order,
+                        .distance = glm::dot(candidate.bounds.Center() - eye_, forward_),
+                        .instance = geometry.instance,
+                        .options = {.texture = geometry.texture,
+                                    .overrides = candidate.IsInWindow() ? &studio_lighting_ : nullptr,
+                                    .receive_shadows = has_shadows_ && candidate.ReceivesShadows(),
+                                    .skinned = geometry.skinned,
+                                    .mirrored = candidate.is_mirrored}};
+    for (; item.sub_mesh < geometry.mesh->SubMeshCount(); ++item.sub_mesh) {
+      item.material = renderer.MaterialOf(item.sub_mesh).get();
+      if (!item.material) continue;
+      item.queue = item.material->RenderQueue();
+      if (!opaque_only) item.options.clip = ClipOf(*item.material);
+      if (!opaque_only || item.queue < render_queue::kFirstTransparent) list.Add(item);
+    }
+  }
+
+  const Camera& camera_;
+  const Viewpoint viewpoint_;
+  const Vec3 eye_, forward_;
+  const Properties studio_lighting_;
+  std::vector<Candidate> candidates_;
+  bool has_shadows_ = false;
+};
+
+// The two pictures between which screen effects go back and forth, for the few sizes that were in use last.
+class EffectTargets {
+ public:
+  struct Pair {
+    explicit Pair(Int2 size) : first(size), second(size, TargetFormat::kColor) {}
+    RenderTexture first, second;
+  };
+
+  const Pair& OfSize(Int2 size) {
+    constexpr size_t kMostSizes = 4;
+    const auto found = std::ranges::find(pairs_, size, [](const Pair& pair) { return pair.first.Size(); });
+    pairs_.splice(pairs_.begin(), pairs_, found != pairs_.end() ? found : pairs_.emplace(pairs_.end(), size));
+    if (pairs_.size() > kMostSizes) pairs_.pop_back();
+    return pairs_.front();
+  }
+
+ private:
+  std::list<Pair> pairs_;
+};
+
+std::vector<Shared<Material>> EffectPasses(const Camera& camera) {
+  std::vector<Shared<Material>> passes;
+  if (camera.clear > ClearMode::kColor || (camera.target && camera.target->Format() == TargetFormat::kDepth)) {
+    return passes;
+  }
+  if (camera.antialias && Global<Graphics>().quality.antialias) {
+    passes.push_back(MakeShared<Material>("Screen/Antialias"));
+  }
+  for (const Ref<ScreenEffect>& effect : camera.GetNode().GetAll<ScreenEffect>()) {
+    if (effect && effect->IsEnabled()) effect->AddPasses(passes);
+  }
+  std::erase_if(passes, [](const Shared<Material>& pass) { return !pass || !pass->shader; });
+  return passes;
+}
+
+}  // namespace
+
+void DrawCamera(const Camera& camera) {
+  const std::vector<Shared<Material>> passes = EffectPasses(camera);
+  if (passes.empty()) return ScenePass(camera).Draw(camera.target.get());
+
+  const EffectTargets::Pair& targets = Global<EffectTargets>().OfSize(camera.PixelSize());
+  const RenderTexture* source = &targets.first;
+  const RenderTexture* spare = &targets.second;
+  ScenePass(camera).Draw(source);
+  for (const Shared<Material>& pass : passes) {
+    Painter(&pass == &passes.back() ? camera.target.get() : spare, {}).Fill(*pass, source);
+    std::swap(source, spare);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/gpu/program.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/base/text.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+using DriverText = std::array<char, 2048>;
+
+void AttachStage(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  GLint is_compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &is_compiled);
+  DriverText log{};
+  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+  glDeleteShader(shader);
+  if (!is_compiled) throw std::runtime_error(std::string(Trim(log.data())));
+}
+
+template <class T>
+T ValueOr(const T* value, T otherwise) {
+  return value ? *value : otherwise;
+}
+
+}  // namespace
+
+Program::Program(const std::string& vertex_source, const std::string& fragment_source) {
+  const GLuint program = handle_.Create(GpuKind::kProgram);
+  AttachStage(program, GL_VERTEX_SHADER, vertex_source);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragment_source);
+  glLinkProgram(program);
+  GLint is_linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &is_linked);
+  if (!is_linked) {
+    DriverText log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string(Trim(log.data())));
+  }
+  ListUniforms();
+}
+
+void Program::ListUniforms() {
+  GLint count = 0;
+  glGetProgramiv(handle_.Id(), GL_ACTIVE_UNIFORMS, &count);
+  glUseProgram(handle_.Id());
+  int next_unit = 0;
+  for (GLint i = 0; i < count; ++i) {
+    DriverText name{};
+    GLint length = 0;
+    GLenum type = 0;
+    glGetActiveUniform(handle_.Id(), i, name.size(), nullptr, &length, &type, name.data());
+    Uniform& uniform = uniforms_.emplace_back(name.data(), glGetUniformLocation(handle_.Id(), name.data()), type, 0);
+    if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW) continue;
+    uniform.texture_unit = next_unit++;
+    glUniform1i(uniform.place, uniform.texture_unit);
+  }
+}
+
+void Program::Use(std::span<const Properties* const> sources, const Texture* main_texture) const {
+  glUseProgram(handle_.Id());
+  for (const auto& [name, place, type, texture_unit] : uniforms_) {
+    if (type == GL_FLOAT) {
+      glUniform1f(place, ValueOr(FindProperty<float>(sources, name), 0.f));
+    } else if (type == GL_FLOAT_VEC4) {
+      const Vec4 vector = ValueOr(FindProperty<Vec4>(sources, name), Vec4(0));
+      glUniform4fv(place, 1, &vector.x);
+    } else if (type == GL_FLOAT_MAT4) {
+      const Mat4 matrix = ValueOr(FindProperty<Mat4>(sources, name), Mat4(1));
+      glUniformMatrix4fv(place, 1, GL_FALSE, &matrix[0].x);
+    } else if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
+      glActiveTexture(GL_TEXTURE0 + texture_unit);
+      const Shared<Texture> texture = ValueOr(FindProperty<Shared<Texture>>(sources, name), Texture::White());
+      (main_texture && name == kMainTexture ? *main_texture : *texture).Upload();
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/graphics.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+
+Graphics::Graphics() {
+  OnPhase(Phase::kDrawCameras).Connect(*this, [this] { DrawCameras(); });
+  OnPhase(Phase::kDrawOverlay).Connect(*this, [this] { DrawOverlay(); });
+}
+
+void Graphics::DrawCameras() {
+  EmptyGpuTrash();
+  stats = {};
+  std::vector<Ref<Camera>> in_order;
+  cameras.ForEachRunning([&](Camera& camera) { in_order.emplace_back(camera); });
+  std::ranges::stable_sort(in_order, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+  for (const Ref<Camera>& camera : in_order) {
+    if (camera) Guarded("a camera", [&] { DrawCamera(*camera); });
+  }
+}
+
+void Graphics::DrawOverlay() {
+  const Vec2 size = Screen::Size();
+  Mat4 pixels = glm::ortho(0.f, size.x, 0.f, size.y);
+  pixels[2][2] = 0;
+  Painter painter(nullptr, {.projection = pixels});
+  painter.ClearDepthAndStencil();
+  drawing_overlay.Emit(painter);
+}
+
+void Blit(const Texture* source, const RenderTexture& target, const Material* material) {
+  Engine::RequireGraphics();
+  Painter painter(&target, {});
+  painter.ClearDepthAndStencil();
+  painter.Fill(material ? *material : Material("Screen/Copy"), source);
+}
+
+}  // namespace engine

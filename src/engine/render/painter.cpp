@@ -1,0 +1,159 @@
+#include "engine/render/painter.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/base/global.h"
+#include "engine/platform/screen.h"
+#include "engine/render/gpu/attributes.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+struct InstanceBuffer {
+  GpuHandle handle;
+};
+
+void Switch(GLenum capability, bool is_on) { is_on ? glEnable(capability) : glDisable(capability); }
+
+void ApplyBlend(BlendMode mode) {
+  Switch(GL_BLEND, mode != BlendMode::kOff);
+  switch (mode) {
+    case BlendMode::kOff: return;
+    case BlendMode::kAlpha: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::kPremultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::kAdd: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case BlendMode::kMultiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+  }
+}
+
+void ApplyStencil(const Stencil& stencil) {
+  constexpr GLenum kTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+  constexpr GLenum kWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
+  Switch(GL_STENCIL_TEST, stencil != Stencil{});
+  glStencilFunc(kTests[int(stencil.test)], stencil.reference, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, kWrites[int(stencil.write)]);
+}
+
+void ApplyClip(const std::optional<Box2>& clip, Int2 target_size) {
+  Switch(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const auto on_target = [&](Vec2 point) {
+    return glm::clamp(Int2(RoundToInt(point.x), RoundToInt(point.y)), Int2(0), target_size);
+  };
+  const Int2 corner = on_target(clip->min);
+  const Int2 size = glm::max(on_target(clip->max) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void ApplyState(const RenderState& state, const DrawOptions& options, Int2 target_size) {
+  ApplyBlend(state.blend);
+  Switch(GL_CULL_FACE, state.cull != CullMode::kOff);
+  glCullFace(state.cull == CullMode::kFront ? GL_FRONT : GL_BACK);
+  glFrontFace(options.mirrored ? GL_CCW : GL_CW);
+  Switch(GL_DEPTH_TEST, state.depth_test || state.depth_write);
+  glDepthFunc(state.depth_test ? GL_LEQUAL : GL_ALWAYS);
+  glDepthMask(state.depth_write);
+  glColorMask(options.write_color, options.write_color, options.write_color, options.write_color);
+  ApplyStencil(options.stencil);
+  ApplyClip(options.clip, target_size);
+}
+
+void BindInstances(std::span<const Instance> instances) {
+  GpuHandle& buffer = Global<InstanceBuffer>().handle;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer ? buffer.Id() : buffer.Create(GpuKind::kBuffer));
+  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+  const auto feed = [](GLuint place, int parts, size_t offset) {
+    glVertexAttribPointer(place, parts, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(place, 1);
+    glEnableVertexAttribArray(place);
+  };
+  for (int row = 0; row < 3; ++row) feed(attribute::kFirstRow + row, 4, offsetof(Instance, rows) + row * sizeof(Vec4));
+  feed(attribute::kTint, 4, offsetof(Instance, tint));
+  feed(attribute::kFirstBone, 1, offsetof(Instance, first_bone));
+}
+
+// A "HAS_Name" for each texture that has a value, so that a shader can do without reading the others.
+std::string TextureDefines(const Shader& shader, std::span<const Properties* const> sources, bool has_main_texture) {
+  std::string defines;
+  for (const auto& [name, value] : shader.Defaults().OwnValues()) {
+    if (!std::holds_alternative<Shared<Texture>>(value)) continue;
+    if ((has_main_texture && name == kMainTexture) || FindProperty<Shared<Texture>>(sources, name)) {
+      defines += "#define HAS" + name + "\n";
+    }
+  }
+  return defines;
+}
+
+}  // namespace
+
+Painter::Painter(const RenderTexture* target, const Viewpoint& viewpoint)
+    : size_(target ? target->Size() : Screen::Size()),
+      view_projection_(viewpoint.projection * viewpoint.view),
+      is_depth_only_(target && target->Format() == TargetFormat::kDepth) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+  glViewport(0, 0, size_.x, size_.y);
+  glVertexAttrib4f(attribute::kNormal, 0, 1, 0, 0);
+  glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
+
+  Properties& globals = ShaderGlobals();
+  globals.SetMatrix("uView", viewpoint.view);
+  globals.SetMatrix("uProjection", viewpoint.projection);
+  globals.SetMatrix("uViewProjection", view_projection_);
+  globals.SetVector("uCameraPosition", glm::inverse(viewpoint.view)[3]);
+  globals.SetVector("uTargetSize", Vec4(Vec2(size_), 1.f / Vec2(size_)));
+}
+
+void Painter::ClearColor(Color color) {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::ClearDepthAndStencil() {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, const Mat4& to_world,
+                   const DrawOptions& options) {
+  const Instance only(to_world);
+  Draw(mesh, sub_mesh, material, {&only, 1}, options);
+}
+
+void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
+                   const DrawOptions& options) {
+  const SubMesh range = mesh.SubMeshAt(sub_mesh);
+  if (!material.shader || range.count == 0 || !mesh.Bind()) return;
+  const Shader& shader = *material.shader;
+  const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &shader.Defaults()};
+
+  std::string defines = shader.KeywordDefines(material) + TextureDefines(shader, sources, options.texture);
+  if (options.skinned) defines += fmt::format("#define BONES {}\n", mesh.BonesPerVertex());
+  if (options.receive_shadows && !is_depth_only_) defines += "#define SHADOWS\n";
+  const Program* program = shader.Variant(defines, is_depth_only_);
+  if (!program) return;
+
+  program->Use(sources, options.texture);
+  ApplyState(material.State(), options, size_);
+  BindInstances(instances);
+  glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), instances.size());
+
+  DrawStats& stats = Global<Graphics>().stats;
+  ++stats.draw_calls;
+  stats.triangles += static_cast<int>(range.count / 3 * instances.size());
+}
+
+void Painter::Fill(const Material& material, const Texture* texture) {
+  const Mat4 over_clip_space = glm::scale(Mat4(1), Vec3(2));
+  Draw(*Mesh::Primitive("Quad"), 0, material, over_clip_space, {.texture = texture});
+}
+
+}  // namespace engine

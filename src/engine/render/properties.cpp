@@ -1,0 +1,62 @@
+#include "engine/render/properties.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/xml_fields.h"
+#include "engine/base/global.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+void Properties::Set(std::string_view name, PropertyValue value) {
+  if (const auto found = values_.find(name); found != values_.end()) {
+    found->second = std::move(value);
+  } else {
+    values_.emplace(name, std::move(value));
+  }
+}
+
+template <class T>
+T Properties::Get(std::string_view name) const {
+  const T* value = std::get_if<T>(Find(name));
+  return value ? *value : T{};
+}
+
+float Properties::GetFloat(std::string_view name) const { return Get<float>(name); }
+Vec4 Properties::GetVector(std::string_view name) const { return Get<Vec4>(name); }
+Shared<Texture> Properties::GetTexture(std::string_view name) const { return Get<Shared<Texture>>(name); }
+
+Color Properties::GetColor(std::string_view name) const {
+  const Vec4 parts = GetVector(name);
+  return {parts.r, parts.g, parts.b, parts.a};
+}
+
+const PropertyValue* Properties::FindOwn(std::string_view name) const {
+  const auto found = values_.find(name);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+void Properties::SetKeyword(std::string_view keyword, bool enabled) {
+  if (enabled) {
+    keywords_.emplace(keyword);
+  } else {
+    keywords_.erase(std::string(keyword));
+  }
+}
+
+void Properties::Read(const XmlFile& file, pugi::xml_node element) {
+  const std::string_view kind = element.name();
+  const auto name = ReadAttribute<std::string>(file, element, "name");
+  if (kind == "Float") return SetFloat(name, ReadAttribute<float>(file, element, "value", 0));
+  if (kind == "Color") return SetColor(name, ReadAttribute<Color>(file, element, "value", colors::kWhite));
+  if (kind == "Vector") return SetVector(name, ReadAttribute<Vec4>(file, element, "value", Vec4(0)));
+  if (kind == "Matrix") return SetMatrix(name, Mat4(1));
+  if (kind != "Texture") file.Fail(element, fmt::format("unknown element <{}>", kind));
+  const std::string_view path = element.attribute("value").value();
+  const Shared<Texture> texture = path.empty() ? nullptr : Assets::Require<Texture>(path);
+  if (texture && ReadAttribute<bool>(file, element, "repeat", false)) texture->sampling.repeat = true;
+  SetTexture(name, texture);
+}
+
+Properties& ShaderGlobals() { return Global<Properties>(); }
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/component_type.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(MeshRenderer);
+REGISTER_COMPONENT(DetailGroup);
+
+void Renderer::OnCreated() { Global<Roster<Renderer>>().Add(*this); }
+
+void Renderer::SetSharedMaterials(Materials materials) {
+  materials_ = std::move(materials);
+  owns_materials_ = false;
+}
+
+const Shared<Material>& Renderer::MaterialOf(int sub_mesh) {
+  if (materials_.empty()) SetSharedMaterial(DefaultMaterial());
+  return materials_[std::min<size_t>(sub_mesh, materials_.size() - 1)];
+}
+
+const Renderer::Materials& Renderer::OwnMaterials() {
+  if (materials_.empty()) SetSharedMaterial(DefaultMaterial());
+  if (std::exchange(owns_materials_, true)) return materials_;
+  for (Shared<Material>& material : materials_) {
+    if (material) material = MakeShared<Material>(*material);
+  }
+  return materials_;
+}
+
+void Renderer::SetOwnMaterials(Materials materials) {
+  materials_ = std::move(materials);
+  owns_materials_ = true;
+}
+
+Box3 MeshRenderer::Bounds() const { return (mesh ? mesh->Bounds() : Box3{}).Transformed(GetNode().WorldMatrix()); }
+
+Renderer::Geometry MeshRenderer::BuildGeometry(const Camera&) {
+  return {mesh.get(), Instance(GetNode().WorldMatrix(), tint)};
+}
+
+void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
+
+void DetailGroup::ListHidden(const Camera& camera, std::vector<const Renderer*>& hidden) const {
+  std::optional<Box3> bounds;
+  for (const Ref<Renderer>& renderer : high) {
+    if (renderer) bounds = bounds ? bounds->Including(renderer->Bounds()) : renderer->Bounds();
+  }
+  if (!bounds) return;
+  const Vec3 size = bounds->Size();
+  const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
+  const float height = std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
+
+  const bool is_near = height >= switch_height;
+  for (const Ref<Renderer>& renderer : is_near ? low : high) hidden.push_back(renderer.get());
+  if (height >= cull_height) return;
+  for (const Ref<Renderer>& renderer : is_near ? high : low) hidden.push_back(renderer.get());
+}
+
+}  // namespace engine

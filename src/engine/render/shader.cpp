@@ -1,0 +1,119 @@
+#include "engine/render/shader.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/xml_fields.h"
+#include "engine/base/log.h"
+#include "engine/render/gpu/glsl.h"
+#include "engine/render/gpu/program.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kShaderFolder = "Shaders/";
+
+// The element's text, marked so that the compiler's messages count lines as the file does.
+std::string CodeOf(const XmlFile& file, pugi::xml_node element) {
+  const std::string place = file.Place(element);
+  return fmt::format("#line {}\n{}\n", place.substr(place.rfind(':') + 1), element.text().get());
+}
+
+Shader::Keyword ReadKeyword(const XmlFile& file, pugi::xml_node element) {
+  Shader::Keyword keyword{ReadAttribute<std::string>(file, element, "name")};
+  RenderState trial;
+  ReadAttributes(file, element, trial, {"name"});
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    if (attribute != element.attribute("name")) keyword.state.emplace_back(attribute.name(), attribute.value());
+  }
+  return keyword;
+}
+
+Shared<Shader> LoadShader(const AssetFile& file) {
+  const bool is_in_folder = EqualsIgnoringCase(file.path.substr(0, kShaderFolder.size()), kShaderFolder);
+  return MakeShared<Shader>(file.path.substr(is_in_folder ? kShaderFolder.size() : 0), XmlFile(file.name, file.bytes));
+}
+
+REGISTER_ASSET_LOADER(Shader, ".shader", LoadShader);
+
+}  // namespace
+
+Shader::Shader(std::string name, const XmlFile& file) {
+  const pugi::xml_node root = file.Root();
+  if (const pugi::xml_attribute base = root.attribute("base")) {
+    *this = *Require(base.value());
+    variants_.clear();
+  }
+  name_ = std::move(name);
+  ReadAttributes(file, root, state_, {"base"});
+  for (const pugi::xml_node part : root.children()) ReadPart(file, part);
+  if (vertex_code_.empty() || fragment_code_.empty()) file.Fail(root, "a shader needs <Vertex> and <Fragment>");
+}
+
+void Shader::ReadPart(const XmlFile& file, pugi::xml_node part) {
+  const std::string_view kind = part.name();
+  if (kind == "Common") {
+    common_code_ += CodeOf(file, part);
+  } else if (kind == "Vertex") {
+    vertex_code_ = CodeOf(file, part);
+  } else if (kind == "Fragment") {
+    fragment_code_ = CodeOf(file, part);
+  } else if (kind == "Keyword") {
+    keywords_.push_back(ReadKeyword(file, part));
+  } else {
+    defaults_.Read(file, part);
+  }
+}
+
+Shared<Shader> Shader::Find(std::string_view name) { return Assets::Load<Shader>(std::string(kShaderFolder) += name); }
+
+Shared<Shader> Shader::Require(std::string_view name) {
+  return Assets::Require<Shader>(std::string(kShaderFolder) += name);
+}
+
+bool Shader::IsOn(const Keyword& keyword, const Properties& material) const {
+  return material.IsKeywordEnabled(keyword.name) || ShaderGlobals().IsKeywordEnabled(keyword.name);
+}
+
+RenderState Shader::StateFor(const Properties& material) const {
+  RenderState state = state_;
+  for (const Keyword& keyword : keywords_) {
+    if (keyword.state.empty() || !IsOn(keyword, material)) continue;
+    for (const auto& [field, text] : keyword.state) SetFieldFromText(state, field, text);
+  }
+  return state;
+}
+
+std::string Shader::KeywordDefines(const Properties& material) const {
+  std::string defines;
+  for (const Keyword& keyword : keywords_) {
+    if (IsOn(keyword, material)) defines += "#define " + keyword.name + "\n";
+  }
+  return defines;
+}
+
+const Program* Shader::Variant(const std::string& defines, bool depth_only) const {
+  if (is_broken_) return nullptr;
+  std::shared_ptr<Program>& program = variants_[{defines, depth_only}];
+  if (program && program->IsUsable()) return program.get();
+  try {
+    program = std::make_shared<Program>(
+        Source(defines, glsl::kVertexLibrary, vertex_code_),
+        Source(defines, glsl::kFragmentLibrary, depth_only ? "void main() {}" : std::string_view(fragment_code_)));
+    return program.get();
+  } catch (const std::runtime_error& error) {
+    LogError("Shader \"{}\": {}", name_, error.what());
+    is_broken_ = true;
+    return nullptr;
+  }
+}
+
+std::string Shader::Source(const std::string& defines, std::string_view library, std::string_view code) const {
+  constexpr std::string_view kTypes[] = {"float", "vec4", "mat4", "sampler2D"};
+  static_assert(std::size(kTypes) == std::variant_size_v<PropertyValue>);
+  std::string uniforms(glsl::kUniforms);
+  for (const auto& [name, value] : defaults_.OwnValues()) {
+    uniforms += fmt::format("uniform {} {};\n", kTypes[value.index()], name);
+  }
+  return fmt::format("{}{}{}{}{}{}", glsl::kVersion, defines, uniforms, library, common_code_, code);
+}
+
+}  // namespace engine

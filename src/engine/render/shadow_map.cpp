@@ -1,0 +1,95 @@
+#include "engine/render/shadow_map.h"
+
+#include "engine/base/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/properties.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNormalOffsetTexels = 1.5f;
+constexpr float kDepthBiasTexels = 0.75f;
+// The share of the shadow distance over which shadows fade out.
+constexpr float kFadeShare = 0.15f;
+// The map's extent grows in steps of this factor, so that shadows keep still while the camera moves.
+constexpr float kExtentStep = 1.125f;
+
+struct ShadowTexture {
+  Shared<RenderTexture> texture;
+};
+
+// The corners of what the camera sees up to `distance`, between two heights.
+std::vector<Vec3> SeenCorners(const Camera& camera, float distance, float lowest, float highest) {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) corners[i] = camera.ViewportToWorld({i & 1, i >> 1 & 1, i & 4 ? distance : camera.near_clip});
+  std::vector<Vec3> seen;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 from = corners[i];
+    if (from.y >= lowest && from.y <= highest) seen.push_back(from);
+    for (const int axis : {1, 2, 4}) {
+      const Vec3 to = corners[i | axis];
+      for (const float height : {lowest, highest}) {
+        if ((from.y < height) != (to.y < height)) seen.push_back(Lerp(from, to, InverseLerp(from.y, to.y, height)));
+      }
+    }
+  }
+  return seen;
+}
+
+float SteppedExtent(float least) { return std::pow(kExtentStep, std::ceil(std::log(least) / std::log(kExtentStep))); }
+
+}  // namespace
+
+std::optional<ShadowMap> ShadowMap::Fit(const Camera& camera, const Light& sun, const Box3& receivers,
+                                        const Box3& casters) {
+  const GraphicsQuality& quality = Global<Graphics>().quality;
+  const std::vector<Vec3> corners =
+      SeenCorners(camera, std::min(quality.shadow_distance, camera.far_clip), receivers.min.y, receivers.max.y);
+  if (corners.empty()) return std::nullopt;
+
+  const Mat4 view = glm::mat4_cast(glm::conjugate(sun.GetNode().Rotation()));
+  const auto from_sun = [&](Vec3 point) { return Vec3(view * Vec4(point, 1)); };
+  Box3 seen{from_sun(corners[0]), from_sun(corners[0])};
+  for (const Vec3& corner : corners) seen = seen.Including(from_sun(corner));
+  const Box3 lit = receivers.Transformed(view);
+  if (!seen.Overlaps({lit.min - 1.f, lit.max + 1.f})) return std::nullopt;
+  seen = {glm::max(seen.min, lit.min - 1.f), glm::min(seen.max, lit.max + 1.f)};
+
+  const Vec2 extent(SteppedExtent(seen.Size().x + 1), SteppedExtent(seen.Size().y + 1));
+  const Vec2 texel = extent / static_cast<float>(quality.shadow_map_size);
+  const Vec2 low = glm::round((Vec2(seen.Center()) - extent / 2.f) / texel) * texel;
+  const float nearest = std::min(casters.Transformed(view).min.z, seen.min.z) - 1;
+
+  ShadowMap map;
+  map.viewpoint_ = {view, glm::ortho(low.x, low.x + extent.x, low.y, low.y + extent.y, nearest, seen.max.z + 1)};
+  map.texel_size_ = std::max(texel.x, texel.y);
+  map.strength_ = sun.shadow_strength;
+  return map;
+}
+
+Painter ShadowMap::Begin() const {
+  const GraphicsQuality& quality = Global<Graphics>().quality;
+  Shared<RenderTexture>& texture = Global<ShadowTexture>().texture;
+  if (!texture || texture->Size().x != quality.shadow_map_size) {
+    texture = MakeShared<RenderTexture>(Int2(quality.shadow_map_size), TargetFormat::kDepth);
+    texture->sampling = {.smooth = true, .compare_depth = true};
+  }
+
+  const Mat4 clip_to_texture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  const Mat4 towards_sun = glm::translate(Mat4(1), Vec3(0, 0, -kDepthBiasTexels * texel_size_));
+  const float fade_slope = -1 / (kFadeShare * quality.shadow_distance);
+  Properties& globals = ShaderGlobals();
+  globals.SetTexture("uShadowMap", texture);
+  globals.SetMatrix("uToShadow", clip_to_texture * viewpoint_.projection * towards_sun * viewpoint_.view);
+  globals.SetVector("uShadow", {strength_, kNormalOffsetTexels * texel_size_, fade_slope, 1 / kFadeShare});
+
+  Painter painter(texture.get(), viewpoint_);
+  painter.ClearDepthAndStencil();
+  return painter;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// A mesh that bones move and blend shapes change. Bones are ordinary nodes, one for each of the mesh's bind poses.
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  static constexpr float kFullWeight = 100;
+
+  // Exchanges each bone for the node of the same name at or below `skeleton`. If any is missing, that is one error,
+  // and nothing changes.
+  bool AttachTo(Node& skeleton);
+  // Takes the meshes, bones, materials and blend shape weights of `parts` as its own, with one sub-mesh for each
+  // material. The parts stay as they are.
+  void Merge(std::span<const Ref<SkinnedMeshRenderer>> parts);
+
+  // Weights are not clamped. An index that the mesh does not have reads as 0 and cannot be set.
+  float BlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float weight);
+
+  // A loose fit that follows the first bone.
+  Box3 Bounds() const override;
+  Geometry BuildGeometry(const Camera& camera) override;
+
+  std::vector<Ref<Node>> bones;
+  FIELDS_AFTER(MeshRenderer, bones, weights_)
+
+ private:
+  // The mesh with the blend shapes applied.
+  struct Shaped {
+    Mesh mesh;
+    Shared<Mesh> source;
+    uint32_t source_version = 0;
+    std::vector<float> weights;
+  };
+
+  const Mesh& ShapedMesh();
+  bool HasAllBones();
+
+  std::vector<float> weights_;
+  std::unique_ptr<Shaped> shaped_;
+  bool has_reported_bones_ = false;
+};
+
+}  // namespace engine
