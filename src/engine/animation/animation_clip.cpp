@@ -43,7 +43,8 @@ Track ReadTrack(const XmlFile& file, pugi::xml_node element) {
     const std::optional<float> time = ParseNumber<float>(halves[0]);
     const std::vector<float> value = ParseKeyValue(Trim(halves.back()), track.target.kind);
     if (halves.size() != 2 || !time || !std::isfinite(*time) || value.empty() ||
-        track.values.size() != track.times.size() * value.size() || (!track.times.empty() && *time < track.times.back())) {
+        track.values.size() != track.times.size() * value.size() ||
+        (!track.times.empty() && *time < track.times.back())) {
       file.Fail(element, fmt::format("bad key \"{}\"", Trim(key)));
     }
     track.times.push_back(*time);

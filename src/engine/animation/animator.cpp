@@ -158,7 +158,8 @@ const Animator::Transition* Animator::DueTransition(double progress_before) cons
   for (const Transition& transition : controller_->AnyStateTransitions()) {
     if (!IsDue(transition, progress_before)) continue;
     // A condition that lasts would otherwise start its state anew in every frame.
-    if (transition.state != current_.state || std::ranges::any_of(transition.conditions, is_on_trigger)) return &transition;
+    if (transition.state != current_.state || std::ranges::any_of(transition.conditions, is_on_trigger))
+      return &transition;
   }
   for (const Transition& transition : StateOf(current_).transitions) {
     if (IsDue(transition, progress_before)) return &transition;

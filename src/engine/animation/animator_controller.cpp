@@ -25,17 +25,22 @@ int IndexOfName(const std::vector<Named>& list, std::string_view name) {
   return found == list.end() ? AnimatorController::kNone : static_cast<int>(found - list.begin());
 }
 
-REGISTER_ASSET_LOADER(AnimatorController, ".animator",
-                      [](const AssetFile& file) { return MakeShared<AnimatorController>(XmlFile(file.name, file.bytes)); });
+REGISTER_ASSET_LOADER(AnimatorController, ".animator", [](const AssetFile& file) {
+  return MakeShared<AnimatorController>(XmlFile(file.name, file.bytes));
+});
 
 }  // namespace
 
 bool AnimatorController::Condition::HoldsFor(double actual) const {
   switch (test) {
-    case Test::kEqual: return actual == value;
-    case Test::kNotEqual: return actual != value;
-    case Test::kLess: return actual < value;
-    case Test::kGreater: return actual > value;
+    case Test::kEqual:
+      return actual == value;
+    case Test::kNotEqual:
+      return actual != value;
+    case Test::kLess:
+      return actual < value;
+    case Test::kGreater:
+      return actual > value;
   }
 }
 

@@ -32,10 +32,17 @@ Rig::Rig(Node& root, const std::vector<TrackTarget>& targets) : rest_(targets.si
     const int offset = static_cast<int>(i * Track::kMostParts);
     if (!node) continue;
     switch (kind) {
-      case TrackKind::kActive: BindActive(*node, offset); break;
-      case TrackKind::kShape: BindShape(*node, member, offset); break;
-      case TrackKind::kField: BindField(*node, member, offset); break;
-      default: BindTransform(*node, kind, offset);
+      case TrackKind::kActive:
+        BindActive(*node, offset);
+        break;
+      case TrackKind::kShape:
+        BindShape(*node, member, offset);
+        break;
+      case TrackKind::kField:
+        BindField(*node, member, offset);
+        break;
+      default:
+        BindTransform(*node, kind, offset);
     }
   }
 }
@@ -99,9 +106,10 @@ void Rig::Apply(const Pose& pose) const {
   for (const Joint& joint : joints_) {
     Node* node = joint.node.get();
     if (!node) continue;
-    node->SetLocalTransform(joint.position == kNotAnimated ? node->LocalPosition() : VectorAt(values + joint.position),
-                            joint.rotation == kNotAnimated ? node->LocalRotation() : RotationAt(values + joint.rotation),
-                            joint.scale == kNotAnimated ? node->LocalScale() : VectorAt(values + joint.scale));
+    node->SetLocalTransform(
+        joint.position == kNotAnimated ? node->LocalPosition() : VectorAt(values + joint.position),
+        joint.rotation == kNotAnimated ? node->LocalRotation() : RotationAt(values + joint.rotation),
+        joint.scale == kNotAnimated ? node->LocalScale() : VectorAt(values + joint.scale));
   }
   for (const Setter& setter : setters_) setter.set(values + setter.offset);
 }

@@ -80,7 +80,8 @@ class ScenePass {
       const float volume = glm::determinant(glm::mat3(node.WorldMatrix()));
       if (volume == 0) return;
       const Box3 bounds = renderer.Bounds();
-      if (!IsTooFar(bounds, node.Layer())) candidates_.push_back({&renderer, bounds, frustum.Touches(bounds), volume < 0});
+      if (!IsTooFar(bounds, node.Layer()))
+        candidates_.push_back({&renderer, bounds, frustum.Touches(bounds), volume < 0});
     });
   }
 

@@ -69,7 +69,8 @@ void DrawList::Draw(Painter& painter, const std::function<void()>& draw_sky) {
 }
 
 void DrawList::PlaceAmongCanvases() {
-  std::ranges::stable_sort(canvases_, {}, [](const CanvasItem& each) { return std::pair(each.sorting_order, -each.distance); });
+  std::ranges::stable_sort(canvases_, {},
+                           [](const CanvasItem& each) { return std::pair(each.sorting_order, -each.distance); });
   std::unordered_map<const Node*, size_t> drawn_after;
   for (size_t i = 0; i < canvases_.size(); ++i) drawn_after[canvases_[i].root] = i + 1;
 

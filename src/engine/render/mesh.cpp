@@ -54,7 +54,8 @@ uint32_t MeshData::AppendVertices(const MeshData& other) {
   for (const BlendShape& shape : other.blend_shapes) {
     auto same = std::ranges::find(blend_shapes, shape.name, &BlendShape::name);
     if (same == blend_shapes.end()) same = blend_shapes.insert(same, {shape.name});
-    for (const BlendShape::Move& move : shape.moves) same->moves.push_back({first + move.vertex, move.position, move.normal});
+    for (const BlendShape::Move& move : shape.moves)
+      same->moves.push_back({first + move.vertex, move.position, move.normal});
   }
   return first;
 }

@@ -23,11 +23,16 @@ void Switch(GLenum capability, bool is_on) { is_on ? glEnable(capability) : glDi
 void ApplyBlend(BlendMode mode) {
   Switch(GL_BLEND, mode != BlendMode::kOff);
   switch (mode) {
-    case BlendMode::kOff: return;
-    case BlendMode::kAlpha: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case BlendMode::kPremultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    case BlendMode::kAdd: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    case BlendMode::kMultiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    case BlendMode::kOff:
+      return;
+    case BlendMode::kAlpha:
+      return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::kPremultiplied:
+      return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::kAdd:
+      return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case BlendMode::kMultiply:
+      return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
   }
 }
 

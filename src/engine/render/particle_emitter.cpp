@@ -146,10 +146,18 @@ void ParticleEmitter::PlaceOnShape(Birth& birth) {
   const Vec3 direction = outwards * std::sqrt(1 - rise * rise) + kUp * rise;
   birth.velocity = direction * Draw(speed);
   switch (shape) {
-    case EmitterShape::kCone: birth.position = outwards * (radius * std::sqrt(random_.Value())); break;
-    case EmitterShape::kSphere: birth.position = direction * (radius * std::cbrt(random_.Value())); break;
-    case EmitterShape::kBox: birth.position = box * (Vec3{random_.Value(), random_.Value(), random_.Value()} - 0.5f); break;
-    case EmitterShape::kRing: birth.position = outwards * radius; break;
+    case EmitterShape::kCone:
+      birth.position = outwards * (radius * std::sqrt(random_.Value()));
+      break;
+    case EmitterShape::kSphere:
+      birth.position = direction * (radius * std::cbrt(random_.Value()));
+      break;
+    case EmitterShape::kBox:
+      birth.position = box * (Vec3{random_.Value(), random_.Value(), random_.Value()} - 0.5f);
+      break;
+    case EmitterShape::kRing:
+      birth.position = outwards * radius;
+      break;
   }
 }
 
@@ -209,7 +217,8 @@ Renderer::Geometry ParticleEmitter::BuildGeometry(const Camera& camera) {
     const Vec2 seen_way(glm::dot(way, right), glm::dot(way, up));
     const float turn = stretch > 0 ? std::atan2(seen_way.x, seen_way.y) : glm::radians(particle.angle);
     const Vec3 width = (right * std::cos(turn) - up * std::sin(turn)) * (particle.size * scale);
-    const Vec3 height = (right * std::sin(turn) + up * std::cos(turn)) * (particle.size * scale + glm::length(seen_way));
+    const Vec3 height =
+        (right * std::sin(turn) + up * std::cos(turn)) * (particle.size * scale + glm::length(seen_way));
     const Vec3 center = to_world * Vec4(particle.position, 1);
     for (const Vec2& corner : kQuadCorners) {
       data.positions.push_back(center + width * (corner.x - 0.5f) + height * (corner.y - 0.5f));

@@ -53,8 +53,8 @@ struct ParticleSettings {
   bool visible = true;
 
   FIELDS(play_on_enable, looping, prewarm, unscaled_time, delay, duration, rate, burst, max_particles, shape, radius,
-         spread, box, space, custom_space, lifetime, speed, size, angle, spin, force, drag, colors, growth, stretch, flat,
-         visible)
+         spread, box, space, custom_space, lifetime, speed, size, angle, spin, force, drag, colors, growth, stretch,
+         flat, visible)
 };
 
 // A live particle, in the simulation space.

@@ -25,7 +25,8 @@ struct ShadowTexture {
 // The corners of what the camera sees up to `distance`, between two heights.
 std::vector<Vec3> SeenCorners(const Camera& camera, float distance, float lowest, float highest) {
   std::array<Vec3, 8> corners;
-  for (int i = 0; i < 8; ++i) corners[i] = camera.ViewportToWorld({i & 1, i >> 1 & 1, i & 4 ? distance : camera.near_clip});
+  for (int i = 0; i < 8; ++i)
+    corners[i] = camera.ViewportToWorld({i & 1, i >> 1 & 1, i & 4 ? distance : camera.near_clip});
   std::vector<Vec3> seen;
   for (int i = 0; i < 8; ++i) {
     const Vec3 from = corners[i];

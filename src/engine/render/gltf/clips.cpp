@@ -14,7 +14,8 @@ class Keys {
         is_stepped_(sampler.interpolation == "STEP") {
     for (const double time : document.Numbers(sampler.input, 1)) times_.push_back(static_cast<float>(time));
     if (times_.empty() || !std::ranges::is_sorted(times_)) document.Fail("a clip's times do not rise");
-    if (values_.size() != times_.size() * key_parts * (is_spline_ ? 3 : 1)) document.Fail("a clip has not one value for each time");
+    if (values_.size() != times_.size() * key_parts * (is_spline_ ? 3 : 1))
+      document.Fail("a clip has not one value for each time");
   }
 
   // A track of the parts from `first` on, one for each factor and multiplied by it.

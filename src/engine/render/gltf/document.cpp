@@ -21,13 +21,20 @@ double ReadNumber(const char* bytes, bool normalized) {
 // None for a type that glTF does not have.
 double (*ReaderOf(int component_type))(const char*, bool) {
   switch (component_type) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<int8_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<uint8_t>;
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<int16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<uint16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<uint32_t>;
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>;
-    default: return nullptr;
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadNumber<int8_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadNumber<uint8_t>;
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadNumber<int16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadNumber<uint16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadNumber<uint32_t>;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadNumber<float>;
+    default:
+      return nullptr;
   }
 }
 
@@ -50,8 +57,8 @@ GltfDocument::GltfDocument(const AssetFile& file) : name_(file.name) {
   std::string error, warning;
   bool is_parsed = false;
   try {
-    is_parsed = parser.LoadBinaryFromMemory(&model_, &error, &warning,
-                                            reinterpret_cast<const unsigned char*>(file.bytes.data()), file.bytes.size());
+    is_parsed = parser.LoadBinaryFromMemory(
+        &model_, &error, &warning, reinterpret_cast<const unsigned char*>(file.bytes.data()), file.bytes.size());
   } catch (const std::exception& thrown) {
     error = thrown.what();
   }
@@ -111,8 +118,8 @@ void GltfDocument::ApplySparse(const tinygltf::Accessor& accessor, int parts, st
   const auto& [count, is_sparse, indices, values] = accessor.sparse;
   const std::vector<double> places =
       Read({indices.bufferView, size_t(indices.byteOffset), size_t(count), 1, indices.componentType, false});
-  const std::vector<double> replacements = Read(
-      {values.bufferView, size_t(values.byteOffset), size_t(count), parts, accessor.componentType, accessor.normalized});
+  const std::vector<double> replacements = Read({values.bufferView, size_t(values.byteOffset), size_t(count), parts,
+                                                 accessor.componentType, accessor.normalized});
   for (size_t i = 0; i < places.size(); ++i) {
     if (places[i] < 0 || places[i] >= accessor.count) Fail("a sparse accessor names no element");
     std::copy_n(&replacements[i * parts], parts, &numbers[static_cast<size_t>(places[i]) * parts]);

@@ -43,7 +43,8 @@ std::vector<Color> ReadColors(const GltfDocument& document, const Attributes& at
   return colors;
 }
 
-std::vector<uint32_t> ReadTriangles(const GltfDocument& document, const tinygltf::Primitive& primitive, size_t vertices) {
+std::vector<uint32_t> ReadTriangles(const GltfDocument& document, const tinygltf::Primitive& primitive,
+                                    size_t vertices) {
   if (primitive.mode != TINYGLTF_MODE_TRIANGLES) document.Fail("a primitive is not made of triangles");
   std::vector<uint32_t> indices;
   if (primitive.indices < 0) {
@@ -59,7 +60,8 @@ std::vector<uint32_t> ReadTriangles(const GltfDocument& document, const tinygltf
 
 void ReadSkinChannels(const GltfDocument& document, const Attributes& attributes, MeshData& data) {
   for (const Vec4& four : ReadChannel<Vec4>(document, attributes, "JOINTS_0")) {
-    data.joints.emplace_back(ToInt<uint16_t>(four.x), ToInt<uint16_t>(four.y), ToInt<uint16_t>(four.z), ToInt<uint16_t>(four.w));
+    data.joints.emplace_back(ToInt<uint16_t>(four.x), ToInt<uint16_t>(four.y), ToInt<uint16_t>(four.z),
+                             ToInt<uint16_t>(four.w));
   }
   data.weights = ReadChannel<Vec4>(document, attributes, "WEIGHTS_0");
   for (Vec4& four : data.weights) {
@@ -103,7 +105,8 @@ MeshData ReadPrimitive(const GltfDocument& document, const tinygltf::Mesh& mesh,
   data.indices = ReadTriangles(document, primitive, data.positions.size());
   if (!bind_poses.empty()) ReadSkinChannels(document, attributes, data);
   for (int i = 0; i < std::ssize(primitive.targets); ++i) {
-    data.blend_shapes.push_back(ReadShape(document, primitive.targets[i], GltfShapeName(mesh, i), data.positions.size()));
+    data.blend_shapes.push_back(
+        ReadShape(document, primitive.targets[i], GltfShapeName(mesh, i), data.positions.size()));
   }
   if (const std::string fault = data.Fault(); !fault.empty()) {
     document.Fail(fmt::format("mesh \"{}\": {}", mesh.name, fault));
@@ -116,7 +119,8 @@ MeshData ReadPrimitive(const GltfDocument& document, const tinygltf::Mesh& mesh,
 
 Shared<Texture> ReadTexture(const GltfDocument& document, int index) {
   const tinygltf::Model& model = document.Model();
-  const tinygltf::Image& image = document.At(model.images, document.At(model.textures, index, "texture").source, "image");
+  const tinygltf::Image& image =
+      document.At(model.images, document.At(model.textures, index, "texture").source, "image");
   std::optional<Picture> picture = DecodePicture(document.ViewBytes(image.bufferView));
   if (!picture) document.Fail("an image is not a picture");
   return MakeShared<Texture>(std::move(*picture), Sampling{.repeat = true, .mipmaps = true});
@@ -141,7 +145,8 @@ Shared<Mesh> ReadGltfMesh(const GltfDocument& document, int mesh_index, int skin
   for (const tinygltf::Primitive& primitive : source.primitives) {
     const MeshData part = ReadPrimitive(document, source, primitive, bind_poses);
     const uint32_t first_vertex = whole.AppendVertices(part);
-    whole.sub_meshes.push_back({static_cast<uint32_t>(whole.indices.size()), static_cast<uint32_t>(part.indices.size())});
+    whole.sub_meshes.push_back(
+        {static_cast<uint32_t>(whole.indices.size()), static_cast<uint32_t>(part.indices.size())});
     for (const uint32_t index : part.indices) whole.indices.push_back(first_vertex + index);
   }
   whole.bind_poses = std::move(bind_poses);
@@ -162,7 +167,8 @@ Shared<Material> ReadGltfMaterial(const GltfDocument& document, int index) {
   const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
   if (surface.baseColorFactor.size() == 4) material->SetMainColor(ToColor(surface.baseColorFactor.data(), 4));
   if (source.emissiveFactor.size() == 3) material->SetColor("_Emission", ToColor(source.emissiveFactor.data(), 3));
-  if (surface.baseColorTexture.index >= 0) material->SetMainTexture(ReadTexture(document, surface.baseColorTexture.index));
+  if (surface.baseColorTexture.index >= 0)
+    material->SetMainTexture(ReadTexture(document, surface.baseColorTexture.index));
   return material;
 }
 

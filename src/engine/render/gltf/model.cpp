@@ -32,7 +32,11 @@ void SetTransform(Node& node, const tinygltf::Node& source) {
 class ModelBuilder {
  public:
   ModelBuilder(const GltfDocument& document, Node& root)
-      : document_(document), model_(document.Model()), root_(root), nodes_(model_.nodes.size()), paths_(nodes_.size()) {}
+      : document_(document),
+        model_(document.Model()),
+        root_(root),
+        nodes_(model_.nodes.size()),
+        paths_(nodes_.size()) {}
 
   void Build() {
     for (const int top : document_.At(model_.scenes, std::max(model_.defaultScene, 0), "scene").nodes) {
@@ -62,7 +66,8 @@ class ModelBuilder {
     Shared<Mesh>& mesh = meshes_[{source.mesh, source.skin}];
     if (!mesh) mesh = ReadGltfMesh(document_, source.mesh, source.skin);
     const bool is_rigid = source.skin < 0 && mesh->Data().blend_shapes.empty();
-    const Ref<MeshRenderer> renderer = is_rigid ? node.Add<MeshRenderer>() : Ref<MeshRenderer>(node.Add<SkinnedMeshRenderer>());
+    const Ref<MeshRenderer> renderer =
+        is_rigid ? node.Add<MeshRenderer>() : Ref<MeshRenderer>(node.Add<SkinnedMeshRenderer>());
     renderer->mesh = mesh;
 
     Renderer::Materials materials;

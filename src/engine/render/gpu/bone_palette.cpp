@@ -37,7 +37,8 @@ uint32_t BonePalette::Upload() const {
   if (std::exchange(is_stale_, false) || is_new) {
     const size_t rows = (bones_.size() + kBonesPerRow - 1) / kBonesPerRow;
     bones_.resize(rows * kBonesPerRow);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesPerRow * kTexelsPerBone, rows, 0, GL_RGBA, GL_FLOAT, bones_.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesPerRow * kTexelsPerBone, rows, 0, GL_RGBA, GL_FLOAT,
+                 bones_.data());
   }
   ApplySampling(is_new);
   return handle_.Id();

@@ -15,24 +15,42 @@ struct TrashOfContext {
 GLuint CreateObject(GpuKind kind) {
   GLuint id = 0;
   switch (kind) {
-    case GpuKind::kTexture: glGenTextures(1, &id); break;
-    case GpuKind::kBuffer: glGenBuffers(1, &id); break;
-    case GpuKind::kVertexArray: glGenVertexArrays(1, &id); break;
-    case GpuKind::kFramebuffer: glGenFramebuffers(1, &id); break;
-    case GpuKind::kRenderbuffer: glGenRenderbuffers(1, &id); break;
-    case GpuKind::kProgram: id = glCreateProgram(); break;
+    case GpuKind::kTexture:
+      glGenTextures(1, &id);
+      break;
+    case GpuKind::kBuffer:
+      glGenBuffers(1, &id);
+      break;
+    case GpuKind::kVertexArray:
+      glGenVertexArrays(1, &id);
+      break;
+    case GpuKind::kFramebuffer:
+      glGenFramebuffers(1, &id);
+      break;
+    case GpuKind::kRenderbuffer:
+      glGenRenderbuffers(1, &id);
+      break;
+    case GpuKind::kProgram:
+      id = glCreateProgram();
+      break;
   }
   return id;
 }
 
 void DeleteObject(GpuKind kind, GLuint id) {
   switch (kind) {
-    case GpuKind::kTexture: return glDeleteTextures(1, &id);
-    case GpuKind::kBuffer: return glDeleteBuffers(1, &id);
-    case GpuKind::kVertexArray: return glDeleteVertexArrays(1, &id);
-    case GpuKind::kFramebuffer: return glDeleteFramebuffers(1, &id);
-    case GpuKind::kRenderbuffer: return glDeleteRenderbuffers(1, &id);
-    case GpuKind::kProgram: return glDeleteProgram(id);
+    case GpuKind::kTexture:
+      return glDeleteTextures(1, &id);
+    case GpuKind::kBuffer:
+      return glDeleteBuffers(1, &id);
+    case GpuKind::kVertexArray:
+      return glDeleteVertexArrays(1, &id);
+    case GpuKind::kFramebuffer:
+      return glDeleteFramebuffers(1, &id);
+    case GpuKind::kRenderbuffer:
+      return glDeleteRenderbuffers(1, &id);
+    case GpuKind::kProgram:
+      return glDeleteProgram(id);
   }
 }
 
