@@ -1,0 +1,74 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/prelude.h"
+#include "game/sim/sim_fwd.h"
+
+namespace game::sim {
+
+// An element of a state. It is made disabled, enabled by joining, and disabled for good by `Destory`; a later tick
+// takes it out of the state. As an Object it lasts until its last holder lets go, so a Ref to it is a weak link.
+class GObject : public Object, public std::enable_shared_from_this<GObject> {
+ public:
+  // Takes the next index of the controllor's state.
+  explicit GObject(GControllor& controllor);
+  ~GObject() override;
+
+  int32_t Index() const { return index_; }
+  const Ref<GControllor>& Controllor() const { return controllor_; }
+  void SetControllor(GControllor& controllor);
+
+  bool Enable() const { return enable_; }
+  bool IsAliveAble() const { return !had_been_destory_; }
+  // Whether it may leave the state now.
+  bool CanDestory() const;
+
+  // Values that others keep on the element. An absent key reads as empty, and writing an empty value removes the key.
+  const std::any& Item(std::string_view key) const;
+  void SetItem(std::string_view key, std::any value);
+
+  static void JoinState(GObject& element);
+  static void ExitState(GObject& element) { element.OnExitState(); }
+  // The element stays in the state, disabled, for `seconds` of the wall clock.
+  static void Destory(GObject& element, float seconds = 0);
+
+ protected:
+  // The second step of MakeElement, when the object is whole and shared.
+  virtual void OnMade() {}
+  virtual void OnJoinState() {}
+  virtual void OnExitState() {}
+  virtual void OnChangedControllor(GControllor& /*old*/, GControllor& /*current*/) {}
+
+ private:
+  template <std::derived_from<GObject> T, class... Args>
+  friend Shared<T> MakeElement(Args&&... args);
+
+  int32_t index_;
+  Ref<GControllor> controllor_;
+  std::map<std::string, std::any, std::less<>> values_;
+  bool had_been_destory_ = false;
+  bool enable_ = false;
+  std::optional<int64_t> destory_time_;  // wall-clock milliseconds
+};
+
+template <std::derived_from<GObject> T, class... Args>
+Shared<T> MakeElement(Args&&... args) {
+  Shared<T> element = MakeShared<T>(std::forward<Args>(args)...);
+  static_cast<GObject&>(*element).OnMade();
+  return element;
+}
+
+template <std::derived_from<GObject> T>
+Shared<T> Share(T& element) {
+  return Shared<T>(element.shared_from_this(), &element);
+}
+
+// Whether a pointer of any kind holds an element that is enabled.
+bool IsEnabled(const auto& element) { return element && element->Enable(); }
+
+}  // namespace game::sim

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "game/sim/kernel/g_object.h"
+#include "game/sim/kernel/g_time.h"
+
+namespace game::sim {
+
+// Holds elements, and ticks them in the order in which they joined. Hold it as Owned<>: what a tick calls may drop it.
+class GState : public Object {
+ public:
+  ~GState() override;
+
+  // Enables the state and runs its first tick.
+  static void Start(GState& state, GTime now);
+  // Throws for a state that is not enabled. An error of an element ends the tick there, and reaches the caller.
+  static void Tick(GState& state, GTime now);
+  // Destroys every element, lets them leave, and disables the state. From inside a tick, they leave when that ends.
+  static void Stop(GState& state, GTime now);
+
+  void Init() { OnInit(); }
+  void Pause(bool is_pause) { enable_ = !is_pause; }
+  bool IsEnable() const { return enable_; }
+  int32_t NextElementID() { return ++last_index_; }
+
+  // None unless the element is in the state and enabled.
+  Shared<GObject> Item(int32_t index) const;
+  // Those that are waiting to leave count too.
+  size_t ElementCount() const { return element_list_.size(); }
+
+  // Calls `condition(const Shared<T>&)` for the enabled elements that are a T, until it returns true. The order decides
+  // ties between targets: it is that of joining, except that a newcomer takes the place that was freed last.
+  template <class T>
+  void Each(auto&& condition) const {
+    for (size_t place = 0; place < places_.size(); ++place) {
+      GObject* element = places_[place];
+      T* match = element && element->Enable() ? dynamic_cast<T*>(element) : nullptr;
+      if (match && condition(Share(*match))) return;
+    }
+  }
+
+ protected:
+  GState() = default;
+  virtual void OnInit() {}
+
+ private:
+  friend class GPerception;
+  using ElementList = std::list<Shared<GObject>>;
+
+  bool AddElement(const Shared<GObject>& element);
+  void RemoveElement(ElementList::iterator node);
+  void RunTick(GTime time);
+  void HandleElements(GTime time);
+
+  int32_t last_index_ = 0;
+  ElementList element_list_;
+  std::vector<GObject*> places_;
+  std::vector<size_t> free_places_;
+  std::unordered_map<int32_t, size_t> place_by_index_;
+  bool enable_ = false;
+  bool is_ticking_ = false;
+  bool is_stop_pending_ = false;
+};
+
+// How the elements of a state are made and find one another.
+class GPerception : public Object {
+ public:
+  GState& State() const { return state_; }
+
+  // None unless the element is enabled and a T.
+  template <class T>
+  Shared<T> GetElement(int32_t index) const {
+    return state_.Item(index).As<T>();
+  }
+
+  // An element whose index the state already holds stays outside.
+  template <class T>
+  Shared<T> JoinElement(Shared<T> element) {
+    state_.AddElement(element);
+    return element;
+  }
+
+ protected:
+  explicit GPerception(GState& state) : state_(state) {}
+
+ private:
+  GState& state_;
+};
+
+}  // namespace game::sim
