@@ -1,11 +1,7 @@
 // The simulation's classes by name, for headers that only mention them.
 #pragma once
 
-namespace game::ai {
-class AITreeRoot;
-class IAIDebuger;
-struct TreeNode;
-}  // namespace game::ai
+#include "game/ai/ai_fwd.h"
 
 namespace game::sim {
 
