@@ -16,8 +16,8 @@ namespace {
 using Loader = std::function<std::shared_ptr<void>(const AssetFile&)>;
 using LoaderKey = std::pair<std::type_index, std::string>;
 
-std::map<LoaderKey, Loader>& Loaders() {
-  static std::map<LoaderKey, Loader> loaders;
+std::multimap<LoaderKey, Loader>& Loaders() {
+  static std::multimap<LoaderKey, Loader> loaders;
   return loaders;
 }
 
@@ -81,8 +81,10 @@ std::shared_ptr<void> RunLoader(std::type_index type, std::string_view path) {
     if (!bytes) throw ContentError(name + ": cannot be read");
     return loader->second({std::string(path), name, std::move(*bytes)});
   }
-  const auto fallback = Loaders().find({type, ""});
-  return fallback == Loaders().end() ? nullptr : fallback->second({std::string(path), std::string(path), {}});
+  for (auto [fallback, end] = Loaders().equal_range({type, ""}); fallback != end; ++fallback) {
+    if (auto asset = fallback->second({std::string(path), std::string(path), {}})) return asset;
+  }
+  return nullptr;
 }
 
 void Fill(CachedAsset& entry, std::type_index type, std::string_view path) {

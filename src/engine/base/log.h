@@ -13,6 +13,8 @@ namespace engine {
 enum class LogLevel { kDebug, kInfo, kWarning, kError, kException };
 
 void Log(LogLevel level, std::string_view message);
+// For a message that the game's settings have switched off. Only a listener that asks for those hears it.
+void LogMuted(LogLevel level, std::string_view message);
 
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
@@ -39,14 +41,20 @@ class LogListener {
  public:
   using Callback = std::function<void(LogLevel, std::string_view)>;
 
-  explicit LogListener(Callback callback);
+  enum class Muted { kIgnore, kHear };
+
+  explicit LogListener(Callback callback, Muted muted = Muted::kIgnore);
   LogListener(const LogListener&) = delete;
   LogListener& operator=(const LogListener&) = delete;
   ~LogListener();
 
  private:
   friend void Log(LogLevel, std::string_view);
+  friend void LogMuted(LogLevel, std::string_view);
+  static void NotifyAll(LogLevel level, std::string_view message, bool is_muted);
+
   Callback callback_;
+  Muted muted_;
 };
 
 // Logs the exception that is being handled.

@@ -10,7 +10,8 @@
 
 namespace test {
 
-// Collects the errors and caught exceptions that are logged, and fails the test for any that it did not take.
+// Collects the errors and caught exceptions that are logged, muted or not, and fails the test for any that it did not
+// take.
 class LogWatch {
  public:
   ~LogWatch() {
@@ -26,9 +27,10 @@ class LogWatch {
   std::mutex mutex_;
   std::vector<std::string> errors_;
   engine::LogListener listener_{[this](engine::LogLevel level, std::string_view message) {
-    const std::lock_guard lock(mutex_);
-    if (level >= engine::LogLevel::kError) errors_.emplace_back(message);
-  }};
+                                  const std::lock_guard lock(mutex_);
+                                  if (level >= engine::LogLevel::kError) errors_.emplace_back(message);
+                                },
+                                engine::LogListener::Muted::kHear};
 };
 
 }  // namespace test

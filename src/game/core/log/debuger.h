@@ -12,6 +12,8 @@
 
 namespace game {
 
+class DefaultLogger;
+
 // A logger's level lets through the kinds whose number is at most its own, so Error passes everything.
 enum class LogerType { None = -1, Debug, Log, Waring, Error };
 BOOST_DESCRIBE_ENUM(LogerType, None, Debug, Log, Waring, Error)
@@ -74,6 +76,8 @@ class Debuger {
   static LogerType GetLogLevel();
   // From then on every call does nothing.
   static void Dispose();
+  // None after `Dispose`.
+  static Ptr<DefaultLogger> Logger();
 
  private:
   static void Write(LogerType kind, LogText message);

@@ -59,6 +59,8 @@ struct UVector3 {
 
   int32_t GetHashCode() const;
   std::string ToString() const;
+  // "1 2 3" or "1,2,3", as in an XML attribute. A friend, so that it does not hide the engine's overloads.
+  friend bool ParseValue(std::string_view text, UVector3& value);
 };
 
 inline constexpr UVector3 UVector3::up{0, 1, 0};
@@ -69,9 +71,6 @@ inline constexpr UVector3 UVector3::left{-1, 0, 0};
 inline constexpr UVector3 UVector3::right{1, 0, 0};
 inline constexpr UVector3 UVector3::zero{0, 0, 0};
 inline constexpr UVector3 UVector3::one{1, 1, 1};
-
-// "1 2 3" or "1,2,3", as in an XML attribute.
-bool ParseValue(std::string_view text, UVector3& value);
 
 struct UVector4 {
   float x = 0, y = 0, z = 0, w = 0;

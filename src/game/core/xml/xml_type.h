@@ -69,7 +69,10 @@ struct XmlOperations {
   static T& Of(void* address) { return *static_cast<T*>(address); }
 
   static void Reset(void* address) { Of(address) = T{}; }
-  static bool Parse(std::string_view text, void* address) { return ParseValue(text, Of(address)); }
+  static bool Parse(std::string_view text, void* address) {
+    using engine::ParseValue;
+    return ParseValue(text, Of(address));
+  }
 
   static std::string Format(const void* address) {
     if constexpr (std::is_enum_v<T>) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/singleton.h"
+
+namespace game {
+
+// The latest log records on the screen, behind a button at the top. It starts empty in every scene.
+class GUILogWindow : public XSingleton<GUILogWindow> {
+ public:
+  // In characters. A longer text loses its older part.
+  static constexpr size_t MaxLogSize = 10'240;
+
+  void Append(std::string_view record);
+  const std::string& LogString() const { return log_string_; }
+  bool IsShowed() const { return is_showed_; }
+
+ private:
+  std::string log_string_;
+  bool is_showed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/ui/windows/uui_single_icon_tip_utils.h"
+
+namespace game {
+
+void UUISingleIconTipUtils::ShowDiamondNotEnough(int64_t missing, std::function<void()> confirm) { engine::Unbuilt(); }
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include <thread>
+
+#include "engine/base/text.h"
+#include "game/core/log/default_logger.h"
+#include "game/core/log/gui_log_window.h"
+#include "game/core/log/romate_log_appender.h"
+#include "support/engine/engine_harness.h"
+#include "support/server/raw_socket.h"
+
+namespace game::logging_test {
+
+using test::RawSocket;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Logging : public test::EngineTest {
+ protected:
+  Logging() { config.LogSwitch = true; }
+
+  std::string LogFile(std::string_view suffix = "") const {
+    return ReadFile(Home() / fmt::format("Log/client_log_20260115_1020000000.log{}", suffix)).value_or("no file");
+  }
+
+  DebugerConfig& config = Global<DebugerConfig>();
+};
+
+std::string UrlOf(const RawSocket& listener) { return fmt::format("http://127.0.0.1:{}/put/", listener.Port()); }
+
+std::string AcceptPostedForm(const RawSocket& listener) {
+  const RawSocket peer = listener.Accept();
+  std::string head;
+  while (!head.ends_with("\r\n\r\n")) head += peer.Read(1).at(0);
+  EXPECT_THAT(head, StartsWith("POST /put/ "));
+  const std::string_view length = "Content-Length: ";
+  const std::string form = peer.Read(std::stoi(head.substr(head.find(length) + length.size())));
+  peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+  return form;
+}
+
+TEST_F(Logging, RecordsReachTheFileTheWindowAndTheRemoteListener) {
+  const RawSocket listener = RawSocket::Listen();
+  config.LogRomateSwitch = true;
+  config.LogRomateServer = UrlOf(listener);
+  Debuger::LogFormat("{0:N0} coins", 1234);
+  clock->Advance(5 * 3600);
+  std::thread([] { LogError("worker&failed"); }).join();
+  Step();
+
+  const std::string records =
+      "[2026-01-15 10:20:00 0000] [Log] - 1,234 coins\n[2026-01-15 03:20:00 0000] [Error] - worker&failed\n";
+  EXPECT_EQ(LogFile(), records);
+  EXPECT_EQ(GUILogWindow::S().LogString(), records);
+  EXPECT_THAT(AcceptPostedForm(listener),
+              ContainsRegex("^Time=2026-01-15.*15%3A20%3A00.000&Type=Error&Condition=.*worker%26failed&StackTrace=&"
+                            "OperatingSystem=.+&Device=.+&DeviceIP=.*&DeviceModel="));
+  log.TakeErrors();
+}
+
+TEST_F(Logging, TheLevelLetsThroughTheKindsUpToItself) {
+  config.LogInfoTimeSwitch = false;
+  Debuger::SetLogLevel(LogerType::Waring);
+  Debuger::Log("a");
+  Debuger::LogWaring("b");
+  Debuger::LogError("c");
+  EXPECT_FALSE(Debuger::NeedLog(LogerType::Error));
+  Debuger::SetLogLevel(LogerType::Error);
+  config.LogStackFuncInfoSwitch = true;
+  Debuger::Assert(false, "d");
+  Debuger::Dispose();
+  Debuger::Log("e");
+  LogInfo("f");
+
+  EXPECT_EQ(LogFile(), " [Log] - a\n [Waring] - b\n [Error] - logging_test.TestBody - assert failed, d\n");
+  EXPECT_EQ(Debuger::GetLogLevel(), LogerType::None);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("c", "assert failed, d"));
+}
+
+TEST_F(Logging, WithTheSwitchOffAtFirstUseThereAreNoOutputs) {
+  std::vector<std::string> heard;
+  const LogListener listener([&](LogLevel, std::string_view message) { heard.emplace_back(message); });
+  config.LogSwitch = false;
+  Debuger::LogError("muted");
+  Debuger::LogException(std::runtime_error("thrown"));
+  config.LogSwitch = true;
+  Debuger::Log("late");
+
+  EXPECT_THAT(heard, ElementsAre("thrown", "late"));
+  EXPECT_EQ(LogFile(), "no file");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("muted", "thrown"));
+}
+
+TEST_F(Logging, NoOutputGrowsWithoutBound) {
+  config.LogFileMaxSize = 200;
+  for (int i = 0; i < 50; ++i) Debuger::LogFormat("record {0}", i);
+  EXPECT_THAT(LogFile(), EndsWith("record 49\n"));
+  EXPECT_LE(LogFile().size(), 200u);
+  EXPECT_THAT(LogFile(".old"), AllOf(HasSubstr("record 4"), Not(HasSubstr("record 3"))));
+
+  GUILogWindow::S().Append(std::string(10'199, 'a'));
+  GUILogWindow::S().Append(EncodeUtf8(std::u32string(100, U'城')));
+  EXPECT_EQ(CodePointCount(GUILogWindow::S().LogString()), 4157u);
+
+  const RawSocket listener = RawSocket::Listen();
+  RomateLogAppender remote(UrlOf(listener), clock, std::chrono::hours(1));
+  RomateLogAppender hostless(config.LogRomateServer, clock);
+  remote.Write("first", "", LogerType::Error);
+  AcceptPostedForm(listener);
+  for (int i = 0; i < 1000; ++i) {
+    for (auto* output : {&remote, &hostless}) output->Write("more", "", LogerType::Error);
+  }
+  EXPECT_EQ(remote.QueuedCount(), RomateLogAppender::kMaxQueued);
+  EXPECT_EQ(hostless.QueuedCount(), 0u);
+}
+
+}  // namespace game::logging_test
