@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/global.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -104,7 +105,10 @@ void Engine::EndFrame() {
 }
 
 Display& Engine::OpenDisplay() {
-  if (!display_) display_ = std::make_unique<Display>(options_.title, options_.headless);
+  if (!display_) {
+    display_ = std::make_unique<Display>(options_.title, options_.headless);
+    if (!options_.headless) Audio::OpenDevice();
+  }
   return *display_;
 }
 

@@ -55,7 +55,7 @@ class SoundInstance {
       length = std::max(length, layer.clip->seconds);
     }
     age_ = age_ ? *age_ + step : 0;
-    ran_out_ = !event->loops && *age_ > length;
+    ran_out_ = !event->loop && *age_ > length;
     ended = ran_out_ || (stopping && level_ == 0);
   }
 
@@ -76,8 +76,8 @@ class SoundInstance {
       const Vec2 gain = placement * (volume * event->volume * level_ * layer.volume * voice.level);
       if (voice.channel) {
         mixer.Adjust(*voice.channel, gain, paused);
-      } else if (!paused && voice.level > 0 && (event->loops || age_ == 0)) {
-        voice.channel = mixer.Start(layer.clip, event->loops, gain);
+      } else if (!paused && voice.level > 0 && (event->loop || age_ == 0)) {
+        voice.channel = mixer.Start(layer.clip, event->loop, gain);
       }
     }
   }
@@ -128,7 +128,7 @@ Shared<SoundEvent> LoadEvent(std::string_view path) {
 
 bool SoundHandle::IsValid() const { return instance_ && !instance_->ended; }
 
-bool SoundHandle::IsOneShot() const { return IsValid() && !instance_->event->loops; }
+bool SoundHandle::IsOneShot() const { return IsValid() && !instance_->event->loop; }
 
 bool SoundHandle::IsPaused() const { return IsValid() && instance_->paused; }
 

@@ -5,9 +5,8 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/xml_fields.h"
 #include "engine/base/global.h"
-#include "engine/base/parse.h"
-#include "engine/base/xml.h"
 
 namespace engine {
 namespace {
@@ -30,33 +29,17 @@ struct WrittenEvent {
   Shared<XmlFile> file;
   pugi::xml_node element;
 
-  template <class T>
-  void Read(pugi::xml_node from, const char* name, T& value) const {
-    const pugi::xml_attribute attribute = from.attribute(name);
-    if (attribute && !ParseValue(attribute.value(), value)) {
-      file->Fail(from, fmt::format("\"{}\" is no value for {}", attribute.value(), name));
-    }
-  }
-
-  SoundEvent::Layer ReadLayer(pugi::xml_node from) const {
-    SoundEvent::Layer layer{Assets::Require<SoundClip>(from.attribute("clip").value())};
-    if (from != element) Read(from, "volume", layer.volume);
-    Read(from, "parameter", layer.parameter);
-    Read(from, "from", layer.from);
-    Read(from, "to", layer.to);
-    return layer;
+  Shared<SoundClip> ReadClip(pugi::xml_node from) const {
+    return Assets::Require<SoundClip>(ReadAttribute<std::string>(*file, from, "clip"));
   }
 
   SoundEvent ReadEvent() const {
     SoundEvent event;
-    Read(element, "path", event.path);
-    Read(element, "loop", event.loops);
-    Read(element, "volume", event.volume);
-    Read(element, "fadeIn", event.fade_in);
-    Read(element, "fadeOut", event.fade_out);
-    Read(element, "range", event.range);
-    if (element.attribute("clip")) event.layers.push_back(ReadLayer(element));
-    for (const pugi::xml_node layer : element.children("Layer")) event.layers.push_back(ReadLayer(layer));
+    ReadAttributes(*file, element, event, {"clip"});
+    for (const pugi::xml_node layer : element.children("Layer")) {
+      ReadAttributes(*file, layer, event.layers.emplace_back(ReadClip(layer)), {"clip"});
+    }
+    if (event.layers.empty() || element.attribute("clip")) event.layers.emplace_back(ReadClip(element));
     return event;
   }
 };

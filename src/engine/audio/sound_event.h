@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/checked.h"
+#include "engine/base/fields.h"
 
 namespace engine {
 
@@ -23,16 +24,18 @@ struct SoundEvent {
     std::string parameter;
     float from = std::numeric_limits<float>::lowest();
     float to = std::numeric_limits<float>::max();
+    FIELDS(volume, parameter, from, to)
   };
 
   std::string path;
   std::vector<Layer> layers;
-  bool loops = false;
+  bool loop = false;
   float volume = 1;
   float fade_in = 0;
   float fade_out = 0.1f;
   // The distance at which it can no longer be heard; 0 for one that sounds the same everywhere.
   float range = 0;
+  FIELDS(path, loop, volume, fade_in, fade_out, range)
 };
 
 // The event of that path in the content's Sounds/*.xml, or else the clip of that path as a one-shot, or else none.
