@@ -1,0 +1,157 @@
+#include "engine/animation/animator.h"
+
+#include "engine/render/renderer.h"
+#include "support/engine/matchers.h"
+#include "support/engine/stage.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kPuppet = R"(<Animator>
+  <Bool name="Walking"/> <Trigger name="Wave"/> <Trigger name="Late"/> <Int name="Mood"/> <Float name="Pace"/>
+  <Clip name="Idle" loop="true"><Track path="Arm" property="position" keys="0: 0; 1: 0"/></Clip>
+  <Clip name="Walk" loop="true">
+    <Track path="Arm" property="position" keys="0: 10 0 0; 1: 10 4 0"/> <Track path="Gone" property="scale" keys="0: 1"/>
+    <Event time="0" name="Step" text="left"/> <Event time="0.5" name="Step" text="right"/>
+  </Clip>
+  <Clip name="Wave">
+    <Track path="Arm" property="rotation" keys="0: 0; 2: 0 720 0"/>
+    <Track path="Arm" property="MeshRenderer.tint" keys="0: #000000; 2: #FF0000"/>
+    <Track path="Flag" property="active" keys="0: false; 1: true"/>
+  </Clip>
+  <State name="Idle">
+    <To state="Walk" when="Walking" fade="1"/> <To state="Sulk" when="Mood == 2; Pace > 0.5" fade="0"/>
+  </State>
+  <State name="Walk"><To state="Idle" when="!Walking" fade="1"/> <To state="Sulk" when="Late" exitTime="0.5"/></State>
+  <State name="Wave"><To state="Idle" fade="0"/></State>
+  <State name="Sulk" clip=""/>
+  <Any><To state="Wave" when="Wave" fade="0"/></Any>
+</Animator>)";
+
+class MessageDiary : public Component {
+ public:
+  void OnMessage(std::string_view name, std::string_view text) override { heard += fmt::format("{}:{} ", name, text); }
+  std::string heard;
+};
+
+class Animators : public StageTest {
+ protected:
+  Animators() {
+    WriteAsset("Puppet.animator", kPuppet);
+    animator =
+        Build(
+            R"(<Animator controller="Puppet"><MeshRenderer name="Arm" position="0 0 7"/><Node name="Flag"/></Animator>)")
+            ->GetInTree<Animator>();
+    arm = animator->GetNode().Find("Arm");
+    animator->Advance(0);
+  }
+
+  Ref<Animator> animator;
+  Ref<Node> arm;
+};
+
+TEST_F(Animators, ACrossFadeBlendsAndCanBeCutShortWithoutAJump) {
+  animator->SetBool("Walking", true);
+  animator->Advance(0);
+  EXPECT_EQ(animator->CurrentState(), "Base Layer.Walk");
+  animator->Advance(0.5f);
+  EXPECT_THAT(arm->LocalPosition(), IsWithin(1e-4f, Vec3(5, 1, 0)));
+
+  animator->SetBool("Walking", false);
+  animator->Advance(0);
+  EXPECT_THAT(arm->LocalPosition(), IsWithin(1e-4f, Vec3(5, 1, 0)));
+  StepSeconds(1.1);
+  EXPECT_THAT(arm->LocalPosition(), IsWithin(1e-4f, Vec3(0)));
+}
+
+TEST_F(Animators, AOneShotPlaysOnceOnItsTriggerAndLeavesNothingBehind) {
+  animator->SetTrigger("Wave");
+  EXPECT_TRUE(animator->GetBool("Wave"));
+  animator->Advance(0);
+  EXPECT_FALSE(animator->GetBool("Wave"));
+  animator->Advance(0.75f);
+  EXPECT_THAT(arm->Forward(), IsWithin(1e-4f, -kRight));
+  EXPECT_EQ(arm->LocalPosition(), Vec3(0, 0, 7));
+  EXPECT_THAT(arm->Get<Renderer>()->tint, LooksLike(Color{0.375f, 0, 0}));
+  EXPECT_FALSE(animator->GetNode().Find("Flag")->IsActive());
+
+  animator->Advance(1.2f);
+  EXPECT_TRUE(animator->IsInState("Wave"));
+  animator->Advance(0.1f);
+  EXPECT_TRUE(animator->IsInState("Base Layer.Idle"));
+  EXPECT_EQ(arm->Get<Renderer>()->tint, colors::kWhite);
+}
+
+TEST_F(Animators, TransitionsWaitForAllConditionsAndForTheirExitTime) {
+  animator->SetInt("Mood", 2);
+  animator->SetTrigger("Late");
+  animator->SetTrigger("Unknown");
+  animator->Advance(3);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_FALSE(animator->GetBool("Unknown"));
+  animator->SetFloat("Pace", 0.6f);
+  animator->Advance(0);
+  EXPECT_TRUE(animator->IsInState("Sulk"));
+
+  animator->SetBool("Walking", true);
+  animator->Play("Walk", 0.6f);
+  animator->Advance(0.8f);
+  EXPECT_TRUE(animator->IsInState("Walk") && animator->GetBool("Late"));
+  animator->Advance(0.2f);
+  EXPECT_TRUE(animator->IsInState("Sulk") && !animator->GetBool("Late"));
+}
+
+TEST_F(Animators, AtSpeedZeroAStateIsScrubbedByHand) {
+  animator->speed = 0;
+  animator->SetBool("Walking", true);
+  for (const float time : {0.75f, 0.25f}) {
+    EXPECT_TRUE(animator->Play("Walk", time));
+    Step(3);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().y, 4 * time);
+  }
+  EXPECT_FALSE(animator->Play("Dance"));
+  EXPECT_EQ(animator->ClipLength("Wave"), 2);
+
+  animator->GetNode().SetActive(false);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(Animators, EventsComeOncePerTurnAlsoAtTheVeryEnd) {
+  const Ref<MessageDiary> diary = animator->GetNode().Add<MessageDiary>();
+  animator->SetBool("Walking", true);
+  animator->Play("Walk");
+  StepSeconds(1.2);
+  EXPECT_EQ(std::exchange(diary->heard, ""), "Step:left Step:right Step:left ");
+
+  animator->SetBool("Walking", false);
+  for (int i = 0; i < 2; ++i)
+    animator->Controller()->FindClip("Wave")->AddEvent({animator->ClipLength("Wave"), "Done"});
+  animator->Play("Wave");
+  StepSeconds(5);
+  EXPECT_EQ(diary->heard, "Done: ");
+}
+
+TEST_F(Animators, ABrokenFileIsOneErrorWithItsLine) {
+  const std::pair<const char*, const char*> kFaults[] = {
+      {R"(<State name="A"/>)", "no clip"},
+      {R"(<State name="A" clip=""><To state="B"/></State>)", "no state"},
+      {R"(<State name="A" clip=""><To state="A" when="Who > 1"/></State>)", "bad condition"},
+      {R"(<Clip name="A"><Track property="scale" keys="1: 1; 0: 2"/></Clip>)", "bad key"},
+      {R"(<Clip name="A"><Track property="Light.color" keys="0: 1; 1: 1 1"/></Clip>)", "bad key"},
+  };
+  int number = 0;
+  for (const auto& [content, message] : kFaults) {
+    const std::string name = fmt::format("Broken{}", ++number);
+    WriteAsset(name + ".animator", fmt::format("<Animator>\n{}</Animator>", content));
+    EXPECT_FALSE(Assets::Load<AnimatorController>(name));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(".animator:2"), HasSubstr(message))));
+  }
+}
+
+}  // namespace
+}  // namespace test

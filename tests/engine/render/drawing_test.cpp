@@ -1,0 +1,212 @@
+#include "engine/base/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_effect.h"
+#include "engine/render/texture.h"
+#include "support/engine/matchers.h"
+#include "support/engine/stage.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace engine::colors;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Drawing = StageTest;
+
+TEST_F(Drawing, CameraPointsAndRaysAgreeWithWhatIsDrawn) {
+  const Ref<Node> stage = Build(R"(<Camera position="3 8 -9" rotation="35 -20 0" tag="MainCamera" background="#000000"/>
+      <MeshRenderer mesh="Sphere" position="2 1 1" materials="Materials/Unlit" tint="#FF0000"/>)");
+  Screen::SetSize({300, 200});
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 ball(2, 1, 1);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 point = camera->WorldToScreen(ball);
+    EXPECT_THAT(Capture().At(Vec2(point)), LooksLike(kRed));
+    EXPECT_THAT(camera->ScreenToWorld(point), IsWithin(1e-3f, ball));
+    const Ray ray = camera->ScreenRay(point);
+    EXPECT_THAT(ray.At(glm::distance(ray.origin, ball)), IsWithin(1e-3f, ball));
+  }
+}
+
+TEST_F(Drawing, OpaqueHidesAndTransparentBlendsFromFarToNear) {
+  Build(kFlatCamera);
+  Build(R"(<MeshRenderer mesh="Quad" scale="4" position="0 0 1" materials="Materials/Sprite" tint="#0000FF80"/>
+      <MeshRenderer mesh="Quad" scale="4" position="0 0 2" materials="Materials/Sprite" tint="#00FF0080"/>
+      <MeshRenderer mesh="Quad" scale="18 2 1" position="0 0 3" materials="Materials/Unlit" tint="#FF0000"/>
+      <MeshRenderer mesh="Quad" scale="2" position="6 0 4" materials="Materials/Sprite"/>
+      <MeshRenderer mesh="Quad" scale="2" position="0 6 4" materials="Materials/Sprite" sortingOrder="1" tint="#00FF00"/>
+      <MeshRenderer mesh="Quad" scale="2" position="0 6 0" materials="Materials/Sprite"/>
+      <MeshRenderer mesh="Quad" scale="2" position="-6 6 0" rotation="0 180 0" materials="Materials/Unlit"/>
+      <MeshRenderer mesh="Quad" scale="-2 2 2" position="6 6 0" materials="Materials/Unlit"/>
+      <MeshRenderer mesh="Quad" scale="2 2 0" position="6 -6 0" materials="Materials/Unlit"/>)");
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 0, 0), LooksLike(Color{0.25f, 0.25f, 0.5f}));
+  EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kRed));
+  EXPECT_THAT(Seen(picture, 0, 6), LooksLike(kGreen)) << "the sorting order goes before distance";
+  EXPECT_THAT(Seen(picture, -6, 6), LooksLike(kBlack)) << "seen from behind";
+  EXPECT_THAT(Seen(picture, 6, 6), LooksLike(kWhite)) << "mirrored";
+  EXPECT_THAT(Seen(picture, 6, -6), LooksLike(kBlack)) << "zero scale";
+}
+
+TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNone) {
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  camera->culling_mask = ~LayerMask::Only(kAvatarLayer);
+  camera->layer_cull_distances.resize(kLayerCount);
+  camera->layer_cull_distances[kDynamicLayer] = 10;
+  const Ref<Node> stage = Build(R"(<MeshRenderer name="First" mesh="Cube" materials="Materials/Unlit"/>
+      <MeshRenderer mesh="Cube" position="3 0 0" materials="Materials/Unlit" tint="#00FF00"/>
+      <MeshRenderer mesh="Cube" position="6 0 0" materials="Materials/Unlit"/>
+      <MeshRenderer mesh="Sphere" position="30 0 0"/> <MeshRenderer mesh="Sphere" layer="Avatar"/>
+      <MeshRenderer mesh="Sphere" layer="Dynamic"/> <MeshRenderer mesh="Sphere" active="false"/>)");
+  EXPECT_THAT(Seen(Capture(), 3, 0), LooksLike(kGreen));
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1);
+  EXPECT_EQ(Global<Graphics>().stats.triangles, 36);
+
+  const Ref<Renderer> first = stage->Find("First")->Get<Renderer>();
+  first->OwnMaterial()->SetMainColor(kRed);
+  first->OwnMaterial()->shader = Shader::Find("UnlitTransparent");
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 0, 0), LooksLike(kRed));
+  EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, TheSunCastsShadowsAndFogSwallowsTheDistance) {
+  const Ref<Node> stage = Build(R"(
+      <Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>
+      <Light rotation="45 90 0" color="#FFFFFF" intensity="0.7071"/>
+      <Environment skyAmbient="0.25 0.25 0.25" fogColor="#0000FF" fogStart="10" fogEnd="30"/>
+      <MeshRenderer mesh="Plane" scale="40"/> <MeshRenderer name="Box" mesh="Cube" scale="2" position="0 5 0"/>)");
+  const Color sunny{0.75f, 0.75f, 0.75f}, shady{0.25f, 0.25f, 0.25f};
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 5, 0), LooksLike(shady));
+  EXPECT_THAT(Seen(picture, -5, 0), LooksLike(sunny));
+  EXPECT_THAT(Seen(picture, 0, 0), LooksLike(sunny));
+
+  stage->Find("Box")->SetPosition({-14, 12, 0});
+  EXPECT_THAT(Seen(Capture(), -2, 0), LooksLike(shady)) << "from a caster that is out of view";
+  stage->Find("Box")->Get<Renderer>()->cast_shadows = false;
+  Environment::Current().fog = true;
+  EXPECT_THAT(Seen(Capture(), -2, 0), LooksLike(Lerp(sunny, kBlue, 0.5f)));
+}
+
+TEST_F(Drawing, MaterialsGoBeforeGlobalsAndThoseBeforeDefaults) {
+  WriteAsset("Shaders/Probe.shader", R"(<Shader base="Unlit"><Float name="_Red" value="1"/><Keyword name="BLUE"/>
+      <Fragment>void main() { oColor = vec4(_Red, 0, 0, 1);
+        #ifdef BLUE
+        oColor.b = 1.0;
+        #endif
+      }</Fragment></Shader>)");
+  Build(kFlatCamera);
+  const auto material = MakeShared<Material>("Probe");
+  Build(R"(<MeshRenderer mesh="Quad" scale="4"/>)")->GetInTree<Renderer>()->SetSharedMaterial(material);
+  EXPECT_TRUE(material->HasProperty("_Red") && material->HasProperty("_Color") && !material->HasProperty("_Other"));
+  EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(kRed));
+  ShaderGlobals().SetFloat("_Red", 0);
+  ShaderGlobals().EnableKeyword("BLUE");
+  EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(kBlue));
+  material->SetFloat("_Red", 0.5f);
+  EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(Color{0.5f, 0, 1}));
+}
+
+TEST_F(Drawing, ScreenEffectsChainAndCamerasDrawIntoTextures) {
+  WriteAsset("Shaders/Turn.shader", R"(<Shader base="Screen/Copy">
+      <Fragment>void main() { oColor = texture(_MainTex, vUv).brga; }</Fragment></Shader>)");
+  WriteAsset("Twice.profile", R"(<Profile><Pass shader="Turn"/><Pass shader="Turn"/></Profile>)");
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  Build(R"(<MeshRenderer mesh="Quad" scale="4" position="0 5 0" materials="Materials/Unlit" tint="#FF0000"/>)");
+  const Ref<PostProcessing> effects = camera->GetNode().Add<PostProcessing>();
+  effects->profile = Assets::Load<PostProfile>("Twice");
+  EXPECT_THAT(Seen(camera->Capture({kSide, kSide}), 0, 5), LooksLike(kBlue));
+
+  effects->SetEnabled(false);
+  camera->target = MakeShared<RenderTexture>(Int2(kSide));
+  camera->Render();
+  const RenderTexture copy({kSide, kSide});
+  const Material turn("Turn");
+  Blit(camera->target.get(), copy, &turn);
+  const std::optional<Picture> saved = DecodePicture(copy.Pixels().ToPng());
+  ASSERT_TRUE(saved);
+  EXPECT_THAT(Seen(*saved, 0, 5), LooksLike(kGreen));
+  EXPECT_THAT(Seen(*saved, 0, -5), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, ChangesToMeshesAndTexturesShow) {
+  Build(kFlatCamera);
+  const Ref<MeshRenderer> renderer =
+      Build(R"(<MeshRenderer scale="8" materials="Materials/Unlit"/>)")->GetInTree<MeshRenderer>();
+  renderer->mesh = MakeShared<Mesh>(Mesh::Primitive("Quad")->Data());
+  const auto texture = MakeShared<Texture>(Picture::Filled({2, 2}, kRed), Sampling{.smooth = false});
+  renderer->OwnMaterial()->SetMainTexture(texture);
+  EXPECT_THAT(Seen(Capture(), 2, 2), LooksLike(kRed));
+
+  texture->SetPixels(Picture::Filled({1, 1}, kGreen), {1, 1});
+  for (Vec3& position : renderer->mesh->Edit().positions) position.x += 0.5f;
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 6, 2), LooksLike(kGreen));
+  EXPECT_THAT(Seen(picture, 6, -2), LooksLike(kRed));
+  EXPECT_THAT(Seen(picture, -2, 0), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, LinesKeepTheirWidthRoundCorners) {
+  Build(kFlatCamera);
+  Build(R"(<LineRenderer points="-5 -5 0; 5 -5 0; 5 5 0" width="2" loop="true"/>)");
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 5.8f, -5.8f), LooksLike(kWhite));
+  EXPECT_THAT(Seen(picture, 0, 0), LooksLike(kWhite));
+  EXPECT_THAT(Seen(picture, 2.5f, -2.5f), LooksLike(kBlack));
+  EXPECT_THAT(Seen(picture, 6.3f, -5), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, DetailFollowsTheHeightOnScreen) {
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  Build(R"(<DetailGroup high="High" low="Low" switchHeight="0.15" cullHeight="0.05">
+      <MeshRenderer name="High" mesh="Cube" scale="4" materials="Materials/Unlit" tint="#00FF00"/>
+      <MeshRenderer name="Low" mesh="Cube" scale="5" materials="Materials/Unlit" tint="#FF0000"/></DetailGroup>)");
+  for (const auto& [size, color] : {std::pair(10.f, kGreen), {20.f, kRed}, {50.f, kBlack}}) {
+    camera->orthographic_size = size;
+    EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(color)) << size;
+  }
+}
+
+TEST_F(Drawing, EachFaultIsOneErrorAndTheRestIsDrawn) {
+  WriteAsset("Shaders/Typo.shader",
+             "<Shader base=\"Unlit\">\n<Fragment>\nvoid main() { oColor = nonsense; }</Fragment></Shader>");
+  WriteAsset("Materials/Lost.material", R"(<Material shader="Nowhere"/>)");
+  EXPECT_FALSE(Assets::Load<Material>("Materials/Lost"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+
+  Build(kFlatCamera);
+  const auto renderers = Build(R"(<MeshRenderer mesh="Cube"/> <MeshRenderer mesh="Cube"/> <MeshRenderer/>
+      <MeshRenderer mesh="Quad" position="5 0 0" materials="Materials/Unlit"/>)")
+                             ->GetAllInTree<MeshRenderer>();
+  renderers[0]->SetSharedMaterial(MakeShared<Material>("Missing"));
+  renderers[1]->SetSharedMaterial(MakeShared<Material>("Typo"));
+  renderers[2]->mesh = MakeShared<Mesh>(MeshData{.positions = {kUp, kRight}, .indices = {0, 1, 2}});
+  Capture();
+  EXPECT_THAT(Seen(Capture(), 5, 0), LooksLike(kWhite));
+  EXPECT_THAT(log.TakeErrors(),
+              testing::UnorderedElementsAre(HasSubstr("Missing"), AllOf(HasSubstr("Typo"), HasSubstr(":3(")),
+                                            HasSubstr("names no vertex")));
+}
+
+TEST_F(Drawing, EveryShaderOfTheContentCompiles) {
+  Build(kFlatCamera);
+  Build(R"(<Light/>)");
+  for (const std::string& path : Assets::List("Shaders", ".shader")) {
+    Build(R"(<MeshRenderer mesh="Cube"/>)")
+        ->GetInTree<Renderer>()
+        ->SetSharedMaterial(MakeShared<Material>(Assets::Load<Shader>(path)));
+  }
+  Capture();
+  EXPECT_GT(Global<Graphics>().stats.draw_calls, 10);
+}
+
+}  // namespace
+}  // namespace test

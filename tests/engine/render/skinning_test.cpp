@@ -1,0 +1,119 @@
+#include "engine/animation/animator.h"
+#include "engine/base/global.h"
+#include "engine/render/graphics.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "support/engine/stage.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Skinning : public StageTest {
+ protected:
+  Skinning() {
+    Build(kFlatCamera);
+    Build(R"(<Light rotation="30 20 0" shadows="false"/>)");
+  }
+
+  // It stands still until its animator is set to a time.
+  static Ref<SkinnedMeshRenderer> Figure(std::string_view kind, float x) {
+    const Ref<Node> node = Instantiate(fmt::format("Models/Village/{}", kind));
+    node->SetLocalTransform({x, -6, 0}, FromEuler({0, 170, 0}), Vec3(5));
+    node->Get<Animator>()->speed = 0;
+    return node->GetInTree<SkinnedMeshRenderer>();
+  }
+
+  static void Stride(const SkinnedMeshRenderer& figure, float time) {
+    figure.GetNode().GetInParents<Animator>()->Play("Walk", time);
+  }
+};
+
+TEST_F(Skinning, MergedMeshesAnimateAsTheyDidApart) {
+  const std::array parts = {Figure("Villager", -5), Figure("Guard", 5)};
+  parts[0]->SetBlendShapeWeight(parts[0]->mesh->BlendShapeIndex("Smile"), 100);
+  parts[1]->SetBlendShapeWeight(parts[1]->mesh->BlendShapeIndex("Smile"), 100);
+  const auto at = [&](float time) {
+    Stride(*parts[0], time);
+    Stride(*parts[1], 1 - time);
+    return Capture();
+  };
+  const Picture early = at(0.1f), late = at(0.3f);
+  ASSERT_GT(DifferingPixels(early, late), 200);
+
+  const Ref<SkinnedMeshRenderer> whole = Node::Create("Whole")->Add<SkinnedMeshRenderer>();
+  whole->Merge(parts);
+  for (const auto& part : parts) part->SetEnabled(false);
+  EXPECT_EQ(DifferingPixels(at(0.1f), early), 0);
+  EXPECT_EQ(DifferingPixels(at(0.3f), late), 0);
+}
+
+TEST_F(Skinning, HundredsOfBonesEachMoveTheirOwnVertices) {
+  constexpr int kRow = 20;
+  std::vector<Ref<SkinnedMeshRenderer>> parts;
+  for (int i = 0; i < kRow * kRow; ++i) {
+    parts.push_back(Node::Create("Tile")->Add<SkinnedMeshRenderer>());
+    parts.back()->mesh = Mesh::Primitive("Quad");
+    parts.back()->SetSharedMaterial(Assets::Load<Material>("Materials/Unlit"));
+    parts.back()->SetEnabled(false);
+  }
+  Node::Create("Whole")->Add<SkinnedMeshRenderer>()->Merge(parts);
+  parts.back()->GetNode().SetPosition({5, 5, 0});
+  EXPECT_THAT(Seen(Capture(), 5, 5), LooksLike(colors::kWhite));
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1);
+}
+
+TEST_F(Skinning, WeightsShareAVertexBetweenBones) {
+  MeshData data = Mesh::Primitive("Quad")->Data();
+  data.joints.assign(4, {0, 1, 2, 3});
+  data.weights.assign(4, {0.4f, 0.3f, 0.2f, 0.1f});
+  data.bind_poses.assign(4, Mat4(1));
+  const Ref<Node> stage = Build(R"(<SkinnedMeshRenderer materials="Materials/Unlit" bones="A; B; C; D"/>
+      <Node name="A"/> <Node name="B" position="10 0 0"/> <Node name="C" position="0 10 0"/> <Node name="D" position="20 30 0"/>)");
+  stage->GetInTree<SkinnedMeshRenderer>()->mesh = MakeShared<Mesh>(data);
+  EXPECT_THAT(Seen(Capture(), 5, 5), LooksLike(colors::kWhite));
+}
+
+TEST_F(Skinning, ABlendShapeChangesOneFaceAndNotItsTwin) {
+  const Ref<SkinnedMeshRenderer> one = Figure("Villager", -5), twin = Figure("Villager", 5);
+  ASSERT_EQ(one->mesh, twin->mesh);
+  const auto twin_alone = [&] {
+    one->SetEnabled(false);
+    const Picture picture = Capture();
+    one->SetEnabled(true);
+    return picture;
+  };
+  const Picture both = Capture(), twin_before = twin_alone();
+  const int smile = one->mesh->BlendShapeIndex("Smile");
+  one->SetBlendShapeWeight(smile, 100);
+  const Picture smiling = Capture();
+  EXPECT_GT(DifferingPixels(smiling, both), 0);
+  EXPECT_EQ(DifferingPixels(twin_alone(), twin_before), 0);
+  one->SetBlendShapeWeight(smile, 300);
+  EXPECT_GT(DifferingPixels(Capture(), smiling), 0);
+  one->SetBlendShapeWeight(smile, 0);
+  EXPECT_EQ(DifferingPixels(Capture(), both), 0);
+}
+
+TEST_F(Skinning, AMeshMovesToAnotherSkeletonOnlyIfThatHasAllItsBones) {
+  const Ref<SkinnedMeshRenderer> coat = Figure("Villager", -5), wearer = Figure("Villager", 5);
+  const std::vector<Ref<Node>> own_bones = coat->bones;
+  EXPECT_FALSE(coat->AttachTo(*Node::Create("Boneless")));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(own_bones[0]->Name())));
+  EXPECT_EQ(coat->bones, own_bones);
+
+  EXPECT_TRUE(coat->AttachTo(*wearer->GetNode().Top()));
+  EXPECT_EQ(coat->bones, wearer->bones);
+}
+
+TEST_F(Skinning, AMissingBoneIsOneError) {
+  Figure("Villager", 0)->bones.back()->DestroyNow();
+  Capture();
+  Capture();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("misses a bone")));
+}
+
+}  // namespace
+}  // namespace test
