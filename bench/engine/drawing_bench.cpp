@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/base/global.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
