@@ -109,7 +109,7 @@ class UiEvents : public Object {
     std::vector<Ref<Node>> hovered;
     Ref<Node> click_target;
     bool is_down = false;
-    bool is_lifted = false;
+    bool is_over_ui = false;
   };
 
   void Process();

@@ -1,6 +1,7 @@
 // The words and numbers with which templates place things.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -36,6 +37,11 @@ struct Anchor {
   Vec2 max{0.5f};
 };
 bool ParseValue(std::string_view text, Anchor& anchor);
+
+// The least box that holds four corners.
+Box2 BoxAround(const std::array<Vec2, 4>& corners);
+// Of size zero if they do not overlap.
+Box2 Intersection(const Box2& a, const Box2& b);
 
 // Each part that is NaN or infinite becomes 0.
 Vec2 Finite(Vec2 vector);

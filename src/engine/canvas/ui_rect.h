@@ -11,7 +11,8 @@ namespace engine {
 class Canvas;
 class CanvasTree;
 
-// The axes on which a rectangle takes the size of its content.
+// The axes on which a rectangle takes the size of its content whatever it was given. It does so anyway on an axis where
+// it has no length and does not stretch.
 BOOST_DEFINE_ENUM_CLASS(Fit, kNone, kWidth, kHeight, kBoth)
 
 // The rectangle of a node on a canvas, in canvas units with y upwards. The node's position is the pivot, so moving the
@@ -72,8 +73,8 @@ class UiRect final : public Component {
   // The topmost canvas at or above this node.
   Ref<Canvas> RootCanvas() const;
 
-  // A layout group leaves a loose child where it is.
-  bool IsLoose() const { return values_.loose; }
+  // A layout group leaves a loose child where it is. One that stretches, or has an anchor in its template, is loose.
+  bool IsLoose() const { return values_.loose || values_.anchor_min != values_.anchor_max; }
   void SetLoose(bool loose);
   // Its share of the room that is left along a row or a column.
   float Grow() const { return grow_; }
@@ -135,6 +136,7 @@ class UiRect final : public Component {
   Box2 announced_box_;
   bool is_repositioning_ = false;
   bool layout_is_stale_ = false;
+  bool layout_is_queued_ = false;
   Ref<CanvasTree> tree_;
   int tree_index_ = 0;
 };
@@ -145,7 +147,7 @@ class UiComponent : public Component {
   using Needs = Components<UiRect>;
 
   UiRect& Rect() const;
-  // The rectangle has another size or pivot.
+  // The rectangle has another size or pivot. For marking caches as stale: it must not change the tree.
   virtual void OnResized() {}
 
  private:

@@ -110,6 +110,7 @@ void Node::MoveUnder(Node& parent, Keep keep) {
   parent_ = &parent;
   parent.children_.push_back(this);
   MarkWorldStale();
+  if (keep == Keep::kWorld) Notify(NodeChange::kTransform);  // only now do its local values go with its parent
   parent.Notify(NodeChange::kChildren);
   AnyInTree(Search::kAll, [](Node& node) { return node.Notify(NodeChange::kAncestors), false; });
   UpdateActive();

@@ -53,7 +53,7 @@ class InputField : public Selectable, public PointerClickHandler, public DragHan
   void HandleShortcut(const Keystroke& stroke);
   void Erase(int direction);
   void ReplaceSelection(std::string_view typed);
-  bool Allows(char32_t code, size_t index) const;
+  bool Allows(char32_t code, std::u32string_view text, size_t place) const;
   void MoveCaret(size_t index, bool selecting);
   void MoveCaretSideways(int direction, bool selecting);
   void MoveCaretByLine(int direction, bool selecting);

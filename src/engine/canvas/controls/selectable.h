@@ -49,6 +49,7 @@ class Selectable : public UiComponent,
   enum class State { kNormal, kHighlighted, kPressed, kDisabled };
 
   void UpdateState();
+  void TriggerAnimation();
 
   bool interactable_ = true;
   Transition transition_ = Transition::kTint;

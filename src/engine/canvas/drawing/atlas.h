@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,34 +20,44 @@ struct AtlasGlyph {
   Int2 origin;  // of its bottom left corner, from the pen
 };
 
+// One way to rasterise a sprite.
+struct RasterKey {
+  uint64_t sprite_id;
+  int width, height;
+  bool gray;
+
+  friend auto operator<=>(const RasterKey&, const RasterKey&) = default;
+};
+
 // Glyphs and sprites as they were rasterised for the screen, on shared pages so that a window takes few draw calls.
 // It is `Global<Atlas>()`.
 class Atlas {
  public:
-  // Glyphs go on no other page than this, so that a text is one draw.
+  // The page that is being filled. When it is full a new one is begun; the old lasts as long as a mesh uses it.
   const Shared<Texture>& Page();
 
-  AtlasRegion Add(const Picture& picture);
+  // `draw` is called if the picture is not on the page yet.
+  const AtlasRegion& Region(const RasterKey& key, const std::function<Picture()>& draw);
   const AtlasGlyph& Glyph(const GlyphKey& key);
+  uint64_t NewSpriteId() { return ++last_sprite_id_; }
   // For plain colour.
   const AtlasRegion& White();
-
-  // Goes up when a full page is left for a new one. Meshes that use the old page keep it until they are rebuilt.
-  int Generation() const { return generation_; }
 
  private:
   struct Shelf {
     int y, height, used_width;
   };
 
+  AtlasRegion Add(const Picture& picture);
   Int2 Reserve(Int2 size);
   void StartPage();
 
   Shared<Texture> page_;
   std::vector<Shelf> shelves_;
   std::map<GlyphKey, AtlasGlyph> glyphs_;
+  std::map<RasterKey, AtlasRegion> rasters_;
   AtlasRegion white_;
-  int generation_ = 0;
+  uint64_t last_sprite_id_ = 0;
 };
 
 }  // namespace engine

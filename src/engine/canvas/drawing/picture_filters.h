@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/picture.h"
+#include "engine/platform/picture.h"
 
 namespace engine {
 

@@ -44,6 +44,9 @@ class Graphic : public UiComponent {
   void OnResized() override { MarkMeshStale(); }
 
  protected:
+  Graphic() = default;
+  Graphic(Color color, bool takes_hits) : color_(color), takes_hits_(takes_hits) {}
+
   // Adds positions, colours, uv and indices to an empty mesh, and gives its texture; none for plain colour.
   virtual Shared<Texture> FillMesh(MeshData& mesh) = 0;
 
@@ -60,6 +63,8 @@ class Graphic : public UiComponent {
   }
 
  private:
+  void BuildMesh();
+  void CompleteChannels();
   void ApplyModifiers();
 
   Color color_;
@@ -72,7 +77,6 @@ class Graphic : public UiComponent {
   MeshData mesh_;
   Shared<Texture> texture_;
   uint32_t mesh_version_ = 0;
-  int atlas_generation_ = 0;
   bool mesh_is_stale_ = true;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 // emoji in place of the path. The root of an SVG may give nine-slice borders as `data-border`.
 class Sprite {
  public:
-  Sprite(std::string name, Picture picture);
+  Sprite(std::string name, Picture picture, Vec2 size);
   // Throws a ContentError.
   Sprite(std::string name, const std::string& file_name, std::string svg);
 
@@ -28,13 +28,7 @@ class Sprite {
   const Shared<Texture>& AsTexture();
 
  private:
-  struct Raster {
-    AtlasRegion region;
-    bool gray;
-  };
-
-  Int2 RasterSize(Vec2 pixels) const;
-  const Raster* FindRaster(Int2 size, bool gray) const;
+  Int2 RasterSize(Vec2 pixels);
   Picture Rasterize(Int2 size) const;
 
   std::string name_;
@@ -42,8 +36,8 @@ class Sprite {
   Insets border_;
   std::string svg_;
   Picture picture_;
-  std::vector<Raster> rasters_;
-  int atlas_generation_ = 0;
+  uint64_t id_ = 0;
+  std::vector<Int2> exact_sizes_;
   Shared<Texture> texture_;
 };
 

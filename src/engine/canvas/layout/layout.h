@@ -54,7 +54,6 @@ class LayoutQueue {
   int64_t Work() const { return work_; }
 
  private:
-  static UiRect& MarkUpwards(UiRect& rect);
   void Rebuild(UiRect& root);
   void Arrange(UiRect& rect, int axis);
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/picture.h"
+#include "engine/platform/picture.h"
 
 struct FT_LibraryRec_;
 

@@ -81,7 +81,7 @@ class Text : public Graphic, public ContentSize {
   std::span<const TextLine> ShownLines();
   // The left end of a line's baseline.
   Vec2 PenAt(const TextLine& line);
-  void AddLetter(MeshData& mesh, const Letter& letter, Vec2 pen);
+  void AddLetter(MeshData& mesh, const Letter& letter, Vec2 pen, const Shared<Texture>& page);
 
   std::string text_;
   std::string key_;

@@ -1,0 +1,63 @@
+#include "engine/canvas/controls/slider.h"
+
+#include "engine/scene/component_type.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Slider);
+
+void Slider::SetValue(float value) {
+  const float before = value_;
+  SetValueSilently(value);
+  if (value_ != before) changed.Emit(value_);
+}
+
+void Slider::SetValueSilently(float value) {
+  if (whole_numbers_) value = std::round(value);
+  value_ = value > min_ ? std::min(value, std::max(min_, max_)) : min_;
+  if (fill_rect_) SetAnchors(*fill_rect_, 0, Fraction());
+  if (handle_) SetAnchors(*handle_, Fraction(), Fraction());
+}
+
+void Slider::SetRange(float min, float max) {
+  min_ = min;
+  max_ = max;
+  SetValue(value_);
+}
+
+void Slider::SetWholeNumbers(bool whole_numbers) {
+  whole_numbers_ = whole_numbers;
+  SetValue(value_);
+}
+
+void Slider::OnPointerDown(PointerEvent& event) {
+  Selectable::OnPointerDown(event);
+  OnDrag(event);
+}
+
+// A bar in a list must not keep the list from being dragged.
+void Slider::OnDragPossible(PointerEvent& event) {
+  if (Reacts()) return;
+  event.dragged = FindHandler<DragHandler>(GetNode().Parent());
+  Deliver(event.dragged, &DragHandler::OnDragPossible, event);
+}
+
+void Slider::OnDrag(PointerEvent& event) {
+  if (!Accepts(event)) return;
+  const Ref<UiRect> moving = handle_ ? handle_ : fill_rect_;
+  const Ref<UiRect> track = moving && moving->ParentRect() ? moving->ParentRect() : Ref(Rect());
+  if (const std::optional<Vec2> local = track->ScreenToLocal(event.position)) {
+    const Box2 box = track->LocalBox();
+    SetFraction(InverseLerp(box.min[Axis()], box.max[Axis()], (*local)[Axis()]));
+  }
+}
+
+void Slider::SetAnchors(UiRect& rect, float from, float to) const {
+  Vec2 min = rect.AnchorMin();
+  Vec2 max = rect.AnchorMax();
+  min[Axis()] = from;
+  max[Axis()] = to;
+  rect.SetAnchors(min, max);
+}
+
+}  // namespace engine

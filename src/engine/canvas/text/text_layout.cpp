@@ -1,0 +1,102 @@
+#include "engine/canvas/text/text_layout.h"
+
+#include "engine/base/global.h"
+
+namespace engine {
+namespace {
+
+// In font sizes.
+constexpr float kLineHeight = 1.25f;
+constexpr float kAscent = 0.97f;
+
+constexpr float kLargestFontSize = 300;
+// A text that is given exactly its own width must not wrap for a rounding error.
+constexpr float kWidthTolerance = 0.05f;
+
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…·％,.;:?!)]%";
+constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+
+bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
+
+bool StandsAlone(const Letter& letter) {
+  constexpr char32_t kFirstIdeographic = 0x2E80;
+  return letter.code >= kFirstIdeographic || letter.glyph.face == FontFace::kEmoji;
+}
+
+bool CanBreakBetween(const Letter& before, const Letter& after) {
+  if (IsBlank(after.code) || after.glyph.advance == 0) return false;
+  if (IsBlank(before.code)) return true;
+  if (kNeverFirst.find(after.code) != kNeverFirst.npos || kNeverLast.find(before.code) != kNeverLast.npos) return false;
+  return before.code == '-' || StandsAlone(before) || StandsAlone(after);
+}
+
+struct LineEnd {
+  size_t end;
+  bool splits_word = false;
+};
+
+LineEnd FindLineEnd(std::span<const Letter> letters, size_t first, float font_size, float width) {
+  size_t last_break = first;
+  float x = 0;
+  for (size_t i = first; i < letters.size(); ++i) {
+    if (letters[i].code == '\n') return {i + 1};
+    if (i > first && CanBreakBetween(letters[i - 1], letters[i])) last_break = i;
+    const float advance = letters[i].Advance(font_size);
+    x += advance;
+    if (x > width + kWidthTolerance && i > first && advance > 0 && !IsBlank(letters[i].code)) {
+      return last_break > first ? LineEnd{last_break} : LineEnd{i, true};
+    }
+  }
+  return {letters.size()};
+}
+
+TextLine MeasureLine(std::span<const Letter> letters, size_t first, size_t end, float font_size, float top) {
+  TextLine line{.first = first, .end = end, .top = top};
+  float tallest = first == end ? Letter().Size(font_size) : 0;
+  float x = 0;
+  for (const Letter& letter : letters.subspan(first, end - first)) {
+    tallest = std::max(tallest, letter.Size(font_size));
+    x += letter.Advance(font_size);
+    if (!IsBlank(letter.code)) line.width = x;
+  }
+  line.baseline = top + tallest * kAscent;
+  line.bottom = top + tallest * kLineHeight;
+  return line;
+}
+
+}  // namespace
+
+float Letter::Size(float text_size) const {
+  const float size = style.size > 0 ? style.size : text_size;
+  return size > 0 ? std::min(size, kLargestFontSize) : 0;
+}
+
+std::vector<Letter> ShapeText(std::string_view text, bool markup) {
+  const std::vector<StyledLetter> styled = ReadLetters(text, markup);
+  std::u32string codes;
+  for (const StyledLetter& letter : styled) codes += letter.code;
+  const std::vector<ShapedGlyph> glyphs = Global<Fonts>().Shape(codes);
+
+  std::vector<Letter> letters;
+  letters.reserve(styled.size());
+  for (size_t i = 0; i < styled.size(); ++i) letters.push_back({styled[i], glyphs[i]});
+  return letters;
+}
+
+TextLines BreakLines(std::span<const Letter> letters, float font_size, float line_spacing, float width) {
+  TextLines result;
+  size_t first = 0;
+  float top = 0;
+  for (bool more = true; more;) {
+    const auto [end, splits_word] = FindLineEnd(letters, first, font_size, width);
+    const TextLine& line = result.lines.emplace_back(MeasureLine(letters, first, end, font_size, top));
+    result.size = {std::max(result.size.x, line.width), line.bottom};
+    result.splits_word |= splits_word;
+    top += (line.bottom - line.top) * line_spacing;
+    more = end < letters.size() || (end > first && letters[end - 1].code == '\n');
+    first = end;
+  }
+  return result;
+}
+
+}  // namespace engine

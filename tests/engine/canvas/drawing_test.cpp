@@ -1,0 +1,153 @@
+#include "canvas_fixture.h"
+#include "engine/canvas/drawing/canvas_system.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+using CanvasDrawing = CanvasTest;
+
+constexpr Int2 kMiddle{568, 320};
+constexpr const char* kBlueGround = "<Image anchor='fill' color='#0000FF'/>";
+
+TEST_F(CanvasDrawing, TheGalleryFitsEveryScreen) {
+  ASSERT_TRUE(Scenes::LoadNow("Gallery"));
+  for (Int2 size : {Int2(1024, 768), Int2(1136, 640), Int2(2560, 1080), Int2(3840, 2160)}) {
+    Screen::SetSize(size);
+    EXPECT_EQ(Screenshot(fmt::format("gallery_{}x{}", size.x, size.y)).size, size);
+    EXPECT_THAT(ui.TextFaults(), testing::IsEmpty());
+    for (const char* control : {"Shop/Close", "Tabs/Arms", "List/Buy", "Options/Name"}) ui.Reach(control);
+  }
+}
+
+TEST_F(CanvasDrawing, AnOrdinaryDialogIsAFewLines) {
+  Open(R"(<Window title="Polish the fountain" dim="true">
+            <Text style="body" text="The fountain has turned green. A good polish will cheer up everybody who walks by."/>
+            <Input name="Name" hint="Give it a name"/>
+            <GridList height="100"><ItemCell icon="🧽" count="2"/><ItemCell style="rare" icon="🪣"/></GridList>
+            <Row align="center" gap="24"><Button text="Later"/><Button style="primary" icon="🪙" text="100"/></Row>
+          </Window>)");
+  ui.TypeInto("Name", "Old Faithful 喷泉");
+  for (int i = 0; i < 5; ++i) PressKey(Key::kLeft, Key::kShift);
+  Screenshot("dialog");
+  EXPECT_THAT(ui.TextFaults(), testing::IsEmpty());
+}
+
+TEST_F(CanvasDrawing, TextIsRasterisedAtTheScreensSize) {
+  Show("<Image anchor='fill' color='#000000'/><Text text='l' color='#FFFFFF' at='0.3 0'/>");
+  for (int scale : {1, 3}) {
+    Screen::SetSize(Screen::kDefaultSize * scale);
+    const Picture picture = Capture();
+    int solid = 0, blurred = 0;
+    for (int x = -20; x < 20; ++x) {
+      const float light = picture.At(kMiddle * scale + Int2(x, 0)).r;
+      solid += light > 0.98f;
+      blurred += light > 0.02f && light <= 0.98f;
+    }
+    EXPECT_GE(solid, 2 * scale - 1);
+    EXPECT_LE(blurred, 2);
+  }
+}
+
+TEST_F(CanvasDrawing, MasksClipToTheirRectangleOrShape) {
+  Show(kBlueGround + std::string(R"(
+      <ClipMask size="100" at="-200 0"><Image size="300" color="#FF0000"/></ClipMask>
+      <Image sprite="Skin/circle" size="100"><With.ClipMask shaped="true" showGraphic="false"/>
+        <Image size="300 80" color="#00FF00"/>
+      </Image>
+      <Image size="10" at="100 0" color="#FFFFFF"/>)"));
+  const Picture picture = Capture();
+  const std::pair<Int2, Color> cases[] = {{{-200, 48}, colors::kRed}, {{-200, 52}, colors::kBlue},
+                                          {{0, 0}, colors::kGreen},   {{45, 35}, colors::kBlue},
+                                          {{0, 45}, colors::kBlue},   {{100, 0}, colors::kWhite}};
+  for (const auto& [place, color] : cases) EXPECT_EQ(picture.At(kMiddle + place), color) << place.x << " " << place.y;
+}
+
+TEST_F(CanvasDrawing, FillsShowTheirShare) {
+  Show(kBlueGround + std::string(R"(<Image size="100" fill="radial" fillAmount="0.25"/>
+                                    <Image size="100" at="200 0" fillAmount="0.3" fillReversed="true"/>)"));
+  const Picture picture = Capture();
+  for (Int2 shown : {Int2(45, 45), Int2(225, 0)}) EXPECT_EQ(picture.At(kMiddle + shown), colors::kWhite);
+  for (Int2 hidden : {Int2(-9, 9), Int2(9, -9), Int2(215, 0)}) EXPECT_EQ(picture.At(kMiddle + hidden), colors::kBlue);
+}
+
+TEST_F(CanvasDrawing, ACameraCanvasShowsEveryChangeAndNoDepthClipsIt) {
+  Open(R"(<Node><Camera name="Eye" orthographic="true" clear="color" background="#0000FF" antialias="false"/>
+            <Screen mode="camera" camera="Eye">
+              <Node name="Holder"><Image name="It" size="20" color="#FF0000" position="0 0 -10000"/></Node>
+            </Screen>
+          </Node>)");
+  Image& image = ui.Get<Image>("It");
+  EXPECT_EQ(Capture().At(kMiddle), colors::kRed);
+  ui.Find("Holder").SetLocalPosition({100, 0, 0});
+  EXPECT_EQ(Capture().At(kMiddle), colors::kBlue);
+  image.SetColor(colors::kGreen);
+  image.Rect().SetAnchoredPosition({-100, 0});
+  EXPECT_EQ(Capture().At(kMiddle), colors::kGreen);
+  const Ref<CanvasGroup> group = image.GetNode().Add<CanvasGroup>();
+  group->SetGray(true);
+  EXPECT_NEAR(Capture().At(kMiddle).r, 0.59f, 0.01f);
+  group->SetAlpha(0);
+  EXPECT_EQ(Capture().At(kMiddle), colors::kBlue);
+}
+
+TEST_F(CanvasDrawing, OnlyWhatChangedIsRebuilt) {
+  ASSERT_TRUE(Scenes::LoadNow("Gallery"));
+  CanvasSystem& canvases = Global<CanvasSystem>();
+  const auto work_of_a_frame = [&] {
+    const glm::i64vec2 before(Global<LayoutQueue>().Work(), canvases.meshes_built);
+    Step();
+    EXPECT_LE(canvases.Prepare(), 20);
+    return Int2(glm::i64vec2(Global<LayoutQueue>().Work(), canvases.meshes_built) - before);
+  };
+  work_of_a_frame();
+  EXPECT_EQ(work_of_a_frame(), Int2(0));
+  ui.Get<UiRect>("Options").SetAnchoredPosition({0, 3.5f});
+  EXPECT_EQ(work_of_a_frame(), Int2(0));
+  ui.Get<Text>("Bag/Count").SetText("241");
+  EXPECT_EQ(work_of_a_frame().y, 1);
+}
+
+TEST_F(CanvasDrawing, BadInputDrawsSomethingHarmless) {
+  Show(kBlueGround + std::string("<Panel name='Panel' width='200'><Text name='Words' outline='true'/></Panel>"
+                                 "<Image anchor='bottom-left' size='9' color='#FF0000'/>"));
+  Text& words = ui.Get<Text>("Words");
+  UiRect& panel = ui.Get<UiRect>("Panel");
+  const auto expect_rest_is_drawn = [&] {
+    const Picture picture = Capture();
+    EXPECT_EQ(picture.At({4, 4}), colors::kRed);
+    EXPECT_EQ(picture.At({1100, 600}), colors::kBlue);
+  };
+  for (const std::string& text : {std::string("a\xFF\xC3(\xF0\x9F"), std::string("</b><color=<size=1e30>x</i"),
+                                  std::string(100'000, 'x'), std::string(100'000, '<'), std::string("ok")}) {
+    words.SetText(text);
+    expect_rest_is_drawn();
+  }
+  for (float bad : {0.f, -5.f, NAN, INFINITY}) {
+    panel.SetSize(Vec2(bad));
+    words.SetFontSize(bad);
+    expect_rest_is_drawn();
+  }
+  panel.GetNode().SetLocalScale(Vec3(NAN));
+  expect_rest_is_drawn();
+}
+
+TEST_F(CanvasDrawing, TextsSurviveAFullAtlas) {
+  Show(kBlueGround + std::string("<Text name='Huge' fontSize='300' wrap='false' at='0 900'/>"
+                                 "<Text name='Bar' fontSize='100' text='l' color='#FFFFFF'/>"));
+  Text& huge = ui.Get<Text>("Huge");
+  Step();
+  const Shared<Texture> first_page = Global<Atlas>().Page();
+  for (char32_t code = U'一'; Global<Atlas>().Page() == first_page; code += 2) {
+    huge.SetText(EncodeUtf8(std::u32string{code, char32_t(code + 1)}));
+    Global<CanvasSystem>().Prepare();
+  }
+  EXPECT_EQ(huge.MeshTexture(), Global<Atlas>().Page());
+  EXPECT_EQ(Capture().At(kMiddle), colors::kWhite);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,96 @@
+#include "canvas_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using CanvasText = CanvasTest;
+
+template <class Letters>
+std::string Spelled(const Letters& letters) {
+  std::u32string codes;
+  for (const StyledLetter& letter : letters) codes += letter.code;
+  return EncodeUtf8(codes);
+}
+
+TEST(Markup, KnownTagsStyleAndOthersStay) {
+  const std::pair<const char*, const char*> cases[] = {{"<b>a</b><i>b", "ab"},
+                                                       {"a</color></b>b", "ab"},
+                                                       {"<u>a</u> 1<2 <", "<u>a</u> 1<2 <"},
+                                                       {"<color=nope>a", "<color=nope>a"},
+                                                       {"<size=-4>a<size=nan>", "<size=-4>a<size=nan>"}};
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Spelled(ReadLetters(text, true)), shown);
+  EXPECT_EQ(Spelled(ReadLetters("<b>a", false)), "<b>a");
+
+  const auto letters = ReadLetters("<color=red><b>a<color=#00FF0000><size=30>b</color></b>c</color>d", true);
+  EXPECT_EQ(letters[1].style.color, colors::kGreen.WithAlpha(0));
+  EXPECT_TRUE(letters[1].style.bold && letters[1].style.size == 30);
+  EXPECT_TRUE(letters[2].style.color == colors::kRed && !letters[2].style.bold);
+  EXPECT_FALSE(letters[3].style.color);
+}
+
+TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
+  const auto lines_of = [](const char* text, float width) {
+    const std::vector<Letter> letters = ShapeText(text, true);
+    std::vector<std::string> lines;
+    for (const TextLine& line : BreakLines(letters, 20, 1, width).lines) {
+      lines.push_back(Spelled(std::span(letters).subspan(line.first, line.end - line.first)));
+    }
+    return lines;
+  };
+  EXPECT_THAT(lines_of("one two three", 90), ElementsAre("one two ", "three"));
+  EXPECT_THAT(lines_of("a\n\nb\n", 90), ElementsAre("a\n", "\n", "b\n", ""));
+  EXPECT_THAT(lines_of("冒险者在休息", 85), ElementsAre("冒险者在", "休息"));
+  EXPECT_THAT(lines_of("冒险者们，休息", 85), ElementsAre("冒险者", "们，休息"));
+  EXPECT_THAT(lines_of("WW", 0), ElementsAre("W", "W"));
+}
+
+TEST_F(CanvasText, EachLetterComesFromAFontThatHasIt) {
+  const std::vector<Letter> letters = ShapeText("a城🏰👩‍🌾", true);
+  EXPECT_EQ(letters[0].glyph.face, FontFace::kLatin);
+  EXPECT_EQ(letters[1].glyph.face, FontFace::kChinese);
+  EXPECT_EQ(letters[2].glyph.face, FontFace::kEmoji);
+  EXPECT_EQ(BreakLines(std::span(letters).subspan(3), 20, 1, 999).size.x, letters[2].Advance(20));
+}
+
+TEST_F(CanvasText, ShrinksToFitTruncatesAndGivesModifiersFourVerticesALetter) {
+  struct Counter : MeshModifier {
+    void ModifyMesh(Graphic&, MeshData& mesh) override { vertices = mesh.positions.size(); }
+    size_t vertices = 0;
+  };
+  Show("<Text name='It' size='100 30' wrap='false' minFontSize='8' outline='true' text='A &lt;b&gt;long heading'/>");
+  Text& text = ui.Get<Text>("It");
+  EXPECT_GT(text.PreferredWidth(), 100);
+  EXPECT_THAT(text.Lines().size.x, testing::AllOf(testing::Gt(90), testing::Le(100.5)));
+  const Ref<Counter> counter = text.GetNode().Add<Counter>();
+  text.BuiltMesh();
+  EXPECT_EQ(counter->vertices, 4 * std::strlen("A long heading"));
+
+  text.SetMinFontSize(0);
+  text.SetTruncate(true);
+  text.SetText("ab\ncd");
+  text.BuiltMesh();
+  EXPECT_EQ(counter->vertices, 4u * 3);
+}
+
+TEST_F(CanvasText, KeysFollowTheTranslatorUntilATextIsSet) {
+  SetTranslator([](std::string_view key) { return "en " + std::string(key); });
+  Show("<Text name='A' key='Yes'/><Text name='B' key='No'/>");
+  EXPECT_EQ(ui.TextOf("A"), "en Yes");
+  ui.Get<Text>("B").SetText("7");
+  SetTranslator([](std::string_view key) { return "zh " + std::string(key); });
+  EXPECT_THAT(ui.TextsOf("Page"), ElementsAre("zh Yes", "7"));
+}
+
+TEST_F(CanvasText, TheDriverReportsTextsThatCannotBeRead) {
+  Show(R"(<Text text="Fine"/> <Text size="60 20" text="too many words"/> <Text anchor="left" at="-9 0" text="Edge"/>
+          <ClipMask size="20"><Text text="Masked"/></ClipMask> <Text size="30 200" text="Unbroken"/>)");
+  EXPECT_THAT(ui.TextFaults(), ElementsAre(HasSubstr("overflows"), HasSubstr("leaves the screen"),
+                                           HasSubstr("cut by a mask"), HasSubstr("inside a word")));
+}
+
+}  // namespace
+}  // namespace test
