@@ -153,18 +153,35 @@ void Connection::Receive() try {
     if (size == 0) throw std::runtime_error("Received no data");
     read_deadline_ = clock_->Seconds() + kTimeOut;
     stream.Write({buffer.data(), static_cast<size_t>(size)});
-    while (std::optional<Message> frame = stream.Read()) HandleReceived(std::move(*frame));
+    CutFrames(stream);
     bytes_received_ += size;
   }
 } catch (const std::exception& error) {
   TearDown(0, error.what());
 }
 
-void Connection::HandleReceived(Message frame) {
-  if (!connected_) return;
-  if (frame.Class == MessageClass::Close) return TearDown(frame.Flag);
-  if (frame.Class != MessageClass::Ping) return receive_queue_.AddMessage(std::move(frame));
-  const std::optional<int64_t> sent = TicksOfPing(frame);
+void Connection::CutFrames(MessageStream& stream) {
+  std::string for_owner;
+  std::optional<Event> ending;
+  try {
+    for (Message frame; !ending && stream.Read(frame);) {
+      if (frame.Class == MessageClass::Close) {
+        ending = {Event::kDisconnected, frame.Flag};
+      } else if (frame.Class == MessageClass::Ping) {
+        TimeEcho(frame);
+      } else {
+        for_owner += stream.BytesOfLastFrame();
+      }
+    }
+  } catch (const ProtocolError& error) {
+    ending = {Event::kDisconnected, 0, error.what()};
+  }
+  if (!for_owner.empty()) receive_queue_.AddMessage(std::move(for_owner));
+  if (ending) TearDown(static_cast<int32_t>(ending->value), ending->problem);
+}
+
+void Connection::TimeEcho(const Message& ping) {
+  const std::optional<int64_t> sent = TicksOfPing(ping);
   const int64_t now = Ticks();
   if (sent && *sent >= 0 && *sent <= now) events_.AddMessage({Event::kPingEchoed, now - *sent});
 }

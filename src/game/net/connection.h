@@ -55,7 +55,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void CheckTimeOuts();
 
   const std::vector<Event>& TakeEvents() { return events_.GetMessage(); }
-  const std::vector<Message>& TakeFrames() { return receive_queue_.GetMessage(); }
+  // Each string holds whole frames: all that one read completed, so that a frame costs no lock and no allocation.
+  const std::vector<std::string>& TakeFrames() { return receive_queue_.GetMessage(); }
 
   bool IsConnected() const { return connected_; }
   Traffic GetTraffic() const;
@@ -66,7 +67,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   void Connect(const std::string& host, int port);
   void Receive();
-  void HandleReceived(Message frame);
+  void CutFrames(MessageStream& stream);
+  void TimeEcho(const Message& ping);
   void SendQueued();
   bool WaitForFramesToSend();
   bool WriteAll(std::string_view bytes);
@@ -74,7 +76,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const std::shared_ptr<const engine::Clock> clock_;
   const int64_t ticks_at_clock_start_;
   MessageQueue<Event> events_;
-  MessageQueue<Message> receive_queue_;
+  MessageQueue<std::string> receive_queue_;
   MessageQueue<std::string> send_queue_;
   std::atomic<bool> connected_ = false;
   std::atomic<uint64_t> bytes_received_ = 0;

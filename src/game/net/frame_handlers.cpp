@@ -2,7 +2,6 @@
 
 #include "game/net/net_log.h"
 #include "game/net/wire/message_handle_types.h"
-#include "game/net/wire/proto_tool.h"
 
 namespace game {
 
@@ -22,17 +21,20 @@ void ResponseMessageHandler::Handle(const Message& frame) {
 template <class Kind>
 void PushMessageHandler::MakeHandlers() {
   for (const auto& [name, maker] : Registry<PushHandlerMaker<Kind>>::All()) {
-    handlers_[google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(name)] = maker.make();
+    const int32_t id = MessageHandleTypes::GetIndex(maker.prototype->GetDescriptor());
+    routes_.emplace(id, Route{FrameDecoder(*maker.prototype), maker.make()});
   }
 }
 
 void PushMessageHandler::Handle(const Message& frame) {
   ++HandleTask;
-  const std::unique_ptr<ProtoMessage> push = ProtoTool::GetMessage(frame);
-  const auto handler = handlers_.find(push->GetDescriptor());
-  if (handler == handlers_.end()) return Debuger::LogError("No handle:" + FullName(push->GetDescriptor()));
-  LogTraffic([&] { return Describe(frame, *push); });
-  handler->second->DoHandle(*push);
+  const auto route = routes_.find(frame.Flag);
+  if (route == routes_.end()) {
+    return Debuger::LogError("No handle:" + FullName(ProtoTool::GetMessage(frame)->GetDescriptor()));
+  }
+  const ProtoMessage& push = route->second.decoder.Decode(frame);
+  LogTraffic([&] { return Describe(frame, push); });
+  route->second.handler->DoHandle(push);
 }
 
 TaskMessageHandler::TaskMessageHandler(ITaskSeqHandler& seq_handler) : seq_handler_(seq_handler) {

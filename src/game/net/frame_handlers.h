@@ -6,6 +6,7 @@
 
 #include "game/net/push_handler.h"
 #include "game/net/u_socket_client.h"
+#include "game/net/wire/proto_tool.h"
 
 namespace game {
 
@@ -57,9 +58,15 @@ class PushMessageHandler : public ServerMessageHandler {
   void MakeHandlers();
 
  private:
+  struct Route {
+    FrameDecoder decoder;
+    std::unique_ptr<IPushHandler> handler;
+  };
+
   virtual std::string Describe(const Message& frame, const ProtoMessage& push) const = 0;
 
-  std::unordered_map<const MessageType*, std::unique_ptr<IPushHandler>> handlers_;
+  // By message id.
+  std::unordered_map<int32_t, Route> routes_;
 };
 
 class TaskMessageHandler : public PushMessageHandler {

@@ -40,16 +40,18 @@ class NotifyHandler : public INotifyHandler {
   virtual void DoNotify(const T& notify) = 0;
 };
 
-// An entry of the registry of one kind of handler, which is keyed by the full name of the message.
+// An entry of the registry of one kind of handler, which is keyed by the name of the message.
 template <class Kind>
 struct PushHandlerMaker {
+  const ProtoMessage* prototype;
   std::unique_ptr<IPushHandler> (*make)();
 };
 
 template <class Kind, std::derived_from<Kind> Handler>
 void RegisterPushHandler() {
   const auto make = []() -> std::unique_ptr<IPushHandler> { return std::make_unique<Handler>(); };
-  Registry<PushHandlerMaker<Kind>>::Add(Handler::HandleType::descriptor()->full_name(), {make});
+  Registry<PushHandlerMaker<Kind>>::Add(Handler::HandleType::descriptor()->name(),
+                                        {&Handler::HandleType::default_instance(), make});
 }
 
 }  // namespace game

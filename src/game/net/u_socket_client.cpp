@@ -49,9 +49,7 @@ void USocketClient::Update() {
     last_ping_time_ = now;
     Ping();
   }
-  for (const Message& frame : connection_->TakeFrames()) {
-    if (!abandoned_) Guarded("a received frame", [&] { Dispatch(frame); });
-  }
+  for (const std::string& frames : connection_->TakeFrames()) DispatchAll(frames);
 }
 
 void USocketClient::Raise(const Connection::Event& event) {
@@ -83,6 +81,12 @@ void USocketClient::RecordEcho(PingTicks delay) {
     Call(report);
   }
   if (OnPingCompleted) OnPingCompleted({delay.count()});
+}
+
+void USocketClient::DispatchAll(std::string_view frames) {
+  MessageStream stream;
+  stream.Write(frames);
+  for (Message frame; !abandoned_ && stream.Read(frame);) Guarded("a received frame", [&] { Dispatch(frame); });
 }
 
 void USocketClient::Dispatch(const Message& frame) {

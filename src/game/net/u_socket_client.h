@@ -83,6 +83,7 @@ class USocketClient : public Object {
  private:
   void Raise(const Connection::Event& event);
   void RecordEcho(PingTicks delay);
+  void DispatchAll(std::string_view frames);
   void Dispatch(const Message& frame);
 
   std::string ip_;

@@ -1,11 +1,38 @@
 #pragma once
 
+#include <vector>
+
 #include "game/net/wire/schema.h"
 
 namespace game {
 
-// Throws a ProtocolError if an enum field, at any depth, holds a number that is not one of its enumerators. Protobuf
-// itself lets those pass.
-void CheckEnumerators(const ProtoMessage& message);
+// Refuses the enum values that protobuf itself lets pass. Every message on the wire is checked, so this knows which
+// fields of one type are enums or lead to some, and does not even look at the others.
+class EnumCheck {
+ public:
+  // Lasts as long as the calling thread.
+  static const EnumCheck& Of(const MessageType* type);
+
+  // Throws a ProtocolError if an enum field, at any depth, holds a number that is not one of its enumerators.
+  void Check(const ProtoMessage& message) const;
+
+ private:
+  struct Enum {
+    const google::protobuf::FieldDescriptor* field;
+    const google::protobuf::EnumDescriptor* type;
+  };
+  struct Nested {
+    const google::protobuf::FieldDescriptor* field;
+    const EnumCheck* inner;
+  };
+
+  void Collect(const MessageType* type);
+  void CheckEnum(const ProtoMessage& message, const Enum& each) const;
+  void CheckNested(const ProtoMessage& message, const Nested& each) const;
+
+  const google::protobuf::Reflection* reflection_ = nullptr;
+  std::vector<Enum> enums_;
+  std::vector<Nested> nested_;
+};
 
 }  // namespace game

@@ -55,18 +55,26 @@ void MessageStream::Write(std::string_view bytes) {
 }
 
 std::optional<Message> MessageStream::Read() {
+  Message frame;
+  return Read(frame) ? std::optional(std::move(frame)) : std::nullopt;
+}
+
+bool MessageStream::Read(Message& frame) {
   const std::string_view bytes = std::string_view(buffer_).substr(position_);
-  if (bytes.size() < Message::HEAD_LENGTH) return std::nullopt;
+  if (bytes.size() < Message::HEAD_LENGTH) return false;
   const auto size = LittleEndianAt<int32_t>(bytes, kSizeOffset);
   if (size < 0 || size > Message::kMaxSize) throw ProtocolError(fmt::format("a frame cannot hold {} bytes", size));
-  if (bytes.size() < Message::HEAD_LENGTH + size) return std::nullopt;
+  if (bytes.size() < Message::HEAD_LENGTH + size) return false;
 
-  position_ += Message::HEAD_LENGTH + size;
-  return Message{.Class = static_cast<MessageClass>(bytes[0]),
-                 .Type = static_cast<ContentType>(bytes[kTypeOffset]),
-                 .Flag = LittleEndianAt<int32_t>(bytes, kFlagOffset),
-                 .SeqIndex = LittleEndianAt<int32_t>(bytes, kSeqIndexOffset),
-                 .Content = std::string(bytes.substr(Message::HEAD_LENGTH, size))};
+  last_frame_ = bytes.substr(0, Message::HEAD_LENGTH + size);
+  position_ += last_frame_.size();
+  frame.Class = static_cast<MessageClass>(bytes[0]);
+  frame.Type = static_cast<ContentType>(bytes[kTypeOffset]);
+  frame.Flag = LittleEndianAt<int32_t>(bytes, kFlagOffset);
+  frame.SeqIndex = LittleEndianAt<int32_t>(bytes, kSeqIndexOffset);
+  frame.Content.clear();
+  frame.Content += last_frame_.substr(Message::HEAD_LENGTH);
+  return true;
 }
 
 }  // namespace game

@@ -54,10 +54,15 @@ class MessageStream {
   void Write(std::string_view bytes);
   // The next frame, if all of it is there. Throws a ProtocolError at a size that no frame can have.
   std::optional<Message> Read();
+  // The same into a frame whose memory is used again; false leaves it as it was.
+  bool Read(Message& frame);
+  // The bytes that the last frame was read from. Good until the next `Write`.
+  std::string_view BytesOfLastFrame() const { return last_frame_; }
 
  private:
   std::string buffer_;
   size_t position_ = 0;
+  std::string_view last_frame_;
 };
 
 }  // namespace game

@@ -42,21 +42,22 @@ void DecodeBinary(std::string_view bytes, ProtoMessage& message) {
 }
 
 std::string Encode(ContentType type, const ProtoMessage& message) {
-  CheckEnumerators(message);
+  EnumCheck::Of(message.GetDescriptor()).Check(message);
   if (type == ContentType::Protobuf) return message.SerializeAsString();
   if (type == ContentType::Json) return MessageToJson(message);
   ThrowUnknown(type);
 }
 
-void Decode(ContentType type, std::string_view bytes, ProtoMessage& message) {
+void DecodeInto(ProtoMessage& message, ContentType type, std::string_view bytes, const EnumCheck& enums) {
   if (type == ContentType::Protobuf) {
     DecodeBinary(bytes, message);
   } else if (type == ContentType::Json) {
+    message.Clear();
     MessageFromJson(bytes, message);
   } else {
     ThrowUnknown(type);
   }
-  CheckEnumerators(message);
+  enums.Check(message);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ std::unique_ptr<ProtoMessage> ProtoTool::GetMessage(const Message& frame) {
   const ProtoMessage* prototype = MessageHandleTypes::GetTypeByIndex(frame.Flag);
   if (!prototype) throw ProtocolError(fmt::format("no message has the id {}", frame.Flag));
   std::unique_ptr<ProtoMessage> message(prototype->New());
-  Decode(frame.Type, frame.Content, *message);
+  DecodeInto(*message, frame.Type, frame.Content, EnumCheck::Of(message->GetDescriptor()));
   return message;
 }
 
@@ -86,7 +87,7 @@ std::string ProtoTool::Serialize(const ProtoMessage& record) {
 }
 
 void ProtoTool::Fill(ProtoMessage& record, std::string_view bytes) {
-  Decode(ContentType::Protobuf, bytes, record);
+  DecodeInto(record, ContentType::Protobuf, bytes, EnumCheck::Of(record.GetDescriptor()));
   if (IsSavedRecord(record)) CompleteSavedRecord(record);
 }
 
@@ -109,6 +110,14 @@ std::vector<std::string> ProtoTool::SplitList(std::string_view bytes) {
     elements.push_back(field.length_delimited());
   }
   return elements;
+}
+
+FrameDecoder::FrameDecoder(const ProtoMessage& prototype)
+    : message_(prototype.New()), enums_(EnumCheck::Of(prototype.GetDescriptor())) {}
+
+const ProtoMessage& FrameDecoder::Decode(const Message& frame) {
+  DecodeInto(*message_, frame.Type, frame.Content, enums_);
+  return *message_;
 }
 
 proto::ErrorCode* MutableErrorCode(ProtoMessage& reply, const std::string& field_name) {

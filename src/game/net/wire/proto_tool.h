@@ -10,6 +10,8 @@
 
 namespace game {
 
+class EnumCheck;
+
 // Where messages become bytes and bytes become messages. Every failure, also an enumerator that the schema does not
 // know, is thrown as a ProtocolError.
 class ProtoTool {
@@ -53,6 +55,20 @@ class ProtoTool {
   static void Fill(ProtoMessage& record, std::string_view bytes);
   static std::string ListElement(const ProtoMessage& record);
   static std::vector<std::string> SplitList(std::string_view bytes);
+};
+
+// Decodes frames of one id into one message, over and over. Much quicker than `ProtoTool::GetMessage`, which looks the
+// type up and makes a message each time. It belongs to the thread that made it.
+class FrameDecoder {
+ public:
+  explicit FrameDecoder(const ProtoMessage& prototype);
+
+  // Good until the next call.
+  const ProtoMessage& Decode(const Message& frame);
+
+ private:
+  std::unique_ptr<ProtoMessage> message_;
+  const EnumCheck& enums_;
 };
 
 // The field that holds a reply's result under the given name, or none if the reply has no such `ErrorCode`. An absent
