@@ -4,6 +4,7 @@
 #include "engine/canvas/drawing/canvas_system.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/input/input.h"
+#include "engine/panels/panel.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 
@@ -98,6 +99,7 @@ void UiEvents::ProcessFingers() {
 
 // Every filter under the point is asked, as some of them watch for presses that go elsewhere.
 Ref<Node> UiEvents::TopmostAt(Vec2 screen) const {
+  if (Panel::HasPointer()) return {};
   for (const Ref<Graphic>& hit : Raycast(screen)) {
     if (hit) return hit->GetNode();
   }
@@ -105,7 +107,7 @@ Ref<Node> UiEvents::TopmostAt(Vec2 screen) const {
 }
 
 void UiEvents::Hover(Pointer& pointer, Ref<Node> over) {
-  pointer.is_over_ui = bool(pointer.event.over);
+  pointer.is_over_ui = pointer.event.over || Panel::HasPointer();
   if (pointer.hovered.empty() ? !over : over && pointer.hovered.front() == over) return;
   std::vector<Ref<Node>> hovered;
   for (; over; over = over->Parent()) hovered.push_back(over);

@@ -45,9 +45,7 @@ Vec3 NavAgent::Velocity() const { return body_ && !is_stopped ? glm::make_vec3(b
 
 Vec3 NavAgent::NextPosition() { return Prepare() ? on_mesh_ + kUp * base_offset : GetNode().Position(); }
 
-void NavAgent::SetNextPosition(Vec3 position) {
-  if (Prepare(); PlaceAt(position - kUp * base_offset, Navigation::kReach) && target_) Plan(*target_, kEscapeReach);
-}
+void NavAgent::SetNextPosition(Vec3 position) { Resettle(position - kUp * base_offset, Navigation::kReach); }
 
 bool NavAgent::Warp(Vec3 position) {
   ResetPath();
@@ -91,8 +89,10 @@ void NavAgent::AfterCrowdStep(float seconds) {
   if (updates_rotation && IsMoving()) TurnNode(seconds);
 }
 
-void NavAgent::Rejoin() {
-  if (!PlaceAt(on_mesh_, kEscapeReach)) Leave();
+void NavAgent::Rejoin() { Resettle(on_mesh_, kEscapeReach); }
+
+void NavAgent::Resettle(Vec3 position, float reach) {
+  if (!PlaceAt(position, reach)) Leave();
   if (target_ && !(body_ && Plan(*target_, kEscapeReach))) ResetPath();
 }
 
@@ -100,8 +100,7 @@ void NavAgent::Rejoin() {
 bool NavAgent::Prepare() {
   if (!IsRunning() || !Global<NavWorld>().CurrentMesh()) return false;
   if (body_ && (!updates_position || GetNode().Position() == node_position_)) return true;
-  if (!PlaceAt(GetNode().Position() - kUp * base_offset, Navigation::kReach)) Leave();
-  if (target_ && !(body_ && Plan(*target_, kEscapeReach))) ResetPath();
+  Resettle(GetNode().Position() - kUp * base_offset, Navigation::kReach);
   return body_;
 }
 

@@ -62,6 +62,8 @@ class NavAgent : public Component {
   void Rejoin();
 
   bool Prepare();
+  // Goes on to its target from there, or leaves the mesh if that is out of reach.
+  void Resettle(Vec3 position, float reach);
   bool PlaceAt(Vec3 position, float reach);
   void Leave();
   bool Plan(Vec3 target, float reach);

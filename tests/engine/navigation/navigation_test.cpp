@@ -121,6 +121,26 @@ TEST_F(Walking, AnAgentCanBeSimulatedApartFromItsNodeAndPushedOnlyAlongTheMesh) 
   EXPECT_THAT(agent->GetNode().Position(), IsWithin(0.3, Vec3(29.7, 0, 1)));
 }
 
+TEST_F(Walking, ARampIsClimbedAndAFixedWallIsNot) {
+  const Ref<Node> ramp = Node::Create("ramp", ground), wall = Node::Create("wall", ground);
+  ramp->Add<BoxCollider>()->size = {20, 0.01, 4};
+  ramp->SetEuler({0, 0, 20});
+  wall->Add<BoxCollider>()->size = {0.5, 3, 10};
+  wall->SetPosition({-5, 0, 0});
+  const Ref<NavAgent> agent = Walker({-9, 0, 0});
+  const float slope = std::tan(glm::radians(20.f));
+  agent->SetDestination({8, 8 * slope, 0});
+  float detour = 0;
+  EXPECT_TRUE(StepUntil([&] {
+    const Vec3 place = agent->GetNode().Position();
+    detour = std::max(detour, std::abs(place.z));
+    if (place.x > 3) EXPECT_NEAR(place.y, place.x * slope, 0.2);
+    return !agent->IsMoving();
+  }));
+  EXPECT_GT(detour, 5);
+  EXPECT_NEAR(agent->GetNode().Position().x, 8, 0.1);
+}
+
 TEST_F(Walking, AgentsPassEachOtherUnlessAvoidanceIsOff) {
   for (const int avoidance : {2, 0}) {
     const Ref<NavAgent> a = Walker({-5, 0, 5}), b = Walker({5, 0, 5});

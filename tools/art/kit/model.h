@@ -60,8 +60,8 @@ class Model {
   Piece Disc(float radius, Color color, int sides = 12);
   // A band that faces up and curves through the {x, z} points.
   Piece Ribbon(const std::vector<Vec2>& points, float width, Color color);
-  // Land of that width and depth. `color` is given the middle and the normal of each triangle.
-  Piece Terrain(Vec2 size, float cell, const std::function<float(Vec2)>& height,
+  // Land over that {x, z} area. `color` is given the middle and the normal of each triangle.
+  Piece Terrain(engine::Box2 area, float cell, const std::function<float(Vec2)>& height,
                 const std::function<Color(Vec3, Vec3)>& color);
 
   // All that `describe` adds, as one piece.

@@ -210,11 +210,11 @@ Piece Model::Ribbon(const std::vector<Vec2>& points, float width, Color color) {
   });
 }
 
-Piece Model::Terrain(Vec2 size, float cell, const std::function<float(Vec2)>& height,
+Piece Model::Terrain(engine::Box2 area, float cell, const std::function<float(Vec2)>& height,
                      const std::function<Color(Vec3, Vec3)>& color) {
-  const glm::ivec2 cells = glm::round(size / cell);
+  const glm::ivec2 cells = glm::round(area.Size() / cell);
   const auto point = [&](int x, int z) {
-    const Vec2 place = (Vec2(x, z) / Vec2(cells) - 0.5f) * size;
+    const Vec2 place = area.min + Vec2(x, z) / Vec2(cells) * area.Size();
     return Vec3(place.x, height(place), place.y);
   };
   const auto add = [&](Vec3 a, Vec3 b, Vec3 c) {

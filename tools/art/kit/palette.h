@@ -33,8 +33,8 @@ inline constexpr Color kBark = Color::Hex(0x7C5536);
 
 // Buildings
 inline constexpr Color kCream = Color::Hex(0xF7EBCF);
-inline constexpr Color kStone = Color::Hex(0xCFC9BC);
-inline constexpr Color kDarkStone = Color::Hex(0x9A958D);
+inline constexpr Color kStone = Color::Hex(0xE0D9C8);
+inline constexpr Color kDarkStone = Color::Hex(0xA8A196);
 inline constexpr Color kWood = Color::Hex(0xB98450);
 inline constexpr Color kTimber = Color::Hex(0x76492C);
 inline constexpr Color kRedRoof = Color::Hex(0xD65A45);

@@ -90,7 +90,7 @@ MODEL("Models/Village/Well") {
 FAMILY {
   for (const auto& [name, cloth, fruit] : {std::tuple("Red", kRed, kAutumn), std::tuple("Blue", kBlue, kRed)}) {
     AddModel(fmt::format("Models/Village/{}Stall", name), [=](Model& m) {
-      m.Box({2, 0.7f, 0.9f}, kWood).At(0, 0, 0.3f).Mottle();
+      m.Box({1.9f, 0.7f, 0.8f}, kWood).At(0, 0, 0.3f).Mottle();
       m.Box({0.1f, 1.9f, 0.1f}, kTimber).Row(2, {2, 0, 0}).Row(2, {0, 0, 1.2f});
       Awning(m, {2.4f, 0.85f}, cloth).At(0, 2.2f, 0).Around(2);
       m.Ball(0.14f, fruit, 0).Row(3, {0.27f, 0, 0}).Row(2, {0, 0, 0.27f}).At(-0.45f, 0.8f, 0.42f).Mottle();
@@ -104,12 +104,8 @@ MODEL("Models/Village/LampPost") { LampPost(m); }
 
 MODEL("Models/Village/Field") {
   m.Taper({6, 0.12f, 4.4f}, {5.7f, 4.1f}, kSoil);
-  m.Taper({0.36f, 0.7f, 0.34f}, {0.46f, 0.4f}, kStraw)
-      .Row(10, {0.53f, 0, 0})
-      .Row(2, {0, 0, 0.8f})
-      .At(0, 0.1f, -1.1f)
-      .Rough(0.06f)
-      .Mottle();
+  Piece wheat = m.Lathe({{0.03, 0}, {0.13, 0.6}, {0, 0.95}}, kStraw, 3).Row(17, {0.32f, 0, 0}).Row(4, {0, 0, 0.4f});
+  wheat.At(0, 0.1f, -1.1f).Rough(0.04f).Mottle();
   m.Ball(0.26f, kLightLeaf, 0).Row(7, {0.76f, 0, 0}).At(0, 0.26f, 0.4f).Rough(0.04f);
   m.Ball(0.27f, kAutumn, 0).Scale(1, 0.8f, 1).Row(6, {0.9f, 0, 0}).At(0, 0.26f, 1.35f).Rough(0.03f);
   Fence(m, 6.6f).At(0, 0, 2.5f).Around(2);

@@ -32,7 +32,7 @@ MODEL("Models/Village/Maid") {
 MODEL("Models/Village/Farmer") {
   AddPerson(m, kTanSkin, kInk);
   ShortHair(m, kInk);
-  m.Lathe({{0.62, 0}, {0.38, 0.1}, {0.3, 0.3}, {0, 0.34}}, kStraw, 10)
+  m.Lathe({{0.68, 0}, {0.46, 0.1}, {0.36, 0.3}, {0, 0.36}}, kStraw, 10)
       .Mottle()
       .Turn(-10, 0, 0)
       .At(0, 1.54f, 0)
@@ -55,7 +55,10 @@ MODEL("Models/Village/Wizard") {
   AddPerson(m, kSkin, kSnow);
   ShortHair(m, kSnow);
   m.Prism({{-0.24, 1.1}, {0.24, 1.1}, {0, 0.72}}, 0.12f, kSnow).At(0, 0, 0.27f).Bone("Head");
-  m.Lathe({{0.6, 0}, {0.38, 0.08}, {0.16, 0.45}, {0, 0.85}}, kPurple).Turn(-10, 0, 0).At(0, 1.55f, 0).Bone("Head");
+  m.Lathe({{0.64, 0}, {0.45, 0.1}, {0.36, 0.26}, {0.13, 0.55}, {0, 0.9}}, kPurple)
+      .Turn(-10, 0, 0)
+      .At(0, 1.55f, 0)
+      .Bone("Head");
   Tunic(m, kPurple, kPurple);
   Skirt(m, kPurple);
   Trousers(m, kIron);

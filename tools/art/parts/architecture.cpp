@@ -15,19 +15,18 @@ void OnEachSide(Model& m, Vec3 size, const std::function<void(float)>& describe)
   }
 }
 
-// One side of a roof, falling from the origin along +X: courses of tiles that lap over each other.
+// One side of a roof, falling from the origin along +X: courses of tiles.
 Piece RoofSlope(Model& m, float length, float depth, Color tiles) {
   const int courses = std::max(2, int(length / 0.55f)), columns = std::max(2, int(depth / 0.7f));
   const float course = length / courses, column = depth / columns;
-  constexpr float kThin = 0.08f, kThick = 0.17f;
+  constexpr float kThickness = 0.1f, kTop = kThickness + kProud;
   return m.Group([&] {
-    m.Box({length, kThin, depth}, Shade(tiles, 0.75f)).At(length / 2, 0, 0);
+    m.Box({length, kThickness, depth}, Shade(tiles, 0.75f)).At(length / 2, 0, 0);
     for (int i = 0; i < courses; ++i) {
       const float x = i * course, end = x + course, z = column / 2;
-      m.Polygon({{x, kThin, -z}, {x, kThin, z}, {end, kThick, z}, {end, kThick, -z}}, tiles)
+      m.Polygon({{x, kTop, -z}, {x, kTop, z}, {end, kTop, z}, {end, kTop, -z}}, Shade(tiles, i % 2 ? 0.95f : 1.03f))
           .Row(columns, {0, 0, column})
           .Mottle(0.06f);
-      m.Panel({depth, kThick - kThin}, Shade(tiles, 0.7f)).Yaw(90).At(end, kThin, 0);
     }
     m.Box({length + 0.04f, 0.24f, 0.12f}, kTimber).At(length / 2, -0.04f, 0).Row(2, {0, 0, depth});
   });
@@ -188,7 +187,7 @@ Piece Crate(Model& m) {
 Piece LampPost(Model& m) {
   return m.Group([&] {
     m.Lathe({{0.16, 0}, {0.06, 0.3}, {0.05, 1.9}}, kIron, 4);
-    m.Taper({0.2f, 0.32f, 0.2f}, {0.3f, 0.3f}, kLamplight).At(0, 1.9f, 0);
+    m.Taper({0.22f, 0.42f, 0.22f}, {0.36f, 0.36f}, kLamplight).At(0, 1.8f, 0);
     m.Cone(0.3f, 0.2f, kIron, 4).At(0, 2.22f, 0);
   });
 }

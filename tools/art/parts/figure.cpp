@@ -15,15 +15,15 @@ void AddEyes(Model& m, Color brows) {
       .Morph("Blink", [](Vec3 p) { return p * Vec3(1.15f, 0.12f, 1); })
       .At(-0.13f, kEyeLine, kFace)
       .Mirror();
-  m.Panel({0.11f, 0.025f}, brows).Turn(0, 0, 6).At(-0.13f, kEyeLine + 0.1f, kFace).Mirror();
+  m.Panel({0.11f, 0.025f}, brows).At(-0.13f, kEyeLine + 0.105f, kFace).Mirror();
 }
 
 void AddMouth(Model& m) {
   m.Disc(0.05f, Shade(kRed, 0.65f), 8)
       .Turn(90, 0, 0)
-      .Scale(1, 0.3f, 1)
+      .Bend([](Vec3 p) { return Vec3(p.x * 1.1f, p.y * 0.3f + p.x * p.x * 6, p.z); })
       .Morph("Smile", [](Vec3 p) { return Vec3(p.x * 1.7f, p.y * 2.2f + p.x * p.x * 14 - 0.01f, p.z); })
-      .At(0, kChin + 0.135f, kFace);
+      .At(0, kChin + 0.15f, kFace);
 }
 
 void AddHairCap(Model& m, Color color) {
@@ -72,7 +72,7 @@ Piece Head(Model& m, Color skin, Color brows) {
   Piece head = m.Group([&] {
     m.Rounded({0.66f, 0.62f, 0.6f}, 0.11f, skin).At(0, kChin, 0);
     m.Box({0.07f, 0.13f, 0.09f}, Shade(skin, 0.95f)).At(-0.35f, 1.19f, 0.04f).Mirror();
-    m.Cone(0.045f, 0.05f, Shade(skin, 0.95f), 4).Turn(90, 0, 0).At(0, 1.2f, 0.3f);
+    m.Cone(0.045f, 0.05f, Shade(skin, 0.95f), 4).Turn(90, 0, 0).At(0, 1.22f, 0.3f);
     m.Panel({0.07f, 0.04f}, engine::Lerp(skin, kRed, 0.3f)).At(-0.18f, 1.14f, kFace).Mirror();
     AddEyes(m, brows);
     AddMouth(m);

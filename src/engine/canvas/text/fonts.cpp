@@ -54,11 +54,13 @@ GlyphPicture ToPicture(const FT_Bitmap& source, Int2 top_left) {
 
 }  // namespace
 
+const char* Fonts::FileOf(FontFace face) { return kFontFiles[static_cast<int>(face)]; }
+
 // One font file, opened for shaping and for rasterising.
 class Fonts::Typeface {
  public:
   Typeface(FT_Library library, FontFace kind) : kind_(kind) {
-    const char* file = kFontFiles[static_cast<int>(kind)];
+    const char* file = FileOf(kind);
     if (FT_New_Face(library, file, 0, &face_) != 0) throw ContentError(std::string(file) + ": the font is missing");
     hb_blob_t* blob = hb_blob_create_from_file(file);
     hb_face_t* face = hb_face_create(blob, 0);

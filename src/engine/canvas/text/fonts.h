@@ -52,6 +52,8 @@ class Fonts {
   Fonts();
   ~Fonts();
 
+  static const char* FileOf(FontFace face);
+
   // One entry for each code point.
   std::vector<ShapedGlyph> Shape(std::u32string_view text);
   GlyphPicture Rasterize(const GlyphKey& key);
