@@ -14,8 +14,8 @@ namespace {
 using namespace engine;
 
 constexpr int kWalkers = 200;
-// Few enough that hardly anybody arrives.
-constexpr int kWalkedFrames = 300;
+// Few enough that most are still on their way at the end.
+constexpr int kWalkedFrames = 120;
 
 // A castle's ground of 150 by 150, with 100 houses on it.
 struct CastleGround {

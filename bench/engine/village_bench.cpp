@@ -29,7 +29,7 @@ void DrawVillage(benchmark::State& state) {
   state.counters["draw_calls"] = Global<Graphics>().stats.draw_calls;
   state.counters["triangles"] = Global<Graphics>().stats.triangles;
 }
-BENCHMARK(DrawVillage)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawVillage)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -55,7 +55,7 @@ MODEL("Models/Village/Wizard") {
   AddPerson(m, kSkin, kSnow);
   ShortHair(m, kSnow);
   m.Prism({{-0.24, 1.1}, {0.24, 1.1}, {0, 0.72}}, 0.12f, kSnow).At(0, 0, 0.27f).Bone("Head");
-  m.Lathe({{0.64, 0}, {0.45, 0.1}, {0.36, 0.26}, {0.13, 0.55}, {0, 0.9}}, kPurple)
+  m.Lathe({{0.66, 0}, {0.49, 0.1}, {0.39, 0.26}, {0.13, 0.55}, {0, 0.9}}, kPurple)
       .Turn(-10, 0, 0)
       .At(0, 1.55f, 0)
       .Bone("Head");
