@@ -61,6 +61,23 @@ TEST_F(Logging, RecordsReachTheFileTheWindowAndTheRemoteListener) {
   log.TakeErrors();
 }
 
+TEST_F(Logging, TheWindowOpensAndClearsByItsButtons) {
+  const Vec2 toggle(568, 620), clear(670, 620);
+  Debuger::Log("The gate is open");
+  Debuger::LogWaring("城门已打开");
+  Step(2);
+  TapAt(clear);
+  TapAt(toggle);
+  EXPECT_TRUE(GUILogWindow::S().IsShowed());
+  EXPECT_THAT(GUILogWindow::S().LogString(), HasSubstr("The gate is open"));
+  Screenshot("log_window");
+
+  TapAt(clear);
+  TapAt(toggle);
+  EXPECT_EQ(GUILogWindow::S().LogString(), "");
+  EXPECT_FALSE(GUILogWindow::S().IsShowed());
+}
+
 TEST_F(Logging, TheLevelLetsThroughTheKindsUpToItself) {
   config.LogInfoTimeSwitch = false;
   Debuger::SetLogLevel(LogerType::Waring);

@@ -1,5 +1,8 @@
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/render/particle_emitter.h"
+#include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
+#include "game/config/tables/item_rows.h"
 #include "game/core/framework_exception.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/path_utility.h"
@@ -33,6 +36,31 @@ TEST_F(Resources, WhatIsMissingIsLoggedOnce) {
                           "Load resource path is null."));
   EXPECT_EQ(&ResourcesPathCache::GetIconPath("a"), &ResourcesPathCache::GetIconPath("a"));
   EXPECT_EQ(ResourcesPathCache::GetTipPath("a"), "UITips/a");
+}
+
+TEST_F(Resources, AnIconIsALineOfAListAPictureOrATemplate) {
+  WriteAsset("SpritePrefab/Tale.txt", "Keep 🏰\r\nFlag 🚩\n");
+  WriteAsset("SpritePrefab/Tale/Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)");
+  const Shared<Sprite> keep = Assets::Load<Sprite>("🏰");
+
+  std::vector<Shared<Sprite>> arrived;
+  const auto load = [&](const char* name) {
+    resources.LoadTaleTypeIconAsync(name, [&](auto icon) { arrived.push_back(icon); });
+  };
+  load("keep");
+  load("None");
+  EXPECT_TRUE(arrived.empty());
+  Step();
+  load("keep");
+  EXPECT_THAT(arrived, ElementsAre(keep, keep));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Load resource fail: SpritePrefab/Tale/None"));
+
+  EXPECT_EQ(resources.LoadTaleTypeIcon("Flag")->Size(), Vec2(8, 4));
+}
+
+TEST_F(Resources, EveryItemHasAnIcon) {
+  const test::TestTables tables;
+  for (const auto& item : AllRows<row::Item>()) EXPECT_TRUE(resources.LoadItemPrefabByItemId(item->ID)) << item->ID;
 }
 
 TEST_F(Resources, EffectsAndModelsComeFromTheirFolders) {

@@ -5,6 +5,10 @@
 
 #include "game/core/singleton.h"
 
+namespace engine {
+class Panel;
+}
+
 namespace game {
 
 // The latest log records on the screen, behind a button at the top. It starts empty in every scene.
@@ -17,7 +21,11 @@ class GUILogWindow : public XSingleton<GUILogWindow> {
   const std::string& LogString() const { return log_string_; }
   bool IsShowed() const { return is_showed_; }
 
+  void OnCreated() override;
+
  private:
+  void Show(Panel& panel);
+
   std::string log_string_;
   bool is_showed_ = false;
 };
