@@ -70,6 +70,7 @@ TEST_F(Logging, TheWindowOpensAndClearsByItsButtons) {
   TapAt(toggle);
   EXPECT_TRUE(GUILogWindow::S().IsShowed());
   EXPECT_THAT(GUILogWindow::S().LogString(), HasSubstr("The gate is open"));
+  Step();  // a letter that is new to the panels is drawn from the next frame on
   Screenshot("log_window");
 
   TapAt(clear);
