@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -64,10 +65,11 @@ TEST_F(Village, AScreenRayPicksTheNearestOfTheAskedLayers) {
 
 using Art = EngineTest;
 
-TEST_F(Art, EveryModelLoads) {
+TEST_F(Art, EveryModelAndSoundLoads) {
   const std::vector<std::string> paths = Assets::List("Models", ".glb");
   EXPECT_FALSE(paths.empty());
   for (const std::string& path : paths) EXPECT_TRUE(Assets::Load<Template>(path)) << path;
+  for (const std::string& path : Assets::List("Sounds", ".wav")) EXPECT_TRUE(Audio::Play(path).IsValid()) << path;
 }
 
 TEST_F(Art, IsTheSameEveryTimeAndOnlyWhatDiffersIsWritten) {
