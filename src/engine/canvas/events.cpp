@@ -21,6 +21,13 @@ bool PassesFilter(const Ref<Graphic>& graphic, Vec2 screen) {
   return accepted && graphic;
 }
 
+// Every filter under the point is asked, as some of them watch for presses that go elsewhere.
+void FindHits(Vec2 screen, std::vector<Ref<Graphic>>& hits) {
+  hits.clear();
+  Global<CanvasSystem>().FindGraphicsAt(screen, hits);
+  std::erase_if(hits, [&](const Ref<Graphic>& graphic) { return !PassesFilter(graphic, screen); });
+}
+
 bool Holds(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
   return std::ranges::find(nodes, node) != nodes.end();
 }
@@ -33,8 +40,8 @@ UiEvents::UiEvents() {
 }
 
 std::vector<Ref<Graphic>> UiEvents::Raycast(Vec2 screen) const {
-  std::vector<Ref<Graphic>> hits = Global<CanvasSystem>().GraphicsAt(screen);
-  std::erase_if(hits, [&](const Ref<Graphic>& graphic) { return !PassesFilter(graphic, screen); });
+  std::vector<Ref<Graphic>> hits;
+  FindHits(screen, hits);
   return hits;
 }
 
@@ -97,10 +104,10 @@ void UiEvents::ProcessFingers() {
   }
 }
 
-// Every filter under the point is asked, as some of them watch for presses that go elsewhere.
-Ref<Node> UiEvents::TopmostAt(Vec2 screen) const {
+Ref<Node> UiEvents::TopmostAt(Vec2 screen) {
   if (Panel::HasPointer()) return {};
-  for (const Ref<Graphic>& hit : Raycast(screen)) {
+  FindHits(screen, hits_);
+  for (const Ref<Graphic>& hit : hits_) {
     if (hit) return hit->GetNode();
   }
   return {};

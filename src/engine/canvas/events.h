@@ -115,7 +115,7 @@ class UiEvents : public Object {
   void Process();
   void ProcessMouse();
   void ProcessFingers();
-  Ref<Node> TopmostAt(Vec2 screen) const;
+  Ref<Node> TopmostAt(Vec2 screen);
   void Hover(Pointer& pointer, Ref<Node> over);
   void Press(Pointer& pointer);
   void Move(Pointer& pointer);
@@ -124,6 +124,7 @@ class UiEvents : public Object {
 
   std::array<Pointer, 3> mouse_;  // by PointerButton
   std::map<int, Pointer> fingers_;
+  std::vector<Ref<Graphic>> hits_;  // kept for its memory
   Ref<Node> selected_;
   Ref<Node> last_pressed_;
   float last_press_time_ = 0;

@@ -18,6 +18,11 @@ struct InstanceBuffer {
   GpuHandle handle;
 };
 
+// Used again by each draw, so that drawing allocates nothing.
+struct DefinesBuffer {
+  std::string text;
+};
+
 void Switch(GLenum capability, bool is_on) { is_on ? glEnable(capability) : glDisable(capability); }
 
 void ApplyBlend(BlendMode mode) {
@@ -83,15 +88,14 @@ void BindInstances(std::span<const Instance> instances) {
 }
 
 // A "HAS_Name" for each texture that has a value, so that a shader can do without reading the others.
-std::string TextureDefines(const Shader& shader, std::span<const Properties* const> sources, bool has_main_texture) {
-  std::string defines;
+void AppendTextureDefines(const Shader& shader, std::span<const Properties* const> sources, bool has_main_texture,
+                          std::string& defines) {
   for (const auto& [name, value] : shader.Defaults().OwnValues()) {
     if (!std::holds_alternative<Shared<Texture>>(value)) continue;
     if ((has_main_texture && name == kMainTexture) || FindProperty<Shared<Texture>>(sources, name)) {
-      defines += "#define HAS" + name + "\n";
+      defines.append("#define HAS").append(name) += '\n';
     }
   }
-  return defines;
 }
 
 }  // namespace
@@ -139,7 +143,10 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
   const Shader& shader = *material.shader;
   const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &shader.Defaults()};
 
-  std::string defines = shader.KeywordDefines(material) + TextureDefines(shader, sources, options.texture);
+  std::string& defines = Global<DefinesBuffer>().text;
+  defines.clear();
+  shader.AppendKeywordDefines(material, defines);
+  AppendTextureDefines(shader, sources, options.texture, defines);
   if (options.skinned) defines += fmt::format("#define BONES {}\n", mesh.BonesPerVertex());
   if (options.receive_shadows && !is_depth_only_) defines += "#define SHADOWS\n";
   const Program* program = shader.Variant(defines, is_depth_only_);

@@ -41,6 +41,7 @@ Shader::Shader(std::string name, const XmlFile& file) {
   if (const pugi::xml_attribute base = root.attribute("base")) {
     *this = *Require(base.value());
     variants_.clear();
+    depth_only_variants_.clear();
   }
   name_ = std::move(name);
   ReadAttributes(file, root, state_, {"base"});
@@ -82,17 +83,15 @@ RenderState Shader::StateFor(const Properties& material) const {
   return state;
 }
 
-std::string Shader::KeywordDefines(const Properties& material) const {
-  std::string defines;
+void Shader::AppendKeywordDefines(const Properties& material, std::string& defines) const {
   for (const Keyword& keyword : keywords_) {
-    if (IsOn(keyword, material)) defines += "#define " + keyword.name + "\n";
+    if (IsOn(keyword, material)) defines.append("#define ").append(keyword.name) += '\n';
   }
-  return defines;
 }
 
 const Program* Shader::Variant(const std::string& defines, bool depth_only) const {
   if (is_broken_) return nullptr;
-  std::shared_ptr<Program>& program = variants_[{defines, depth_only}];
+  std::shared_ptr<Program>& program = (depth_only ? depth_only_variants_ : variants_)[defines];
   if (program && program->IsUsable()) return program.get();
   try {
     program = std::make_shared<Program>(

@@ -60,8 +60,8 @@ class Shader {
   // The program for these "#define" lines, compiled on first use; none if it has a fault, which is reported once.
   // Only while drawing.
   const Program* Variant(const std::string& defines, bool depth_only) const;
-  // The "#define" lines of the keywords that are on.
-  std::string KeywordDefines(const Properties& material) const;
+  // Adds the "#define" lines of the keywords that are on.
+  void AppendKeywordDefines(const Properties& material, std::string& defines) const;
 
  private:
   bool IsOn(const Keyword& keyword, const Properties& material) const;
@@ -73,7 +73,8 @@ class Shader {
   Properties defaults_;
   std::vector<Keyword> keywords_;
   std::string common_code_, vertex_code_, fragment_code_;
-  mutable std::map<std::pair<std::string, bool>, std::shared_ptr<Program>> variants_;
+  // By their "#define" lines.
+  mutable std::map<std::string, std::shared_ptr<Program>> variants_, depth_only_variants_;
   mutable bool is_broken_ = false;
 };
 

@@ -51,7 +51,7 @@ void Selectable::OnDisabled() {
 }
 
 void Selectable::OnPointerDown(PointerEvent& event) {
-  is_held_ |= Accepts(event);
+  if (Accepts(event)) is_held_ = is_hovered_ = true;
   UpdateState();
 }
 

@@ -37,12 +37,10 @@ int CanvasSystem::Prepare() {
   return draw_calls;
 }
 
-std::vector<Ref<Graphic>> CanvasSystem::GraphicsAt(Vec2 screen) {
+void CanvasSystem::FindGraphicsAt(Vec2 screen, std::vector<Ref<Graphic>>& hits) {
   SortLayers();
-  std::vector<Ref<Graphic>> hits;
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer)
     layer->tree->Raycast(layer->index, screen, hits);
-  return hits;
 }
 
 void CanvasSystem::FitScreen() {

@@ -21,8 +21,8 @@ class CanvasSystem : public Object {
   void Settle();
   // Builds what has changed of the meshes to draw, and gives the number of draw calls. Needs no GL context.
   int Prepare();
-  // The graphics whose rectangle shows at that point and takes hits, the topmost first.
-  std::vector<Ref<Graphic>> GraphicsAt(Vec2 screen);
+  // Appends the graphics whose rectangle shows at that point and takes hits, the topmost first.
+  void FindGraphicsAt(Vec2 screen, std::vector<Ref<Graphic>>& hits);
 
   int64_t meshes_built = 0;
 

@@ -13,10 +13,10 @@ void Note(Component& component, Ref<T>& slot) {
 }
 
 void NoteComponents(const Node& node, CanvasEntry& entry) {
+  entry.rect = node.Get<UiRect>();
+  if (!entry.rect) return;
   for (const auto& component : node.ComponentList()) {
-    if (!component->IsRunning()) continue;
-    Note(*component, entry.rect);
-    if (component.get() == entry.rect.get()) continue;
+    if (!component->IsRunning() || component.get() == entry.rect.get()) continue;
     Note(*component, entry.graphic);
     Note(*component, entry.group);
     Note(*component, entry.control);

@@ -51,11 +51,11 @@ void Image::SetFill(FillMethod method, bool reversed) {
 
 Shared<Texture> Image::FillMesh(MeshData& mesh) {
   Box2 box = PixelBox();
-  if (!(box.Size().x > 0 && box.Size().y > 0 && fill_amount_ > 0)) return {};
+  if (!(box.Size().x > 0 && box.Size().y > 0 && fill_amount_ > 0) || (keep_aspect_ && !sprite_)) return {};
   const bool is_pie = fill_ == FillMethod::kRadial && fill_amount_ < 1;
   if (sprite_ && sprite_->Border() != Insets{} && !is_pie) return AddSlices(mesh, box);
 
-  if (sprite_ && keep_aspect_) box = FittedInside(box, sprite_->Size(), PixelScale());
+  if (keep_aspect_) box = FittedInside(box, sprite_->Size(), PixelScale());
   const AtlasRegion region =
       sprite_ ? sprite_->Region(box.Size() * PixelScale(), LooksGray()) : AtlasRegion{{}, kWholeUv};
   if (is_pie) {

@@ -9,7 +9,7 @@ namespace engine {
 // From the left, from the bottom, or clockwise from the top.
 BOOST_DEFINE_ENUM_CLASS(FillMethod, kHorizontal, kVertical, kRadial)
 
-// Shows a sprite, or plain colour if it has none. A sprite with borders is sliced.
+// Shows a sprite, sliced if that has borders. Without one it is plain colour, or nothing if it keeps its aspect.
 class Image : public Graphic, public ContentSize {
  public:
   FIELDS_AFTER(Graphic, sprite_, keep_aspect_, border_scale_, fill_, fill_amount_, fill_reversed_)
