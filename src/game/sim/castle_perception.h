@@ -83,7 +83,7 @@ class CastlePerception : public GPerception, public ai::ITreeLoader {
   // ALT_NO_CHANGE_AI refuses an unforced change, or the tree does not build.
   Shared<ai::AITreeRoot> ChangeAiTree(Character& risker, const Shared<ai::TreeNode>& tree_node,
                                       std::string_view tree_name, bool force = false);
-  Shared<ai::TreeNode> LoadPath(std::string_view path, Ptr<const ai::TreeNode> child_of) override;
+  Shared<ai::TreeNode> LoadPath(std::string_view path, const Shared<ai::TreeNode>& child_of) override;
 
   sim::EmptyControllor EmptyControllor{*this};
   RiskerAITreeControllor RiskerControllor{*this};

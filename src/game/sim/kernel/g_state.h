@@ -53,6 +53,7 @@ class GState : public Object {
 
   bool AddElement(const Shared<GObject>& element);
   void RemoveElement(ElementList::iterator node);
+  void DestroyElements();
   void RunTick(GTime time);
   void HandleElements(GTime time);
 

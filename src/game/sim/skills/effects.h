@@ -1,7 +1,9 @@
 // What a skill can do to one character. Effects come from a magic's groups, or from rows of SkillEffectGroup.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "game/config/tables/rows_fwd.h"
 #include "game/core/prelude.h"
@@ -17,6 +19,8 @@ struct EffectBase {
 
   // None for an unknown type. Throws a std::out_of_range when the row has too few numbers.
   static Shared<EffectBase> CreateFromEffect(const row::SkillEffectGroup& config);
+  // The effects of those rows. A missing row is logged; it, an id below 1 and an unknown type are passed over.
+  static std::vector<Shared<EffectBase>> CreateFromRows(std::span<const int32_t> ids);
 
   // A description for authors.
   virtual std::string ToString() const;

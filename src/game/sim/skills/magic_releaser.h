@@ -38,7 +38,7 @@ class MagicReleaser final : public VisableElement<IMagicReleaserView> {
  public:
   // Without a magic it plays nothing.
   MagicReleaser(GControllor& controllor, Ref<IMagicReleaserView> view, Shared<const MagicData> magic,
-                ReleaseAtTarget target, const ReleaseOptions& options);
+                ReleaseAtTarget target, std::vector<Shared<EffectBase>> effects, const ReleaseOptions& options);
 
   std::string ToString() const;
   Character& Releaser() const { return *RTarget.Releaser; }

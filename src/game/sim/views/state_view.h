@@ -43,7 +43,7 @@ class ICastlePerceptionView : public virtual ISceneBound {
   virtual Ref<IMissileView> CreateMissile(IMagicReleaserView& view, const MissileLayout& layout) = 0;
 
   // Each of these gives none for what cannot be found or read.
-  virtual Shared<ai::TreeNode> LoadTreeByName(std::string_view tree_name, Ptr<const ai::TreeNode> child_of) = 0;
+  virtual Shared<ai::TreeNode> LoadTreeByName(std::string_view tree_name, const Shared<ai::TreeNode>& child_of) = 0;
   virtual Shared<ai::TreeNode> EmptyTree() = 0;
   virtual Shared<ai::TreeNode> StateTree() = 0;
   virtual Shared<const TimeLine> GetTimeLineByPath(std::string_view layout_path) = 0;

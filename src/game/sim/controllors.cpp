@@ -1,0 +1,27 @@
+#include "game/sim/controllors.h"
+
+#include "game/sim/elements/character.h"
+#include "game/sim/skills/magic_releaser.h"
+#include "game/sim/skills/missile.h"
+
+namespace game::sim {
+
+const GAction& EmptyControllor::GetAction(GTime, GObject&) { return GAction::Empty(); }
+
+const GAction& RiskerAITreeControllor::GetAction(GTime, GObject& current) {
+  auto& character = dynamic_cast<Character&>(current);
+  if (character.ElementView()) character.TickAi();
+  return GAction::Empty();
+}
+
+const GAction& MagicReleaserControllor::GetAction(GTime time, GObject& current) {
+  dynamic_cast<MagicReleaser&>(current).Tick(time);
+  return GAction::Empty();
+}
+
+const GAction& MissileControllor::GetAction(GTime time, GObject& current) {
+  dynamic_cast<Missile&>(current).Tick(time);
+  return GAction::Empty();
+}
+
+}  // namespace game::sim

@@ -1,0 +1,46 @@
+#include "game/sim/kernel/g_object.h"
+
+#include "engine/scene/time.h"
+#include "game/sim/kernel/g_controllor.h"
+#include "game/sim/kernel/g_state.h"
+
+namespace game::sim {
+
+GObject::GObject(GControllor& controllor)
+    : index_(controllor.Perception().State().NextElementID()), controllor_(controllor) {}
+
+GObject::~GObject() = default;
+
+void GObject::SetControllor(GControllor& controllor) {
+  OnChangedControllor(*controllor_, controllor);
+  controllor_ = controllor;
+}
+
+bool GObject::CanDestory() const { return !enable_ && (!destory_time_ || *destory_time_ < Time::WallMilliseconds()); }
+
+const std::any& GObject::Item(std::string_view key) const {
+  static const std::any kNone;
+  const auto found = values_.find(key);
+  return found == values_.end() ? kNone : found->second;
+}
+
+void GObject::SetItem(std::string_view key, std::any value) {
+  if (value.has_value()) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+  } else {
+    values_.erase(std::string(key));
+  }
+}
+
+void GObject::JoinState(GObject& element) {
+  element.enable_ = !element.had_been_destory_;
+  element.OnJoinState();
+}
+
+void GObject::Destory(GObject& element, float seconds) {
+  if (seconds > 0) element.destory_time_ = Time::WallMilliseconds() + RoundToInt(seconds * 1000.0);
+  element.had_been_destory_ = true;
+  element.enable_ = false;
+}
+
+}  // namespace game::sim

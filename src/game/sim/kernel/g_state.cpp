@@ -1,0 +1,87 @@
+#include "game/sim/kernel/g_state.h"
+
+#include <stdexcept>
+
+#include "game/sim/kernel/g_controllor.h"
+
+namespace game::sim {
+
+// An element that somebody else still holds must not pass for a live one.
+GState::~GState() { DestroyElements(); }
+
+void GState::Start(GState& state, GTime now) {
+  state.enable_ = true;
+  state.RunTick(now);
+}
+
+void GState::Tick(GState& state, GTime now) {
+  if (!state.enable_) throw std::logic_error("You can't tick a state before you start it.");
+  state.RunTick(now);
+}
+
+void GState::Stop(GState& state, GTime now) {
+  state.DestroyElements();
+  state.is_stop_pending_ = state.is_ticking_;
+  if (state.is_stop_pending_) return;
+  state.RunTick(now);
+  state.enable_ = false;
+}
+
+Shared<GObject> GState::Item(int32_t index) const {
+  const auto found = place_by_index_.find(index);
+  if (found == place_by_index_.end() || !places_[found->second]->Enable()) return nullptr;
+  return Share(*places_[found->second]);
+}
+
+bool GState::AddElement(const Shared<GObject>& element) {
+  if (place_by_index_.contains(element->Index())) return false;
+  if (free_places_.empty()) {
+    free_places_.push_back(places_.size());
+    places_.push_back(nullptr);
+  }
+  const size_t place = free_places_.back();
+  free_places_.pop_back();
+  places_[place] = element.get();
+  place_by_index_[element->Index()] = place;
+  element_list_.push_back(element);
+  GObject::JoinState(*element);
+  return true;
+}
+
+void GState::RemoveElement(ElementList::iterator node) {
+  const Shared<GObject> element = std::move(*node);
+  element_list_.erase(node);
+  const size_t place = place_by_index_.extract(element->Index()).mapped();
+  places_[place] = nullptr;
+  free_places_.push_back(place);
+  GObject::ExitState(*element);
+}
+
+void GState::DestroyElements() {
+  for (const Shared<GObject>& element : element_list_) GObject::Destory(*element);
+}
+
+void GState::RunTick(GTime time) {
+  if (!enable_ || is_ticking_) return;
+  is_ticking_ = true;
+  try {
+    HandleElements(time);
+  } catch (...) {
+    is_ticking_ = false;
+    throw;
+  }
+  is_ticking_ = false;
+  if (is_stop_pending_) Stop(*this, time);
+}
+
+// The successor is taken first, so an element that joins while the last one is handled waits for the next tick.
+void GState::HandleElements(GTime time) {
+  for (auto next = element_list_.begin(); next != element_list_.end();) {
+    const auto node = next++;
+    GObject& element = **node;
+    if (element.Enable()) element.Controllor()->GetAction(time, element).Execute(time, element);
+    if (element.CanDestory()) RemoveElement(node);
+  }
+}
+
+}  // namespace game::sim

@@ -1,0 +1,127 @@
+#include "sim_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using namespace game::sim;
+using testing::ElementsAre;
+
+class ScriptedControllor : public GControllor {
+ public:
+  using GControllor::GControllor;
+  const GAction& GetAction(GTime, GObject& current) override {
+    ticked.push_back(current.Index());
+    if (script) script(current);
+    return GAction::Empty();
+  }
+
+  std::vector<int> ticked;
+  std::function<void(GObject&)> script;
+};
+
+class SimKernel : public SimTest {
+ protected:
+  Shared<GObject> Join() { return per.JoinElement(MakeElement<GObject>(controllor)); }
+  std::vector<int> TickedInOneStep() {
+    controllor.ticked.clear();
+    castle.Step();
+    return controllor.ticked;
+  }
+  std::vector<int> WalkOrder() {
+    std::vector<int> order;
+    castle.state->Each<GObject>([&](const auto& element) {
+      order.push_back(element->Index());
+      return false;
+    });
+    return order;
+  }
+
+  ScriptedControllor controllor{per};
+};
+
+TEST_F(SimKernel, EveryViewHearsOfItsElementInOrder) {
+  tables.Set<row::NpcBase>(R"([{"ID": 5}])");
+  castle.AddBuilding();
+  per.CreateRegin({});
+  per.CreateLevelPoint({}, {});
+  per.CreateColectionPoint({});
+  per.CreateMineralMountain(1);
+  castle.AddRisker();
+  per.CreateNPC(5);
+  castle.Step(10);
+  GState::Stop(*castle.state, castle.Now());
+
+  Journal expected;
+  for (int index = 1; index <= 7; ++index) {
+    expected.push_back(fmt::format("{} Attach", index));
+    if (index == 6) expected.insert(expected.end(), {"6 Attach", "6 ChangeHp 100 100"});
+    if (index == 7) expected.insert(expected.end(), {"7 Attach", "7 ChangeHp 999 999"});
+    expected.push_back(fmt::format("{} JoinState", index));
+  }
+  for (int index = 1; index <= 7; ++index) expected.push_back(fmt::format("{} ExitState", index));
+  EXPECT_EQ(castle.journal, expected);
+  EXPECT_THAT([&] { castle.Step(); },
+              testing::ThrowsMessage<std::logic_error>(testing::StrEq("You can't tick a state before you start it.")));
+}
+
+TEST_F(SimKernel, NewcomersTakeThePlaceFreedLastButTickLast) {
+  const std::vector elements = {Join(), Join(), Join(), Join()};
+  GObject::Destory(*elements[0]);
+  GObject::Destory(*elements[2]);
+  castle.Step();
+  for (int i = 0; i < 3; ++i) Join();
+  per.JoinElement(elements[1]);
+
+  EXPECT_THAT(WalkOrder(), ElementsAre(6, 2, 5, 4, 7));
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(2, 4, 5, 6, 7));
+}
+
+TEST_F(SimKernel, OnlyWhatTheLastElementMakesWaitsForTheNextTick) {
+  Join();
+  Join();
+  controllor.script = [&](GObject& current) {
+    if (current.Index() % 2 == 1) Join();
+  };
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(1, 2, 3));
+  EXPECT_EQ(castle.state->ElementCount(), 4);
+}
+
+TEST_F(SimKernel, ADelayedRemovalGoesByTheWallClock) {
+  const auto element = Join();
+  GObject::Destory(*element, 2);
+  GObject::Destory(*element);
+  EXPECT_FALSE(castle.state->Item(element->Index()));
+  EXPECT_THAT(WalkOrder(), ElementsAre());
+  EXPECT_THAT(TickedInOneStep(), ElementsAre());
+  EXPECT_EQ(castle.state->ElementCount(), 1);
+  clock->Advance(2);
+  castle.Step();
+  EXPECT_EQ(castle.state->ElementCount(), 0);
+}
+
+TEST_F(SimKernel, AnErrorEndsOnlyItsTickAndAStopFromInsideIsSafe) {
+  Join();
+  Join();
+  controllor.script = [](GObject&) { throw std::runtime_error("broken"); };
+  EXPECT_THROW(castle.Step(), std::runtime_error);
+  EXPECT_THAT(controllor.ticked, ElementsAre(1));
+
+  controllor.script = [&](GObject& current) {
+    if (current.Index() == 2) GState::Stop(*castle.state, castle.Now());
+  };
+  castle.Step();
+  EXPECT_EQ(castle.state->ElementCount(), 0);
+  EXPECT_FALSE(castle.state->IsEnable());
+}
+
+TEST_F(SimKernel, AnElementMayOutliveItsState) {
+  const auto risker = castle.AddRisker();
+  castle.state.reset();
+  FreeRetiredObjects();
+  EXPECT_FALSE(risker->Enable());
+  EXPECT_FALSE(risker->Per());
+}
+
+}  // namespace
+}  // namespace test
