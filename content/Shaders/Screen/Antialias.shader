@@ -2,7 +2,7 @@
 <Shader base="Screen/Copy">
   <Fragment><![CDATA[
     vec4 At(vec2 pixels) { return textureLod(_MainTex, vUv + pixels * uTargetSize.zw, 0.0); }
-    float Brightness(float x, float y) { return dot(At(vec2(x, y)).rgb, vec3(0.3, 0.5, 0.2)); }
+    float Brightness(float x, float y) { return dot(At(vec2(x, y)), vec4(0.3, 0.5, 0.2, 0.3)); }
 
     void main() {
       float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);

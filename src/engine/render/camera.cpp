@@ -21,6 +21,8 @@ Ref<Camera> Camera::Main() {
 
 void Camera::OnCreated() { Global<Graphics>().cameras.Add(*this); }
 
+bool Camera::IsAntialiased() const { return antialias && Global<Graphics>().quality.antialias; }
+
 Int2 Camera::PixelSize() const { return target ? target->Size() : glm::max(Screen::Size(), 1); }
 
 float Camera::Aspect() const {

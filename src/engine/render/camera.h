@@ -27,7 +27,7 @@ struct CameraSettings {
   ClearMode clear = ClearMode::kSky;
   Color background = Color::Hex(0xBFE3F5);
   bool shadows = true;
-  // Only for a camera that clears its colour.
+  // A camera that does not clear its colour smooths only the models in windows.
   bool antialias = true;
   // None is the screen.
   Shared<RenderTexture> target;
@@ -46,6 +46,9 @@ class Camera : public Component, public CameraSettings {
   static Ref<Camera> Main();
 
   void CopySettings(const CameraSettings& other) { static_cast<CameraSettings&>(*this) = other; }
+
+  // By its own switch and the quality settings.
+  bool IsAntialiased() const;
 
   Int2 PixelSize() const;
   float Aspect() const;

@@ -80,8 +80,9 @@ class ScenePass {
       const float volume = glm::determinant(glm::mat3(node.WorldMatrix()));
       if (volume == 0) return;
       const Box3 bounds = renderer.Bounds();
-      if (!IsTooFar(bounds, node.Layer()))
-        candidates_.push_back({&renderer, bounds, frustum.Touches(bounds), volume < 0});
+      if (IsTooFar(bounds, node.Layer())) return;
+      const bool is_in_view = node.Layer() == kUiLayer ? frustum.TouchesAtAnyDepth(bounds) : frustum.Touches(bounds);
+      candidates_.push_back({&renderer, bounds, is_in_view, volume < 0});
     });
   }
 
@@ -127,6 +128,7 @@ class ScenePass {
                         .mesh = geometry.mesh,
                         .sorting_order = renderer.sorting_order,
                         .distance = glm::dot(candidate.bounds.Center() - eye_, forward_),
+                        .bounds = candidate.bounds,
                         .instance = geometry.instance,
                         .options = {.texture = geometry.texture,
                                     .overrides = candidate.IsInWindow() ? &studio_lighting_ : nullptr,
@@ -150,34 +152,12 @@ class ScenePass {
   bool has_shadows_ = false;
 };
 
-// The two pictures between which screen effects go back and forth, for the few sizes that were in use last.
-class EffectTargets {
- public:
-  struct Pair {
-    explicit Pair(Int2 size) : first(size), second(size, TargetFormat::kColor) {}
-    RenderTexture first, second;
-  };
-
-  const Pair& OfSize(Int2 size) {
-    constexpr size_t kMostSizes = 4;
-    const auto found = std::ranges::find(pairs_, size, [](const Pair& pair) { return pair.first.Size(); });
-    pairs_.splice(pairs_.begin(), pairs_, found != pairs_.end() ? found : pairs_.emplace(pairs_.end(), size));
-    if (pairs_.size() > kMostSizes) pairs_.pop_back();
-    return pairs_.front();
-  }
-
- private:
-  std::list<Pair> pairs_;
-};
-
 std::vector<Shared<Material>> EffectPasses(const Camera& camera) {
   std::vector<Shared<Material>> passes;
   if (camera.clear > ClearMode::kColor || (camera.target && camera.target->Format() == TargetFormat::kDepth)) {
     return passes;
   }
-  if (camera.antialias && Global<Graphics>().quality.antialias) {
-    passes.push_back(MakeShared<Material>("Screen/Antialias"));
-  }
+  if (camera.IsAntialiased()) passes.push_back(MakeShared<Material>("Screen/Antialias"));
   for (const Ref<ScreenEffect>& effect : camera.GetNode().GetAll<ScreenEffect>()) {
     if (effect && effect->IsEnabled()) effect->AddPasses(passes);
   }
@@ -191,12 +171,11 @@ void DrawCamera(const Camera& camera) {
   const std::vector<Shared<Material>> passes = EffectPasses(camera);
   if (passes.empty()) return ScenePass(camera).Draw(camera.target.get());
 
-  const EffectTargets::Pair& targets = Global<EffectTargets>().OfSize(camera.PixelSize());
-  const RenderTexture* source = &targets.first;
-  const RenderTexture* spare = &targets.second;
-  ScenePass(camera).Draw(source);
+  Shared<RenderTexture> source = BorrowTarget(camera.PixelSize());
+  Shared<RenderTexture> spare = BorrowTarget(camera.PixelSize());
+  ScenePass(camera).Draw(source.get());
   for (const Shared<Material>& pass : passes) {
-    Painter(&pass == &passes.back() ? camera.target.get() : spare, {}).Fill(*pass, source);
+    Painter(&pass == &passes.back() ? camera.target.get() : spare.get(), {}).Fill(*pass, {.texture = source.get()});
     std::swap(source, spare);
   }
 }

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
-#include "engine/render/shader.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -24,19 +26,47 @@ bool GoesBefore(const Item* a, const Item* b) {
 }
 
 bool CanShareDrawCall(const Item& a, const Item& b) {
-  return a.mesh == b.mesh && a.material == b.material && a.sub_mesh == b.sub_mesh && a.options == b.options &&
-         a.canvases_before == b.canvases_before;
+  return a.mesh == b.mesh && a.material == b.material && a.sub_mesh == b.sub_mesh && a.options == b.options;
 }
 
-// Draws the first item along with those after it that can share its call, and returns how many that were.
-size_t DrawBatch(Painter& painter, std::span<const Item* const> items) {
-  const Item& first = *items[0];
+void DrawInBatches(Painter& painter, std::span<const Item* const> items) {
   std::vector<Instance> instances;
-  while (instances.size() < items.size() && CanShareDrawCall(first, *items[instances.size()])) {
-    instances.push_back(items[instances.size()]->instance);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = *items[i];
+    instances.push_back(item.instance);
+    if (i + 1 < items.size() && CanShareDrawCall(item, *items[i + 1])) continue;
+    painter.Draw(*item.mesh, item.sub_mesh, *item.material, instances, item.options);
+    instances.clear();
   }
-  painter.Draw(*first.mesh, first.sub_mesh, *first.material, instances, first.options);
-  return instances.size();
+}
+
+// In the viewpoint's own space.
+Box3 BoundsSeenFrom(const Viewpoint& viewpoint, std::span<const Item* const> items) {
+  Box3 bounds = items[0]->bounds;
+  for (const Item* item : items) bounds = bounds.Including(item->bounds);
+  return bounds.Transformed(viewpoint.view);
+}
+
+// An orthographic viewpoint whose near and far planes enclose the box, however far that is from its window.
+Viewpoint WithDepthOf(const Box3& seen, Viewpoint viewpoint) {
+  viewpoint.projection[2][2] = 2 / (seen.Size().z + 1);
+  viewpoint.projection[3][2] = -seen.Center().z * viewpoint.projection[2][2];
+  return viewpoint;
+}
+
+// The pixels that the box covers under an orthographic projection, with one more all round.
+Box2 PixelsOf(const Box3& seen, const Mat4& projection, Vec2 size) {
+  const Box3 projected = seen.Transformed(projection);
+  return {(Vec2(projected.min) + 1.f) / 2.f * size - 1.f, (Vec2(projected.max) + 1.f) / 2.f * size + 1.f};
+}
+
+Shared<RenderTexture> DrawLayer(Int2 size, const Viewpoint& viewpoint, std::span<const Item* const> items) {
+  Shared<RenderTexture> layer = BorrowTarget(size);
+  Painter painter(layer.get(), viewpoint);
+  painter.ClearColor(colors::kClear);
+  painter.ClearDepthAndStencil();
+  DrawInBatches(painter, items);
+  return layer;
 }
 
 void NarrowClip(std::optional<Box2>& clip, const Box2& box) {
@@ -53,19 +83,42 @@ void DrawList::Draw(Painter& painter, const std::function<void()>& draw_sky) {
   if (!canvases_.empty()) PlaceAmongCanvases();
   const std::vector<const Item*> sorted = SortedItems();
   std::span<const Item* const> rest = sorted;
-  const auto draw_while = [&](auto is_due) {
-    while (!rest.empty() && is_due(*rest[0])) rest = rest.subspan(DrawBatch(painter, rest));
+  const auto take_while = [&](auto is_due) {
+    const std::span taken(rest.begin(), std::ranges::find_if_not(rest, is_due));
+    rest = rest.subspan(taken.size());
+    return taken;
   };
 
-  draw_while([](const Item& item) { return item.canvases_before == 0 && !IsTransparent(item); });
+  DrawInBatches(painter,
+                take_while([](const Item* item) { return item->canvases_before == 0 && !IsTransparent(*item); }));
   if (draw_sky) draw_sky();
-  draw_while([](const Item& item) { return item.canvases_before == 0; });
+  DrawInBatches(painter, take_while([](const Item* item) { return item->canvases_before == 0; }));
   for (size_t drawn = 1; drawn <= canvases_.size(); ++drawn) {
     canvases_[drawn - 1].draw(painter);
-    // The models of one window must not poke through those of the next.
-    if (!rest.empty() && rest[0]->canvases_before == drawn && !IsTransparent(*rest[0])) painter.ClearDepthAndStencil();
-    draw_while([&](const Item& item) { return item.canvases_before == drawn; });
+    DrawModelsInWindow(painter, take_while([&](const Item* item) { return item->canvases_before == drawn; }));
   }
+}
+
+// Solid models get a layer of their own: it has a fresh depth buffer, so that those of one window cannot poke through
+// those of the next, and their edges can be smoothed without blurring the window.
+void DrawList::DrawModelsInWindow(Painter& painter, std::span<const Item* const> items) const {
+  if (items.empty()) return;
+  const Viewpoint usual = painter.GetViewpoint();
+  const Box3 seen = BoundsSeenFrom(usual, items);
+  const Viewpoint fitted = camera_.orthographic ? WithDepthOf(seen, usual) : usual;
+  if (IsTransparent(*items[0])) {
+    painter.LookFrom(fitted);
+    DrawInBatches(painter, items);
+    return painter.LookFrom(usual);
+  }
+
+  const Shared<RenderTexture> layer = DrawLayer(painter.TargetSize(), fitted, items);
+  DrawOptions options{.texture = layer.get()};
+  if (camera_.orthographic) options.clip = PixelsOf(seen, usual.projection, painter.TargetSize());
+  Material paste(camera_.IsAntialiased() ? "Screen/Antialias" : "Screen/Copy");
+  paste.EnableKeyword("OVER");
+  painter.LookFrom(usual);
+  painter.Fill(paste, options);
 }
 
 void DrawList::PlaceAmongCanvases() {

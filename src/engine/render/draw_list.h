@@ -23,6 +23,7 @@ class DrawList {
     int sorting_order = 0;
     int queue = 0;
     float distance = 0;
+    Box3 bounds;
     Instance instance;
     DrawOptions options;
     size_t canvases_before = 0;
@@ -51,6 +52,7 @@ class DrawList {
     std::function<void(Painter&)> draw;
   };
 
+  void DrawModelsInWindow(Painter& painter, std::span<const Item* const> items) const;
   void PlaceAmongCanvases();
   std::vector<const Item*> SortedItems() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/base/math.h"
 
@@ -18,8 +19,13 @@ class Frustum {
   }
 
   // May be true for a box that lies just off a corner.
-  bool Touches(const Box3& box) const {
-    for (const Vec4& plane : planes_) {
+  bool Touches(const Box3& box) const { return ReachesInside(planes_, box); }
+  // The same without the near and far planes.
+  bool TouchesAtAnyDepth(const Box3& box) const { return ReachesInside(std::span(planes_).first<4>(), box); }
+
+ private:
+  static bool ReachesInside(std::span<const Vec4> planes, const Box3& box) {
+    for (const Vec4& plane : planes) {
       const float farthest_inside = plane.x * (plane.x > 0 ? box.max.x : box.min.x) +
                                     plane.y * (plane.y > 0 ? box.max.y : box.min.y) +
                                     plane.z * (plane.z > 0 ? box.max.z : box.min.z);
@@ -28,7 +34,6 @@ class Frustum {
     return true;
   }
 
- private:
   std::array<Vec4, 6> planes_;
 };
 

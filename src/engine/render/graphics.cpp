@@ -38,7 +38,7 @@ void Blit(const Texture* source, const RenderTexture& target, const Material* ma
   Engine::RequireGraphics();
   Painter painter(&target, {});
   painter.ClearDepthAndStencil();
-  painter.Fill(material ? *material : Material("Screen/Copy"), source);
+  painter.Fill(material ? *material : Material("Screen/Copy"), {.texture = source});
 }
 
 }  // namespace engine

@@ -101,19 +101,25 @@ void AppendTextureDefines(const Shader& shader, std::span<const Properties* cons
 }  // namespace
 
 Painter::Painter(const RenderTexture* target, const Viewpoint& viewpoint)
-    : size_(target ? target->Size() : Screen::Size()),
-      view_projection_(viewpoint.projection * viewpoint.view),
+    : target_(target),
+      size_(target ? target->Size() : Screen::Size()),
       is_depth_only_(target && target->Format() == TargetFormat::kDepth) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+  LookFrom(viewpoint);
+}
+
+void Painter::LookFrom(const Viewpoint& viewpoint) {
+  viewpoint_ = viewpoint;
+  view_projection_ = viewpoint.projection * viewpoint.view;
+  glBindFramebuffer(GL_FRAMEBUFFER, target_ ? target_->Framebuffer() : 0);
   glViewport(0, 0, size_.x, size_.y);
   glVertexAttrib4f(attribute::kNormal, 0, 1, 0, 0);
   glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
 
   Properties& globals = ShaderGlobals();
-  globals.SetMatrix("uView", viewpoint.view);
-  globals.SetMatrix("uProjection", viewpoint.projection);
+  globals.SetMatrix("uView", viewpoint_.view);
+  globals.SetMatrix("uProjection", viewpoint_.projection);
   globals.SetMatrix("uViewProjection", view_projection_);
-  globals.SetVector("uCameraPosition", glm::inverse(viewpoint.view)[3]);
+  globals.SetVector("uCameraPosition", glm::inverse(viewpoint_.view)[3]);
   globals.SetVector("uTargetSize", Vec4(Vec2(size_), 1.f / Vec2(size_)));
 }
 
@@ -163,9 +169,9 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
   stats.triangles += static_cast<int>(range.count / 3 * instances.size());
 }
 
-void Painter::Fill(const Material& material, const Texture* texture) {
+void Painter::Fill(const Material& material, const DrawOptions& options) {
   const Mat4 over_clip_space = glm::scale(Mat4(1), Vec3(2));
-  Draw(*Mesh::Primitive("Quad"), 0, material, over_clip_space, {.texture = texture});
+  Draw(*Mesh::Primitive("Quad"), 0, material, over_clip_space, options);
 }
 
 }  // namespace engine

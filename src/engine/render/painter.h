@@ -62,7 +62,10 @@ class Painter {
 
   Int2 TargetSize() const { return size_; }
   const Mat4& ViewProjection() const { return view_projection_; }
+  const Viewpoint& GetViewpoint() const { return viewpoint_; }
 
+  // Also lets it go on after another painter has drawn.
+  void LookFrom(const Viewpoint& viewpoint);
   void ClearColor(Color color);
   void ClearDepthAndStencil();
   void Draw(const Mesh& mesh, int sub_mesh, const Material& material, const Mat4& to_world,
@@ -70,9 +73,11 @@ class Painter {
   void Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
             const DrawOptions& options = {});
   // Covers the target with the material.
-  void Fill(const Material& material, const Texture* texture = nullptr);
+  void Fill(const Material& material, const DrawOptions& options = {});
 
  private:
+  const RenderTexture* target_;
+  Viewpoint viewpoint_;
   Int2 size_;
   Mat4 view_projection_;
   bool is_depth_only_;

@@ -13,6 +13,10 @@ struct WhiteTexture {
   Shared<Texture> texture = MakeShared<Texture>(Picture::Filled({1, 1}, colors::kWhite));
 };
 
+struct TargetPool {
+  std::vector<Shared<RenderTexture>> targets;
+};
+
 Shared<Texture> LoadTexture(const AssetFile& file) {
   std::optional<Picture> picture = DecodePicture(file.bytes);
   if (!picture) throw ContentError(file.name + ": not a picture");
@@ -106,6 +110,16 @@ uint32_t RenderTexture::Framebuffer() const {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
   }
   return framebuffer_.Id();
+}
+
+Shared<RenderTexture> BorrowTarget(Int2 size) {
+  constexpr size_t kMostKept = 6;
+  std::vector<Shared<RenderTexture>>& pool = Global<TargetPool>().targets;
+  for (const Shared<RenderTexture>& target : pool) {
+    if (target.use_count() == 1 && target->Size() == size) return target;
+  }
+  if (pool.size() == kMostKept) pool.erase(pool.begin());
+  return pool.emplace_back(MakeShared<RenderTexture>(size));
 }
 
 }  // namespace engine

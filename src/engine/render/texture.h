@@ -70,4 +70,7 @@ class RenderTexture : public Texture {
   mutable GpuHandle depth_;
 };
 
+// A target with any content, from a small pool. It is lent to nobody else for as long as it is held.
+Shared<RenderTexture> BorrowTarget(Int2 size);
+
 }  // namespace engine

@@ -164,6 +164,18 @@ TEST_F(Drawing, LinesKeepTheirWidthRoundCorners) {
   EXPECT_THAT(Seen(picture, 6.3f, -5), LooksLike(kBlack));
 }
 
+TEST_F(Drawing, ASpriteHasItsOwnSizeAndIsUpright) {
+  WriteAsset("Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+      <rect width="80" height="20" fill="#FF0000"/><rect y="20" width="40" height="20" fill="#00FF00"/></svg>)");
+  Build(kFlatCamera);
+  Build(R"(<SpriteRenderer sprite="Flag" pixelsPerUnit="10"/>)");
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 3.5f, 1), LooksLike(kRed));
+  EXPECT_THAT(Seen(picture, -2, -1), LooksLike(kGreen));
+  EXPECT_THAT(Seen(picture, 2, -1), LooksLike(kBlack));
+  EXPECT_THAT(Seen(picture, 4.5f, 1), LooksLike(kBlack));
+}
+
 TEST_F(Drawing, DetailFollowsTheHeightOnScreen) {
   const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
   Build(R"(<DetailGroup high="High" low="Low" switchHeight="0.15" cullHeight="0.05">

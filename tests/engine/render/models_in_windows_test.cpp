@@ -1,0 +1,100 @@
+#include "engine/canvas/ui.h"
+#include "engine/render/renderer.h"
+#include "support/engine/stage.h"
+#include "support/engine/ui_driver.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+// A list of portraits in one window, between a window behind it and one in front.
+constexpr std::string_view kWindows = R"(<Node layer="UI">
+  <Camera name="Eye" orthographic="true" cullingMask="UI" clear="depth"/>
+  <Window name="Back" mode="camera" camera="Eye" sortingOrder="1" size="760 300" dim="false" titleName="" close=""/>
+  <Window name="People" mode="camera" camera="Eye" sortingOrder="2" size="460 440" dim="false" titleName="" close="">
+    <List name="List" grow="1">
+      <Include src="PortraitRow" model="Villager"/> <Include src="PortraitRow" model="Wizard"/>
+      <Include src="PortraitRow" model="Guard"/> <Include src="PortraitRow" model="Maid"/>
+    </List>
+  </Window>
+  <Window name="Front" mode="camera" camera="Eye" sortingOrder="3" size="300 380" at="-268 0" dim="false" titleName=""
+          close=""/>
+</Node>)";
+
+constexpr std::string_view kPortraitRow = R"(<Template model=""><ListRow height="150">
+  <Box width="140" height="140">
+    <Include src="Models/Village/${model}" name="${model}" layer="UI" position="0 -64 -10000" rotation="0 170 0" scale="68"
+             speed="0"/>
+  </Box>
+  <Text text="${model}" style="heading left" grow="1"/>
+</ListRow></Template>)";
+
+constexpr float kListInset = 2;
+
+class ModelsInWindows : public EngineTest {
+ protected:
+  ModelsInWindows() {
+    WriteAsset("PortraitRow.xml", kPortraitRow);
+    WriteAsset("Windows.xml", kWindows);
+    windows = Instantiate("Windows");
+    Step();
+  }
+
+  // The least rectangle round the pixels that a figure changes.
+  std::optional<Box2> CoveredBy(std::string_view figure) {
+    const Picture with = Capture();
+    const Ref<Renderer> renderer = Figure(figure);
+    renderer->SetEnabled(false);
+    const Picture without = Capture();
+    renderer->SetEnabled(true);
+    std::optional<Box2> box;
+    const uint8_t *first = with.bytes.data(), *second = without.bytes.data();
+    for (int pixel = 0, count = with.size.x * with.size.y; pixel < count; ++pixel) {
+      if (first[pixel * Picture::kPixelBytes] == second[pixel * Picture::kPixelBytes]) continue;
+      const Vec2 place(pixel % with.size.x, pixel / with.size.x);
+      box = box ? Box2{glm::min(box->min, place), glm::max(box->max, place + 1.f)} : Box2{place, place + 1.f};
+    }
+    return box;
+  }
+
+  Ref<Renderer> Figure(std::string_view name) { return windows->FindBelow(name)->GetInTree<Renderer>(); }
+
+  Ref<Node> windows;
+  UiDriver ui{*this};
+};
+
+TEST_F(ModelsInWindows, AScrollingListClipsItsFigures) {
+  const Box2 list = ui.Get<UiRect>("People/List").ScreenBox();
+  EXPECT_NEAR(CoveredBy("Guard").value().min.y, list.min.y, kListInset + 1);
+  EXPECT_FALSE(CoveredBy("Maid"));
+
+  ui.DragBy("People/List", {0, 80});
+  StepSeconds(0.1);
+  ui.Get<ScrollView>("People/List").SetEnabled(false);
+  Screenshot("models_in_windows");
+  EXPECT_NEAR(CoveredBy("Villager").value().max.y, list.max.y, kListInset + 1);
+}
+
+TEST_F(ModelsInWindows, AFigureSortsBetweenWindows) {
+  const float front_edge = ui.Get<UiRect>("Front/Frame").ScreenBox().max.x;
+  EXPECT_GE(CoveredBy("Wizard").value().min.x, front_edge - 8);
+
+  Figure("Wizard")->sorting_order = 3;
+  EXPECT_LT(CoveredBy("Wizard").value().min.x, front_edge - 20);
+
+  Figure("Wizard")->sorting_order = 1;
+  EXPECT_FALSE(CoveredBy("Wizard")) << "it is behind its own window now";
+}
+
+TEST_F(ModelsInWindows, AMaterialsRectangleClipsToo) {
+  const Box2 whole = CoveredBy("Villager").value();
+  const float middle = std::round(whole.Center().x);
+  for (const Shared<Material>& material : Figure("Villager")->OwnMaterials()) {
+    material->SetVector(kClipRect, {middle, 0, 9999, 9999});
+  }
+  EXPECT_NEAR(CoveredBy("Villager").value().min.x, middle, 1);
+}
+
+}  // namespace
+}  // namespace test
