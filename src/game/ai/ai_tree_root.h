@@ -7,15 +7,8 @@
 #include <variant>
 
 #include "game/ai/nodes/tree_context.h"
-
-namespace game::sim {
-class CastleBuilding;
-class CastlePerception;
-class CastleRegion;
-class GObject;
-class ISceneView;
-class ITimeSimulater;
-}  // namespace game::sim
+#include "game/sim/kernel/g_time.h"
+#include "game/sim/sim_fwd.h"
 
 namespace game::ai {
 
@@ -33,8 +26,8 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
 
   // A building or a block, with its view.
   struct SceneTarget {
-    Shared<sim::GObject> element;
-    Ptr<sim::ISceneView> view;
+    Ref<sim::GObject> element;
+    Ref<sim::ISceneView> view;
   };
 
   AITreeRoot(Ptr<IAIDebuger> debuger, sim::ITimeSimulater& clock, const Shared<sim::Character>& character,
@@ -82,7 +75,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   // None once the character is gone.
   Shared<sim::Character> Character() const { return Lock(character_); }
   sim::CastlePerception& Perception() const;
-  sim::ITimeSimulater& TimeSimulater() const { return clock_; }
+  sim::ITimeSimulater& TimeSimulater() const { return *clock_; }
   const Shared<TreeNode>& NodeRoot() const { return node_root_; }
   const std::string& TreePath() const { return tree_path_; }
 
@@ -101,7 +94,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   Shared<Element> ElementUnder(std::string_view key) const;
 
   Ptr<IAIDebuger> debuger_;
-  sim::ITimeSimulater& clock_;
+  Ref<sim::ITimeSimulater> clock_;
   std::weak_ptr<sim::Character> character_;
   Shared<TreeNode> node_root_;
   std::string tree_path_;

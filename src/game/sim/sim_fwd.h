@@ -48,6 +48,7 @@ class INPCView;
 class IParticlePlayer;
 class IReginView;
 class IRiskerView;
+class ISceneView;
 class IStateView;
 
 }  // namespace game::sim

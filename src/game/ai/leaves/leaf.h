@@ -1,0 +1,118 @@
+// The bases of actions and conditions, and what they all use.
+#pragma once
+
+#include "engine/base/registry.h"
+#include "game/ai/ai_tree_root.h"
+#include "game/ai/data/tree_node.h"
+#include "game/ai/nodes/composite.h"
+#include "game/sim/castle_perception.h"
+
+namespace game::ai {
+
+class ITreeNodeHandle {
+ public:
+  virtual void SetTreeNode(const Shared<TreeNode>& node) = 0;
+
+ protected:
+  ~ITreeNodeHandle() = default;
+};
+
+// A node without children, which works on the character of an AITreeRoot. Anything may be gone by the next step, so a
+// run keeps only Refs across a `co_yield`.
+class Leaf : public Composite, public ITreeNodeHandle {
+ public:
+  void Stop(ITreeRoot& context) final;
+
+ protected:
+  using enum RunStatus;
+
+  virtual NodeRun Run() = 0;
+  // Called on every stop, and so perhaps several times for one run. `IsRunning` tells an interruption.
+  virtual void OnStop() {}
+
+  AITreeRoot& Tree() const { return *tree_; }
+  float Now() const { return tree_->Time(); }
+  sim::Character& Owner() const { return *owner_; }
+  sim::ICharacterView& View() const { return *owner_->ElementView(); }
+  sim::CastlePerception& Perception() const { return *owner_->Per(); }
+  sim::IStateView& StateView() const { return *Perception().StateView(); }
+  // Both are none unless the character is an adventurer.
+  Ptr<sim::IRiskerView> RiskerView() const { return RiskerViewOf(&Owner()); }
+  Ptr<const proto::RiskerInfo> Record() const { return RecordOf(&Owner()); }
+  static Ptr<sim::IRiskerView> RiskerViewOf(Ptr<sim::Character> character);
+  static Ptr<const proto::RiskerInfo> RecordOf(Ptr<sim::Character> character);
+  // The view of the target building or block; none if there is none.
+  Ref<sim::ISceneView> TargetPlace() const;
+  // Whether an element is still in the state and in the scene.
+  static bool IsPresent(const auto& element) { return sim::IsEnabled(element) && element->ElementView(); }
+
+  // Plays a magic on the character for the look of it; none if there is no such magic.
+  Ref<sim::MagicReleaser> PlayEffect(std::string_view magic_key) const;
+  static bool IsPlaying(const Ref<sim::MagicReleaser>& releaser);
+  static bool IsStarting(const Ref<sim::MagicReleaser>& releaser);
+  // Tells it to complete, if it is still there, and lets go of it.
+  static void CompleteAndDrop(Ref<sim::MagicReleaser>& releaser);
+
+  // One step of a part of a run; false once that has its result.
+  static bool GoesOn(NodeRun& part) { return part.Next() && part.Current() == Running; }
+
+  template <class... Parts>
+  void Note(std::string_view key, const Parts&... parts) {
+    Composite::Note(*tree_, key, parts...);
+  }
+
+  // A failure, with a note that explains it.
+  template <class... Parts>
+  RunStatus FailAt(std::string_view key, const Parts&... parts) {
+    Note(key, parts...);
+    return Failure;
+  }
+  template <class... Parts>
+  RunStatus Fail(const Parts&... reason) {
+    return FailAt("failure", reason...);
+  }
+
+ private:
+  NodeRun Execute(ITreeRoot& context) final;
+
+  Ptr<AITreeRoot> tree_;
+  Ref<sim::Character> owner_;
+};
+
+// The leaf of the data type T.
+template <class T, std::derived_from<Leaf> Base = Leaf>
+class ActionComposite : public Base {
+ public:
+  using Data = T;
+
+  void SetTreeNode(const Shared<TreeNode>& node) final { Node = node.As<const T>(); }
+
+  Shared<const T> Node;
+};
+
+// A leaf that has its result in its first step.
+class InstantLeaf : public Leaf {
+ protected:
+  virtual RunStatus Decide() = 0;
+
+ private:
+  NodeRun Run() final;
+};
+
+template <class T>
+using InstantAction = ActionComposite<T, InstantLeaf>;
+
+// Filed under the name of its data's type.
+struct LeafKind {
+  std::unique_ptr<Leaf> (*create)();
+};
+
+template <class Kind>
+void AddLeafKind() {
+  Registry<LeafKind>::Add(typeid(typename Kind::Data).name(),
+                          {[]() -> std::unique_ptr<Leaf> { return std::make_unique<Kind>(); }});
+}
+
+}  // namespace game::ai
+
+#define REGISTER_LEAF(Class) AT_STARTUP(::game::ai::AddLeafKind<Class>())
