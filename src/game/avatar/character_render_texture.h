@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+// Draws one model into a texture of its own, on a stage far from the scene.
+class CharacterRenderTexture : public Component {
+ public:
+  // Takes the model over. The camera stands `distance` along `forward` from it.
+  static Ref<CharacterRenderTexture> Create(Node& look_at, Vec3 forward, float distance, int width, int height);
+  // Destroys the texture, the stage and the model.
+  void Release();
+
+  Shared<RenderTexture> texture;
+  Ref<Camera> rtCamera;
+};
+
+}  // namespace game
