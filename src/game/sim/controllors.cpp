@@ -9,8 +9,7 @@ namespace game::sim {
 const GAction& EmptyControllor::GetAction(GTime, GObject&) { return GAction::Empty(); }
 
 const GAction& RiskerAITreeControllor::GetAction(GTime, GObject& current) {
-  auto& character = dynamic_cast<Character&>(current);
-  if (character.ElementView()) character.TickAi();
+  dynamic_cast<Character&>(current).TickAi();
   return GAction::Empty();
 }
 

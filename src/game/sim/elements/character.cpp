@@ -155,7 +155,7 @@ void Character::SetAITreeRoot(Shared<ai::AITreeRoot> root, bool force) {
 
 void Character::TickAi() {
   if (!next_.empty()) TakeNextTree();
-  if (Lock.IsLock(proto::ALT_NOAI) || !ai_root_) return;
+  if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI) || !ElementView()) return;
   if (++tick_ai_count_ < NEED_TICK_COUNT) return;
   tick_ai_count_ = 0;
   try {

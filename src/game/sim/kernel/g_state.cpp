@@ -48,9 +48,8 @@ bool GState::AddElement(const Shared<GObject>& element) {
   return true;
 }
 
-void GState::RemoveElement(ElementList::iterator node) {
-  const Shared<GObject> element = std::move(*node);
-  element_list_.erase(node);
+void GState::RemoveElement(size_t position) {
+  const Shared<GObject> element = std::move(element_list_[position]);
   const size_t place = place_by_index_.extract(element->Index()).mapped();
   places_[place] = nullptr;
   free_places_.push_back(place);
@@ -58,7 +57,9 @@ void GState::RemoveElement(ElementList::iterator node) {
 }
 
 void GState::DestroyElements() {
-  for (const Shared<GObject>& element : element_list_) GObject::Destory(*element);
+  for (GObject* element : places_) {
+    if (element) GObject::Destory(*element);
+  }
 }
 
 void GState::RunTick(GTime time) {
@@ -74,13 +75,15 @@ void GState::RunTick(GTime time) {
   if (is_stop_pending_) Stop(*this, time);
 }
 
-// The successor is taken first, so an element that joins while the last one is handled waits for the next tick.
+// An element that joins while the last one is handled waits for the next tick.
 void GState::HandleElements(GTime time) {
-  for (auto next = element_list_.begin(); next != element_list_.end();) {
-    const auto node = next++;
-    GObject& element = **node;
+  if (element_list_.size() != ElementCount()) std::erase(element_list_, nullptr);
+  bool has_next = !element_list_.empty();
+  for (size_t position = 0; has_next; ++position) {
+    has_next = position + 1 < element_list_.size();
+    GObject& element = *element_list_[position];
     if (element.Enable()) element.Controllor()->GetAction(time, element).Execute(time, element);
-    if (element.CanDestory()) RemoveElement(node);
+    if (element.CanDestory()) RemoveElement(position);
   }
 }
 

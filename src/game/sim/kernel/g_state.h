@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +29,7 @@ class GState : public Object {
   // None unless the element is in the state and enabled.
   Shared<GObject> Item(int32_t index) const;
   // Those that are waiting to leave count too.
-  size_t ElementCount() const { return element_list_.size(); }
+  size_t ElementCount() const { return place_by_index_.size(); }
 
   // Calls `condition(const Shared<T>&)` for the enabled elements that are a T, until it returns true. The order decides
   // ties between targets: it is that of joining, except that a newcomer takes the place that was freed last.
@@ -49,16 +48,17 @@ class GState : public Object {
 
  private:
   friend class GPerception;
-  using ElementList = std::list<Shared<GObject>>;
 
   bool AddElement(const Shared<GObject>& element);
-  void RemoveElement(ElementList::iterator node);
+  void RemoveElement(size_t position);
   void DestroyElements();
   void RunTick(GTime time);
   void HandleElements(GTime time);
 
   int32_t last_index_ = 0;
-  ElementList element_list_;
+  // In the order of joining. Those that left in the last tick are gaps until the next.
+  std::vector<Shared<GObject>> element_list_;
+  // In the order of `Each`.
   std::vector<GObject*> places_;
   std::vector<size_t> free_places_;
   std::unordered_map<int32_t, size_t> place_by_index_;
