@@ -52,9 +52,8 @@ ParentMaker ParentMakerFor(const TreeNode& node) {
 }
 
 template <class Built>
-std::unique_ptr<Built> NamedAfter(const TreeNode& node, std::unique_ptr<Built> built) {
-  built->Guid = node.guid;
-  built->Name = node.name;
+std::unique_ptr<Built> NamedAfter(const Shared<TreeNode>& node, std::unique_ptr<Built> built) {
+  built->NameAfter(node);
   return built;
 }
 
@@ -67,7 +66,7 @@ class TreeBuild {
     if (++depth_ > kDeepestTree) throw TreeError("the tree is nested too deeply");
     BuiltNode built = BuildByType(node);
     --depth_;
-    return NamedAfter(*node, std::move(built));
+    return NamedAfter(node, std::move(built));
   }
 
  private:
@@ -88,7 +87,7 @@ class TreeBuild {
       if (!branch) throw TreeError(fmt::format("\"{}\" may hold only TreeNodeProbabilityNode", node.name));
       if (branch->childs.empty()) FailForWantOfChild(*branch);
       selections.push_back(NamedAfter(
-          *branch, std::make_unique<ProbabilitySelection>(Build(branch->childs.front()), branch->probability)));
+          child, std::make_unique<ProbabilitySelection>(Build(branch->childs.front()), branch->probability)));
     }
     return std::make_unique<ProbabilitySelector>(std::move(selections));
   }
@@ -124,7 +123,7 @@ std::unique_ptr<Composite> AITreeParse::Parse(const Shared<TreeNode>& node) {
   if (!kind) throw TreeError("Not parsed TreeNode:" + TypeName(typeid(data)));
   std::unique_ptr<Leaf> leaf = kind->create();
   leaf->SetTreeNode(node);
-  return NamedAfter(data, std::move(leaf));
+  return NamedAfter(node, std::move(leaf));
 }
 
 }  // namespace game::ai

@@ -36,7 +36,7 @@ void Composite::Stop(ITreeRoot& context) {
   Note(context, "failure", "block by other");
 }
 
-Ptr<Composite> Composite::FindGuid(std::string_view id) { return Guid == id ? this : nullptr; }
+Ptr<Composite> Composite::FindGuid(std::string_view id) { return Guid() == id ? this : nullptr; }
 
 void Composite::Attach(std::string_view key, std::string value) {
   if (!attach_variables_) attach_variables_ = std::make_unique<tsl::ordered_map<std::string, std::string>>();
@@ -48,6 +48,10 @@ void Composite::DebugVals(const std::function<void(const std::string&, const std
   for (const auto& [key, value] : *attach_variables_) each(key, value);
 }
 
-std::string Composite::ToString() const { return fmt::format("{}\n{}", Name, Guid); }
+std::string Composite::ToString() const { return fmt::format("{}\n{}", Name(), Guid()); }
+
+std::string_view Composite::Guid() const { return data_ ? data_->guid : std::string_view(); }
+
+std::string_view Composite::Name() const { return data_ ? data_->name : std::string_view(); }
 
 }  // namespace game::ai

@@ -46,8 +46,11 @@ class Composite {
   void DebugVals(const std::function<void(const std::string& key, const std::string& value)>& each) const;
   std::string ToString() const;
 
-  std::string Guid;
-  std::string Name;
+  // Both are those of the data, which is not copied because every character has its own nodes. Empty without data.
+  std::string_view Guid() const;
+  std::string_view Name() const;
+  void NameAfter(Shared<const TreeNode> data) { data_ = std::move(data); }
+
   bool EnableBreakPoint = false;
 
  protected:
@@ -71,9 +74,10 @@ class Composite {
 
   RunStatus Step(const ITreeRoot& context);
 
-  NodeRun current_;
   bool stepped_ = false;
   std::optional<RunStatus> last_status_;
+  NodeRun current_;
+  Shared<const TreeNode> data_;
   std::unique_ptr<tsl::ordered_map<std::string, std::string>> attach_variables_;
 };
 

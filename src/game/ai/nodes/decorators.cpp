@@ -49,16 +49,16 @@ NodeRun DecoratorCdTime::Execute(ITreeRoot& context) {
   const auto end = static_cast<float>(EndOfCoolDown(context));
   while (end > MillisecondsOf(context)) co_yield Node->Block ? Running : Failure;
 
-  context.SetInt(Guid, MillisecondsFromNow(context, Node->CdTime.Value()));
+  context.SetInt(Guid(), MillisecondsFromNow(context, Node->CdTime.Value()));
   DecoratedChild()->Start(context);
   while (true) co_yield DecoratedChild()->Tick(context);
 }
 
 int32_t DecoratorCdTime::EndOfCoolDown(ITreeRoot& context) {
-  std::optional<int32_t> end = context.TryToGetInt(Guid);
+  std::optional<int32_t> end = context.TryToGetInt(Guid());
   if (!end) {
     end = MillisecondsFromNow(context, Node->noCdFrist ? 0 : Node->CdTime.Value());
-    context.SetInt(Guid, *end);
+    context.SetInt(Guid(), *end);
   }
   Note(context, "CdNow", *end);
   return *end;
@@ -105,8 +105,8 @@ NodeRun DecoratorRiskerEvent::Execute(ITreeRoot& context) {
 bool DecoratorRiskerEvent::TakeTurn(ITreeRoot& context) {
   auto& tree = dynamic_cast<AITreeRoot&>(context);
   const int32_t whole_seconds = Node->cdTime.Value() / kMillisecondsPerSecond;
-  if (tree.TryToGet<float>(Guid).value_or(0) + static_cast<float>(whole_seconds) > tree.Time()) return false;
-  tree.Set(Guid, tree.Time());
+  if (tree.TryToGet<float>(Guid()).value_or(0) + static_cast<float>(whole_seconds) > tree.Time()) return false;
+  tree.Set(Guid(), tree.Time());
   return true;
 }
 

@@ -36,7 +36,9 @@ void GroupComposite::Stop(ITreeRoot& context) {
   Composite::Stop(context);
 }
 
-Ptr<Composite> GroupComposite::FindGuid(std::string_view id) { return Guid == id ? this : FindGuidAmong(Children, id); }
+Ptr<Composite> GroupComposite::FindGuid(std::string_view id) {
+  return Guid() == id ? this : FindGuidAmong(Children, id);
+}
 
 NodeRun GroupComposite::RunInTurn(ITreeRoot& context, RunStatus decisive) {
   for (const auto& child : Children) {
@@ -68,7 +70,9 @@ void ProbabilitySelection::Stop(ITreeRoot& context) {
   if (Branch->IsUnderWay()) Branch->Stop(context);
 }
 
-Ptr<Composite> ProbabilitySelection::FindGuid(std::string_view id) { return Guid == id ? this : Branch->FindGuid(id); }
+Ptr<Composite> ProbabilitySelection::FindGuid(std::string_view id) {
+  return Guid() == id ? this : Branch->FindGuid(id);
+}
 
 NodeRun ProbabilitySelection::Execute(ITreeRoot& context) { return RunChild(context, Branch.get()); }
 
@@ -78,7 +82,7 @@ void ProbabilitySelector::Stop(ITreeRoot& context) {
 }
 
 Ptr<Composite> ProbabilitySelector::FindGuid(std::string_view id) {
-  return Guid == id ? this : FindGuidAmong(PossibleBranches, id);
+  return Guid() == id ? this : FindGuidAmong(PossibleBranches, id);
 }
 
 NodeRun ProbabilitySelector::Execute(ITreeRoot& context) {
@@ -91,7 +95,7 @@ NodeRun ProbabilitySelector::Execute(ITreeRoot& context) {
 Ptr<Composite> ProbabilitySelector::Draw(const ITreeRoot& context) {
   int64_t total = 0;
   for (const auto& selection : PossibleBranches) total += selection->ChanceToExecute;
-  if (!std::in_range<int32_t>(total)) throw TreeError("the weights of " + Name + " are too great");
+  if (!std::in_range<int32_t>(total)) throw TreeError(fmt::format("the weights of {} are too great", Name()));
   const int32_t drawn = Randomer::RandomMinAndMax(0, static_cast<int32_t>(total));
   Note(context, "total", total);
   Note(context, "rand", drawn);
