@@ -46,6 +46,12 @@ engine::Ptr<const Player> PlayerStore::FindAccount(std::string_view account) con
   return Find([&](const Player& player) { return player.account() == account; });
 }
 
+std::vector<const Player*> PlayerStore::All() const {
+  std::vector<const Player*> players;
+  for (const auto& [id, entry] : entries_) players.push_back(&entry.player);
+  return players;
+}
+
 Player& PlayerStore::Add(std::string_view account) {
   Player& player = entries_[++last_id_].player;
   player.set_id(last_id_);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/checked.h"
 #include "engine/base/files.h"
@@ -20,6 +21,8 @@ class PlayerStore {
 
   engine::Ptr<const Player> Find(const std::function<bool(const Player&)>& matches) const;
   engine::Ptr<const Player> FindAccount(std::string_view account) const;
+  // By id.
+  std::vector<const Player*> All() const;
   Player& Get(int64_t id) { return entries_.at(id).player; }
 
   // A player that lasts only if it is committed.

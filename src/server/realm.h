@@ -54,7 +54,10 @@ class Realm {
   void Evict(int64_t player_id, Session& newcomer);
   Session* SessionOf(int64_t player_id) const;
   void Deliver(int64_t player_id, game::Message push);
-  World GetWorld() { return {tables_, players_, random_, clock_->WallMilliseconds()}; }
+  World GetWorld() {
+    return {tables_, players_, random_, clock_->WallMilliseconds(),
+            [this](int64_t id) { return SessionOf(id) != nullptr; }};
+  }
 
   std::shared_ptr<const engine::Clock> clock_;
   std::shared_ptr<game::IConfigLoader> table_loader_;

@@ -28,6 +28,7 @@ struct World {
   engine::Random& random;
   // Milliseconds since 1970-01-01 UTC.
   const int64_t now;
+  std::function<bool(int64_t player_id)> is_online;
 };
 
 // What a rule works on. If the rule ends well the player is saved and the pushes go out; if not, neither happened.

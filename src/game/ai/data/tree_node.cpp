@@ -1,8 +1,8 @@
 #include "game/ai/data/tree_node.h"
 
-#include "engine/base/random.h"
 #include "game/ai/data/control_nodes.h"
 #include "game/ai/data/node_kind.h"
+#include "game/core/random/guid.h"
 #include "game/core/text/type_name.h"
 
 namespace game::ai {
@@ -42,16 +42,6 @@ void TreeNode::ResetDebug() {
 std::string TreeNode::ToString() const {
   const Ptr<const NodeKind> kind = NodeKind::Of(typeid(*this));
   return kind && !kind->Name.empty() ? std::string(kind->Name) : TypeName(typeid(*this));
-}
-
-std::string NewGuidText() {
-  // Apart from the game's own source, so that loading a tree does not change what happens in the castle.
-  struct GuidSource : Random {};
-  Random& source = Global<GuidSource>();
-  const uint64_t high = source.Next();
-  std::string text = fmt::format("{:016x}{:016x}", high, source.Next());
-  for (const size_t dash : {8, 13, 18, 23}) text.insert(dash, "-");
-  return text;
 }
 
 Shared<TreeNode> MakeEmptyTree() {

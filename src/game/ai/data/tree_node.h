@@ -57,9 +57,6 @@ struct TreeNode {
   std::string ToString() const;
 };
 
-// 32 random hex digits, in groups of 8-4-4-4-12.
-std::string NewGuidText();
-
 // The tree of a character that is to do nothing: one long wait.
 Shared<TreeNode> MakeEmptyTree();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/ai/data/tree_node.h"
+#include "game/core/random/guid.h"
 #include "game/core/text/text_utility.h"
 #include "game/core/text/type_name.h"
 #include "game/core/xml/xml_type.h"
@@ -26,7 +26,7 @@ REGISTER_XML_KIND(LayoutBase, LayoutADisvisable);
 REGISTER_XML_KIND(LayoutBase, LayoutHideModel);
 REGISTER_XML_KIND(LayoutBase, CameraShakeLayout);
 
-std::string LayoutBase::NewGuid() { return ai::NewGuidText(); }
+std::string LayoutBase::NewGuid() { return NewGuidText(); }
 
 std::string LayoutBase::ToString() const { return TypeName(typeid(*this)); }
 

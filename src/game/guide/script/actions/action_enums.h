@@ -1,0 +1,25 @@
+// What several kinds of action name.
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace game::guide {
+
+// How a script names one character of the castle.
+enum class RiskerTargetFiterType { Leader, Partner, RiskerConfigID, NPCConfigID };
+BOOST_DESCRIBE_ENUM(RiskerTargetFiterType, Leader, Partner, RiskerConfigID, NPCConfigID)
+
+// What an adventurer is good at.
+enum class ERiskerPropertyType {
+  BuildingProduction,
+  MakeProduction,
+  GoldProduction,
+  FarmeProduction,
+  CollectProduction,
+  LuckProduction,
+  CookProduction
+};
+BOOST_DESCRIBE_ENUM(ERiskerPropertyType, BuildingProduction, MakeProduction, GoldProduction, FarmeProduction,
+                    CollectProduction, LuckProduction, CookProduction)
+
+}  // namespace game::guide

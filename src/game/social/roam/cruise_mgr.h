@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/core/singleton.h"
+
+namespace game {
+
+class RiskerInfoData;
+
+// Knows whose city is on screen, and whether the player is walking through it.
+class CruiseMgr : public XSingleton<CruiseMgr> {
+ public:
+  // The speakers of a dialog that stand for the player's own people.
+  static constexpr int32_t kLeaderSpeaker = -1, kPartnerSpeaker = -2;
+
+  bool InVisiting() const { return in_visit_; }
+  bool InCruise() const { return in_cruise_; }
+  // The player whose city is shown; 0 for the player's own.
+  int64_t IntervieweeID() const { return interviewee_id_; }
+
+  // The player's own, also while the store holds a visited city.
+  Shared<RiskerInfoData> GetLeaderInfo() const;
+  Shared<RiskerInfoData> GetPartnerInfo() const;
+  // As they were when the visit began. None for any other speaker.
+  Shared<RiskerInfoData> GetRiskerInfoByDialogSpeaker(int32_t dialog_speaker) const;
+
+  // The state alone, without the change of gate that goes with it.
+  void MarkVisitBegun(int64_t host_id);
+  void MarkVisitEnded();
+  void SetInCruise(bool in_cruise);
+
+  // The camera looks at its target, and not at its own point.
+  bool CameraCruise = false;
+
+  void OnCreated() override { GetNode().KeepAcrossScenes(); }
+
+ private:
+  bool in_visit_ = false;
+  bool in_cruise_ = false;
+  int64_t interviewee_id_ = 0;
+  Shared<RiskerInfoData> cruise_risker_info_;
+  Shared<RiskerInfoData> cruise_partner_risker_info_;
+};
+
+}  // namespace game

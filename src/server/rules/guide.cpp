@@ -1,0 +1,29 @@
+// The records of the tutorial lessons that a player has finished.
+#include "server/rule.h"
+
+namespace server {
+namespace {
+
+void AddGuideRecord(Player& player, int32_t record) {
+  if (std::ranges::count(player.guide_records(), record) == 0) player.add_guide_records(record);
+}
+
+// The client keeps the main screen from a player without any record, for the first lesson to open it.
+void SkipOpeningLesson(Context& context) {
+  constexpr int32_t kOpeningLesson = 1;
+  AddGuideRecord(context.player, kOpeningLesson);
+}
+ON_NEW_PLAYER(SkipOpeningLesson);
+
+void QueryGuide(Context& context, const proto::C2S_QueryGuide&, proto::S2C_QueryGuide& reply) {
+  *reply.mutable_guide_ids() = context.player.guide_records();
+}
+RULE(QueryGuide);
+
+void UpdateGuide(Context& context, const proto::C2S_UpdateGuide& request, proto::S2C_UpdateGuide&) {
+  AddGuideRecord(context.player, request.guide_num());
+}
+RULE(UpdateGuide);
+
+}  // namespace
+}  // namespace server
