@@ -1,0 +1,218 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "game/ai/ai_debuger.h"
+#include "game/castle/gates/castle_gate_event.h"
+#include "game/castle/gates/scene_gate.h"
+#include "game/core/math/rects.h"
+
+namespace engine {
+class Node;
+class SceneLoad;
+}  // namespace engine
+
+namespace game {
+
+class AreaGroundInspector;
+class BuildingInfoData;
+class CastleBuildingView;
+class CastleCameraControllor;
+class CastlePrizePoolCfg;
+class CastleRegionView;
+class CastleRiskerView;
+class CharacterView;
+class CityPromoteCom;
+class MonsterView;
+class NPCView;
+class SpawnData;
+class VisableElementView;
+struct ReginInfoData;
+
+// What a drag over the castle edits.
+enum class CastleDragType {
+  None,
+  ConstructDrag,
+  MoveBuildingDrag,
+  ConstructRoadDrag,
+  ConstructDecorateDrag,
+  VidozUnLockLineEnd
+};
+
+// The castle: the player's own, or the one being visited. Each entry makes a new gate. Each of its jobs has a
+// castle_gate_*.cpp of its own.
+class CastleGate : public SceneGate, public ai::IAIDebuger {
+ public:
+  static constexpr std::string_view POS_FILE = "CASTLE_GATE_PRESIT_FILE";
+  static constexpr std::string_view BUILD_TAG = "Building";
+
+  CastleGate();
+  ~CastleGate() override;
+
+  // From the scene's load to a castle that is ready, and out again.
+
+  void JoinGate() override;
+  void ExitGate() override;
+  void Tick() override;
+  bool InitCompleted() const override { return init_completed_; }
+
+  // Asks for that player's city, 0 being one's own, and for all else that the castle shows. Without `fill`, as after a
+  // reconnection, only the store is refreshed.
+  void LoadServerData(int64_t player_id, bool fill);
+  void refreshFog();
+
+  // Called once, when the castle is ready.
+  std::function<void(CastleGate&)> OnCompleted;
+  Vec3 CameraInitPos{26, -1.4f, 152};
+
+  // The scene.
+
+  static Ref<CastleCameraControllor> CameraControllor();
+  // `type` is a SpawnData::EType.
+  Vec3 GetSpawnPointByType(int type, int32_t param) const;
+  void RemoveMonster(const proto::Task_Fresh_Spawn& spawn);
+  // Puts the harp into its room.
+  void UpdatePrize();
+  Ref<CityPromoteCom> cityPromoteCom() const;
+  void SetMailBoxEffect(bool show_focus, bool show_mail);
+  void FadeScreen();
+  void ShowUICastleBottom();
+  static Coroutine DelayDestroy(Ref<Node> node, float seconds);
+  static void AFEvent(std::string_view name);
+
+  Ref<AreaGroundInspector> AreaGround;
+  Ref<SpawnData> spawnData;
+  Ref<CastlePrizePoolCfg> PrizeCfg;
+
+  // Events. A listener that is added twice is called twice.
+
+  void AddListener(CastleGateEvent event, ICastleGateEventListener& listener);
+  // Once from every event.
+  void RemoveListener(ICastleGateEventListener& listener);
+  void FireEvent(CastleGateEvent event, const CastleGateEventArgs& args = {});
+
+  // Buildings and blocks: what the player asks for, and what the server says.
+
+  void RequestCompleteBuilding(Ref<CastleBuildingView> build, int64_t building_id, bool show_wait);
+  // Completes it if its time is up.
+  void OnCompleteBuilding(CastleBuildingView& build);
+  // At once, for diamonds.
+  void RequestUpBuilding(const Shared<BuildingInfoData>& building);
+  // Swaps the view's model for that of the building's level.
+  static void RefreshBuildRes(CastleBuildingView& build, const Shared<BuildingInfoData>& building);
+  static void RefreshBuild(std::span<const proto::BuildingInfo> records);
+  static void UpdateBuilding(const Shared<BuildingInfoData>& building, Ptr<const proto::BuildingInfo> old);
+  // Marks the buildings on `rect` whose rows are among `effect_building_ids`, which are joined by "|".
+  bool HadAddition(CellRect rect, int32_t zone, std::string_view effect_building_ids);
+  void ClearAdditionalBuilding();
+
+  static void RequestCompleteRegion(int64_t region_id);
+  static bool CheckCastleRegionCondition(int32_t config_region_id, bool show_tips);
+  // To be started on the gate.
+  Coroutine ShowReginUnlockUI(Ref<CastleRegionView> region);
+  static void RefreshRegionViewInfo(const Shared<ReginInfoData>& region);
+  static void UpdateRegion(const Shared<ReginInfoData>& region);
+
+  // The window that unlocks a block is on its way.
+  bool IsOpenRegin = false;
+
+  // The selection.
+
+  Ref<VisableElementView> CurrentElementView() const { return current_element_view_; }
+  void SetCurrentElementView(Ref<VisableElementView> view);
+  Ref<CastleBuildingView> CurrentBuilding() const;
+  Ref<CastleRiskerView> CurrentRiskerView() const;
+  Ref<CastleRegionView> currentRegion() const;
+
+  // Taps. Others call these too, to act as the player would.
+
+  void OnClickEmpty();
+  void OnTapBuilding(CastleBuildingView& build, bool focus);
+  void SelectedBuilding(CastleBuildingView& build);
+  void OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click = {});
+  void OnTapRisker(CharacterView& character);
+  void OnTapMonster(MonsterView& monster);
+  void OnTapRegion(Ref<CastleRegionView> region);
+  void ShowUIBuilding();
+  void ShowUIBuildingView(CastleBuildingView& build);
+
+  // While the player walks or visits, taps go to these.
+  Signal<CharacterView&> TapRisker;
+  Signal<CastleBuildingView&> TapBuilding;
+  Signal<Node&> TapAction;
+  Signal<> TapEmpty;
+  // The build menu is up.
+  bool InBuilding = false;
+
+  // Placing and moving buildings, and drawing roads.
+
+  CastleDragType DragType() const { return drag_state_; }
+  bool IsEditorBuilding() const { return drag_state_ != CastleDragType::None; }
+  bool BuildingEditedNow(int64_t building_id) const;
+  void EndConstruct();
+  void CancelMove();
+  void CancelConstructRoad(int editor);
+  void ClearConstructRoadData();
+  Ref<CastleCameraControllor> FocusBuildingWhenBuildOrDrag(int64_t building_id, bool is_constuct_building);
+
+  // The placing began with a drag out of the build menu.
+  bool DragEditorMode = false;
+  bool isDraging = false;
+
+  // The camera.
+
+  // For a moment after two fingers have moved it, one finger does not.
+  bool IsBlock() const { return block_drag_camera_ > 0; }
+  void SetIsBlock();
+  void TraceRisker(int64_t risker_id);
+  void TraceRiskerInSameScene(int64_t risker_id);
+  void MoveCameraToRisker(CharacterView& character);
+  void MoveCameraToCharacterView(NPCView& npc);
+  void UnTraceNpc();
+  void UnRotateNPC(Ref<NPCView> npc);
+  Ref<CastleCameraControllor> LookAt(Vec3 position, float distance);
+  Ref<CastleCameraControllor> LookAtBuilding(int64_t building_id);
+  Ref<CastleCameraControllor> LookAtRegion(int64_t block_id);
+
+  // A talk between two adventurers is being shown.
+  bool ShowRiskerEvent = false;
+
+  // The tree debugger. From its first use on, trees and skills are read anew each time.
+
+  void Attach(const Shared<sim::Character>& character) override;
+  Shared<ai::ITreeRoot> RunAI(const Shared<ai::TreeNode>& root, std::string_view path) override;
+  void Pause() override {}
+  void Resume() override {}
+
+ private:
+  bool FinishLevelLoad();
+  void Init();
+  void OnCityReply(const proto::S2C_QueryCityInfo& city, int64_t player_id);
+  Coroutine InitState(proto::S2C_QueryCityInfo city);
+  void RestorePositions();
+  void SavePositions();
+  void AimCamera();
+  void InitCityPromotionCom();
+  Coroutine ResumeExploring();
+  void OnCastleInitComplete();
+  void PlaceFunctionRing();
+  // Drops a long press of which no report has come since the last frame.
+  void TickPress();
+
+  std::unique_ptr<SceneLoad> level_load_;
+  bool fill_is_due_ = false;
+  bool init_completed_ = false;
+  Shared<CityPromoteCom> city_promote_com_;
+  std::map<CastleGateEvent, std::vector<Ref<ICastleGateEventListener>>> listeners_;
+  std::vector<Ref<CastleBuildingView>> additional_buildings_;
+  std::weak_ptr<sim::Character> debugged_character_;
+
+  Ref<VisableElementView> current_element_view_;
+  CastleDragType drag_state_ = CastleDragType::None;
+  float block_drag_camera_ = -1;
+};
+
+}  // namespace game

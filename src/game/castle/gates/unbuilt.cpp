@@ -1,0 +1,36 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/castle/gates/castle_gate.h"
+
+namespace game {
+
+void CastleGate::SetCurrentElementView(Ref<VisableElementView>) { Unbuilt(); }
+void CastleGate::OnClickEmpty() { Unbuilt(); }
+void CastleGate::TickPress() { Unbuilt(); }
+void CastleGate::OnTapBuilding(CastleBuildingView&, bool) { Unbuilt(); }
+void CastleGate::SelectedBuilding(CastleBuildingView&) { Unbuilt(); }
+void CastleGate::OnTapNpc(NPCView&, std::function<void(int32_t)>) { Unbuilt(); }
+void CastleGate::OnTapRisker(CharacterView&) { Unbuilt(); }
+void CastleGate::OnTapMonster(MonsterView&) { Unbuilt(); }
+void CastleGate::OnTapRegion(Ref<CastleRegionView>) { Unbuilt(); }
+void CastleGate::ShowUIBuilding() { Unbuilt(); }
+void CastleGate::ShowUIBuildingView(CastleBuildingView&) { Unbuilt(); }
+void CastleGate::EndConstruct() { Unbuilt(); }
+void CastleGate::CancelMove() { Unbuilt(); }
+void CastleGate::TraceRisker(int64_t) { Unbuilt(); }
+void CastleGate::TraceRiskerInSameScene(int64_t) { Unbuilt(); }
+void CastleGate::MoveCameraToRisker(CharacterView&) { Unbuilt(); }
+void CastleGate::MoveCameraToCharacterView(NPCView&) { Unbuilt(); }
+void CastleGate::UnTraceNpc() { Unbuilt(); }
+void CastleGate::UnRotateNPC(Ref<NPCView>) { Unbuilt(); }
+Ref<CastleCameraControllor> CastleGate::LookAt(Vec3, float) { return Unbuilt<Ref<CastleCameraControllor>>(); }
+Ref<CastleCameraControllor> CastleGate::LookAtBuilding(int64_t) { return Unbuilt<Ref<CastleCameraControllor>>(); }
+Ref<CastleCameraControllor> CastleGate::LookAtRegion(int64_t) { return Unbuilt<Ref<CastleCameraControllor>>(); }
+Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bool) {
+  return Unbuilt<Ref<CastleCameraControllor>>();
+}
+
+void CastleGate::CancelConstructRoad(int) { Unbuilt(); }
+void CastleGate::ClearConstructRoadData() { Unbuilt(); }
+
+}  // namespace game
