@@ -1,0 +1,42 @@
+#include "game/social/chat/chat_model.h"
+
+#include "support/engine/engine_harness.h"
+
+namespace game {
+namespace {
+
+using ChatLists = test::EngineTest;
+
+proto::StrangerInfo StrangerOf(int64_t id, const std::string& name) {
+  proto::StrangerInfo info;
+  info.set_player_id(id);
+  info.set_name(name);
+  return info;
+}
+
+TEST_F(ChatLists, HoldEachStrangerOnceWithTheLatestRecord) {
+  ChatModel& model = ChatModel::S();
+  model.AddStranger(StrangerOf(1, "old"));
+  model.AddStranger(StrangerOf(1, "new"));
+  model.UpdateStranger(StrangerOf(2, "unknown"));
+  model.AddStranger({});
+  model.GetStranger(1)->UpdateInfo(proto::FriendInfo());
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("info is not StrangerInfo type!")));
+  ASSERT_EQ(model.StrangerList().size(), 1);
+  EXPECT_EQ(model.GetStranger(1)->Name, "new");
+
+  model.DeleteStranger(StrangerOf(1, ""));
+  EXPECT_TRUE(model.StrangerList().empty());
+}
+
+TEST_F(ChatLists, KeepTheFirstOfTwoPartnersWithOneId) {
+  ChatModel& model = ChatModel::S();
+  EXPECT_TRUE(model.AddActiveFriendEntry(MakeShared<StrangerRelation>(StrangerOf(1, "first"))));
+  EXPECT_FALSE(model.AddActiveFriendEntry(MakeShared<StrangerRelation>(StrangerOf(1, "second"))));
+  EXPECT_EQ(model.ActiveFriendsEntry.at(0)->Name, "first");
+  EXPECT_FALSE(model.DeleteActiveFriendEntry(2));
+  EXPECT_TRUE(model.DeleteActiveFriendEntry(1));
+}
+
+}  // namespace
+}  // namespace game
