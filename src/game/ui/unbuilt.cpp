@@ -1,10 +1,21 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/ui/base/uui_window.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {
+
+bool UUIWindow::NeedMaskTip() const { return Unbuilt<bool>(); }
+void UUIWindow::SetModal() { Unbuilt(); }
+void UUIWindow::CancelModal() { Unbuilt(); }
+void UUIWindow::OnShow() { Unbuilt(); }
+void UUIWindow::OnHide() { Unbuilt(); }
+void UUIWindow::OnDestory() { Unbuilt(); }
+UUIWindow& UUIWindow::ShowAsNavigationWindow(bool, bool, bool) { return *this; }
+void UUIAutoGenWindow::OnCreate() { Unbuilt(); }
+bool UUIAutoGenWindow::CheckShowCondition() { return Unbuilt<bool>(); }
 
 void UUIManager::MaskEvent(float, std::string_view) {
   ++mask_count_;

@@ -1,0 +1,11 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/castle/main_screen/ui_castle.h"
+
+namespace game {
+
+void UICastle::UpdateTalkRiskerAvatar(int64_t) { Unbuilt(); }
+void UICastle::RefreshActiveSevenReddot() { Unbuilt(); }
+void UICastle::RefreshOnlineRewardReddot() { Unbuilt(); }
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/castle/views/castle_risker_view.h"
+
+namespace game {
+
+int64_t CastleRiskerView::Id() const { return Unbuilt<int64_t>(); }
+proto::CampType CastleRiskerView::CampType() const { return Unbuilt<proto::CampType>(); }
+void CastleRiskerView::ChangeEquipOnAvatar(bool, const Shared<EquipData>&) { Unbuilt(); }
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ui/base/uui_window.h"
+
+namespace game {
+
+// The player's friendship with the tribes.
+class UITribe : public UUIAutoGenWindow {};
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// The store's lifecycle, its filling from a city reply, and the role.
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/city_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/log/debuger.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_tribe_manager.h"
+#include "game/data/recent/recent_manager.h"
+#include "game/data/store/state.h"
+
+namespace game {
+namespace {
+
+std::optional<int64_t> FirstRoleProperty(const Shared<proto::Role>& role, proto::PropertyType type) {
+  if (!role) return std::nullopt;
+  for (const auto& property : role->properties()) {
+    if (property.type() == type) return property.value();
+  }
+  return std::nullopt;
+}
+
+int32_t ClampedTo32Bits(int64_t value) { return ToInt(static_cast<double>(value)); }
+
+void LoadRecentLogs(const proto::S2C_QueryCityInfo& city) {
+  for (const auto& risker : city.risker_info()) RecentManager::S().LoadRiskerRecent(risker.risker_id());
+  for (const auto& building : city.building_infos()) RecentManager::S().LoadBuildingRecent(building.id());
+}
+
+}  // namespace
+
+PlayerDataManager::PlayerDataManager() : state_(std::make_unique<State>()) {}
+PlayerDataManager::~PlayerDataManager() = default;
+
+void PlayerDataManager::SetPlayerID(int64_t id) {
+  if (player_id_ >= 0 && id != player_id_) {
+    SaveRecentLogs();
+    state_->equip_check.Stop();
+    *state_ = {};
+    static_cast<PlayerFields&>(*this) = {};
+    PlayerTribeManager::Reset();
+    SystemOpenManager::S().Clear();
+  }
+  player_id_ = id;
+}
+
+void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int64_t requested_id) {
+  ClearPlayerData();
+  state_->is_visited_city = city.player_id() != city.owner_id();
+  SetRoleInfo(city.role_info());
+  UpdateBuildings(city.building_infos());
+  for (const auto& risker : city.risker_info()) AddRiskerInfo(risker);
+  for (const auto& rest : city.risker_rest_info()) UpdateRoomData(rest);
+  if (!state_->is_visited_city) LoadRecentLogs(city);
+  for (const auto& body : city.people_equipment_body()) {
+    if (const auto risker = GetRiskerInfoById(body.risker_id())) risker->AddEquipList(body.equipment_infos());
+    UpdateRiskerEquipInfo(body.risker_id(), body);
+  }
+  if (requested_id != 0) return;
+  PlayerInfo = RoleInfo();
+  PlayerLeaderInfo = GetLeadInfo();
+  PlayerPartnerInfo = GetPartnerInfo();
+}
+
+void PlayerDataManager::ClearPlayerData() {
+  SaveRecentLogs();
+  state_->buildings.clear();
+  state_->builds_type.clear();
+  state_->riskers.clear();
+  state_->bags.clear();
+  CollectPoints.clear();
+}
+
+void PlayerDataManager::SaveRecentLogs() const {
+  if (state_->is_visited_city) return;
+  for (const auto& [id, risker] : state_->riskers) risker->SaveRecect();
+  for (const auto& [id, building] : state_->buildings) building->SaveRecent();
+}
+
+Shared<proto::Role> PlayerDataManager::RoleInfo() const { return state_->role; }
+
+void PlayerDataManager::SetRoleInfo(proto::Role role) {
+  state_->bags.clear();
+  for (const auto& item : role.items()) TryToAdd(item);
+  role.clear_items();
+  state_->role = MakeShared<proto::Role>(std::move(role));
+}
+
+std::string PlayerDataManager::CityName() const { return state_->role ? state_->role->name() : ""; }
+
+int32_t PlayerDataManager::RoleLevel() const {
+  return ClampedTo32Bits(FirstRoleProperty(state_->role, proto::Level).value_or(1));
+}
+
+int32_t PlayerDataManager::CityPromotion() const { return ClampedTo32Bits(GetPropertyNumber(proto::CityPromotion)); }
+int64_t PlayerDataManager::CityExp() const { return GetPropertyNumber(proto::EXP); }
+
+int64_t PlayerDataManager::GetPropertyNumber(proto::PropertyType type) const {
+  return FirstRoleProperty(state_->role, type).value_or(0);
+}
+
+int64_t PlayerDataManager::Item(proto::PropertyType type) const {
+  int64_t value = 0;
+  if (!state_->role) return value;
+  for (const auto& property : state_->role->properties()) {
+    if (property.type() == type) value = property.value();
+  }
+  return value;
+}
+
+PlayerDataManager::LevelChange PlayerDataManager::UpdateProperties(const proto::RoleDrop& drop) {
+  LevelChange levels;
+  if (state_->role) {
+    levels.old_level = ClampedTo32Bits(Item(proto::Level));
+    for (const auto& changed : drop.properties()) {
+      for (auto& property : *state_->role->mutable_properties()) {
+        if (property.type() == changed.type()) property.set_value(changed.value());
+      }
+    }
+  }
+  for (const auto& item : drop.items()) TryToAdd(item);
+  levels.new_level = ClampedTo32Bits(Item(proto::Level));
+  return levels;
+}
+
+void PlayerDataManager::InitCityConfigs() {
+  auto& configs = state_->city_configs.emplace();
+  for (const auto level : AllRows<row::CityLevel>()) {
+    if (level->Race == UAppliaction::S().MyRaceType) configs.emplace(level->Level, level);
+  }
+}
+
+Ptr<const row::CityLevel> PlayerDataManager::GetCityLevelConfig(int32_t level) {
+  if (!state_->city_configs) InitCityConfigs();
+  const auto config = ValueAt(*state_->city_configs, level);
+  if (!config) {
+    Debuger::LogWaringFormat("No CityLevel Config: Race: {0};  Level: {1}", proto::NameOf(UAppliaction::S().MyRaceType),
+                             level);
+  }
+  return config;
+}
+
+}  // namespace game

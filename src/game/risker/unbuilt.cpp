@@ -1,0 +1,15 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/risker/change_job_manager.h"
+#include "game/risker/windows/ui_adventurer.h"
+#include "game/risker/windows/ui_recruit_risker.h"
+
+namespace game {
+
+void ChangeJobManager::RequestUnlockProfessionList() { Unbuilt(); }
+bool ChangeJobManager::IsProfessionUnlock(int64_t, int32_t) const { return Unbuilt<bool>(); }
+
+void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>&) { Unbuilt(); }
+void UIRecruitRisker::ShowRecruit(ERecruitType, std::function<void(UIRecruitRisker&)>) { Unbuilt(); }
+
+}  // namespace game
