@@ -1,0 +1,70 @@
+#include "game/data/city_loader.h"
+#include "game/data/recent/recent_manager.h"
+#include "game/net/call.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "store_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class StoreAndServer : public StoreTest {
+ protected:
+  StoreAndServer() { LogInAs("ada"); }
+
+  void LoadCity() {
+    Call(proto::C2S_QueryCityInfo(), [](const proto::S2C_QueryCityInfo& city) { Store().ApplyCityInfo(city, 0); });
+    FinishRequests();
+  }
+
+  void Rest(int64_t id, int64_t house) {
+    Hire(id, fmt::format("risker_state: RST_Rest room_building_id: {}", house));
+    Store().UpdateRoomData(Make<proto::RiskerRestInfo>("risker_id: {} recovery_end_time: {}", id, In(0.5)));
+  }
+};
+
+TEST_F(StoreAndServer, TwoRestsThatEndInOneHouseSendOneQuery) {
+  Rest(1, 50);
+  Rest(2, 50);
+  server.AnswerNext<proto::C2S_QueryRiskerRest>(
+      Make<proto::S2C_QueryRiskerRest>("code < msg: OK > risker_rest_info < risker_id: 1 recovery_end_time: {0} >"
+                                       "risker_rest_info < risker_id: 2 recovery_end_time: {0} >",
+                                       In(100)));
+  StepSeconds(4);
+  const auto queries = server.Requests<proto::C2S_QueryRiskerRest>();
+  ASSERT_EQ(queries.size(), 1);
+  EXPECT_THAT(queries[0].building_id(), ElementsAre(50));
+}
+
+TEST_F(StoreAndServer, AnEndedRecoveryIsReportedAndAFreshOneKept) {
+  const auto recovery = [](int result, double seconds) {
+    return fmt::format("risker_property_value < type: Hp risker_id: 1 > result: {} end_time: {}", result, In(seconds));
+  };
+  const auto risker =
+      Hire(1, fmt::format("risker_state: RST_DEAD risker_dead_property_value < {} >", recovery(40, 0.5)));
+  server.AnswerNext<proto::C2S_UpdateRisker>(
+      Make<proto::S2C_UpdateRisker>("code < msg: OK > value < {} >", recovery(80, 100)));
+  StepSeconds(4);
+  const auto reports = server.Requests<proto::C2S_UpdateRisker>();
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports[0].value(0).value(), 40);
+  EXPECT_EQ(risker->recoverProperties().at(proto::Hp).result(), 80);
+}
+
+TEST_F(StoreAndServer, AGathererWhoseTimeIsUpIsStopped) {
+  Hire(1, "risker_state: RST_Collecting");
+  Records<proto::CollectionPoint> points;
+  *points.Add() = Make<proto::CollectionPoint>(
+      "config_id: 6 gather_point < gather_point_id: 3 > gather_point < risker_id: 1 last_end_time: {} >", In(0.5));
+  Store().UpdateCollectPoints(points);
+  server.Hold<proto::C2S_StopCollect>();
+  StepSeconds(3);
+  const auto stops = server.Requests<proto::C2S_StopCollect>();
+  ASSERT_EQ(stops.size(), 1);
+  EXPECT_EQ(stops[0].ShortDebugString(), "config_id: 6 risker_id: 1 point_id: 3");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,31 @@
+// The rows of the starter game, as docs/starter_game.md describes them.
+#pragma once
+
+#include <cstdint>
+
+namespace test {
+
+// BuildingData
+inline constexpr int32_t kTownHall = 1, kFarm = 2, kHouse = 3, kBakery = 4, kWorkshop = 6, kShop = 7, kMine = 8;
+inline constexpr int32_t kWarehouse = 1020102, kDirtRoad = 11, kStoneRoad = 12;
+inline constexpr int32_t kFlowerBed = 21, kLindenTree = 22, kLantern = 23, kFountain = 24, kFence = 25;
+
+constexpr int32_t LevelId(int32_t building, int32_t level) { return building + 100 * (level - 1); }
+
+// Item; a recipe has the id of its product.
+inline constexpr int32_t kGold = 1, kDiamond = 2, kCityExp = 3;
+inline constexpr int32_t kWood = 101, kStone = 102, kClay = 103, kIronOre = 104, kCrystal = 105;
+inline constexpr int32_t kWheat = 106, kCarrot = 107, kApple = 108, kMilk = 109, kWool = 110;
+inline constexpr int32_t kBread = 201, kCarrotSoup = 202, kCheese = 203, kApplePie = 204, kCake = 205;
+inline constexpr int32_t kPlank = 206, kBrick = 207, kNails = 208, kCloth = 209, kChair = 210;
+
+// PeopleProfession
+inline constexpr int32_t kVillager = 1, kSquire = 2, kFarmer = 3, kArtisan = 4, kKnight = 5, kArcher = 6;
+
+// DefaultPeople, and the `config_id` of the adventurer made from each.
+inline constexpr int32_t kLead = 1, kHazel = 2, kBram = 3, kMabel = 4, kFinn = 5, kNell = 6, kTobin = 7, kRowena = 8;
+
+// Open
+inline constexpr int32_t kNewLandFeature = 5, kPromotionFeature = 6, kHarpFeature = 9, kCommissionFeature = 13;
+
+}  // namespace test
