@@ -19,13 +19,18 @@ constexpr int64_t kTooDear = 1;
 constexpr int64_t kFaulty = 2;
 constexpr int64_t kBuildTime = 60'000;
 
+// Samples are the buildings of no kind.
+int SamplesOf(const Player& player) {
+  return static_cast<int>(std::ranges::count(player.buildings(), 0, &proto::BuildingInfo::config_id));
+}
+
 void PutUpSample(Context& context, const proto::C2S_Test& request, proto::S2C_Test& reply) {
   proto::Task_BuildingInfo task;
   task.add_building_infos()->set_id(context.NewId());
   task.mutable_building_infos(0)->set_end_time(context.now + kBuildTime);
   *context.player.add_buildings() = task.building_infos(0);
   context.Push(task);
-  reply.add_pos()->set_x(context.player.buildings_size());
+  reply.add_pos()->set_x(SamplesOf(context.player));
   if (request.id() == kTooDear) Refuse(proto::GoldNotEnough, {500});
   if (request.id() == kFaulty) throw std::runtime_error("a fault in a rule");
 }
@@ -81,7 +86,7 @@ class ServerTest : public testing::Test {
     return times;
   }
 
-  int Buildings() { return server.GetPlayer("ada").buildings_size(); }
+  int Buildings() { return SamplesOf(server.GetPlayer("ada")); }
 
   test::LogWatch log;
   test::TestServer server;

@@ -25,11 +25,6 @@ class TestServer::ShiftedClock : public engine::Clock {
   std::atomic<double> shift_ = 0;
 };
 
-PlayerSeed& PlayerSeed::With(const std::function<void(server::Context&)>& change) {
-  server_.Run([&](Realm& realm) { realm.Change(id_, change); });
-  return *this;
-}
-
 TestServer::TestServer(std::shared_ptr<const engine::Clock> clock)
     : clock_(std::make_shared<ShiftedClock>(std::move(clock))),
       options_{.home = home_.Path(), .clock = clock_, .passes_time = false} {

@@ -12,6 +12,7 @@
 #include "server/rule.h"
 #include "server/server.h"
 #include "support/engine/temp_folder.h"
+#include "support/server/player_seed.h"
 #include "support/server/test_client.h"
 
 namespace game {
@@ -22,21 +23,6 @@ class Session;
 }
 
 namespace test {
-
-class TestServer;
-
-// Sets a player up: `server.Seed("ada").With(...)`. Each step is saved at once, and its pushes go out.
-class PlayerSeed {
- public:
-  PlayerSeed(TestServer& server, int64_t id) : server_(server), id_(id) {}
-
-  int64_t Id() const { return id_; }
-  PlayerSeed& With(const std::function<void(server::Context&)>& change);
-
- private:
-  TestServer& server_;
-  int64_t id_;
-};
 
 // The real local server, on free ports and an empty folder, with a test's hands on it. Time passes for it only in
 // `AdvanceClock` and `Settle`. What is said of requests and players needs it to be running.

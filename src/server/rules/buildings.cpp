@@ -1,0 +1,103 @@
+#include "server/rules/buildings.h"
+
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "server/rules/goods.h"
+
+namespace server {
+namespace {
+
+constexpr int32_t kCityZone = 1;
+
+void OpenProductionLines(Context& context, const proto::BuildingInfo& building) {
+  const auto product = FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product);
+  for (int32_t index = 1; product && index <= product->OriginProductSlot; ++index) {
+    proto::BuildingProductionInfo& line = *context.player.add_production_lines();
+    line.set_building_id(building.id());
+    line.set_index(index);
+  }
+}
+
+int32_t BoughtCapacity(const Context& context) {
+  int32_t cells = 0;
+  for (const auto expansion : context.tables.GetConfigs<row::WareHouseCapacity>()) {
+    if (expansion->AddTimes <= context.player.role().add_capacity_count()) cells += expansion->AddCapacity;
+  }
+  return cells;
+}
+
+void SetCapacity(Context& context, int32_t cells) {
+  proto::Role& role = *context.player.mutable_role();
+  if (role.package_max_size() == cells) return;
+  role.set_package_max_size(cells);
+  proto::Task_BarnChange task;
+  task.set_package_max_size(cells);
+  task.set_add_capacity_count(role.add_capacity_count());
+  context.Push(task);
+}
+
+}  // namespace
+
+proto::Position PositionAt(int32_t x, int32_t y, proto::Rotation rotation) {
+  proto::Position position;
+  position.mutable_pos()->set_x(x);
+  position.mutable_pos()->set_y(y);
+  position.mutable_pos()->set_zone_id(kCityZone);
+  position.set_rotation(rotation);
+  return position;
+}
+
+proto::BuildingInfo& BuildingById(Context& context, int64_t id) {
+  return Required(FindBy(context.player.mutable_buildings(), &proto::BuildingInfo::id, id), proto::NoSuchBuilding);
+}
+
+Ptr<const row::BuildingLevel> FindBuildingLevel(const World& world, int32_t kind, int32_t level) {
+  return world.tables.FirstConfig<row::BuildingLevel>(
+      [&](const row::BuildingLevel& each) { return each.BuidlingID == kind && each.Level == level; });
+}
+
+proto::BuildingInfo& AddBuilding(Context& context, int32_t kind, int32_t level, const proto::Position& position) {
+  const row::BuildingLevel& level_row = Required(FindBuildingLevel(context, kind, level), proto::NoSuchBuilding);
+  proto::BuildingInfo& building = *context.player.add_buildings();
+  building.set_id(context.NewId());
+  building.set_config_id(kind);
+  building.set_level(level);
+  building.set_building_level_id(level_row.ID);
+  *building.mutable_position() = position;
+  building.set_first_end_time(context.now);
+  const auto house = FunctionOf<row::BuildingLiveHouse>(context, building, proto::BFT_House);
+  building.set_gold_full_time(house ? context.now + house->ProduceGoldTime * kSecond : kNever);
+  OpenProductionLines(context, building);
+  return building;
+}
+
+void PushBuilding(Context& context, const proto::BuildingInfo& building) {
+  proto::Task_BuildingInfo task;
+  *task.add_building_infos() = building;
+  context.Push(task);
+}
+
+int32_t FunctionParam(const World& world, const proto::BuildingInfo& building, proto::BuildingFuncType function) {
+  const auto level = world.tables.GetConfigByID<row::BuildingLevel>(building.building_level_id());
+  if (!level) return 0;
+  return level->FunctionParams.Or(std::ranges::find(level->FunctionTypes, function) - level->FunctionTypes.begin());
+}
+
+void RefreshCityTotals(Context& context) {
+  if (!context.player.has_role()) return;
+  int32_t cells = BoughtCapacity(context);
+  int64_t prosperity = 0;
+  for (const proto::BuildingInfo& building : context.player.buildings()) {
+    const auto level = context.tables.GetConfigByID<row::BuildingLevel>(building.building_level_id());
+    if (!level || building.status() == proto::CREATE || building.status() == proto::PACKAGE) continue;
+    prosperity += level->AddProsperity;
+    if (const auto store = FunctionOf<row::WareHouseLevel>(context, building, proto::BFT_Warehouse)) {
+      cells += store->Capacity;
+    }
+  }
+  SetCapacity(context, cells);
+  SetCount(context, context.tables.Constants()->ItemID_Prosperity, prosperity);
+}
+ON_TIME_PASSING(RefreshCityTotals, Turn::kLate);
+
+}  // namespace server

@@ -1,0 +1,31 @@
+// The city's buildings. The warehouse's size and the city's prosperity follow them without being told.
+#pragma once
+
+#include "server/rule.h"
+
+namespace server {
+
+// The `gold_full_time` of a building that is earning nothing: the year 2100.
+inline constexpr int64_t kNever = 4'102'444'800'000;
+inline constexpr int64_t kSecond = 1000;
+
+// In the city's one zone.
+proto::Position PositionAt(int32_t x, int32_t y, proto::Rotation rotation = proto::R0);
+
+// Refuses if the player has none with that id.
+proto::BuildingInfo& BuildingById(Context& context, int64_t id);
+Ptr<const row::BuildingLevel> FindBuildingLevel(const World& world, int32_t kind, int32_t level);
+// A finished building, with its empty production lines and its rent running. Nothing is checked, paid or pushed.
+proto::BuildingInfo& AddBuilding(Context& context, int32_t kind, int32_t level, const proto::Position& position);
+void PushBuilding(Context& context, const proto::BuildingInfo& building);
+
+// The id of the row that configures a function of the building at its level, or 0.
+int32_t FunctionParam(const World& world, const proto::BuildingInfo& building, proto::BuildingFuncType function);
+template <class Row>
+Ptr<const Row> FunctionOf(const World& world, const proto::BuildingInfo& building, proto::BuildingFuncType function) {
+  return world.tables.GetConfigByID<Row>(FunctionParam(world, building, function));
+}
+
+void RefreshCityTotals(Context& context);
+
+}  // namespace server

@@ -1,0 +1,230 @@
+#include "server/rules/goods.h"
+
+#include "game/config/tables/city_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/item_rows.h"
+
+namespace server {
+namespace {
+
+constexpr int64_t kLargestStack = std::numeric_limits<int32_t>::max();
+
+std::optional<proto::PropertyType> PropertyOfCurrency(const row::ConstantValue& constants, int32_t item) {
+  if (item == constants.COINID) return proto::Gold;
+  if (item == constants.DIAMONDID) return proto::Diamond;
+  if (item == constants.ItemID_CityExp) return proto::EXP;
+  if (item == constants.ItemID_Prosperity) return proto::Prosperity;
+  if (item == constants.ItemID_Reputation) return proto::Reputation;
+  if (item == constants.ADVENTURPOINTID) return proto::AdventerPoint;
+  return std::nullopt;
+}
+
+int64_t StackSize(const row::Item& item) { return item.Piles > 0 ? item.Piles : kLargestStack; }
+
+int64_t FreeCells(const Context& context, proto::BarnType barn) {
+  const proto::Role& role = context.player.role();
+  if (barn == proto::BT_CURRENCY) return kLargestStack;
+  const int32_t cells =
+      barn == proto::BT_MAIN ? role.package_max_size() : context.tables.Constants()->WAREHOUSE_TEMPORARY;
+  return std::max<int64_t>(0, cells - std::ranges::count(role.items(), barn, &proto::Item::barn_type));
+}
+
+// Changes a role, and gathers the changes into one push.
+class Ledger {
+ public:
+  explicit Ledger(Context& context) : context_(context), role_(*context.player.mutable_role()) {}
+
+  void Add(const Amount& gain) {
+    const row::Item& item = Required(context_.tables.GetConfigByID<row::Item>(gain.item));
+    if (item.Type == proto::IT_Money) {
+      Store(item, std::min(gain.count, kLargestStack - CountOf(context_.player, item.ID)), proto::BT_CURRENCY);
+    } else {
+      Require(Store(item, Store(item, gain.count, proto::BT_MAIN), proto::BT_TEMP) == 0, kWarehouseFull);
+    }
+    MirrorCurrency(gain.item);
+  }
+
+  // The newest stacks go first, which empties the temporary warehouse before the main one.
+  void Take(const Amount& price) {
+    int64_t left = price.count;
+    for (int i = role_.items_size() - 1; i >= 0 && left > 0; --i) {
+      proto::Item& stack = *role_.mutable_items(i);
+      if (stack.type() != price.item) continue;
+      const int64_t taken = std::min<int64_t>(left, stack.num());
+      left -= taken;
+      Change(stack, -taken);
+      if (stack.num() == 0) role_.mutable_items()->DeleteSubrange(i, 1);
+    }
+    MirrorCurrency(price.item);
+  }
+
+  void Set(proto::PropertyType type, int64_t value) {
+    proto::RoleProperty& property = Required(FindBy(role_.mutable_properties(), &proto::RoleProperty::type, type));
+    const int64_t diff = value - property.value();
+    if (diff == 0) return;
+    property.set_value(value);
+    proto::RoleProperty& told = *task_.mutable_role_drop()->add_properties() = property;
+    told.set_diff(static_cast<int32_t>(diff));
+  }
+
+  void Push() {
+    if (task_.has_role_drop()) context_.Push(task_);
+  }
+
+ private:
+  // Gives what did not fit.
+  int64_t Store(const row::Item& item, int64_t count, proto::BarnType barn) {
+    const auto fill = [&](proto::Item& stack) {
+      const int64_t added = std::min(count, StackSize(item) - stack.num());
+      if (added <= 0) return;
+      count -= added;
+      Change(stack, added);
+    };
+    for (proto::Item& stack : *role_.mutable_items()) {
+      if (stack.type() == item.ID && stack.barn_type() == barn) fill(stack);
+    }
+    while (count > 0 && FreeCells(context_, barn) > 0) fill(NewStack(item, barn));
+    return count;
+  }
+
+  proto::Item& NewStack(const row::Item& item, proto::BarnType barn) {
+    const int32_t index = FirstFreeCell(barn);
+    proto::Item& stack = *role_.add_items();
+    stack.set_id(context_.NewId());
+    stack.set_type(item.ID);
+    stack.set_capacity(item.Piles);
+    stack.set_barn_type(barn);
+    stack.set_index(index);
+    return stack;
+  }
+
+  int32_t FirstFreeCell(proto::BarnType barn) const {
+    int32_t index = 0;
+    const auto is_there = [&](const proto::Item& stack) { return stack.barn_type() == barn && stack.index() == index; };
+    while (std::ranges::any_of(role_.items(), is_there)) ++index;
+    return index;
+  }
+
+  void Change(proto::Item& stack, int64_t diff) {
+    stack.set_num(static_cast<int32_t>(stack.num() + diff));
+    proto::Item& told = *task_.mutable_role_drop()->add_items() = stack;
+    told.set_diff(static_cast<int32_t>(diff));
+  }
+
+  void MirrorCurrency(int32_t item) {
+    const auto type = PropertyOfCurrency(*context_.tables.Constants(), item);
+    if (type) Set(*type, CountOf(context_.player, item));
+  }
+
+  Context& context_;
+  proto::Role& role_;
+  proto::Task_RoleDrop task_;
+};
+
+void RaiseCityLevel(Context& context, Ledger& ledger) {
+  int32_t level = CityLevelOf(context.player);
+  while (const auto next = FindCityLevel(context, level + 1)) {
+    if (PropertyOf(context.player, proto::EXP) < next->Exp) break;
+    ++level;
+    for (const Amount& gain : AmountsOf(next->LevelUPRewardItem, next->LevelUPRewardItemNumber)) ledger.Add(gain);
+  }
+  ledger.Set(proto::Level, level);
+}
+
+// The first item of which there is too little, or 0. A price may name an item twice.
+int32_t FirstShortage(const Player& player, const Amounts& price) {
+  std::map<int32_t, int64_t> needed;
+  for (const Amount& each : price) {
+    if (each.count < 0 || (needed[each.item] += each.count) > CountOf(player, each.item)) return each.item;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Amounts AmountsOf(const std::vector<int32_t>& items, const std::vector<int32_t>& counts) {
+  Amounts amounts;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] > 0) amounts.push_back({items[i], counts.at(i)});
+  }
+  return amounts;
+}
+
+int64_t CountOf(const Player& player, int32_t item) {
+  int64_t count = 0;
+  for (const proto::Item& stack : player.role().items()) {
+    if (stack.type() == item) count += stack.num();
+  }
+  return count;
+}
+
+bool CanPay(const Player& player, const Amounts& price) { return FirstShortage(player, price) == 0; }
+
+void Pay(Context& context, const Amounts& price) {
+  const int32_t shortage = FirstShortage(context.player, price);
+  Require(shortage != context.tables.Constants()->COINID, proto::GoldNotEnough);
+  Require(shortage != context.tables.Constants()->DIAMONDID, kDiamondsNotEnough);
+  Require(shortage == 0, kItemsNotEnough);
+  Ledger ledger(context);
+  for (const Amount& each : price) ledger.Take(each);
+  ledger.Push();
+}
+
+bool HasRoomFor(const Context& context, const Amount& amount) {
+  const row::Item& item = Required(context.tables.GetConfigByID<row::Item>(amount.item));
+  if (item.Type == proto::IT_Money) return true;
+  int64_t room = FreeCells(context, proto::BT_MAIN) * StackSize(item);
+  for (const proto::Item& stack : context.player.role().items()) {
+    if (stack.type() == item.ID && stack.barn_type() == proto::BT_MAIN) room += StackSize(item) - stack.num();
+  }
+  return room >= amount.count;
+}
+
+void Grant(Context& context, const Amounts& gains) {
+  Ledger ledger(context);
+  for (const Amount& gain : gains) {
+    if (gain.count > 0) ledger.Add(gain);
+  }
+  RaiseCityLevel(context, ledger);
+  ledger.Push();
+}
+
+void Reward(Context& context, const Amounts& gains) {
+  Grant(context, gains);
+  proto::Task_RewardPackage package;
+  for (const Amount& gain : gains) {
+    if (gain.count <= 0) continue;
+    proto::Item& item = *package.mutable_role_drop()->add_items();
+    item.set_type(gain.item);
+    item.set_num(static_cast<int32_t>(std::min(CountOf(context.player, gain.item), kLargestStack)));
+    item.set_diff(static_cast<int32_t>(std::min(gain.count, kLargestStack)));
+  }
+  if (package.has_role_drop()) context.Push(package);
+}
+
+void SetCount(Context& context, int32_t item, int64_t count) {
+  const int64_t diff = count - CountOf(context.player, item);
+  if (diff > 0) Grant(context, {{item, diff}});
+  if (diff < 0) Pay(context, {{item, -diff}});
+}
+
+int64_t PropertyOf(const Player& player, proto::PropertyType type) {
+  const auto& properties = player.role().properties();
+  const auto found = std::ranges::find(properties, type, &proto::RoleProperty::type);
+  return found == properties.end() ? 0 : found->value();
+}
+
+void SetProperty(Context& context, proto::PropertyType type, int64_t value) {
+  Ledger ledger(context);
+  ledger.Set(type, value);
+  ledger.Push();
+}
+
+int32_t CityLevelOf(const Player& player) { return static_cast<int32_t>(PropertyOf(player, proto::Level)); }
+
+Ptr<const row::CityLevel> FindCityLevel(const Context& context, int32_t level) {
+  return context.tables.FirstConfig<row::CityLevel>(
+      [&](const row::CityLevel& each) { return each.Level == level && each.Race == context.player.role().race(); });
+}
+
+}  // namespace server

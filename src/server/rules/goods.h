@@ -1,0 +1,46 @@
+// What a player owns. Currencies are items like any other, in a bag of their own, and those that the role has a
+// property for are kept equal to it. Each change is pushed.
+#pragma once
+
+#include <vector>
+
+#include "server/rule.h"
+
+namespace server {
+
+inline constexpr proto::ErrorMessage kItemsNotEnough = proto::EC40;
+inline constexpr proto::ErrorMessage kDiamondsNotEnough = proto::EC41;
+inline constexpr proto::ErrorMessage kWarehouseFull = proto::EC42;
+
+struct Amount {
+  int32_t item = 0;
+  int64_t count = 0;
+};
+using Amounts = std::vector<Amount>;
+
+// From a pair of list columns, without the entries that name no item.
+Amounts AmountsOf(const std::vector<int32_t>& items, const std::vector<int32_t>& counts);
+
+// Over all bags.
+int64_t CountOf(const Player& player, int32_t item);
+bool CanPay(const Player& player, const Amounts& price);
+// Refuses if something is short.
+void Pay(Context& context, const Amounts& price);
+
+// Whether the main warehouse can take it all.
+bool HasRoomFor(const Context& context, const Amount& amount);
+// What the warehouse cannot take goes into the temporary one; refuses if that overflows too. City experience raises the
+// city's level, and brings each new level's rewards.
+void Grant(Context& context, const Amounts& gains);
+// Also has the client show the gains, which is how it learns to celebrate a new level.
+void Reward(Context& context, const Amounts& gains);
+// Grants or takes the difference.
+void SetCount(Context& context, int32_t item, int64_t count);
+
+int64_t PropertyOf(const Player& player, proto::PropertyType type);
+// For those that are not currencies.
+void SetProperty(Context& context, proto::PropertyType type, int64_t value);
+int32_t CityLevelOf(const Player& player);
+Ptr<const row::CityLevel> FindCityLevel(const Context& context, int32_t level);
+
+}  // namespace server

@@ -1,0 +1,25 @@
+// The city's adventurers. Only `PushRisker` and `GrantRiskerExp` tell the client.
+#pragma once
+
+#include "server/rule.h"
+
+namespace server {
+
+// Refuses if the player has none with that id.
+proto::RiskerInfo& RiskerById(Context& context, int64_t id);
+// At level 1, from a row of `DefaultPeople`, in the first free room if there is one.
+proto::RiskerInfo& AddRisker(Context& context, int32_t preset_id);
+// False if every room is taken.
+bool MoveIntoFreeRoom(Context& context, proto::RiskerInfo& risker);
+void PushRisker(Context& context, const proto::RiskerInfo& risker);
+
+int32_t ValueOf(const proto::RiskerInfo& risker, proto::RiskerPropertyType type);
+void SetValue(proto::RiskerInfo& risker, proto::RiskerPropertyType type, int32_t value);
+// Works out all that follows from the template, the profession and the level.
+void RefreshAbilities(const World& world, proto::RiskerInfo& risker);
+void GrantRiskerExp(Context& context, proto::RiskerInfo& risker, int32_t exp);
+
+// Sends an adventurer to bed in its room, until the client asks whether the rest is over.
+const proto::RiskerRestInfo& StartRest(Context& context, proto::RiskerInfo& risker);
+
+}  // namespace server

@@ -1,0 +1,89 @@
+#include "support/server/player_seed.h"
+
+#include "game/config/tables/city_rows.h"
+#include "server/realm.h"
+#include "server/rules/buildings.h"
+#include "server/rules/conditions.h"
+#include "server/rules/goods.h"
+#include "server/rules/riskers.h"
+#include "support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using server::Context;
+
+// The least corners of free squares of five cells.
+constexpr std::pair<int32_t, int32_t> kSeedPlots[] = {{12, 34}, {27, 35}, {7, 34},  {12, 28}, {26, 29}, {7, 28},
+                                                      {19, 25}, {12, 22}, {26, 23}, {7, 22},  {19, 19}, {12, 16}};
+
+proto::Position NextFreePlot(const server::Player& player) {
+  for (const auto& [x, y] : kSeedPlots) {
+    const auto stands_there = [&](const proto::BuildingInfo& building) {
+      return building.position().pos().x() == x && building.position().pos().y() == y;
+    };
+    if (std::ranges::none_of(player.buildings(), stands_there)) return server::PositionAt(x, y);
+  }
+  throw std::length_error("all plots are taken: use BuildingAt");
+}
+
+void PutUp(Context& context, int32_t kind, int32_t level, const proto::Position& position) {
+  PushBuilding(context, AddBuilding(context, kind, level, position));
+  RefreshCityTotals(context);
+}
+
+}  // namespace
+
+PlayerSeed& PlayerSeed::With(const std::function<void(Context&)>& change) {
+  server_.Run([&](server::Realm& realm) { realm.Change(id_, change); });
+  return *this;
+}
+
+PlayerSeed& PlayerSeed::Item(int32_t item, int64_t count) {
+  return With([&](Context& context) { SetCount(context, item, count); });
+}
+
+PlayerSeed& PlayerSeed::Level(int32_t level) {
+  return With([&](Context& context) {
+    SetCount(context, kCityExp, FindCityLevel(context, level)->Exp);
+    RunHooks(server::kTimePassing, context);
+  });
+}
+
+PlayerSeed& PlayerSeed::Feature(int32_t open_id) {
+  return With([&](Context& context) { OpenFeatures(context, {open_id}); });
+}
+
+PlayerSeed& PlayerSeed::Building(int32_t kind, int32_t level) {
+  return With([&](Context& context) { PutUp(context, kind, level, NextFreePlot(context.player)); });
+}
+
+PlayerSeed& PlayerSeed::BuildingAt(int32_t kind, int32_t x, int32_t y, int32_t level, proto::Rotation rotation) {
+  return With([&](Context& context) { PutUp(context, kind, level, server::PositionAt(x, y, rotation)); });
+}
+
+PlayerSeed& PlayerSeed::Risker(int32_t preset) {
+  return With([&](Context& context) { PushRisker(context, AddRisker(context, preset)); });
+}
+
+int64_t PlayerSeed::BuildingId(int32_t kind) {
+  int64_t id = 0;
+  With([&](Context& context) {
+    for (const proto::BuildingInfo& building : context.player.buildings()) {
+      if (building.config_id() == kind) id = building.id();
+    }
+  });
+  return id;
+}
+
+int64_t PlayerSeed::RiskerId(int32_t preset) {
+  int64_t id = 0;
+  With([&](Context& context) {
+    for (const proto::RiskerInfo& risker : context.player.riskers()) {
+      if (risker.config_id() == preset) id = risker.risker_id();
+    }
+  });
+  return id;
+}
+
+}  // namespace test
