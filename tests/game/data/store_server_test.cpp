@@ -1,7 +1,4 @@
-#include "game/data/city_loader.h"
-#include "game/data/recent/recent_manager.h"
 #include "game/net/call.h"
-#include "game/social/roam/cruise_mgr.h"
 #include "store_fixture.h"
 
 namespace test {
@@ -12,7 +9,10 @@ using testing::ElementsAre;
 
 class StoreAndServer : public StoreTest {
  protected:
-  StoreAndServer() { LogInAs("ada"); }
+  StoreAndServer() {
+    server.Seed("ada").Gold(500).Item(kWood, 45).Building(kMine, 2);
+    LogInAs("ada");
+  }
 
   void LoadCity() {
     Call(proto::C2S_QueryCityInfo(), [](const proto::S2C_QueryCityInfo& city) { Store().ApplyCityInfo(city, 0); });
@@ -24,6 +24,17 @@ class StoreAndServer : public StoreTest {
     Store().UpdateRoomData(Make<proto::RiskerRestInfo>("risker_id: {} recovery_end_time: {}", id, In(0.5)));
   }
 };
+
+TEST_F(StoreAndServer, TheLoadedCityAgreesWithTheServer) {
+  auto ada = server.Seed("ada");
+  LoadCity();
+  EXPECT_EQ(Store().GetItemNumByType(kGold), 500);
+  EXPECT_EQ(Store().GetItemNumByType(kWood), 45);
+  EXPECT_EQ(Store().GetBuildingById(ada.BuildingId(kMine))->Level(), 2);
+  EXPECT_EQ(Store().Buildings().size(), server.GetPlayer("ada").buildings_size());
+  EXPECT_EQ(Store().AllRisker().size(), 8);
+  EXPECT_EQ(Store().PlayerLeaderInfo->ID(), ada.RiskerId(kLead));
+}
 
 TEST_F(StoreAndServer, TwoRestsThatEndInOneHouseSendOneQuery) {
   Rest(1, 50);
