@@ -5,10 +5,13 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/platform/app.h"
+#include "engine/platform/platform_services.h"
 #include "engine/scene/scenes.h"
 #include "game/core/app/app_config.h"
+#include "game/core/app/server_list.h"
 #include "launcher/options.h"
 #include "server/server.h"
+#include "version.h"
 
 namespace launcher {
 namespace {
@@ -52,6 +55,8 @@ bool Play(const Options& options) {
   const auto local_server = StartLocalServer(options.engine, config);
   Engine engine(options.engine);
   Global<game::AppConfig>() = std::move(config);
+  PlatformServices::Install(std::make_unique<DesktopServices>(options.account, game::kProgramVersion));
+  if (local_server) game::RememberLocalServer(local_server->Address());
   if (!Scenes::LoadNow(kFirstScene)) throw std::runtime_error("the first scene cannot be loaded");
   RunFrames(engine, options);
   return App::WantsToRestart();

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/base/text.h"
+#include "engine/platform/platform_services.h"
 #include "version.h"
 
 namespace launcher {
@@ -32,6 +33,12 @@ engine::Int2 ParseSize(std::string_view text) {
   return size;
 }
 
+std::string CheckAccount(const std::string& name) {
+  constexpr char kSeparator = engine::DesktopServices::kSeparator;
+  const bool is_good = !name.empty() && name.find(kSeparator) == std::string::npos;
+  return is_good ? "" : fmt::format("expected a name without \"{}\"", kSeparator);
+}
+
 void Declare(CLI::App& app, Options& options) {
   engine::Folders& folders = options.engine.folders;
   app.set_version_flag("--version", std::string("Castellan ") + game::kProgramVersion);
@@ -40,7 +47,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--config", options.config, "Another AppConfig.json")
       ->type_name("FILE")
       ->check(CLI::ExistingFile.description(""));
-  app.add_option("--account", options.account, "Log this account in")->type_name("NAME");
+  app.add_option("--account", options.account, "Log this account in")->type_name("NAME")->check(CheckAccount);
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { options.engine.size = ParseSize(text); }, "The window's size")
       ->type_name("WxH");

@@ -136,6 +136,8 @@ void SoundHandle::SetPaused(bool paused) {
   if (IsValid()) instance_->paused = paused;
 }
 
+float SoundHandle::Volume() const { return IsValid() ? instance_->volume : 0; }
+
 void SoundHandle::SetVolume(float volume) {
   if (IsValid()) instance_->volume = Clamp01(volume);
 }

@@ -25,6 +25,7 @@ class SoundHandle {
   bool IsPaused() const;
 
   void SetPaused(bool paused);
+  float Volume() const;
   void SetVolume(float volume);
   // Matters only to an event that has a range.
   void SetPosition(Vec3 position);

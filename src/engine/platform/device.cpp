@@ -54,4 +54,10 @@ std::string InstallId() {
   return Preferences::GetText(kInstallIdKey);
 }
 
+void ClearPreferencesButInstallId() {
+  const std::string id = InstallId();
+  Preferences::Clear();
+  Preferences::SetText(kInstallIdKey, id);
+}
+
 }  // namespace engine

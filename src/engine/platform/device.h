@@ -16,11 +16,16 @@ struct Device {
   int memory_megabytes = 0;
   // Empty until a frame has been drawn.
   std::string graphics;
+  std::string graphics_api = "OpenGLES3";
+  // 0 where the driver does not tell.
+  int graphics_megabytes = 0;
   // As in "en" or "zh".
   std::string language;
 };
 
 // A random text, made once for each home folder. It says nothing about the machine.
 std::string InstallId();
+// Forgets all other preferences. The id stays, since an account may hang on it.
+void ClearPreferencesButInstallId();
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct TimeState {
   float delta = 0;
   float unscaled_delta = 0;
   float scale = 1;
+  float fixed_step = Time::kFixedStep;
+  float longest_frame = Time::kLongestFrame;
   int frame_count = 0;
 };
 
@@ -36,6 +38,11 @@ int64_t Time::WallMilliseconds() { return State().clock->WallMilliseconds(); }
 int Time::FrameCount() { return State().frame_count; }
 const std::shared_ptr<Clock>& Time::GetClock() { return State().clock; }
 
+void Time::SetSteps(float fixed_step, float longest_frame) {
+  if (fixed_step > 0) State().fixed_step = fixed_step;
+  if (longest_frame > 0) State().longest_frame = longest_frame;
+}
+
 void Time::SetClock(std::shared_ptr<Clock> clock) {
   State().start = clock->Seconds() - Real();
   State().clock = std::move(clock);
@@ -46,15 +53,15 @@ void Time::BeginFrame() {
   const double now = Real();
   time.unscaled_delta = static_cast<float>(now - time.frame_start);
   time.frame_start = now;
-  time.delta = std::min(time.unscaled_delta, kLongestFrame) * time.scale;
+  time.delta = std::min(time.unscaled_delta, time.longest_frame) * time.scale;
   time.game += time.delta;
   ++time.frame_count;
 }
 
 bool Time::TakeFixedStep() {
   TimeState& time = State();
-  if (time.fixed + kFixedStep > time.game) return false;
-  time.fixed += kFixedStep;
+  if (time.fixed + time.fixed_step > time.game) return false;
+  time.fixed += time.fixed_step;
   return true;
 }
 

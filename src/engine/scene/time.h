@@ -19,6 +19,8 @@ class Time {
   static float SinceSceneLoad();
   static float Scale();
   static void SetScale(float scale);
+  // In place of kFixedStep and kLongestFrame. What is not above 0 is ignored.
+  static void SetSteps(float fixed_step, float longest_frame);
 
   static float Unscaled();
   static float UnscaledDelta();

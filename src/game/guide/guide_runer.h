@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -69,7 +68,7 @@ class GuideRuner : public Object {
   void Disable();
 
  private:
-  void FirstInit(std::span<const int32_t> guide_ids);
+  void FirstInit(const std::vector<int32_t>& guide_ids);
   Shared<GuideRunGroup> GroupAfter(const Shared<GuideRunGroup>& group) const;
 
   Shared<const GuildEventContainer> container_;

@@ -2,7 +2,6 @@
 
 #include "engine/platform/app.h"
 #include "engine/scene/component_type.h"
-#include "game/core/app/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"
@@ -19,13 +18,7 @@ constexpr int kFirstRetrySeconds = 1;
 constexpr int kSecondsPerFailedRetry = 5;
 constexpr double kBytesPerKilobyte = 1024;
 
-void LeaveGame() {
-  if (SDKManager::SDKisOpen()) {
-    App::Quit();
-  } else {
-    UAppliaction::S().GoToLogin();
-  }
-}
+void LeaveGame() { UAppliaction::S().LeaveGame(); }
 
 void ShowOtherLoginBox() {
   UAppliaction& root = UAppliaction::S();

@@ -1,5 +1,6 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/change_job_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_recruit_risker.h"
@@ -11,5 +12,7 @@ bool ChangeJobManager::IsProfessionUnlock(int64_t, int32_t) const { return Unbui
 
 void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>&) { Unbuilt(); }
 void UIRecruitRisker::ShowRecruit(ERecruitType, std::function<void(UIRecruitRisker&)>) { Unbuilt(); }
+
+void CastlePrizePoolCfg::CamToRoom() { Unbuilt(); }
 
 }  // namespace game

@@ -4,10 +4,15 @@
 
 namespace game {
 
+class StoryData;
+
 // The player's quests.
 class StoryManager : public XSingleton<StoryManager> {
  public:
+  // Hands what is kept on this machine to the root.
+  void SaveSignStateList();
   void QueryStoryInfo();
+  Shared<StoryData> GetStoryDataByConfigId(int32_t config_id) const;
 };
 
 }  // namespace game

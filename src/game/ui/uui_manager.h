@@ -1,36 +1,235 @@
 #pragma once
 
-#include <string_view>
+#include <list>
+#include <map>
 
-#include "engine/base/unbuilt.h"
+#include "engine/assets/assets.h"
 #include "game/core/singleton.h"
-#include "game/ui/base/window_types.h"
+#include "game/ui/base/click_records.h"
+#include "game/ui/base/uui_tip.h"
+#include "game/ui/base/uui_window.h"
+#include "game/ui/input/gesture_states.h"
+
+namespace engine {
+class Template;
+}
 
 namespace game {
 
-// Owns every window and tip.
+struct UIRoot;
+
+// clang-format off
+BOOST_DEFINE_ENUM_CLASS(AnchorType,
+    Anchor_TopLeft, Anchor_TopCenter, Anchor_TopRight,
+    Anchor_MiddleLeft, Anchor_MiddleCenter, Anchor_MiddleRight,
+    Anchor_BottomLeft, Anchor_BottomCenter, Anchor_BottomRight)
+// clang-format on
+
+// Owns every window and tip, layers them, keeps the stack of pages, and blocks input when asked to.
 class UUIManager : public XSingleton<UUIManager> {
  public:
+  using Name = std::string_view;
+  using Windows = std::vector<Ref<UUIWindow>>;
+
+  UUIManager();
+  ~UUIManager() override;
+
+  // The window of that class, made if there is none, for the caller to show. None, with an error logged, if its
+  // template is missing or does not fit it.
   template <class T>
-  Ref<T> GetUIWindow() const {
-    return Unbuilt<Ref<T>>();
+  Ref<T> TryToCreateWindow() {
+    return FindOrCreateWindow(ClassNameOf<T>()).template As<T>();
   }
-  template <class T>
-  void UpdateUIData() {
-    Unbuilt();
-  }
+  // None, quietly, for a name that is no window's.
+  Ref<UUIWindow> TryToCreateWindowByName(Name name);
+  // Loads it in the background, calls back, and shows it; if one is open by then, only calls back with that. Notify
+  // windows wait for one another.
   template <class T>
   void ShowWindowsAsync(std::function<void(T&)> callback = {}, ShowWindowParams params = {}) {
-    Unbuilt();
+    const auto on_created = [callback = std::move(callback)](UUIWindow& window) {
+      if (callback) callback(static_cast<T&>(window));
+    };
+    AddWorker(ClassNameOf<T>(), on_created, params);
+  }
+  // Holds the waiting notify windows back. With `append`, a block that is running gets that much longer.
+  void BlockNotifyWindows(float seconds, bool append = false);
+
+  // Shown or not.
+  template <class T>
+  Ref<T> GetUIWindow() const {
+    return GetUIWindowByName(ClassNameOf<T>()).template As<T>();
+  }
+  Ref<UUIWindow> GetUIWindowByName(Name name) const;
+  Windows GetUIWindows(Name name, bool need_completed_ani = false) const;
+  // A name path is the class of a window or tip, and then a path below its root: "UIFountain/Frame/Polish".
+  Ref<UUIWindow> GetUIByNamePath(Name name_path) const;
+  Ref<Node> GetTranByNamePath(Name name_path) const;
+  Ref<Node> GetTranByNamePath(Name object_name, Name path, bool show_log, bool need_ani_completed) const;
+  // Whether it shows with no box or later window over it.
+  bool IsNoCovered(Name name) const;
+  template <class T>
+  bool IsNoCovered() const {
+    return IsNoCovered(ClassNameOf<T>());
   }
 
+  void TryToHideWindow(Name name);
+  template <class T>
+  void TryToHideWindow() {
+    TryToHideWindow(ClassNameOf<T>());
+  }
+  void HideAllWindow();
+  // Spares the flying gains and the character creation.
+  void HideAllWindowExceptSpecial();
+  // This one shows the top page that remains.
+  void TryToHideAllWindowByExcpet(bool force, const std::vector<std::string>& names);
+  template <class T>
+  void TryToHideAllWindowByExcpet() {
+    HideAllBut([](const UUIWindow& window) { return dynamic_cast<const T*>(&window) != nullptr; }, true);
+  }
+  void HideAllDialogWindow();
+  template <class T>
+  void SetCanvasState(bool show) {
+    if (const Ref<T> window = GetUIWindow<T>()) show ? window->EnableRender() : window->DisableRender();
+  }
+
+  // The stack of pages, from the bottom.
+  const Windows& NavigationList() const { return navigation_; }
+  // Keeps only the bottom page on the stack.
+  void ClearNavigation();
+  Ref<UUIWindow> GetCurrentNavigationWindow() const;
+  bool NavigationContain(Name name) const;
+  template <class T>
+  bool NavigationContain() const {
+    return NavigationContain(ClassNameOf<T>());
+  }
+
+  // Has the visible windows refresh their data in the next update; or the one of a class at once.
+  void UpdateUIData() { update_dirty_ = true; }
+  template <class T>
+  void UpdateUIData() {
+    if (const Ref<UUIWindow> window = GetUIWindow<T>()) window->UpdateUIData(true);
+  }
+  void UpdateLanguage();
+  void CheckShowCondition();
+
   // Input is blocked while more masks have been raised than lowered. A change shows after its delay in seconds.
-  void MaskEvent(float delay_time, std::string_view mask_tag);
+  void MaskEvent(float delay_time, Name mask_tag);
   void UnMaskEvent(float delay_time);
   int MaskCount() const { return mask_count_; }
+  const std::string& MaskTag() const { return mask_tag_; }
+  // Blocks input for a time.
+  void MaskUI(float seconds, bool immediately = false);
+  // The tutorial's own block, which is counted. `clear` lifts it whatever the count.
+  void MaskGuide();
+  void UnMaskGuide(bool clear = false);
+  // Adds to the rectangles outside which no press counts; none ends that. A press outside shows the message.
+  void SetEnableRect(Ref<UiRect> rect, std::string notify_message = {});
+  // Dims all but a part of the screen, given in pixels.
+  void SetRectView(Vec2 top_left, Vec2 size);
+  void DisRectView();
+  // Whether any of the three full blocks is up.
+  bool IsInputBlocked() const;
+
+  template <class T>
+  Ref<T> TryToCreateTip() {
+    return CreateTip(ClassNameOf<T>()).template As<T>();
+  }
+  template <class T = UUITip>
+  Ref<T> TryToGetTip(int id) const {
+    return FindTip(id).template As<T>();
+  }
+  // The oldest whose root's name contains that.
+  Ref<UUITip> TryToGetTipByName(Name name) const;
+  bool IsMaskTips() const;
+  void DoMasked();
+
+  Ref<Camera> UICamera() const;
+  Ref<Camera> UI3DCamera() const;
+  // The layer over all windows, and the black picture of fades.
+  Ref<UiRect> Top() const;
+  Ref<Image> BackImage() const;
+  // Of the tips' layers, in canvas units.
+  Vec2 Size() const { return Top()->Size(); }
+  static float ResolutionRatio();
+  static Box2 GetSafeArea();
+  static float GetScreenMatchParam(const CanvasScaler& scaler);
+  // The scale for particles, on a screen that is narrower than the reference.
+  static std::optional<float> IsNeedChangeUIParticleSystemScale();
+  // Where the scene's camera sees a point: in pixels, or from an anchor of a rectangle that covers the screen.
+  static Vec2 OffsetInUI(Vec3 position);
+  static Vec2 GetScreenPointByWorld(const UiRect& canvas, Vec3 position, AnchorType anchor);
+  // Tells the scene's gestures that a list is being dragged.
+  static void ScrollDrag(DragState state, PointerEvent& event);
+
+  // Makes the texture into which the scene is drawn as a backdrop.
+  void InitRenderCameraSnap();
+
+  void OnCreated() override;
+  void OnUpdate() override;
 
  private:
+  friend class UUIWindow;
+
+  using WindowTest = std::function<bool(const UUIWindow&)>;
+
+  // A window that waits for its template, or for its turn.
+  struct Worker {
+    std::string name;
+    std::function<void(UUIWindow&)> callback;
+    ShowWindowParams params;
+    AssetRequest<Template> request;
+    int index = 0;
+  };
+
+  static constexpr int kFirstTipId = 100000;
+
+  Ref<UUIWindow> FindOrCreateWindow(Name name);
+  Ref<UUIWindow> CreateWindow(Name name, const Template& source, int index);
+  int TakeIndex();
+  void AddWorker(Name name, std::function<void(UUIWindow&)> callback, ShowWindowParams params);
+  bool CanShow(const Worker& worker) const;
+  void CompleteOneWorker();
+  void UpdateWindows();
+  void DestroyWindow(UUIWindow& window);
+  // Over those that exist now. `visit` may open and close windows, and an exception ends only its own call.
+  void ForEachWindow(const std::function<void(UUIWindow&)>& visit);
+
+  void OnRender(UUIWindow& window);
+  void OnExitRender(UUIWindow& window);
+  int GetNextOrder(WindowType type) const;
+  void EnterNavigation(UUIWindow& window);
+  void ExitNavigation(UUIWindow& window);
+  void HideAllBut(const WindowTest& is_spared, bool force);
+  static void MatchScreen(Node& window_root);
+
+  void ScheduleEventMask(float delay_time);
+  void UpdateMasks();
+  void RecordClick(const PointerEvent& click);
+
+  Ref<UUITip> CreateTip(Name name);
+  Ref<UUITip> FindTip(int id) const;
+  void OnRender(const UUITip& tip, Node& root);
+  void SweepTips();
+
+  std::unique_ptr<UIRoot> root_;
+  // Oldest first, and at most one of a class.
+  std::vector<Owned<UUIWindow>> windows_;
+  Windows navigation_;
+  Windows shown_in_3d_;
+  std::list<Worker> workers_;
+  int index_ = 0;
+  float block_time_ = -1;
+  bool update_dirty_ = false;
+
+  std::map<int, Owned<UUITip>> tips_;
+  int next_tip_id_ = kFirstTipId;
+  bool is_tip_masked_ = false;
+
   int mask_count_ = 0;
+  std::string mask_tag_;
+  std::optional<float> event_mask_due_;
+  float mask_ui_time_ = 0;
+  ClickRecords click_records_;
 };
 
 }  // namespace game

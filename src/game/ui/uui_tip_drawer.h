@@ -1,16 +1,59 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
-#include "game/core/singleton.h"
+#include "game/core/math/time_span.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 
-// Draws the tips that float over the scene.
+// What a progress tip stands over.
+enum class ProcessViewType { Region, Building };
+
+// Draws the tips that float over the scene. A view draws its tip in every frame, and keeps the id that it gets back
+// for the next; any id will do at first. A tip that is not drawn in a frame is gone at the end of it.
 class UUITipDrawer : public XSingleton<UUITipDrawer> {
  public:
+  static constexpr float AUTO_DESTORY_TIME = 4.5f;
+
   // Queues a short message for the player.
   void ShowNotify(const std::string& text);
+  int DrawUUINotify(int id, const std::string& text, Vec2 offset);
+  int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
+                       TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
+
+  // What each kind of tip is drawn with: `fill` hands the tip its data, and the point is in the viewport.
+  template <class T, std::invocable<T&> Fill>
+  static int Draw(int id, Vec3 view_point, Fill&& fill, bool tween = false) {
+    const Ref<T> tip = TryToUpdateTip<T>(id);
+    if (!tip) return id;
+    fill(*tip);
+    UpdateTip(*tip, view_point, tween);
+    return id;
+  }
+  // The tip of that id, or else a new one, whose id then replaces it.
+  template <class T>
+  static Ref<T> TryToUpdateTip(int& id) {
+    Ref<T> tip = UUIManager::S().TryToGetTip<T>(id);
+    if (!tip) tip = UUIManager::S().TryToCreateTip<T>();
+    if (tip) id = tip->InstanceID();
+    return tip;
+  }
+  static void UpdateTip(UUITip& tip, Vec3 view_point, bool tween = false);
+
+  void OnCreated() override { GetNode().KeepAcrossScenes(); }
+  void OnUpdate() override;
+
+ private:
+  struct NotifyMessage {
+    std::string message;
+    int ID = -1;
+    // Counted from its first drawing.
+    std::optional<float> end_time;
+  };
+
+  std::deque<NotifyMessage> notifys_;
 };
 
 }  // namespace game

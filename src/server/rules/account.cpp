@@ -23,6 +23,8 @@ RULE(AnswerReLogin);
 
 RULE(Acknowledge<proto::C2S_FirstOpenApplication>);
 RULE(Acknowledge<proto::C2S_CastleInitComplete>);
+RULE(Acknowledge<proto::C2S_LoadingOk>);
+RULE(Acknowledge<proto::C2S_LogMessage>);
 
 // The player that a platform account leads to: the one it was bound to, or else the one of its own name.
 Ptr<const Player> PlayerOfPlatformAccount(const World& world, const std::string& platform, const std::string& open_id) {

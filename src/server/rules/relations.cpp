@@ -1,6 +1,7 @@
 // Friends, strangers and neighbours. The client has no way to answer an application, so each is accepted at once; the
 // other player learns of it as time passes. Nobody is in a league.
 #include "server/rule.h"
+#include "server/rules/goods.h"
 
 namespace server {
 namespace {
@@ -9,12 +10,6 @@ namespace {
 Ptr<const Player> FindOther(const Context& context, int64_t id) {
   if (id == context.player.id()) return nullptr;
   return context.players.Find([id](const Player& player) { return player.id() == id && player.has_role(); });
-}
-
-int32_t CityLevelOf(const Player& player) {
-  const auto& properties = player.role().properties();
-  const auto level = std::ranges::find(properties, proto::Level, &proto::RoleProperty::type);
-  return level == properties.end() ? 0 : static_cast<int32_t>(level->value());
 }
 
 // Fills in what all kinds of relation have in common.

@@ -186,6 +186,12 @@ class TableChecker {
   std::vector<std::string> faults_;
 };
 
+// A language is a folder of files, or a single one.
+std::vector<engine::FilePath> LanguageFiles(engine::FilePath path) {
+  if (!std::filesystem::is_directory(path)) return {path.replace_extension(".xml")};
+  return {std::filesystem::directory_iterator(path), {}};
+}
+
 std::vector<std::string> ReadTextKeys(const engine::FilePath& path) {
   const engine::XmlFile file(path, engine::ReadFile(path).value_or(""));
   std::vector<std::string> keys;
@@ -204,7 +210,8 @@ LanguageKeys ReadLanguageKeys(const engine::FilePath& content_folder) {
   LanguageKeys languages;
   for (const game::JsonValue& language : config.Item("Language").Elements()) {
     auto path = engine::PathInside(content_folder, language.Item("File").AsString()).value();
-    languages[language.Item("LocalKey").AsString()] = ReadTextKeys(path.replace_extension(".xml"));
+    auto& keys = languages[language.Item("LocalKey").AsString()];
+    for (const engine::FilePath& file : LanguageFiles(path)) std::ranges::copy(ReadTextKeys(file), back_inserter(keys));
   }
   return languages;
 }

@@ -1,6 +1,7 @@
 #include "game/ai/data/tree_xml.h"
 
 #include "game/core/random/guid.h"
+
 namespace game::ai {
 namespace {
 

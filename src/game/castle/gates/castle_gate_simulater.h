@@ -6,6 +6,7 @@
 
 #include "engine/scene/coroutine.h"
 #include "game/core/prelude.h"
+#include "game/guide/script/actions/action_enums.h"
 #include "game/net/wire/schema.h"
 #include "game/sim/castle_state.h"
 
@@ -14,9 +15,6 @@ namespace game {
 class CommissionInfoData;
 class RiskerInfoData;
 class SpawnData;
-
-// How the tutorial and the trees name a character.
-BOOST_DEFINE_ENUM_CLASS(RiskerTargetFiterType, Leader, Partner, RiskerConfigID, NPCConfigID)
 
 // Fills a map's simulation from the server's records, and keeps it in step with them. Its coroutines are to be started
 // on it, or on its gate, so that they end with the map.

@@ -1,8 +1,11 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
 
 namespace game {
+
+void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
 void CastleGate::SetCurrentElementView(Ref<VisableElementView>) { Unbuilt(); }
 void CastleGate::OnClickEmpty() { Unbuilt(); }
@@ -32,5 +35,10 @@ Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bo
 
 void CastleGate::CancelConstructRoad(int) { Unbuilt(); }
 void CastleGate::ClearConstructRoadData() { Unbuilt(); }
+
+void OutLandGate::JoinGate() { Unbuilt(); }
+void OutLandGate::ExitGate() { Unbuilt(); }
+void OutLandGate::Tick() { Unbuilt(); }
+OutLandGate::OutLandGate(int32_t) { Unbuilt(); }
 
 }  // namespace game

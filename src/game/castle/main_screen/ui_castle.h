@@ -4,12 +4,16 @@
 
 namespace game {
 
+class CommissionInfoData;
+
 // The castle's main screen.
 class UICastle : public UUIAutoGenWindow {
  public:
+  void ShowBeginCruise(bool show);
   void UpdateTalkRiskerAvatar(int64_t risker_id);
   void RefreshActiveSevenReddot();
   void RefreshOnlineRewardReddot();
+  void SelectLevelData(Shared<CommissionInfoData> commission);
 };
 
 }  // namespace game

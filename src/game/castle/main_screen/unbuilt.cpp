@@ -4,6 +4,9 @@
 
 namespace game {
 
+void UICastle::SelectLevelData(Shared<CommissionInfoData>) { Unbuilt(); }
+void UICastle::ShowBeginCruise(bool) { Unbuilt(); }
+
 void UICastle::UpdateTalkRiskerAvatar(int64_t) { Unbuilt(); }
 void UICastle::RefreshActiveSevenReddot() { Unbuilt(); }
 void UICastle::RefreshOnlineRewardReddot() { Unbuilt(); }

@@ -1,4 +1,4 @@
-// Questions about the tables that many windows share. Rows that must exist and do not throw a TableError.
+// Questions about the tables that many windows share. Where a row must exist and does not, they throw.
 #pragma once
 
 #include <tsl/ordered_map.h>
@@ -30,7 +30,7 @@ class CommissionInfoData;
 class RiskerInfoData;
 enum class WeatherType;
 
-enum class ERecommendType { None, Recommend, Urgent, Festival };
+BOOST_DEFINE_ENUM_CLASS(ERecommendType, None, Recommend, Urgent, Festival)
 
 // One parameter of a system chat message.
 struct ChatSystemData {

@@ -35,4 +35,10 @@ int32_t DiamondsForYield(const row::MoneyExchange& rate, float count) {
   return engine::CeilToInt(std::ceil(count) / static_cast<float>(rate.FromNum) * static_cast<float>(rate.ToDiamondNum));
 }
 
+int32_t DiamondsForTime(const TableStore& tables, double seconds_left) {
+  if (seconds_left <= 0) return 0;
+  const auto step = tables.FirstConfig<row::TimeCostData>([&](const auto& each) { return each.Time >= seconds_left; });
+  return step ? step->CostDiamonds : 0;
+}
+
 }  // namespace game

@@ -14,5 +14,7 @@ class TableStore;
 int64_t DiamondsForItem(const TableStore& tables, int32_t item_id, int64_t count);
 // For having that much of a shop's yield at once.
 int32_t DiamondsForYield(const row::MoneyExchange& rate, float count);
+// For ending a timer that has so long to run.
+int32_t DiamondsForTime(const TableStore& tables, double seconds_left);
 
 }  // namespace game

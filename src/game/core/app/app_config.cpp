@@ -3,12 +3,6 @@
 #include "game/core/json/json_tool.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kServerHost = "ServerHost";
-constexpr std::string_view kServerListUrl = "ServerListUrl";
-
-}  // namespace
 
 AppConfig AppConfig::Read(const engine::FilePath& file) try {
   const std::optional<std::string> text = engine::ReadFile(file);
@@ -16,10 +10,16 @@ AppConfig AppConfig::Read(const engine::FilePath& file) try {
   AppConfig config;
   config.values_ = JsonReader::Read(*text);
   if (config.values_.Type() != JsonType::Object) throw std::runtime_error("it holds no settings");
+  for (const char* key : {"IsDebug", "Platform"}) {
+    if (std::as_const(config.values_).Item(key).IsNull())
+      throw std::runtime_error(fmt::format("it has no \"{}\"", key));
+  }
   return config;
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }
+
+void AppConfig::Set(std::string_view key, JsonValue value) { values_.Item(key) = std::move(value); }
 
 bool AppConfig::NamesServer() const {
   return !values_.Item(kServerHost).AsString().empty() || !values_.Item(kServerListUrl).AsString().empty();

@@ -8,15 +8,18 @@
 namespace game {
 
 // What AppConfig.json says, with the addresses of the local server if that was started: `Global<AppConfig>()`, set
-// before the first scene loads.
+// before the first scene loads. If it was not, the root reads the packaged file.
 class AppConfig {
  public:
   static constexpr const char* kFileName = "AppConfig.json";
+  static constexpr std::string_view kServerHost = "ServerHost";
+  static constexpr std::string_view kServerListUrl = "ServerListUrl";
 
-  // Throws if the file does not hold a JSON object.
+  // Throws if the file does not hold a JSON object with the settings that are required.
   static AppConfig Read(const engine::FilePath& file);
 
   const JsonValue& Values() const { return values_; }
+  void Set(std::string_view key, JsonValue value);
   bool NamesServer() const;
   // `host` is "host:port".
   void SetServer(std::string host, std::string server_list_url);

@@ -63,6 +63,7 @@ class UAppliaction : public XSingleton<UAppliaction> {
   // The tutorial.
 
   guide::GuideRuner& Runner() const { return *runner_; }
+  bool HasRunner() const { return bool(runner_); }
   bool IsInGuide() const;
   std::map<std::string, int, std::less<>> uiNameDic;
   // The names under which steps are reported.
@@ -137,6 +138,8 @@ class UAppliaction : public XSingleton<UAppliaction> {
   void LaunchGame(std::string token);
   // Hides the welcome and the login window.
   void CloseWindow();
+  // Back to the login, or out of the program where the platform does the logging in.
+  void LeaveGame();
   void SendCustomLogToServer(proto::LogType type, const std::vector<std::string>& texts);
   void RequestGuideLog(const std::string& step_name);
   // Whether clicks and loading are to be reported.
@@ -164,7 +167,6 @@ class UAppliaction : public XSingleton<UAppliaction> {
   std::string GetErrorCode(const proto::ErrorCode& code);
   std::vector<FormatArg> GetParams(const proto::ErrorCode& code);
   void TryToAddKey(std::string key, std::string text);
-  bool HasText(std::string_view key);
 
   static constexpr std::string_view kLanguageCodeKey = "languageCode";
   // The texts are read once, at the first lookup, which takes the stored language if there is one.
@@ -205,16 +207,16 @@ class UAppliaction : public XSingleton<UAppliaction> {
 
   void JoinNextGate();
   void RunQueuedWork();
-  Coroutine OpenMaoShe();
-  Coroutine OpenHarpRoom();
+  Coroutine OpenSideScene(std::string name, bool* is_opening, void (*enter)());
 
   void AddRecognizers();
   bool PassesAllGestures() const { return EnableGestureEvent && !OnlyEnableDragGestureEvent; }
   bool PassesDrag(const Gesture& gesture) const;
+  void NoteTouchesOnUI();
   void OnPinch(const Gesture& gesture);
 
   Coroutine ConnectAndLogIn(std::string token);
-  void OnLoginReply(const proto::S2C_Login& reply, int64_t resource_version);
+  void OnLoginReply(const proto::S2C_Login& reply);
   void OnReLoginReply(const proto::S2C_ReLogin& reply);
   static void OnReconnectFinished();
 
@@ -234,6 +236,8 @@ class UAppliaction : public XSingleton<UAppliaction> {
   float block_time_ = 0;
   bool is_mao_she_showing_ = false;
   bool is_summon_showing_ = false;
+  // A tap that has closed its window must not then reach what lay behind.
+  bool touch_began_on_ui_ = false;
   CoroutineHandle login_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/fields.h"
 
@@ -43,6 +44,10 @@ struct CellRect {
   int32_t Height() const { return Size.Y; }
   CellPoint Min() const { return Position; }
   CellPoint Max() const { return Position + Size; }
+
+  bool Contains(CellPoint cell) const { return cell.X >= X() && cell.X < Max().X && cell.Y >= Y() && cell.Y < Max().Y; }
+  // Column by column.
+  std::vector<CellPoint> Cells() const;
 
   // Whether the two share a cell.
   bool IntersectWith(const CellRect& r) const {

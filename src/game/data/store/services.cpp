@@ -1,17 +1,20 @@
 // The shortcut that collects all gold, the chat bubble and the login queue.
-#include "engine/base/unbuilt.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_reward_process.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/app/windows/ui_login_queue.h"
 #include "game/data/store/state.h"
 #include "game/net/call.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
+
+constexpr int32_t kWaitingInQueue = 2;
+constexpr int32_t kAdmittedFromQueue = 3;
 
 std::vector<Ref<CastleBuildingRewardProcess>> FindRewardDisplays() {
   std::vector<Ref<CastleBuildingRewardProcess>> displays;
@@ -49,6 +52,15 @@ void PlayerDataManager::UpdateChatBubbleInfo(const proto::ChatInfo& info) {
   ChatBubbleInfo = MakeShared<proto::ChatInfo>(info);
 }
 
-void PlayerDataManager::RefreshLoginWaitInfo(int32_t state, int32_t rank, int32_t wait_ms) { Unbuilt(); }
+void PlayerDataManager::RefreshLoginWaitInfo(int32_t state, int32_t rank, int32_t wait_ms) {
+  if (state == kWaitingInQueue) {
+    const auto window = UUIManager::S().TryToCreateWindow<UILoginQueue>();
+    if (!window) return;
+    if (!window->IsVisable()) window->ShowAsConfirm(true);
+    window->RefreshView(state, rank, wait_ms);
+  } else if (state == kAdmittedFromQueue) {
+    if (const auto window = UUIManager::S().GetUIWindow<UILoginQueue>()) window->HideWindow();
+  }
+}
 
 }  // namespace game

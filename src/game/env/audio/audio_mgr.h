@@ -27,6 +27,8 @@ class AudioMgr : public XSingleton<AudioMgr> {
 
   void PlayBGM(std::string_view path, Parameters parameters = {}, bool stop_last = true);
   void StopBGM() { bgm_instance_.Stop(); }
+  // Also stops the music following the time of day.
+  void StopCastleBGM();
   // False if there is no music.
   bool PauseBGM(bool pause);
 

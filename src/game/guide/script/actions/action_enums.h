@@ -3,11 +3,15 @@
 
 #include <boost/describe/enum.hpp>
 
-namespace game::guide {
+namespace game {
 
 // How a script names one character of the castle.
 enum class RiskerTargetFiterType { Leader, Partner, RiskerConfigID, NPCConfigID };
 BOOST_DESCRIBE_ENUM(RiskerTargetFiterType, Leader, Partner, RiskerConfigID, NPCConfigID)
+
+}  // namespace game
+
+namespace game::guide {
 
 // What an adventurer is good at.
 enum class ERiskerPropertyType {

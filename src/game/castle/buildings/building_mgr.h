@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/singleton.h"
+#include "game/net/wire/schema.h"
+
+namespace game {
+
+// Keeps the buildings that the player owns and has not placed.
+class BuildingMgr : public XSingleton<BuildingMgr> {
+ public:
+  const std::vector<proto::FreeGoodsInfo>& FreeBuildings() const { return free_buildings_; }
+
+ private:
+  std::vector<proto::FreeGoodsInfo> free_buildings_;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/base/uui_window.h"
+
+namespace game {
+
+// The panel of a finished building.
+class UIBuildingView : public UUIAutoGenWindow {
+ public:
+  static void ShowNavigation(int64_t building_id);
+};
+
+}  // namespace game

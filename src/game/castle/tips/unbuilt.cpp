@@ -1,0 +1,9 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/castle/tips/click_unlock_tips.h"
+
+namespace game {
+
+void ClickUnlockTips::SetClickID(int32_t) { Unbuilt(); }
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/castle/views/talk_position_inspector.h"
+
+#include "engine/scene/component_type.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TalkPositionInspector);
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "game/config/tables/rows_fwd.h"
+#include "game/ui/base/uui_window.h"
+
+namespace game {
+
+// The points of a map that are there to be explored.
+class UIExploreMode : public UUIAutoGenWindow {
+ public:
+  // Those of the current scene.
+  static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();
+
+  void OnExplorePointByPointID(int32_t point_id, bool first_target);
+  void UpdatePinch(float delta);
+
+  // The point to go to when it opens.
+  int32_t firstTarget = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// Logging in, again after a lost connection, and the reports that go to the server.
+#include "engine/base/text.h"
+#include "engine/platform/app.h"
+#include "game/avatar/character_gate.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/core/app/sdk_manager.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/app/windows/ui_login.h"
+#include "game/core/app/windows/ui_welcome.h"
+#include "game/core/app/windows/uui_loading.h"
+#include "game/core/log/debuger.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/net/call.h"
+#include "game/net/net_client.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/ui/uui_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kLoadedAfterReconnect = 2;
+
+template <class Request>
+Request LoginRequestOf(const std::string& token) {
+  const SDKManager& sdk = SDKManager::S();
+  Request request;
+  request.set_token(token);
+  request.set_device_id(sdk.Mac);
+  request.set_channel_id(sdk.BIChannelID);
+  request.set_client_version(sdk.VersionID);
+  return request;
+}
+
+std::string PlatformToken(const std::string& token) {
+  return UAppliaction::HaveKey(SDKManager::kChosenTokenKey) ? UAppliaction::GetKey(SDKManager::kChosenTokenKey)
+                                                            : "!" + token;
+}
+
+// Ends with the attempt, whatever its result.
+Coroutine ConnectToChosenServer() {
+  const auto is_connecting = std::make_shared<bool>(true);
+  NetClient::S().OnConnected = [is_connecting](bool) { *is_connecting = false; };
+  NetClient::S().Connect();
+  co_await Until([&] { return !*is_connecting; });
+}
+
+}  // namespace
+
+void UAppliaction::LaunchGame(std::string token) {
+  login_.Stop();
+  login_ = StartWork(ConnectAndLogIn(std::move(token)));
+}
+
+Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
+  if (SDKManager::SDKisOpen()) {
+    token = PlatformToken(token);
+    SDKManager::S().HideSplash();
+  } else {
+    co_await ConnectToChosenServer();
+  }
+
+  NetClient& net = NetClient::S();
+  net.ReConnected = [token] {
+    auto request = LoginRequestOf<proto::C2S_ReLogin>(token);
+    request.set_task_seq_index(NetClient::S().LastTaskSeqIndex());
+    Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_ReLogin& reply) { S().OnReLoginReply(reply); });
+  };
+  if (!net.IsConnected()) co_return Debuger::LogError("No found server:" + net.ToString());
+
+  net.Ping();
+  auto request = LoginRequestOf<proto::C2S_Login>(token);
+  request.set_msg_version(Version);
+  request.set_resource_version(ResourcesVersion);
+  Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_Login& reply) { S().OnLoginReply(reply); });
+}
+
+void UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
+  if (!IsOk(reply.code())) return NetClient::S().Disconnect();
+  CloseWindow();
+  PlayerDataManager::S().SetPlayerID(reply.player_id());
+  TimerManager::S().SetServerTime(reply.current_time());
+  PlayerDataManager::S().IsCreated = reply.is_create();
+  SessionKey = reply.session();
+  NetClient::S().HaveAdmission = true;
+  if (reply.resource_version() != ResourcesVersion && Debuger::NeedLog(LogerType::Error)) {
+    Debuger::LogWaringFormat("Data version diff of server, Client:{0} Server:{1}", ResourcesVersion,
+                             reply.resource_version());
+  }
+
+  if (!reply.is_create()) return GoToCharacter();
+  MyRaceType = reply.race_type();
+  UUIManager::S().TryToCreateWindow<UUILoading>()->ShowTopInfo();
+  GoToCastle(reply.race_type());
+}
+
+void UAppliaction::CloseWindow() {
+  UUIManager::S().TryToHideWindow<UIWelcome>();
+  UUIManager::S().TryToHideWindow<UILogin>();
+}
+
+void UAppliaction::OnReLoginReply(const proto::S2C_ReLogin& reply) {
+  if (!IsOk(reply.code())) {
+    NetClient::S().Disconnect();
+    return LeaveGame();
+  }
+  NetClient::S().HaveAdmission = true;
+  if (!G<CharacterGate>()) Call(proto::C2S_CastleInitComplete());
+  if (const Ref<CastleGate> castle = G<CastleGate>()) castle->LoadServerData(CruiseMgr::S().IntervieweeID(), false);
+  ReconnectDelegateEvent.Emit();
+}
+
+void UAppliaction::LeaveGame() { SDKManager::SDKisOpen() ? App::Quit() : GoToLogin(); }
+
+void UAppliaction::OnReconnectFinished() {
+  proto::C2S_LoadingOk request;
+  request.set_status(kLoadedAfterReconnect);
+  Call(request, kBeforeAdmission, [](const auto&) { Debuger::Log("Reconnect Server Ok!"); });
+}
+
+void UAppliaction::SendCustomLogToServer(proto::LogType type, const std::vector<std::string>& texts) {
+  proto::C2S_LogMessage request;
+  request.set_log_type(type);
+  std::string line = NameOf(type);
+  for (const std::string& text : texts) {
+    request.add_msg(text);
+    line += "  " + text;
+  }
+  SDKManager::S().SendBiEventById(line);
+  Call(request);
+}
+
+void UAppliaction::RequestGuideLog(const std::string& step_name) {
+  const auto mapped = uiGuideDic.find(step_name);
+  if (mapped == uiGuideDic.end()) return SendCustomLogToServer(proto::NEWER_GUIDE, {step_name});
+  SendCustomLogToServer(proto::NEWER_GUIDE, {mapped->second});
+  if (const auto parts = Split(mapped->second, '_'); parts.size() == 2) GuideGroupStr = parts[0];
+}
+
+bool UAppliaction::IsBILog() const {
+  return IsInGuide() || (!PlayerDataManager::S().RoleInfo() && PlayerDataManager::S().PlayerID() > 0);
+}
+
+}  // namespace game

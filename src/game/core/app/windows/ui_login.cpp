@@ -1,0 +1,63 @@
+#include "game/core/app/windows/ui_login.h"
+
+#include "engine/platform/device.h"
+#include "engine/scene/template.h"
+#include "game/core/app/app_config.h"
+#include "game/core/app/server_list.h"
+#include "game/core/app/windows/ui_welcome.h"
+#include "game/net/net_client.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kUserNameKey = "USERNAME";
+constexpr float kLoginLockSeconds = 4;
+
+}  // namespace
+
+REGISTER_WINDOW(UILogin);
+
+void UILogin::InitModel() {
+  OnClick(login_, [this] { LogInByName(); });
+  OnClick(auto_login_, AutoLogin);
+  name_->submitted.Connect(*this, [this](const auto&...) { LogInByName(); });
+  effect_ = Instantiate(UIWelcome::kEffectPath);
+}
+
+void UILogin::OnUpdateLanaguage() { SetWord(login_, "UI_Login_Bt_Login_Text"); }
+
+void UILogin::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  name_->SetText(UAppliaction::GetKey(kUserNameKey));
+  ShowType();
+}
+
+void UILogin::OnHide() {
+  UUIAutoGenWindow::OnHide();
+  if (effect_) effect_->Destroy();
+}
+
+void UILogin::ShowType() {
+  const bool by_name = UAppliaction::S().Platform != UAppliaction::kDeviceLogin;
+  name_->GetNode().SetActive(by_name);
+  hint_->SetActive(by_name);
+  login_->GetNode().SetActive(by_name);
+  auto_login_->GetNode().SetActive(!by_name);
+}
+
+void UILogin::LogInByName() {
+  const std::string name = name_->GetText();
+  if (name.empty() || !std::exchange(can_click_login_, false)) return;
+  UAppliaction::SetKey(kUserNameKey, name);
+  UAppliaction::S().LaunchGame(name);
+  DelayCall(kLoginLockSeconds, [this] { can_click_login_ = true; });
+}
+
+void UILogin::AutoLogin() {
+  const auto server = ServerAddress::Parse(UAppliaction::S().GetConfigKey(AppConfig::kServerHost));
+  if (!server) return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("TIP_NET_CONNECT_FAILURE"));
+  NetClient::S().SetServer(server->host, server->port);
+  UAppliaction::S().LaunchGame(InstallId());
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/env/audio/audio_mgr.h"
+
+namespace game {
+
+void AudioMgr::StopCastleBGM() { Unbuilt(); }
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/ui/tips/uui_notify.h"
+
+#include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
+
+namespace game {
+namespace {
+
+constexpr float kNotifyStartScale = 0.3f;
+constexpr float kNotifyPopTime = 0.4f;
+constexpr float kNotifyPhaseTime = 2;
+constexpr float kNotifyFollowRate = 5;
+constexpr float kNotifyRiseSpeed = 250;
+constexpr float kNotifyRiseAcceleration = 20;
+constexpr float kNotifyFadeRate = 2.5f;
+constexpr float kNotifyLingerTime = 0.1f;
+
+}  // namespace
+
+REGISTER_UNPOOLED_TIP(UUINotify, "UUINotify");
+
+void UUINotify::OnCreate() {
+  Root()->SetLocalScale(Vec3(kNotifyStartScale));
+  TweenScale(*Root(), Vec3(1), kNotifyPopTime).SetEase(Ease::kOutBack);
+  StartCoroutine(*this, Follow());
+}
+
+void UUINotify::OnDestory() { Root()->Destroy(kNotifyLingerTime); }
+
+Coroutine UUINotify::Follow() {
+  for (float left = kNotifyPhaseTime; left > 0; left -= Time::Delta()) {
+    const float share = Clamp01(Time::Delta() * kNotifyFollowRate);
+    Rect()->SetAnchoredPosition(glm::mix(Rect()->AnchoredPosition(), offset, share));
+    co_await NextFrame();
+  }
+  co_await FloatAway();
+}
+
+Coroutine UUINotify::FloatAway() {
+  float speed = kNotifyRiseSpeed;
+  float height = 0;
+  for (float left = kNotifyPhaseTime; left > 0; left -= Time::Delta()) {
+    speed += Time::Delta() * kNotifyRiseAcceleration;
+    height += speed * Time::Delta();
+    fade_->SetAlpha(Clamp01(fade_->Alpha() - Time::Delta() * kNotifyFadeRate));
+    Rect()->SetAnchoredPosition(offset + Vec2(0, height));
+    co_await NextFrame();
+  }
+  Root()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/base/uui_tip.h"
+
+namespace game {
+
+// A short message that pops up, keeps its place in the stack of such messages for a while, and floats away.
+class UUINotify : public UUITip {
+ public:
+  UUINotify() { Layer = ShowLayerType::Top; }
+
+  void SetNotify(std::string_view text) { text_->SetText(text); }
+
+  // Its place in the stack.
+  Vec2 offset{0};
+
+ private:
+  void OnCreate() override;
+  void OnDestory() override;
+  Coroutine Follow();
+  Coroutine FloatAway();
+
+  Control<Text> text_{this, "Text"};
+  Control<CanvasGroup> fade_{this, "Image"};
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The life of tips.
+#include "game/core/log/debuger.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/res/resources_manager.h"
+#include "game/core/res/resources_path_cache.h"
+#include "game/ui/base/ui_root.h"
+#include "game/ui/uui_manager.h"
+
+namespace game {
+namespace {
+
+Ref<Node> MakeTipRoot(const TipClass& tip_class) {
+  if (tip_class.is_pooled) return PoolManager::S().Spawn(ResourcesPathCache::GetTipPath(tip_class.template_name));
+  const Shared<Template> source = ResourcesManager::S().LoadTipModel(tip_class.template_name);
+  return source ? source->Instantiate() : nullptr;
+}
+
+}  // namespace
+
+Ref<UUITip> UUIManager::CreateTip(Name name) {
+  const Ptr<const TipClass> tip_class = Registry<TipClass>::Find(name);
+  if (!tip_class) Debuger::LogErrorFormat("{0} needs REGISTER_TIP", name);
+  const Ref<Node> root = tip_class ? MakeTipRoot(*tip_class) : nullptr;
+  if (!root) return {};
+
+  Owned<UUITip> tip = tip_class->make();
+  const int id = tip->id_ = next_tip_id_++;
+  if (next_tip_id_ == std::numeric_limits<int>::max()) next_tip_id_ = kFirstTipId;
+  OnRender(*tip, *root);
+  if (tip->Init(name, root, tip_class->is_pooled)) return (tips_[id] = std::move(tip)).get();
+  root->DestroyNow();
+  return {};
+}
+
+void UUIManager::OnRender(const UUITip& tip, Node& root) {
+  const UiRect& layer = tip.Layer == UUITip::ShowLayerType::Top ? *root_->top : *root_->normal;
+  SetParentObj(root, layer);
+  root.SetLayerOfTree(kUiLayer);
+  root.GetOrAdd<UiRect>()->SetAnchoredPosition3D(Vec3(0));
+}
+
+void UUIManager::SweepTips() {
+  for (auto entry = tips_.begin(); entry != tips_.end();) {
+    if (std::exchange(entry->second->last_update_, false)) {
+      ++entry;
+      continue;
+    }
+    const Owned<UUITip> tip = std::move(entry->second);
+    entry = tips_.erase(entry);
+    Guarded(tip->ClassName(), [&] { tip->OnDestory(); });
+  }
+}
+
+Ref<UUITip> UUIManager::FindTip(int id) const {
+  const auto found = tips_.find(id);
+  return found == tips_.end() ? nullptr : found->second.get();
+}
+
+Ref<UUITip> UUIManager::TryToGetTipByName(Name name) const {
+  for (const auto& [id, tip] : tips_) {
+    if (tip->Root()->Name().find(name) != std::string::npos) return tip.get();
+  }
+  return {};
+}
+
+bool UUIManager::IsMaskTips() const { return !root_->normal->GetNode().IsSelfActive(); }
+
+void UUIManager::DoMasked() { ActiveSelfObject(root_->normal, !is_tip_masked_); }
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/ui/uui_tip_drawer.h"
+
+#include "engine/scene/time.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/log/debuger.h"
+#include "game/net/push_handler.h"
+#include "game/ui/tips/uui_notify.h"
+
+namespace game {
+namespace {
+
+constexpr size_t kMostNotifyTexts = 3;
+constexpr float kNotifySpacing = 65;
+
+class Handle_Task_ErrorCode : public TaskHandler<proto::Task_ErrorCode> {
+  void DoTask(const proto::Task_ErrorCode& task) override {
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().GetErrorCode(task.code()));
+  }
+};
+SERVER_TASK(Handle_Task_ErrorCode);
+
+}  // namespace
+
+void UUITipDrawer::ShowNotify(const std::string& text) {
+  notifys_.push_back({text});
+  if (notifys_.size() > kMostNotifyTexts) notifys_.pop_front();
+  Debuger::Log(text);
+}
+
+int UUITipDrawer::DrawUUINotify(int id, const std::string& text, Vec2 offset) {
+  const int old_id = id;
+  const Ref<UUINotify> tip = TryToUpdateTip<UUINotify>(id);
+  if (!tip) return id;
+  if (id != old_id) tip->SetNotify(text);
+  tip->offset = offset;
+  tip->Update();
+  return id;
+}
+
+void UUITipDrawer::UpdateTip(UUITip& tip, Vec3 view_point, bool tween) {
+  tip.Update(view_point, tween);
+  tip.Update();
+}
+
+void UUITipDrawer::OnUpdate() {
+  size_t place = notifys_.size();
+  for (NotifyMessage& notify : notifys_) {
+    notify.ID = DrawUUINotify(notify.ID, notify.message, {0, kNotifySpacing * place--});
+    if (!notify.end_time) notify.end_time = Time::Now() + AUTO_DESTORY_TIME;
+  }
+  std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
+}
+
+}  // namespace game

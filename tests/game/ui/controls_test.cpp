@@ -1,0 +1,163 @@
+#include "engine/scene/template.h"
+#include "game/ui/input/hit_areas.h"
+#include "game/ui/widgets/arc_slider.h"
+#include "game/ui/widgets/behaviours.h"
+#include "game/ui/widgets/custom_controls.h"
+#include "ui_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class WindowControls : public UiTest {
+ protected:
+  Ref<ProbeA> window = Open<ProbeA>();
+};
+
+TEST_F(WindowControls, AListGrowsShrinksAndReusesItsRows) {
+  const auto fill = [](ProbeRow& row, const char* text) { row.label->SetText(text); };
+  window->rows.Show(std::array{"a", "b", "c"}, fill);
+  const Ref<ProbeRow> last = window->rows.Item(2);
+  EXPECT_EQ(last->Root()->Name(), "Row_0002");
+  window->rows.Show(std::array{"d"}, fill);
+  EXPECT_THAT(ui.TextsOf("Rows"), ElementsAre("d"));
+  EXPECT_FALSE(window->rows.Item(1));
+  window->rows.SetCount(3);
+  EXPECT_EQ(window->rows.Item(2), last);
+
+  window->rows.Cached = false;
+  window->rows.SetCount(1);
+  EXPECT_FALSE(last);
+  EXPECT_EQ(window->rows.Root()->ChildCount(), 2);
+}
+
+TEST_F(WindowControls, ScrollToBringsARowIntoViewAndLeavesContentThatFits) {
+  window->rows.SetCount(1);
+  ScrollTo(window->list, window->rows[0].Root());
+  EXPECT_TRUE(IsChildVisible(window->list, window->rows[0].Root()));
+  window->rows.SetCount(20);
+  ScrollTo(window->list, window->rows[12].Root(), 0.2f);
+  EXPECT_FALSE(IsChildVisible(window->list, window->rows[12].Root()));
+  Settle();
+  ui.Reach("Row_0012");
+
+  WriteAsset("Strip.xml", R"(<Strip size="300 80" content="Cells"><Image name="Cell" size="72"/></Strip>)");
+  const Ref<Node> strip = Instantiate("Strip", window->Root());
+  UITableManager<UITableItem> cells;
+  cells.Init(FindInAllChild(strip, "Cells"));
+  cells.SetCount(20);
+  ScrollTo(strip->Get<ScrollView>(), cells[15].Root());
+  ui.Reach("Cell_0015");
+  EXPECT_FALSE(IsChildVisible(strip->Get<ScrollView>(), cells[2].Root()));
+}
+
+TEST_F(WindowControls, GesturesTellClicksPressesAndDragsApart) {
+  std::vector<LongPressState> presses;
+  int singles = 0, doubles = 0;
+  OnMouseLongPressAndClick(*window, window->pad, [&](LongPressState state) { presses.push_back(state); });
+  ui.Tap("Pad");
+  ui.Hold("Pad", 0.5);
+  EXPECT_THAT(presses,
+              ElementsAre(LongPressState::eClick, LongPressState::eLongPressBegin, LongPressState::eLongPressEnd));
+
+  Settle();
+  OnMouseSingleClick(*window, window->pad, [&] { singles += 100; });
+  OnMouseSingleClick(*window, window->pad, [&] { ++singles; });
+  OnMouseDoubleClick(*window, window->pad, [&] { ++doubles; });
+  for (int i = 0; i < 3; ++i) ui.Tap("Pad");
+  EXPECT_EQ(singles, 1);
+  EXPECT_EQ(doubles, 1);
+
+  std::set<DragState> drags;
+  window->rows.SetCount(20);
+  OnMouseDrag(*window, window->rows[1].Root(), [&](DragState state, PointerEvent&) { drags.insert(state); });
+  ui.DragBy("Row_0001", {0, 60});
+  EXPECT_EQ(drags.size(), 3);
+}
+
+TEST_F(WindowControls, AnAnimatedButtonGetsOneLargerHitArea) {
+  window->ok->GetNode().Add<ButtonExtendAreaHeightTag>()->ButtonExtendAreaHeight = 80;
+  SetButtonAnimator(*window->ok);
+  SetButtonAnimator(*window->ok);
+  EXPECT_EQ(FindAllChild(window->ok, "MaskBg").size(), 1);
+  PressAt(ui.CenterOf("Ok") - Vec2(0, 32));
+  Step(5);
+  EXPECT_NEAR(window->ok->GetNode().LocalScale().x, 0.9f, 0.01f);
+  Release();
+  EXPECT_EQ(window->ok_clicks, 1);
+}
+
+TEST_F(WindowControls, AFilterReportsAPressOutsideItsPanelAndLetsItThrough) {
+  const Ref<UiRect> cover = UiRect::Create("Cover", window->Root());
+  cover->Stretch();
+  const auto filter = cover->GetNode().Add<RaycastFilter>();
+  filter->exceptRect = window->pad->Get<UiRect>();
+  int presses = 0;
+  filter->OnClick.Connect(*window, [&] { ++presses; });
+  TapAt(ui.CenterOf("Pad"));
+  ui.Tap("Ok");
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(window->ok_clicks, 1);
+}
+
+TEST_F(WindowControls, AnArcTurnsWithADragAndSpringsBack) {
+  WriteAsset("Arc.xml",
+             R"(<HitArea anchor="fill"><With.ArcSlider Child="Slot"/><Image name="Slot" size="60"/></HitArea>)");
+  const auto arc = Instantiate("Arc", window->Root())->Get<ArcSlider>();
+  int taps = 0;
+  arc->ClickNoDrag = [&] { ++taps; };
+  EXPECT_NEAR(arc->PointAt(45).x, 249.8f, 0.1f);
+  arc->SetChildCount(3, "Slot");
+  EXPECT_NEAR(arc->HandleArray()[0]->GetNode().LocalPosition().y, arc->PointAt(8).y, 0.01f);
+  arc->SetChildCount(6, "Slot");
+  ui.Tap("Slot_0001");
+  ui.DragBy("Slot_0001", {-200, 300});
+  Settle();
+  EXPECT_EQ(arc->GetAngle(), 48);
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WindowControls, TheLatestTimerOfANodeWins) {
+  AutoDestory::BeginDestory(window->pad, 0.2f);
+  Step();
+  AutoDestory::BeginDestory(window->pad, 1);
+  StepSeconds(0.9);
+  EXPECT_TRUE(window->pad);
+  Settle();
+  EXPECT_FALSE(window->pad);
+}
+
+TEST_F(WindowControls, WideCharactersCountTwiceInAName) {
+  const auto field = window->pad->Add<CustomInputField>();
+  field->SetLimit(8);
+  field->SetText("ab城堡之王");
+  EXPECT_EQ(field->GetText(), "ab城堡之");
+}
+
+TEST_F(WindowControls, AButtonPlaysItsSoundAndTheVolumeReachesWhatIsPlaying) {
+  AudioMgr& audio = AudioMgr::S();
+  EXPECT_FALSE(audio.PauseBGM(true));
+  const SoundHandle fire = audio.PlaySound(SoundID::S_Fire);
+  ui.Tap("Ok");
+  EXPECT_EQ(Audio::PlayingCount(SoundID::EClickOK), 1);
+  audio.SetVOLUME(0.5f);
+  EXPECT_EQ(fire.Volume(), 0.5f);
+  EXPECT_EQ(audio.PlaySound(SoundID::EClick).Volume(), 0.5f);
+  audio.StopShotAll(StopMode::kAtOnce);
+  EXPECT_EQ(Audio::PlayingCount(), 1);
+  audio.StopAll(StopMode::kAtOnce);
+  EXPECT_FALSE(fire.IsValid());
+}
+
+TEST(InterfaceColors, ConvertBetweenTextsAndColours) {
+  EXPECT_EQ(ConvertCodeToColor("ff3d6b80"), Color::Hex(0x3D6B80));
+  EXPECT_EQ(HexToColor("EC900C00"), Color::Hex(0xEC900C, 0));
+  EXPECT_EQ(GetColor("255|0|0|255"), colors::kRed);
+  EXPECT_EQ(ColorToHexStr({0.5f, 0, 0, 1}), "7F0000FF");
+  EXPECT_EQ(SetNumColor(12, colors::kRed), "<color=#ff0000ff>12</color>");
+  EXPECT_THROW(HexToColor("fff"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,65 @@
+#include "ui_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class Tips : public UiTest {
+ protected:
+  static int Draw(int id) {
+    return UUITipDrawer::Draw<ProbeTip>(id, {0.25f, 0.5f, 10.5f}, [](ProbeTip& tip) {
+      tip.label->SetText("Ada");
+      tip.rows.SetCount(2);
+    });
+  }
+};
+
+TEST_F(Tips, LiveExactlyWhileTheyAreDrawnAndLeaveTheirNodesForTheNext) {
+  const int id = Draw(-1);
+  EXPECT_EQ(id, 100000);
+  Step();
+  EXPECT_EQ(Draw(id), id);
+  Step();
+  const auto tip = Manager().TryToGetTip<ProbeTip>(id);
+  const Ref<Node> root = tip->Root();
+  EXPECT_EQ(root->Get<Canvas>()->SortingOrder(), 45);
+  EXPECT_NEAR(tip->Rect()->ScreenBox().Center().x, 284, 1);
+  EXPECT_NEAR(tip->Rect()->ScreenBox().min.y, 330, 1);
+  Step();
+  EXPECT_FALSE(tip);
+  EXPECT_FALSE(root->IsActive());
+
+  const auto next = Manager().TryToGetTip<ProbeTip>(Draw(id));
+  EXPECT_EQ(next->InstanceID(), id + 1);
+  EXPECT_EQ(next->Root(), root);
+  EXPECT_EQ(next->rows.Root()->ChildCount(), 3);
+}
+
+TEST_F(Tips, HideBehindADialog) {
+  const auto dialog = Open<ProbeA>(WindowType::Dialog);
+  EXPECT_TRUE(Manager().IsMaskTips());
+  dialog->HideWindow();
+  Open<ProbeB>();
+  EXPECT_FALSE(Manager().IsMaskTips());
+}
+
+TEST_F(Tips, NotifyTextsQueueAndFloatUp) {
+  for (const char* text : {"one", "Not enough gold", "The barn is full", "A new adventurer is waiting at the gate"}) {
+    UUITipDrawer::S().ShowNotify(text);
+  }
+  StepSeconds(1.8);
+  EXPECT_THAT(ui.TextsOf("Top"), ElementsAre("Not enough gold", "The barn is full", testing::StartsWith("A new")));
+  const auto height = [&](int index) { return ui.Find("Top").Child(index)->Get<UiRect>()->AnchoredPosition().y; };
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(height(i), 65 * (3 - i), 1);
+  Screenshot("windows_notify");
+  EXPECT_THAT(ui.TextFaults(), testing::IsEmpty());
+
+  StepSeconds(0.7);
+  EXPECT_GT(height(2), 150);
+  StepSeconds(2.3);
+  EXPECT_EQ(ui.Find("Top").ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace test

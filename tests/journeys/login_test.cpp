@@ -1,0 +1,227 @@
+#include "engine/platform/app.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform_services.h"
+#include "engine/scene/scenes.h"
+#include "game/core/app/sdk_manager.h"
+#include "game/core/app/windows/ui_login_queue.h"
+#include "game/data/player_data_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Login : public Journey {
+ protected:
+  void ChooseServer() {
+    player.Tap("UUISelectServer/bt_server");
+    player.Tap("UUISelectServer/bt_connect");
+  }
+  void EnterName(std::string_view name) {
+    player.TypeInto("UILogin/tf_name", name);
+    player.Tap("UILogin/bt_login");
+  }
+  void LogInByName(std::string_view name) {
+    player.Launch();
+    ChooseServer();
+    EnterName(name);
+    player.WaitFor("UUILoading");
+  }
+  void FromPlatform(std::string name, std::string text) {
+    PlatformServices::Current().Post(std::move(name), std::move(text));
+    Step(3);
+  }
+};
+
+TEST_F(Login, ANewPlayerPicksTheServerTypesANameAndSeesTheBarRun) {
+  player.Launch();
+  player.Tap("UUISelectServer/bt_server");
+  EXPECT_EQ(player.Text("UUISelectServer/tf_ip"), server.Address());
+  TapAt({20, 20});
+  player.Screenshot("select_server");
+  player.Tap("UUISelectServer/bt_connect");
+  player.Tap("UILogin/bt_login");
+  EXPECT_THAT(server.RequestNames(), IsEmpty());
+  player.TypeInto("UILogin/tf_name", "ada");
+  player.Screenshot("login");
+  player.Tap("UILogin/bt_login");
+
+  const Slider& bar = *player.WaitFor("UUILoading/Slider").Get<Slider>();
+  StepSeconds(1);
+  EXPECT_NEAR(bar.Value(), 0.3, 0.05);
+  player.Screenshot("loading");
+  EXPECT_EQ(Root().GateName(), "CastleGate");
+  EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("ada").id());
+
+  player.Restart();
+  player.Tap("UUISelectServer/bt_connect");
+  player.WaitForText("ada");
+}
+
+TEST_F(Login, TheStoredLanguageHoldsAfterARestartOnAnyScreen) {
+  player.Launch();
+  player.WaitForText("Choose a Server");
+  UAppliaction::SetKey("languageCode", "zh");
+  player.Restart();
+  Screen::SetSize({1024, 768});
+  player.WaitForText("选择服务器");
+  player.Screenshot("select_server_zh_4x3");
+  ChooseServer();
+  Screen::SetSize({1680, 720});
+  player.WaitForText("进入游戏");
+  player.Screenshot("login_zh_21x9");
+  EXPECT_EQ(Root().Item("Item_Gold_Name"), "金币");
+}
+
+TEST_F(Login, ABadAddressKeepsTheWindowAndAServerThatIsDownCanBeTriedAgain) {
+  server.Stop();
+  player.Launch();
+  for (const char* address : {"10.0.0.1", "10.0.0.1:many", "10.0.0.1:70000"}) {
+    player.TypeInto("UUISelectServer/tf_ip", address);
+    player.Tap("UUISelectServer/bt_connect");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Server ip format is error.")));
+  }
+  server.Start();
+  ChooseServer();
+  StepSeconds(15);
+
+  server.Stop();
+  EnterName("ada");
+  player.WaitForText("cannot be reached");
+  player.Screenshot("login_server_down");
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("No found server:")));
+  server.Start();
+  player.Tap("UILogin/bt_login");
+  EXPECT_THAT(server.RequestNames(), IsEmpty()) << "the button is locked for a while";
+  StepSeconds(4);
+  player.Tap("UILogin/bt_login");
+  player.WaitFor("UUILoading");
+}
+
+TEST_F(Login, ARefusedLoginSaysWhyAndCanBeTriedAgain) {
+  server.RefuseNext<proto::C2S_Login>(proto::VersionError);
+  player.Launch();
+  ChooseServer();
+  EnterName("ada");
+  player.WaitForText("different versions");
+  StepSeconds(4);
+  log.TakeErrors();
+  player.Tap("UILogin/bt_login");
+  player.WaitFor("UUILoading");
+}
+
+TEST_F(Login, ADroppedConnectionLogsInAgainAndARefusalLeadsBackToTheLogin) {
+  LogInByName("ada");
+  server.DropConnections();
+  player.WaitUntil("the end of the re-login", [&] {
+    return std::ranges::count(server.Requests<proto::C2S_LoadingOk>(), 2, &proto::C2S_LoadingOk::status) > 0;
+  });
+  EXPECT_EQ(server.Requests<proto::C2S_ReLogin>().at(0).token(), "ada");
+  EXPECT_THAT(server.RequestNames(), Contains("C2S_CastleInitComplete"));
+
+  FinishRequests();
+  server.ForgetRequests();
+  server.RefuseNext<proto::C2S_ReLogin>();
+  server.DropConnections();
+  player.WaitFor("UILogin");
+  StepSeconds(3);
+  EXPECT_THAT(server.Requests<proto::C2S_CastleInitComplete>(), IsEmpty());
+  EXPECT_FALSE(player.IsShown("UUILoading"));
+  EXPECT_LE(PlayerDataManager::S().PlayerID(), 0);
+  log.TakeErrors();
+}
+
+TEST_F(Login, ASecondLoginElsewhereShowsItsBox) {
+  LogInByName("ada");
+  const TestClient elsewhere = server.LogIn("ada");
+  player.WaitForText("somewhere else");
+  player.Screenshot("other_login");
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitFor("UILogin");
+}
+
+TEST_F(Login, ThePlatformSettingChoosesTheFirstWindow) {
+  config.Set("Platform", 1);
+  player.Launch();
+  player.WaitFor("UUISelectServer");
+  EXPECT_TRUE(FindNode("Logger"));
+
+  config.Set("Platform", 3);
+  player.Restart();
+  player.Tap("UILogin/bt_AutoLogin");
+  player.WaitFor("UUILoading");
+  EXPECT_FALSE(FindNode("Logger"));
+  EXPECT_EQ(server.Requests<proto::C2S_Login>().at(0).token(), InstallId());
+}
+
+TEST_F(Login, AnAccountIsBoundAndLoggedInWithoutItsTokenInTheLog) {
+  config.Set("IsDebug", true);
+  std::string logged;
+  const LogListener listener([&](LogLevel, std::string_view message) { logged += message; });
+  player.LogIn("secret-ada");
+  EXPECT_EQ(server.RequestNames().at(0), "C2S_BindAccount");
+  const proto::C2S_Login login = server.Requests<proto::C2S_Login>().at(0);
+  EXPECT_EQ(login.token(), "!secret-ada");
+  EXPECT_EQ(login.device_id(), InstallId());
+  EXPECT_THAT(logged, testing::Not(testing::AnyOf(HasSubstr("secret-ada"), HasSubstr(InstallId()))));
+
+  UAppliaction::SetKey("ChooseToken", "!bob");
+  player.Restart();
+  EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("bob").id());
+}
+
+TEST_F(Login, ThePlatformsMessagesAreCheckedAndShown) {
+  server.AnswerNext<proto::C2S_BindAccount>([] {
+    proto::S2C_BindAccount reply;
+    reply.set_status(1);
+    return reply;
+  }());
+  player.Launch("ada");
+  player.WaitForText("Token Error,Please Restart.");
+
+  for (const auto& [name, text] : {std::pair{"Test_C2SBilingTaken", "a#b#c"},
+                                   {"Test_LOG", "soon"},
+                                   {"OnSuccessBindChange", "1#facebook"},
+                                   {"OnSuccessBindChange", "1#facebook#True"}}) {
+    FromPlatform(name, text);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("malformed"))) << text;
+  }
+  FromPlatform("Test_LOG", "-1005");
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), Root().Item("UI_SDKBindError13"));
+  FromPlatform("Test_LOG", "42");
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "42");
+
+  UAppliaction::SetKey("ChooseToken", "!bob");
+  FromPlatform("OnSuccessBindChange", "2#facebook#True");
+  EXPECT_TRUE(UAppliaction::HaveKey("ChooseToken"));
+  FromPlatform("OnSuccessBindChange", "1#facebook#TRUE#f1");
+  EXPECT_EQ(SDKManager::S().Platform_id["facebook"], "f1");
+  FromPlatform("OnSuccessBindChange", "2#facebook#True");
+  EXPECT_FALSE(UAppliaction::HaveKey("ChooseToken"));
+}
+
+TEST_F(Login, TheBackKeyTogglesTheQuitBoxOnTheLastPage) {
+  player.Launch("ada");
+  server.Hold<proto::C2S_BindAccount>();
+  player.WaitFor("UIWelcome");
+  const Ref<UILoginQueue> queue = UUIManager::S().TryToCreateWindow<UILoginQueue>();
+  queue->ShowAsNavigationWindow();
+  queue->RefreshView(2, 15, 90'000);
+  player.Screenshot("login_queue");
+  EXPECT_THAT(player.Text("UILoginQueue/timeTF3"), HasSubstr("1m30s"));
+  for (const bool is_open : {true, false, true}) {
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_EQ(player.IsShown("UUIMessageBox"), is_open);
+  }
+  player.Tap("UUIMessageBox/Bt_OK");
+  EXPECT_TRUE(App::WantsToQuit());
+}
+
+}  // namespace
+}  // namespace test

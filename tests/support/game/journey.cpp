@@ -1,0 +1,138 @@
+#include "support/game/journey.h"
+
+#include "engine/canvas/text/text.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform_services.h"
+#include "engine/scene/scenes.h"
+#include "game/core/app/text_table.h"
+#include "game/ui/uui_manager.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+// A window has stopped moving by then.
+constexpr double kOpeningSeconds = 0.5;
+// A request that is not answered within this time is one that the test holds back.
+constexpr double kReplySeconds = 0.5;
+
+// The same on every machine, and good enough for the highest quality level.
+void UseTestDevice() {
+  Device& device = Global<Device>();
+  device.memory_megabytes = 8192;
+  device.processor_count = 8;
+}
+
+}  // namespace
+
+Player::Player(JourneyHarness& game) : UiDriver(game), game_(game) {}
+
+void Player::Launch(std::string account) {
+  if (come_back_) game_.RestartEngine();
+  come_back_ = [=, this] { Launch(account); };
+  UseTestDevice();
+  Global<game::AppConfig>() = game_.config;
+  PlatformServices::Install(std::make_unique<DesktopServices>(account, "test"));
+  if (!Scenes::LoadNow("Start")) throw std::runtime_error("the first scene cannot be loaded");
+  game_.Step();
+}
+
+void Player::LogIn(std::string account) {
+  Launch(account);
+  come_back_ = [=, this] { LogIn(account); };
+  WaitUntil("the login", [] { return JourneyHarness::Net().HaveAdmission && JourneyHarness::Root().GetGate(); });
+}
+
+void Player::Restart() {
+  const auto come_back = come_back_;  // it replaces itself
+  come_back();
+}
+
+void Player::Tap(std::string_view path) {
+  WaitFor(path);
+  WaitForInput();
+  Tap(Find(path));
+}
+
+void Player::Tap(Node& node) {
+  const Ref<Node> target = node;
+  WaitForInput();
+  UiDriver::Tap(*target);
+  WaitForReplies();
+}
+
+void Player::TypeInto(std::string_view path, std::string_view text) {
+  WaitFor(path);
+  WaitForInput();
+  UiDriver::TypeInto(path, text);
+}
+
+std::string Player::Text(std::string_view path) {
+  WaitFor(path);
+  return TextOf(path);
+}
+
+Node& Player::WaitFor(std::string_view path, double seconds) {
+  WaitUntil(fmt::format("\"{}\" to be shown", path), [&] { return IsShown(path); }, seconds);
+  return Find(path);
+}
+
+void Player::WaitUntilGone(std::string_view path, double seconds) {
+  WaitUntil(fmt::format("\"{}\" to go", path), [&] { return !IsShown(path); }, seconds);
+}
+
+void Player::WaitForText(std::string_view words, double seconds) {
+  const auto has_words = [&](const Ref<engine::Text>& text) {
+    return text->GetText().find(words) != std::string::npos;
+  };
+  const auto is_shown = [&] { return std::ranges::any_of(FindComponents<engine::Text>(), has_words); };
+  WaitUntil(fmt::format("the words \"{}\"", words), is_shown, seconds);
+}
+
+void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
+  if (!game_.StepUntil(condition, seconds)) throw std::runtime_error(fmt::format("waited in vain for {}", what));
+}
+
+// A block that stays is left for the tap to run into, since the tutorial lets some taps through.
+void Player::WaitForInput() {
+  std::ignore = game_.StepUntil([] { return !game::UUIManager::S().IsInputBlocked(); }, kPatience);
+}
+
+void Player::WaitForReplies() {
+  game_.Step();
+  std::ignore = game_.StepUntil([] { return !JourneyHarness::Net().HasPendingRequests(); }, kReplySeconds);
+  game_.Step();
+}
+
+void Player::Screenshot(std::string_view name) {
+  game_.StepSeconds(kOpeningSeconds);
+  game_.EngineHarness::Screenshot(name);
+  EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "in the screenshot " << name;
+}
+
+JourneyHarness::JourneyHarness()
+    : config(game::AppConfig::Read(SourceFolder() / "content" / game::AppConfig::kFileName)),
+      key_listener_([this](LogLevel, std::string_view message) {
+        constexpr std::string_view kNote = game::TextTable::kMissingKeyNote;
+        if (message.starts_with(kNote)) missing_keys_.emplace(message.substr(kNote.size()));
+      }) {
+  config.SetServer(server.Address(), server.ServerListUrl());
+}
+
+// Both ends may be reading `tables_`, whose own end touches a global.
+JourneyHarness::~JourneyHarness() {
+  StopEngine();
+  server.Stop();
+  tables_.reset();
+  DestroyGlobals();
+  EXPECT_THAT(missing_keys_, testing::IsEmpty()) << "these keys have no text";
+}
+
+void JourneyHarness::SetTableFile(std::string_view name, std::string json) {
+  WriteAsset(fmt::format("Configs/{}", name), json);
+  if (!tables_) tables_.emplace();
+  server.UseTables(tables_->SetFile(name, std::move(json)));
+}
+
+}  // namespace test

@@ -1,0 +1,85 @@
+// The whole game, played as a person plays it. docs/testing.md says how to write a journey.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "game/core/app/app_config.h"
+#include "game/core/app/u_appliaction.h"
+#include "support/engine/ui_driver.h"
+#include "support/game/network_harness.h"
+#include "support/game/test_tables.h"
+
+namespace test {
+
+class JourneyHarness;
+
+// The person at the screen. Each action waits, as a person would, until its control has come and takes input, and
+// afterwards until the server has answered. What cannot be done throws, which ends the test.
+class Player : public UiDriver {
+ public:
+  explicit Player(JourneyHarness& game);
+
+  // Starts the game as the launcher does; with an account, as its --account does.
+  void Launch(std::string account = {});
+  // Launches with that account, and waits until the login has been answered.
+  void LogIn(std::string account);
+  // Quits and starts again on the same home folder. An account that was logged in is logged in again.
+  void Restart();
+
+  void Tap(std::string_view path);
+  void Tap(engine::Node& node);
+  void TypeInto(std::string_view path, std::string_view text);
+  std::string Text(std::string_view path);
+
+  // Until the node is shown, or is gone.
+  engine::Node& WaitFor(std::string_view path, double seconds = kPatience);
+  void WaitUntilGone(std::string_view path, double seconds = kPatience);
+  // Until a text that is shown anywhere, as in a notice, contains these words.
+  void WaitForText(std::string_view words, double seconds = kPatience);
+  void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
+
+  // Saves build/shots/<name>.png once windows have had time to open, and fails for any text that does not fit.
+  void Screenshot(std::string_view name);
+
+ private:
+  static constexpr double kPatience = 10;
+
+  void WaitForInput();
+  void WaitForReplies();
+
+  JourneyHarness& game_;
+  // Takes the player back to where the last launch led.
+  std::function<void()> come_back_;
+};
+
+class JourneyHarness : public NetworkHarness {
+ public:
+  JourneyHarness();
+  ~JourneyHarness() override;
+
+  static game::UAppliaction& Root() { return game::UAppliaction::S(); }
+
+  // Replaces a table for the client and the server. Before the launch.
+  template <class Row>
+  void SetTable(std::string json) {
+    SetTableFile(game::TableStore::GetFileName<Row>(), std::move(json));
+  }
+  // The keys that were looked up and have no text. Any that a test does not take fail it.
+  std::set<std::string> TakeMissingKeys() { return std::exchange(missing_keys_, {}); }
+
+  // What the next launch reads: the shipped file, with the test server's addresses.
+  game::AppConfig config;
+  Player player{*this};
+
+ private:
+  void SetTableFile(std::string_view name, std::string json);
+
+  std::optional<TestTables> tables_;
+  std::set<std::string> missing_keys_;
+  engine::LogListener key_listener_;
+};
+
+class Journey : public testing::Test, public JourneyHarness {};
+
+}  // namespace test
