@@ -125,7 +125,7 @@ TEST_F(Windows, OnlyTheEnabledRectangleReacts) {
 
   window->ok->GetNode().DestroyNow();
   Step();
-  TapAt(other);
+  ui.Tap("ProbeA/Other");
   EXPECT_EQ(window->other_clicks, 1);
 }
 
@@ -159,7 +159,7 @@ TEST_F(Windows, HooksMayOpenAndCloseWindows) {
   EXPECT_FALSE(a);
   EXPECT_THAT(Manager().GetUIWindow<ProbeA>()->hooks, ElementsAre("before", "show"));
   EXPECT_FALSE(Manager().GetUIWindow<ProbeB>());
-  EXPECT_FALSE(Manager().GetUIWindow<ProbeC>());
+  EXPECT_TRUE(Manager().GetUIWindow<ProbeC>()->IsVisable());  // opened after all had been hidden
 }
 
 TEST_F(Windows, NotifyWindowsTakeTurnsAndAMissingTemplateIsDropped) {
