@@ -16,6 +16,19 @@
 namespace engine {
 namespace {
 
+// How many of the next sub-meshes can go into the same draw call, as the parts of a merged figure often can.
+int CountAlikeAfter(int first, const Mesh& mesh, Renderer& renderer) {
+  const auto continues = [&](int next) {
+    const SubMesh before = mesh.SubMeshAt(next - 1);
+    const Material *a = renderer.MaterialOf(first).get(), *b = renderer.MaterialOf(next).get();
+    return before.first + before.count == mesh.SubMeshAt(next).first && a && b && a->shader == b->shader &&
+           a->HasSameAs(*b) && a->RenderQueue() == b->RenderQueue();
+  };
+  int next = first + 1;
+  while (next < mesh.SubMeshCount() && continues(next)) ++next;
+  return next - first - 1;
+}
+
 // A renderer on one of the camera's layers.
 struct Candidate {
   Renderer* renderer;
@@ -135,7 +148,8 @@ class ScenePass {
                                     .receive_shadows = has_shadows_ && candidate.ReceivesShadows(),
                                     .skinned = geometry.skinned,
                                     .mirrored = candidate.is_mirrored}};
-    for (; item.sub_mesh < geometry.mesh->SubMeshCount(); ++item.sub_mesh) {
+    for (; item.sub_mesh < geometry.mesh->SubMeshCount(); item.sub_mesh += 1 + item.options.following_sub_meshes) {
+      item.options.following_sub_meshes = CountAlikeAfter(item.sub_mesh, *geometry.mesh, renderer);
       item.material = renderer.MaterialOf(item.sub_mesh).get();
       if (!item.material) continue;
       item.queue = item.material->RenderQueue();

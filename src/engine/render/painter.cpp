@@ -144,7 +144,8 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, con
 
 void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
                    const DrawOptions& options) {
-  const SubMesh range = mesh.SubMeshAt(sub_mesh);
+  SubMesh range = mesh.SubMeshAt(sub_mesh);
+  for (int i = 1; i <= options.following_sub_meshes; ++i) range.count += mesh.SubMeshAt(sub_mesh + i).count;
   if (!material.shader || range.count == 0 || !mesh.Bind()) return;
   const Shader& shader = *material.shader;
   const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &shader.Defaults()};

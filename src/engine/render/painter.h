@@ -30,6 +30,7 @@ struct DrawOptions {
   const Properties* overrides = nullptr;  // in place of the material's values
   std::optional<Box2> clip;               // in pixels of the target
   Stencil stencil;
+  int following_sub_meshes = 0;  // that are drawn with this one; their indices must follow its own
   bool write_color = true;
   bool receive_shadows = false;
   bool skinned = false;

@@ -43,6 +43,8 @@ class Properties {
   const PropertyValue* FindOwn(std::string_view name) const;
   const Values& OwnValues() const { return values_; }
 
+  bool HasSameAs(const Properties& other) const { return values_ == other.values_ && keywords_ == other.keywords_; }
+
   void SetKeyword(std::string_view keyword, bool enabled);
   void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
   void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }

@@ -56,7 +56,7 @@ class Avatar : public Component {
   void SetPartObj(const row::AvatarModel& model, AvatarParts part);
   void RemovePartObj(AvatarParts part);
   std::vector<ModelPart> GetPart(AvatarParts part) const;
-  Materials GetMatsByPart(AvatarParts part) const;
+  Materials GetMatsByPart(AvatarParts part) const { return MaterialsOf({part}); }
   Materials GetHairMaterial() const { return GetMatsByPart(proto::A_HAIR); }
   Materials GetBodyMaterials() const;
   // Those of the nearest level of detail.
@@ -120,11 +120,14 @@ class Avatar : public Component {
   static Ref<Node> LoadLevel(const row::AvatarModel& model, size_t level);
   static void ReturnToPool(const ModelPart& part);
 
+  Materials MaterialsOf(std::initializer_list<AvatarParts> parts) const;
   void PrepareMaterial(AvatarParts part, Material& material);
   void MatColor(AvatarParts part, Material& material) const;
   void HangOnBone(Node& model, AvatarParts part, std::string_view bone);
   void MatchEyebrows(int32_t hair_id, const Material& hair);
   void ReturnAllParts();
+  std::map<int32_t, int32_t> CoverWeights() const;
+  void RebuildLevel(size_t level, std::span<const ModelPart* const> shown);
 
   Color skin_color_ = Color::Hex(0xF8CDA5);
   Color hair_color_ = Color::Hex(0x7A4A2A);

@@ -8,7 +8,7 @@ class Animator;
 
 namespace game {
 
-class EquipData;
+struct EquipData;
 class RiskerInfoData;
 
 // The `AvatarType` column of an `AnimationSound` row.
@@ -74,7 +74,7 @@ class AvatarCharacter : public Avatar {
  private:
   void ApplyModelRow(AvatarParts part, const row::AvatarModel& model);
   void ApplyColorRow(AvatarParts part, std::string_view color_id);
-  void PutOnDefault(AvatarParts part);
+  bool PutOnDefault(AvatarParts part);
   void MoveWeapons(bool to_attack);
   void PlayAniSound(std::string_view trigger);
   std::vector<Ref<Animator>> FaceAnimators() const;

@@ -62,6 +62,8 @@ class AvatarManager : public XSingleton<AvatarManager> {
   Ref<Node> InitSkeleton(proto::RaceType race, proto::SexType sex) const;
   Ref<AvatarScene> SpawnAvatar(proto::RaceType race, proto::SexType sex) const;
   Ref<AvatarUI> SpawnAvatarUI(proto::RaceType race, proto::SexType sex, Vec4 clip) const;
+  Ref<AvatarScene> SpawnAvatar(const row::LooksGroup& looks) const;
+  Ref<AvatarUI> SpawnAvatarUI(const row::LooksGroup& looks, Vec4 clip) const;
 
   std::vector<Ptr<const row::AvatarDefault>> avatar_defaults_;
   std::vector<Ptr<const row::AnimationSound>> ani_sounds_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "game/core/prelude.h"
 

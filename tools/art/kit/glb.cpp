@@ -67,6 +67,7 @@ class GlbWriter {
     file_.buffers.emplace_back();
     file_.scenes.emplace_back();
     file_.defaultScene = 0;
+    if (!model.animator.empty()) file_.scenes[0].extras = Value(Value::Object{{"animator", Value(model.animator)}});
     for (const ModelMaterial& material : model.materials) AddMaterial(material);
     for (const ModelNode& node : model.nodes) AddNode(node);
     AddSkin();
@@ -100,6 +101,8 @@ class GlbWriter {
     tinygltf::Node& node = file_.nodes.emplace_back();
     node.name = source.name;
     node.translation = Numbers(ToFile(LocalPosition(source)));
+    const Vec4 turn = ToFile(engine::FromEuler(source.turn));
+    node.rotation = {turn.x, turn.y, turn.z, turn.w};
     (source.parent == kNone ? file_.scenes[0].nodes : file_.nodes[source.parent].children).push_back(index);
     if (source.is_bone) joints_.push_back(index);
     return index;

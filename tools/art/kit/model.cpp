@@ -42,6 +42,22 @@ void Model::BonePair(const std::string& limb, Vec3 left, const std::string& pare
   Bone(limb + "_R", left * Vec3(-1, 1, 1), parent_is_pair ? parent + "_R" : parent);
 }
 
+void Model::Socket(std::string name, Vec3 position, Vec3 turn, std::string_view parent) {
+  Node(std::move(name), position, parent);
+  nodes.back().turn = turn;
+}
+
+void Model::Scale(float factor) {
+  Piece(*this, 0).Scale(factor);
+  for (ModelNode& node : nodes) node.position *= factor;
+  for (Clip& clip : clips) {
+    for (Clip::Track& track : clip.tracks) {
+      if (track.channel != Clip::Channel::kMove) continue;
+      for (Vec3& offset : track.samples) offset *= factor;
+    }
+  }
+}
+
 void Model::Material(ModelMaterial material) {
   const int index = IndexOf(materials, material.name);
   (index == kNone ? materials.emplace_back() : materials[index]) = std::move(material);

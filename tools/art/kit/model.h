@@ -15,8 +15,9 @@ using engine::Random;
 struct ModelNode {
   std::string name;
   int parent = kNone;
-  Vec3 position;  // in the model's space; at rest no node is turned or scaled
+  Vec3 position;  // in the model's space; at rest only a socket is turned, and no node is scaled
   bool is_bone = false;
+  Vec3 turn{0};
 };
 
 struct ModelMaterial {
@@ -72,9 +73,14 @@ class Model {
   void Bone(std::string name, Vec3 position, std::string_view parent = {});
   // `limb`_L at `left`, and `limb`_R across from it. A parent that is such a pair too is named without its ending.
   void BonePair(const std::string& limb, Vec3 left, const std::string& parent);
+  // A node without children that is turned by these angles, and with it what the game hangs there.
+  void Socket(std::string name, Vec3 position, Vec3 turn, std::string_view parent);
   void Material(ModelMaterial material);
   Clip& Loop(std::string name, float seconds);
   Clip& Once(std::string name, float seconds);
+
+  // Scales all that there is so far: faces, nodes and the moves of clips.
+  void Scale(float factor);
 
   float Between(float min, float max) { return random.Range(min, max); }
 
@@ -89,6 +95,8 @@ class Model {
   std::vector<ModelMaterial> materials = {{"Main"}};
   std::vector<std::string> shapes;
   std::deque<Clip> clips;
+  // The path of an .animator file to play, in place of the model's own clips.
+  std::string animator;
 
  private:
   // Joins rings of equally many points, from the bottom up, and closes both ends.

@@ -3,9 +3,7 @@
 namespace art {
 namespace {
 
-constexpr Vec3 kShoulder{-0.27f, 0.92f, 0}, kElbow{-0.33f, 0.73f, 0}, kWrist{-0.36f, 0.57f, 0};
-constexpr Vec3 kHip{-0.12f, 0.5f, 0}, kKnee{-0.12f, 0.28f, 0};
-constexpr float kChin = 1, kEyeLine = 1.27f, kFace = 0.305f;
+constexpr float kEyeLine = 1.27f, kFace = 0.305f;
 
 void AddEyes(Model& m, Color brows) {
   m.Group([&] {

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/render/gltf/parts.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -39,11 +40,14 @@ class ModelBuilder {
         paths_(nodes_.size()) {}
 
   void Build() {
-    for (const int top : document_.At(model_.scenes, std::max(model_.defaultScene, 0), "scene").nodes) {
-      AddNode(top, root_, "", 0);
-    }
+    const tinygltf::Scene& scene = document_.At(model_.scenes, std::max(model_.defaultScene, 0), "scene");
+    for (const int top : scene.nodes) AddNode(top, root_, "", 0);
     for (size_t i = 0; i < nodes_.size(); ++i) {
       if (nodes_[i] && model_.nodes[i].mesh >= 0) AddRenderer(*nodes_[i], model_.nodes[i]);
+    }
+    if (scene.extras.Has("animator")) {
+      const std::string& path = scene.extras.Get("animator").Get<std::string>();
+      return root_.Add<Animator>()->SetController(Assets::Require<AnimatorController>(path));
     }
     std::vector<Shared<AnimationClip>> clips;
     for (int i = 0; i < std::ssize(model_.animations); ++i) clips.push_back(ReadGltfClip(document_, i, paths_));

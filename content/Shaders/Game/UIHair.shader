@@ -1,0 +1,1 @@
+<Shader base="Game/Hair"/>

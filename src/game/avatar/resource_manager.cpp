@@ -1,0 +1,33 @@
+#include "game/avatar/resource_manager.h"
+
+#include "game/core/log/debuger.h"
+#include "game/core/res/resources_manager.h"
+
+namespace game {
+
+LoadedObject ResourceAgentDefault::LoadObject(std::string_view path) {
+  ResourcesManager& resources = ResourcesManager::S();
+  if (Assets::TryLoad<Template>(path)) return {.prefab = resources.Load<Template>(path)};
+  if (Assets::TryLoad<Texture>(path)) return {.texture = resources.Load<Texture>(path)};
+  Debuger::LogErrorFormat("failed to  load prefab {0}", path);
+  return {};
+}
+
+void ResourceAgentDefault::UnloadObject(Ref<Node> object) { ResourcesManager::S().UnloadObject(object); }
+
+void ResourceManager::SetLoaderAgent(std::unique_ptr<ResourceAgent> agent) {
+  if (!agent) return Debuger::LogError("loader agent  is null ");
+  loader_ = std::move(agent);
+}
+
+LoadedObject ResourceManager::LoadObject(std::string_view path) {
+  if (loader_) return loader_->LoadObject(path);
+  Debuger::LogError("please set  resource loader agent");
+  return {};
+}
+
+void ResourceManager::UnloadObject(Ref<Node> object) {
+  if (loader_) loader_->UnloadObject(object);
+}
+
+}  // namespace game

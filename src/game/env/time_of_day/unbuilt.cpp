@@ -1,0 +1,10 @@
+#include "engine/base/unbuilt.h"
+
+#include "game/env/time_of_day/tod_manager.h"
+
+namespace game {
+
+Ptr<const TODRoleLight> TODManager::GetNowRoleLight() const { return Unbuilt<Ptr<const TODRoleLight>>(); }
+void TODManager::AddDaySubCallFunction(const Object&, std::function<void(proto::DaySubType)>) { Unbuilt(); }
+
+}  // namespace game

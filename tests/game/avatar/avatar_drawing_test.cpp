@@ -1,0 +1,170 @@
+#include "avatar_fixture.h"
+#include "engine/render/graphics.h"
+#include "game/avatar/character_render_texture.h"
+#include "support/server/test_client.h"
+#include "support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class AvatarDrawingTest : public AvatarTest {
+ protected:
+  // The camera looks at the figures' fronts, from that far away.
+  void BuildLawn(float distance) {
+    Screen::SetSize({1500, 420});
+    Build(fmt::format(R"(<Camera position="0 {} {}" rotation="20 180 0" fieldOfView="18"/>
+        <Light rotation="50 150 0"/> <Environment/>
+        <MeshRenderer mesh="Plane" scale="200" tint="#8CC265" castShadows="false"/>)",
+                      0.9f + distance * 0.364f, distance));
+  }
+
+  // A new player's adventurers, as the server sends them, in a row.
+  std::vector<Ref<AvatarScene>> LineUpAdventurers() {
+    std::vector<Ref<AvatarScene>> row;
+    const proto::S2C_QueryCityInfo city = TestServer().LogIn("ada").Ask(proto::C2S_QueryCityInfo());
+    for (const proto::RiskerInfo& info : city.risker_info()) {
+      const Vec3 place(5.25f - 1.5f * row.size(), 0, 0);
+      row.push_back(Avatars().GAvatarScene(MakeShared<RiskerInfoData>(info), {}, place, FromEuler({0, -18, 0}), Vec3(1),
+                                           "Avatar"));
+    }
+    return row;
+  }
+};
+
+TEST_F(AvatarDrawingTest, TheFirstAdventurersDifferAndGoThroughTheirMotions) {
+  BuildLawn(10.5f);
+  const auto adventurers = LineUpAdventurers();
+  std::set<int> coats, hair_colors;
+  for (const auto& each : adventurers) {
+    coats.insert(each->AvatarIds.at(proto::A_CLOTHES));
+    hair_colors.insert(each->AvatarIds.at(proto::A_HAIR_COLOR));
+  }
+  EXPECT_EQ(coats.size(), 8);
+  EXPECT_GE(hair_colors.size(), 6);
+
+  struct Motion {
+    std::string trigger;
+    float speed, seconds;
+    std::string state;
+  };
+  Picture before;
+  for (const Motion& motion : {Motion{"", 0, 0.2f, "Idle"},
+                               {"Ani_Move", 2, 0.6f, "Walk"},
+                               {"", 0, 0.3f, "Idle"},
+                               {"Ani_Working", 0, 0.2f, "Work"},
+                               {"Ani_Attack", 0, 0.33f, "Attack"},
+                               {"Ani_Cheers", 0, 0.4f, "Cheer"},
+                               {"Ani_SitDown", 0, 1, "Sit"},
+                               {"Ani_Dead", 0, 3, "Dead"}}) {
+    for (const auto& each : adventurers) {
+      each->SetFloat("Speed", motion.speed);
+      each->SetTrigger(motion.trigger);
+    }
+    StepSeconds(motion.seconds);
+    for (const auto& each : adventurers) EXPECT_EQ(each->BodyAnimator()->CurrentState(), "Base Layer." + motion.state);
+    const Picture now = Screenshot("adventurers_" + motion.state);
+    if (!before.bytes.empty()) EXPECT_GT(DifferingPixels(before, now), 5000) << motion.state;
+    before = now;
+  }
+  EXPECT_LT(adventurers[0]->GetBoneByName("Head")->Position().y, 0.4f);
+}
+
+TEST_F(AvatarDrawingTest, AFarAdventurerIsStillThereAndCostsFewDrawCalls) {
+  BuildLawn(110);
+  const Picture empty = Capture();
+  const int calls_without = Global<Graphics>().stats.draw_calls;
+  const int count = LineUpAdventurers().size();
+  EXPECT_GT(DifferingPixels(empty, Screenshot("adventurers_far")), 50 * count);
+  EXPECT_LE(Global<Graphics>().stats.draw_calls - calls_without, 6 * count)
+      << "body, hair, face, weapon, and two shadows";
+}
+
+TEST_F(AvatarDrawingTest, MonstersAndTownspeopleWalkAndFall) {
+  BuildLawn(10.5f);
+  std::vector<Ref<AvatarScene>> cast;
+  for (const int looks : {101, 102, 103, 201, 202, 203, 3}) {
+    float height = 0;
+    const Ref<Node> model = Avatars().GModelByLooksGroup(looks, {}, height, "Avatar");
+    model->SetPosition({5.1f - 1.7f * cast.size(), 0, 0});
+    cast.push_back(model->Get<AvatarScene>());
+    cast.back()->SetFloat("Speed", 1);
+  }
+  StepSeconds(0.5);
+  Screenshot("cast_walking");
+  for (const auto& each : cast) EXPECT_TRUE(each->BodyAnimator()->IsInState("Walk"));
+  for (const auto& each : cast) each->SetTrigger("Ani_Dead");
+  StepSeconds(3);
+  Screenshot("cast_fallen");
+  for (const auto& each : cast) EXPECT_TRUE(each->BodyAnimator()->IsInState("Dead"));
+}
+
+TEST_F(AvatarDrawingTest, ACoatComesOnAndOffAndAnAttackDrawsTheWeapon) {
+  tables.Set<row::Equip>(R"([{"ID": 1, "Type": 3, "MaleAvatar": [303], "FemaleAvatar": [301]},
+                             {"ID": 2, "Type": 2, "MaleAvatar": [341]}])");
+  BuildLawn(6);
+  const auto avatar = Person();
+  Wear(*avatar, {kCroppedHair, kDarkSkin});
+  avatar->BodyAnimator()->speed = 0;
+  const Picture plain = Screenshot("coat_off");
+  EquipData coat;
+  coat.Config = FindRow<row::Equip>(1);
+  avatar->SetEquip(true, coat, false);
+  EXPECT_GT(DifferingPixels(plain, Screenshot("coat_on")), 2000);
+  EXPECT_EQ(avatar->GetPart(proto::A_CLOTHES).at(0).ID, kMageCoat);
+  avatar->SetEquip(false, coat, true);
+  EXPECT_LT(DifferingPixels(plain, Capture()), 20);
+  EXPECT_TRUE(avatar->EquipIds.empty());
+
+  avatar->SetEquip(FindRow<row::Equip>(2));
+  for (const auto [trigger, bone] :
+       {std::pair{"Ani_Idle", "Weapon_Back"}, {"Ani_Attack", "Weapon_R"}, {"Hurt", "Weapon_Back"}}) {
+    avatar->SetTrigger(trigger);
+    for (const int level : {0, 1}) EXPECT_EQ(ModelOf(*avatar, proto::A_ARM, level)->Parent()->Name(), bone);
+  }
+}
+
+TEST_F(AvatarDrawingTest, APortraitIsClippedUnarmedAndGreysOut) {
+  constexpr int kListBottom = 60;
+  const Ref<Node> list = Build(R"(<Camera name="Eye" position="0 0 -20" orthographic="true" background="#000000"/>
+      <Canvas name="List" layer="UI" mode="camera" camera="Eye"/>)")
+                             ->Find("List");
+  proto::RiskerInfo info;
+  for (const int id : FindRow<row::AvatarGroup>(kKnightLooks)->Avatar) info.add_risker_res(id);
+  const auto portrait = Avatars().GAvatarUI(MakeShared<RiskerInfoData>(info), list, {0, -95, 0}, FromEuler({0, 180, 0}),
+                                            Vec3(125), {0, kListBottom, kSide, kSide}, "UI");
+  const auto count_pixels = [](const Picture& picture, int below, auto matches) {
+    int count = 0;
+    for (int at = 0; at < below * kSide; ++at) count += matches(picture.At({at % kSide, at / kSide}));
+    return count;
+  };
+  const auto is_drawn = [](Color color) { return color.r + color.g + color.b > 0.1f; };
+  const auto is_colored = [](Color color) { return std::abs(color.r - color.b) > 0.05f; };
+
+  const Picture colored = Screenshot("portrait");
+  EXPECT_GT(count_pixels(colored, kSide, is_colored), 2000);
+  EXPECT_EQ(count_pixels(colored, kListBottom - 1, is_drawn), 0);
+  EXPECT_FALSE(ModelOf(*portrait, proto::A_ARM)->IsActive());
+  portrait->GrayAvatar(true);
+  const Picture gray = Screenshot("portrait_gray");
+  EXPECT_EQ(count_pixels(gray, kSide, is_colored), 0);
+  EXPECT_GT(count_pixels(gray, kSide, is_drawn), 2000);
+}
+
+TEST_F(AvatarDrawingTest, EachRenderTextureShowsItsModelOnAStageOfItsOwn) {
+  for (const float height : {0, 100}) {
+    const Ref<Node> model = Avatars().GUIModelByLooksGroup(kKnightLooks, {}, "UI");
+    const auto portrait = CharacterRenderTexture::Create(*model, kForward, 2, 64, 64);
+    portrait->rtCamera->Render();
+    EXPECT_EQ(model->Position(), Vec3(0, height, -3000));
+    EXPECT_EQ(portrait->texture->Pixels().At({32, 32}).a, 1);
+    EXPECT_EQ(portrait->texture->Pixels().At({1, 1}).a, 0);
+    portrait->Release();
+    Step();
+    EXPECT_FALSE(model);
+  }
+}
+
+}  // namespace
+}  // namespace test

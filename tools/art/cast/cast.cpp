@@ -1,0 +1,86 @@
+#include "art/cast/cast.h"
+
+namespace art {
+namespace {
+
+constexpr char kPersonAnimator[] = "Animators/Person";
+
+float AreaOf(const Face& face) {
+  Vec3 sum{0};
+  for (size_t i = 0; i < face.corners.size(); ++i) {
+    sum += glm::cross(face.corners[i].position, face.corners[(i + 1) % face.corners.size()].position);
+  }
+  return glm::length(sum) / 2;
+}
+
+// Leaves out what covers about a pixel where the far level is drawn.
+void DropSmallFaces(Model& m) {
+  constexpr float kLeastArea = 0.0045f;
+  std::erase_if(m.faces, [](const Face& face) { return AreaOf(face) < kLeastArea; });
+}
+
+Color WithDyeFixed(Color color, Color skin, Color hair) {
+  if (color.a == kSkinDye.a) return (color * skin).WithAlpha(1);
+  if (color.a == kHairDye.a) return (color * hair).WithAlpha(1);
+  if (color.a == kStreakDye.a) return Shade(color * hair, 1.15f).WithAlpha(1);
+  return color.a == kIrisDye.a ? kInk : color;
+}
+
+}  // namespace
+
+void CastSkeleton(Model& m) {
+  constexpr Vec3 kGrip{0.37f, 0.53f, 0.01f};
+  HumanSkeleton(m);
+  m.Socket("Weapon_R", kGrip, {68, 14, 0}, "Hand_R");
+  m.Socket("Weapon_L", kGrip * Vec3(-1, 1, 1), {85, 0, 0}, "Hand_L");
+  m.Socket("Weapon_Upright", kGrip + Vec3(0.03f, 0, 0.04f), {22, 0, -9}, "Hand_R");
+  m.Socket("Weapon_Back", {0.36f, 1.02f, -0.36f}, {0, 0, 138}, "Spine");
+  m.Socket("Weapon_Sling", {0, 0.8f, -0.36f}, {42, 90, 0}, "Spine");
+}
+
+void AddHungPart(const std::string& name, const Description& describe) {
+  for (const bool is_far : {false, true}) {
+    AddModel("Models/Avatar/" + name + (is_far ? "_Far" : ""), [=](Model& m) {
+      describe(m);
+      if (is_far) DropSmallFaces(m);
+      m.Scale(kCastScale);
+    });
+  }
+}
+
+void AddWornPart(const std::string& name, const Description& describe) {
+  AddHungPart(name, [=](Model& m) {
+    HumanSkeleton(m);
+    describe(m);
+  });
+}
+
+void AddWholePerson(const std::string& path, Color skin, Color hair, const Description& describe) {
+  AddModel(path, [=](Model& m) {
+    CastSkeleton(m);
+    describe(m);
+    for (Face& face : m.faces) {
+      face.color = WithDyeFixed(face.color, skin, hair);
+      face.material = 0;
+      for (Corner& corner : face.corners) corner.shifts.clear();
+    }
+    m.materials = {{"Figure"}};
+    m.animator = kPersonAnimator;
+    m.Scale(kCastScale);
+  });
+}
+
+FAMILY {
+  const std::pair<std::string, float> kShoulderWidths[] = {
+      {"HumanMale", 1}, {"HumanFemale", 0.94f}, {"SpriteMale", 0.96f}, {"SpriteFemale", 0.92f}};
+  for (const auto& [body, width] : kShoulderWidths) {
+    AddModel("Models/Avatar/Skeleton/" + body, [width](Model& m) {
+      CastSkeleton(m);
+      for (ModelNode& node : m.nodes) node.position.x *= width;
+      m.animator = kPersonAnimator;
+      m.Scale(kCastScale);
+    });
+  }
+}
+
+}  // namespace art
