@@ -3,6 +3,7 @@
 #include "engine/base/global.h"
 #include "engine/canvas/drawing/canvas_system.h"
 #include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/keyboard_navigation.h"
 #include "engine/input/input.h"
 #include "engine/panels/panel.h"
 #include "engine/scene/frame.h"
@@ -58,6 +59,7 @@ void UiEvents::Select(Ref<Node> node) {
 }
 
 void UiEvents::Process() {
+  Global<KeyboardNavigation>().Process(*this);
   std::erase_if(fingers_, [](const auto& finger) { return !finger.second.is_down; });
   ProcessFingers();
   if (fingers_.empty() || mouse_[0].is_down) ProcessMouse();

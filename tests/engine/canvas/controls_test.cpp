@@ -55,6 +55,22 @@ TEST_F(Controls, AButtonClicksUnlessItIsCoveredGreyedOrLeft) {
   EXPECT_THAT(heard, testing::Not(HasSubstr("button")));
 }
 
+TEST_F(Controls, KeysGoToTheNextControlThatAPointerCouldReachAndClickIt) {
+  Node& page = Show(R"(<Button name='A' at='-400 0'/><Button name='Covered' at='-200 0'/><Image at='-200 0' size='180'/>
+      <Button name='Grey' interactable='false'/><Button name='B' at='200 0'/><Image name='Mask' anchor='fill' active='false'/>)");
+  std::string heard;
+  for (const char* name : {"A", "Covered", "Grey", "B"}) {
+    ui.Get<Button>(name).clicked.Connect(owner, [&, name] { heard += name; });
+  }
+  ui.Tap("A");
+  for (const Key key : {Key::kRight, Key::kEnter, Key::kLeft, Key::kSpace}) PressKey(key);
+  EXPECT_EQ(heard, "ABA");
+
+  page.Find("Mask")->SetActive(true);
+  PressKey(Key::kEnter);
+  EXPECT_EQ(heard, "ABA");
+}
+
 TEST_F(Controls, TwoFingersClickTwoButtonsAndAButtonMayDestroyItsWindow) {
   Node& page = Show("<Button name='A' at='-200 0'/><Button name='B' at='200 0'/>");
   int clicks = 0;
