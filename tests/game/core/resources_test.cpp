@@ -41,6 +41,7 @@ TEST_F(Resources, WhatIsMissingIsLoggedOnce) {
 TEST_F(Resources, AnIconIsALineOfAListAPictureOrATemplate) {
   WriteAsset("SpritePrefab/Tale.txt", "Keep 🏰\r\nFlag 🚩\n");
   WriteAsset("SpritePrefab/Tale/Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)");
+  WriteAsset("SpritePrefab/Tale/Tower.xml", R"(<SpriteRenderer sprite="SpritePrefab/Tale/Keep"/>)");
   const Shared<Sprite> keep = Assets::Load<Sprite>("🏰");
 
   std::vector<Shared<Sprite>> arrived;
@@ -56,6 +57,7 @@ TEST_F(Resources, AnIconIsALineOfAListAPictureOrATemplate) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Load resource fail: SpritePrefab/Tale/None"));
 
   EXPECT_EQ(resources.LoadTaleTypeIcon("Flag")->Size(), Vec2(8, 4));
+  EXPECT_EQ(resources.LoadTaleTypeIcon("Tower"), keep);
 }
 
 TEST_F(Resources, EveryItemHasAnIcon) {

@@ -1,4 +1,6 @@
+#include "game/data/recent/recent_manager.h"
 #include "game/net/call.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "store_fixture.h"
 
 namespace test {
@@ -36,6 +38,19 @@ TEST_F(StoreAndServer, TheLoadedCityAgreesWithTheServer) {
   EXPECT_EQ(Store().PlayerLeaderInfo->ID(), ada.RiskerId(kLead));
 }
 
+TEST_F(StoreAndServer, ActivityLogsSurviveAReloadOfTheCity) {
+  LoadCity();
+  const int64_t lead = Store().GetLeadInfo()->ID();
+  for (int house = 1; house <= 20; ++house) {
+    for (int twice = 0; twice < 2; ++twice) RecentManager::S().AddRecent(MakeShared<RecentWorking>(lead, house));
+  }
+  LoadCity();
+  const auto& entries = Store().GetLeadInfo()->Recent();
+  ASSERT_EQ(entries.size(), 15);
+  EXPECT_EQ(entries.front()->BuildingId(), 20);
+  EXPECT_EQ(entries.back()->BuildingId(), 6);
+}
+
 TEST_F(StoreAndServer, TwoRestsThatEndInOneHouseSendOneQuery) {
   Rest(1, 50);
   Rest(2, 50);
@@ -47,6 +62,17 @@ TEST_F(StoreAndServer, TwoRestsThatEndInOneHouseSendOneQuery) {
   const auto queries = server.Requests<proto::C2S_QueryRiskerRest>();
   ASSERT_EQ(queries.size(), 1);
   EXPECT_THAT(queries[0].building_id(), ElementsAre(50));
+}
+
+TEST_F(StoreAndServer, NothingIsCheckedDuringAVisit) {
+  CruiseMgr::S().MarkVisitBegun(2);
+  Rest(1, 50);
+  StepSeconds(3);
+  EXPECT_TRUE(server.Requests<proto::C2S_QueryRiskerRest>().empty());
+  server.Hold<proto::C2S_QueryRiskerRest>();
+  CruiseMgr::S().MarkVisitEnded();
+  StepSeconds(5);
+  EXPECT_EQ(server.Requests<proto::C2S_QueryRiskerRest>().size(), 1);
 }
 
 TEST_F(StoreAndServer, AnEndedRecoveryIsReportedAndAFreshOneKept) {

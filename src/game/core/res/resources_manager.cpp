@@ -1,6 +1,7 @@
 #include "game/core/res/resources_manager.h"
 
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/city_rows.h"
@@ -26,6 +27,11 @@ bool IsGivenResourceName(std::string_view name) {
   return !name.empty();
 }
 
+Shared<Sprite> SpriteOfTemplate(const Shared<Template>& icon) {
+  const Ref<SpriteRenderer> renderer = icon ? icon->Root().Get<SpriteRenderer>() : nullptr;
+  return renderer ? renderer->sprite : nullptr;
+}
+
 const std::string& ModelNameOf(const row::BuildingLevel& level) {
   const int stage = level.BuidlingID == Constants()->CITYID ? PlayerDataManager::S().CityPromotion() : 0;
   if (stage < 1) return level.ModelRes;
@@ -47,7 +53,7 @@ void ResourcesManager::UnloadObject(Ref<Node> object) {
 Shared<Sprite> ResourcesManager::LoadSprite(Name path) {
   if (const auto cached = sprite_cache_.find(path); cached != sprite_cache_.end()) return cached->second;
   Shared<Sprite> sprite = Assets::TryLoad<Sprite>(path);
-  if (!sprite) Load<Template>(path);
+  if (!sprite) sprite = SpriteOfTemplate(Load<Template>(path));
   return sprite_cache_[std::string(path)] = sprite;
 }
 
