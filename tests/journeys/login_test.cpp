@@ -124,7 +124,7 @@ TEST_F(Login, ADroppedConnectionLogsInAgainAndARefusalLeadsBackToTheLogin) {
   EXPECT_EQ(server.Requests<proto::C2S_ReLogin>().at(0).token(), "ada");
   EXPECT_THAT(server.RequestNames(), Contains("C2S_CastleInitComplete"));
 
-  FinishRequests();
+  player.WaitForCastle();
   server.ForgetRequests();
   server.RefuseNext<proto::C2S_ReLogin>();
   server.DropConnections();

@@ -8,6 +8,12 @@ namespace game {
 // One commission, on offer or under way.
 class CommissionInfoData {
  public:
+  int64_t Id() const;
+  int32_t ConfigId() const;
+  proto::CommissionType CommissionType() const;
+  bool IsTimeOut() const;
+  bool IsFail() const;
+  bool FailNotReward() const;
   const proto::CommissionInfo& Info() const { return info_; }
   int32_t CameraId() const;
   ERecommendType RecommendType() const;

@@ -12,6 +12,8 @@ class CommissionInfoData;
 // The commissions that are on offer or under way.
 class CommissionManager : public XSingleton<CommissionManager> {
  public:
+  void UpdateCommissionAITree();
+  void DestroyAllSimulator();
   Shared<CommissionInfoData> GetCommission(int32_t config_id) const;
   // Hands what is kept on this machine to the root.
   void PersistCommission();

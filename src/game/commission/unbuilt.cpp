@@ -2,6 +2,7 @@
 
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
@@ -26,5 +27,19 @@ void UIExploreMode::UpdatePinch(float) { Unbuilt(); }
 
 void CommissionManager::PersistCommission() { Unbuilt(); }
 void CommissionManager::QueryCommissions(proto::GameEventType, std::function<void()>) { Unbuilt(); }
+
+void CommissionManager::UpdateCommissionAITree() { Unbuilt(); }
+void CommissionManager::DestroyAllSimulator() { Unbuilt(); }
+
+int64_t CommissionInfoData::Id() const { return Unbuilt<int64_t>(); }
+int32_t CommissionInfoData::ConfigId() const { return Unbuilt<int32_t>(); }
+proto::CommissionType CommissionInfoData::CommissionType() const { return Unbuilt<proto::CommissionType>(); }
+bool CommissionInfoData::IsTimeOut() const { return Unbuilt<bool>(); }
+bool CommissionInfoData::IsFail() const { return Unbuilt<bool>(); }
+bool CommissionInfoData::FailNotReward() const { return Unbuilt<bool>(); }
+
+Ptr<const row::LevelSpawn> LevelPointView::Config() const { return Unbuilt<Ptr<const row::LevelSpawn>>(); }
+void LevelPointView::SetConfig(Ptr<const row::LevelSpawn> config) { Unbuilt(); }
+void LevelPointView::UpdateBarrierPointInfo(const proto::BarrierPointInfo& info) { Unbuilt(); }
 
 }  // namespace game

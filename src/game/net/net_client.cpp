@@ -44,6 +44,7 @@ void NetClient::SetServer(std::string host, int32_t port) {
 }
 
 void NetClient::Connect() {
+  was_evicted_ = false;
   reconnect_.Stop();
   EndReconnect();
   retry_count_ = 0;
@@ -56,7 +57,8 @@ void NetClient::Disconnect() {
 }
 
 void NetClient::TryToSend(Shared<IHandler> handler, bool need_mask, bool immediately) {
-  requests_.Add(std::move(handler), need_mask, immediately);
+  // After an eviction no reply will come to lift a mask, and the box that says so has to take a tap.
+  requests_.Add(std::move(handler), need_mask && !was_evicted_, immediately);
 }
 
 bool NetClient::SendAction(const ProtoMessage& message) {
@@ -120,6 +122,7 @@ void NetClient::HandleDisconnect(int32_t code) {
   if (code == proto::CR_SERVER_UPDATE) {
     LeaveGame();
   } else if (code == proto::CR_REPLICATION_LOGIN) {
+    was_evicted_ = true;
     ShowOtherLoginBox();
     Disconnect();
   } else {

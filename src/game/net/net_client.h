@@ -66,6 +66,7 @@ class NetClient : public XSingleton<NetClient>, public IRpcManager, private ITas
   int32_t last_task_seq_index_ = -1;
   CoroutineHandle reconnect_;
   // From the loss of a connection or a failed attempt until the next attempt has ended. Input is masked meanwhile.
+  bool was_evicted_ = false;
   bool is_reconnecting_ = false;
   int retry_count_ = 0;
   std::string debug_string_;

@@ -1,5 +1,6 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/risker/castle_gu_zheng_view.h"
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/change_job_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
@@ -14,5 +15,9 @@ void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>&) { Unbuilt(); }
 void UIRecruitRisker::ShowRecruit(ERecruitType, std::function<void(UIRecruitRisker&)>) { Unbuilt(); }
 
 void CastlePrizePoolCfg::CamToRoom() { Unbuilt(); }
+
+void CastleGuZhengView::SetInfo(const proto::PrizePoolInfo& info) { Unbuilt(); }
+
+Ref<Node> CastlePrizePoolCfg::GetRoomPoint() const { return Unbuilt<Ref<Node>>(); }
 
 }  // namespace game

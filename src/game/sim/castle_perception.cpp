@@ -33,6 +33,11 @@ void RefuseRepeatedProperties(const proto::Monster& monster) {
   }
 }
 
+template <class Place, class View>
+Shared<Place> JoinPlace(CastlePerception& per, const Ref<View>& view) {
+  return view ? per.JoinElement(MakeElement<Place>(per.EmptyControllor, view)) : nullptr;
+}
+
 }  // namespace
 
 CastlePerception::CastlePerception(sim::CastleState& state, Ref<ICastlePerceptionView> view)
@@ -43,24 +48,23 @@ CastleState& CastlePerception::CastleState() const { return static_cast<sim::Cas
 const Ref<IStateView>& CastlePerception::StateView() const { return CastleState().View(); }
 
 Shared<CastleBuilding> CastlePerception::CreateBuilding(const proto::BuildingInfo& build) {
-  return JoinElement(MakeElement<CastleBuilding>(EmptyControllor, view_->CreateBuilding(build.config_id(), build)));
+  return JoinPlace<CastleBuilding>(*this, view_->CreateBuilding(build.config_id(), build));
 }
 
 Shared<CastleRegion> CastlePerception::CreateRegin(const proto::BlockInfo& regin_info) {
-  return JoinElement(MakeElement<CastleRegion>(EmptyControllor, view_->CreateRegin(regin_info)));
+  return JoinPlace<CastleRegion>(*this, view_->CreateRegin(regin_info));
 }
 
 Shared<LevelPointElement> CastlePerception::CreateLevelPoint(const proto::BarrierPointInfo& data, UVector3 pos) {
-  return JoinElement(MakeElement<LevelPointElement>(EmptyControllor, view_->CreateLevelPonit(data, pos)));
+  return JoinPlace<LevelPointElement>(*this, view_->CreateLevelPonit(data, pos));
 }
 
 Shared<CollectionElement> CastlePerception::CreateColectionPoint(const proto::CollectionPoint& point) {
-  return JoinElement(MakeElement<CollectionElement>(EmptyControllor, view_->CreateCollectionView(point)));
+  return JoinPlace<CollectionElement>(*this, view_->CreateCollectionView(point));
 }
 
 Shared<MineralMountainElement> CastlePerception::CreateMineralMountain(int32_t mineral_mountain_id) {
-  const auto view = view_->CreateMineralMountainView(mineral_mountain_id);
-  return JoinElement(MakeElement<MineralMountainElement>(EmptyControllor, view));
+  return JoinPlace<MineralMountainElement>(*this, view_->CreateMineralMountainView(mineral_mountain_id));
 }
 
 Shared<CastleRisker> CastlePerception::CreateRisker(std::string name, Ptr<const proto::RiskerInfo> info, UVector3 pos,
@@ -80,6 +84,7 @@ Shared<CastleRisker> CastlePerception::CreateRisker(int32_t look_group_id, Ptr<c
 Shared<CastleRisker> CastlePerception::JoinRisker(std::string name, const proto::RiskerInfo& info,
                                                   const Ref<IRiskerView>& view, UVector3 pos,
                                                   const Shared<ai::TreeNode>& tree_node) {
+  if (!view) return nullptr;
   view->SetPosition(pos);
   const CharacterSetup setup{std::move(name), info.properties(), proto::CT_Risker,
                              GetValueByType(info, proto::RPT_Level)};
@@ -95,6 +100,7 @@ Shared<NPC> CastlePerception::CreateNPC(int32_t npc_id) {
     return nullptr;
   }
   const auto view = view_->CreateNPCView(npc_id);
+  if (!view) return nullptr;
   const PropertyValues properties = PropertiesOf({{proto::MaxHp, kNpcHp}, {proto::Hp, kNpcHp}});
   const CharacterSetup setup{view_->GetLanguageKey(config->Name), properties, proto::CT_Risker, config->Level};
   const auto npc = MakeElement<NPC>(RiskerControllor, view, setup, npc_id);
@@ -111,6 +117,7 @@ Shared<Monster> CastlePerception::CreateMonster(const proto::Monster& monster, U
     return nullptr;
   }
   const auto view = view_->CreateMonsterView(proto::CT_Monster, &monster);
+  if (!view) return nullptr;
   view->SetPosition(pos);
   const CharacterSetup setup{view_->GetLanguageKey(config->Name), monster.properties(), proto::CT_Monster,
                              kMonsterLevel};
@@ -125,6 +132,7 @@ Shared<Monster> CastlePerception::CreateMonster(const proto::Monster& monster, U
 
 Shared<Monster> CastlePerception::CreateUnit(const row::UnitData& config, UVector3 pos, int32_t camp) {
   const auto view = view_->CreateUnitView(camp, config);
+  if (!view) return nullptr;
   view->SetPosition(pos);
   const PropertyValues properties = PropertiesOf({{proto::MaxHp, config.HP}, {proto::MaxMp, config.MP}});
   const CharacterSetup setup{view_->GetLanguageKey(config.Name), properties, camp, config.Level};

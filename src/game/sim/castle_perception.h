@@ -23,7 +23,8 @@ class CastlePerception : public GPerception, public ai::ITreeLoader {
   const Ref<IStateView>& StateView() const;
   const Ref<ICastlePerceptionView>& View() const { return view_; }
 
-  // Each factory makes the view and the element, and joins it to the state.
+  // Each factory makes the view and the element, and joins it to the state. A place or a character whose view cannot
+  // be made is none.
 
   Shared<CastleBuilding> CreateBuilding(const proto::BuildingInfo& build);
   Shared<CastleRegion> CreateRegin(const proto::BlockInfo& regin_info);

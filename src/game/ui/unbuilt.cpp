@@ -1,6 +1,7 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/ui/base/uui_window.h"
+#include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 
@@ -13,5 +14,7 @@ int UUITipDrawer::DrawProcessState(int, int64_t, int64_t, bool, ProcessViewType,
 
 void UUIWindow::TryToAddMask() { Unbuilt(); }
 void UUIWindow::ResetMask() { Unbuilt(); }
+
+void UITools::SetTopInfoStyle(TopInfoStyle style, int order) { Unbuilt(); }
 
 }  // namespace game

@@ -22,7 +22,6 @@ void AnswerReLogin(Context& context, const proto::C2S_ReLogin& request, proto::S
 RULE(AnswerReLogin);
 
 RULE(Acknowledge<proto::C2S_FirstOpenApplication>);
-RULE(Acknowledge<proto::C2S_CastleInitComplete>);
 RULE(Acknowledge<proto::C2S_LoadingOk>);
 RULE(Acknowledge<proto::C2S_LogMessage>);
 

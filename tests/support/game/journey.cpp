@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/gates/castle_gate.h"
 #include "game/core/app/text_table.h"
 #include "game/ui/uui_manager.h"
 
@@ -42,6 +43,21 @@ void Player::LogIn(std::string account) {
   Launch(account);
   come_back_ = [=, this] { LogIn(account); };
   WaitUntil("the login", [] { return JourneyHarness::Net().HaveAdmission && JourneyHarness::Root().GetGate(); });
+}
+
+void Player::EnterCastle(std::string account) {
+  LogIn(account);
+  come_back_ = [=, this] { EnterCastle(account); };
+  WaitForCastle();
+}
+
+void Player::WaitForCastle() {
+  WaitUntil("the castle", [] {
+    const Ref<game::CastleGate> castle = game::UAppliaction::Get<game::CastleGate>();
+    return castle && castle->InitCompleted() && !game::UUIManager::S().GetUIWindowByName("UUILoading");
+  });
+  WaitForInput();
+  WaitForReplies();
 }
 
 void Player::Restart() {

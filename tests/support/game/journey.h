@@ -24,6 +24,9 @@ class Player : public UiDriver {
   void Launch(std::string account = {});
   // Launches with that account, and waits until the login has been answered.
   void LogIn(std::string account);
+  // The same, and on until the castle is there and takes input.
+  void EnterCastle(std::string account);
+  void WaitForCastle();
   // Quits and starts again on the same home folder. An account that was logged in is logged in again.
   void Restart();
 

@@ -8,6 +8,8 @@ namespace game {
 // Keeps the buildings that the player owns and has not placed.
 class BuildingMgr : public XSingleton<BuildingMgr> {
  public:
+  void Init();
+  void Tick(int type);
   const std::vector<proto::FreeGoodsInfo>& FreeBuildings() const { return free_buildings_; }
 
  private:

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Node;
-class SceneLoad;
 }  // namespace engine
 
 namespace game {
@@ -30,6 +29,7 @@ class MonsterView;
 class NPCView;
 class SpawnData;
 class VisableElementView;
+enum class SpawnType;
 struct ReginInfoData;
 
 // What a drag over the castle edits.
@@ -62,7 +62,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Asks for that player's city, 0 being one's own, and for all else that the castle shows. Without `fill`, as after a
   // reconnection, only the store is refreshed.
   void LoadServerData(int64_t player_id, bool fill);
-  void refreshFog();
+  // Whether a castle has finished loading in this run of the game.
+  static bool& IsLoadingFinish();
 
   // Called once, when the castle is ready.
   std::function<void(CastleGate&)> OnCompleted;
@@ -71,12 +72,11 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // The scene.
 
   static Ref<CastleCameraControllor> CameraControllor();
-  // `type` is a SpawnData::EType.
-  Vec3 GetSpawnPointByType(int type, int32_t param) const;
+  Vec3 GetSpawnPointByType(SpawnType type, int32_t param) const;
   void RemoveMonster(const proto::Task_Fresh_Spawn& spawn);
   // Puts the harp into its room.
   void UpdatePrize();
-  Ref<CityPromoteCom> cityPromoteCom() const;
+  const Shared<CityPromoteCom>& cityPromoteCom() const { return city_promote_com_; }
   void SetMailBoxEffect(bool show_focus, bool show_mail);
   void FadeScreen();
   void ShowUICastleBottom();
@@ -188,9 +188,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void Resume() override {}
 
  private:
-  bool FinishLevelLoad();
+  Coroutine LoadLevel(std::string scene);
   void Init();
-  void OnCityReply(const proto::S2C_QueryCityInfo& city, int64_t player_id);
   Coroutine InitState(proto::S2C_QueryCityInfo city);
   void RestorePositions();
   void SavePositions();
@@ -202,7 +201,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Drops a long press of which no report has come since the last frame.
   void TickPress();
 
-  std::unique_ptr<SceneLoad> level_load_;
+  // Of this gate: a visit begins and ends while the gate before it is still there.
+  bool is_visit_ = false;
   bool fill_is_due_ = false;
   bool init_completed_ = false;
   Shared<CityPromoteCom> city_promote_com_;

@@ -15,6 +15,8 @@ namespace game {
 class CommissionInfoData;
 class RiskerInfoData;
 class SpawnData;
+enum class SpawnType;
+struct SpawnElement;
 
 // Fills a map's simulation from the server's records, and keeps it in step with them. Its coroutines are to be started
 // on it, or on its gate, so that they end with the map.
@@ -33,20 +35,24 @@ class CastleGateSimulater : public Object {
   sim::CastlePerception& Per() { return State.Perception(); }
   const Ref<sim::ICastlePerceptionView>& PerceptionView() { return Per().View(); }
 
+  // One of the spawn elements of that type and parameter, -1 being any. If there is none, that is logged.
+  Ptr<const SpawnElement> FindSpawn(SpawnType type, int32_t param) const;
+  Vec3 SpawnPoint(SpawnType type, int32_t param = -1) const;
+
   // Makes the buildings, the blocks and the adventurers, a slice of them in each frame.
   Coroutine BeginSimulaterFromCityInfo(proto::S2C_QueryCityInfo city);
 
   // Adventurers.
 
   // At one of their spawn points, or at the transport point.
-  void CreateRisker(const Shared<RiskerInfoData>& risker, bool use_transport);
-  Shared<sim::CastleRisker> CreateRisker(const Shared<RiskerInfoData>& risker, Vec3 position);
+  void CreateRisker(const Shared<RiskerInfoData>& info, bool use_transport);
+  Shared<sim::CastleRisker> CreateRisker(const Shared<RiskerInfoData>& info, Vec3 position);
   void InitRisker(sim::CastleRisker& risker, const Shared<RiskerInfoData>& info, bool enable_ai);
   void ChangeStateAI(sim::CastleRisker& risker);
   void ShowDeadEffect(sim::CastleRisker& risker, const proto::RiskerInfo& info);
   // Without `properties`, all of the record's are applied.
   void UpdateRisker(const Shared<RiskerInfoData>& info, bool state_changed, bool big_state_changed,
-                    Ptr<const std::vector<proto::RiskerPropertyValue>> properties = nullptr);
+                    Ptr<const sim::PropertyValues> properties = nullptr);
   void UpdateRiskerPos(std::span<const proto::RiskerPresitedData> positions);
   // These three pass over other players' adventurers.
   Shared<sim::CastleRisker> FindRiskerById(int64_t id);

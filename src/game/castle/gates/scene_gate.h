@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "game/castle/views/castle_state_view.h"
@@ -30,6 +29,8 @@ class SceneGate : public UGate {
   void FreshSpawn(const proto::Task_Fresh_Spawn& spawn);
   // Brings the fog in line with all stored areas, and the level points with these.
   void UpdateSecenArea(std::span<const proto::SceneAreaInfo> areas);
+  // Asks for the commissions again, and then applies all stored areas.
+  void refreshFog();
 
   // 0 for the castle, and otherwise a MapData id.
   const int32_t SceneConfigID;

@@ -9,6 +9,10 @@ class CommissionInfoData;
 // The castle's main screen.
 class UICastle : public UUIAutoGenWindow {
  public:
+  // As a navigation window.
+  static void ShowMainScreen();
+  void FadeEffect(float seconds);
+  void ShowBottom();
   void ShowBeginCruise(bool show);
   void UpdateTalkRiskerAvatar(int64_t risker_id);
   void RefreshActiveSevenReddot();

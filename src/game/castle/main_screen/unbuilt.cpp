@@ -11,4 +11,8 @@ void UICastle::UpdateTalkRiskerAvatar(int64_t) { Unbuilt(); }
 void UICastle::RefreshActiveSevenReddot() { Unbuilt(); }
 void UICastle::RefreshOnlineRewardReddot() { Unbuilt(); }
 
+void UICastle::ShowMainScreen() { Unbuilt(); }
+void UICastle::FadeEffect(float seconds) { Unbuilt(); }
+void UICastle::ShowBottom() { Unbuilt(); }
+
 }  // namespace game

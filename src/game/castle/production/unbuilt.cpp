@@ -1,9 +1,13 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/castle/production/city_promote_com.h"
 #include "game/castle/production/ui_building_view.h"
 
 namespace game {
 
 void UIBuildingView::ShowNavigation(int64_t) { Unbuilt(); }
+
+CityPromoteCom::CityPromoteCom(CastleGate& gate) { Unbuilt(); }
+void CityPromoteCom::Init(int32_t city_grade) { Unbuilt(); }
 
 }  // namespace game

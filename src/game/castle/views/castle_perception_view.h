@@ -93,6 +93,8 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
   // Buildings by id.
 
   Ref<CastleBuildingView> FindBuilding(int64_t id) const;
+  // Among those in the zones' indexes.
+  Ref<CastleBuildingView> FindPlacedBuilding(int64_t id) const;
   // All of that level's kind, whatever their level, in the order in which they were finished.
   Buildings GetBuildingListByBuildLevelId(int32_t level_id) const;
   Buildings GetBuildingList(int32_t level_id) const { return GetBuildingListByBuildLevelId(level_id); }
@@ -166,6 +168,7 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
  private:
   std::vector<Ref<VisableElementView>> Views() const;
   void WarnIfNotReady() const;
+  static void InitDamageNumbers();
   Ref<Node> GetRoot(const std::type_info& view_class);
 
   bool is_ready_ = false;

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "game/castle/views/visable_element_view.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/castle/views/character_view.h"
 
 namespace game {
 
-// One of the townspeople in the scene.
-class NPCView : public VisableElementView {
+class CastleRiskerView;
+
+// A townsperson or a pet.
+class NPCView : public CharacterView, public virtual sim::INPCView {
  public:
+  void Init(int32_t npc_id) override;
   Ptr<const row::NpcBase> npcBase;
+  bool isPet = false;
+  Ref<CastleRiskerView> master;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 // The points of a map that are there to be explored.
 class UIExploreMode : public UUIAutoGenWindow {
  public:
+  static int32_t GetUnlockFog(int32_t map_id);
+  static void InitAllBoxs();
   // Those of the current scene.
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();
 

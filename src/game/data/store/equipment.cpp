@@ -23,7 +23,7 @@ constexpr int32_t kMapRewardType = 3;
 
 Ref<CastleRiskerView> FindFigure(int64_t risker_id) {
   return CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [&](CastleRiskerView& view) { return view.CampType() == proto::CT_Risker && view.Id() == risker_id; });
+      [&](CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Id() == risker_id; });
 }
 
 void ClearSlotFor(RiskerInfoData& risker, const proto::EquipmentInfo& info) {

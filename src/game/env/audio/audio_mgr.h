@@ -16,6 +16,7 @@ struct SoundParameter {
 // Plays every sound of the game, and keeps track of them so that they can be stopped or turned down together.
 class AudioMgr : public XSingleton<AudioMgr> {
  public:
+  void PlayCastleBGM();
   using Parameters = std::initializer_list<SoundParameter>;
 
   // An empty or unknown path is logged, and gives an invalid handle.

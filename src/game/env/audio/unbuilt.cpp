@@ -6,4 +6,6 @@ namespace game {
 
 void AudioMgr::StopCastleBGM() { Unbuilt(); }
 
+void AudioMgr::PlayCastleBGM() { Unbuilt(); }
+
 }  // namespace game

@@ -16,6 +16,10 @@ struct TODRoleLight {
 // Runs the cycle of day and night.
 class TODManager : public XSingleton<TODManager> {
  public:
+  void InitTOD();
+  void SetTODDaySub(proto::DaySubType type);
+  void SetStopTOD(bool stop);
+  proto::DaySubType GetDSType() const;
   // None while there is no stage.
   Ptr<const TODRoleLight> GetNowRoleLight() const;
   // Hears of each new stage for as long as `owner` lives.

@@ -42,6 +42,23 @@ class GState : public Object {
     }
   }
 
+  // The first of those for which `condition(const T&)` holds, and all of them.
+  template <class T>
+  Shared<T> FindOne(auto&& condition) const {
+    Shared<T> found;
+    Each<T>([&](const Shared<T>& element) { return condition(*element) && (found = element); });
+    return found;
+  }
+  template <class T>
+  std::vector<Shared<T>> Find(auto&& condition) const {
+    std::vector<Shared<T>> found;
+    Each<T>([&](const Shared<T>& element) {
+      if (condition(*element)) found.push_back(element);
+      return false;
+    });
+    return found;
+  }
+
  protected:
   GState() = default;
   virtual void OnInit() {}

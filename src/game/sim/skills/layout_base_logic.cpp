@@ -131,6 +131,7 @@ void Unit(const UnitLayout& layout, TimeLinePlayer& player) {
 
   const auto unit =
       releaser.Per()->CreateUnit(*config, PointBeside(anchor, layout.offsetPos), releaser.Releaser().CampType);
+  if (!unit) return;
   releaser.OnEvent(EventType::EVENT_UNIT_CREATE);
   releaser.AttachElement(unit, FromMilliseconds(layout.lifeTime));
   unit->OnDead.Connect(*unit, [](Character& dead, DeadArgs) { GObject::Destory(dead); });

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/base/uui_window.h"
+
+namespace game {
+
+// Puts an adventurer to work.
+class UIAssignRisker : public UUIAutoGenWindow {
+ public:
+  void ShowFullMask();
+  void SetBuiltData(int64_t building_id);
+};
+
+}  // namespace game
