@@ -14,7 +14,7 @@ class Relations : public test::Journey {
   void SetUp() override {
     const auto name = [](server::Context& context) { context.player.mutable_role()->set_name("Bo"); };
     bo = server.Seed("bo").With(name).Id();
-    player.LogIn("ada");
+    player.EnterCastle("ada");
   }
 
   void Receive(const ProtoMessage& push) {

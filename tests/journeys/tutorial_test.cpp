@@ -80,7 +80,7 @@ class Tutorial : public test::Journey {
     WriteAsset("GuideConfigs/guide.json", R"([{"files": ["lessons"]}])");
     WriteAsset("GuideConfigs/lessons.xml",
                "<GuildEventContainer><Groups>" + groups + "</Groups></GuildEventContainer>");
-    player.LogIn("ada");
+    player.EnterCastle("ada");
     LoadRecords();
   }
 
