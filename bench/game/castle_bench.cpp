@@ -40,7 +40,7 @@ void LoadAndFillCastle(benchmark::State& state) {
   const proto::S2C_QueryCityInfo city = CrowdedCity(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Engine engine({.clock = std::make_shared<engine::ManualClock>()});
+    engine::Engine engine({.headless = true, .clock = std::make_shared<engine::ManualClock>()});
     game::UAppliaction::S();
     state.ResumeTiming();
 

@@ -37,7 +37,7 @@ proto::S2C_QueryCityInfo CityOf(int64_t buildings, int64_t riskers) {
 }
 
 void FillPlayerStore(benchmark::State& state) {
-  engine::Engine engine({.clock = std::make_shared<engine::ManualClock>()});
+  engine::Engine engine({.headless = true, .clock = std::make_shared<engine::ManualClock>()});
   game::UAppliaction::S();
   const test::TestTables tables;
   const proto::S2C_QueryCityInfo city = CityOf(state.range(0), state.range(1));
