@@ -12,6 +12,11 @@
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 
+#if __has_feature(address_sanitizer)
+// Libraries stay loaded: what the graphics driver keeps in its globals would count as leaked once it was unloaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace engine {
 namespace {
 

@@ -11,11 +11,6 @@ class GlobalsCleaner : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-#if __has_feature(address_sanitizer)
-// Libraries stay loaded: what the graphics driver keeps in its globals would count as leaked once it was unloaded.
-extern "C" int dlclose(void*) noexcept { return 0; }
-#endif
-
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new GlobalsCleaner);

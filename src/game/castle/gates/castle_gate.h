@@ -164,6 +164,12 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
 
   // The camera.
 
+  void OnDrag(const Gesture& gesture) override;
+  void OnPinch(const Gesture& gesture) override;
+  void OnPinchEnd() override;
+  void OnTwist(const Gesture& gesture) override;
+  void OnTwoFingerDrag(const Gesture& gesture) override;
+
   // For a moment after two fingers have moved it, one finger does not.
   bool IsBlock() const { return block_drag_camera_ > 0; }
   void SetIsBlock();
@@ -200,6 +206,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void PlaceFunctionRing();
   // Drops a long press of which no report has come since the last frame.
   void TickPress();
+  void HidePressCircle();
+  // Places a building or draws a road. False leaves the drag to the camera.
+  bool OnDragEditing(const Gesture& gesture);
 
   // Of this gate: a visit begins and ends while the gate before it is still there.
   bool is_visit_ = false;

@@ -10,6 +10,8 @@ void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 void CastleGate::SetCurrentElementView(Ref<VisableElementView>) { Unbuilt(); }
 void CastleGate::OnClickEmpty() { Unbuilt(); }
 void CastleGate::TickPress() { Unbuilt(); }
+void CastleGate::HidePressCircle() { Unbuilt(); }
+bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::OnTapBuilding(CastleBuildingView&, bool) { Unbuilt(); }
 void CastleGate::SelectedBuilding(CastleBuildingView&) { Unbuilt(); }
 void CastleGate::OnTapNpc(NPCView&, std::function<void(int32_t)>) { Unbuilt(); }

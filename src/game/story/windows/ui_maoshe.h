@@ -9,6 +9,8 @@ class MaosheCfg;
 // Lies over the cat house and takes its taps.
 class UIMaoshe : public UUIAutoGenWindow {
  public:
+  static bool InMaoShe();
+
   Ref<MaosheCfg> maoCfg;
 };
 
