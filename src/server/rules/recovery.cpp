@@ -29,6 +29,18 @@ void GetUp(proto::RiskerInfo& risker) {
   risker.set_risker_state(risker.big_state() == proto::RBST_Working ? proto::RST_PRODUCTION : proto::RST_Stroll);
 }
 
+// The client may report wounds, but going to bed heals nothing yet.
+void GoToBed(Context& context, const proto::C2S_RiskerRest& request, proto::S2C_RiskerRest& reply) {
+  proto::RiskerInfo& risker = RiskerById(context, request.risker_id());
+  Require(risker.risker_state() != proto::RST_DEAD && risker.big_state() != proto::RBST_COMMISSION);
+  BuildingById(context, risker.room_building_id());
+  SetValue(risker, proto::Hp, std::min(std::max(request.current_hp(), 1), ValueOf(risker, proto::Hp)));
+  SetValue(risker, proto::Mp, std::min(std::max(request.current_mp(), 0), ValueOf(risker, proto::Mp)));
+  *reply.mutable_risker_rest_info() = StartRest(context, risker);
+  PushRisker(context, risker);
+}
+RULE(GoToBed);
+
 // The client takes everybody in the reply to have left home, so a renewed rest is pushed instead.
 void EndRests(Context& context, const proto::C2S_QueryRiskerRest& request, proto::S2C_QueryRiskerRest& reply) {
   for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
