@@ -22,6 +22,7 @@ class CommissionInfoData {
   bool CanCountDown() const;
   bool IsLevelCommission() const;
   Vec3 GetCommissionTracePoint() const;
+  std::string Name() const;
 
  private:
   proto::CommissionInfo info_;

@@ -2,10 +2,29 @@
 
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/explore_box_controller.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
+
+std::string CommissionInfoData::Name() const { return Unbuilt<std::string>(); }
+
+std::map<int64_t, Shared<CommissionInfoData>> CommissionManager::CommissionsDic() const {
+  return Unbuilt<std::map<int64_t, Shared<CommissionInfoData>>>();
+}
+Shared<CommissionInfoData> CommissionManager::GetCommissionById(int64_t) const {
+  return Unbuilt<Shared<CommissionInfoData>>();
+}
+bool CommissionManager::IsExploreCommission(int32_t) const { return Unbuilt<bool>(); }
+void CommissionManager::UpdateCommission(const proto::CommissionInfo&, bool) { Unbuilt(); }
+void CommissionManager::UpdateCommissions(const Records<proto::CommissionInfo>&, bool) { Unbuilt(); }
+void CommissionManager::UpdateMultiRewardCount(int32_t) { Unbuilt(); }
+void CommissionManager::CheckDispearMonster(const Shared<CommissionInfoData>&) { Unbuilt(); }
+int32_t CommissionManager::GetCanRecieveCommissionCount() const { return Unbuilt<int32_t>(); }
+int32_t CommissionManager::CompleteFightCommissionCount() const { return Unbuilt<int32_t>(); }
+
+void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
 
 bool CommissionManager::CheckCommissionCompleted(int32_t, proto::CommissionType) const { return Unbuilt<bool>(); }
 

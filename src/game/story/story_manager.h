@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/net/wire/schema.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class StoryManager : public XSingleton<StoryManager> {
   void SaveSignStateList();
   void QueryStoryInfo();
   Shared<StoryData> GetStoryDataByConfigId(int32_t config_id) const;
+  void UpdateStoryInfo(const proto::QuestInfo& info);
 };
 
 }  // namespace game

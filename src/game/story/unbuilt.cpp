@@ -7,6 +7,8 @@
 
 namespace game {
 
+void StoryManager::UpdateStoryInfo(const proto::QuestInfo&) { Unbuilt(); }
+
 bool StoryData::CheckFinishState() const { return engine::Unbuilt<bool>(); }
 
 Shared<StoryData> StoryManager::GetStoryDataByConfigId(int32_t) const { return Unbuilt<Shared<StoryData>>(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/data/records.h"
 #include "game/net/wire/schema.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class BuildingMgr : public XSingleton<BuildingMgr> {
   void Init();
   void Tick(int type);
   const std::vector<proto::FreeGoodsInfo>& FreeBuildings() const { return free_buildings_; }
+  void UpdateFreeBuildings(const Records<proto::FreeGoodsInfo>& builds);
 
  private:
   std::vector<proto::FreeGoodsInfo> free_buildings_;

@@ -10,6 +10,8 @@
 
 namespace game {
 
+void BuildingMgr::UpdateFreeBuildings(const Records<proto::FreeGoodsInfo>&) { Unbuilt(); }
+
 Vec3 BezierCurve::GetPointAt(float) const { return Unbuilt<Vec3>(); }
 void BezierLineRenderer::SetPoistion(std::vector<std::vector<Vec3>>) { Unbuilt(); }
 void BezierLineRenderer::ShowOrHide(bool) { Unbuilt(); }

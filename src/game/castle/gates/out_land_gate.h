@@ -5,6 +5,8 @@
 
 namespace game {
 
+class SpawnData;
+
 // A map outside the castle.
 class OutLandGate : public UGate {
  public:
@@ -17,6 +19,7 @@ class OutLandGate : public UGate {
   void ExitGate() override;
   void Tick() override;
   void LookAtRisker(int64_t risker_id);
+  Ref<SpawnData> spawnData;
 };
 
 }  // namespace game

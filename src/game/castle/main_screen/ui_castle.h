@@ -18,6 +18,12 @@ class UICastle : public UUIAutoGenWindow {
   void RefreshActiveSevenReddot();
   void RefreshOnlineRewardReddot();
   void SelectLevelData(Shared<CommissionInfoData> commission);
+  void ShowRedCountTips();
+  void ShowNewBuildingTip();
+  void ShowNoticeTip(const std::string& text);
+  void DoStorySpecial();
+  void UpdateOrderCommissionState();
+  void UpdateExploreBtnState();
 };
 
 }  // namespace game

@@ -1,8 +1,25 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/castle/main_screen/castle_property_order.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/main_screen/ui_player_info.h"
 
 namespace game {
+
+void CastlePropertyOrder::AddRewardPackage(const proto::RoleDrop&, bool) { Unbuilt(); }
+
+void UIPlayerInfo::RefreshLevelAndExp() { Unbuilt(); }
+void UIPlayerInfo::RefreshProperties(bool, bool, bool) { Unbuilt(); }
+void UIPlayerInfo::RefreshReputation(bool, bool) { Unbuilt(); }
+void UIPlayerInfo::RefreshProsperity(bool, bool) { Unbuilt(); }
+void UIPlayerInfo::RefreshWarehouse(bool, bool) { Unbuilt(); }
+
+void UICastle::ShowRedCountTips() { Unbuilt(); }
+void UICastle::ShowNewBuildingTip() { Unbuilt(); }
+void UICastle::ShowNoticeTip(const std::string&) { Unbuilt(); }
+void UICastle::DoStorySpecial() { Unbuilt(); }
+void UICastle::UpdateOrderCommissionState() { Unbuilt(); }
+void UICastle::UpdateExploreBtnState() { Unbuilt(); }
 
 void UICastle::SelectLevelData(Shared<CommissionInfoData>) { Unbuilt(); }
 void UICastle::ShowBeginCruise(bool) { Unbuilt(); }

@@ -4,10 +4,19 @@
 #include "game/castle/views/character_view.h"
 #include "game/castle/views/missile_view.h"
 #include "game/castle/views/monster_view.h"
+#include "game/castle/views/npc_spawn.h"
 #include "game/castle/views/npc_view.h"
 #include "game/castle/views/releaser_view.h"
 
 namespace game {
+
+NpcClean::NpcClean(int32_t) { Unbuilt(); }
+void NpcClean::UnSpawn() { Unbuilt(); }
+
+NpcSpawn::NpcSpawn(int32_t) { Unbuilt(); }
+void NpcSpawn::SetSpawnId(int32_t) { Unbuilt(); }
+void NpcSpawn::SetSpawnData(Ref<SpawnData>) { Unbuilt(); }
+void NpcSpawn::Spawn(Object&) { Unbuilt(); }
 
 bool CharacterView::HideHeadTips() const { return Unbuilt<bool>(); }
 void CharacterView::SetRotation(UQuaternion) { Unbuilt(); }

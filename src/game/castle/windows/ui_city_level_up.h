@@ -8,6 +8,12 @@ namespace game {
 class UICityLevelUp : public UUIAutoGenWindow {
  public:
   Signal<> OnHideEvent;
+  static bool& isLevelUp() { return Global<LastDrop>().raised_level; }
+
+ private:
+  struct LastDrop {
+    bool raised_level = false;
+  };
 };
 
 }  // namespace game

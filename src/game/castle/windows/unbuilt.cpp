@@ -1,8 +1,13 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/castle/windows/uui_unlock_condition.h"
 namespace game {
+
+std::string UIBuilding::GetBuildingUnLockReason(const row::BuildingData&, const row::BuildingLevel&, int32_t&) {
+  return Unbuilt<std::string>();
+}
 
 void UIBuildingFunction::UpdatePosition(Vec2 view_point) { Unbuilt(); }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/config/tables/rows_fwd.h"
+#include "game/net/wire/schema.h"
 #include "game/ui/base/uui_window.h"
 
 namespace game {
@@ -20,6 +21,8 @@ class UIExploreMode : public UUIAutoGenWindow {
 
   // The point to go to when it opens.
   int32_t firstTarget = 0;
+  static void UpdateAllNPCState();
+  static void UpdateNpcState(int32_t config_id, proto::CommissionStatusType status);
 };
 
 }  // namespace game

@@ -1,7 +1,19 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/ui_order_commission.h"
 namespace game {
+
+bool UIOrderCommission::CommonWin::waitReward() { return Unbuilt<bool>(); }
+void UIOrderCommission::CommonWin::HandleFriendExpAdd(int32_t) { Unbuilt(); }
+
+void UIOrderCommission::Refresh(const proto::CommissionInfo&) { Unbuilt(); }
+
+void UICommissionMain::UpdateCommission() { Unbuilt(); }
+
+void UIExploreMode::UpdateAllNPCState() { Unbuilt(); }
+void UIExploreMode::UpdateNpcState(int32_t, proto::CommissionStatusType) { Unbuilt(); }
 
 int32_t UIExploreMode::GetUnlockFog(int32_t map_id) { return Unbuilt<int32_t>(); }
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }

@@ -110,18 +110,20 @@ int64_t PlayerDataManager::Item(proto::PropertyType type) const {
 }
 
 PlayerDataManager::LevelChange PlayerDataManager::UpdateProperties(const proto::RoleDrop& drop) {
-  LevelChange levels;
-  if (state_->role) {
-    levels.old_level = ClampedTo32Bits(Item(proto::Level));
-    for (const auto& changed : drop.properties()) {
-      for (auto& property : *state_->role->mutable_properties()) {
-        if (property.type() == changed.type()) property.set_value(changed.value());
-      }
+  // A drop is always the player's own, while during a visit the role and the bags here are the host's.
+  if (!state_->is_visited_city) {
+    for (const auto& item : drop.items()) TryToAdd(item);
+  }
+  const Shared<proto::Role> role = state_->is_visited_city ? PlayerInfo : state_->role;
+  if (!role) return {};
+  const auto level = [&] { return ClampedTo32Bits(FirstRoleProperty(role, proto::Level).value_or(-1)); };
+  const int32_t old_level = level();
+  for (const auto& changed : drop.properties()) {
+    for (auto& property : *role->mutable_properties()) {
+      if (property.type() == changed.type()) property.set_value(changed.value());
     }
   }
-  for (const auto& item : drop.items()) TryToAdd(item);
-  levels.new_level = ClampedTo32Bits(Item(proto::Level));
-  return levels;
+  return {old_level, level()};
 }
 
 void PlayerDataManager::InitCityConfigs() {

@@ -24,6 +24,7 @@ class TODManager : public XSingleton<TODManager> {
   Ptr<const TODRoleLight> GetNowRoleLight() const;
   // Hears of each new stage for as long as `owner` lives.
   void AddDaySubCallFunction(const Object& owner, std::function<void(proto::DaySubType)> listener);
+  void WeatherBegin(int32_t weather_type);
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+void TODManager::WeatherBegin(int32_t) { Unbuilt(); }
+
 Ptr<const TODRoleLight> TODManager::GetNowRoleLight() const { return Unbuilt<Ptr<const TODRoleLight>>(); }
 void TODManager::AddDaySubCallFunction(const Object&, std::function<void(proto::DaySubType)>) { Unbuilt(); }
 

@@ -5,6 +5,9 @@
 namespace game {
 
 // Where equipment is made.
-class UUIEquipMake : public UUIAutoGenWindow {};
+class UUIEquipMake : public UUIAutoGenWindow {
+ public:
+  void UpdataEquipListInfo();
+};
 
 }  // namespace game

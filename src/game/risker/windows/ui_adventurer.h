@@ -4,12 +4,15 @@
 
 namespace game {
 
+class RiskerInfoData;
+
 struct EquipData;
 
 // An adventurer's sheet.
 class UIAdventurer : public UUIAutoGenWindow {
  public:
   void RefreshEquipGridInfo(const Shared<EquipData>& piece);
+  void RefreshRiskerInfo(const Shared<RiskerInfoData>& risker);
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ class ChatDataManager : public XSingleton<ChatDataManager> {
   int64_t AllianceGroup = -1;
 
   void OnCreated() override { GetNode().KeepAcrossScenes(); }
+  void StartChat();
+  int64_t WorldGroup = -1;
 };
 
 }  // namespace game

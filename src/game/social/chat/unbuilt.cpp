@@ -5,6 +5,8 @@
 
 namespace game {
 
+void ChatDataManager::StartChat() { Unbuilt(); }
+
 void ChatDataManager::Quit() { Unbuilt(); }
 void ChatDataManager::GetLocationData(std::function<void(const Location&)>) { Unbuilt(); }
 

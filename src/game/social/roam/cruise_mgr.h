@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/core/singleton.h"
+#include "game/net/wire/schema.h"
 
 namespace game {
 
@@ -34,6 +35,12 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   bool CameraCruise = false;
 
   void OnCreated() override { GetNode().KeepAcrossScenes(); }
+  void SynicVisitorAction(const proto::Notify_Action& action);
+  void SynicVisitorSpawn(int64_t player_id, const proto::RiskerInfo& info, const proto::PVector3& position,
+                         const proto::PeopleEquipmentBody& equip, bool is_robot);
+  void SyncVisitorMove(int64_t player_id, const proto::PVector3& from, const proto::PVector3& forward,
+                       int32_t seq_index);
+  void RemoveCruise(int64_t player_id, const proto::RiskerInfo& info);
 
  private:
   bool in_visit_ = false;

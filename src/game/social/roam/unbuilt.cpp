@@ -1,8 +1,17 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/social/roam/cruise_mgr.h"
 #include "game/social/roam/in_range_and_selected_building_risker_condition.h"
 
 namespace game {
+
+void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
+void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto::PVector3&,
+                                  const proto::PeopleEquipmentBody&, bool) {
+  Unbuilt();
+}
+void CruiseMgr::SyncVisitorMove(int64_t, const proto::PVector3&, const proto::PVector3&, int32_t) { Unbuilt(); }
+void CruiseMgr::RemoveCruise(int64_t, const proto::RiskerInfo&) { Unbuilt(); }
 
 Shared<RiskerInfoData> InRangeAndSelectedBuildingRiskerCondition::lastTapRisker() {
   return Unbuilt<Shared<RiskerInfoData>>();

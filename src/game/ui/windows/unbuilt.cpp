@@ -5,6 +5,8 @@
 
 namespace game {
 
+void UUIFuncUnlock::SetMineralData(int32_t) { Unbuilt(); }
+
 void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open>) { Unbuilt(); }
 
 void UUISingleIconTipUtils::ShowDiamondNotEnough(int64_t missing, std::function<void()> confirm) { engine::Unbuilt(); }

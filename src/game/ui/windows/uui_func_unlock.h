@@ -9,6 +9,7 @@ namespace game {
 class UUIFuncUnlock : public UUIAutoGenWindow {
  public:
   void SetUnlockInfo(Ptr<const row::Open> feature);
+  void SetMineralData(int32_t mountain_id);
 };
 
 }  // namespace game

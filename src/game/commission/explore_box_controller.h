@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/prelude.h"
+#include "game/net/wire/schema.h"
+
+namespace game {
+
+// The reward boxes that an exploration leaves on the map.
+class ExploreBoxController : public Component {
+ public:
+  void HackReward(const proto::Task_RewardPackage& package);
+};
+
+}  // namespace game
