@@ -5,27 +5,75 @@
 
 namespace game {
 
-// One commission, on offer or under way.
+// One commission, on offer or under way: the server's record, joined once with the row of its kind. Without a row
+// it keeps the defaults.
 class CommissionInfoData {
  public:
-  int64_t Id() const;
-  int32_t ConfigId() const;
-  proto::CommissionType CommissionType() const;
-  bool IsTimeOut() const;
-  bool IsFail() const;
-  bool FailNotReward() const;
+  // A property that the workers need, and how much of it.
+  using Capacity = std::pair<int32_t, int32_t>;
+
+  // Throws if the row's capacities do not come in pairs.
+  explicit CommissionInfoData(const proto::CommissionInfo& info);
+
   const proto::CommissionInfo& Info() const { return info_; }
-  int32_t CameraId() const;
-  ERecommendType RecommendType() const;
-  bool IsCommissionDoing() const;
-  bool IsSuccess() const;
-  bool CanCountDown() const;
-  bool IsLevelCommission() const;
+  proto::CommissionInfo& MutableInfo() { return info_; }
+  void UpdateCommissionInfo(const proto::CommissionInfo& info) { info_ = info; }
+  int64_t Id() const { return info_.id(); }
+
+  int32_t ConfigId() const { return config_id_; }
+  const std::string& Name() const { return name_; }
+  const std::string& Icon() const { return icon_; }
+  const std::string& Desc() const { return desc_; }
+  int32_t Page() const { return page_; }
+  int32_t TribeID() const { return tribe_id_; }
+  int32_t CameraId() const { return camera_id_; }
+  // In seconds.
+  int32_t TimeLimit() const { return time_limit_; }
+  int32_t RecommendPower() const { return recommend_power_; }
+  ERecommendType RecommendType() const { return recommend_type_; }
+  const std::vector<Capacity>& CapacityInfos() const { return capacities_; }
+
+  proto::CommissionType CommissionType() const { return info_.type(); }
+  bool IsBattleCommission() const { return info_.type() == proto::CT_Battle_Commission; }
+  bool IsLevelCommission() const { return info_.type() == proto::CT_Level_Commission; }
+  bool IsLifeCommission() const { return info_.type() == proto::CT_Life_Commission; }
+  bool IsCelebrationCommission() const { return info_.type() == proto::CT_Celebration_Commission; }
+  bool IsOrderCommission() const { return info_.type() == proto::CT_Order_Commission; }
+  bool IsRiskCommission() const { return IsBattleCommission() || IsLevelCommission(); }
+  bool IsCityCommission() const { return IsLifeCommission() || IsCelebrationCommission(); }
+
+  bool IsCommissionDoing() const { return Is(proto::CST_Doing); }
+  bool SuccessNotReward() const { return Is(proto::CST_SUCCESS_NotReward); }
+  bool FailNotReward() const { return Is(proto::CST_FAIL_NotReward); }
+  bool HasReward() const { return SuccessNotReward() || FailNotReward(); }
+  bool IsCommissionDoingOrNotTakeReward() const { return IsCommissionDoing() || HasReward(); }
+  bool IsSuccess() const { return Is(proto::CST_SUCCESS); }
+  bool IsFail() const { return FailNotReward() || Is(proto::CST_FAIL); }
+  bool IsFogUnlockSuccess() const { return Is(proto::CST_SUCCESS_UnLockFog); }
+  bool CanCommissionStart() const { return Is(proto::CST_None) || Is(proto::CST_FAIL); }
+  bool CanCommitOrder() const;
+  bool CanReward() const { return HasReward() || CanCommitOrder(); }
+  bool IsDeleted() const { return info_.next_refresh_time() == kNoRefresh; }
+  bool IsOfflineCommission() const { return info_.on_off_line_status() == proto::OffLineStatus; }
+
+  bool CanCountDown() const { return info_.end_time() > 0; }
+  bool IsTimeOut() const;
+  // Where the camera goes to show it.
   Vec3 GetCommissionTracePoint() const;
-  std::string Name() const;
+
+  static constexpr int64_t kNoRefresh = -1;
 
  private:
+  bool Is(proto::CommissionStatusType status) const { return info_.status() == status; }
+  template <class Row>
+  Ptr<const Row> Join(std::string_view complaint);
+  void JoinCapacities(int32_t target_id);
+
   proto::CommissionInfo info_;
+  std::string name_, icon_, desc_;
+  int32_t config_id_ = 0, page_ = 0, tribe_id_ = 0, camera_id_ = 0, time_limit_ = 0, recommend_power_ = 0;
+  ERecommendType recommend_type_ = ERecommendType::None;
+  std::vector<Capacity> capacities_;
 };
 
 }  // namespace game

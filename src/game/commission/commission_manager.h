@@ -1,7 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <tsl/ordered_map.h>
 
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/scene/coroutine.h"
 #include "game/core/singleton.h"
 #include "game/data/records.h"
 #include "game/net/wire/schema.h"
@@ -10,25 +15,69 @@ namespace game {
 
 class CommissionInfoData;
 
-// The commissions that are on offer or under way.
+using CommissionList = std::vector<Shared<CommissionInfoData>>;
+
+// The player's commissions as the server last described them. None is ever removed: the lists filter them.
 class CommissionManager : public XSingleton<CommissionManager> {
  public:
+  void OnCreated() override;
+  // For a login as somebody else.
+  void Clear();
+
+  void QueryCommissions(proto::GameEventType event_type, std::function<void()> callback = {});
+  // The callback runs only if the server agrees.
+  void RequestRewardCommission(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {});
+  void RequestQuickFinish(const CommissionInfoData& commission);
+  void RequireCleanCommissionRefreshTime(int64_t id);
+  void RequireDeleteOrderCommission(int64_t id);
+
+  void UpdateCommissions(const Records<proto::CommissionInfo>& infos, bool is_login);
+  void UpdateCommission(const proto::CommissionInfo& info, bool is_login);
+  void UpdateMultiRewardCount(int32_t count);
+  int32_t MultiRewardCount() const { return multi_reward_count_; }
+
+  // In the order of arrival.
+  const tsl::ordered_map<int64_t, Shared<CommissionInfoData>>& CommissionsDic() const { return commissions_; }
+  Shared<CommissionInfoData> GetCommissionById(int64_t id) const;
+  // The last to arrive for that row.
+  Shared<CommissionInfoData> GetCommission(int32_t config_id) const;
+  Shared<CommissionInfoData> GetCommission(int32_t config_id, proto::CommissionType type) const;
+  bool CheckCommissionCompleted(int32_t config_id, proto::CommissionType type) const;
+  bool IsExploreCommission(int32_t config_id) const;
+  bool DoubleRewardEnable() const;
+
+  CommissionList Commissions() const;
+  CommissionList GetCanRiskCommissions() const;
+  CommissionList GetCanCityCommissions() const;
+  CommissionList GetOfflineCommissions() const;
+  CommissionList GetAllDoingCommissions() const;
+  CommissionList GetAllRewardCommissions() const;
+  int32_t GetCanRecieveCommissionCount() const;
+  int32_t CompletedCommissionCount() const { return std::ssize(GetAllRewardCommissions()); }
+  int32_t CompleteFightCommissionCount() const;
+
+  // The marks of new commissions are kept on this machine.
+  void LoadPersistCommission();
+  void PersistCommission();
+
+  // The staging of running commissions in the scene.
   void UpdateCommissionAITree();
   void DestroyAllSimulator();
-  Shared<CommissionInfoData> GetCommission(int32_t config_id) const;
-  // Hands what is kept on this machine to the root.
-  void PersistCommission();
-  void QueryCommissions(proto::GameEventType event_type, std::function<void()> callback = {});
-  bool CheckCommissionCompleted(int32_t config_id, proto::CommissionType type) const;
-  std::map<int64_t, Shared<CommissionInfoData>> CommissionsDic() const;
-  Shared<CommissionInfoData> GetCommissionById(int64_t id) const;
-  bool IsExploreCommission(int32_t config_id) const;
-  void UpdateCommission(const proto::CommissionInfo& info, bool is_login);
-  void UpdateCommissions(const Records<proto::CommissionInfo>& infos, bool is_login);
-  void UpdateMultiRewardCount(int32_t count);
   void CheckDispearMonster(const Shared<CommissionInfoData>& commission);
-  int32_t GetCanRecieveCommissionCount() const;
-  int32_t CompleteFightCommissionCount() const;
+
+  // None until the login's query is answered.
+  std::optional<proto::NewCommissionData> newRiskCommission, newCityCommission;
+  Signal<> RewardCommissionEvent, DeleteOrderCommissionEvent, CleanCommissionRefreshTimeEvent;
+
+ private:
+  CommissionList Select(const std::function<bool(const CommissionInfoData&)>& test) const;
+  void AnnounceNew(const CommissionInfoData& commission);
+  Coroutine CheckCommissionFinish();
+  void CheckClocks(CommissionInfoData& commission);
+
+  tsl::ordered_map<int64_t, Shared<CommissionInfoData>> commissions_;
+  std::map<int32_t, int64_t> last_id_of_row_;
+  int32_t multi_reward_count_ = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #include "engine/base/unbuilt.h"
 
-#include "game/items/equip_utils.h"
 #include "game/items/windows/ui_equip_make_get_reward.h"
 
 namespace game {
-
-bool EquipUtils::IsBetterEquip(const RiskerInfoData&, const EquipData&) { return Unbuilt<bool>(); }
 
 void UIEquipMakeGetReward::SetEquipReward(int32_t, Ptr<const row::EquipMap>) { Unbuilt(); }
 void UIEquipMakeGetReward::SetEquipReward(Ptr<const row::EquipMapReward>, Ptr<const row::EquipMap>, int32_t) {

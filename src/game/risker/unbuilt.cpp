@@ -2,14 +2,10 @@
 
 #include "game/risker/castle_gu_zheng_view.h"
 #include "game/risker/castle_prize_pool_cfg.h"
-#include "game/risker/change_job_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_recruit_risker.h"
 
 namespace game {
-
-void ChangeJobManager::RequestUnlockProfessionList() { Unbuilt(); }
-bool ChangeJobManager::IsProfessionUnlock(int64_t, int32_t) const { return Unbuilt<bool>(); }
 
 void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>&) { Unbuilt(); }
 void UIRecruitRisker::ShowRecruit(ERecruitType, std::function<void(UIRecruitRisker&)>) { Unbuilt(); }

@@ -1,17 +1,42 @@
 #pragma once
 
+#include "game/config/tables/rows_fwd.h"
+#include "game/core/prelude.h"
 #include "game/net/wire/schema.h"
+#include "game/story/story_target.h"
 
 namespace game {
 
-// One quest of the player.
+// One quest of the player: the server's record with its row and its goal.
 class StoryData {
  public:
+  explicit StoryData(const proto::QuestInfo& info);
+
+  int64_t Id() const { return info_.id(); }
   const proto::QuestInfo& Info() const { return info_; }
+  Ptr<const row::QuestBase> Config() const { return config_; }
+  void UpdateStoryInfo(const proto::QuestInfo& info);
+
+  bool IsSuccess() const { return info_.status() == proto::QST_SUCCESS; }
+  // Whether the goal is met, be the reward claimed or not.
   bool CheckFinishState() const;
+  std::optional<QuestUITargetDataGroup> GetTargetData() const;
+  std::string GetQuestName() const;
+
+  Signal<const StoryData&> OnStoryProgressChanged;
 
  private:
+  bool HasTarget() const;
+
   proto::QuestInfo info_;
+  Ptr<const row::QuestBase> config_;
+  Ptr<const StoryTargetBase> target_;
+};
+
+// Met goals first, then by falling priority, then by falling row.
+struct StoryDataComparer {
+  static int Compare(const StoryData& lhs, const StoryData& rhs);
+  bool operator()(const Shared<StoryData>& lhs, const Shared<StoryData>& rhs) const { return Compare(*lhs, *rhs) < 0; }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ class CommissionInfoData;
 // The castle's main screen.
 class UICastle : public UUIAutoGenWindow {
  public:
+  void UnlockNewCommission();
   // As a navigation window.
   static void ShowMainScreen();
   void FadeEffect(float seconds);

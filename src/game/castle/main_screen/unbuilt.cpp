@@ -6,6 +6,10 @@
 
 namespace game {
 
+void UICastle::UnlockNewCommission() { Unbuilt(); }
+void UIPlayerInfo::UpdateRewardNum() { Unbuilt(); }
+void UIPlayerInfo::UpdateRewardEffect() { Unbuilt(); }
+
 void CastlePropertyOrder::AddRewardPackage(const proto::RoleDrop&, bool) { Unbuilt(); }
 
 void UIPlayerInfo::RefreshLevelAndExp() { Unbuilt(); }

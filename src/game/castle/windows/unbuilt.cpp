@@ -5,10 +5,6 @@
 #include "game/castle/windows/uui_unlock_condition.h"
 namespace game {
 
-std::string UIBuilding::GetBuildingUnLockReason(const row::BuildingData&, const row::BuildingLevel&, int32_t&) {
-  return Unbuilt<std::string>();
-}
-
 void UIBuildingFunction::UpdatePosition(Vec2 view_point) { Unbuilt(); }
 
 void UUIUnlockCondition::SetUnlockRegionId(int32_t region_id, int64_t block_id) { Unbuilt(); }

@@ -11,6 +11,8 @@ namespace game {
 // The points of a map that are there to be explored.
 class UIExploreMode : public UUIAutoGenWindow {
  public:
+  static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataListByMap(int32_t map_id);
+  static Ptr<const row::ExplorePointData> GetPointDataByCommissionID(int32_t config_id);
   static int32_t GetUnlockFog(int32_t map_id);
   static void InitAllBoxs();
   // Those of the current scene.

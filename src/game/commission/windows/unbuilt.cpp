@@ -15,7 +15,6 @@ void UICommissionMain::UpdateCommission() { Unbuilt(); }
 void UIExploreMode::UpdateAllNPCState() { Unbuilt(); }
 void UIExploreMode::UpdateNpcState(int32_t, proto::CommissionStatusType) { Unbuilt(); }
 
-int32_t UIExploreMode::GetUnlockFog(int32_t map_id) { return Unbuilt<int32_t>(); }
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
 
 }  // namespace game

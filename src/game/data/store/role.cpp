@@ -1,4 +1,5 @@
 // The store's lifecycle, its filling from a city reply, and the role.
+#include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/city_rows.h"
@@ -9,6 +10,8 @@
 #include "game/data/player_tribe_manager.h"
 #include "game/data/recent/recent_manager.h"
 #include "game/data/store/state.h"
+#include "game/risker/change_job_manager.h"
+#include "game/story/story_manager.h"
 
 namespace game {
 namespace {
@@ -41,6 +44,9 @@ void PlayerDataManager::SetPlayerID(int64_t id) {
     static_cast<PlayerFields&>(*this) = {};
     PlayerTribeManager::Reset();
     SystemOpenManager::S().Clear();
+    CommissionManager::S().Clear();
+    StoryManager::S().Clear();
+    ChangeJobManager::S().Clear();
   }
   player_id_ = id;
 }

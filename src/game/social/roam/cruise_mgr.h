@@ -26,6 +26,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   // As they were when the visit began. None for any other speaker.
   Shared<RiskerInfoData> GetRiskerInfoByDialogSpeaker(int32_t dialog_speaker) const;
 
+  // Whether the stroll that a quest asks for has been completed.
+  bool IsCurTriggerFinished() const;
+
   // The state alone, without the change of gate that goes with it.
   void MarkVisitBegun(int64_t host_id);
   void MarkVisitEnded();

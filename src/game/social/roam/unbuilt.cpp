@@ -5,6 +5,8 @@
 
 namespace game {
 
+bool CruiseMgr::IsCurTriggerFinished() const { return Unbuilt<bool>(); }
+
 void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
 void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto::PVector3&,
                                   const proto::PeopleEquipmentBody&, bool) {

@@ -4,7 +4,12 @@
 
 namespace game {
 
+class StoryData;
+
 // Lists the quests.
-class UIStory : public UUIAutoGenWindow {};
+class UIStory : public UUIAutoGenWindow {
+ public:
+  void OnCompleteOneStory(const Shared<StoryData>& quest);
+};
 
 }  // namespace game

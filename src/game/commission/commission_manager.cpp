@@ -1,0 +1,243 @@
+#include "game/commission/commission_manager.h"
+
+#include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/main_screen/ui_player_info.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/windows/ui_commission_main.h"
+#include "game/commission/windows/ui_explore_mode.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/time/timer_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/guide/guide_events.h"
+#include "game/net/call.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+
+namespace game {
+namespace {
+
+constexpr float kCommissionCheckSeconds = 1;
+constexpr int32_t kDoubleRewardFeature = 41;
+constexpr std::string_view kRiskMarkKey = "NewRiskCommission", kCityMarkKey = "NewCityCommission";
+
+template <class Request>
+Request AboutCommission(int64_t id) {
+  Request request;
+  request.set_commission_id(id);
+  return request;
+}
+
+proto::NewCommissionData LoadCommissionMark(std::string_view key, const CommissionList& startable) {
+  proto::NewCommissionData mark;
+  const auto bytes = UAppliaction::S().TryGetPersistKey(key);
+  if (!bytes || !mark.ParseFromString(*bytes)) return {};
+  mark.set_new_count(std::ssize(startable));
+  return mark;
+}
+
+void SaveCommissionMark(std::string_view key, proto::NewCommissionData& mark, const CommissionList& startable) {
+  mark.set_old_count(std::ssize(startable));
+  UAppliaction::S().PerisitKey(key, mark.SerializeAsString());
+}
+
+void RefreshCommissionMark() {
+  if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->UnlockNewCommission();
+}
+
+}  // namespace
+
+void CommissionManager::OnCreated() {
+  GetNode().KeepAcrossScenes();
+  StartCoroutine(*this, CheckCommissionFinish());
+}
+
+void CommissionManager::Clear() {
+  commissions_.clear();
+  last_id_of_row_.clear();
+  multi_reward_count_ = 0;
+  newRiskCommission.reset();
+  newCityCommission.reset();
+}
+
+void CommissionManager::QueryCommissions(proto::GameEventType event_type, std::function<void()> callback) {
+  proto::C2S_QueryCommissionQueue request;
+  request.set_game_event_type(event_type);
+  Call(request, [is_login = event_type == proto::GET_LOGIN, callback](const proto::S2C_QueryCommissionQueue& reply) {
+    if (!IsOk(reply.code())) return;
+    S().UpdateCommissions(reply.queue(), is_login);
+    S().UpdateMultiRewardCount(reply.multiple_reward_count());
+    if (callback) callback();
+    UUIManager::S().UpdateUIData<UICommissionMain>();
+    if (is_login) S().LoadPersistCommission();
+  });
+}
+
+void CommissionManager::RequestRewardCommission(const Shared<CommissionInfoData>& commission,
+                                                std::function<void()> callback) {
+  if (!commission) return;
+  Call(AboutCommission<proto::C2S_RewardCommission>(commission->Id()), kMasked,
+       [callback](const proto::S2C_RewardCommission& reply) {
+         if (!IsOk(reply.code())) return;
+         AudioMgr::S().PlaySound(SoundID::S_GetReward);
+         if (callback) callback();
+         S().RewardCommissionEvent.Emit();
+       });
+  if (commission->SuccessNotReward()) {
+    guide::FireGuideEvent(guide::TGuideEventType::ReceiveCommissionReward, {commission->ConfigId()});
+  }
+}
+
+void CommissionManager::RequestQuickFinish(const CommissionInfoData& commission) {
+  Call(AboutCommission<proto::C2S_CompleteCommissionImmediately>(commission.Id()), kMasked);
+}
+
+void CommissionManager::RequireCleanCommissionRefreshTime(int64_t id) {
+  Call(AboutCommission<proto::C2S_CleanCommissionRefreshTime>(id),
+       [](const proto::S2C_CleanCommissionRefreshTime&) { S().CleanCommissionRefreshTimeEvent.Emit(); });
+}
+
+void CommissionManager::RequireDeleteOrderCommission(int64_t id) {
+  Call(AboutCommission<proto::C2S_RemoveCommission>(id),
+       [](const proto::S2C_RemoveCommission&) { S().DeleteOrderCommissionEvent.Emit(); });
+}
+
+void CommissionManager::UpdateCommissions(const Records<proto::CommissionInfo>& infos, bool is_login) {
+  for (const auto& info : infos) UpdateCommission(info, is_login);
+}
+
+void CommissionManager::UpdateCommission(const proto::CommissionInfo& info, bool is_login) {
+  if (info.status() == proto::CST_DELAY) return;
+  auto commission = GetCommissionById(info.id());
+  if (commission) {
+    commission->UpdateCommissionInfo(info);
+  } else {
+    try {
+      commission = MakeShared<CommissionInfoData>(info);
+    } catch (const std::invalid_argument& fault) {
+      return LogError("Commission {} is left out: {}", info.config_id(), fault.what());
+    }
+    commissions_[info.id()] = commission;
+    last_id_of_row_[info.config_id()] = info.id();
+    if (!is_login) AnnounceNew(*commission);
+  }
+  if (commission->HasReward()) {
+    guide::FireGuideEvent(guide::TGuideEventType::FinishCommission,
+                          {commission->ConfigId(), commission->SuccessNotReward()});
+  }
+}
+
+void CommissionManager::AnnounceNew(const CommissionInfoData& commission) {
+  if (commission.IsRiskCommission() && newRiskCommission) newRiskCommission->set_unlock(true);
+  if (commission.IsCityCommission() && newCityCommission) newCityCommission->set_unlock(true);
+  RefreshCommissionMark();
+  if (const auto list = UUIManager::S().GetUIWindow<UICommissionMain>()) list->UpdateCommission();
+}
+
+void CommissionManager::UpdateMultiRewardCount(int32_t count) {
+  const bool has_changed = std::exchange(multi_reward_count_, count) != count;
+  const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>();
+  if (!bar) return;
+  bar->UpdateRewardNum();
+  if (has_changed) bar->UpdateRewardEffect();
+}
+
+Coroutine CommissionManager::CheckCommissionFinish() {
+  while (true) {
+    co_await Seconds(kCommissionCheckSeconds);
+    for (const auto& commission : ValuesOf(commissions_)) CheckClocks(*commission);
+  }
+}
+
+// Each record is changed at once, so that the server is asked only once.
+void CommissionManager::CheckClocks(CommissionInfoData& commission) {
+  proto::CommissionInfo& info = commission.MutableInfo();
+  if (commission.IsCommissionDoing() && commission.IsTimeOut()) {
+    info.set_status(proto::CST_FAIL_NotReward);
+    QueryCommissions(proto::GET_NONE);
+  } else if (info.next_refresh_time() > 0 && TimerManager::S().IsTimeOut(info.next_refresh_time())) {
+    info.set_next_refresh_time(CommissionInfoData::kNoRefresh);
+    Call(proto::C2S_WaitRefreshCommission(), [](const proto::S2C_WaitRefreshCommission& reply) {
+      if (IsOk(reply.code())) UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Commission_RefreshFinish"));
+    });
+  }
+}
+
+Shared<CommissionInfoData> CommissionManager::GetCommissionById(int64_t id) const {
+  const auto found = commissions_.find(id);
+  return found != commissions_.end() ? found->second : nullptr;
+}
+
+Shared<CommissionInfoData> CommissionManager::GetCommission(int32_t config_id) const {
+  const auto found = last_id_of_row_.find(config_id);
+  return found != last_id_of_row_.end() ? GetCommissionById(found->second) : nullptr;
+}
+
+Shared<CommissionInfoData> CommissionManager::GetCommission(int32_t config_id, proto::CommissionType type) const {
+  const auto found = Select([&](const auto& c) { return c.CommissionType() == type && c.ConfigId() == config_id; });
+  return found.empty() ? nullptr : found.front();
+}
+
+bool CommissionManager::CheckCommissionCompleted(int32_t config_id, proto::CommissionType type) const {
+  if (const auto commission = GetCommission(config_id, type)) return commission->IsSuccess();
+  LogWarning("Commission is not exit! ------ id: {}, type: {}", config_id, proto::CommissionType_Name(type));
+  return false;
+}
+
+bool CommissionManager::IsExploreCommission(int32_t config_id) const {
+  return bool(UIExploreMode::GetPointDataByCommissionID(config_id));
+}
+
+bool CommissionManager::DoubleRewardEnable() const {
+  return SystemOpenManager::S().IsSystemOpenByID(kDoubleRewardFeature);
+}
+
+CommissionList CommissionManager::Select(const std::function<bool(const CommissionInfoData&)>& test) const {
+  CommissionList list = ValuesOf(commissions_);
+  std::erase_if(list, [&](const auto& commission) { return !test(*commission); });
+  return list;
+}
+
+CommissionList CommissionManager::Commissions() const { return Select(std::not_fn(&CommissionInfoData::IsSuccess)); }
+
+CommissionList CommissionManager::GetCanRiskCommissions() const {
+  return Select([](const auto& c) { return c.CanCommissionStart() && c.IsRiskCommission() && c.RecommendPower() > 0; });
+}
+
+CommissionList CommissionManager::GetCanCityCommissions() const {
+  return Select([](const auto& c) { return c.CanCommissionStart() && c.IsCityCommission(); });
+}
+
+CommissionList CommissionManager::GetOfflineCommissions() const {
+  return Select([](const auto& c) { return c.IsOfflineCommission() && c.CanReward(); });
+}
+
+CommissionList CommissionManager::GetAllDoingCommissions() const {
+  return Select(&CommissionInfoData::IsCommissionDoingOrNotTakeReward);
+}
+
+CommissionList CommissionManager::GetAllRewardCommissions() const { return Select(&CommissionInfoData::CanReward); }
+
+int32_t CommissionManager::GetCanRecieveCommissionCount() const {
+  return std::ssize(Select([this](const auto& c) {
+    return c.IsBattleCommission() && c.CanCommissionStart() && !IsExploreCommission(c.ConfigId());
+  }));
+}
+
+int32_t CommissionManager::CompleteFightCommissionCount() const {
+  return std::ssize(Select([this](const auto& c) { return c.HasReward() && !IsExploreCommission(c.ConfigId()); }));
+}
+
+void CommissionManager::LoadPersistCommission() {
+  newRiskCommission = LoadCommissionMark(kRiskMarkKey, GetCanRiskCommissions());
+  newCityCommission = LoadCommissionMark(kCityMarkKey, GetCanCityCommissions());
+  RefreshCommissionMark();
+}
+
+void CommissionManager::PersistCommission() {
+  if (newRiskCommission) SaveCommissionMark(kRiskMarkKey, *newRiskCommission, GetCanRiskCommissions());
+  if (newCityCommission) SaveCommissionMark(kCityMarkKey, *newCityCommission, GetCanCityCommissions());
+}
+
+}  // namespace game

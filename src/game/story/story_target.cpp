@@ -1,0 +1,205 @@
+#include "game/story/story_target.h"
+
+#include "engine/base/text.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/item_rows.h"
+#include "game/config/tables/story_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/res/resources_path_cache.h"
+#include "game/data/player_data_manager.h"
+#include "game/social/roam/cruise_mgr.h"
+
+namespace game {
+namespace {
+
+using enum StoryTargetBase::Form;
+using TargetGroup = std::optional<QuestUITargetDataGroup>;
+
+constexpr StoryTargetBase kTargetKinds[] = {
+    {"AppComplete", kNamedCount, 0, "QuestType_AppComplete"},
+    {"AssignRisker", kBuilding, 1, "QuestType_AssignRisker"},
+    {"BeginEquip", kFirstItem, 1},
+    {"Build", kBuildingLevel, 1},
+    {"BuildingReceiveGold", kBuilding, 1, "QuestType_BuildingReceiveGold"},
+    {"Commission", kCommission, 2},
+    {"CompletionEvent", kNamedCount, 2, "QuestType_CompletionEvent"},
+    {"ItemGive", kItems, 1},
+    {"ItemHave", kItems, 1},
+    {"MadeEquip", kItems, 1},
+    {"MoveBuilding", kBuildingLevel, 1, "QuestType_MoveBuilding"},
+    {"NpcDialog", kCount, 2, "Icon_Recruit_Risker"},
+    {"PowerWearing", kPower, 1, "QuestType_PowerWearing"},
+    {"Property", kProperty, 1},
+    {"Recruit", kCount, 0, "Icon_Recruit_Risker"},
+    {"StartBuild", kBuilding, 1, "QuestType_StartBuild"},
+    {"StartProduct", kItems, 1},
+    {"UnlockPoem", kProgress, 0, "QuestType_UnlockPoem"},
+    {"ViewCommission", kCommission, 2},
+    {"CityPromote", kPromotion, 0, "QuestType_UnlockPoem"},
+    {"PeopleProfession", kProfession, 1, "QuestType_UnlockPoem"},
+    {"RiskerCruise", kCruise, 0},
+};
+
+// Each follows the id of its item.
+constexpr int kItemCountPositions[] = {1, 3, 5};
+constexpr int32_t kCountsAnyCommission = 2;
+
+template <class List>
+typename List::value_type EntryOrBlank(const List& list, int position) {
+  return position < std::ssize(list) ? list[position] : typename List::value_type{};
+}
+
+std::string Localised(std::string_view key) { return key.empty() ? "" : UAppliaction::S().Item(key); }
+
+int64_t Progress(const StoryTargetBase& kind, const proto::QuestInfo& info, int position) {
+  return kind.form == kPromotion ? PlayerDataManager::S().CityPromotion() : EntryOrBlank(info.value(), position);
+}
+
+std::string FillText(std::string_view key, const std::vector<FormatArg>& args) {
+  return TextUtility::Format(Localised(key), std::span<const FormatArg>(args));
+}
+
+std::string GetQuestShortDesc(const row::QuestBase& quest, const std::vector<FormatArg>& args) {
+  std::string text;
+  for (int line = 0; line < std::ssize(quest.DescShort); ++line) {
+    std::string key = EntryOrBlank(quest.TargetDesc, line);
+    if (key.empty()) key = quest.DescShort[line];
+    if (key.empty()) break;
+    if (line > 0) text += '\n';
+    text += FillText(key, args);
+  }
+  return ReplaceAll(text, "\\n", "\n");
+}
+
+TargetGroup Describe(const row::QuestBase& quest, std::vector<QuestUITargetData> rows,
+                     const std::vector<FormatArg>& args) {
+  return QuestUITargetDataGroup{GetQuestShortDesc(quest, args), FillText(quest.DescDetail, args), std::move(rows)};
+}
+
+TargetGroup DescribeNamed(const row::QuestBase& quest, const QuestUITargetData& goal) {
+  return Describe(quest, {goal}, {goal.needCount, goal.name, goal.curCount, goal.needCount});
+}
+
+TargetGroup GetBuildingTargetData(const row::QuestBase& quest, QuestUITargetData goal, bool names_level) {
+  int32_t id = EntryOrBlank(quest.TargetParam, 0);
+  if (id < 1) return DescribeNamed(quest, {goal.icon, "", "", goal.needCount, goal.curCount});
+  if (names_level) {
+    const auto level = FindRow<row::BuildingLevel>(id);
+    if (!level) {
+      LogError("QuestBase table is error!QuestId:{}", quest.ID);
+      return {};
+    }
+    id = level->BuidlingID;
+  }
+  const auto building = FindRow<row::BuildingData>(id);
+  if (!building) {
+    LogError("QuestBase table is error!QuestId:{} TargetParam1:{}", quest.ID, id);
+    return {};
+  }
+  return DescribeNamed(quest, {ResourcesPathCache::GetItemIconPath(building->IconRes), Localised(building->Name),
+                               Localised(building->Desc), goal.needCount, goal.curCount});
+}
+
+TargetGroup GetItemTargetData(const row::QuestBase& quest, const proto::QuestInfo& info) {
+  std::vector<QuestUITargetData> goals;
+  std::vector<FormatArg> args;
+  for (const int position : kItemCountPositions) {
+    const int32_t id = EntryOrBlank(quest.TargetParam, position - 1);
+    if (id <= 0) break;
+    const auto item = FindRow<row::Item>(id);
+    if (!item) {
+      LogError(" quest id {1} Item:{0} is null", id, quest.ID);
+      return {};
+    }
+    const QuestUITargetData goal{ResourcesPathCache::GetItemIconPath(item->IconRes), Localised(item->Name),
+                                 Localised(item->Desc), EntryOrBlank(quest.TargetParam, position),
+                                 EntryOrBlank(info.value(), position)};
+    args.insert(args.end(), {goal.name, goal.needCount, goal.curCount, goal.needCount});
+    goals.push_back(goal);
+  }
+  return Describe(quest, std::move(goals), args);
+}
+
+TargetGroup GetCommissionTargetData(const row::QuestBase& quest, QuestUITargetData goal) {
+  const auto label =
+      quest.CountType == kCountsAnyCommission
+          ? ConfigMgrHelp::CommissionLabel{"", quest.StoryIcon}
+          : ConfigMgrHelp::GetCommissionInfo(EntryOrBlank(quest.TargetParam, 0), EntryOrBlank(quest.TargetParam, 1));
+  goal.icon = ResourcesPathCache::GetIconPath(label.Icon);
+  return Describe(quest, {goal}, {label.Name, goal.curCount, goal.needCount});
+}
+
+TargetGroup GetPropertyTargetData(const row::QuestBase& quest, const QuestUITargetData& goal) {
+  const auto property = FindRow<row::PropertyData>(EntryOrBlank(quest.TargetParam, 0));
+  if (!property) {
+    LogError("QuestBase table is error!QuestId:{}", quest.ID);
+    return {};
+  }
+  return DescribeNamed(quest, {property->Icon, property->Name, property->Desc, goal.needCount, goal.curCount});
+}
+
+}  // namespace
+
+Ptr<const StoryTargetBase> StoryTargetBase::Create(std::string_view target) {
+  const auto* kind = std::ranges::find(kTargetKinds, Trim(target), &StoryTargetBase::name);
+  if (kind != std::end(kTargetKinds)) return kind;
+  LogError("{} is not exit!", target);
+  return nullptr;
+}
+
+bool StoryTargetBase::CheckFinishState(const proto::QuestInfo& info, const row::QuestBase& quest) const {
+  const auto is_reached = [&](int at) { return Progress(*this, info, at) >= EntryOrBlank(quest.TargetParam, at); };
+  switch (form) {
+    case kItems:
+      return std::ranges::all_of(kItemCountPositions, is_reached);
+    case kPromotion:
+      return Progress(*this, info, position) == EntryOrBlank(quest.TargetParam, position);
+    case kCruise:
+      return CruiseMgr::S().IsCurTriggerFinished();
+    default:
+      return is_reached(position);
+  }
+}
+
+TargetGroup StoryTargetBase::GetTargetData(const proto::QuestInfo& info, const row::QuestBase& quest) const {
+  const int64_t need = EntryOrBlank(quest.TargetParam, form == kProfession ? 0 : position);
+  const int64_t current = Progress(*this, info, position);
+  const QuestUITargetData goal{icon.empty() ? "" : fmt::format("SpritePrefab/QuestIcon/{}", icon),
+                               Localised(quest.Name), Localised(quest.DescDetail), need, current};
+  switch (form) {
+    case kNamedCount:
+      return DescribeNamed(quest, goal);
+    case kCount:
+    case kPower:
+      return Describe(quest, {goal}, {need, current, need});
+    case kProgress:
+    case kProfession:
+    case kPromotion:
+      return Describe(quest, {goal}, {current, need});
+    case kProperty:
+      return GetPropertyTargetData(quest, goal);
+    case kBuilding:
+    case kBuildingLevel:
+      return GetBuildingTargetData(quest, goal, form == kBuildingLevel);
+    case kCommission:
+      return GetCommissionTargetData(quest, goal);
+    case kFirstItem:
+    case kItems:
+      return GetItemTargetData(quest, info);
+    case kCruise:
+      break;
+  }
+  return QuestUITargetDataGroup{goal.desc, "", {}};
+}
+
+std::string StoryTargetBase::GetQuestName(const proto::QuestInfo& info, const row::QuestBase& quest) const {
+  if (form == kCruise) return {};
+  std::string title = Localised(quest.Name);
+  if (title.find("{0}") == std::string::npos) return title;
+  const int at = form == kPower ? 0 : position;
+  return TextUtility::Format(title, Progress(*this, info, at), EntryOrBlank(quest.TargetParam, at));
+}
+
+}  // namespace game

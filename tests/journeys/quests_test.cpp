@@ -1,0 +1,116 @@
+#include <google/protobuf/text_format.h>
+
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/story_rows.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/risker/change_job_manager.h"
+#include "game/story/story_data.h"
+#include "game/story/story_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using game::CommissionManager;
+using game::StoryManager;
+
+class Quests : public Journey {
+ protected:
+  template <class Message>
+  void Push(const std::string& text) {
+    Message message;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &message));
+    server.Push("ada", message);
+  }
+
+  void Enter() {
+    server.Seed("ada");
+    player.EnterCastle("ada");
+  }
+};
+
+TEST_F(Quests, EachKindOfGoalIsJudgedAtItsOwnPositions) {
+  const std::map<std::vector<int>, std::vector<std::string>> kinds = {
+      {{0}, {"AppComplete", "Recruit", "UnlockPoem"}},
+      {{1},
+       {"AssignRisker", "BeginEquip", " Build ", "BuildingReceiveGold", "MoveBuilding", "PowerWearing", "Property",
+        "StartBuild", "PeopleProfession"}},
+      {{2}, {"Commission", "CompletionEvent", "NpcDialog", "ViewCommission"}},
+      {{1, 3, 5}, {"ItemGive", "ItemHave", "MadeEquip", "StartProduct"}}};
+  game::row::QuestBase quest;
+  quest.TargetParam = {5, 5, 5, 5, 5, 5};
+  for (const auto& [positions, names] : kinds) {
+    for (const std::string& name : names) {
+      const auto kind = game::StoryTargetBase::Create(name);
+      EXPECT_FALSE(kind->CheckFinishState({}, quest)) << name;
+      for (int short_at = 0; short_at < 6; ++short_at) {
+        proto::QuestInfo info;
+        for (int i = 0; i < 6; ++i) info.add_value(i == short_at ? 4 : 5);
+        EXPECT_EQ(kind->CheckFinishState(info, quest), !game::Contains(positions, short_at)) << name << short_at;
+      }
+    }
+  }
+
+  Enter();
+  for (const int offset : {-1, 0, 1}) {
+    quest.TargetParam = {game::PlayerDataManager::S().CityPromotion() + offset};
+    EXPECT_EQ(game::StoryTargetBase::Create("CityPromote")->CheckFinishState({}, quest), offset == 0);
+  }
+}
+
+TEST_F(Quests, PushedQuestsBeginAndAMetOneSortsFirst) {
+  SetTable<game::row::QuestBase>(R"([{"ID": 1, "Target": "Recruit", "TargetParam": [2], "Priority": 1},
+                                     {"ID": 2, "Target": "Recruit", "TargetParam": [3], "Priority": 9}])");
+  Enter();
+  const auto first = [] {
+    return std::ranges::min(StoryManager::S().GetStoryDataList(), game::StoryDataComparer())->Config()->ID;
+  };
+  Push<proto::Task_QuestStatusChange>("info {id: 11 config_id: 1 status: QST_Doing}");
+  Push<proto::Task_QuestStatusChange>("info {id: 12 config_id: 2 status: QST_Doing}");
+  player.WaitUntil("both begin", [] { return StoryManager::S().GetStoryDataList().size() == 2; });
+  EXPECT_EQ(first(), 2);
+
+  Push<proto::Task_QuestStatusChange>("info {id: 11 config_id: 1 status: QST_Doing value: 2}");
+  player.WaitUntil("the met quest leads", [&] { return first() == 1; });
+  EXPECT_EQ(StoryManager::S().GetStoryDataList().size(), 2);
+}
+
+TEST_F(Quests, TheFirstStoryChoiceSurvivesARestart) {
+  Enter();
+  StoryManager::S().AddSignData(7, true);
+  StoryManager::S().AddSignData(7, false);
+  StoryManager::S().AddSignData(8, false);
+  player.Restart();
+  EXPECT_TRUE(StoryManager::S().GetStorySignSaveDataByID(7).value().boo());
+  EXPECT_FALSE(StoryManager::S().GetStorySignSaveDataByID(8).value().boo());
+  EXPECT_FALSE(StoryManager::S().IsExistSignSaveData(9));
+}
+
+TEST_F(Quests, ARunningCommissionFailsWithinASecondOfItsEnd) {
+  SetTable<game::row::BattleCommission>(R"([{"ID": 1}])");
+  Enter();
+  const int64_t end = game::TimerManager::S().ServerTick().WholeMilliseconds() + 3000;
+  Push<proto::Task_CommissionQueue>(fmt::format(
+      "queue {{id: 4 config_id: 1 status: CST_DELAY}} queue {{id: 5 config_id: 1 status: CST_Doing end_time: {}}}",
+      end));
+  player.WaitUntil("it arrives", [] { return bool(CommissionManager::S().GetCommission(1)); });
+  EXPECT_FALSE(CommissionManager::S().GetCommissionById(4));
+  const auto commission = CommissionManager::S().GetCommissionById(5);
+  EXPECT_TRUE(commission->IsCommissionDoing());
+  player.WaitUntil("its time is up", [&] { return commission->IsTimeOut(); });
+  player.WaitUntil("it fails", [&] { return commission->FailNotReward(); }, 1.1);
+}
+
+TEST_F(Quests, AnotherPlayerFindsNoUnlockedProfessions) {
+  Enter();
+  Push<proto::Task_UpdateUnlockProfession>("transition_id: 3");
+  player.WaitUntil("it unlocks", [] { return game::ChangeJobManager::S().IsProfessionUnlock(1, 3); });
+  game::PlayerDataManager::S().SetPlayerID(game::PlayerDataManager::S().PlayerID() + 1);
+  EXPECT_FALSE(game::ChangeJobManager::S().IsProfessionUnlock(1, 3));
+}
+
+}  // namespace
+}  // namespace test
