@@ -1,7 +1,7 @@
 #include <google/protobuf/text_format.h>
 
+#include "engine/platform/preferences.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/windows/ui_city_level_up.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/risker_event_data.h"
@@ -110,6 +110,8 @@ TEST_F(Pushes, OnlyAHigherLevelIsALevelUp) {
     EXPECT_EQ(UICityLevelUp::isLevelUp(), rose);
   }
   EXPECT_EQ(listener.levels, std::vector{3});
+  EXPECT_EQ(Preferences::GetInt("RecipeItem_" + std::to_string(test::kMilk)), 1);
+  EXPECT_FALSE(Preferences::Has("RecipeItem_" + std::to_string(test::kWool)));
 }
 
 TEST_F(Pushes, ADropDuringAVisitLeavesTheHostAlone) {
@@ -169,6 +171,26 @@ TEST_F(RedDots, TheDailyReminderTurnsAtTwoInTheMorning) {
     set_clock(time);
     EXPECT_EQ(UIRedFlagTools::GetDayFirstDRCF(), is_due) << time;
   }
+}
+
+TEST_F(RedDots, ABuildingThatWasOnceAffordableCountsUntilItIsBuilt) {
+  server.Seed("ada").Level(5).Gold(0);
+  Step(2);
+  const int32_t kind = UIRedFlagTools::GetCanBuildList().at(0);
+  EXPECT_FALSE(UIRedFlagTools::CheckBuildingInRedDot(test::kFarm, false)) << "the city has one";
+  EXPECT_TRUE(UIRedFlagTools::CheckBuildingInRedDot(kind, false));
+  EXPECT_FALSE(UIRedFlagTools::CheckBuildingInRedDot(kind, true));
+  const auto count_with_gold = [&](int64_t gold) {
+    server.Seed("ada").Gold(gold);
+    Step(2);
+    return UIRedFlagTools::GetNewBuildsCount();
+  };
+  EXPECT_EQ(count_with_gold(0), 0);
+  const int32_t affordable = count_with_gold(100'000);
+  EXPECT_GT(affordable, 0);
+  EXPECT_EQ(count_with_gold(0), affordable);
+  server.Seed("ada").Building(kind);
+  EXPECT_EQ(count_with_gold(0), affordable - 1);
 }
 
 TEST_F(RedDots, TheHarpCallsForAFreeDraw) {
