@@ -52,6 +52,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
   CommissionList GetOfflineCommissions() const;
   CommissionList GetAllDoingCommissions() const;
   CommissionList GetAllRewardCommissions() const;
+  // The orders on the board; each is given a slot.
+  CommissionList GetOrderComissions() const;
   int32_t GetCanRecieveCommissionCount() const;
   int32_t CompletedCommissionCount() const { return std::ssize(GetAllRewardCommissions()); }
   int32_t CompleteFightCommissionCount() const;

@@ -1,0 +1,107 @@
+#include "engine/platform/preferences.h"
+#include "game/commission/commission_manager.h"
+#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/level_rows.h"
+#include "game/config/tables/story_rows.h"
+#include "game/config/tables/system_rows.h"
+#include "game/data/models/item_data.h"
+#include "game/items/equip_utils.h"
+#include "game/story/quest_observers.h"
+#include "game/story/story_manager.h"
+#include "game/story/story_target.h"
+#include "game/story/vidoz_red_point_checker.h"
+#include "store_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class QuestRules : public StoreTest {};
+
+TEST_F(QuestRules, TreasureDotsFollowClearedLevelsAndClaims) {
+  tables->Set<row::SceneMap>(R"([{"ID": 1, "Race": 1, "MiniMaps": [4]}])")
+      .Set<row::SceneMiniMap>(R"([{"ID": 4, "Areas": [2, -1]}])")
+      .Set<row::SceneArea>(R"([{"ID": 2, "Levels": [7, 8, -1], "ExtraPoints": [1, -1, -1]}])")
+      .Set<row::ExtraPoint>(R"([{"ID": 1, "Type": 1}])");
+  const auto clear = [](int level) {
+    *Store().AreaInfos[2].add_barriers() = Make<proto::BarrierPointInfo>("spwan_id: {} area_status: AS_OPEN", level);
+  };
+  const auto claimed = Store().VidozTreasureRewardInfo = MakeShared<VidozRewardInfoData>();
+  EXPECT_FALSE(VidozRedPointChecker::CheckTreasureAvailable());
+  clear(7);
+  EXPECT_TRUE(VidozRedPointChecker::CheckTreasureAvailable());
+  claimed->levelRewards.push_back({.areaId = 2, .levelNum = 1, .minimapId = 4});
+  EXPECT_FALSE(VidozRedPointChecker::CheckTreasureAvailable());
+  clear(8);
+  EXPECT_TRUE(VidozRedPointChecker::CheckTreasureAvailable());
+  claimed->receivedClearMapRewards.push_back(4);
+  EXPECT_FALSE(VidozRedPointChecker::CheckTreasureAvailable());
+}
+
+TEST_F(QuestRules, OrdersTakeFreeSlotsWithinTheBoard) {
+  tables->Set<row::OrderCommission>(R"([{"ID": 1}])");
+  ASSERT_EQ(Constants()->MaxOrderPoint, 6);
+  Preferences::SetInt("20", 40);
+  Preferences::SetInt("21", 0);
+  const auto offer = [](int id, std::string_view status) {
+    CommissionManager::S().UpdateCommission(
+        Make<proto::CommissionInfo>("id: {} config_id: 1 type: CT_Order_Commission status: {}", id, status), true);
+  };
+  for (const int id : {7, 13, 20}) offer(id, "CST_Doing");
+  offer(21, "CST_SUCCESS");
+  EXPECT_EQ(CommissionManager::S().GetOrderComissions().size(), 3);
+  EXPECT_EQ(Preferences::GetInt("7"), 1);
+  EXPECT_EQ(Preferences::GetInt("13"), 2);
+  EXPECT_EQ(Preferences::GetInt("20"), 4);
+  EXPECT_FALSE(Preferences::Has("21"));
+}
+
+TEST_F(QuestRules, ItemGoalsFillFourArgumentsEach) {
+  row::QuestBase quest;
+  quest.TargetParam = {kWood, 5, kStone, 3};
+  quest.DescShort = {"{2}/{3}", "{6}/{7}", ""};
+  const auto shown = StoryTargetBase::Create("ItemHave")->GetTargetData(Make<proto::QuestInfo>("value: [0, 4]"), quest);
+  EXPECT_EQ(shown.value().shortDesc, "4/5\n0/3");
+  EXPECT_EQ(shown.value().targetDatas.size(), 2);
+}
+
+TEST_F(QuestRules, ObserversReportEachChangeOnce) {
+  tables->Set<row::QuestBase>(R"([{"ID": 1, "Target": "Recruit", "TargetParam": [2]}])");
+  QuestStatusObserver quest(1);
+  QuestCondObserver sequel(EQuestCond::PreQuest, 2, 1);
+  const auto tick = [&] { return std::pair(quest.Tick(), sequel.Tick()); };
+  const auto report = [](std::string_view state) {
+    StoryManager::S().UpdateStoryInfo(Make<proto::QuestInfo>("id: 9 config_id: 1 {}", state));
+  };
+  EXPECT_EQ(tick(), std::pair(false, false));
+  report("status: QST_Doing");
+  EXPECT_EQ(tick(), std::pair(true, true));
+  EXPECT_EQ(tick(), std::pair(false, false));
+  report("status: QST_Doing value: 2");
+  EXPECT_EQ(tick(), std::pair(true, false));
+  EXPECT_EQ(tick(), std::pair(false, false));
+}
+
+TEST_F(QuestRules, EachLimitOfAPieceCanRefuseIt) {
+  const auto risker = Hire(1, "properties {type: RPT_Level value: 10}");
+  row::Equip open;
+  open.JobLimit = open.SexLimit = open.RaceLimit = -1;
+  open.LevelLimit = 10;
+  open.ProfessionID = "-1";
+  const auto fits = [&](const row::Equip& config) {
+    EquipData piece;
+    piece.Config = &config;
+    return EquipUtils::CanWearEquip(piece, *risker);
+  };
+  EXPECT_TRUE(fits(open));
+  for (const auto limit :
+       {&row::Equip::JobLimit, &row::Equip::SexLimit, &row::Equip::RaceLimit, &row::Equip::LevelLimit}) {
+    row::Equip strict = open;
+    strict.*limit = 11;
+    EXPECT_FALSE(fits(strict));
+  }
+}
+
+}  // namespace
+}  // namespace test
