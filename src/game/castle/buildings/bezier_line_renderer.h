@@ -12,6 +12,10 @@ class BezierLineRenderer : public Component {
  public:
   void SetPoistion(std::vector<std::vector<Vec3>> lines);
   void ShowOrHide(bool show);
+  void OnDestroyed() override;
+
+ private:
+  std::vector<Ref<Node>> beziers_;
 };
 
 }  // namespace game

@@ -1,24 +1,132 @@
 #include "game/castle/buildings/castle_building_view.h"
 
-#include "engine/scene/component_type.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/template.h"
+#include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/castle/buildings/building_inspector.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/main_screen/ui_castle.h"
+#include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/ext/conversions.h"
+#include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
+#include "game/env/time_of_day/tod_manager.h"
+#include "game/guide/guide_runer.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
 
-constexpr float kHalfCell = 0.75f;
+constexpr float kCellSide = 1.5f;
+constexpr float kHundredth = 0.01f;
+constexpr float kMoveSeconds = 0.3f;
+constexpr float kTurnSeconds = 0.1f;
+constexpr float kObstacleHeight = 2;
+constexpr float kCompletedEffectSeconds = 8;
+constexpr float kBalloonGrowSeconds = 3;
+constexpr float kLeastBalloonScale = 0.1f;
+constexpr float kReadyBalloonHeight = 5;
 
 }  // namespace
 
-REGISTER_COMPONENT(BuildingInspector);
+void CastleBuildingView::OnStart() {
+  if (!Inspector() || !Inspector()->BuildingRender) return;
+  TODManager::S().AddDaySubCallFunction(*this, [this](proto::DaySubType type) { ChangeMat(type); });
+}
 
 void CastleBuildingView::SetInfo(const Shared<BuildingInfoData>& info) {
+  if (!info) return;
   DataInfo = info;
   SetConfig(info->Config(), info->LevelConfig());
+  if (!isFighting) NoticeCompletion();
+  SetSize(size_, 0);
+  if (Inspector()) ShowState();
+}
+
+void CastleBuildingView::OnUpdate() {
+  if (awaits_end_ && IsConstructFinished()) ShowState();
+}
+
+void CastleBuildingView::NoticeCompletion() {
+  const proto::BuildingStatus status = DataInfo->GetBuildingStatus();
+  if (last_state_ && status == proto::DEFAULT) {
+    const bool was_in_work = last_state_ != proto::DEFAULT;
+    if (was_in_work) PlayConstructCompleted();
+    if (was_in_work || (last_level_ == 0 && DataInfo->Level() == 1)) ShowNoticeTip();
+  }
+  last_state_ = status;
+  last_level_ = DataInfo->Level();
+}
+
+void CastleBuildingView::ShowNoticeTip() const {
+  const auto screen = UUIManager::S().GetUIWindow<UICastle>();
+  if (!screen || last_state_ == proto::PACKAGE) return;
+  const char* key = DataInfo->Level() == 1 ? "UI_CASTLE_NOTICE_BUILDTING_REPAIR" : "UI_CASTLE_NOTICE_BUILDTING_UPDATE";
+  if (last_state_ == proto::CREATE) key = "UI_CASTLE_NOTICE_BUILDTING_CREATE";
+  UAppliaction& root = UAppliaction::S();
+  screen->ShowNoticeTip(root.FormatWord(key, root.Item(config_->Name), DataInfo->Level()));
+}
+
+void CastleBuildingView::ShowState() {
+  if (CruiseMgr::S().InVisiting()) return SetLevelEnable(false, false, 1, 0);
+
+  const proto::BuildingInfo& record = DataInfo->Info();
+  const bool in_work = record.status() != proto::DEFAULT;
+  const bool completed = IsConstructFinished() && !DataInfo->IsFirstBuildHouseForGuide();
+  const float duration = (record.end_time() - record.start_time()) / 1000.f;
+  const float left = std::max<float>(0, TimerManager::S().DiffTime(record.end_time()).TotalSeconds());
+  SetLevelEnable(in_work, completed, duration, duration - left);
+  awaits_end_ = in_work && !IsConstructFinished();
+
+  if (!isFighting) {
+    const bool is_full = DataInfo->IsWearhouseFull();
+    const bool is_stopped =
+        !in_work && (DataInfo->IsNoWorker() || DataInfo->IsStopProduct() || DataInfo->IsNoCollect());
+    Inspector()->SetSuspend(DataInfo->IsSuspend());
+    Inspector()->SetWorking(!is_full && !is_stopped && !DataInfo->IsProductNoStart());
+    Inspector()->SetFull(is_full);
+  }
+  if (completed) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BuildingFinishNotClick, {level_->ID});
+}
+
+void CastleBuildingView::SetLevelEnable(bool enable, bool completed, float time_to_end, float cur) {
+  Inspector()->ShowLevelUpState(enable, enable && completed);
+  if (!enable) {
+    if (balloon_) std::exchange(balloon_, nullptr)->Destroy();
+    return;
+  }
+  if (!balloon_) balloon_ = Instantiate("Effects/qiqiu", &GetNode());
+  if (!balloon_) return;
+  balloon_->SetLayerOfTree(GetNode().Layer());
+  for (const Ref<Collider>& box : balloon_->GetAllInTree<Collider>()) {
+    box->GetNode().GetOrAdd<BuildingViewClick>()->View = this;
+  }
+  balloon_->SetPosition(WorldBottom() + kUp * (completed ? kReadyBalloonHeight : GroundBounds().Size().y));
+
+  const float left = time_to_end - cur, growing = std::min(left, kBalloonGrowSeconds);
+  KillTweens(*balloon_);
+  balloon_->SetLocalScale(Vec3(std::lerp(1.f, kLeastBalloonScale, growing / kBalloonGrowSeconds)));
+  if (left > 0) TweenScale(*balloon_, Vec3(1), growing).SetEase(Ease::kLinear).SetDelay(left - growing);
+}
+
+void CastleBuildingView::PlayConstructCompleted() {
+  const Ref<Node> effect = Instantiate("Effects/jianzao_wancheng");
+  if (!effect) return;
+  effect->SetPosition(WorldBottom() + kUp * (level_ ? level_->LevelCompletedEffectOffsetY * kHundredth : 0));
+  effect->Destroy(kCompletedEffectSeconds);
+}
+
+void CastleBuildingView::ChangeMat(proto::DaySubType type) {
+  const Ref<BuildingInspector> model = Inspector();
+  if (!model || !model->BuildingRender) return;
+  if (!model->DayMat) model->DayMat = model->BuildingRender->SharedMaterial();
+  model->BuildingRender->SetSharedMaterial(type == proto::DST_NIGHT ? model->NightMat : model->DayMat);
 }
 
 void CastleBuildingView::SetConfig(Ptr<const row::BuildingData> config, Ptr<const row::BuildingLevel> level) {
@@ -26,20 +134,95 @@ void CastleBuildingView::SetConfig(Ptr<const row::BuildingData> config, Ptr<cons
   level_ = level;
 }
 
-bool CastleBuildingView::CanMove() const { return level_ && level_->CanMove; }
-
-void CastleBuildingView::SetSize(CellPoint size, float) { size_ = size; }
-
-void CastleBuildingView::MoveTo(Vec3 position, bool, bool) { GetNode().SetPosition(position); }
-
-void CastleBuildingView::SetRotation(proto::Rotation rotation, bool) {
-  rotation_ = rotation;
-  inspector->BuildingTranform->SetLocalEuler({0, 90.f * static_cast<int>(rotation), 0});
-  inspector->BuildingTranform->SetPosition(WorldCenter());
+Ref<BuildingInspector> CastleBuildingView::Inspector() const {
+  return inspector ? inspector->GetNode().Get<BuildingInspector>() : nullptr;
 }
 
-Vec3 CastleBuildingView::WorldCenter() const {
-  return GetNode().PointToWorld(Vec3(Rect().Width(), 0, Rect().Height()) * kHalfCell);
+Node& CastleBuildingView::Building() const {
+  if (inspector && inspector->BuildingTranform) return *inspector->BuildingTranform;
+  Debuger::LogErrorFormat("Empty building:{0}", GetNode().Name());
+  return GetNode();
+}
+
+bool CastleBuildingView::CanMove() const { return level_ && level_->CanMove; }
+
+void CastleBuildingView::SetSize(CellPoint size, float) {
+  size_ = size;
+  if (!Inspector()) return;
+  for (const Ref<Collider>& box : Inspector()->GetAllBox()) box->GetNode().GetOrAdd<BuildingViewClick>()->View = this;
+  if (config_ && config_->NeedObstacle == 1 && Inspector()->GetGround()) PlaceObstacle();
+}
+
+// Half a cell all round stays walkable.
+void CastleBuildingView::PlaceObstacle() {
+  Ref<Node> node = GetNode().Find("_NAV_OB");
+  if (!node) node = Node::Create("_NAV_OB", &GetNode());
+  const Vec3 extent = Vec3(Rect().Width(), 0, Rect().Height()) * kCellSide;
+  node->SetLocalPosition(extent / 2.f);
+  node->GetOrAdd<NavObstacle>()->size = extent + Vec3(-kCellSide, kObstacleHeight, -kCellSide);
+}
+
+void CastleBuildingView::MoveTo(Vec3 position, bool no_delay, bool need_move_end_call) {
+  KillTweens(GetNode());
+  if (no_delay) return GetNode().SetPosition(position);
+  Tween move = TweenPosition(GetNode(), position, kMoveSeconds).SetEase(Ease::kSpring);
+  if (need_move_end_call) move.OnComplete([this] { CastleGridManager::CallBackMoveBuildToEnd(*this); });
+}
+
+void CastleBuildingView::SetRotation(proto::Rotation rotation, bool no_delay) {
+  rotation_ = rotation;
+  const Vec3 angles(0, 90.f * static_cast<int>(rotation), 0);
+  KillTweens(Building());
+  if (no_delay) {
+    Building().SetLocalEuler(angles);
+  } else {
+    TweenLocalRotation(Building(), angles, kTurnSeconds).SetEase(Ease::kSpring);
+  }
+  SetSize(size_, 0);
+  DoOffsetAfterRoation();
+}
+
+// An oblong model turns about the middle of its first square, which swings the rest off its cells.
+void CastleBuildingView::DoOffsetAfterRoation() {
+  if (!inspector) return;
+  const float excess = std::abs(size_.X - size_.Y) * kCellSide;
+  inspector->GetNode().SetLocalPosition(
+      {rotation_ == proto::R180 ? excess : 0, 0, rotation_ == proto::R90 ? excess : 0});
+}
+
+proto::Position CastleBuildingView::ToPosition() const {
+  proto::Position position;
+  position.mutable_pos()->set_x(x);
+  position.mutable_pos()->set_y(y);
+  position.mutable_pos()->set_zone_id(zone);
+  position.set_rotation(rotation_);
+  return position;
+}
+
+Box3 CastleBuildingView::GroundBounds() const {
+  if (const Ref<Collider> ground = Inspector() ? Inspector()->GetGround() : nullptr) return ground->Bounds();
+  Debuger::LogErrorFormat("{0} box collider no found!", GetNode().Name());
+  return {GetNode().Position(), GetNode().Position()};
+}
+
+Vec3 CastleBuildingView::WorldCenter() const { return GroundBounds().Center(); }
+
+Vec3 CastleBuildingView::WorldBottom() const {
+  const Box3 bounds = GroundBounds();
+  return {bounds.Center().x, bounds.min.y, bounds.Center().z};
+}
+
+Vec3 CastleBuildingView::WorldTop() const {
+  const Ref<Collider> marked = Inspector() ? Inspector()->UIBuildingCenter : nullptr;
+  const Box3 bounds = marked ? marked->Bounds() : GroundBounds();
+  if (!DataInfo) return {bounds.Center().x, bounds.max.y, bounds.Center().z};
+  const float height = Constants()->FloatUIOffectY_Product + level_->FloatUIOffectY * kHundredth;
+  return {bounds.Center().x, GetNode().Position().y + height, bounds.Center().z};
+}
+
+UVector3 CastleBuildingView::Entrance() const {
+  const Ref<BezierCurve> way_in = inspector ? inspector->GetPath(proto::BPT_GO_INTO) : nullptr;
+  return ToUVector3(way_in ? way_in->GetPointAt(0) : WorldCenter());
 }
 
 CellRect CastleBuildingView::Rect() const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "game/castle/views/castle_scene_view.h"
 
 namespace game {
 
 class BuildingInfoData;
+class BuildingInspector;
 
 // A building in the scene. Its node stands on the least corner of its cells.
 class CastleBuildingView : public CastleSceneView, public virtual sim::IBuildingView {
@@ -13,6 +16,9 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   void SetConfig(Ptr<const row::BuildingData> config, Ptr<const row::BuildingLevel> level);
   Ptr<const row::BuildingData> Config() const { return config_; }
   Ptr<const row::BuildingLevel> LevelConfig() const { return level_; }
+  Ref<BuildingInspector> Inspector() const;
+  // The part of the model that turns.
+  Node& Building() const;
   bool CanMove() const;
   void ChangeMat(proto::DaySubType type);
   void PlayConstructCompleted();
@@ -22,8 +28,13 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   void MoveTo(Vec3 position, bool no_delay, bool need_move_end_call);
   void SetRotation(proto::Rotation rotation, bool no_delay = false);
   proto::Rotation RotationType() const { return rotation_; }
+  proto::Position ToPosition() const;
   int32_t ZoneId() const { return zone; }
   Vec3 WorldCenter() const;
+  Vec3 WorldBottom() const;
+  // Where the tips over it hang.
+  Vec3 WorldTop() const;
+  Vec3 GetPosition() const override { return WorldCenter(); }
   CellRect Rect() const override;
 
   int64_t BuildID() const override;
@@ -33,16 +44,40 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   Ptr<const row::BuildingData> GetBuildingConfig() const override { return config_; }
   Ptr<const row::BuildingLevel> GetLevelConfig() const override { return level_; }
   proto::BuildingProducterStatus ProducterStatus() const override;
-  bool IsMoving() const override;
+  bool IsMoving() const override { return isFighting; }
+
+  void OnStart() override;
+  void OnUpdate() override;
 
   Shared<BuildingInfoData> DataInfo;
   int32_t x = 0, y = 0, zone = 0;
+  // Lifted for editing.
+  bool isFighting = false;
 
  private:
+  Box3 GroundBounds() const;
+  void DoOffsetAfterRoation();
+  void PlaceObstacle();
+  void NoticeCompletion();
+  void ShowNoticeTip() const;
+  void ShowState();
+  // Times are in seconds: the length of the work, and how much of it has passed.
+  void SetLevelEnable(bool enable, bool completed, float time_to_end, float cur);
+
+  Ref<Node> balloon_;
+  bool awaits_end_ = false;
+  int32_t last_level_ = -1;
+  std::optional<proto::BuildingStatus> last_state_;
   Ptr<const row::BuildingData> config_;
   Ptr<const row::BuildingLevel> level_;
   CellPoint size_{2, 2};
   proto::Rotation rotation_ = proto::R0;
+};
+
+// On a collider whose taps count as taps on a building.
+class BuildingViewClick : public Component {
+ public:
+  Ref<CastleBuildingView> View;
 };
 
 }  // namespace game
