@@ -15,6 +15,4 @@ int UUITipDrawer::DrawProcessState(int, int64_t, int64_t, bool, ProcessViewType,
 void UUIWindow::TryToAddMask() { Unbuilt(); }
 void UUIWindow::ResetMask() { Unbuilt(); }
 
-void UITools::SetTopInfoStyle(TopInfoStyle style, int order) { Unbuilt(); }
-
 }  // namespace game

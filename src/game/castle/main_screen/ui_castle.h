@@ -1,19 +1,44 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include "game/ui/window.h"
 
 namespace game {
 
 class CommissionInfoData;
 
-// The castle's main screen.
+// Something that the main screen updates in every frame.
+class IUpdate {
+ public:
+  virtual ~IUpdate() = default;
+  virtual void OnUpdate(float elapsed_seconds) = 0;
+};
+
+// The main screen: the buttons round the edge of the castle.
 class UICastle : public UUIAutoGenWindow {
  public:
   void UnlockNewCommission();
   // As a navigation window.
   static void ShowMainScreen();
-  void FadeEffect(float seconds);
+
   void ShowBottom();
+  void HideBottom() { bottom_->SetActive(false); }
+  void FadeEffect(float seconds);
+  // An object unregisters itself before it goes.
+  void RegisterUpdateObject(IUpdate& object);
+  void UnRegisterUpdateObject(IUpdate& object) { std::erase(update_objects_, &object); }
+  void HideWidgetsWhenShowUUIDailog();
+  void ShowWidgetsWhenHideUUIDailog();
+
+  // The group of buttons that the navigation button unfolds.
+  void ShowObjFunc();
+  void HideObjFunc();
+  void CallBtnNavClick();
+  bool GetObjFuncActive() const { return functions_->IsSelfActive(); }
+  Ref<Node> NavTran() const { return nav_icon_; }
+
+  static void RefreshCameraBtnStatus(bool show_notice);
+  void UpdateGoHomeBtn();
+
   void ShowBeginCruise(bool show);
   void UpdateTalkRiskerAvatar(int64_t risker_id);
   void RefreshActiveSevenReddot();
@@ -25,6 +50,41 @@ class UICastle : public UUIAutoGenWindow {
   void DoStorySpecial();
   void UpdateOrderCommissionState();
   void UpdateExploreBtnState();
+
+ private:
+  static constexpr float IntervalTime = 1;
+
+  void InitModel() override;
+  void OnShow() override;
+  void OnUpdate() override;
+
+  void PlayShowAni();
+  void OnBtnNavClicked();
+  void Fold(bool open);
+  void OpenFunction(std::string_view button_name);
+
+  void InitCameraButtons();
+  void ResetCameraRotation();
+  void SendCameraHome();
+
+  std::vector<IUpdate*> update_objects_;
+  // Whether the group was open when a dialog covered the screen.
+  std::optional<bool> open_before_dialog_;
+  Tween show_animation_, fold_;
+  // The slide in waits for the loading screen to go.
+  bool awaits_entrance_ = false;
+  float count_time_ = 0;
+
+  Control<Node> bottom_{this, "Bottom"}, functions_{this, "ObjFunc"}, nav_icon_{this, "ImgNav"};
+  Control<Button> nav_{this, "BtnNav"};
+  Control<UiRect> function_group_{this, "FuncGroup"};
+  Control<CanvasGroup> function_fade_{this, "FuncGroup"};
+  Control<Image> back_mask_{this, "BackMask"};
+
+  Control<UiRect> camera_buttons_{this, "ResetCameraRoot"};
+  Control<Button> change_view_{this, "BtnChangeView"}, reset_camera_{this, "ResetCameraBtn"};
+  Control<Button> go_home_{this, "CameraGoHomeBtn"};
+  Control<Node> go_home_icon_{this, "CameraGoHomeIcon"};
 };
 
 }  // namespace game

@@ -7,16 +7,11 @@
 namespace game {
 
 void UICastle::UnlockNewCommission() { Unbuilt(); }
-void UIPlayerInfo::UpdateRewardNum() { Unbuilt(); }
-void UIPlayerInfo::UpdateRewardEffect() { Unbuilt(); }
 
 void CastlePropertyOrder::AddRewardPackage(const proto::RoleDrop&, bool) { Unbuilt(); }
 
-void UIPlayerInfo::RefreshLevelAndExp() { Unbuilt(); }
-void UIPlayerInfo::RefreshProperties(bool, bool, bool) { Unbuilt(); }
-void UIPlayerInfo::RefreshReputation(bool, bool) { Unbuilt(); }
-void UIPlayerInfo::RefreshProsperity(bool, bool) { Unbuilt(); }
-void UIPlayerInfo::RefreshWarehouse(bool, bool) { Unbuilt(); }
+void UIPlayerInfo::UpdateRewardNum() { Unbuilt(); }
+void UIPlayerInfo::UpdateRewardEffect() { Unbuilt(); }
 
 void UICastle::ShowRedCountTips() { Unbuilt(); }
 void UICastle::ShowNewBuildingTip() { Unbuilt(); }
@@ -26,14 +21,11 @@ void UICastle::UpdateOrderCommissionState() { Unbuilt(); }
 void UICastle::UpdateExploreBtnState() { Unbuilt(); }
 
 void UICastle::SelectLevelData(Shared<CommissionInfoData>) { Unbuilt(); }
+void UICastle::OpenFunction(std::string_view) { Unbuilt(); }
 void UICastle::ShowBeginCruise(bool) { Unbuilt(); }
 
 void UICastle::UpdateTalkRiskerAvatar(int64_t) { Unbuilt(); }
 void UICastle::RefreshActiveSevenReddot() { Unbuilt(); }
 void UICastle::RefreshOnlineRewardReddot() { Unbuilt(); }
-
-void UICastle::ShowMainScreen() { Unbuilt(); }
-void UICastle::FadeEffect(float seconds) { Unbuilt(); }
-void UICastle::ShowBottom() { Unbuilt(); }
 
 }  // namespace game
