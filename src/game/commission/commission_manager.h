@@ -39,6 +39,7 @@ class CommissionManager : public XSingleton<CommissionManager> {
   // In the order of arrival.
   const tsl::ordered_map<int64_t, Shared<CommissionInfoData>>& CommissionsDic() const { return commissions_; }
   Shared<CommissionInfoData> GetCommissionById(int64_t id) const;
+  Shared<CommissionInfoData> GetCommissionByRisker(int64_t risker_id) const;
   // The last to arrive for that row.
   Shared<CommissionInfoData> GetCommission(int32_t config_id) const;
   Shared<CommissionInfoData> GetCommission(int32_t config_id, proto::CommissionType type) const;

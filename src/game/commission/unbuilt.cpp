@@ -8,6 +8,10 @@
 
 namespace game {
 
+Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) const {
+  return Unbuilt<Shared<CommissionInfoData>>();
+}
+Vec3 CommissionInfoData::GetStandPos(int64_t) const { return Unbuilt<Vec3>(); }
 void CommissionManager::CheckDispearMonster(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
 void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }

@@ -23,6 +23,17 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
 
+  // Over characters; see castle/tips/character_tips.h.
+  int DrawWords(int id, std::string_view key, Vec3 view_point);
+  int DrawMind(int id, std::string_view key, Vec2 view_point);
+  int DrawNameBar(int id, std::string_view name, Vec3 view_point);
+  int DrawReleaseSkillName(int id, std::string_view key, Vec3 view_point);
+  int DrawHpbar(int id, int32_t hp, int32_t max, int32_t camp, Vec3 view_point);
+  int DrawDamage(int id, int64_t damage, Vec3 view_point);
+  int DrawExpUp(int id, int64_t exp, float start_time, float end_time, Vec3 view_point);
+  int DrawCollect(int id, int64_t start_time, int64_t end_time, Vec3 view_point, bool is_collect);
+  int DrawMonsterNPCNameBar(int id, std::string_view name_key, std::string_view level, Vec3 view_point);
+
   // What each kind of tip is drawn with: `fill` hands the tip its data, and the point is in the viewport.
   template <class T, std::invocable<T&> Fill>
   static int Draw(int id, Vec3 view_point, Fill&& fill, bool tween = false) {

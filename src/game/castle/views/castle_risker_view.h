@@ -1,16 +1,20 @@
 #pragma once
 
 #include "game/castle/views/character_view.h"
-#include "game/castle/views/visable_element_view.h"
+#include "game/castle/views/path_move_state.h"
 #include "game/net/wire/schema.h"
 
 namespace game {
 
+class CastleSceneInspector;
 class RiskerInfoData;
-
 struct EquipData;
 
-// An adventurer's figure in the scene.
+enum class RiskerViewState { Freedom, InBuilding };
+enum class CruiseViewState { eNone, eInputMove, eSynicMove, eAutoMove, eAction };
+
+// An adventurer's figure in the scene, and the hands of its behaviour tree. Its requests to the server and its walks
+// inside buildings each have a castle_risker_view_*.cpp of their own.
 class CastleRiskerView : public CharacterView, public virtual sim::IRiskerView {
  public:
   Ptr<const proto::RiskerInfo> GetInfo() const override;
@@ -38,14 +42,70 @@ class CastleRiskerView : public CharacterView, public virtual sim::IRiskerView {
   void SetWeaponVisable(bool visable) override;
   bool RecordFunLog(int64_t building_id, int32_t recent_info_id) override;
   int32_t GetPerformType() const override;
-  bool IsInBuilding() const override;
-  int64_t GetEnterBuildingId() const override;
-  void SetId(int64_t id);
+  bool IsInBuilding() const override { return view_state_ == RiskerViewState::InBuilding; }
+  int64_t GetEnterBuildingId() const override { return entered_id_; }
+  void SetEnterSceneViewServerId(int64_t id);
+  Ref<CastleSceneInspector> JoinedView() const { return joined_view_; }
+
+  int64_t Id() const { return id_; }
+  void SetId(int64_t id) { id_ = id; }
+  // Also shows what experience has been gained since the last call.
   void SetRiskerInfo(const Shared<RiskerInfoData>& info, bool update_view);
   void ChangedState();
-  std::optional<UVector3> RealPos;
-  int64_t Id() const;
   void ChangeEquipOnAvatar(bool is_put_on_equip, const Shared<EquipData>& equip_data);
+
+  void ChangeCruiseState(CruiseViewState state);
+  void DestroyCruise() { OnExitState(); }
+
+  bool MoveToTarget(Vec3 target) override { return !IsInBuilding() && CharacterView::MoveToTarget(target); }
+  void PlayTrigger(std::string_view trigger, sim::LayerType layer) override;
+  Ref<Node> GetBoneByName(std::string_view name) const override;
+  bool CanShowHP() const override;
+  void OnUpdate() override;
+
+  Shared<RiskerInfoData> Info;
+  // Its own place, while it is staged somewhere else.
+  std::optional<UVector3> RealPos;
+  bool isRobot = false;
+
+ private:
+  struct Progress {
+    int32_t level;
+    int64_t exp, next_exp;
+  };
+  struct PathMoveArgs {
+    proto::BuildingPathType type;
+    PathMoveState move;
+  };
+
+  void ShowGain(const RiskerInfoData& info, Progress before);
+  void SendMoveData(bool is_end);
+  void FollowRoadHeight();
+
+  void BeginMoveTo() override { path_move_.reset(); }
+  Ref<BezierCurve> PathOf(proto::BuildingPathType type) const;
+  sim::RequestAsync WalkInside(proto::BuildingPathType type, PathMoveState move);
+  sim::RequestAsync RequestPathMove(proto::BuildingPathType type, PathMoveState move);
+  void TurnBackToJunction();
+  void StartPathMove(PathMoveArgs args);
+  void StepPathMove();
+  void EndPathMove(bool success);
+
+  int64_t id_ = 0;
+  std::optional<Progress> last_progress_;
+  Shared<RiskerTip> name_tip_, collect_tip_;
+
+  RiskerViewState view_state_ = RiskerViewState::Freedom;
+  int64_t entered_id_ = -1;
+  Ref<CastleSceneInspector> joined_view_;
+  std::optional<PathMoveArgs> path_move_;
+  // Starts when the adventurer is back where the paths meet.
+  std::optional<PathMoveArgs> waiting_move_;
+  bool has_path_move_ended_ = false;
+
+  CruiseViewState cruise_state_ = CruiseViewState::eNone;
+  int32_t seq_index_ = 0;
+  double last_move_data_time_ = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ class CastleRiskerView;
 class NPCView : public CharacterView, public virtual sim::INPCView {
  public:
   void Init(int32_t npc_id) override;
+  bool CanShowHP() const override { return false; }
   Ptr<const row::NpcBase> npcBase;
   bool isPet = false;
   Ref<CastleRiskerView> master;

@@ -41,7 +41,7 @@ Ref<CharacterView> LastOfTeam(const proto::CommissionInfo& commission, Vec3 goal
   float longest = 0;
   gate->Simulater->State.Each<sim::CastleRisker>([&](const Shared<sim::CastleRisker>& risker) {
     const Ref<CharacterView> view = risker->View().As<CharacterView>();
-    if (!view || view->HideHeadTips()) return false;
+    if (!view || view->HideHeadTips) return false;
     if (std::ranges::count(commission.risker_id(), risker->View()->GetInfo()->risker_id()) == 0) return false;
     const float way = glm::distance(view->GetPosition(), goal);
     if (way > longest) {

@@ -15,6 +15,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   // The speakers of a dialog that stand for the player's own people.
   static constexpr int32_t kLeaderSpeaker = -1, kPartnerSpeaker = -2;
 
+  // Seconds between two reports of a walker's place, and the scale of the whole numbers in them.
+  static constexpr float SyncPosTime = 0.02f, RateInt = 1000;
+
   bool InVisiting() const { return in_visit_; }
   bool InCruise() const { return in_cruise_; }
   // The player whose city is shown; 0 for the player's own.

@@ -1,0 +1,148 @@
+#include "game/castle/tips/character_tips.h"
+
+#include "engine/scene/time.h"
+#include "game/castle/tips/castle_risker_show_tip.h"
+#include "game/castle/tips/speech_wrap.h"
+#include "game/core/ext/display_text.h"
+#include "game/core/time/timer_manager.h"
+#include "game/ui/effects/ui_effect_exp_gain.h"
+#include "game/ui/ext/colors.h"
+#include "game/ui/ext/texts.h"
+#include "game/ui/uui_tip_drawer.h"
+
+namespace game {
+namespace {
+
+constexpr int kSpeechLineLetters = 16;
+constexpr float kHpSlideRate = 5;
+constexpr Color kMonsterHpColor = Color::Hex(0xC94CFF);
+constexpr float kDamageRestSeconds = 0.7f, kDamageAcceleration = 50;
+constexpr Vec2 kDamageDirection{0.1f, 1};
+
+}  // namespace
+
+REGISTER_TIP(UUITipWords, "UUITipWords");
+REGISTER_TIP(UUIReadingMind, "UUIReadingmind");
+REGISTER_TIP(UUITipRelaseSkillName, "UUITipRelaseSkillName");
+REGISTER_TIP(UUITipNameBar, "UUITipNameBar");
+REGISTER_TIP(UUITipHpbar, "UUITipHpbar");
+REGISTER_TIP(UUITipDamage, "UUITipDamage");
+REGISTER_TIP(UUITipExpUp, "UUITipExpUp");
+REGISTER_TIP(UUITipCollect, "UUITipCollect");
+REGISTER_TIP(UUITipMonsterNPCNameBar, "UUITipMonsterNPCNameBar");
+
+void UUITipWords::SetWords(std::string_view key) {
+  if (key == last_key_) return;
+  last_key_ = key;
+  const auto measure = [this](std::string_view letter) { return text_->Measure(letter).x; };
+  const SpeechWrap wrap{.measure = measure,
+                        .line_width = kSpeechLineLetters * measure("a"),
+                        .emoji_width = text_->FontSize(),
+                        .keeps_words = UAppliaction::S().Language == "en"};
+  text_->SetText(wrap.Apply(UAppliaction::S().Item(key)));
+}
+
+void UUITextTip::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }
+
+void UUITipHpbar::SetTarget(float target, float max, int32_t camp) {
+  if (shown_ <= 0) shown_ = target;
+  target_ = target;
+  max_ = max;
+  camp_ = camp;
+}
+
+void UUITipHpbar::OnUpdate() {
+  shown_ = Lerp(shown_, target_, Time::Delta() * kHpSlideRate);
+  slider_->SetValue(InverseLerp(0, max_, shown_));
+  if (camp_ == proto::CT_Risker) SetColorValue(slider_, slider_->Value());
+  if (camp_ == proto::CT_Monster) slider_->FillRect()->GetNode().GetInTree<Image>()->SetColor(kMonsterHpColor);
+}
+
+void UUITipDamage::InitModel() {
+  start_time_ = Time::Now() + kDamageRestSeconds;
+  text_->Rect().SetAnchoredPosition(Vec2(0));
+}
+
+void UUITipDamage::SetDamage(int64_t damage) { text_->SetText(ToNumberStr(damage)); }
+
+void UUITipDamage::OnUpdate() {
+  if (Time::Now() < start_time_) return;
+  speed_ += Time::Delta() * kDamageAcceleration;
+  text_->Rect().SetAnchoredPosition(text_->Rect().AnchoredPosition() + kDamageDirection * speed_ * Time::Delta());
+}
+
+void UUITipExpUp::SetExp(int64_t exp, float start_time, float end_time) {
+  if (std::exchange(has_shown_, true)) return;
+  effect_ = UIEffectExpGain::CreateGo(Root());
+  if (effect_) effect_->Get<UIEffectExpGain>()->SetGainExp(exp, start_time, end_time);
+}
+
+void UUITipExpUp::OnDestory() {
+  if (effect_) effect_->Destroy();
+  UUITip::OnDestory();
+}
+
+void UUITipCollect::ShowTip(int64_t start_time, int64_t end_time, bool is_collect) {
+  const TimerManager& clock = TimerManager::S();
+  slider_->SetValue(InverseLerp(0, end_time - start_time, clock.TimeDiff(start_time).TotalMilliseconds()));
+  const int left = ToInt(clock.DiffTime(end_time).TotalSeconds());
+  if (std::exchange(left_, left) != left) text_->SetText(ToSecondTimeString(left));
+  collect_icon_->SetActive(is_collect);
+  level_icon_->SetActive(!is_collect);
+}
+
+Ref<UUITipMonsterNPCNameBar::TipUpdater> UUITipMonsterNPCNameBar::AttachUpdater(Node& node) {
+  const Ref<TipUpdater> updater = node.GetOrAdd<TipUpdater>();
+  updater->ShowTip();
+  return updater;
+}
+
+void UUITipMonsterNPCNameBar::SetNameAndLevel(std::string_view name_key, std::string_view level) {
+  SetWord(name_, name_key);
+  level_->SetText(level);
+}
+
+void UUITipMonsterNPCNameBar::TipUpdater::OnUpdate() {
+  if (to_remove_self_) return Destroy();
+  if (const std::optional<Vec3> point = CastleRiskerShowTip::CheckBox(attach_point_)) {
+    instance_id_ = UUITipDrawer::S().DrawMonsterNPCNameBar(instance_id_, name_, level_, *point);
+  }
+}
+
+int UUITipDrawer::DrawWords(int id, std::string_view key, Vec3 view_point) {
+  return Draw<UUITipWords>(id, view_point, [&](auto& tip) { tip.SetWords(key); });
+}
+
+int UUITipDrawer::DrawMind(int id, std::string_view key, Vec2 view_point) {
+  return Draw<UUIReadingMind>(id, Vec3(view_point, 0), [&](auto& tip) { tip.SetWords(key); });
+}
+
+int UUITipDrawer::DrawNameBar(int id, std::string_view name, Vec3 view_point) {
+  return Draw<UUITipNameBar>(id, view_point, [&](auto& tip) { tip.SetName(name); }, /*tween=*/true);
+}
+
+int UUITipDrawer::DrawReleaseSkillName(int id, std::string_view key, Vec3 view_point) {
+  return Draw<UUITipRelaseSkillName>(id, view_point, [&](auto& tip) { tip.SetWords(key); });
+}
+
+int UUITipDrawer::DrawHpbar(int id, int32_t hp, int32_t max, int32_t camp, Vec3 view_point) {
+  return Draw<UUITipHpbar>(id, view_point, [&](auto& tip) { tip.SetTarget(hp, max, camp); });
+}
+
+int UUITipDrawer::DrawDamage(int id, int64_t damage, Vec3 view_point) {
+  return Draw<UUITipDamage>(id, view_point, [&](auto& tip) { tip.SetDamage(damage); });
+}
+
+int UUITipDrawer::DrawExpUp(int id, int64_t exp, float start_time, float end_time, Vec3 view_point) {
+  return Draw<UUITipExpUp>(id, view_point, [&](auto& tip) { tip.SetExp(exp, start_time, end_time); });
+}
+
+int UUITipDrawer::DrawCollect(int id, int64_t start_time, int64_t end_time, Vec3 view_point, bool is_collect) {
+  return Draw<UUITipCollect>(id, view_point, [&](auto& tip) { tip.ShowTip(start_time, end_time, is_collect); });
+}
+
+int UUITipDrawer::DrawMonsterNPCNameBar(int id, std::string_view name_key, std::string_view level, Vec3 view_point) {
+  return Draw<UUITipMonsterNPCNameBar>(id, view_point, [&](auto& tip) { tip.SetNameAndLevel(name_key, level); });
+}
+
+}  // namespace game

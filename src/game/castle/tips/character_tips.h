@@ -1,0 +1,112 @@
+// The tips over characters' heads. `UUITipDrawer` has an operation for each; bubbles grow with their text.
+#pragma once
+
+#include "game/ui/base/uui_tip.h"
+
+namespace game {
+
+// A speech bubble.
+class UUITipWords : public UUIAutoGenTip {
+ public:
+  void SetWords(std::string_view key);
+
+ private:
+  Control<Text> text_{this, "Text"};
+  std::string last_key_;
+};
+
+// A tip that is only a line of text.
+class UUITextTip : public UUIAutoGenTip {
+ public:
+  void SetWords(std::string_view key);
+
+ protected:
+  Control<Text> text_{this, "Text"};
+};
+
+// A thought bubble.
+class UUIReadingMind : public UUITextTip {};
+
+class UUITipRelaseSkillName : public UUITextTip {};
+
+class UUITipNameBar : public UUITextTip {
+ public:
+  void SetName(std::string_view name) { text_->SetText(name); }
+};
+
+// Slides towards each new value.
+class UUITipHpbar : public UUIAutoGenTip {
+ public:
+  void SetTarget(float target, float max, int32_t camp);
+
+ private:
+  void OnUpdate() override;
+
+  Control<Slider> slider_{this, "Slider"};
+  float shown_ = -1, target_ = 0, max_ = 0;
+  int32_t camp_ = 0;
+};
+
+// A number that stands for a moment and then flies off.
+class UUITipDamage : public UUITextTip {
+ public:
+  void SetDamage(int64_t damage);
+
+ private:
+  void InitModel() override;
+  void OnUpdate() override;
+
+  float speed_ = 100;
+  float start_time_ = 0;
+};
+
+class UUITipExpUp : public UUIAutoGenTip {
+ public:
+  void SetExp(int64_t exp, float start_time, float end_time);
+
+ private:
+  void OnDestory() override;
+
+  Ref<Node> effect_;
+  bool has_shown_ = false;
+};
+
+// How far a gathering has come.
+class UUITipCollect : public UUITextTip {
+ public:
+  void ShowTip(int64_t start_time, int64_t end_time, bool is_collect);
+
+ private:
+  Control<Slider> slider_{this, "Slider"};
+  Control<Node> collect_icon_{this, "ImgCollect"}, level_icon_{this, "ImgLevel"};
+  int left_ = -1;
+};
+
+// The name and level of a monster that has been tapped.
+class UUITipMonsterNPCNameBar : public UUIAutoGenTip {
+ public:
+  // Sits on the monster, and keeps its bar drawn.
+  class TipUpdater : public Component {
+   public:
+    void SetName(std::string key) { name_ = std::move(key); }
+    void SetLevel(std::string level) { level_ = std::move(level); }
+    void SetAttachPoint(Ref<Node> anchor) { attach_point_ = anchor; }
+    void RemoveTip() { to_remove_self_ = true; }
+    void ShowTip() { to_remove_self_ = false; }
+    void OnUpdate() override;
+
+   private:
+    int instance_id_ = -1;
+    std::string name_, level_;
+    Ref<Node> attach_point_;
+    bool to_remove_self_ = false;
+  };
+
+  static Ref<TipUpdater> AttachUpdater(Node& node);
+  void SetNameAndLevel(std::string_view name_key, std::string_view level);
+
+ private:
+  Control<Text> name_{this, "TextNPCName_3"}, level_{this, "TextLvRisker_5"};
+};
+
+}  // namespace game

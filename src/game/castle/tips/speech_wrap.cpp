@@ -1,0 +1,47 @@
+#include "game/castle/tips/speech_wrap.h"
+
+#include <charconv>
+
+namespace game {
+namespace {
+
+// Of the emoji tag that the text starts with; 0 without one.
+size_t LengthOfEmojiTag(std::string_view text) {
+  if (!text.starts_with('[')) return 0;
+  const size_t hash = text.find('#');
+  const size_t close = hash == text.npos ? hash : text.find(']', hash + 2);
+  if (close == text.npos) return 0;
+  const std::string_view digits = text.substr(1, hash - 1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  const bool is_index = error == std::errc() && end == digits.data() + digits.size() && number >= 0;
+  return is_index || digits.empty() || digits == "-" ? close + 1 : 0;
+}
+
+size_t LengthOfFirstLetter(std::string_view text) {
+  size_t length = 1;
+  while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+}  // namespace
+
+std::string SpeechWrap::Apply(std::string_view text) const {
+  std::string wrapped;
+  float used = 0;
+  while (!text.empty()) {
+    const size_t tag = LengthOfEmojiTag(text);
+    const std::string_view piece = text.substr(0, tag ? tag : LengthOfFirstLetter(text));
+    const float width = tag ? emoji_width : measure(piece);
+    used += width;
+    if (used > line_width && (tag || !keeps_words || piece == " ")) {
+      wrapped += '\n';
+      used = tag ? width : 0;
+    }
+    wrapped += piece;
+    text.remove_prefix(piece.size());
+  }
+  return wrapped;
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "engine/navigation/nav_agent.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/recent/base_recent.h"
+#include "server/rules/goods.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class DailyLife : public Journey {
+ protected:
+  static std::vector<Ref<CastleRiskerView>> People() {
+    return CastlePerceptionView::S().Find<CastleRiskerView>([](const CastleRiskerView&) { return true; });
+  }
+  static int CountLogsWith(RecentType type) {
+    return static_cast<int>(std::ranges::count_if(PlayerDataManager::S().AllRisker(), [&](const auto& risker) {
+      return std::ranges::any_of(risker->Recent(), [&](const auto& entry) { return entry->Type() == type; });
+    }));
+  }
+  static bool IsIndoors(const Ref<CastleRiskerView>& person) { return person->IsInBuilding(); }
+};
+
+TEST_F(DailyLife, InTwoMinutesPeopleWalkAboutGoInAndOutGreetAndEat) {
+  struct Trail {
+    UVector3 last;
+    float walked = 0;
+    bool was_inside = false;
+  };
+  player.EnterCastle("ada");
+  std::map<int64_t, Trail> trails;
+  for (const auto& person : People()) trails[person->Id()].last = person->Position();
+  int came_out = 0;
+
+  for (int second = 1; second <= 120; ++second) {
+    StepSeconds(1);
+    for (const auto& person : People()) {
+      Trail& trail = trails[person->Id()];
+      trail.walked += UVector3::Distance(std::exchange(trail.last, person->Position()), person->Position());
+      if (std::exchange(trail.was_inside, IsIndoors(person)) && !IsIndoors(person)) ++came_out;
+      ASSERT_TRUE(IsIndoors(person) || person->GetNode().Get<NavAgent>()->IsOnMesh()) << person->Name;
+    }
+    if (second % 30 == 15) player.Screenshot(fmt::format("life_{}", second));
+  }
+
+  for (const auto& [id, trail] : trails) EXPECT_GT(trail.walked, 20) << id;
+  EXPECT_GE(came_out, 3);
+  EXPECT_GE(CountLogsWith(proto::Recent::RiskerGreat), 1);
+  EXPECT_GE(CountLogsWith(proto::Recent::EatFull), 1);
+  EXPECT_LT(server::CountOf(server.GetPlayer("ada"), kBread), 20);
+}
+
+TEST_F(DailyLife, AWorkerGoesToWork) {
+  PlayerSeed ada = server.Seed("ada");
+  const int64_t farm = ada.BuildingId(kFarm), hazel = ada.RiskerId(kHazel);
+  ada.With([&](server::Context& context) {
+    proto::RiskerInfo& worker = server::RiskerById(context, hazel);
+    worker.set_big_state(proto::RBST_Working);
+    worker.set_risker_state(proto::RST_PRODUCTION);
+    worker.set_working_building_id(farm);
+  });
+  player.EnterCastle("ada");
+  const auto is_at_work = [&] {
+    const UVector3 gate = CastlePerceptionView::S().FindBuilding(farm)->Entrance();
+    return std::ranges::any_of(People(), [&](const auto& person) {
+      return person->Id() == hazel && !person->IsMoving() && UVector3::Distance(person->Position(), gate) < 2;
+    });
+  };
+  player.WaitUntil("the worker at the farm", is_at_work, 90);
+}
+
+}  // namespace
+}  // namespace test
