@@ -1,4 +1,6 @@
+#include "engine/platform/screen.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "support/game/journey.h"
 
@@ -37,6 +39,28 @@ TEST_F(MainScreen, AGainAcrossALevelFillsTheBarTwice) {
   player.WaitForText("110/160");
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");
   EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+}
+
+TEST_F(MainScreen, FitsEveryScreenInBothLanguages) {
+  server.Seed("ada").Gold(2'000'000'000).Level(10);
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    player.Tap("UIPlayerInfo/BtnProsperityTip");
+    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768)}) {
+      Screen::SetSize(size);
+      player.Screenshot(fmt::format("main_screen_{}_{}", language, size.x));
+    }
+  }
+}
+
+TEST_F(MainScreen, NoticesShowTogetherAndFade) {
+  player.EnterCastle("ada");
+  for (const char* text : {"First", "Second"}) UUIManager::S().GetUIWindow<UICastle>()->ShowNoticeTip(text);
+  EXPECT_EQ(player.Text("UICastle/NoticeItem_0000/Text"), "First");
+  EXPECT_EQ(player.Text("UICastle/NoticeItem_0001/Text"), "Second");
+  player.WaitUntil("they have faded", [&] { return player.Text("UICastle/NoticeItem_0001/Text").empty(); });
 }
 
 TEST_F(MainScreen, BringsAStrayCameraHome) {

@@ -51,6 +51,8 @@ proto::RiskerInfo& AddRisker(Context& context, int32_t preset_id) {
   DrawPersonality(context, risker, base.PersonalityPoolID);
   Dress(context, risker, base.Exterior);
 
+  constexpr int32_t kFirstSatisfaction = 80;
+  SetValue(risker, proto::RiskerSatisfaction, kFirstSatisfaction);
   SetValue(risker, proto::RPT_Level, 1);
   SetValue(risker, proto::RPT_Exp, 0);
   SetValue(risker, proto::MoveSpeed, context.tables.Constants()->DEFAULT_SPEED);

@@ -54,6 +54,17 @@ class UICastle : public UUIAutoGenWindow {
  private:
   static constexpr float IntervalTime = 1;
 
+  // One of the lines that rise and fade at the lower left.
+  struct NoticeLine : UITableItem {
+    bool IsAnimating() const { return !fade.IsDone(); }
+    void ShowNotice(const std::string& text);
+    void MoveUp();
+
+    Control<Text> words{this, "Text"};
+    Tween fade;
+    int height = 0;  // in lines
+  };
+
   void InitModel() override;
   void OnShow() override;
   void OnUpdate() override;
@@ -79,6 +90,7 @@ class UICastle : public UUIAutoGenWindow {
   Control<Button> nav_{this, "BtnNav"};
   Control<UiRect> function_group_{this, "FuncGroup"};
   Control<CanvasGroup> function_fade_{this, "FuncGroup"};
+  UITableManager<NoticeLine> notices_{this, "ObjNotice"};
   Control<Image> back_mask_{this, "BackMask"};
 
   Control<UiRect> camera_buttons_{this, "ResetCameraRoot"};

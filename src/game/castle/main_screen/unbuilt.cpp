@@ -15,7 +15,6 @@ void UIPlayerInfo::UpdateRewardEffect() { Unbuilt(); }
 
 void UICastle::ShowRedCountTips() { Unbuilt(); }
 void UICastle::ShowNewBuildingTip() { Unbuilt(); }
-void UICastle::ShowNoticeTip(const std::string&) { Unbuilt(); }
 void UICastle::DoStorySpecial() { Unbuilt(); }
 void UICastle::UpdateOrderCommissionState() { Unbuilt(); }
 void UICastle::UpdateExploreBtnState() { Unbuilt(); }
