@@ -5,6 +5,9 @@
   <Texture name="_MainTex"/>
   <Float name="_Transparency" value="1"/>
   <Keyword name="TRANSPARENCY_ON" blend="alpha" queue="3000"/>
+  <Float name="_NormalNoisePower" value="0"/>
+  <Float name="_TintWeatherPower" value="0"/>
+  <Color name="_TintWeatherColor"/>
   <Keyword name="TWO_SIDED" cull="off"/>
   <Common><![CDATA[
     VARYING vec4 vShade;
@@ -31,6 +34,16 @@
     }
     #endif
   ]]></Common>
-  <Vertex>void main() { Shade(WorldVertex()); }</Vertex>
+  <Vertex><![CDATA[
+    // Snow lies on what faces up. Rain darkens, hides the sun and draws the fog nearer.
+    void main() {
+      Vertex vertex = WorldVertex();
+      float snow = clamp(_TintWeatherPower, 0.0, 0.85) * smoothstep(0.3, 0.7, vertex.normal.y);
+      vertex.color.rgb = mix(vertex.color.rgb, _TintWeatherColor.rgb * 0.4 + 0.66, snow);
+      Shade(vertex);
+      vSunAndFog.rgb *= 1.0 - 0.7 * _NormalNoisePower;
+      vSunAndFog.a += 0.28 * _NormalNoisePower;
+    }
+  ]]></Vertex>
   <Fragment>void main() { oColor = Shaded(); }</Fragment>
 </Shader>

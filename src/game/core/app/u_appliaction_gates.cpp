@@ -18,7 +18,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/devtools/editor_gate.h"
 #include "game/env/quality/quality_setting_manager.h"
-#include "game/env/weather_system.h"
+#include "game/env/weather/weather_system.h"
 #include "game/guide/guide_runer.h"
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/windows/ui_summon.h"

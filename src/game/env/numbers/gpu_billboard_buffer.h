@@ -2,17 +2,21 @@
 
 #include "game/core/prelude.h"
 
+namespace engine {
+class Material;
+class Mesh;
+}  // namespace engine
+
 namespace game {
 
 // How a floating number moves.
-
 struct DisplayNumerInputParam {
   float RandomXInitialSpeedMin = 0, RandomXInitialSpeedMax = 0, RandomYInitialSpeedMin = 0, RandomYInitialSpeedMax = 0;
   float RandomXaccelerationMin = 0, RandomXaccelerationMax = 0, RandomYaccelerationMin = 0, RandomYaccelerationMax = 0;
   float NormalTime = 0, FadeTime = 0;
 };
 
-// Draws all floating numbers as one mesh.
+// Draws all floating numbers as one mesh: a ring of glyphs that its shader moves and fades.
 class GPUBillboardBuffer {
  public:
   static GPUBillboardBuffer& Instance() { return Global<GPUBillboardBuffer>(); }
@@ -22,6 +26,15 @@ class GPUBillboardBuffer {
   void SetScaleParams(float delay, float time1, float time2, float max_size, float end_size);
   void DisplayNumberRandom(std::string_view text, Vec2 size, Vec3 center, Color color, bool have_scale,
                            const DisplayNumerInputParam& param);
+  void SetPosOffset(Vec3 offset) { offset_ = offset; }
+  void OnLeaveStage();
+
+ private:
+  Shared<Mesh> mesh_;
+  Shared<Material> material_;
+  Vec3 offset_{0};
+  uint32_t board_count_ = 0;
+  uint32_t next_board_ = 0;
 };
 
 }  // namespace game

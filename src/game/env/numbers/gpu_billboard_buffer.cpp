@@ -1,0 +1,94 @@
+#include "game/env/numbers/gpu_billboard_buffer.h"
+
+#include "engine/base/random.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+#include "game/core/res/resources_manager.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kAtlasGlyphs = "0123456789-MIS";
+constexpr size_t kAtlasColumns = 4;
+constexpr float kGlyphAdvance = 0.6f;
+constexpr float kNeverCulled = 50000;
+// From a glyph's top left, downwards.
+constexpr std::array<Vec2, 4> kBoardCorners = {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
+
+}  // namespace
+
+void GPUBillboardBuffer::Init() {
+  mesh_ = MakeShared<Mesh>();
+  board_count_ = 0;
+  material_ = MakeShared<Material>("Billboard/BillboardParticl");
+  material_->SetMainTexture(ResourcesManager::S().Load<Texture>("Number"));
+  const Ref<MeshRenderer> renderer = Node::Create("GPUBillboardBuffer")->Add<MeshRenderer>();
+  renderer->mesh = mesh_;
+  renderer->cast_shadows = false;
+  renderer->SetSharedMaterial(material_);
+}
+
+void GPUBillboardBuffer::SetupBillboard(uint32_t max_board_size) {
+  board_count_ = max_board_size;
+  if (next_board_ >= board_count_) next_board_ = 0;
+  MeshData& data = mesh_->Edit();
+  data.Clear();
+  const size_t vertices = kBoardCorners.size() * board_count_;
+  data.positions.assign(vertices, Vec3(0));
+  data.normals.assign(vertices, Vec3(0));
+  data.tangents.assign(vertices, Vec4(0));
+  data.colors.assign(vertices, colors::kClear);
+  data.uv.assign(vertices, Vec2(0));
+  data.uv2.assign(vertices, Vec2(0));
+  for (uint32_t first = 0; first < vertices; first += kBoardCorners.size()) {
+    for (const uint32_t corner : {0, 1, 2, 2, 1, 3}) data.indices.push_back(first + corner);
+  }
+  data.bounds = Box3{Vec3(-kNeverCulled), Vec3(kNeverCulled)};
+}
+
+void GPUBillboardBuffer::SetDisappear(float disappear) { material_->SetFloat("_Disappear", disappear); }
+
+void GPUBillboardBuffer::SetScaleParams(float delay, float time1, float time2, float max_size, float end_size) {
+  material_->SetFloat("_Delaytime", delay);
+  material_->SetFloat("_Scaletime1", time1);
+  material_->SetFloat("_Scaletime2", time2);
+  material_->SetFloat("_Maxsize", max_size);
+  material_->SetFloat("_Endsize", end_size);
+}
+
+void GPUBillboardBuffer::OnLeaveStage() {
+  mesh_ = nullptr;
+  material_ = nullptr;
+  board_count_ = 0;
+}
+
+void GPUBillboardBuffer::DisplayNumberRandom(std::string_view text, Vec2 size, Vec3 center, Color color,
+                                             bool have_scale, const DisplayNumerInputParam& param) {
+  if (board_count_ == 0) return;
+  Random& random = Global<Random>();
+  const Vec2 speed{random.Range(param.RandomXInitialSpeedMin, param.RandomXInitialSpeedMax),
+                   random.Range(param.RandomYInitialSpeedMin, param.RandomYInitialSpeedMax)};
+  const Vec3 life{param.NormalTime, param.FadeTime,
+                  random.Range(param.RandomYaccelerationMin, param.RandomYaccelerationMax)};
+  MeshData& data = mesh_->Edit();
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t cell = kAtlasGlyphs.find(text[i]);
+    if (cell == std::string_view::npos) continue;
+    const float middle = kGlyphAdvance * size.x * (static_cast<float>(i) - static_cast<float>(text.size()) / 2);
+    size_t vertex = kBoardCorners.size() * next_board_;
+    for (const Vec2 corner : kBoardCorners) {
+      const Vec2 in_atlas = (Vec2(cell % kAtlasColumns, cell / kAtlasColumns) + corner) / float{kAtlasColumns};
+      data.positions[vertex] = center + offset_;
+      data.tangents[vertex] = {middle + (corner.x - 0.5f) * size.x, (0.5f - corner.y) * size.y, Time::SinceSceneLoad(),
+                               have_scale};
+      data.uv[vertex] = {in_atlas.x, 1 - in_atlas.y};
+      data.uv2[vertex] = speed;
+      data.normals[vertex] = life;
+      data.colors[vertex++] = color;
+    }
+    next_board_ = (next_board_ + 1) % board_count_;
+  }
+}
+
+}  // namespace game
