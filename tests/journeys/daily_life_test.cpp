@@ -5,6 +5,7 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/base_recent.h"
+#include "game/env/time_of_day/tod_manager.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 #include "support/game/journey.h"
@@ -57,7 +58,7 @@ TEST_F(DailyLife, InTwoMinutesPeopleWalkAboutGoInAndOutGreetAndEat) {
   EXPECT_LT(server::CountOf(server.GetPlayer("ada"), kBread), 20);
 }
 
-TEST_F(DailyLife, AWorkerGoesToWork) {
+TEST_F(DailyLife, AWorkerGoesToWorkAndEverybodySleepsOnceThroughTheNight) {
   PlayerSeed ada = server.Seed("ada");
   const int64_t farm = ada.BuildingId(kFarm), hazel = ada.RiskerId(kHazel);
   ada.With([&](server::Context& context) {
@@ -74,6 +75,17 @@ TEST_F(DailyLife, AWorkerGoesToWork) {
     });
   };
   player.WaitUntil("the worker at the farm", is_at_work, 90);
+
+  TODManager::S().SetTODDaySub(proto::DST_NIGHT);
+  player.WaitUntil("everybody's waking", [] { return CountLogsWith(proto::Recent::LeaveHome) == 8; }, 150);
+  StepSeconds(10);
+  EXPECT_EQ(CountLogsWith(proto::Recent::BackHome), 8);
+  EXPECT_EQ(server.Requests<proto::C2S_RiskerRest>().size(), 8);
+  EXPECT_TRUE(std::ranges::all_of(People(), IsIndoors));
+
+  TODManager::S().SetTODDaySub(proto::DST_MORNING);
+  player.WaitUntil("empty houses", [] { return std::ranges::none_of(People(), IsIndoors); }, 20);
+  player.WaitUntil("the worker back at the farm", is_at_work, 90);
 }
 
 }  // namespace
