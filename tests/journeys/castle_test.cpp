@@ -1,9 +1,12 @@
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/core/ext/conversions.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/sim/skills/magic_data.h"
@@ -68,6 +71,26 @@ TEST_F(CastleEntry, TheLoadingWindowGivesWayToTheCityWithEveryBuildingInItsCells
   EXPECT_EQ(Views().GetBuildingByIdAndIndex(LevelId(kWorkshop, 2), 0)->Rect(), CellRect(10, 34, 3, 4));
   EXPECT_EQ(Views().GetAllRoad().size(), PlayerDataManager::S().GetBuildingsByConfigId(kDirtRoad).size());
   EXPECT_EQ(All<sim::IRiskerView>().size(), ada.riskers_size());
+}
+
+TEST_F(CastleEntry, TheTownHallStandsByTheSouthGateAndTheFirstViewShowsTheTown) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> hall = Views().GetBuildingByIdAndIndex(kTownHall, 0);
+  EXPECT_LT(glm::distance(hall->WorldBottom(), Vec3(27.65f, -1.3f, 121.7f)), 1);
+  EXPECT_TRUE(Navigation::NearestPoint({22, 0, 125}, 12));
+  const Vec3 start(20.57f, -1.197f, 131.48f);
+  const std::optional<NavPath> way_in = Navigation::FindPath(start, ToVector3(hall->Entrance()));
+  EXPECT_TRUE(way_in && way_in->is_complete);
+
+  const Ref<CastleCameraControllor> camera = Gate().CameraControllor();
+  EXPECT_EQ(camera->TargetLookAtPos, Vec3(26, -1.4f, 152));
+  int in_view = 0;
+  for (const Ref<CastleBuildingView>& view : All<CastleBuildingView>()) {
+    if (view->Rect().Width() * view->Rect().Height() < 9) continue;
+    const Vec3 seen = camera->CastleCamera->WorldToViewport(view->WorldCenter());
+    in_view += seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+  }
+  EXPECT_GE(in_view, 6) << "the houses, bakery, warehouse, shop and farm";
 }
 
 TEST_F(CastleEntry, TheServerSeesTheStartUpRequestsInOrderAndTheLoadingReportOnce) {

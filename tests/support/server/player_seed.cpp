@@ -15,7 +15,7 @@ using server::Context;
 
 // The least corners of free squares of five cells.
 constexpr std::pair<int32_t, int32_t> kSeedPlots[] = {{12, 34}, {27, 35}, {7, 34},  {12, 28}, {26, 29}, {7, 28},
-                                                      {19, 25}, {12, 22}, {26, 23}, {7, 22},  {19, 19}, {12, 16}};
+                                                      {21, 25}, {10, 16}, {26, 23}, {7, 22},  {21, 15}, {26, 17}};
 
 proto::Position NextFreePlot(const server::Player& player) {
   for (const auto& [x, y] : kSeedPlots) {
