@@ -1,10 +1,134 @@
 #include "game/ui/ui_utils.h"
 
+#include <google/protobuf/message_lite.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/canvas/ui_tweens.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "game/config/rows.h"
 #include "game/config/tables/constant_rows.h"
+#include "game/core/log/debuger.h"
+#include "game/ui/ext/colors.h"
 
 namespace game {
+namespace {
+
+constexpr float kPulseSeconds = 0.45f, kPulseScale = 1.15f, kPulseLight = 1.5f;
+constexpr int kGzipWindowBits = 15 + 16;
+constexpr size_t kInflateBlock = 4096;
+
+// The depth along the main camera's view beyond which world tips hide, found once.
+struct TipDepthBorder {
+  bool _CameraInitBorder = false;
+  float _borderZ = 1;
+};
+
+std::vector<Ref<Graphic>> GraphicsOf(AnyNode tr) {
+  return tr ? tr->GetAllInTree<Graphic>(Search::kActive) : std::vector<Ref<Graphic>>{};
+}
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(std::string(what)); }
+
+std::string ToBase64(std::string_view bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  text.resize(static_cast<size_t>(written));
+  return text;
+}
+
+std::string FromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) Fail("The text is not Base64: its length is not a multiple of 4");
+  if (text.empty()) return {};
+  std::string bytes(text.size() / 4 * 3, '\0');
+  const int written =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (written < 0) Fail("The text is not Base64");
+  size_t padding = 0;
+  while (padding < 2 && text[text.size() - 1 - padding] == '=') ++padding;
+  bytes.resize(static_cast<size_t>(written) - padding);
+  return bytes;
+}
+
+}  // namespace
+
+Vec2 UIUtils::CalculateWorldPos(AnyNode tr, Vec2 pivot, Vec2 offset) {
+  const Ref<UiRect> rect = tr->Get<UiRect>();
+  if (!rect) {
+    const Vec3 world = tr->Position();
+    return Vec2(world.x, world.z) + offset;
+  }
+  const Vec2 local = (pivot - rect->Pivot()) * rect->Size() + offset;
+  const Vec3 world = tr->Position() + Vec3(tr->WorldMatrix() * Vec4(local, 0, 0));
+  return {world.x, world.y};
+}
+
+Vec2 UIUtils::PivotPosExchange(AnyNode tr, Vec2 pivot_from, Vec2 local_pos_from, Vec2 pivot_to) {
+  const Ref<UiRect> rect = tr->Get<UiRect>();
+  if (!rect) return local_pos_from;
+  const Box2 box = rect->LocalBox();
+  const Vec2 from = pivot_from * box.Size() + box.min;
+  const Vec2 to = pivot_to * box.Size() + box.min;
+  return local_pos_from + (to - from);
+}
+
+void UIUtils::SetAlpha(AnyNode tr, float alpha) {
+  for (const Ref<Graphic>& graphic : GraphicsOf(tr)) graphic->SetAlpha(alpha);
+}
+
+void UIUtils::DoFade(AnyNode tr, float alpha, float duration) {
+  for (const Ref<Graphic>& graphic : GraphicsOf(tr)) TweenAlpha(*graphic, alpha, duration);
+}
+
+void UIUtils::SetImageLightAndBig(Ref<Image> image, std::optional<Sequence>& sequence, std::function<void()> callback) {
+  if (!image) return Debuger::LogError("SetImageLightAndBig image can not null!");
+  const Shared<Material> light = GetLightMaterial(image);
+  if (!sequence) sequence.emplace(*image);
+  sequence->Append(TweenScale(image->GetNode(), Vec3(kPulseScale), kPulseSeconds).SetEase(Ease::kLinear));
+  sequence->Insert(0, TweenValue(
+                          *image, [light] { return light->GetFloat("_Light"); },
+                          [light](float value) { light->SetFloat("_Light", value); }, kPulseLight, kPulseSeconds));
+  sequence->SetLoops(Tween::kForever, LoopKind::kYoyo);
+  if (callback) sequence->OnComplete(std::move(callback));
+}
+
+void UIUtils::ResetImageLightAndBig(Ref<Image> image, std::optional<Sequence>& sequence) {
+  if (!image || !sequence) {
+    return Debuger::LogWaring("ResetImageLightAndBig image can not null, mySequence can not null!");
+  }
+  image->GetNode().SetLocalScale(Vec3(1));
+  sequence->Kill();
+  sequence.reset();
+  SetLight(image, false);
+}
+
+bool UIUtils::CheckCameraDistance(AnyNode target) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !camera->GetNode().IsActive()) return false;
+  TipDepthBorder& border = Global<TipDepthBorder>();
+  if (!border._CameraInitBorder) {
+    const Node& eye = camera->GetNode();
+    border._borderZ = camera->WorldToViewport(eye.Position() + eye.Forward() * kTipViewDistance).z;
+    border._CameraInitBorder = true;
+  }
+  return camera->WorldToViewport(target->Position()).z <= border._borderZ;
+}
+
+bool UIUtils::IsOverUI(Vec2 screen, std::string_view over_name) {
+  for (const Ref<Graphic>& hit : Global<UiEvents>().Raycast(screen)) {
+    if (hit && hit->GetNode().Name() == over_name) return false;
+  }
+  return true;
+}
 
 bool UIUtils::ParseVidozConsumeItem(int32_t& item_id, int32_t& item_num) {
   item_id = item_num = -1;
@@ -15,6 +139,88 @@ bool UIUtils::ParseVidozConsumeItem(int32_t& item_id, int32_t& item_num) {
   item_id = id.value_or(0);
   item_num = count.value_or(0);
   return id && count;
+}
+
+Picture UIUtils::CaptureByCamera(Camera& camera, Int2 size, const std::string& file_name, bool alpha) {
+  Picture picture = camera.Capture(size);
+  if (!alpha) {
+    for (size_t i = 3; i < picture.bytes.size(); i += Picture::kPixelBytes) picture.bytes[i] = 255;
+  }
+  if (!file_name.empty() && !SaveFile(file_name, picture.ToPng())) {
+    Debuger::LogError("Cannot write the picture " + file_name);
+  }
+  return picture;
+}
+
+std::optional<std::string> UIUtils::SerializeObject(const google::protobuf::MessageLite* message) {
+  if (!message) return std::nullopt;
+  return message->SerializeAsString();
+}
+
+std::string UIUtils::Compress(std::string_view bytes) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    Fail("Cannot start compressing");
+  }
+  std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) Fail("Cannot compress");
+  return out;
+}
+
+std::string UIUtils::Decompress(std::string_view bytes) {
+  z_stream stream{};
+  if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) Fail("Cannot start decompressing");
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  std::string out;
+  std::array<char, kInflateBlock> block;
+  int result = Z_OK;
+  while (result != Z_STREAM_END) {
+    stream.next_out = reinterpret_cast<Bytef*>(block.data());
+    stream.avail_out = static_cast<uInt>(block.size());
+    result = inflate(&stream, Z_NO_FLUSH);
+    const size_t produced = block.size() - stream.avail_out;
+    if (result != Z_OK && result != Z_STREAM_END) break;
+    if (out.size() + produced > kMaxDecompressedBytes) {
+      result = Z_MEM_ERROR;
+      break;
+    }
+    out.append(block.data(), produced);
+    if (result == Z_OK && produced == 0 && stream.avail_in == 0) {
+      result = Z_BUF_ERROR;  // the stream ends before its end
+      break;
+    }
+  }
+  inflateEnd(&stream);
+  if (result == Z_MEM_ERROR) Fail("The data grows beyond the limit when decompressed");
+  if (result != Z_STREAM_END) Fail("The data is not a whole gzip stream");
+  return out;
+}
+
+std::string UIUtils::CompressString(std::string_view text) { return ToBase64(Compress(text)); }
+
+std::string UIUtils::DecompressString(std::string_view text) { return Decompress(FromBase64(text)); }
+
+float UIUtils::GetScaleFactor(const Canvas& canvas) {
+  const Ref<CanvasScaler> scaler = canvas.GetNode().Get<CanvasScaler>();
+  if (!scaler) return 1;
+  const Vec2 screen(Screen::Size());
+  const Vec2 reference = scaler->ReferenceSize();
+  const float match = scaler->Match();
+  return std::exp2(LerpUnclamped(std::log2(screen.x / reference.x), std::log2(screen.y / reference.y), match));
+}
+
+std::string UIUtils::NumToChinese(int number) {
+  static constexpr std::array<std::string_view, 9> kNumerals = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  if (number < 1 || number > 9) return {};
+  return std::string(kNumerals[static_cast<size_t>(number - 1)]);
 }
 
 }  // namespace game

@@ -26,12 +26,14 @@ Tween DropIn(UiRect& rect, float from_y) {
 
 REGISTER_WINDOW(UIPlayerInfo);
 
-void UITools::SetTopInfoStyle(TopInfoStyle style, int order) {
+TopInfoStyle UITools::SetTopInfoStyle(TopInfoStyle style, int order) {
   const Ref<UIPlayerInfo> bar = UUIManager::S().TryToCreateWindow<UIPlayerInfo>();
-  if (!bar) return;
+  if (!bar) return TopInfoStyle::None;
+  const TopInfoStyle previous = bar->CurStyle();
   bar->ShowStyle(style);
   if (!bar->IsVisable()) bar->ShowTopInfo();
-  if (order != kKeepOrder) bar->ForceSetOrder(order);
+  if (order > 0) bar->ForceSetOrder(order);
+  return previous;
 }
 
 void UIPlayerInfo::InitModel() {

@@ -1,14 +1,11 @@
 #include "engine/base/unbuilt.h"
 
-#include "game/castle/main_screen/castle_property_order.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 
 namespace game {
 
 void UICastle::UnlockNewCommission() { Unbuilt(); }
-
-void CastlePropertyOrder::AddRewardPackage(const proto::RoleDrop&, bool) { Unbuilt(); }
 
 void UIPlayerInfo::UpdateRewardNum() { Unbuilt(); }
 void UIPlayerInfo::UpdateRewardEffect() { Unbuilt(); }

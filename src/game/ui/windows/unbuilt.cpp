@@ -1,6 +1,7 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/ui/windows/uui_func_unlock.h"
+#include "game/ui/windows/uui_resources_get.h"
 #include "game/ui/windows/uui_single_icon_tip_utils.h"
 
 namespace game {
@@ -10,5 +11,17 @@ void UUIFuncUnlock::SetMineralData(int32_t) { Unbuilt(); }
 void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open>) { Unbuilt(); }
 
 void UUISingleIconTipUtils::ShowDiamondNotEnough(int64_t missing, std::function<void()> confirm) { engine::Unbuilt(); }
+
+using Builder = UUIResourcesGet::Builder;
+Builder& Builder::SetRewardItemList(const google::protobuf::RepeatedPtrField<proto::Item>&) { return Unbuilt(), *this; }
+Builder& Builder::SetRewardPropertyList(const google::protobuf::RepeatedPtrField<proto::RoleProperty>&) {
+  return Unbuilt(), *this;
+}
+Builder& Builder::SetFreeGoods(const google::protobuf::RepeatedPtrField<proto::FreeGoodsInfo>&) {
+  return Unbuilt(), *this;
+}
+Builder& Builder::SetLevelUp(bool) { return Unbuilt(), *this; }
+Builder& Builder::SetCallback(std::function<void()>) { return Unbuilt(), *this; }
+void Builder::Build(bool) { Unbuilt(); }
 
 }  // namespace game

@@ -1,0 +1,124 @@
+#include "game/castle/main_screen/castle_property_order.h"
+#include "game/ui/effects/ui_resource_fly.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
+#include "ui_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(UIUtilsTexts, CompressedTextsComeBackAndBadOnesAreRefused) {
+  for (const std::string& text : std::vector<std::string>{"", "a", "Ada's castle, 城堡", std::string(100000, 'x')}) {
+    const std::string packed = UIUtils::CompressString(text);
+    EXPECT_EQ(UIUtils::DecompressString(packed), text);
+  }
+  EXPECT_EQ(UIUtils::Decompress(UIUtils::Compress("")), "");
+
+  const std::string whole = UIUtils::Compress("a short line of text");
+  for (const std::string& bad : std::vector<std::string>{"not gzip at all", whole.substr(0, whole.size() / 2)}) {
+    EXPECT_THROW(UIUtils::Decompress(bad), std::runtime_error) << bad.size();
+  }
+  for (const char* bad : {"abc", "ab!=", "@@@@"}) EXPECT_THROW(UIUtils::DecompressString(bad), std::runtime_error);
+}
+
+TEST(UIUtilsTexts, DecompressionStopsAtItsLimit) {
+  const std::string at_limit(UIUtils::kMaxDecompressedBytes, '\0');
+  EXPECT_EQ(UIUtils::Decompress(UIUtils::Compress(at_limit)).size(), at_limit.size());
+  const std::string bomb = UIUtils::Compress(std::string(UIUtils::kMaxDecompressedBytes + 1, '\0'));
+  EXPECT_LT(bomb.size(), 64u << 10);
+  EXPECT_THROW(UIUtils::Decompress(bomb), std::runtime_error);
+}
+
+TEST(UIUtilsTexts, ChineseNumeralsGoFromOneToNine) {
+  const std::vector<std::pair<int, std::string>> cases = {{0, ""}, {1, "一"}, {5, "五"}, {9, "九"}, {10, ""}, {-3, ""}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(UIUtils::NumToChinese(number), text) << number;
+}
+
+TEST(UIToolsTexts, MoodsAndQualityColours) {
+  struct Case {
+    int satisfaction, index;
+  };
+  for (const Case c : std::vector<Case>{{0, 0}, {50, 0}, {51, 1}, {75, 1}, {76, 2}, {100, 2}, {101, 3}, {-1, 7}}) {
+    int index = 7;
+    UITools::SetRiskerMood(nullptr, c.satisfaction, true, index);
+    EXPECT_EQ(index, c.index) << c.satisfaction;
+  }
+  EXPECT_THAT(UITools::SetQualityTextColor("Axe", 1), testing::StartsWith("<color=#000000>"));
+  EXPECT_THAT(UITools::SetQualityTextColor("Axe", 4), testing::StartsWith("<color=#FDA70C>"));
+}
+
+TEST(FlyPath, FollowsAQuarterEllipseOrAStraightLine) {
+  EXPECT_THAT(UIResourceFly::CalculatePath({0, 0}, {30, 40}, 0), ElementsAre(Vec2(30, 40)));
+
+  const auto curve = UIResourceFly::CalculatePath({0, 100}, {100, 0}, 4);
+  ASSERT_EQ(curve.size(), 4u);
+  EXPECT_EQ(curve.back(), Vec2(100, 0));
+  for (const Vec2 point : curve) {
+    const Vec2 from_corner = (point - Vec2(0, 0)) / 100.f;  // the corner lies at (start x, end y)
+    EXPECT_NEAR(glm::length(from_corner), 1, 1e-4) << point.x;
+  }
+  EXPECT_NEAR(curve[0].y, -100 * std::sqrt(1 - 0.0625f), 1e-3);  // below the end's level, rising into it
+
+  const auto straight = UIResourceFly::CalculatePath({50, 0}, {50, 300}, 3);
+  EXPECT_THAT(straight, ElementsAre(Vec2(50, 100), Vec2(50, 200), Vec2(50, 300)));
+
+  EXPECT_EQ(EllipticalCurve({0, 100}, {100, 0}, 4).Generate().back(), Vec3(100, 0, 0));
+}
+
+class UiHelpers : public UiTest {};
+
+TEST_F(UiHelpers, AFlightEndsOnItsLastPointAndReportsEveryStep) {
+  const Ref<UiRect> gain = UiRect::Create("Gain", Open<ProbeA>()->Root());
+  const Ref<UIResourceFly> fly = gain->GetNode().Add<UIResourceFly>();
+  std::vector<int> indices;
+  fly->Init([&](int index, float) { indices.push_back(index); }, 30, 1);
+  fly->PlayFlyCurve(Vec3(0, 35, 0), Vec3(-400, 260, 0));
+  StepSeconds(3);
+  EXPECT_EQ(Vec2(gain->GetNode().LocalPosition()), Vec2(-400, 260));
+  EXPECT_EQ(indices.front(), 0);
+  EXPECT_EQ(indices.back(), 29);
+  EXPECT_TRUE(std::ranges::is_sorted(indices));
+}
+
+TEST_F(UiHelpers, LevelUpPackagesAreKeptApartAndOnlyTheNewest) {
+  CastlePropertyOrder& order = CastlePropertyOrder::S();
+  proto::RoleDrop first, second;
+  first.add_items()->set_type(1);
+  second.add_items()->set_type(2);
+  order.AddRewardPackage(first, true);
+  order.AddRewardPackage(second, true);
+  const auto kept = order.GetLevelUpRoleDropData();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->items(0).type(), 2);
+  EXPECT_FALSE(order.GetLevelUpRoleDropData());
+}
+
+TEST_F(UiHelpers, QualityStarsShowThreeToFiveAlignedEitherWay) {
+  const Ref<Image> stars = UiRect::Create("Stars", Open<ProbeA>()->Root())->GetNode().Add<Image>();
+  UiRect::Create("Star", stars->GetNode())->GetNode().Add<Image>();
+  const auto shown = [&] {
+    std::string marks;
+    for (const Ref<Node>& star : stars->GetNode().Children()) marks += star->IsSelfActive() ? '*' : '.';
+    return marks;
+  };
+  struct Case {
+    int quality;
+    bool align_right;
+    std::string marks;
+  };
+  for (const Case& c : std::vector<Case>{{2, false, "***.."}, {3, true, ".****"}, {4, false, "*****"}}) {
+    UITools::SetImgQuality(stars, c.quality, c.align_right, false);
+    EXPECT_TRUE(stars->GetNode().IsSelfActive());
+    EXPECT_EQ(shown(), c.marks) << c.quality;
+  }
+  EXPECT_EQ(stars->GetNode().Child(4)->Get<UiRect>()->AnchoredPosition().x, 40);
+  UITools::SetImgQuality(stars, 1, false, false);
+  EXPECT_FALSE(stars->GetNode().IsSelfActive());
+  UITools::SetImgQuality(stars, 5, false, false);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("超出上限")));
+}
+
+}  // namespace
+}  // namespace test
