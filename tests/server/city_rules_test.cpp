@@ -102,6 +102,42 @@ TEST_F(CityRules, PayingIsAllOrNothingAndTellsTheClient) {
   EXPECT_EQ(pushes[0].role_drop().properties(0).value(), 1500);
 }
 
+TEST_F(CityRules, DiamondsPayForWhatIsShortAtTheClientsPrice) {
+  seed.Diamonds(10);
+  struct Case {
+    Amounts price;
+    proto::ErrorMessage code;
+    int64_t diamonds_left, wood_left;
+  };
+  // Wood costs 2,000 diamonds for 10,000, crystal 20,000; 50 gold cost one. Each case starts where the last ended.
+  const Case cases[] = {
+      {{{kWood, 40}}, proto::OK, 8, 0},                   // 10 wood short: 2 diamonds
+      {{{kCrystal, 5}}, kDiamondsNotEnough, 8, 0},        // 10 diamonds
+      {{{kCityExp, 1}}, kItemsNotEnough, 8, 0},           // not for sale
+      {{{kGold, 2100}, {kDiamond, 1}}, proto::OK, 5, 0},  // 100 gold short: 2 diamonds, and 1 more
+      {{{kWood, -1}}, kItemsNotEnough, 5, 0},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Try([&](Context& context) { Pay(context, each.price, /*use_diamonds=*/true); }), each.code);
+    EXPECT_EQ(Count(kDiamond), each.diamonds_left);
+    EXPECT_EQ(Count(kWood), each.wood_left);
+  }
+
+  proto::C2S_DiamondBuyItem request;
+  for (const auto [item, count] : {std::pair{kStone, 5}, std::pair{kWood, 3}}) {
+    request.add_item_id(item);
+    request.add_count(count);
+  }
+  const size_t drops = ada.Pushes<proto::Task_RoleDrop>().size();
+  const int64_t stone = Count(kStone);
+  EXPECT_TRUE(game::IsOk(ada.Ask(request).code()));  // 2 and 1 diamonds
+  EXPECT_EQ(Count(kDiamond), 2);
+  EXPECT_EQ(Count(kStone), stone + 5);
+  EXPECT_EQ(ada.Pushes<proto::Task_RoleDrop>().size(), drops + 2);  // the diamonds, then the goods
+  EXPECT_EQ(ada.Ask(request).code().msg(), kDiamondsNotEnough);
+  EXPECT_EQ(Count(kDiamond), 2);
+}
+
 TEST_F(CityRules, GoodsOverflowIntoTheTemporaryWarehouseAndNoFurther) {
   constexpr int kRoomForClay = 15 * 20, kTemporaryRoom = 20 * 20;
   seed.With([](Context& context) {

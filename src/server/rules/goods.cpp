@@ -3,6 +3,7 @@
 #include "game/config/tables/city_rows.h"
 #include "game/config/tables/constant_rows.h"
 #include "game/config/tables/item_rows.h"
+#include "game/config/tables/prices.h"
 
 namespace server {
 namespace {
@@ -168,6 +169,31 @@ void Pay(Context& context, const Amounts& price) {
   Ledger ledger(context);
   for (const Amount& each : price) ledger.Take(each);
   ledger.Push();
+}
+
+void Pay(Context& context, const Amounts& price, bool use_diamonds) {
+  if (!use_diamonds) return Pay(context, price);
+  const int32_t diamond = context.tables.Constants()->DIAMONDID;
+  std::map<int32_t, int64_t> left;
+  Amounts owned;
+  int64_t diamonds = 0;
+  for (const Amount& each : price) {
+    Require(each.count >= 0, kItemsNotEnough);
+    auto [place, _] = left.try_emplace(each.item, CountOf(context.player, each.item));
+    const int64_t taken = each.item == diamond ? each.count : std::min(each.count, place->second);
+    place->second -= taken;
+    if (taken > 0) owned.push_back({each.item, taken});
+    if (taken == each.count) continue;
+    const int64_t cost = DiamondsFor(context, {each.item, each.count - taken});
+    Require(cost > 0, kItemsNotEnough);
+    diamonds += cost;
+  }
+  if (diamonds > 0) owned.push_back({diamond, diamonds});
+  Pay(context, owned);
+}
+
+int64_t DiamondsFor(const Context& context, const Amount& amount) {
+  return amount.count > 0 ? game::DiamondsForItem(context.tables, amount.item, amount.count) : 0;
 }
 
 bool HasRoomFor(const Context& context, const Amount& amount) {

@@ -26,6 +26,11 @@ int64_t CountOf(const Player& player, int32_t item);
 bool CanPay(const Player& player, const Amounts& price);
 // Refuses if something is short.
 void Pay(Context& context, const Amounts& price);
+// With `use_diamonds`, what is short of an item is bought with diamonds at the client's price, for requests that the
+// player confirmed with that price. Refuses if an item that is short cannot be bought, or diamonds are short too.
+void Pay(Context& context, const Amounts& price, bool use_diamonds);
+// The diamonds for buying that many, 0 for an item that cannot be bought.
+int64_t DiamondsFor(const Context& context, const Amount& amount);
 
 // Whether the main warehouse can take it all.
 bool HasRoomFor(const Context& context, const Amount& amount);

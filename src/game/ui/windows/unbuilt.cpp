@@ -2,15 +2,12 @@
 
 #include "game/ui/windows/uui_func_unlock.h"
 #include "game/ui/windows/uui_resources_get.h"
-#include "game/ui/windows/uui_single_icon_tip_utils.h"
 
 namespace game {
 
 void UUIFuncUnlock::SetMineralData(int32_t) { Unbuilt(); }
 
 void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open>) { Unbuilt(); }
-
-void UUISingleIconTipUtils::ShowDiamondNotEnough(int64_t missing, std::function<void()> confirm) { engine::Unbuilt(); }
 
 using Builder = UUIResourcesGet::Builder;
 Builder& Builder::SetRewardItemList(const google::protobuf::RepeatedPtrField<proto::Item>&) { return Unbuilt(), *this; }

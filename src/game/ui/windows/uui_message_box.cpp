@@ -21,7 +21,8 @@ Ref<UUIMessageBox> UUIMessageBox::ShowConfirmBox(const std::string& message, con
   box->count_down_end_.reset();
   SetText(box->cancel_, cancel);
   box->cancel_->GetNode().SetActive(!cancel.empty());
-  if (close_call_back) box->close_->clicked.Connect(*box, std::move(close_call_back));
+  // A box that is used again forgets the close action of the question before.
+  box->on_close_ = std::move(close_call_back);
   if (!title.empty()) SetText(box->title_, title);
   box->Ask(message, ok, std::move(ok_call_back), std::move(cancel_call_back));
   return box;
@@ -32,7 +33,9 @@ Ref<UUIMessageBox> UUIMessageBox::ShowDownTimeBox(const std::string& message, co
                                                   Callback cancel_call_back) {
   const Ref<UUIMessageBox> box = UUIManager::S().TryToCreateWindow<UUIMessageBox>();
   box->count_down_end_ = Time::Real() + seconds;
+  box->on_close_ = nullptr;
   box->cancel_key_ = std::move(cancel_key);
+  box->cancel_->GetNode().SetActive(true);  // the count-down shows there
   box->DownTime(seconds);
   box->Ask(message, ok, std::move(ok_call_back), std::move(cancel_call_back));
   return box;
@@ -56,6 +59,7 @@ void UUIMessageBox::InitModel() {
   OnClick(close_, [this] {
     AudioMgr::S().PlaySound(SoundID::EClickCancel);
     HideWindow();
+    if (const Callback on_close = on_close_) on_close();
   });
 }
 

@@ -41,6 +41,7 @@ class UUIMessageBox : public UUIAutoGenWindow {
   Control<Button> ok_{this, "Bt_OK"};
   // Both are dropped once there is an answer.
   Callback on_ok_, on_cancel_;
+  Callback on_close_;
   std::string cancel_key_;
   // In real time.
   std::optional<double> count_down_end_;

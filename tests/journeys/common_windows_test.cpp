@@ -1,0 +1,131 @@
+#include "game/data/assets_not_enough_procedure.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/windows/ui_cost_message_box.h"
+#include "game/ui/windows/uui_asset_not_enough_tip.h"
+#include "game/ui/windows/uui_message_box.h"
+#include "game/ui/windows/uui_message_box_frame.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using CommonWindows = Journey;
+using Procedure = AssetsNotEnoughProcedure;
+
+int64_t Owned(int32_t item) { return PlayerDataManager::S().GetItemNumByType(item); }
+
+TEST_F(CommonWindows, EachBoxAnswersOnceAndTheCountDownRunsOut) {
+  player.EnterCastle("ada");
+  std::string answers;
+  const auto note = [&](const char* answer) { return [&answers, answer] { answers += answer; }; };
+
+  // A box that is asked again forgets the close action of the first question.
+  UUIMessageBox::ShowConfirmBox("Pull the weeds?", "Yes", note("ok "), "No", note("cancel "), {}, note("first "));
+  UUIMessageBox::ShowConfirmBox("Mend the fence?", "Yes", note("ok "), "", note("cancel "), "Fence", note("close "));
+  player.Screenshot("message_box");
+  EXPECT_FALSE(player.IsShown("UUIMessageBox/Bt_Cancel"));
+  EXPECT_EQ(player.Text("UUIMessageBox/TextTitle"), "Fence");
+  player.Tap("UUIMessageBox/Close");
+  player.WaitUntilGone("UUIMessageBox");
+  UUIMessageBox::ShowConfirmBox("Ring the bell?", "Yes", note("ok "), "No", note("cancel "));
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitUntilGone("UUIMessageBox");
+  EXPECT_EQ(answers, "close cancel ok ");
+
+  answers.clear();
+  UUIMessageBox::ShowDownTimeBox("The guests are leaving.", "Stay", 3, note("ok "), "Leave ({0})", note("late "));
+  EXPECT_EQ(player.Text("UUIMessageBox/Bt_Cancel"), "Leave (3)");
+  player.WaitUntilGone("UUIMessageBox");
+  StepSeconds(1);
+  EXPECT_EQ(answers, "late ");
+
+  answers.clear();
+  for (const float seconds : {-1.0f, 2.0f}) {
+    UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
+        "UI_SingleIconTip_Title_QuickFinish", "UI_SingleIconTip_Desc_QuickFinish", "5", note("paid "), seconds);
+    player.WaitFor("UUIMessageBoxFrame/BtnSure");
+  }
+  StepSeconds(0.5);  // the second show takes effect
+  EXPECT_EQ(player.Text("UUIMessageBoxFrame/TextTitle"), "Finish now");
+  player.Screenshot("message_box_frame");
+  player.WaitUntilGone("UUIMessageBoxFrame");  // the second one closes by itself
+  EXPECT_EQ(answers, "");
+  UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
+      "UI_SingleIconTip_Title_QuickFinish", "UI_SingleIconTip_Desc_QuickFinish", "5", note("paid "), -1);
+  player.Tap("UUIMessageBoxFrame/BtnSure");
+  player.WaitUntilGone("UUIMessageBoxFrame");
+  EXPECT_EQ(answers, "paid ");
+}
+
+TEST_F(CommonWindows, TheCostBoxShowsWhatIsShortAndGoesOnOnce) {
+  server.Seed("ada").Item(kWood, 2).Item(kStone, 8).Diamonds(10);
+  player.EnterCastle("ada");
+  int repaired = 0;
+  std::vector<proto::Item> cost(2);
+  cost[0].set_type(kStone);
+  cost[0].set_num(5);
+  cost[1].set_type(kWood);
+  cost[1].set_num(5);
+  UUIManager::S()
+      .TryToCreateWindow<UICostMessageBox>()
+      ->SetCostInfo("Repair the mill", "Repair", cost, [&] { ++repaired; })
+      .ShowWindowWithBlackBg(WindowType::Window);
+  EXPECT_EQ(player.Text("UICostMessageBox/ContentItem2_0000/ContentNum"), "8/5");
+  EXPECT_EQ(player.Text("UICostMessageBox/ContentItem2_0001/ContentNum"), "<color=red>2</color>/5");
+  EXPECT_FALSE(player.IsShown("UICostMessageBox/ContentItem2_0000/BtnGet"));
+  EXPECT_TRUE(player.IsShown("UICostMessageBox/ContentItem2_0001/BtnGet"));
+  player.Screenshot("cost_box");
+
+  player.Tap("UICostMessageBox/BtnSure");
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/ContentNum"), "3");
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/TextSure"), "1 Buy");  // 3 wood at 2,000 diamonds for 10,000
+  player.Screenshot("asset_not_enough");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntilGone("UICostMessageBox");
+  EXPECT_EQ(repaired, 1);
+  EXPECT_FALSE(player.IsShown("UUIAssetNotEnoughTip"));
+}
+
+TEST_F(CommonWindows, ShortGoodsAreBoughtWithDiamondsOnlyWhenThereAreEnough) {
+  server.Seed("ada").Item(kWood, 2).Item(kCrystal, 0).Diamonds(10);
+  player.EnterCastle("ada");
+  std::vector<Procedure::ErrorCode> codes;
+  int went_on = 0;
+  Procedure procedure([&](Procedure::ErrorCode code) {
+    codes.push_back(code);
+    if (code != Procedure::ErrorCode::UseDiamondToBuyAssets) return;
+    UUIAssetNotEnoughTip::C2SDiamondBuyItem(procedure.NotEnoughAssets(), [&] { ++went_on; });
+  });
+
+  procedure.SetConsumeAssets({{kWood, 5}});
+  procedure.Execute();
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/ContentNum"), "3");
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/TextSure"), "1 Buy");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("the action goes on", [&] { return went_on == 1; });
+  EXPECT_EQ(server.Requests<proto::C2S_DiamondBuyItem>().size(), 1);
+  EXPECT_EQ(Owned(kWood), 5);
+  EXPECT_EQ(Owned(kDiamond), 9);
+
+  procedure.SetConsumeAssets({{kWood, 5}, {kCrystal, 5}});  // 10 diamonds for the crystal
+  procedure.Execute();
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_EQ(player.Text("UUISingleIconTip/TextTitle"), "Not enough Diamonds");
+  EXPECT_EQ(player.Text("UUISingleIconTip/TextDesc"), "You need 1 more Diamonds.");
+  player.Screenshot("diamonds_not_enough");
+  player.Tap("UUISingleIconTip/BtnSure");
+  player.WaitForText("The diamond shop is not open yet.");
+  EXPECT_EQ(codes, (std::vector{Procedure::ErrorCode::UseDiamondToBuyAssets, Procedure::ErrorCode::DiamondNotEnough}));
+  EXPECT_EQ(server.Requests<proto::C2S_DiamondBuyItem>().size(), 1);
+  EXPECT_EQ(Owned(kDiamond), 9);
+  EXPECT_EQ(Owned(kCrystal), 0);
+
+  procedure.SetConsumeAssets({{kWood, 5}});
+  procedure.Execute();
+  EXPECT_EQ(codes.back(), Procedure::ErrorCode::AssetsEnough);
+  EXPECT_FALSE(player.IsShown("UUIAssetNotEnoughTip"));
+}
+
+}  // namespace
+}  // namespace test
