@@ -1,8 +1,11 @@
 // A castle of 300 buildings must be ready within the loading bar's 3.3 s, of which the gate itself waits 1.2 s.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_state_view.h"
@@ -35,6 +38,26 @@ proto::S2C_QueryCityInfo CrowdedCity(int buildings) {
   return city;
 }
 
+// Loads the castle's scene and fills it with the city, as the gate does.
+struct FilledCastle {
+  explicit FilledCastle(const proto::S2C_QueryCityInfo& city) {
+    game::sim::GState::Start(simulater.State, view.Now());
+    game::PlayerDataManager::S().ApplyCityInfo(city, 0);
+    fill = engine::StartCoroutine(simulater, simulater.BeginSimulaterFromCityInfo(city));
+  }
+
+  static bool LoadScene() {
+    engine::Scenes::LoadNow(game::QualitySettingManager::GetInstance().tSceneName);
+    game::CastlePerceptionView::S().Init();
+    return true;
+  }
+
+  bool loaded = LoadScene();
+  game::CastleStateView view;
+  game::CastleGateSimulater simulater{view, nullptr};
+  engine::CoroutineHandle fill;
+};
+
 // From cold: the scene, every model and the navigation mesh are loaded within the time.
 void LoadAndFillCastle(benchmark::State& state) {
   const proto::S2C_QueryCityInfo city = CrowdedCity(state.range(0));
@@ -44,18 +67,37 @@ void LoadAndFillCastle(benchmark::State& state) {
     game::UAppliaction::S();
     state.ResumeTiming();
 
-    engine::Scenes::LoadNow(game::QualitySettingManager::GetInstance().tSceneName);
-    game::CastlePerceptionView::S().Init();
-    game::CastleStateView view;
-    game::CastleGateSimulater simulater(view, nullptr);
-    game::sim::GState::Start(simulater.State, view.Now());
-    game::PlayerDataManager::S().ApplyCityInfo(city, 0);
-    const auto fill = engine::StartCoroutine(simulater, simulater.BeginSimulaterFromCityInfo(city));
-    while (!fill.IsDone()) engine.RunFrame();
-    state.counters["elements"] = simulater.State.ElementCount();
+    FilledCastle castle(city);
+    while (!castle.fill.IsDone()) engine.RunFrame();
+    state.counters["elements"] = castle.simulater.State.ElementCount();
   }
 }
 BENCHMARK(LoadAndFillCastle)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The filled castle drawn at the phone's size, from the first view and from as far as the player may zoom out.
+void DrawFullCastle(benchmark::State& state) {
+  engine::Engine engine({.headless = true, .clock = std::make_shared<engine::ManualClock>()});
+  game::UAppliaction::S();
+  FilledCastle castle(CrowdedCity(state.range(0)));
+  while (!castle.fill.IsDone()) engine.RunFrame();
+  game::CastleCameraControllor::CurrentControllor()
+      ->SetLookAt({26, -1.4f, 152})
+      .SetDistance(state.range(1))
+      .SetRoationX(27)
+      .SetRoationY(43);
+  for (int i = 0; i < 30; ++i) engine.RunFrameAndCapture();
+  for (auto _ : state) {
+    engine.WaitForNextFrame();
+    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
+  state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
+  state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+}
+BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -8,6 +8,9 @@
 
 namespace game {
 
+class BuildingInfoData;
+class CastleBuildingView;
+
 // What a progress tip stands over.
 enum class ProcessViewType { Region, Building };
 
@@ -20,6 +23,7 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
   // Queues a short message for the player.
   void ShowNotify(const std::string& text);
   int DrawUUINotify(int id, const std::string& text, Vec2 offset);
+  int DrawBuildLevelUp(int id, Vec3 view_point, const Shared<BuildingInfoData>& info, CastleBuildingView& view);
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
 

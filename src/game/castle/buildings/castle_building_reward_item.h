@@ -8,6 +8,7 @@ namespace game {
 class CastleBuildingRewardItem : public Component {
  public:
   void ClickItem();
+  void SetRewardModelActive(bool active);
 };
 
 }  // namespace game

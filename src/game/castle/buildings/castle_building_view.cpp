@@ -4,9 +4,15 @@
 #include "engine/scene/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/build_level_up_icon_update.h"
 #include "game/castle/buildings/building_inspector.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/buildings/castle_building_reward_process.h"
+#include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/grid/tap_point_drawer.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/production/city_level_up_tips_updater.h"
 #include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
@@ -14,11 +20,16 @@
 #include "game/core/ext/conversions.h"
 #include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"
+#include "game/data/consts.h"
 #include "game/data/models/building_info_data.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/guide/guide_runer.h"
+#include "game/risker/windows/ui_assign_risker.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/widgets/behaviours.h"
 
 namespace game {
 namespace {
@@ -32,6 +43,13 @@ constexpr float kCompletedEffectSeconds = 8;
 constexpr float kBalloonGrowSeconds = 3;
 constexpr float kLeastBalloonScale = 0.1f;
 constexpr float kReadyBalloonHeight = 5;
+constexpr float kShineSpeed = 6;
+constexpr float kDustSeconds = 3;
+constexpr float kRoadSearchRadius = 10;
+
+void FireFinishNotClick(const BuildingInfoData& info) {
+  UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BuildingFinishNotClick, {info.LevelConfig()->ID});
+}
 
 }  // namespace
 
@@ -42,6 +60,8 @@ void CastleBuildingView::OnStart() {
 
 void CastleBuildingView::SetInfo(const Shared<BuildingInfoData>& info) {
   if (!info) return;
+  const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
+  if (!gate || !gate->BuildingEditedNow(info->ID())) Reset(nullptr);
   DataInfo = info;
   SetConfig(info->Config(), info->LevelConfig());
   if (!isFighting) NoticeCompletion();
@@ -78,21 +98,182 @@ void CastleBuildingView::ShowState() {
 
   const proto::BuildingInfo& record = DataInfo->Info();
   const bool in_work = record.status() != proto::DEFAULT;
-  const bool completed = IsConstructFinished() && !DataInfo->IsFirstBuildHouseForGuide();
+  const bool timed_out = TimerManager::S().IsTimeOut(record.end_time());
+  const bool is_first_house = DataInfo->IsFirstBuildHouseForGuide();
   const float duration = (record.end_time() - record.start_time()) / 1000.f;
   const float left = std::max<float>(0, TimerManager::S().DiffTime(record.end_time()).TotalSeconds());
-  SetLevelEnable(in_work, completed, duration, duration - left);
-  awaits_end_ = in_work && !IsConstructFinished();
+  SetLevelEnable(in_work, timed_out && !is_first_house, duration, duration - left);
+  awaits_end_ = in_work && !timed_out;
 
   if (!isFighting) {
     const bool is_full = DataInfo->IsWearhouseFull();
-    const bool is_stopped =
-        !in_work && (DataInfo->IsNoWorker() || DataInfo->IsStopProduct() || DataInfo->IsNoCollect());
     Inspector()->SetSuspend(DataInfo->IsSuspend());
-    Inspector()->SetWorking(!is_full && !is_stopped && !DataInfo->IsProductNoStart());
+    Inspector()->SetWorking(!is_full && !DataInfo->IsProductNoStart());
     Inspector()->SetFull(is_full);
   }
-  if (completed) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BuildingFinishNotClick, {level_->ID});
+  ShowTopWidgets(DataInfo, timed_out, is_first_house);
+}
+
+// Which of the widgets over it the record calls for: a reward to collect, the countdown of its work, what stops
+// its production, what it makes, and whether it can be upgraded.
+void CastleBuildingView::ShowTopWidgets(const Shared<BuildingInfoData>& info, bool timed_out, bool is_first_house) {
+  Node& node = GetNode();
+  const BuildingInfoData& data = *info;
+  const proto::BuildingStatus status = data.GetBuildingStatus();
+  const bool ready =
+      (status != proto::DEFAULT && timed_out && !is_first_house) || (!BuildingSaleNoGold() && data.HaveGold());
+  const Ref<CastleBuildingView> self = this;
+  const auto on_reward = [self] {
+    if (!self) return;
+    if (self->DataInfo->GetBuildingStatus() != proto::DEFAULT) AudioMgr::S().PlaySound(SoundID::S_CON_COMPLETED);
+    self->SetInfo(self->DataInfo);
+  };
+  const auto on_progress = [self] {
+    if (self) self->OnCompletedWork();
+  };
+  const auto stop_or_product = [&](std::function<void()> oncompleted) {
+    if (HasProduct(data)) return CastleBuildingStopReasonProcess::RemoveProcess(node);
+    ShowStopReason(std::move(oncompleted));
+  };
+  const auto rebind_to = [self](Shared<BuildingInfoData> record) {
+    return [self, record] {
+      if (self) self->SetInfo(record);
+    };
+  };
+
+  if (ready) {
+    DeleteLevelUpIcon();
+    FireFinishNotClick(data);
+    CastleBuildingStopReasonProcess::RemoveProcess(node);
+    CastleBuildingRewardProcess::ShowProcess(node, on_reward);
+    if (status != proto::UP) return;
+    if (!timed_out) {
+      CastleBuildingProcess::ShowProcess(node, on_progress);
+    } else {
+      CastleBuildingRewardProcess::RemoveProcess(node);
+      stop_or_product(rebind_to(info));
+    }
+    return;
+  }
+
+  const auto show_produce_list = [&] {
+    if (!data.IsMakeEquipBuilding()) return;
+    CastleBuildingProduceList::ShowProcess(node, [] { Debuger::LogError("CastleBuildingProduceList====>OnComplete"); });
+  };
+  if (status != proto::DEFAULT) {
+    show_produce_list();
+    DeleteLevelUpIcon();
+    if (is_first_house || !timed_out) {
+      CastleBuildingRewardProcess::RemoveProcess(node);
+      CastleBuildingStopReasonProcess::RemoveProcess(node);
+      CastleBuildingProcess::ShowProcess(node, on_progress);
+    } else {
+      CastleBuildingRewardProcess::RemoveProcess(node);
+      stop_or_product(rebind_to(info));
+      UUIManager::S().TryToHideWindow<UIAssignRisker>();
+    }
+    return;
+  }
+
+  show_produce_list();
+  if (data.IsNoWorker() || data.IsStopProduct() || data.IsNoCollect()) {
+    CastleBuildingRewardProcess::RemoveProcess(node);
+    if (HasProduct(data)) {
+      CastleBuildingStopReasonProcess::RemoveProcess(node);
+    } else {
+      ShowStopReason(rebind_to(DataInfo));
+      if (!isFighting) Inspector()->SetWorking(false);
+    }
+  }
+  if (data.Info().config_id() == Constants()->CITYID && data.Level() != 0) {
+    CityLevelUpTipsUpdater::ShowLevelUpTipStar(node);
+  }
+
+  const bool lives_or_gathers = data.HaveFunc(proto::BFT_House) || data.HaveFunc(proto::BFT_Collect);
+  if (!lives_or_gathers && data.HaveFunc(proto::BFT_Warehouse)) {
+    return data.CanBuildingLevelUp() ? AddLevelUpIcon() : DeleteLevelUpIcon();
+  }
+  if (!lives_or_gathers && !data.HasWorker()) return DeleteLevelUpIcon();
+  if (!HasProduct(data) && data.CanBuildingLevelUp()) return AddLevelUpIcon();
+  DeleteLevelUpIcon();
+}
+
+void CastleBuildingView::ShowStopReason(std::function<void()> oncompleted) {
+  CastleBuildingStopReasonProcess::ShowProcess(GetNode(), std::move(oncompleted));
+}
+
+void CastleBuildingView::OnCompletedWork() {
+  AudioMgr::S().PlaySound(SoundID::S_CON_COMPLETED);
+  SetInfo(DataInfo);
+  FireFinishNotClick(*DataInfo);
+}
+
+bool CastleBuildingView::HasProduct(const BuildingInfoData& build) const {
+  if (build.HaveFunc(proto::BFT_Sell)) return build.HaveGold();
+  // A collection building without a mineral gathers nothing, however long it has stood.
+  if (build.HaveFunc(proto::BFT_Collect)) {
+    return build.Info().mineral_id() > 0 && TimerManager::S().IsTimeOut(build.Info().gold_full_time());
+  }
+  return std::ranges::any_of(build.ProductionList(), [](const auto& line) { return EquipCanCollect(line.second); });
+}
+
+bool CastleBuildingView::EquipCanCollect(const proto::BuildingProductionInfo& info) {
+  const bool makes = info.building_producter_status() == proto::PRODUCTER ||
+                     info.building_producter_status() == proto::PRODUCTER_COMPLETE;
+  return makes && TimerManager::S().IsTimeOut(info.end_time()) && info.item_id() > 0;
+}
+
+bool CastleBuildingView::BuildingSaleNoGold() const {
+  const Ptr<const row::BuildingSale> sale = DataInfo ? DataInfo->LevelFuns()->Sale : nullptr;
+  return sale && sale->ProduceItemID != Consts::ID_COIN();
+}
+
+void CastleBuildingView::ShowBuildingTips(bool isShow) {
+  if (!isShow) return CastleBuildingRewardProcess::HideProcess(GetNode());
+  if (!DataInfo || BuildingSaleNoGold()) return;
+  if (!TimerManager::S().IsTimeOut(DataInfo->Info().end_time()) && !DataInfo->HaveGold()) return;
+  CastleBuildingStopReasonProcess::RemoveProcess(GetNode());
+  const Ref<CastleBuildingRewardProcess> reward =
+      CastleBuildingRewardProcess::ShowProcess(GetNode(), [self = Ref<CastleBuildingView>(this)] {
+        if (self) self->SetInfo(self->DataInfo);
+      });
+  if (reward->rewardModelItem) reward->rewardModelItem->SetRewardModelActive(true);
+}
+
+void CastleBuildingView::ShowBuilding(bool show) {
+  for (const Ref<MeshRenderer>& mesh : Building().GetAllInTree<MeshRenderer>()) mesh->SetEnabled(show);
+}
+
+void CastleBuildingView::AddLevelUpIcon() {
+  CastleBuildingStopReasonProcess::RemoveProcess(GetNode());
+  BuildLevelUpIconUpdate::ShowUILevelUp(GetNode());
+}
+
+void CastleBuildingView::DeleteLevelUpIcon() {
+  if (const Ref<BuildLevelUpIconUpdate> icon = GetNode().Get<BuildLevelUpIconUpdate>()) icon->DestroyNow();
+}
+
+void CastleBuildingView::BuildingShine(bool shine, float speed) { BuildingHightLight::Show(Building(), shine, speed); }
+
+bool CastleBuildingView::SetNearestRoad(const std::vector<Ref<CastleBuildingView>>& views) {
+  const Ref<BezierCurve> way_in = inspector ? inspector->GetPath(proto::BPT_GO_INTO) : nullptr;
+  if (!way_in || way_in->PointCount() < 2) return false;
+  const Ref<BezierPoint> start = way_in->GetAnchorPoints()[0];
+  const Vec3 end = way_in->GetAnchorPoints()[1]->Position();
+  bool found = false;
+  float nearest = std::numeric_limits<float>::max();
+  for (const Ref<CastleBuildingView>& view : views) {
+    if (!view) continue;
+    const float distance = glm::distance(view->WorldBottom(), end);
+    if (distance > nearest) continue;
+    nearest = distance;
+    found = true;
+  }
+  if (!found) return false;
+  if (const std::optional<Vec3> ground = Navigation::NearestPoint(start->Position(), kRoadSearchRadius)) {
+    start->GetNode().SetPosition(*ground);
+  }
+  return true;
 }
 
 void CastleBuildingView::SetLevelEnable(bool enable, bool completed, float time_to_end, float cur) {
@@ -122,11 +303,13 @@ void CastleBuildingView::PlayConstructCompleted() {
   effect->Destroy(kCompletedEffectSeconds);
 }
 
+// By day a model wears the material it was made with; a model without a night one keeps it at night too.
 void CastleBuildingView::ChangeMat(proto::DaySubType type) {
   const Ref<BuildingInspector> model = Inspector();
   if (!model || !model->BuildingRender) return;
   if (!model->DayMat) model->DayMat = model->BuildingRender->SharedMaterial();
-  model->BuildingRender->SetSharedMaterial(type == proto::DST_NIGHT ? model->NightMat : model->DayMat);
+  const bool is_night = type == proto::DST_NIGHT && model->NightMat;
+  model->BuildingRender->SetSharedMaterial(is_night ? model->NightMat : model->DayMat);
 }
 
 void CastleBuildingView::SetConfig(Ptr<const row::BuildingData> config, Ptr<const row::BuildingLevel> level) {
@@ -162,6 +345,43 @@ void CastleBuildingView::PlaceObstacle() {
   node->GetOrAdd<NavObstacle>()->size = extent + Vec3(-kCellSide, kObstacleHeight, -kCellSide);
 }
 
+void CastleBuildingView::Reset(std::function<void()> callback) {
+  for (Ref<Node>* part : {&appendBox, &buildingCube}) {
+    if (*part) std::exchange(*part, nullptr)->Destroy();
+  }
+  if (drawer) std::exchange(drawer, nullptr)->GetNode().Destroy();
+  const Ref<BuildingInspector> model = Inspector();
+  if (model) model->ResetState();
+  if (model && model->BuildingTranform) BuildingShine(false, kShineSpeed);
+  if (balloon_) balloon_->SetActive(true);
+  if (!model || !model->BuildingTranform || Building().LocalPosition().y <= 0) {
+    isFighting = false;
+    if (callback) callback();
+    return;
+  }
+  if (const Ref<Node> dust = Instantiate("Effects/jianzhuwu_yan", &Building())) {
+    dust->SetLocalPosition(Vec3(0));
+    AutoDestory::BeginDestory(dust, kDustSeconds);
+  }
+  buildingTweener().StartResetAnim([self = Ref<CastleBuildingView>(this), callback = std::move(callback)] {
+    if (self) self->isFighting = false;
+    if (callback) callback();
+  });
+}
+
+void CastleBuildingView::TouchAn() { CastleBuildingTween::Squash(Building()); }
+
+CastleBuildingTween& CastleBuildingView::buildingTweener() {
+  if (!tweener_) tweener_ = std::make_unique<CastleBuildingTween>(*this);
+  return *tweener_;
+}
+
+proto::Rotation CastleBuildingView::RotationType() const {
+  if (!inspector || !inspector->BuildingTranform) return rotation_;
+  const int quarters = RoundToInt(Building().LocalEuler().y / 90);
+  return static_cast<proto::Rotation>((quarters % 4 + 4) % 4);
+}
+
 void CastleBuildingView::MoveTo(Vec3 position, bool no_delay, bool need_move_end_call) {
   KillTweens(GetNode());
   if (no_delay) return GetNode().SetPosition(position);
@@ -179,15 +399,14 @@ void CastleBuildingView::SetRotation(proto::Rotation rotation, bool no_delay) {
     TweenLocalRotation(Building(), angles, kTurnSeconds).SetEase(Ease::kSpring);
   }
   SetSize(size_, 0);
-  DoOffsetAfterRoation();
+  DoOffsetAfterRoation(rotation);
 }
 
 // An oblong model turns about the middle of its first square, which swings the rest off its cells.
-void CastleBuildingView::DoOffsetAfterRoation() {
+void CastleBuildingView::DoOffsetAfterRoation(proto::Rotation rotation) {
   if (!inspector) return;
   const float excess = std::abs(size_.X - size_.Y) * kCellSide;
-  inspector->GetNode().SetLocalPosition(
-      {rotation_ == proto::R180 ? excess : 0, 0, rotation_ == proto::R90 ? excess : 0});
+  inspector->GetNode().SetLocalPosition({rotation == proto::R180 ? excess : 0, 0, rotation == proto::R90 ? excess : 0});
 }
 
 proto::Position CastleBuildingView::ToPosition() const {
@@ -195,7 +414,7 @@ proto::Position CastleBuildingView::ToPosition() const {
   position.mutable_pos()->set_x(x);
   position.mutable_pos()->set_y(y);
   position.mutable_pos()->set_zone_id(zone);
-  position.set_rotation(rotation_);
+  position.set_rotation(RotationType());
   return position;
 }
 

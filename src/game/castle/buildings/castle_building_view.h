@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "game/castle/buildings/castle_building_tween.h"
 #include "game/castle/views/castle_scene_view.h"
 
 namespace game {
 
 class BuildingInfoData;
 class BuildingInspector;
+class TapPointDrawer;
 
 // A building in the scene. Its node stands on the least corner of its cells.
 class CastleBuildingView : public CastleSceneView, public virtual sim::IBuildingView {
  public:
+  // Binds the record, and shows on and over the model what it says.
   void SetInfo(const Shared<BuildingInfoData>& info);
   void SetConfig(Ptr<const row::BuildingData> config, Ptr<const row::BuildingLevel> level);
   Ptr<const row::BuildingData> Config() const { return config_; }
@@ -22,12 +27,31 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   bool CanMove() const;
   void ChangeMat(proto::DaySubType type);
   void PlayConstructCompleted();
+  // Whether there is something to collect from it now.
+  bool HasProduct(const BuildingInfoData& build) const;
+  // A shop that sells goods rather than earning gold.
+  bool BuildingSaleNoGold() const;
+  static bool EquipCanCollect(const proto::BuildingProductionInfo& info);
+  // Shows the reward icon, if there is something to collect, or hides it.
+  void ShowBuildingTips(bool isShow);
+  void ShowBuilding(bool show);
+  void AddLevelUpIcon();
+  void DeleteLevelUpIcon();
+  void BuildingShine(bool shine, float speed);
+  // Moves the start of the way in onto the walkable ground, if one of the roads beside it is near its end.
+  bool SetNearestRoad(const std::vector<Ref<CastleBuildingView>>& views);
 
   // Its place. The size is that of the unturned building.
   void SetSize(CellPoint size, float high);
   void MoveTo(Vec3 position, bool no_delay, bool need_move_end_call);
   void SetRotation(proto::Rotation rotation, bool no_delay = false);
-  proto::Rotation RotationType() const { return rotation_; }
+  // The nearest quarter turn of the model.
+  proto::Rotation RotationType() const;
+  // Leaves the edit display and lands the model; then calls back, at once if it stands on the ground.
+  void Reset(std::function<void()> callback);
+  // The squash of a tap.
+  void TouchAn();
+  CastleBuildingTween& buildingTweener();
   proto::Position ToPosition() const;
   int32_t ZoneId() const { return zone; }
   Vec3 WorldCenter() const;
@@ -53,16 +77,22 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   int32_t x = 0, y = 0, zone = 0;
   // Lifted for editing.
   bool isFighting = false;
+  // While it is edited: the larger box that catches a finger, the cube over its cells, and the cells.
+  Ref<Node> appendBox, buildingCube;
+  Ref<TapPointDrawer> drawer;
 
  private:
   Box3 GroundBounds() const;
-  void DoOffsetAfterRoation();
+  void DoOffsetAfterRoation(proto::Rotation rotation);
   void PlaceObstacle();
   void NoticeCompletion();
   void ShowNoticeTip() const;
   void ShowState();
+  void ShowTopWidgets(const Shared<BuildingInfoData>& info, bool timed_out, bool is_first_house);
+  void ShowStopReason(std::function<void()> oncompleted);
   // Times are in seconds: the length of the work, and how much of it has passed.
   void SetLevelEnable(bool enable, bool completed, float time_to_end, float cur);
+  void OnCompletedWork();
 
   Ref<Node> balloon_;
   bool awaits_end_ = false;
@@ -72,6 +102,7 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   Ptr<const row::BuildingLevel> level_;
   CellPoint size_{2, 2};
   proto::Rotation rotation_ = proto::R0;
+  std::unique_ptr<CastleBuildingTween> tweener_;
 };
 
 // On a collider whose taps count as taps on a building.

@@ -1,5 +1,6 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/castle/buildings/build_level_up_icon_update.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_reward_process.h"
@@ -8,6 +9,8 @@
 namespace game {
 
 void CastleBuildingRewardItem::ClickItem() { Unbuilt(); }
+void CastleBuildingRewardItem::SetRewardModelActive(bool) { Unbuilt(); }
+void BuildingHightLight::Show(Node&, bool, float) { Unbuilt(); }
 BuildingTopRewardShowState CastleBuildingRewardProcess::RewardState() const {
   return Unbuilt<BuildingTopRewardShowState>();
 }

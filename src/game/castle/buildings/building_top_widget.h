@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/singleton.h"
+
+namespace game {
+
+// A widget over a building: a component on the building view's node, which calls back once, when it has done its
+// part, and then goes.
+template <class Self>
+class BuildingTopWidget : public Component {
+ public:
+  // The node's widget of this kind, made if it has none, with the new callback.
+  static Ref<Self> ShowProcess(Node& obj, std::function<void()> oncompleted) {
+    const Ref<Self> widget = obj.GetOrAdd<Self>();
+    widget->OnCompleted = std::move(oncompleted);
+    return widget;
+  }
+  // At once, so that a widget shown again in the same frame is a new one.
+  static void RemoveProcess(const Node& obj) {
+    if (const Ref<Self> widget = obj.Get<Self>()) widget->DestroyNow();
+  }
+
+  std::function<void()> OnCompleted;
+
+ protected:
+  // The callback may remove this very widget.
+  void Complete() {
+    if (const auto done = std::exchange(OnCompleted, nullptr)) done();
+  }
+};
+
+// The countdown of a construction or an upgrade.
+class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {};
+// What a workshop is making.
+class CastleBuildingProduceList : public BuildingTopWidget<CastleBuildingProduceList> {};
+// Why production stands still.
+class CastleBuildingStopReasonProcess : public BuildingTopWidget<CastleBuildingStopReasonProcess> {};
+
+}  // namespace game
