@@ -83,7 +83,7 @@ void ShowFirstScreen() {
 }
 
 // Once in a run of the game.
-void ReportLoadingFinish() {
+void LoadingFinish() {
   if (std::exchange(CastleGate::IsLoadingFinish(), true)) return;
   proto::C2S_LoadingOk request;
   request.set_status(1);
@@ -199,7 +199,7 @@ void CastleGate::OnCastleInitComplete() {
   ShowFirstScreen();
   UUIManager::S().TryToHideWindow<UUILoading>();
   UUIManager::S().MaskUI(kFirstInputBlockSeconds);
-  ReportLoadingFinish();
+  LoadingFinish();
 }
 
 void CastleGate::Tick() {
