@@ -1,10 +1,21 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/properties.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
 #include "game/env/audio/sound_id.h"
 #include "game/env/numbers/gpu_billboard_buffer.h"
+#include "game/env/render/shader_alpha_controller.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/sim/skills/effect_base_logic.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -58,6 +69,78 @@ TEST_F(Sky, RainComesBackWhenAskedForWhileItFades) {
   EXPECT_FALSE(ShaderGlobals().IsKeywordEnabled("RAIN_ENABLE"));
   EXPECT_GT(ShaderGlobals().GetFloat("_TintWeatherPower"), 0.5f);
   player.Screenshot("sky_snow");
+}
+
+TEST_F(Sky, NumbersRiseOverTheHitAndFade) {
+  player.EnterCastle("ada");
+  const auto people = CastlePerceptionView::S().Find<CastleRiskerView>([](const CastleRiskerView&) { return true; });
+  ASSERT_FALSE(people.empty());
+  int count = 0;
+  const double spawned = Time::SinceSceneLoad();
+  for (const Ref<CastleRiskerView>& person : people) {
+    if (person->IsInBuilding()) continue;
+    CastlePerceptionView::S().ShowDamageResult({.Missed = ++count % 3 == 0, .Value = 25 * count}, nullptr, person);
+  }
+  ASSERT_GE(count, 3);
+  // Taken at once, as a window's screenshot waits for openings.
+  for (const double age : {0.1, 0.5, 1.0, 1.3, 1.6}) {
+    StepSeconds(age - Time::SinceSceneLoad() + spawned);
+    EngineHarness::Screenshot(fmt::format("numbers_{:.1f}s", age));
+  }
+}
+
+TEST_F(Sky, ADyingMonsterFadesAway) {
+  player.EnterCastle("ada");
+  CastleCameraControllor& camera = *CastleCameraControllor::CurrentControllor();
+  camera.SetLookAt(camera.TargetLookAtPos + Vec3(-5, 0, -6)).SetDistance(7);
+  StepSeconds(2);
+  float height = 0;
+  const Ref<Node> boar = AvatarManager::S().GModelByLooksGroup(102, {}, height, "Avatar");
+  ASSERT_TRUE(boar);
+  boar->SetPosition(camera.TargetLookAtPos + Vec3(0, 0.1f, 0));
+  boar->SetLocalEuler({0, 150, 0});
+  boar->Get<Animator>()->SetTrigger("Ani_Dead");
+  const Ref<ShaderAlphaController> fade = boar->GetOrAdd<ShaderAlphaController>();
+  fade->OpenAlpha(true);
+  fade->OpenShadow(false);
+  // As the monster's view fades it, over a second of fixed steps.
+  for (const float alpha : {1.f, 0.6f, 0.3f, 0.f}) {
+    fade->alpha = alpha;
+    StepSeconds(0.25);
+    EngineHarness::Screenshot(fmt::format("monster_fade_{:.1f}", alpha));
+  }
+}
+
+TEST_F(Sky, AHouseThatHidesTheFollowedFigureTurnsSeeThrough) {
+  player.EnterCastle("ada");
+  CastleCameraControllor& camera = *CastleCameraControllor::CurrentControllor();
+  const Ref<Node> eye = CastleCameraControllor::MainCamera()->GetNode();
+  const auto houses = CastlePerceptionView::S().Find<CastleBuildingView>([&](const CastleBuildingView& house) {
+    return glm::distance(house.WorldCenter(), camera.TargetLookAtPos) < 12 && house.GetNode().GetInTree<Collider>();
+  });
+  ASSERT_FALSE(houses.empty());
+  const Ref<CastleBuildingView> house = houses.front();
+  // Straight behind the middle of the house, as the camera looks.
+  const Vec3 middle = house->WorldCenter() + kUp * 2.5f;
+  const Vec3 forward = eye->Forward();
+  const float ground = camera.TargetLookAtPos.y;
+  const Vec3 behind = middle + forward * ((ground - middle.y) / forward.y);
+  const Ref<AvatarScene> figure =
+      AvatarManager::S().GAvatarScene(proto::RT_Human, proto::ST_Female, {}, behind, Quat(), Vec3(1.3f), "Avatar");
+  ASSERT_TRUE(figure);
+  camera.SetTarget(figure->GetNode());
+  StepSeconds(3);
+  const auto see_through = [&] {
+    return std::ranges::count_if(house->GetNode().GetAllInTree<Renderer>(), [](const Ref<Renderer>& renderer) {
+      return renderer->SharedMaterial() && renderer->SharedMaterial()->shader->Name() == "Game/XRayLight";
+    });
+  };
+  EXPECT_GT(see_through(), 0);
+  player.Screenshot("xray_followed");
+  camera.SetTarget(nullptr);
+  Step(2);
+  EXPECT_EQ(see_through(), 0);
+  player.Screenshot("xray_let_go");
 }
 
 }  // namespace

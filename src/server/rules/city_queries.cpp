@@ -14,6 +14,7 @@ void DescribeCity(Context& context, const proto::C2S_QueryCityInfo& request, pro
   *reply.mutable_block_info() = owner.blocks();
   *reply.mutable_risker_info() = owner.riskers();
   *reply.mutable_risker_rest_info() = owner.rests();
+  *reply.mutable_people_equipment_body() = owner.equipment_bodies();
 }
 RULE(DescribeCity);
 

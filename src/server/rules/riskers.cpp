@@ -3,6 +3,7 @@
 #include "game/config/tables/avatar_rows.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
+#include "game/config/tables/item_rows.h"
 #include "game/config/tables/recruit_rows.h"
 #include "game/config/tables/risker_rows.h"
 #include "server/rules/buildings.h"
@@ -24,6 +25,26 @@ void Dress(const World& world, proto::RiskerInfo& risker, int32_t looks_id) {
   const auto looks = world.tables.GetConfigByID<row::LooksGroup>(looks_id);
   const auto parts = looks ? world.tables.GetConfigByID<row::AvatarGroup>(looks->Param.Or(0)) : nullptr;
   if (parts) risker.mutable_risker_res()->Add(parts->Avatar.begin(), parts->Avatar.end());
+}
+
+// The coat, hat and tool of its profession, as the profession tree shows them.
+void WearProfessionOutfit(Context& context, proto::RiskerInfo& risker) {
+  const auto node = context.tables.FirstConfig<row::PeopleTransition>([&](const row::PeopleTransition& each) {
+    return each.ProfessionID == risker.career() && each.Race == risker.risker_race();
+  });
+  const auto outfit = node ? context.tables.GetConfigByID<row::EquipGroup>(node->EquipGroupID) : nullptr;
+  if (!outfit) return;
+  proto::PeopleEquipmentBody& body = *context.player.add_equipment_bodies();
+  body.set_risker_id(risker.risker_id());
+  for (const int32_t id : outfit->Equip) {
+    const auto piece = context.tables.GetConfigByID<row::Equip>(id);
+    if (!piece) continue;
+    proto::EquipmentInfo& worn = *body.add_equipment_infos();
+    worn.set_equipment_id(context.NewId());
+    worn.set_config_id(piece->ID);
+    worn.set_durability(piece->Durability);
+    risker.add_risker_equip_id(worn.equipment_id());
+  }
 }
 
 }  // namespace
@@ -50,6 +71,7 @@ proto::RiskerInfo& AddRisker(Context& context, int32_t preset_id) {
   risker.set_last_sync_time(context.now);
   DrawPersonality(context, risker, base.PersonalityPoolID);
   Dress(context, risker, base.Exterior);
+  WearProfessionOutfit(context, risker);
 
   constexpr int32_t kFirstSatisfaction = 80;
   SetValue(risker, proto::RiskerSatisfaction, kFirstSatisfaction);

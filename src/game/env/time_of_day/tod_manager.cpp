@@ -60,6 +60,10 @@ void SetAllActive(std::vector<Ref<Node>> nodes, bool active) {
 void TODManager::InitTOD() {
   ShaderGlobals().EnableKeyword(kCustomLight);
   InitDaySub();
+  InitWeather();
+}
+
+void TODManager::InitWeather() {
   WeatherSystem::Instance().WeatherTintColor = SnowColor;
   WeatherSystem::Instance().Init();
   has_weather_ = true;

@@ -73,6 +73,7 @@ class TODManager : public XSingleton<TODManager> {
 
  private:
   void InitDaySub();
+  void InitWeather();
   // Enters the stage that lies so many seconds after the start of stage `index`.
   void Seek(size_t index, double seconds);
   void ChangeDaySub(DaySub stage);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "game/core/prelude.h"
 
 namespace engine {
+class Camera;
 class ParticleEmitter;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -13,14 +15,29 @@ class Weather {
  public:
   enum WeatherState { BEGIN, RUN, STOPPING, STOPED };
 
+  static constexpr float powerStepValue = 0.01f;
+  static constexpr std::string_view weatherParam = "weather";
+
   virtual ~Weather() = default;
 
+  virtual void Init();
   virtual void Tick();
   virtual void WeatherBegin();
+  // Nothing in the cycle calls it; it is the agent's to use.
+  virtual void WeatherExcute();
   virtual void WeatherStop();
 
-  WeatherState CurrebtState() const { return state_; }
-  float WeatherPower() const { return power_; }
+  WeatherState CurrebtState() const { return currentState; }
+  // A WeatherSystem::WeatherType.
+  int GetWeatherType() const { return weatherType; }
+  float WeatherPower() const { return weatherPower; }
+  void SetWeatherPower(float power) { weatherPower = power; }
+  void SetWeatherPowerStep(float step) { weatherPowerStep = step; }
+  const Ref<ParticleEmitter>& FallParticle() const { return fallParticle; }
+  void SetFallParticle(Ref<ParticleEmitter> effect) { fallParticle = std::move(effect); }
+  const Ref<ParticleEmitter>& ExplodeParticle() const { return explodeParticle; }
+  void SetExplodeParticle(Ref<ParticleEmitter> effect) { explodeParticle = std::move(effect); }
+  void SetGameCamera(Ref<Camera> camera) { gameCamera = std::move(camera); }
 
   float PowerStepMultiplier = 1;
   // Where the effects hang from the camera; zero for the usual place.
@@ -28,18 +45,26 @@ class Weather {
 
  protected:
   virtual void AfterWeatherStop() {}
+  // Starts the one ambience that all weathers share, or tells it which weather it is now.
+  static void PlayWeatherSound();
+  static void StopWeatherSound();
+  // Hangs the falling effect in front of the camera, and plays it.
+  void HangFallFromCamera();
 
-  Ref<ParticleEmitter> fall_;
+  Ref<Camera> gameCamera;
+  Ref<ParticleEmitter> fallParticle;
+  Ref<ParticleEmitter> explodeParticle;
+  int weatherType = 0;
 
  private:
-  WeatherState state_ = STOPED;
-  float power_ = 0;
+  float weatherPower = 0;
+  float weatherPowerStep = powerStepValue;
+  WeatherState currentState = STOPED;
 };
 
 class WeatherRain : public Weather {
  public:
-  WeatherRain();
-
+  void Init() override;
   void Tick() override;
   void WeatherBegin() override;
   void WeatherStop() override;
@@ -47,19 +72,21 @@ class WeatherRain : public Weather {
  private:
   void AfterWeatherStop() override;
 
-  Ref<ParticleEmitter> splash_;
+  float rainPower = 0;
 };
 
 class WeatherSnow : public Weather {
  public:
-  WeatherSnow();
-
+  void Init() override;
   void Tick() override;
   void WeatherBegin() override;
   void WeatherStop() override;
 
  private:
   void AfterWeatherStop() override;
+
+  float snowPower = 0;
+  Color tintColor = colors::kWhite;
 };
 
 // Takes all trace of rain and snow out of the shaders.

@@ -4,7 +4,9 @@
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
 #include "game/core/res/resources_manager.h"
+#include "game/env/time_of_day/tod_manager.h"
 #include "game/env/weather/weather_system.h"
 
 namespace game {
@@ -12,57 +14,68 @@ namespace game {
 REGISTER_COMPONENT(WeatherComponent);
 
 void WeatherComponent::OnStart() {
-  renderers_ = GetNode().GetAllInTree<Renderer>(Search::kActive);
-  for (const Ref<Renderer>& renderer : renderers_)
-    WeatherSystem::Instance().AddWeatherMats(renderer->SharedMaterials());
+  renderArr = GetNode().GetAllInTree<Renderer>(Search::kActive);
+  for (const Ref<Renderer>& renderer : renderArr) WeatherSystem::Instance().AddWeatherMats(renderer->SharedMaterials());
 }
 
 void WeatherComponent::BeginUpdateWorldPos() {
-  if (!renderers_.empty()) WeatherSystem::Instance().AddWeatherObj(*this);
+  if (!renderArr.empty()) WeatherSystem::Instance().AddWeatherObj(*this);
 }
 
 void WeatherComponent::StopUpdateWorldPos() { WeatherSystem::Instance().RemoveWeatherObj(*this); }
 
 void WeatherComponent::UpdateWorldPos() {
-  for (const Ref<Renderer>& renderer : renderers_) {
+  for (const Ref<Renderer>& renderer : renderArr) {
     if (renderer) renderer->OwnMaterial()->SetVector("_CenterWorldPos", Vec4(renderer->GetNode().Position(), 0));
   }
 }
 
+void WeatherDefaultAgent::AddWeatherComponentObj(WeatherComponent& object) {
+  if (std::ranges::find(weatherObjList, Ref<WeatherComponent>(object)) == weatherObjList.end()) {
+    weatherObjList.emplace_back(object);
+  }
+}
+
+void WeatherDefaultAgent::RemoveWeatherComponentObj(WeatherComponent& object) {
+  std::erase(weatherObjList, Ref<WeatherComponent>(object));
+}
+
 void WeatherDefaultAgent::AddWeatherMat(const Shared<Material>& material) {
-  if (!material || !material->shader || !ChangeMatShaderNameList.contains(material->shader->Name())) return;
-  if (std::ranges::find(WeatherMatList, material) != WeatherMatList.end()) return;
+  if (!material || !material->shader || !changeMatShaderNameList.contains(material->shader->Name())) return;
+  if (std::ranges::find(weatherMatList, material) != weatherMatList.end()) return;
   material->SetFloat("_TintPower", 0);
-  WeatherMatList.push_back(material);
+  weatherMatList.push_back(material);
 }
 
 void WeatherDefaultAgent::ClearList() {
-  WeatherObjList.clear();
-  WeatherMatList.clear();
-  ChangeMatShaderNameList.clear();
+  weatherObjList.clear();
+  weatherMatList.clear();
+  changeMatShaderNameList.clear();
 }
 
 CastleWeatherAgent::CastleWeatherAgent() {
-  ChangeMatShaderNameList = {"Game/LegacySPecular", "Game/LegacySPecular_lm"};
+  for (const std::string_view name : WeatherShaderName::GetShaderNameArr()) AddWeatherShaderName(std::string(name));
 }
 
 void CastleWeatherAgent::Init() {
   WeatherSystem& system = WeatherSystem::Instance();
   ResourcesManager& resources = ResourcesManager::S();
+  system.SetGameCurCam(Camera::Main());
   system.RainFallParticleSys = resources.Load<Template>("Models/BuildingExternal/ETAFX_Rain");
   system.RainExplodeParticleSys = resources.Load<Template>("Models/BuildingExternal/ETAFX_Splash_Prompt");
   system.SnowFallParticleSys = resources.Load<Template>("Models/BuildingExternal/SnowParticle");
+  system.WeatherTintColor = TODManager::SnowColor;
 }
 
 void CastleWeatherAgent::OnWeatherBegin(Weather& weather) {
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = WeatherSystem::Instance().GameCurCam();
   if (!camera) return;
   const WeatherSystem::WeatherType type = WeatherSystem::Instance().CurWeatherType();
   Environment::Current().fog = type == WeatherSystem::RAIN;
   if (type == WeatherSystem::SUN) return;
-  const std::string_view name = type == WeatherSystem::RAIN ? "rain" : "snow";
-  const Ref<Node> place = camera->GetNode().Find(name);
-  if (!place) return LogWarning(">>>>>>>_Cannot find child named {}", name);
+  const Ref<Node> place = camera->GetNode().Find(type == WeatherSystem::RAIN ? "rain" : "snow");
+  if (!place && type == WeatherSystem::RAIN) return LogWarning(">>>>>>>_Cannot find child named rain");
+  if (!place) return LogWarning(">>>>>>>_Cannot find child named snow");
   weather.ParticleOffset = place->LocalPosition();
 }
 

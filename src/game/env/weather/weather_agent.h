@@ -22,32 +22,72 @@ class WeatherComponent : public Component {
   void OnStart() override;
 
  private:
-  std::vector<Ref<Renderer>> renderers_;
+  std::vector<Ref<Renderer>> renderArr;
 };
 
 // Tells the weather which effects it has and which parts of a scene it changes.
-class WeatherDefaultAgent {
+class IWeatherAgent {
  public:
-  virtual ~WeatherDefaultAgent() = default;
+  virtual ~IWeatherAgent() = default;
 
-  virtual void Init() {}
-  virtual void OnWeatherBegin(Weather&) {}
-
-  // Only a material whose shader's name has been added.
-  void AddWeatherMat(const Shared<Material>& material);
-  void ClearList();
-
-  std::vector<Ref<WeatherComponent>> WeatherObjList;
-  std::vector<Shared<Material>> WeatherMatList;
-  std::set<std::string, std::less<>> ChangeMatShaderNameList;
+  virtual void Init() = 0;
+  virtual std::vector<Ref<WeatherComponent>>& GetWeatherComponentList() = 0;
+  virtual void AddWeatherComponentObj(WeatherComponent& object) = 0;
+  virtual void RemoveWeatherComponentObj(WeatherComponent& object) = 0;
+  virtual std::vector<Shared<Material>>& GetWeatherMatList() = 0;
+  virtual void AddWeatherMat(const Shared<Material>& material) = 0;
+  virtual void RemoveWeatherMat(const Shared<Material>& material) = 0;
+  virtual std::set<std::string, std::less<>>& GetWeatherShaderNameList() = 0;
+  virtual void AddWeatherShaderName(std::string name) = 0;
+  virtual void ClearList() = 0;
+  virtual void OnWeatherBegin(Weather& weather) = 0;
+  virtual void OnWeatherExcute(Weather& weather) = 0;
+  virtual void OnWeatherStopping(Weather& weather) = 0;
+  virtual void OnWeatherStopped(Weather& weather) = 0;
 };
 
+// Keeps the lists, and does nothing as a weather changes.
+class WeatherDefaultAgent : public IWeatherAgent {
+ public:
+  void Init() override {}
+  std::vector<Ref<WeatherComponent>>& GetWeatherComponentList() override { return weatherObjList; }
+  void AddWeatherComponentObj(WeatherComponent& object) override;
+  void RemoveWeatherComponentObj(WeatherComponent& object) override;
+  std::vector<Shared<Material>>& GetWeatherMatList() override { return weatherMatList; }
+  // Only a material whose shader's name is listed.
+  void AddWeatherMat(const Shared<Material>& material) override;
+  void RemoveWeatherMat(const Shared<Material>& material) override { std::erase(weatherMatList, material); }
+  std::set<std::string, std::less<>>& GetWeatherShaderNameList() override { return changeMatShaderNameList; }
+  void AddWeatherShaderName(std::string name) override { changeMatShaderNameList.insert(std::move(name)); }
+  void ClearList() override;
+  void OnWeatherBegin(Weather&) override {}
+  void OnWeatherExcute(Weather&) override {}
+  void OnWeatherStopping(Weather&) override {}
+  void OnWeatherStopped(Weather&) override {}
+
+ protected:
+  std::vector<Ref<WeatherComponent>> weatherObjList;
+  std::vector<Shared<Material>> weatherMatList;
+  std::set<std::string, std::less<>> changeMatShaderNameList;
+};
+
+// The shaders whose materials take the tint of snow.
+class WeatherShaderName {
+ public:
+  static std::span<const std::string_view> GetShaderNameArr() { return shaderNameArr; }
+
+ private:
+  static constexpr std::array<std::string_view, 2> shaderNameArr = {"Game/LegacySPecular", "Game/LegacySPecular_lm"};
+};
+
+// The castle's: rain and snow fall from the camera's children "rain" and "snow", and rain brings the fog.
 class CastleWeatherAgent : public WeatherDefaultAgent {
  public:
   CastleWeatherAgent();
 
   void Init() override;
   void OnWeatherBegin(Weather& weather) override;
+  void OnWeatherStopped(Weather&) override {}
 };
 
 }  // namespace game

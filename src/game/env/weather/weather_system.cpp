@@ -1,47 +1,68 @@
 #include "game/env/weather/weather_system.h"
 
-#include "game/env/audio/audio_mgr.h"
+#include "engine/render/properties.h"
 
 namespace game {
 
+IWeatherAgent& WeatherSystem::Agent() {
+  if (weatherAgent) return *weatherAgent;
+  passing_agent_ = MakeShared<WeatherDefaultAgent>();
+  return *passing_agent_;
+}
+
 void WeatherSystem::Init() {
-  Agent()->Init();
-  if (weathers_[current_]) weathers_[current_]->WeatherStop();
-  weathers_ = {MakeShared<Weather>(), MakeShared<WeatherRain>(), MakeShared<WeatherSnow>()};
-  ParticleExplodeHeight = 0;
-  target_ = last_ = SUN;
-  OnSystemQuite();
+  Agent().Init();
+  if (curWeather && curWeather->CurrebtState() != Weather::STOPED) curWeather->WeatherStop();
+  curWeatherType = lastWeatherType = targetWeatherType = SUN;
+  is_changing_ = false;
+  // Old keywords and shader values go, whatever the last scene left on.
+  ResetWeatherShading();
+  weatherRain = MakeShared<WeatherRain>();
+  weatherRain->Init();
+  weatherSnow = MakeShared<WeatherSnow>();
+  weatherSnow->Init();
+  weatherDefault = MakeShared<Weather>();
+  weatherDefault->Init();
+  expParticleHeight = 0;
+  curWeather = lastWeather = targetWeather = weatherDefault;
 }
 
 void WeatherSystem::Tick() {
-  Weather& weather = *weathers_[current_];
-  if (target_ != current_ && !std::exchange(is_changing_, true) && weather.CurrebtState() != Weather::STOPED) {
-    weather.WeatherStop();
-    StopSound();
+  if (!curWeather) return;
+  Weather& weather = *curWeather;
+  if (targetWeatherType != curWeatherType && !is_changing_) {
+    is_changing_ = true;
+    if (weather.CurrebtState() == Weather::BEGIN || weather.CurrebtState() == Weather::RUN) weather.WeatherStop();
   }
-  if (is_changing_ && (target_ == current_ || weather.CurrebtState() == Weather::STOPED)) ChangeWeather(target_);
-  weathers_[current_]->Tick();
+  // A weather asked for again while it fades begins again.
+  if (is_changing_ && (targetWeatherType == curWeatherType || weather.CurrebtState() == Weather::STOPED)) {
+    ChangeWeather(targetWeatherType);
+  }
+  curWeather->Tick();
 }
 
 void WeatherSystem::ChangeWeather(WeatherType type) {
-  if (type != current_) last_ = type == SUN ? SUN : current_;
-  current_ = type;
   is_changing_ = false;
-  weathers_[type]->WeatherBegin();
-  sound_ = AudioMgr::S().PlaySound(SoundID::S_Huanjing_Weather, Vec3(0), {{"weather", static_cast<float>(type * 2)}});
-  changed_.Emit(type);
+  if (type == RAIN || type == SNOW) {
+    if (type != curWeatherType) {
+      lastWeather = curWeather;
+      lastWeatherType = curWeatherType;
+    }
+    curWeather = type == RAIN ? Shared<Weather>(weatherRain) : Shared<Weather>(weatherSnow);
+    curWeatherType = type;
+  } else {
+    curWeather = lastWeather = weatherDefault;
+    curWeatherType = lastWeatherType = SUN;
+  }
+  curWeather->WeatherBegin();
+  WeatherChangeAction.Emit(type);
 }
 
 void WeatherSystem::OnSystemQuite() {
-  current_ = SUN;
+  curWeatherType = SUN;
   is_changing_ = false;
-  StopSound();
+  if (curWeather && curWeather->CurrebtState() != Weather::STOPED) curWeather->WeatherStop();
   ResetWeatherShading();
-}
-
-void WeatherSystem::AddWeatherObj(WeatherComponent& object) {
-  RemoveWeatherObj(object);
-  Agent()->WeatherObjList.emplace_back(object);
 }
 
 void WeatherSystem::AddWeatherMats(const std::vector<Shared<Material>>& materials) {

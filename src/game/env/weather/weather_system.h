@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 
-#include "engine/audio/audio.h"
 #include "engine/base/signal.h"
 #include "game/env/weather/weather.h"
 #include "game/env/weather/weather_agent.h"
@@ -27,48 +26,58 @@ class WeatherSystem {
   void Tick();
   void OnSystemQuite();
 
-  WeatherType CurWeatherType() const { return current_; }
-  WeatherType TargetWeatherType() const { return target_; }
-  void SetTargetWeather(WeatherType type) { target_ = type == MAX ? SUN : type; }
-  void ResumeDefaultWeather() { target_ = SUN; }
-  void ResumeLastWeather() { target_ = last_; }
-  void SetSnowSpeed(float speed) { weathers_[SNOW]->PowerStepMultiplier = speed; }
+  WeatherType CurWeatherType() const { return curWeatherType; }
+  WeatherType TargetWeatherType() const { return targetWeatherType; }
+  void SetTargetWeather(WeatherType type) { targetWeatherType = type == MAX ? SUN : type; }
+  void ResumeDefaultWeather() { targetWeatherType = SUN; }
+  void ResumeLastWeather() { targetWeatherType = lastWeatherType; }
+  void SetSnowSpeed(float speed) { weatherSnow->PowerStepMultiplier = speed; }
+  void SetParticleExplodeHeight(float height) { expParticleHeight = height; }
+  float GetParticleExplodeHeight() const { return expParticleHeight; }
+
+  const Shared<Weather>& CurWeather() const { return curWeather; }
+  const Shared<Weather>& LastWeather() const { return lastWeather; }
+  const Shared<Weather>& TargetWeather() const { return targetWeather; }
+  Ref<Camera> GameCurCam() const { return gameCurCam; }
+  void SetGameCurCam(Ref<Camera> camera) { gameCurCam = std::move(camera); }
 
   void AddWeatherCallback(const Object& owner, WeatherChangeDelegate listener) {
-    changed_.Connect(owner, std::move(listener));
+    WeatherChangeAction.Connect(owner, std::move(listener));
   }
-  void RemoveWeatherCallback(const Object& owner) { changed_.Disconnect(owner); }
+  void RemoveWeatherCallback(const Object& owner) { WeatherChangeAction.Disconnect(owner); }
 
-  // Without an agent, nothing that is added below is kept.
-  void SetWeatherAgent(Shared<WeatherDefaultAgent> agent) { agent_ = std::move(agent); }
-  Shared<WeatherDefaultAgent> Agent() const { return agent_ ? agent_ : MakeShared<WeatherDefaultAgent>(); }
-  void AddWeatherObj(WeatherComponent& object);
-  void RemoveWeatherObj(WeatherComponent& object) {
-    std::erase(Agent()->WeatherObjList, Ref<WeatherComponent>(object));
-  }
-  void AddWeatherMat(const Shared<Material>& material) { Agent()->AddWeatherMat(material); }
+  // Without one, each call has a fresh default agent, so nothing that is added is kept.
+  void SetWeatherAgent(Shared<IWeatherAgent> agent) { weatherAgent = std::move(agent); }
+  IWeatherAgent& Agent();
+  void AddWeatherObj(WeatherComponent& object) { Agent().AddWeatherComponentObj(object); }
+  void RemoveWeatherObj(WeatherComponent& object) { Agent().RemoveWeatherComponentObj(object); }
+  void AddWeatherMat(const Shared<Material>& material) { Agent().AddWeatherMat(material); }
   void AddWeatherMats(const std::vector<Shared<Material>>& materials);
-  void RemoveWeatherObj(const Shared<Material>& material) { std::erase(Agent()->WeatherMatList, material); }
-  void AddChangeMatShaderName(std::string name) { Agent()->ChangeMatShaderNameList.insert(std::move(name)); }
-  std::vector<Ref<WeatherComponent>> GetRenderList() const { return Agent()->WeatherObjList; }
-  std::vector<Shared<Material>> GetMatList() const { return Agent()->WeatherMatList; }
-  void ClearList() { Agent()->ClearList(); }
+  void RemoveWeatherObj(const Shared<Material>& material) { Agent().RemoveWeatherMat(material); }
+  void AddChangeMatShaderName(std::string name) { Agent().AddWeatherShaderName(std::move(name)); }
+  std::vector<Ref<WeatherComponent>> GetRenderList() { return Agent().GetWeatherComponentList(); }
+  std::vector<Shared<Material>> GetMatList() { return Agent().GetWeatherMatList(); }
+  void ClearList() { Agent().ClearList(); }
 
   Shared<Template> RainFallParticleSys, RainExplodeParticleSys, SnowFallParticleSys;
   Color WeatherTintColor;
-  float ParticleExplodeHeight = 0;
 
  private:
   void ChangeWeather(WeatherType type);
-  void StopSound() { std::exchange(sound_, {}).Stop(); }
 
-  std::array<Shared<Weather>, MAX> weathers_;
-  WeatherType current_ = SUN, last_ = SUN, target_ = SUN;
+  Signal<WeatherType> WeatherChangeAction;
+  Shared<WeatherRain> weatherRain;
+  Shared<WeatherSnow> weatherSnow;
+  Shared<Weather> weatherDefault;
+  Shared<Weather> curWeather, lastWeather, targetWeather;
+  Ref<Camera> gameCurCam;
+  float expParticleHeight = 0;
+  WeatherType curWeatherType = SUN, lastWeatherType = SUN, targetWeatherType = SUN;
   // The current weather has been told to stop, so the target has to begin even if it is the same one.
   bool is_changing_ = false;
-  Shared<WeatherDefaultAgent> agent_;
-  SoundHandle sound_;
-  Signal<WeatherType> changed_;
+  Shared<IWeatherAgent> weatherAgent;
+  // Serves a single call while no agent is installed.
+  Shared<WeatherDefaultAgent> passing_agent_;
 };
 
 }  // namespace game
