@@ -5,7 +5,10 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_explore_mode.h"
+#include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/level_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
 #include "game/env/audio/audio_mgr.h"
@@ -55,6 +58,7 @@ void CommissionManager::OnCreated() {
 
 void CommissionManager::Clear() {
   commissions_.clear();
+  LastSelectedCommission = nullptr;
   last_id_of_row_.clear();
   multi_reward_count_ = 0;
   newRiskCommission.reset();
@@ -200,6 +204,42 @@ CommissionList CommissionManager::Select(const std::function<bool(const Commissi
 }
 
 CommissionList CommissionManager::Commissions() const { return Select(std::not_fn(&CommissionInfoData::IsSuccess)); }
+
+std::string CommissionManager::GetCommissionName(int32_t config_id) {
+  if (const auto battle = FindRow<row::BattleCommission>(config_id)) return battle->Name;
+  if (const auto level = FindRow<row::LevelData>(config_id)) return level->Name;
+  if (const auto labour = FindRow<row::LabourCommission>(config_id)) return labour->Name;
+  return {};
+}
+
+CommissionList CommissionManager::GetCommissionsByType(int32_t page) const {
+  constexpr int32_t kAllPages = -1, kPagesApart = 4;
+  return Select([page](const auto& c) {
+    if (c.IsSuccess() || c.IsDeleted()) return false;
+    return page == kAllPages || c.Page() == page || c.Page() == page + kPagesApart;
+  });
+}
+
+CommissionList CommissionManager::GetCanRecieveCommission() const {
+  return Select(&CommissionInfoData::CanCommissionStart);
+}
+
+CommissionList CommissionManager::GetDoingRiskCommissions() const {
+  return Select([](const auto& c) { return c.IsCommissionDoingOrNotTakeReward() && c.IsRiskCommission(); });
+}
+
+CommissionList CommissionManager::GetDoingCityCommissions() const {
+  return Select([](const auto& c) { return c.IsCommissionDoingOrNotTakeReward() && c.IsCityCommission(); });
+}
+
+CommissionList CommissionManager::GetAllBattleCommissions() const {
+  return Select(
+      [this](const auto& c) { return c.IsBattleCommission() && !c.IsSuccess() && !IsExploreCommission(c.ConfigId()); });
+}
+
+CommissionList CommissionManager::GetNotFinishedLevelCommissions() const {
+  return Select([](const auto& c) { return c.IsLevelCommission() && c.IsCommissionDoingOrNotTakeReward(); });
+}
 
 CommissionList CommissionManager::GetCanRiskCommissions() const {
   return Select([](const auto& c) { return c.CanCommissionStart() && c.IsRiskCommission() && c.RecommendPower() > 0; });

@@ -39,16 +39,26 @@ class CommissionManager : public XSingleton<CommissionManager> {
   // In the order of arrival.
   const tsl::ordered_map<int64_t, Shared<CommissionInfoData>>& CommissionsDic() const { return commissions_; }
   Shared<CommissionInfoData> GetCommissionById(int64_t id) const;
+  bool ContainsCommission(int64_t id) const { return commissions_.contains(id); }
   Shared<CommissionInfoData> GetCommissionByRisker(int64_t risker_id) const;
   // The last to arrive for that row.
   Shared<CommissionInfoData> GetCommission(int32_t config_id) const;
   Shared<CommissionInfoData> GetCommission(int32_t config_id, proto::CommissionType type) const;
   bool CheckCommissionCompleted(int32_t config_id, proto::CommissionType type) const;
   bool IsExploreCommission(int32_t config_id) const;
+  // The key of the name of a battle, level or labour row; empty for any other.
+  static std::string GetCommissionName(int32_t config_id);
   bool DoubleRewardEnable() const;
 
   CommissionList Commissions() const;
+  // Those of a page of the list, or of every page for -1.
+  CommissionList GetCommissionsByType(int32_t page) const;
   CommissionList GetCanRiskCommissions() const;
+  CommissionList GetCanRecieveCommission() const;
+  CommissionList GetDoingRiskCommissions() const;
+  CommissionList GetDoingCityCommissions() const;
+  CommissionList GetAllBattleCommissions() const;
+  CommissionList GetNotFinishedLevelCommissions() const;
   CommissionList GetCanCityCommissions() const;
   CommissionList GetOfflineCommissions() const;
   CommissionList GetAllDoingCommissions() const;
@@ -68,6 +78,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
   void DestroyAllSimulator();
   void CheckDispearMonster(const Shared<CommissionInfoData>& commission);
 
+  // What a window last chose.
+  Shared<CommissionInfoData> LastSelectedCommission;
   // None until the login's query is answered.
   std::optional<proto::NewCommissionData> newRiskCommission, newCityCommission;
   Signal<> RewardCommissionEvent, DeleteOrderCommissionEvent, CleanCommissionRefreshTimeEvent;

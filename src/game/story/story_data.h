@@ -22,6 +22,8 @@ class StoryData {
   bool CheckFinishState() const;
   std::optional<QuestUITargetDataGroup> GetTargetData() const;
   std::string GetQuestName() const;
+  // Runs a step of the row's help.
+  void DoHelp(int32_t step);
 
   Signal<const StoryData&> OnStoryProgressChanged;
 

@@ -2,15 +2,26 @@
 
 #include <google/protobuf/unknown_field_set.h>
 
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/item_rows.h"
 #include "game/config/tables/story_rows.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/res/resources_path_cache.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/guide/guide_events.h"
 #include "game/net/call.h"
+#include "game/risker/windows/ui_new_risker_get.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/windows/ui_story.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 
 namespace game {
 namespace {
@@ -18,6 +29,27 @@ namespace {
 constexpr std::string_view kStoryChoicesKey = "StoryManager_SignStateDic";
 // The saved list is a message that repeats this one field.
 constexpr int kChoiceField = 1;
+constexpr int kGoodsItemType = 1;
+
+void Notify(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
+
+// Whether the rewards fit; if not, says why.
+bool HasRoomForRewards(const row::QuestBase& config) {
+  for (size_t i = 0; i < config.RewardType.size(); ++i) {
+    const int32_t type = config.RewardType[i];
+    if ((type == proto::QRT_Risker || type == proto::QRT_ConstantRisker) && StoryManager::CheckRoomFull()) {
+      Notify("RecruitPayNoRoom");
+      return false;
+    }
+    if (type != proto::QRT_Item) continue;
+    const auto item = FindRow<row::Item>(config.RewardParamA.Or(i));
+    if (item && item->Type != kGoodsItemType && StoryManager::CheckWarehouseFull()) {
+      Notify("QuestUINoSpace");
+      return false;
+    }
+  }
+  return true;
+}
 
 std::optional<std::vector<proto::StorySignSaveData>> DecodeChoices(const std::string& bytes) {
   google::protobuf::UnknownFieldSet list;
@@ -35,6 +67,122 @@ std::optional<std::vector<proto::StorySignSaveData>> DecodeChoices(const std::st
 void StoryManager::Clear() {
   quests_.clear();
   choices_.reset();
+}
+
+bool StoryManager::IsMainLine(const row::QuestBase* config) { return config && config->TypeOrigin == 0; }
+
+std::optional<std::vector<QuestUIRewardData>> StoryManager::GetRewardData(const row::QuestBase& config) {
+  std::vector<QuestUIRewardData> rewards;
+  for (size_t i = 0; i < config.RewardType.size(); ++i) {
+    const int32_t type = config.RewardType[i];
+    if (type < 0) continue;
+    if (type != proto::QRT_Item && type != proto::QRT_CityExp) {
+      rewards.push_back(
+          {"SpritePrefab/QuestIcon/Icon_Recruit_Risker", "QuestRewardRiskerName", "QuestRewardRiskerDesc", 1});
+      continue;
+    }
+    const bool is_item = type == proto::QRT_Item;
+    const int32_t item_id = is_item ? config.RewardParamA.Or(i) : Constants()->ItemID_CityExp;
+    const auto item = FindRow<row::Item>(item_id);
+    if (!item) {
+      LogError("QuestMgr GetRewardData is error!QuestBase id is {}. rewardType is {}. itemId is {}", config.ID, type,
+               item_id);
+      return std::nullopt;
+    }
+    rewards.push_back({ResourcesPathCache::GetItemIconPath(item->IconRes), item->Name, item->Desc,
+                       is_item ? config.RewardParamB.Or(i) : config.RewardParamA.Or(i), item->Type, item->ID});
+  }
+  return rewards;
+}
+
+const std::vector<std::vector<Ptr<const row::QuestBase>>>& StoryManager::GetChapterData(const row::QuestBase& config) {
+  const auto cached = chapters_.find(config.Chapter);
+  if (cached != chapters_.end()) return cached->second;
+  auto& sections = chapters_[config.Chapter];
+  int32_t section = 0;
+  for (const auto quest : ExcelToJSONConfigManager::Current()->GetConfigs<row::QuestBase>()) {
+    if (quest->Chapter != config.Chapter) continue;
+    if (quest->Sections != section) {
+      section = quest->Sections;
+      sections.emplace_back();
+    }
+    if (!sections.empty()) sections.back().push_back(quest);
+  }
+  return sections;
+}
+
+void StoryManager::GoTo(const Shared<StoryData>& data) {
+  if (!data) return LogError("data is null!");
+  if (CruiseMgr::S().InVisiting()) return Notify("Fanhuixiehui_1");
+  if (!data->CheckFinishState()) data->DoHelp(0);
+}
+
+void StoryManager::RequestReward(const Shared<StoryData>& data, std::function<void()> callback) {
+  if (!data) throw std::invalid_argument("Data is null");
+  if (!data->CheckFinishState()) {
+    if (callback) callback();
+    return;
+  }
+  const row::QuestBase& config = *data->Config();
+  if (config.FinishDialog >= 1 && (Trim(config.Target) == "NpcDialog" || config.HelpLogic.Or(1) >= 1)) {
+    return data->DoHelp(1);
+  }
+  if (!HasRoomForRewards(config)) return;
+  proto::C2S_QuestReward request;
+  request.set_config_id(config.ID);
+  Call(request, kMasked, [callback](const proto::S2C_QuestReward& reply) {
+    S().HandleStoryReward(reply);
+    if (callback) callback();
+  });
+}
+
+void StoryManager::HandleStoryReward(const proto::S2C_QuestReward& reply) {
+  if (!IsOk(reply.code())) return;
+  if (!reply.risker_id().empty()) {
+    for (const int64_t id : reply.risker_id()) {
+      const auto risker = PlayerDataManager::S().GetRiskerInfoById(id);
+      const auto simulation = CastleGateSimulater::Current();
+      if (risker && simulation) simulation->CreateRisker(risker, false);
+    }
+    UUIManager::S().ShowWindowsAsync<UINewRiskerGet>(
+        [first = reply.risker_id(0)](UINewRiskerGet& window) { window.SetData(first); },
+        {.WType = WindowType::Notify, .AutoClose = false, .Masked = false});
+  }
+  if (const auto config = FindRow<row::QuestBase>(reply.config_id())) {
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("QuestUIFinish", UAppliaction::S().Item(config->Name)));
+  }
+}
+
+bool StoryManager::CheckWarehouseFull() {
+  const auto role = PlayerDataManager::S().RoleInfo();
+  return role && std::ssize(PlayerDataManager::S().MainItems()) >= role->package_max_size();
+}
+
+bool StoryManager::CheckRoomFull() {
+  const PlayerDataManager& store = PlayerDataManager::S();
+  const auto role = store.RoleInfo();
+  return role &&
+         std::ssize(store.PlayerRiskersInfo()) >= store.GetRoomCountByRace(static_cast<proto::RaceType>(role->race()));
+}
+
+void StoryManager::RequestNpcDialog(int32_t seq_id, int32_t npc_id) {
+  proto::C2S_NpcDialogSeq request;
+  request.set_npc_condig_id(npc_id);
+  request.set_dialog_seq_id(seq_id);
+  Call(request);
+}
+
+void StoryManager::FirstOpenMailBox() {
+  Call(proto::C2S_FirstOpenApplication(), [](const proto::S2C_FirstOpenApplication& reply) {
+    const auto role = PlayerDataManager::S().RoleInfo();
+    if (IsOk(reply.code()) && role && UUIManager::S().GetUIWindow<UICastle>()) role->set_application_process(1);
+  });
+}
+
+void StoryManager::BuildingEffectControl() {
+  const auto gate = UAppliaction::Get<CastleGate>();
+  const auto role = PlayerDataManager::S().RoleInfo();
+  if (gate && role) gate->SetMailBoxEffect(role->application_process() < 1, role->application_process() < 2);
 }
 
 void StoryManager::QueryStoryInfo() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -10,6 +12,13 @@
 namespace game {
 
 class StoryData;
+
+// A reward of a quest as the windows show it.
+struct QuestUIRewardData {
+  std::string icon, name, desc;  // keys
+  int64_t needCount = 0;
+  int32_t type = 0, itemId = 0;
+};
 
 // The player's quests as the server last described them, and the choices made in their stories.
 class StoryManager : public XSingleton<StoryManager> {
@@ -29,6 +38,23 @@ class StoryManager : public XSingleton<StoryManager> {
   bool IsQuestCanAccept(int32_t quest_id) const { return !GetStoryDataByConfigId(quest_id); }
   bool IsAcceptQuestNoFinish(int32_t quest_id) const;
   bool CheckRequistionListQuestFinish() const;
+  static bool IsMainLine(const row::QuestBase* config);
+  // None, with an error logged, if a reward names an item that the tables lack.
+  static std::optional<std::vector<QuestUIRewardData>> GetRewardData(const row::QuestBase& config);
+  // The chapter's rows by section, in the order of the table.
+  const std::vector<std::vector<Ptr<const row::QuestBase>>>& GetChapterData(const row::QuestBase& config);
+
+  // Helps towards a goal that is not met yet.
+  void GoTo(const Shared<StoryData>& data);
+  // Claims the reward if the goal is met and there is room for it. The callback follows any answer, or an unmet goal.
+  void RequestReward(const Shared<StoryData>& data, std::function<void()> callback = {});
+  void HandleStoryReward(const proto::S2C_QuestReward& reply);
+  static bool CheckWarehouseFull();
+  static bool CheckRoomFull();
+  static void RequestNpcDialog(int32_t seq_id, int32_t npc_id);
+  static void RequestDialog(int32_t seq_id, int32_t npc_id) { RequestNpcDialog(seq_id, npc_id); }
+  static void FirstOpenMailBox();
+  static void BuildingEffectControl();
 
   // The first choice for a quest is final.
   void AddSignData(int32_t id, bool is_good);
@@ -41,6 +67,7 @@ class StoryManager : public XSingleton<StoryManager> {
  private:
   std::vector<Shared<StoryData>> quests_;
   std::optional<std::vector<proto::StorySignSaveData>> choices_;  // read on first use
+  std::map<int32_t, std::vector<std::vector<Ptr<const row::QuestBase>>>> chapters_;
 };
 
 }  // namespace game

@@ -24,15 +24,12 @@ void ListProductionLines(Context& context, const proto::C2S_QueryProductList&, p
 RULE(ListProductionLines);
 
 // A player has nothing of these, so the true answer is an empty one.
-RULE(Acknowledge<proto::C2S_QueryQuestList>);
-RULE(Acknowledge<proto::C2S_QueryCommissionQueue>);
 RULE(Acknowledge<proto::C2S_QueryPaperQueue>);
 RULE(Acknowledge<proto::C2S_QueryEquipMakeQueue>);
 RULE(Acknowledge<proto::C2S_QueryPrizePoolGroup>);
 RULE(Acknowledge<proto::C2S_QueryDiary>);
 RULE(Acknowledge<proto::C2S_QueryReceiveMapReward>);
 RULE(Acknowledge<proto::C2S_SelectChatInfo>);
-RULE(Acknowledge<proto::C2S_UnlockProfessionInfo>);
 RULE(Acknowledge<proto::C2S_QueryUnlockTribe>);
 
 // There is no chat service to log in to.

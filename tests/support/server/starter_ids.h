@@ -25,6 +25,12 @@ inline constexpr int32_t kVillager = 1, kSquire = 2, kFarmer = 3, kArtisan = 4, 
 // DefaultPeople, and the `config_id` of the adventurer made from each.
 inline constexpr int32_t kLead = 1, kHazel = 2, kBram = 3, kMabel = 4, kFinn = 5, kNell = 6, kTobin = 7, kRowena = 8;
 
+// LabourCommission: a harvest from the start, repairs from level 2 and a fair, a celebration, from level 3
+inline constexpr int32_t kHarvest = 3001, kRepairs = 3002, kFair = 3003;
+
+// QuestBase: a third house, then 30 bread, then a commission; and, from level 2, a ninth adventurer
+inline constexpr int32_t kMoreRoofs = 1, kFullLarder = 2, kHelpingHands = 3, kNewFace = 4;
+
 // Open
 inline constexpr int32_t kNewLandFeature = 5, kPromotionFeature = 6, kHarpFeature = 9, kCommissionFeature = 13;
 

@@ -1,0 +1,98 @@
+// Profession changes. A step of the profession tree opens for the whole city once its unlock conditions hold; an
+// adventurer takes it when it meets the step's own conditions and the player pays its materials.
+#include "game/config/tables/risker_rows.h"
+#include "server/rules/conditions.h"
+#include "server/rules/goods.h"
+#include "server/rules/riskers.h"
+
+namespace server {
+namespace {
+
+bool IsOfRace(const Context& context, const row::PeopleTransition& step) {
+  return step.Race == context.player.role().race();
+}
+
+// The step that the adventurer stands on: the one of its profession in the tree of its race.
+const row::PeopleTransition& StepOf(const Context& context, const proto::RiskerInfo& risker) {
+  return Required(context.tables.FirstConfig<row::PeopleTransition>([&](const row::PeopleTransition& step) {
+    return step.ProfessionID == risker.career() && step.Race == risker.risker_race();
+  }));
+}
+
+void UnlockEarnedSteps(Context& context) {
+  proto::Task_UpdateUnlockProfessionCondition conditions;
+  proto::Task_UpdateUnlockProfession steps;
+  Player& player = context.player;
+  for (const auto step : context.tables.GetConfigs<row::PeopleTransition>()) {
+    if (!IsOfRace(context, *step) || std::ranges::count(player.unlocked_transitions(), step->ID) > 0) continue;
+    for (const int32_t condition : step->Unlockcondition) {
+      if (condition <= 0 || std::ranges::count(player.met_transition_conditions(), condition) > 0) continue;
+      if (!IsMet(context, condition)) continue;
+      player.add_met_transition_conditions(condition);
+      conditions.add_condition_id(condition);
+    }
+    if (!AreMet(context, step->Unlockcondition)) continue;
+    player.add_unlocked_transitions(step->ID);
+    steps.add_transition_id(step->ID);
+  }
+  if (conditions.condition_id_size() > 0) context.Push(conditions);
+  if (steps.transition_id_size() > 0) context.Push(steps);
+}
+ON_NEW_PLAYER(UnlockEarnedSteps, Turn::kLast);
+ON_TIME_PASSING(UnlockEarnedSteps, Turn::kLast);
+
+void ListUnlockedSteps(Context& context, const proto::C2S_UnlockProfessionInfo&,
+                       proto::S2C_UnlockProfessionInfo& reply) {
+  proto::UnlockProfessionInfo& info = *reply.mutable_unlock_profession_info();
+  *info.mutable_completed_condition() = context.player.met_transition_conditions();
+  *info.mutable_unlock_transition_id() = context.player.unlocked_transitions();
+}
+RULE(ListUnlockedSteps);
+
+void TakeStep(const World& world, proto::RiskerInfo& risker, const row::PeopleTransition& next) {
+  const auto& profession = Required(world.tables.GetConfigByID<row::PeopleProfession>(next.ProfessionID));
+  risker.set_career(profession.ID);
+  risker.set_risker_job(static_cast<proto::RiskerJobType>(profession.ProfessionType));
+  RefreshAbilities(world, risker);
+}
+
+// What each next step would make of the adventurer.
+void PreviewSteps(Context& context, const proto::C2S_QueryZhuanzhiProperty& request,
+                  proto::S2C_QueryZhuanzhiProperty& reply) {
+  const proto::RiskerInfo& risker = RiskerById(context, request.risker_id());
+  for (const int32_t next_id : StepOf(context, risker).NextTransition) {
+    const auto next = context.tables.GetConfigByID<row::PeopleTransition>(next_id);
+    if (!next) continue;
+    proto::RiskerInfo changed = risker;
+    TakeStep(context, changed, *next);
+    proto::TransferPropertyChangeInfo& preview = *reply.add_change_properties();
+    preview.set_risker_id(risker.risker_id());
+    preview.set_transfer_id(next_id);
+    *preview.mutable_current_properties() = changed.properties();
+  }
+}
+RULE(PreviewSteps);
+
+void ChangeProfession(Context& context, const proto::C2S_ChangeProfession& request,
+                      proto::S2C_ChangeProfession& reply) {
+  proto::RiskerInfo& risker = RiskerById(context, request.risker_id());
+  if (request.tutor_id() != 0) {
+    Require(request.tutor_id() != request.risker_id());
+    RiskerById(context, request.tutor_id());
+  }
+  Require(risker.big_state() != proto::RBST_COMMISSION && risker.risker_state() != proto::RST_DEAD);
+  const int32_t next_id = request.next_profession();
+  Require(std::ranges::count(StepOf(context, risker).NextTransition, next_id) > 0);
+  Require(std::ranges::count(context.player.unlocked_transitions(), next_id) > 0, kConditionNotMet);
+  const auto& next = Required(context.tables.GetConfigByID<row::PeopleTransition>(next_id));
+  Require(AreMet(context, next.Transitioncondition, &risker), kConditionNotMet);
+  Pay(context, AmountsOf(next.MaterialIDs, next.MaterialNums));
+  TakeStep(context, risker, next);
+  PushRisker(context, risker);
+  reply.set_risker_id(risker.risker_id());
+  reply.set_next_profession(next_id);
+}
+RULE(ChangeProfession);
+
+}  // namespace
+}  // namespace server
