@@ -62,19 +62,21 @@ TEST_F(Quests, EachKindOfGoalIsJudgedAtItsOwnPositions) {
 }
 
 TEST_F(Quests, PushedQuestsBeginAndAMetOneSortsFirst) {
-  SetTable<game::row::QuestBase>(R"([{"ID": 1, "Target": "Recruit", "TargetParam": [2], "Priority": 1},
-                                     {"ID": 2, "Target": "Recruit", "TargetParam": [3], "Priority": 9}])");
+  SetTable<game::row::QuestBase>(R"([{"ID": 1, "Target": "Recruit", "TargetParam": [9], "Priority": 1},
+                                     {"ID": 2, "Target": "Recruit", "TargetParam": [10], "Priority": 9,
+                                      "LevelRequire": 2}])");
   Enter();
   const auto first = [] {
     return std::ranges::min(StoryManager::S().GetStoryDataList(), game::StoryDataComparer())->Config()->ID;
   };
-  Push<proto::Task_QuestStatusChange>("info {id: 11 config_id: 1 status: QST_Doing}");
-  Push<proto::Task_QuestStatusChange>("info {id: 12 config_id: 2 status: QST_Doing}");
-  player.WaitUntil("both begin", [] { return StoryManager::S().GetStoryDataList().size() == 2; });
+  EXPECT_EQ(StoryManager::S().GetStoryDataList().size(), 1);
+  server.Seed("ada").Level(2);
+  player.WaitUntil("the second begins", [] { return StoryManager::S().GetStoryDataList().size() == 2; });
   EXPECT_EQ(first(), 2);
 
-  Push<proto::Task_QuestStatusChange>("info {id: 11 config_id: 1 status: QST_Doing value: 2}");
+  server.Seed("ada").Risker(kHazel);
   player.WaitUntil("the met quest leads", [&] { return first() == 1; });
+  EXPECT_EQ(StoryManager::S().GetStoryDataByConfigId(1)->Info().value(0), 9);
   EXPECT_EQ(StoryManager::S().GetStoryDataList().size(), 2);
 }
 
