@@ -6,6 +6,7 @@
 #include "game/config/tables/story_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/player_data_manager.h"
+#include "game/net/call.h"
 #include "game/risker/change_job_manager.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
@@ -104,6 +105,42 @@ TEST_F(Quests, ARunningCommissionFailsWithinASecondOfItsEnd) {
   EXPECT_TRUE(commission->IsCommissionDoing());
   player.WaitUntil("its time is up", [&] { return commission->IsTimeOut(); });
   player.WaitUntil("it fails", [&] { return commission->FailNotReward(); }, 1.1);
+}
+
+TEST_F(Quests, ACommissionOfTheCityEndsWithinASecondAsksOnceAndPaysOnce) {
+  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 2, "Name": "Commission_Harvest", "BaseTime": 3,
+                                             "BasePeopleNum": 1, "BaseGold": 150}])");
+  Enter();
+  const auto commission = CommissionManager::S().GetCommission(1);
+  ASSERT_TRUE(commission);
+  EXPECT_TRUE(commission->CanCommissionStart());
+  proto::C2S_StartCommission start;
+  start.set_commission_id(commission->Id());
+  start.add_risker_ids(server.Seed("ada").RiskerId(kHazel));
+  game::Call(start);
+  player.WaitUntil("it starts", [&] { return commission->IsCommissionDoing(); });
+  EXPECT_EQ(commission->Info().end_time() - commission->Info().start_time(), 3000);
+
+  const int64_t end = commission->Info().end_time();
+  player.WaitUntil("its time is up", [&] { return game::TimerManager::S().ServerTick().WholeMilliseconds() >= end; });
+  server.ForgetRequests();
+  player.WaitUntil("it ends", [&] { return !commission->IsCommissionDoing(); }, 1);
+  player.WaitUntil("the server's word holds", [&] { return commission->SuccessNotReward(); }, 2);
+  Step(90);
+  EXPECT_LE(server.Requests<proto::C2S_QueryCommissionQueue>().size(), 1);
+
+  const int64_t gold = game::PlayerDataManager::S().GetItemNumByType(kGold);
+  int paid = 0;
+  const auto claim = [&] { CommissionManager::S().RequestRewardCommission(commission, [&] { ++paid; }); };
+  claim();
+  player.WaitUntil("it is claimed", [&] { return commission->IsSuccess(); });
+  player.WaitUntil("the gold comes",
+                   [&] { return game::PlayerDataManager::S().GetItemNumByType(kGold) == gold + 150; });
+  claim();
+  Step(10);
+  EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 2);
+  EXPECT_EQ(paid, 1) << "a refused claim runs nothing";
+  log.TakeErrors();
 }
 
 TEST_F(Quests, AnotherPlayerFindsNoUnlockedProfessions) {
