@@ -63,6 +63,28 @@ TEST_F(BuildingViews, APathIsSampledByLengthAndFollowsItsAnchors) {
   EXPECT_FLOAT_EQ(path->Length(), 6);
 }
 
+TEST_F(BuildingViews, TheGeneralBezierFormAgreesWithTheCubicAndQuadraticOnes) {
+  const Vec3 a(0, 0, 0), b(1, 2, 0), c(3, 2, 1), d(4, 0, 2);
+  for (const float t : {0.f, 0.25f, 0.5f, 0.9f, 1.f}) {
+    EXPECT_LT(
+        glm::distance(BezierCurve::GetPoint(t, std::array{a, b, c, d}), BezierCurve::GetCubicCurvePoint(a, b, c, d, t)),
+        1e-5f)
+        << t;
+    EXPECT_LT(
+        glm::distance(BezierCurve::GetPoint(t, std::array{a, b, c}), BezierCurve::GetQuadraticCurvePoint(a, b, c, t)),
+        1e-5f)
+        << t;
+  }
+  EXPECT_EQ(BezierCurve::GetQuadraticCurvePoint(a, b, c, 2), c) << "held to its end";
+  EXPECT_EQ(BezierCurve::GetLinearPoint(a, b, 2), 2.f * b) << "a line goes on";
+  const Ref<BezierCurve> path = Node::Create("Path")->Add<BezierCurve>();
+  path->AddPointAt(a);
+  const Ref<BezierPoint> second = path->AddPointAt(b);
+  EXPECT_EQ(path->GetPointIndex(*second), 1);
+  path->RemovePoint(*second);
+  EXPECT_EQ(path->GetPointIndex(*second), -1);
+}
+
 TEST_F(BuildingViews, TheWidgetsOverABuildingFollowItsRecord) {
   struct Case {
     const char* what;

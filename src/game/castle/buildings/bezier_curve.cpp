@@ -9,8 +9,6 @@ namespace {
 constexpr float kEndShare = 0.01f;
 constexpr int kShareSamples = 10;
 
-Vec3 QuadraticPoint(Vec3 a, Vec3 b, Vec3 c, float t) { return glm::mix(glm::mix(a, b, t), glm::mix(b, c, t), t); }
-
 }  // namespace
 
 REGISTER_COMPONENT(BezierPoint);
@@ -36,11 +34,46 @@ void BezierPoint::SetHandle(Vec3& handle, Vec3& opposite, Vec3 value) {
 Vec3 BezierCurve::GetPoint(const BezierPoint& from, const BezierPoint& to, float t) {
   const bool bends_out = from.Handle2() != Vec3(0), bends_in = to.Handle1() != Vec3(0);
   const Vec3 start = from.Position(), end = to.Position();
-  if (!bends_out && !bends_in) return glm::mix(start, end, t);
-  t = std::clamp(t, 0.f, 1.f);
+  if (!bends_out && !bends_in) return GetLinearPoint(start, end, t);
   const Vec3 out = from.GlobalHandle2(), in = to.GlobalHandle1();
-  if (bends_out != bends_in) return QuadraticPoint(start, bends_out ? out : in, end, t);
-  return glm::mix(QuadraticPoint(start, out, in, t), QuadraticPoint(out, in, end, t), t);
+  if (bends_out != bends_in) return GetQuadraticCurvePoint(start, bends_out ? out : in, end, t);
+  return GetCubicCurvePoint(start, out, in, end, t);
+}
+
+Vec3 BezierCurve::GetCubicCurvePoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  const float u = 1 - t;
+  return u * u * u * p1 + 3 * u * u * t * p2 + 3 * u * t * t * p3 + t * t * t * p4;
+}
+
+Vec3 BezierCurve::GetQuadraticCurvePoint(Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  const float u = 1 - t;
+  return u * u * p1 + 2 * u * t * p2 + t * t * p3;
+}
+
+Vec3 BezierCurve::GetLinearPoint(Vec3 p1, Vec3 p2, float t) { return p1 + (p2 - p1) * t; }
+
+Vec3 BezierCurve::GetPoint(float t, std::span<const Vec3> points) {
+  const int order = static_cast<int>(points.size()) - 1;
+  Vec3 sum(0);
+  for (int i = 0; i <= order; ++i) {
+    sum += static_cast<float>(BinomialCoefficient(i, order) * std::pow(t, i) * std::pow(1 - t, order - i)) * points[i];
+  }
+  return sum;
+}
+
+double BezierCurve::BinomialCoefficient(int i, int n) { return Factoral(n) / (Factoral(i) * Factoral(n - i)); }
+
+double BezierCurve::Factoral(int n) {
+  double product = 1;
+  for (int i = 2; i <= n; ++i) product *= i;
+  return product;
+}
+
+int BezierCurve::GetPointIndex(const BezierPoint& point) const {
+  const auto found = std::ranges::find_if(points_, [&](const Ref<BezierPoint>& each) { return each.get() == &point; });
+  return found == points_.end() ? -1 : static_cast<int>(found - points_.begin());
 }
 
 float BezierCurve::ApproximateLength(const BezierPoint& from, const BezierPoint& to, int resolution) {

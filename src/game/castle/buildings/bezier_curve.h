@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -49,6 +50,14 @@ class BezierCurve : public Component {
   // On the segment between two anchors.
   static Vec3 GetPoint(const BezierPoint& from, const BezierPoint& to, float t);
   static float ApproximateLength(const BezierPoint& from, const BezierPoint& to, int resolution);
+  // The curves, with t held to [0, 1]; the line goes on beyond its ends.
+  static Vec3 GetCubicCurvePoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float t);
+  static Vec3 GetQuadraticCurvePoint(Vec3 p1, Vec3 p2, Vec3 p3, float t);
+  static Vec3 GetLinearPoint(Vec3 p1, Vec3 p2, float t);
+  // Of a curve with any number of control points.
+  static Vec3 GetPoint(float t, std::span<const Vec3> points);
+  static double BinomialCoefficient(int i, int n);
+  static double Factoral(int n);
 
   // At that share of its length.
   Vec3 GetPointAt(float t) const;
@@ -58,6 +67,8 @@ class BezierCurve : public Component {
 
   const std::vector<Ref<BezierPoint>>& GetAnchorPoints() const { return points_; }
   int PointCount() const { return static_cast<int>(points_.size()); }
+  // -1 if it is none of them.
+  int GetPointIndex(const BezierPoint& point) const;
   Ref<BezierPoint> AddPointAt(Vec3 position);
   void AddPoint(BezierPoint& point);
   void RemovePoint(const BezierPoint& point);
