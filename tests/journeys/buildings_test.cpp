@@ -1,7 +1,9 @@
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/castle/buildings/build_level_up_icon_update.h"
 #include "game/castle/buildings/building_inspector.h"
+#include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_reward_process.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -204,6 +206,46 @@ TEST_F(BuildingViews, TheWayInStartsOnWalkableGroundNextToARoad) {
   EXPECT_TRUE(view->SetNearestRoad(CastlePerceptionView::S().GetBuildingList(kDirtRoad)));
   const std::optional<Vec3> ground = Navigation::NearestPoint(start->Position(), 0.1f);
   EXPECT_TRUE(ground && glm::distance(*ground, start->Position()) < 0.01f);
+}
+
+TEST_F(BuildingViews, PackingUpTwelveBuildingsFliesTenIconsAndRemovesAll) {
+  PlayerSeed ada = server.Seed("ada");
+  proto::S2C_PackUpBuild packed;
+  packed.mutable_code()->set_msg(proto::OK);
+  for (int i = 0; i < 12; ++i) packed.add_build_ids(ada.Building(kFountain).BuildingId(kFountain));
+  player.EnterCastle("ada");
+  const auto flying = [] {
+    int count = 0;
+    for (const auto& top : Scenes::TopNodes()) {
+      top->AnyInTree(Search::kAll, [&](Node& node) { return count += node.Name() == "flyobj", false; });
+    }
+    return count;
+  };
+
+  server.AnswerNext<proto::C2S_PackUpBuild>(packed);
+  BuildingMgr::S().PackUpBuild(true, packed.build_ids(0));
+  StepSeconds(0.1f);
+  EXPECT_EQ(flying(), 10);
+  for (const int64_t id : packed.build_ids()) {
+    EXPECT_FALSE(CastlePerceptionView::S().FindBuilding(id)) << id;
+    EXPECT_FALSE(PlayerDataManager::S().GetBuildingById(id)) << id;
+  }
+  StepSeconds(3);
+  EXPECT_EQ(flying(), 0);
+
+  packed.mutable_code()->set_msg(proto::NoSuchBuilding);
+  server.AnswerNext<proto::C2S_PackUpBuild>(packed);
+  const size_t buildings = PlayerDataManager::S().GetBuildingsByConfigId(kHouse).size();
+  BuildingMgr::S().PackUpBuild(false, PlayerDataManager::S().GetBuildingsByConfigId(kHouse)[0]->ID());
+  StepSeconds(0.5f);
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingsByConfigId(kHouse).size(), buildings);
+  log.TakeErrors();
+
+  EXPECT_TRUE(BuildingMgr::CanMix(kFence));
+  EXPECT_FALSE(BuildingMgr::CanMix(kDirtRoad));
+  EXPECT_FALSE(BuildingMgr::CanMix(kFlowerBed));
+  EXPECT_FALSE(BuildingMgr::CanMix(4242));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("BuildingData do not have id:4242")));
 }
 
 }  // namespace
