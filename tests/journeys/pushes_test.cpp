@@ -141,6 +141,18 @@ TEST_F(Pushes, ANoticeIsShownAsItStands) {
   TakeMissingKeys();
 }
 
+TEST_F(Pushes, OnlyANoticeOfStatusNoneClosesOnOk) {
+  Receive<proto::Task_NoticeMessage>("message: 'The mill is closed today.' status: 1");
+  player.Tap("UUIMessageBox/Bt_OK");
+  Step(30);
+  EXPECT_TRUE(player.IsShown("UUIMessageBox/Bt_OK"));
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "The mill is closed today.");
+  Receive<proto::Task_NoticeMessage>("message: 'The mill is open again.' status: 0");
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitUntilGone("UUIMessageBox");
+  TakeMissingKeys();
+}
+
 using RedDots = Pushes;
 
 TEST_F(RedDots, ANewAdventurerIsMarkedUntilSeen) {

@@ -2,10 +2,13 @@
 
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/tables/commission_rows.h"
+#include "game/config/tables/level_rows.h"
 #include "game/config/tables/story_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/ui_red_flag_tools.h"
 #include "game/net/call.h"
 #include "game/risker/change_job_manager.h"
 #include "game/story/story_data.h"
@@ -141,6 +144,69 @@ TEST_F(Quests, ACommissionOfTheCityEndsWithinASecondAsksOnceAndPaysOnce) {
   EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 2);
   EXPECT_EQ(paid, 1) << "a refused claim runs nothing";
   log.TakeErrors();
+}
+
+TEST_F(Quests, CommissionPushesKeepTheStoreAndSetTheirMarks) {
+  SetTable<game::row::BattleCommission>(R"([{"ID": 1, "TriberID": 7}, {"ID": 2, "TriberID": 7},
+                                             {"ID": 3, "TriberID": 8}])");
+  SetTable<game::row::OrderCommission>(R"([{"ID": 10}])");
+  Enter();
+  using game::UIRedFlagTools;
+  UIRedFlagTools::ClearFightCommissionNewFlag();
+  UIRedFlagTools::ClearOrderCommissionNewFlag();
+  struct Case {
+    std::string info;
+    bool fight_mark;
+  };
+  for (const auto& [info, fight_mark] :
+       {Case{"id: 1 config_id: 1", true}, Case{"id: 2 config_id: 2", false},
+        Case{"id: 1 config_id: 1 status: CST_Doing", false}, Case{"id: 3 config_id: 3", true},
+        Case{"id: 9 config_id: 3 status: CST_DELAY", false}}) {
+    Push<proto::Task_CommissionStatusChange>("info {" + info + "}");
+    Step(3);
+    EXPECT_EQ(UIRedFlagTools::FightCommissionNewFlag(), fight_mark) << info;
+    UIRedFlagTools::ClearFightCommissionNewFlag();
+  }
+  EXPECT_TRUE(CommissionManager::S().GetCommissionById(1)->IsCommissionDoing());
+  EXPECT_FALSE(CommissionManager::S().GetCommissionById(9)) << "a delay is no news";
+  EXPECT_FALSE(UIRedFlagTools::GetCommissionMainFlag().completeFlag);
+
+  Push<proto::Task_CommissionStatusChange>("info {id: 20 config_id: 10 type: CT_Order_Commission status: CST_Doing}");
+  Step(3);
+  EXPECT_TRUE(UIRedFlagTools::OrderCommissionNewFlag());
+  EXPECT_TRUE(UIRedFlagTools::OrderCommissionCanCompleteFlag()) << "it asks for nothing";
+
+  Push<proto::Task_CommissionStatusChange>("info {id: 1 config_id: 1 status: CST_SUCCESS_NotReward}");
+  player.WaitUntil("it is done", [] { return CommissionManager::S().GetCommissionById(1)->SuccessNotReward(); });
+  EXPECT_TRUE(UIRedFlagTools::GetCommissionMainFlag().completeFlag);
+  EXPECT_EQ(CommissionManager::S().CompletedCommissionCount(), 2);
+}
+
+TEST_F(Quests, TheExploreButtonShowsTheFirstPointThatWaitsOrIsReady) {
+  SetTable<game::row::BattleCommission>(R"([{"ID": 1, "StrengthRecommend": 40}, {"ID": 2, "StrengthRecommend": 90},
+                                             {"ID": 3}])");
+  SetTable<game::row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 3, "Liner": 1},
+                                            {"ID": 2, "UnlockGameID": 1}, {"ID": 3, "UnlockGameID": 2}])");
+  Enter();
+  const auto state = [] {
+    int32_t power = -1;
+    const int32_t shown = game::UIExploreMode::StateCheck(power);
+    return std::pair(shown, power);
+  };
+  EXPECT_EQ(state(), std::pair(0, 0));
+  struct Case {
+    std::string pushed;
+    std::pair<int32_t, int32_t> shown;
+  };
+  for (const auto& [pushed, shown] :
+       {Case{"id: 3 config_id: 3 status: CST_SUCCESS_NotReward", {0, 0}}, Case{"id: 2 config_id: 2", {1, 90}},
+        Case{"id: 1 config_id: 1 status: CST_Doing", {1, 90}}, Case{"id: 1 config_id: 1 status: CST_FAIL", {1, 40}},
+        Case{"id: 2 config_id: 2 status: CST_SUCCESS_UnLockFog", {1, 40}},
+        Case{"id: 1 config_id: 1 status: CST_FAIL_NotReward", {2, 0}}}) {
+    Push<proto::Task_CommissionStatusChange>("info {" + pushed + "}");
+    Step(3);
+    EXPECT_EQ(state(), shown) << pushed;
+  }
 }
 
 TEST_F(Quests, AnotherPlayerFindsNoUnlockedProfessions) {

@@ -228,5 +228,13 @@ TEST_F(Tutorial, AResetEndsTheTickThatCausedItAndOutdatesReplies) {
   EXPECT_TRUE(Runner().FirstGuideStep());
 }
 
+TEST_F(Tutorial, ALevelUpFromTheServerStartsTheLessonsOfCityLevels) {
+  Begin(Lesson(50, R"(<TGuideEvent EType="CityLevelUp"/>)", {Probe("level")}));
+  server.Seed("ada").Level(2);
+  ASSERT_TRUE(StepUntil([] { return !Global<ProbeTrace>().empty() && !Runner().IsGuideRunning(); }));
+  EXPECT_THAT(TakeTrace(), ElementsAre("+level", "level", "-level"));
+  EXPECT_EQ(PlayerDataManager::S().RoleLevel(), 2);
+}
+
 }  // namespace
 }  // namespace game::guide

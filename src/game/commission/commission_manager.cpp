@@ -10,13 +10,16 @@
 #include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/ext/game_checks.h"
 #include "game/core/time/timer_manager.h"
+#include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/guide/guide_events.h"
 #include "game/net/call.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_message_box_frame.h"
 
 namespace game {
 namespace {
@@ -95,6 +98,39 @@ void CommissionManager::RequestRewardCommission(const Shared<CommissionInfoData>
 
 void CommissionManager::RequestQuickFinish(const CommissionInfoData& commission) {
   Call(AboutCommission<proto::C2S_CompleteCommissionImmediately>(commission.Id()), kMasked);
+}
+
+void CommissionManager::QuickFinishCommission(const Shared<CommissionInfoData>& commission,
+                                              std::function<void(const Shared<CommissionInfoData>&)> callback) {
+  if (!commission || !commission->IsCommissionDoing()) return;
+  const int64_t end = commission->CanCountDown() ? commission->Info().end_time()
+                                                 : TimerManager::S().ServerTick().WholeMilliseconds() +
+                                                       int64_t{commission->TimeLimit()} * 1000;
+  const int32_t price = PlayerDataManager::S().QuickCompletDiamondCost(end, -1, -1, -1);
+  const auto proceed = [commission, callback] {
+    if (callback) return callback(commission);
+    S().RequestQuickFinish(*commission);
+  };
+  if (price < 1) return proceed();
+  AskForDiamonds(price, commission->Info().end_time(), proceed);
+}
+
+void CommissionManager::QuickRefreshCommission(const Shared<CommissionInfoData>& commission) {
+  if (!commission) return;
+  const int64_t refresh = commission->Info().next_refresh_time();
+  const int32_t price = PlayerDataManager::S().QuickCompletDiamondCost(refresh, -1, -1, -1);
+  AskForDiamonds(price, refresh, [id = commission->Id()] { S().RequireCleanCommissionRefreshTime(id); });
+}
+
+void CommissionManager::AskForDiamonds(int32_t price, int64_t until, std::function<void()> proceed) {
+  const float seconds = static_cast<float>(TimerManager::S().DiffTime(until).TotalSeconds());
+  UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
+      "UI_Quickfinish_UseDiamond", "UI_Commission_SureFinish",
+      UAppliaction::S().FormatWord("UI_AssetNotEnough_Start_WithParam", price),
+      [price, proceed] {
+        if (CheckDiamond(price)) proceed();
+      },
+      seconds);
 }
 
 void CommissionManager::RequireCleanCommissionRefreshTime(int64_t id) {

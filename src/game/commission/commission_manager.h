@@ -28,6 +28,11 @@ class CommissionManager : public XSingleton<CommissionManager> {
   // The callback runs only if the server agrees.
   void RequestRewardCommission(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {});
   void RequestQuickFinish(const CommissionInfoData& commission);
+  // For diamonds, asking first unless it is free; with a callback, that finishes it instead.
+  void QuickFinishCommission(const Shared<CommissionInfoData>& commission,
+                             std::function<void(const Shared<CommissionInfoData>&)> callback = {});
+  // Ends the wait for the next order, for diamonds, always asking first.
+  void QuickRefreshCommission(const Shared<CommissionInfoData>& commission);
   void RequireCleanCommissionRefreshTime(int64_t id);
   void RequireDeleteOrderCommission(int64_t id);
 
@@ -87,6 +92,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
  private:
   CommissionList Select(const std::function<bool(const CommissionInfoData&)>& test) const;
   void AnnounceNew(const CommissionInfoData& commission);
+  // The box shows the seconds to `until`; its button pays if the player can.
+  static void AskForDiamonds(int32_t price, int64_t until, std::function<void()> proceed);
   Coroutine CheckCommissionFinish();
   void CheckClocks(CommissionInfoData& commission);
 

@@ -11,9 +11,16 @@ namespace game {
 // The points of a map that are there to be explored.
 class UIExploreMode : public UUIAutoGenWindow {
  public:
+  // Whether the window is there, shown or not.
+  static bool IsExploreModeEnable();
+  // Those of the player's race.
+  static std::vector<Ptr<const row::ExplorePointData>> GetDataCollection();
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataListByMap(int32_t map_id);
   static Ptr<const row::ExplorePointData> GetPointDataByCommissionID(int32_t config_id);
   static int32_t GetUnlockFog(int32_t map_id);
+  // What the main screen's explore button shows: 2 a reward waits, 1 a point is ready to be taken on (with the power
+  // it asks for), 0 neither.
+  static int32_t StateCheck(int32_t& needed_power);
   static void InitAllBoxs();
   // Those of the current scene.
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();

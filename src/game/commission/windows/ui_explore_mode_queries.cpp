@@ -1,18 +1,78 @@
 // What others ask about the explore points, whether the map is open or not.
+#include "engine/base/text.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/npc_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
+#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
 #include "game/config/tables/system_rows.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
 
 bool IsForPlayersRace(const row::ExplorePointData& point) { return point.Race == UAppliaction::S().MyRaceType; }
 
+// The people of the story who stand at the point; they keep out of the way of a battle there.
+void ShowPointsPeople(const row::ExplorePointData& point, proto::CommissionStatusType status) {
+  const bool is_away =
+      status == proto::CST_Doing || status == proto::CST_SUCCESS_NotReward || status == proto::CST_SUCCESS;
+  for (const std::string_view part : Split(point.BaseNpc, '|')) {
+    const int32_t npc_id = ParseNumber<int32_t>(part).value_or(0);
+    if (npc_id <= 0) continue;
+    const Ref<NPCView> view = CastlePerceptionView::S().FindOneI<NPCView>(
+        [&](const NPCView& each) { return each.npcBase && each.npcBase->ID == npc_id; });
+    if (view) view->GetNode().SetActive(!is_away);
+  }
+}
+
 }  // namespace
+
+bool UIExploreMode::IsExploreModeEnable() { return bool(UUIManager::S().GetUIWindow<UIExploreMode>()); }
+
+std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetDataCollection() {
+  return FindRows<row::ExplorePointData>(IsForPlayersRace);
+}
+
+int32_t UIExploreMode::StateCheck(int32_t& needed_power) {
+  needed_power = 0;
+  for (const auto point : GetDataCollection()) {
+    if (point->Liner >= 1) continue;
+    const auto commission = CommissionManager::S().GetCommission(point->UnlockGameID);
+    if (!commission) continue;
+    switch (commission->Info().status()) {
+      case proto::CST_SUCCESS_NotReward:
+      case proto::CST_FAIL_NotReward:
+      case proto::CST_SUCCESS_UnLockFog:
+        return 2;
+      case proto::CST_None:
+      case proto::CST_FAIL: {
+        const auto battle = FindRow<row::BattleCommission>(commission->ConfigId());
+        needed_power = battle ? battle->StrengthRecommend : 0;
+        return 1;
+      }
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
+void UIExploreMode::UpdateNpcState(int32_t config_id, proto::CommissionStatusType status) {
+  if (const auto point = GetPointDataByCommissionID(config_id)) ShowPointsPeople(*point, status);
+}
+
+void UIExploreMode::UpdateAllNPCState() {
+  for (const auto point : GetCurrentDataList()) {
+    const auto commission = CommissionManager::S().GetCommission(point->UnlockGameID);
+    if (commission) ShowPointsPeople(*point, commission->Info().status());
+  }
+}
 
 std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetCurrentDataListByMap(int32_t map_id) {
   return FindRows<row::ExplorePointData>(

@@ -12,9 +12,6 @@ void UIOrderCommission::Refresh(const proto::CommissionInfo&) { Unbuilt(); }
 
 void UICommissionMain::UpdateCommission() { Unbuilt(); }
 
-void UIExploreMode::UpdateAllNPCState() { Unbuilt(); }
-void UIExploreMode::UpdateNpcState(int32_t, proto::CommissionStatusType) { Unbuilt(); }
-
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
 
 }  // namespace game

@@ -111,14 +111,20 @@ class Handle_Task_LoginQueue : public TaskHandler<proto::Task_LoginQueue> {
 SERVER_TASK(Handle_Task_LoginQueue);
 
 class Handle_Task_NoticeMessage : public TaskHandler<proto::Task_NoticeMessage> {
-  static constexpr int32_t kQuitOnOk = 2;
+  static constexpr int32_t kCloseOnOk = 0, kQuitOnOk = 2;
+
+  // The text is the server's, shown as it stands. Only a notice of status 0 lets OK close it; OK on one of status 2
+  // quits, and on any other leaves the notice standing.
+  static void ShowNotice(const std::string& text, int32_t status) {
+    const auto on_ok = [text, status] {
+      if (status == kQuitOnOk) return App::Quit();
+      if (status != kCloseOnOk) ShowNotice(text, status);
+    };
+    UUIMessageBox::ShowConfirmBox(text, UAppliaction::S().Item("UI_Quit_Sure"), on_ok);
+  }
 
   void DoTask(const proto::Task_NoticeMessage& task) override {
-    const auto on_ok = [status = task.status()] {
-      if (status == kQuitOnOk) App::Quit();
-    };
-    UAppliaction& root = UAppliaction::S();
-    UUIMessageBox::ShowConfirmBox(root.Item(task.message()), root.Item("UI_Quit_Sure"), on_ok);
+    ShowNotice(UAppliaction::S().Item(task.message()), task.status());
   }
 };
 SERVER_TASK(Handle_Task_NoticeMessage);
