@@ -23,12 +23,12 @@ Ref<Gesture> AttachGesture(const Object& owner, const AnyNode& control, typename
   return gesture;
 }
 
+}  // namespace
+
 bool IsPrimaryPointer(const PointerEvent& event) {
   if (event.touch_id == 0) return event.button == PointerButton::kLeft;
   return Input::Touches().empty() || Input::Touches().front().id == event.touch_id;
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(OnDragEvent);
 

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The left mouse button, or the first finger: the only pointer that drags lists.
+bool IsPrimaryPointer(const PointerEvent& event);
+
 template <class... Args>
 class GestureSource : public Component {
  public:
