@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/properties.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
@@ -69,6 +71,23 @@ TEST_F(Sky, RainComesBackWhenAskedForWhileItFades) {
   EXPECT_FALSE(ShaderGlobals().IsKeywordEnabled("RAIN_ENABLE"));
   EXPECT_GT(ShaderGlobals().GetFloat("_TintWeatherPower"), 0.5f);
   player.Screenshot("sky_snow");
+}
+
+TEST_F(Sky, ThePushedRainBringsDropsFogAndItsSoundWithinSeconds) {
+  player.EnterCastle("ada");
+  // The server has a wet spell of five minutes in each hour, and two of three are rain.
+  constexpr int64_t kSpell = 5 * 60 * 1000;
+  int64_t spell = server.Now() / kSpell + 1;
+  while (spell % 12 != 10 || spell / 12 % 3 == 0) ++spell;
+  server.AdvanceClock(static_cast<double>(spell * kSpell - server.Now()) / 1000 + 1);
+  const double asked = Time::SinceSceneLoad();
+  player.WaitUntil("rain", [] { return TODManager::S().GetWeatherType() == WeatherSystem::RAIN; });
+  StepSeconds(2);
+  EXPECT_LT(Time::SinceSceneLoad() - asked, 5);
+  EXPECT_TRUE(Environment::Current().fog);
+  EXPECT_EQ(Audio::PlayingCount(SoundID::S_Huanjing_Weather), 1);
+  EXPECT_TRUE(WeatherSystem::Instance().CurWeather()->FallParticle()->IsPlaying());
+  player.Screenshot("sky_pushed_rain");
 }
 
 TEST_F(Sky, NumbersRiseOverTheHitAndFade) {

@@ -1,6 +1,7 @@
 #include "avatar_fixture.h"
 #include "engine/render/graphics.h"
 #include "game/avatar/character_render_texture.h"
+#include "game/config/tables/risker_rows.h"
 #include "support/server/test_client.h"
 #include "support/server/test_server.h"
 
@@ -20,17 +21,22 @@ class AvatarDrawingTest : public AvatarTest {
                       0.9f + distance * 0.364f, distance));
   }
 
-  // A new player's adventurers, as the server sends them, in a row.
+  // A new player's adventurers, as the server sends them, in what they wear, in a row.
   std::vector<Ref<AvatarScene>> LineUpAdventurers() {
     std::vector<Ref<AvatarScene>> row;
-    const proto::S2C_QueryCityInfo city = TestServer().LogIn("ada").Ask(proto::C2S_QueryCityInfo());
+    city = TestServer().LogIn("ada").Ask(proto::C2S_QueryCityInfo());
     for (const proto::RiskerInfo& info : city.risker_info()) {
+      const auto risker = MakeShared<RiskerInfoData>(info);
+      for (const proto::PeopleEquipmentBody& body : city.people_equipment_body()) {
+        if (body.risker_id() == info.risker_id()) risker->AddEquipList(body.equipment_infos());
+      }
       const Vec3 place(5.25f - 1.5f * row.size(), 0, 0);
-      row.push_back(Avatars().GAvatarScene(MakeShared<RiskerInfoData>(info), {}, place, FromEuler({0, -18, 0}), Vec3(1),
-                                           "Avatar"));
+      row.push_back(Avatars().GAvatarScene(risker, {}, place, FromEuler({0, -18, 0}), Vec3(1), "Avatar"));
     }
     return row;
   }
+
+  proto::S2C_QueryCityInfo city;
 };
 
 TEST_F(AvatarDrawingTest, TheFirstAdventurersDifferAndGoThroughTheirMotions) {
@@ -43,6 +49,25 @@ TEST_F(AvatarDrawingTest, TheFirstAdventurersDifferAndGoThroughTheirMotions) {
   }
   EXPECT_EQ(coats.size(), 8);
   EXPECT_GE(hair_colors.size(), 6);
+  // Each wears the coat, hat and tool of the profession, over a look of their own.
+  ASSERT_EQ(adventurers.size(), city.risker_info().size());
+  std::set<int> professions;
+  for (size_t i = 0; i < adventurers.size(); ++i) {
+    const int32_t career = city.risker_info(static_cast<int>(i)).career();
+    professions.insert(career);
+    const auto node =
+        FindRow<row::PeopleTransition>([&](const row::PeopleTransition& each) { return each.ProfessionID == career; });
+    ASSERT_TRUE(node) << career;
+    const auto outfit = FindRow<row::EquipGroup>(node->EquipGroupID);
+    ASSERT_TRUE(outfit) << career;
+    for (const int32_t id : outfit->Equip) {
+      const auto piece = FindRow<row::Equip>(id);
+      const auto part = proto::AvatarParts(piece->Type);
+      EXPECT_EQ(adventurers[i]->EquipIds.at(part), id) << career;
+      EXPECT_EQ(adventurers[i]->GetPart(part).at(0).ID, piece->MaleAvatar.at(0)) << career;
+    }
+  }
+  EXPECT_GE(professions.size(), 5);
 
   struct Motion {
     std::string trigger;
