@@ -13,6 +13,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
+#include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/env/numbers/gpu_billboard_buffer.h"
 #include "game/env/render/shader_alpha_controller.h"
@@ -35,6 +36,7 @@ TEST_F(Sky, TheDayGoesRoundAndCutscenesGiveItBack) {
     const proto::DaySubType part = day.SwitchTODDaySub();
     EXPECT_EQ(day.TimeOfDay(), clock);
     EXPECT_EQ(lamp->IsActive(), part == proto::DST_NIGHT);
+    EXPECT_EQ(AudioMgr::S().BGM().Parameter(AudioMgr::mainBGMParam), part == proto::DST_NIGHT ? 6 : 0);
     player.Screenshot("sky_" + proto::DaySubType_Name(part));
   }
 

@@ -150,6 +150,12 @@ void SoundHandle::SetParameter(std::string_view name, float value) {
   if (IsValid()) instance_->parameters[std::string(name)] = value;
 }
 
+float SoundHandle::Parameter(std::string_view name) const {
+  if (!IsValid()) return 0;
+  const auto found = instance_->parameters.find(name);
+  return found == instance_->parameters.end() ? 0 : found->second;
+}
+
 void SoundHandle::Stop(StopMode mode) {
   if (IsValid()) (mode == StopMode::kAtOnce ? instance_->ended : instance_->stopping) = true;
 }

@@ -31,6 +31,8 @@ class SoundHandle {
   void SetPosition(Vec3 position);
   // A parameter that was never set is 0.
   void SetParameter(std::string_view name, float value);
+  // Also 0 once the sound has ended.
+  float Parameter(std::string_view name) const;
   void Stop(StopMode mode = StopMode::kFadeOut);
 
   friend bool operator==(const SoundHandle&, const SoundHandle&) = default;

@@ -16,6 +16,8 @@ struct SoundParameter {
 // Plays every sound of the game, and keeps track of them so that they can be stopped or turned down together.
 class AudioMgr : public XSingleton<AudioMgr> {
  public:
+  // The castle's music, whose "musictype" is 6 at night and 0 by day.
+  static constexpr std::string_view mainBGMParam = "musictype";
   void PlayCastleBGM();
   using Parameters = std::initializer_list<SoundParameter>;
 
@@ -28,6 +30,7 @@ class AudioMgr : public XSingleton<AudioMgr> {
 
   void PlayBGM(std::string_view path, Parameters parameters = {}, bool stop_last = true);
   void StopBGM() { bgm_instance_.Stop(); }
+  const SoundHandle& BGM() const { return bgm_instance_; }
   // Also stops the music following the time of day.
   void StopCastleBGM();
   // False if there is no music.

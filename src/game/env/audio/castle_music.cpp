@@ -4,7 +4,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMusicParameter = "musictype";
 constexpr float kNightMusic = 6;
 
 float MusicFor(proto::DaySubType type) { return type == proto::DST_NIGHT ? kNightMusic : 0; }
@@ -13,9 +12,9 @@ float MusicFor(proto::DaySubType type) { return type == proto::DST_NIGHT ? kNigh
 
 void AudioMgr::PlayCastleBGM() {
   TODManager& day = TODManager::S();
-  PlayBGM(SoundID::S_BGCastle, {{kMusicParameter, MusicFor(day.GetDSType())}});
+  PlayBGM(SoundID::S_BGCastle, {{mainBGMParam, MusicFor(day.GetDSType())}});
   day.AddDaySubCallFunction(
-      *this, [this](proto::DaySubType type) { bgm_instance_.SetParameter(kMusicParameter, MusicFor(type)); });
+      *this, [this](proto::DaySubType type) { bgm_instance_.SetParameter(mainBGMParam, MusicFor(type)); });
 }
 
 void AudioMgr::StopCastleBGM() {
