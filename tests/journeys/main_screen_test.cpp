@@ -31,11 +31,14 @@ TEST_F(MainScreen, ShowsTheCityAndUnfoldsItsButtons) {
 }
 
 TEST_F(MainScreen, AGainAcrossALevelFillsTheBarTwice) {
+  server.Seed("ada").Item(kCityExp, 10);
   player.EnterCastle("ada");
   player.WaitFor("UIPlayerInfo/TextLv");
   UUIManager::S().GetUIWindow<UIPlayerInfo>()->UpdateExp(100, 110, true);
   const Ref<Slider> bar = player.WaitFor("UIPlayerInfo/SliderExp").Get<Slider>();
   player.WaitUntil("the bar is full", [&] { return bar->Value() > 0.9f; });
+  player.WaitUntil("the bar fills again", [&] { return bar->Value() < 0.6f; });
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
   player.WaitForText("110/160");
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");
   EXPECT_FLOAT_EQ(bar->Value(), 0.5f);

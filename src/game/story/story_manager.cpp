@@ -220,6 +220,8 @@ Shared<StoryData> StoryManager::GetStoryData(const row::QuestBase& config) const
   return found != quests_.end() ? *found : nullptr;
 }
 
+bool StoryManager::IsMainLine(Ptr<const row::QuestBase> config) { return config && config->TypeOrigin == 0; }
+
 bool StoryManager::IsLock(const row::QuestBase& config) const {
   const auto quest = GetStoryData(config);
   return !quest || quest->Info().status() == proto::QST_None;

@@ -35,6 +35,8 @@ class StoryManager : public XSingleton<StoryManager> {
   Shared<StoryData> GetStoryDataByConfigId(int32_t config_id) const;
   Shared<StoryData> GetStoryData(const row::QuestBase& config) const;
   bool IsLock(const row::QuestBase& config) const;
+  // Whether the quest belongs to the main story, rather than to a branch.
+  static bool IsMainLine(Ptr<const row::QuestBase> config);
   bool IsQuestCanAccept(int32_t quest_id) const { return !GetStoryDataByConfigId(quest_id); }
   bool IsAcceptQuestNoFinish(int32_t quest_id) const;
   bool CheckRequistionListQuestFinish() const;

@@ -15,7 +15,11 @@ void Slider::SetValue(float value) {
 void Slider::SetValueSilently(float value) {
   if (whole_numbers_) value = std::round(value);
   value_ = value > min_ ? std::min(value, std::max(min_, max_)) : min_;
-  if (fill_rect_) SetAnchors(*fill_rect_, 0, Fraction());
+  if (fill_rect_) {
+    SetAnchors(*fill_rect_, 0, Fraction());
+    // A sliced fill keeps its rounded ends at any width, so an empty bar would still show them.
+    if (&fill_rect_->GetNode() != &GetNode()) fill_rect_->GetNode().SetActive(Fraction() > 0);
+  }
   if (handle_) SetAnchors(*handle_, Fraction(), Fraction());
 }
 

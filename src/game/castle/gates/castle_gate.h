@@ -20,6 +20,7 @@ class AreaGroundInspector;
 class BuildingInfoData;
 class CastleBuildingView;
 class CastleCameraControllor;
+struct RiskerTalkValue;
 class CastlePrizePoolCfg;
 class CastleRegionView;
 class CastleRiskerView;
@@ -93,6 +94,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Once from every event.
   void RemoveListener(ICastleGateEventListener& listener);
   void FireEvent(CastleGateEvent event, const CastleGateEventArgs& args = {});
+  // Stages the talk with an adventurer, unless another is showing.
+  void OpenTalk(const RiskerTalkValue& talk);
 
   // Buildings and blocks: what the player asks for, and what the server says.
 

@@ -9,6 +9,7 @@ void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
 void CastleGate::SetCurrentElementView(Ref<VisableElementView>) { Unbuilt(); }
 void CastleGate::OnClickEmpty() { Unbuilt(); }
+void CastleGate::OpenTalk(const RiskerTalkValue&) { Unbuilt(); }
 void CastleGate::TickPress() { Unbuilt(); }
 void CastleGate::HidePressCircle() { Unbuilt(); }
 bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }

@@ -2,18 +2,43 @@
 
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/constant_rows.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/vidoz_red_point_checker.h"
 #include "game/ui/ui_tools.h"
 
 namespace game {
 namespace {
 
-constexpr float kFrameSlideSeconds = 0.4f, kFrameSlideFrom = 100;
-constexpr float kUnfoldSeconds = 0.4f, kFoldSeconds = 0.2f, kNavOpenAngle = -135, kFoldedX = 120;
+constexpr float kShowSeconds = 0.4f;
+constexpr float kSettingsFromY = 49, kTopButtonsFromX = 600, kNavFromX = 50, kCommissionFromY = -80, kTalkFromX = 85;
+constexpr float kNavResetSeconds = 0.5f;
 
-constexpr std::array kFunctionButtons{"BtnFuncBuit", "BtnFuncRecurit", "BtnFuncRisker", "BtnFuncTribe", "BtnGoToHarp"};
+// The texts that follow the language, by the control and the path of its label.
+struct LanguageText {
+  std::string_view control, label, key;
+};
+constexpr std::array kLanguageTexts{
+    LanguageText{"BtnStroy", "Text", "UI_Story_Name"},
+    LanguageText{"SelfBtnCruise", "Text", "UI_uiadd_str9"},
+    LanguageText{"BtnCancelCruise", "Text", "UI_uiadd_str10"},
+    LanguageText{"BtnGoHome", "Text", "UI_uiadd_str11"},
+    LanguageText{"BtnExitOutLand", "Text", "UI_uiadd_str11"},
+    LanguageText{"BtnCruise", "Text", "UI_uiadd_str9"},
+    LanguageText{"SelfCruiseDragTip", "Text", "UI_uiadd_str12"},
+    LanguageText{"CruiseDragBG", "Bg/Text", "UI_uiadd_str12"},
+};
+
+bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
+
+Tween SlideFrom(UiRect& rect, Axis axis, float from) {
+  return TweenAnchoredPosition(rect, axis, from, kShowSeconds).From().SetEase(Ease::kOutBack);
+}
 
 }  // namespace
 
@@ -25,53 +50,170 @@ void UICastle::ShowMainScreen() {
 
 void UICastle::InitModel() {
   CanDestoryWhenHidden = false;
+  SetWord(order_new_text_, "UI_Castle_New");
+  OnClick(guide_talk_button_, [] {
+    if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->FireEvent(CastleGateEvent::GuideOnClickFakeTalk);
+  });
+  OnClick(settings_, [this] { OpenWindowNamed("UISetting"); });
   OnClick(nav_, [this] { OnBtnNavClicked(); });
-  for (const char* name : kFunctionButtons) OnClick(FindChild<Button>(name), [this, name] { OpenFunction(name); });
+  OnClick(friends_, [this] { OpenFriendList(); });
+  close_cruise_->clicked.Connect(*this, [this] { CloseCruisePanel(); });
+  AddListener(*this, level_toggle_, [this](bool on) { OnLevelToggled(on); }, false);
+  level_toggle_->SetOnSilently(false);
+  OnClick(quick_finish_, [this] { QuickFinishLevel(); });
+  OnClick(level_reward_, [this] { ShowLevelReport(selectCommission); });
   InitCameraButtons();
+  RefFunction();
+  InitNotice();
+  OnClick(complete_mark_, [this] { ShowFirstCommissionReport(); });
+  InitBuildTouchGroup();
+  if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->AddListener(CastleGateEvent::CommissionFinish, *this);
+  risker_red_->SetActive(false);
+  risker_new_->SetActive(false);
+  commission_button_->SetActive(false);
+  OnClick(exit_out_land_, [] { UAppliaction::S().GoToCastle(UAppliaction::S().MyRaceType); });
+  InitStory();
+  InitNoticeBoard();
+  SetWord(FindChild<Text>("FightNewText"), "UI_Castle_New");
+  SetWord(FindChild<Text>("TribeNewDot/Text"), "UI_Castle_New");
+  SetWord(FindChild<Text>("RiskerNewDot/Text"), "UI_Castle_New");
+  SetWord(FindChild<Text>("BtnFriends/Text"), "UI_friendlist_str1");
 }
 
 void UICastle::OnShow() {
   UUIAutoGenWindow::OnShow();
-  HideObjFunc();
+  online_reward_time_->SetActive(false);
+  seven_days_time_->SetActive(false);
+  ResetUICastle();
+  ActiveSelfObject(exit_out_land_, bool(UAppliaction::S().G<OutLandGate>()));
+  UpdateTalkRiskerAvatar();
+  RefTalkList(2);
+  UpdateStoryData();
+  UpdateCommision();
+  if (InCastleScene()) ShowLevelCommissions(true);
   ShowBottom();
-  if (CastleGate::CameraControllor()) RefreshCameraBtnStatus(false);
+  InitCruise();
+  RefreshVidozReddot();
   awaits_entrance_ = true;
+  ShowRedCountTips();
+  if (CastleGate::CameraControllor()) RefreshCameraBtnStatus(false);
+  RefreshActiveSevenReddot();
+  RefreshOnlineRewardReddot();
+  const int32_t new_buildings = ShowNewBuildingTip();
+  if (!InCastleScene()) ActiveSelfObject(level_toggle_, false);
+  GetObjFuncActive() ? ShowObjFunc() : HideObjFunc();
+  UpdateHarpRedFlag();
+  ShowNavTipsOnShow(new_buildings);
+}
+
+void UICastle::OnHide() {
+  UUIAutoGenWindow::OnHide();
+  if (level_toggle_->IsOn()) level_toggle_->SetOn(false);
+  HideLevel(true);
+  if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->RemoveListener(*this);
+  OnDragRisker = false;
+  CruiseTipShow = false;
 }
 
 void UICastle::OnUpdate() {
   const Ref<UUILoading> loading = UUIManager::S().GetUIWindow<UUILoading>();
   if (awaits_entrance_ && !(loading && loading->IsVisable())) PlayShowAni();
-  count_time_ += Time::Delta();
-  if (count_time_ >= IntervalTime) {
-    count_time_ = 0;
+  const float elapsed = Time::Delta();
+  UpdateLevelData(elapsed);
+  countTime += elapsed;
+  if (countTime >= IntervalTime) {
+    PlayTalkRiskerFaceAnimation();
     UpdateGoHomeBtn();
+    UpdateRiskerRedDot();
+    countTime = 0;
   }
-  // By index, since an object may register others.
-  for (size_t i = 0; i < update_objects_.size(); ++i) update_objects_[i]->OnUpdate(Time::Delta());
+  mainUpdate(elapsed);
+  _OneSecondIntervalTime -= elapsed;
+  if (_OneSecondIntervalTime < 0) {
+    RefreshTimers();
+    _OneSecondIntervalTime += 1;
+  }
+}
+
+void UICastle::OnUpdateUIData() {
+  UUIAutoGenWindow::OnUpdateUIData();
+  RefTalkList(2);
+  if (InCastleScene()) ShowLevelCommissions(false);
+  UpdateHarpRedFlag();
+  UpdateStoryData();
+  UpdateRiskerRedDot();
+  UpdateCommision();
+}
+
+void UICastle::OnUpdateLanaguage() {
+  UUIAutoGenWindow::OnUpdateLanaguage();
+  for (const LanguageText& text : kLanguageTexts) {
+    if (const Ref<Node> control = FindChild<Node>(text.control))
+      SetWord(game::FindChild<Text>(control, text.label), text.key);
+  }
+}
+
+bool UICastle::OnEvent(const CastleGateEventArgs&) {
+  RefreshVidozReddot();
+  return true;
+}
+
+void UICastle::ResetUICastle() {
+  TweenLocalRotation(*nav_icon_, Vec3(0), kNavResetSeconds);
+  ActiveSelfObject(nav_, true);
+  talk_rows_.Root()->SetActive(true);
+  notices_.Root()->SetActive(true);
+  ActiveSelfObject(camera_buttons_, true);
+  functions_->SetActive(false);
+  self_cruise_drag_->SetActive(false);
 }
 
 void UICastle::RegisterUpdateObject(IUpdate& object) {
-  if (std::ranges::count(update_objects_, &object) == 0) update_objects_.push_back(&object);
+  if (std::ranges::count(listUpdateObjects, &object) == 0) listUpdateObjects.push_back(&object);
+}
+
+void UICastle::UnRegisterUpdateObject(IUpdate& object) { std::erase(listUpdateObjects, &object); }
+
+void UICastle::mainUpdate(float elapsed_seconds) {
+  // By index, with the length read again, so that an object registered on the way is updated at once.
+  for (size_t i = 0; i < listUpdateObjects.size(); ++i) listUpdateObjects[i]->OnUpdate(elapsed_seconds);
 }
 
 void UICastle::ShowBottom() {
-  const Ref<CastleGate> gate = UAppliaction::S().GetGate().As<CastleGate>();
+  const Ref<CastleGate> gate = UAppliaction::S().G<CastleGate>();
   if (gate && gate->DragEditorMode) return HideBottom();
-  bottom_->SetActive(true);
-  ActiveSelfObject(nav_, !open_before_dialog_ && !CruiseMgr::S().InVisiting());
+  UpdateExploreBtnState();
+  UpdateHarpRedFlag();
+  ActiveSelfObject(commission_button_, _FuncCommissiorVisible);
+  ActiveSelfObject(nav_, !CruiseMgr::S().InVisiting());
+  story_->SetActive(!CruiseMgr::S().InVisiting());
+  top_buttons_->SetActive(true);
+  ActiveSelfObject(tribe_, SystemOpenManager::S().IsSystemOpenByID(Constants()->AFFFAIR));
   UpdateGoHomeBtn();
+  UpdateOrderCommissionState();
+}
+
+void UICastle::HideBottom() {
+  commission_button_->SetActive(false);
+  ActiveSelfObject(nav_, false);
+  story_->SetActive(false);
+  top_buttons_->SetActive(false);
 }
 
 void UICastle::PlayShowAni() {
-  show_animation_.Complete();
   awaits_entrance_ = false;
+  _mySequence.Complete();
   OnAnimBegin();
-  UITools::SetTopInfoStyle(CruiseMgr::S().InVisiting() ? TopInfoStyle::Visit : TopInfoStyle::StorageAndBaseInfo);
-  const auto slide_in = [](UiRect& rect) {
-    return TweenAnchoredPosition(rect, Axis::kX, kFrameSlideFrom, kFrameSlideSeconds).From().SetEase(Ease::kOutBack);
-  };
-  show_animation_ = Sequence(*this).Append(slide_in(nav_->Rect())).Join(slide_in(*camera_buttons_)).OnComplete([this] {
+  Sequence show(*this);
+  show.Append(SlideFrom(settings_->Rect(), Axis::kY, kSettingsFromY))
+      .Insert(0, SlideFrom(*top_buttons_->Get<UiRect>(), Axis::kX, kTopButtonsFromX))
+      .Insert(0, SlideFrom(nav_->Rect(), Axis::kX, kNavFromX))
+      .Insert(0, SlideFrom(*commission_box_->Get<UiRect>(), Axis::kY, kCommissionFromY))
+      .Insert(0, SlideFrom(*talk_rows_.Root()->Get<UiRect>(), Axis::kX, kTalkFromX));
+  _mySequence = show.OnComplete([this] {
     OnAllAniComplete();
+    if (!Root() || !Root()->IsActive() || !IsVisable()) return;
+    UITools::SetTopInfoStyle(CruiseMgr::S().InVisiting() ? TopInfoStyle::Visit : TopInfoStyle::StorageAndBaseInfo);
   });
 }
 
@@ -86,52 +228,26 @@ void UICastle::FadeEffect(float seconds) {
 }
 
 void UICastle::HideWidgetsWhenShowUUIDailog() {
+  if (!_widgetState) {
+    _widgetState = WidgetState{._NavBtnVisible = nav_->GetNode().IsSelfActive(),
+                               ._chatVisible = false,
+                               ._objFuncVisible = GetObjFuncActive(),
+                               ._FuncCommissiorVisible = commission_button_->IsSelfActive()};
+  }
   fold_.Complete();
-  if (!open_before_dialog_) open_before_dialog_ = GetObjFuncActive();
-  functions_->SetActive(false);
   ActiveSelfObject(nav_, false);
+  functions_->SetActive(false);
   ActiveSelfObject(camera_buttons_, false);
+  commission_button_->SetActive(false);
 }
 
 void UICastle::ShowWidgetsWhenHideUUIDailog() {
-  if (!open_before_dialog_) return;
-  const bool was_open = *std::exchange(open_before_dialog_, std::nullopt);
-  was_open ? ShowObjFunc() : HideObjFunc();
-  ShowBottom();
-}
-
-void UICastle::ShowObjFunc() {
-  Fold(true);
-  fold_.Complete();
-}
-
-void UICastle::HideObjFunc() {
-  Fold(false);
-  fold_.Complete();
-}
-
-void UICastle::CallBtnNavClick() {
-  if (!GetObjFuncActive()) OnBtnNavClicked();
-}
-
-void UICastle::OnBtnNavClicked() {
-  fold_.Complete();
-  const bool open = !GetObjFuncActive();
-  AudioMgr::S().PlaySound(open ? SoundID::EUI_CastleBtnNav_Open : SoundID::EUI_CastleBtnNav_Close);
-  Fold(open);
-}
-
-void UICastle::Fold(bool open) {
-  fold_.Complete();
-  if (open) functions_->SetActive(true);
-  ActiveSelfObject(camera_buttons_, !open);
-  const float seconds = open ? kUnfoldSeconds : kFoldSeconds;
-  fold_ = Sequence(*this)
-              .Append(TweenAnchoredPosition(*function_group_, Axis::kX, open ? 0 : kFoldedX, seconds)
-                          .SetEase(open ? Ease::kOutBack : Ease::kOutQuad))
-              .Join(TweenAlpha(*function_fade_, open ? 1 : 0, seconds))
-              .Join(TweenLocalRotation(*nav_icon_, {0, 0, open ? kNavOpenAngle : 0}, seconds))
-              .OnComplete([this, open] { functions_->SetActive(open); });
+  if (!_widgetState) return;
+  const WidgetState state = *std::exchange(_widgetState, std::nullopt);
+  ActiveSelfObject(nav_, state._NavBtnVisible);
+  functions_->SetActive(state._objFuncVisible);
+  ActiveSelfObject(camera_buttons_, !state._objFuncVisible);
+  commission_button_->SetActive(state._FuncCommissiorVisible);
 }
 
 }  // namespace game

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "game/castle/gates/castle_gate_event.h"
+#include "game/castle/main_screen/risker_talk_value.h"
 #include "game/ui/window.h"
 
 namespace game {
 
+class AvatarUI;
 class CommissionInfoData;
+class NPCView;
+class StoryData;
 
 // Something that the main screen updates in every frame.
 class IUpdate {
@@ -13,85 +21,297 @@ class IUpdate {
   virtual void OnUpdate(float elapsed_seconds) = 0;
 };
 
-// The main screen: the buttons round the edge of the castle.
-class UICastle : public UUIAutoGenWindow {
+// What a function button opens. Sale to map have no button.
+enum class FunctionType {
+  eNone = 0,
+  eRescuit = 1,
+  eBuild = 2,
+  eRiskerList = 3,
+  eCommission = 4,
+  eSale = 5,
+  eProduce = 6,
+  eWareHouse = 7,
+  eHome = 8,
+  eCityInfo = 9,
+  eTempWarehouse = 10,
+  eMap = 11,
+  eVidOzBook = 12,
+  eLetter = 13,
+  eHarp = 14,
+  eTrib = 15,
+  eOrder = 16,
+  eNotice = 17,
+  eActiveSevenDays = 18,
+  eOnlineReward = 19,
+};
+
+struct FunctionData {
+  FunctionType Type = FunctionType::eNone;
+  std::string_view NameKey;
+};
+
+// The main screen: the buttons round the edge of the castle, the player's stories and the people who want a word.
+class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
  public:
-  void UnlockNewCommission();
   // As a navigation window.
   static void ShowMainScreen();
 
+  // The frame.
   void ShowBottom();
-  void HideBottom() { bottom_->SetActive(false); }
+  void HideBottom();
   void FadeEffect(float seconds);
   // An object unregisters itself before it goes.
   void RegisterUpdateObject(IUpdate& object);
-  void UnRegisterUpdateObject(IUpdate& object) { std::erase(update_objects_, &object); }
+  void UnRegisterUpdateObject(IUpdate& object);
   void HideWidgetsWhenShowUUIDailog();
   void ShowWidgetsWhenHideUUIDailog();
 
-  // The group of buttons that the navigation button unfolds.
+  // The function buttons.
+  void OpenFunctionByType(FunctionType type);
   void ShowObjFunc();
   void HideObjFunc();
   void CallBtnNavClick();
   bool GetObjFuncActive() const { return functions_->IsSelfActive(); }
   Ref<Node> NavTran() const { return nav_icon_; }
-
-  static void RefreshCameraBtnStatus(bool show_notice);
-  void UpdateGoHomeBtn();
-
-  void ShowBeginCruise(bool show);
-  void UpdateTalkRiskerAvatar(int64_t risker_id);
+  void ShowRedCountTips();
+  // The count of the last row of the build menu.
+  int32_t ShowNewBuildingTip();
+  void UpdateExploreBtnState();
+  void UpdateOrderCommissionState();
   void RefreshActiveSevenReddot();
   void RefreshOnlineRewardReddot();
-  void SelectLevelData(Shared<CommissionInfoData> commission);
-  void ShowRedCountTips();
-  void ShowNewBuildingTip();
-  void ShowNoticeTip(const std::string& text);
+  void RefreshVidozReddot();
+  void SetApplicationReddotShow(bool) {}
+  // The strength of the three strongest adventurers.
+  static float CheckFightPower();
+
+  // Commissions, stories and notices.
+  void UpdateCommision();
+  void UnlockNewCommission();
+  void ShowLevelCommissions(bool hide_when_empty);
+  void SelectLevelData(Shared<CommissionInfoData> commission) { level_to_select_ = std::move(commission); }
+  void UpdateStoryData();
+  void RefreshStoryData() { UpdateStoryData(); }
   void DoStorySpecial();
-  void UpdateOrderCommissionState();
-  void UpdateExploreBtnState();
+  void ShowStory(bool show) { ActiveSelfObject(story_, show); }
+  void ShowNoticeTip(const std::string& text);
+  void DoShow();
+  void DoHide();
+  // The three forms of the concentrating text: without its last two letters, without its last one, and whole.
+  static std::array<std::string, 3> AssemblyForms(const std::string& text);
+
+  // The people who want a word.
+  void RefTalkList(int32_t count);
+  void UpdateTalkRiskerAvatar();
+  void UpdateTalkRiskerAvatar(int64_t risker_id);
+  void OpenTalk(const RiskerTalkValue& talk);
+  void ShowGuideTalk(const NPCView& view);
+  void HideGuideTalk() { guide_talk_->SetActive(false); }
+  bool IsGuideTalkShow() const { return guide_talk_->IsSelfActive(); }
+
+  // Walks, visits and the camera.
+  void InitCruise();
+  void ShowBeginCruise(bool show);
+  void SwitchCruise(bool on);
+  static void RefreshCameraBtnStatus(bool show_notice);
+  void UpdateGoHomeBtn();
+  void SetCameraGoHomeBtnAndIconActive(bool active);
+
+  bool OnDragRisker = false;
+  bool CruiseTipShow = false;
 
  private:
   static constexpr float IntervalTime = 1;
+
+  struct WidgetState {
+    bool _NavBtnVisible = false, _chatVisible = false, _objFuncVisible = false, _FuncCommissiorVisible = false;
+  };
 
   // One of the lines that rise and fade at the lower left.
   struct NoticeLine : UITableItem {
     bool IsAnimating() const { return !fade.IsDone(); }
     void ShowNotice(const std::string& text);
-    void MoveUp();
+    void PlayAnim();
 
     Control<Text> words{this, "Text"};
     Tween fade;
     int height = 0;  // in lines
   };
 
+  struct StoryRow : UITableItem {
+    void OnCreate() override;
+    void SetStoryData(Shared<StoryData> story);
+    void ShowProgress();
+    void AddEff();
+    void DeleteEff();
+
+    Control<Node> main_line{this, "ObjMainLine"}, branch{this, "ObjBranch"}, complete{this, "ImgComplete"};
+    Control<Image> icon{this, "IconQuest"};
+    Control<Node> progress{this, "ImgProgress"};
+    Control<Text> progress_text{this, "TextProgress"};
+    Shared<StoryData> Data;
+    Tween runEffect;
+  };
+
+  struct LevelRow : UITableItem {
+    void OnCreate() override;
+
+    Control<Toggle> togItem{this, "."};
+    Control<Text> name{this, "TextName"};
+    Shared<CommissionInfoData> Commission;
+    std::function<void(Shared<CommissionInfoData>)> OnLevelSelected;
+  };
+
+  struct TalkRow : UITableItem {
+    void OnCreate() override;
+    void SetTalkValue(Shared<RiskerTalkValue> talk);
+    void ChangeRiskerAvatar();
+    void PlayerAnimation();
+
+    Control<Button> button{this, "BtnElt"};
+    Control<Node> picture{this, "ImgRiskerPic"};
+    Control<Image> icon{this, "IconImage"};
+    Ref<AvatarUI> _character;
+    Shared<RiskerTalkValue> _talkValue;
+    std::function<void(const RiskerTalkValue&)> OnClick;
+  };
+
+  struct BuildMenuRow : UITableItem {
+    Control<Button> button{this, "."};
+    Control<Text> label{this, "Text"};
+    Control<Node> tips{this, "NewBuildingTips"};
+    Control<Text> count{this, "NewBuildingTipsCount"};
+    int32_t _type = -1;
+  };
+
+  bool OnEvent(const CastleGateEventArgs& args) override;
+
   void InitModel() override;
   void OnShow() override;
+  void OnHide() override;
   void OnUpdate() override;
+  void OnUpdateUIData() override;
+  void OnUpdateLanaguage() override;
 
+  void ResetUICastle();
   void PlayShowAni();
-  void OnBtnNavClicked();
-  void Fold(bool open);
-  void OpenFunction(std::string_view button_name);
+  void mainUpdate(float elapsed_seconds);
 
+  // The windows that the buttons open and that this build does not have.
+  void OpenWindowNamed(std::string_view window);
+  void OpenFriendList();
+
+  void RefFunction();
+  void OnBtnNavClicked();
+  void ShowObjFuncBtns();
+  void HideObjFuncBtns(std::function<void()> then);
+  void ShowLeftThreeBtns();
+  void HideLeftThreeBtns();
+  void RefreshBtnNavTips();
+  void SetBtnNavTips(bool flag);
+  void UpdateHarpRedFlag();
+  void UpdateRiskerRedDot();
+  void ShowNavTipsOnShow(int32_t new_buildings);
+  void RefreshTimers();
+  void InitBuildTouchGroup();
+  // The state of the next map to explore, 1 to go on and 2 with a reward, and the strength that it asks for.
+  int32_t ExploreState(float& recommended_power);
+
+  void InitNotice();
+  void InitNoticeBoard();
+  void InitStory();
+  void ShowFirstCommissionReport();
+  void ShowLevelReport(const Shared<CommissionInfoData>& commission);
+  void OnLevelToggled(bool on);
+  void QuickFinishLevel();
+  void ShowLevel();
+  Coroutine RaiseLevel();
+  void HideLevel(bool reset);
+  Coroutine SinkLevel();
+  void LowerLevel(float sunk);
+  void UpdateLevelData(float elapsed_seconds);
+
+  void PlayTalkRiskerFaceAnimation();
+
+  void VisibleComponent();
+  void CloseCruisePanel();
   void InitCameraButtons();
   void ResetCameraRotation();
   void SendCameraHome();
 
-  std::vector<IUpdate*> update_objects_;
-  // Whether the group was open when a dialog covered the screen.
-  std::optional<bool> open_before_dialog_;
-  Tween show_animation_, fold_;
+  std::vector<IUpdate*> listUpdateObjects;
+  std::optional<WidgetState> _widgetState;
+  bool _FuncCommissiorVisible = true;
+  Tween _mySequence, fold_;
+  CoroutineHandle level_slide_;
+  int32_t NavCount = 0;
   // The slide in waits for the loading screen to go.
   bool awaits_entrance_ = false;
-  float count_time_ = 0;
+  float countTime = 0, _OneSecondIntervalTime = 0;
 
-  Control<Node> bottom_{this, "Bottom"}, functions_{this, "ObjFunc"}, nav_icon_{this, "ImgNav"};
-  Control<Button> nav_{this, "BtnNav"};
-  Control<UiRect> function_group_{this, "FuncGroup"};
-  Control<CanvasGroup> function_fade_{this, "FuncGroup"};
-  UITableManager<NoticeLine> notices_{this, "ObjNotice"};
+  Shared<CommissionInfoData> selectCommission, level_to_select_;
+  std::array<std::string, 3> strAssembly;
+  int indexAssembly = 0;
+  float totalTime = 0;
+
+  float _refTalkFaceAnimStartTime = 0;
+  Ref<Node> guide_model_;
+
+  Control<Node> root_panel_{this, "Root_Panel"}, top_buttons_{this, "ObjTopBtnGroup"};
   Control<Image> back_mask_{this, "BackMask"};
+  Control<Button> settings_{this, "Bt_Setting"}, friends_{this, "BtnFriends"};
+
+  Control<Button> nav_{this, "BtnNav"};
+  Control<Node> nav_icon_{this, "ImgNav"}, nav_tips_{this, "BtnNavTips"};
+  Control<Text> nav_tips_count_{this, "BtnNavTipsCount"};
+  Control<Node> functions_{this, "ObjFunc"}, shortcuts_{this, "ObjFuncAnt"};
+  Control<UiRect> function_group_{this, "ObjFunc/FuncGroup"}, shortcut_group_{this, "ObjFuncAnt/RightDownLayout"};
+  Control<Button> build_{this, "BtnFuncBuit"}, harp_{this, "BtnGoToHarp"}, tribe_{this, "BtnFuncTribe"};
+  Control<Button> explore_{this, "BtnLetter"}, order_{this, "BtnFuncOrder"}, diary_{this, "BtnVidOzBook"};
+  Control<Button> notice_board_{this, "Notice"}, seven_days_{this, "BtnActiveSevenDays"};
+  Control<Button> online_reward_{this, "BtnOnlineReward"}, questionnaire_{this, "BtnQuestionnaire"};
+  Control<Node> build_tips_{this, "BtnFuncBuitTips"}, risker_new_{this, "RiskerNewDot"},
+      risker_red_{this, "riskerRedDot"};
+  Control<Text> build_tips_count_{this, "BtnFuncBuitTipsCount"};
+  Control<Node> diary_dot_{this, "VidozReddot"}, explore_new_{this, "NewTag"}, explore_box_{this, "BoxTag"};
+  Control<Node> harp_dot_{this, "HarpRedDot"}, tribe_new_{this, "TribeNewDot"};
+  Control<Node> order_new_{this, "OrderNewCommission"}, order_complete_{this, "OrderComplete"};
+  Control<Text> order_new_text_{this, "OrderNewText"};
+  Control<Node> notice_dot_{this, "NoticeReddot"}, seven_days_dot_{this, "BtnActiveSevenDaysReddot"};
+  Control<Node> seven_days_time_{this, "activeSeventimeBG"}, online_reward_dot_{this, "BtnOnlineRewardReddot"};
+  Control<Node> online_reward_time_{this, "onLinetimeBG"};
+  Control<Text> seven_days_text_{this, "ActiveSevenTimeTF"}, online_reward_text_{this, "OnlineRewardTimeTF"};
+  Control<Node> build_menu_{this, "BuildtouchGroupRoot"};
+  UITableManager<BuildMenuRow> build_menu_rows_{this, "BuildtouchGroup"};
+  std::array<Ref<Button>, 12> _functionBtns;
+
+  Control<Node> commission_button_{this, "BtnFuncCommissior"}, commission_box_{this, "BtnCommissior"};
+  Control<Button> quick_finish_{this, "BtnLevelQuickFinish"}, level_reward_{this, "BtnLevelReward"};
+  Control<Button> complete_mark_{this, "BgComplete"}, story_button_{this, "BtnStroy"};
+  Control<Node> complete_commission_{this, "ImgCompleteCommission"}, new_commission_{this, "ImgNewCommission"};
+  Control<Node> fight_new_commission_{this, "FightNewCommission"};
+  Control<Text> concentrate_{this, "TextConcentrate"}, level_time_{this, "TextLevelTime"};
+  Control<UiRect> level_pos_on_{this, "LevelPos0"}, level_pos_off_{this, "LevelPos1"};
+  Control<Node> story_{this, "ObjStory"};
+  Control<Toggle> level_toggle_{this, "TogLevel"};
+  UITableManager<LevelRow> level_rows_{this, "TabLevel"};
+  UITableManager<StoryRow> story_rows_{this, "StoryList"};
+  Control<RawImage> level_panel_{this, "level_battle"};
+  Control<Slider> level_progress_{this, "s_battlePro"};
+  UITableManager<NoticeLine> notices_{this, "ObjNotice"};
+
+  UITableManager<TalkRow> talk_rows_{this, "ObjRiskerTalk"};
+  Control<Node> guide_talk_{this, "GuideRiskerTalk"}, guide_talk_picture_{this, "GuideRiskerTalkPic"};
+  Control<Button> guide_talk_button_{this, "GuideRiskerTalkBtn"};
+
+  Control<Button> go_home_visit_{this, "BtnGoHome"}, cruise_{this, "BtnCruise"},
+      cancel_cruise_{this, "BtnCancelCruise"};
+  Control<Button> exit_out_land_{this, "BtnExitOutLand"}, close_cruise_{this, "CloseCruise"};
+  Control<Button> self_cruise_{this, "SelfBtnCruise"};
+  Control<Node> joystick_{this, "Joystick"}, cruise_drag_{this, "CruiseDragBG"},
+      self_cruise_drag_{this, "SelfCruiseDragBG"};
+  Control<Node> cruise_panel_{this, "Cruise"}, cruise_task_{this, "CruiseTaskObj"};
+  Control<Text> visited_level_{this, "PlayerLv"}, visited_city_{this, "TextCastleHouse"};
 
   Control<UiRect> camera_buttons_{this, "ResetCameraRoot"};
   Control<Button> change_view_{this, "BtnChangeView"}, reset_camera_{this, "ResetCameraBtn"};

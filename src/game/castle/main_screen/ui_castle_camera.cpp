@@ -1,8 +1,15 @@
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/core/log/debuger.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/ui/ui_tools.h"
 
 namespace game {
 namespace {
@@ -14,9 +21,87 @@ struct CameraPose {
 constexpr CameraPose kCastlePose{33, 27, 43}, kRoamPose{7, 25, -4};
 constexpr float kReturnDamping = 15, kResetSeconds = 0.5f, kGoHomeSeconds = 1;
 constexpr float kSlowTurning = 1, kNormalTurning = 99;
-constexpr float kFarFromHome = 60;
+constexpr float kFarFromHome = 60, kCentreRayLength = 10000;
 
 }  // namespace
+
+// Walks and visits.
+
+void UICastle::InitCruise() {
+  if (CruiseMgr::S().InVisiting()) {
+    story_->SetActive(false);
+    visited_level_->SetText(std::to_string(PlayerDataManager::S().RoleLevel()));
+    UITools::SetTopInfoStyle(TopInfoStyle::Visit);
+    cruise_panel_->SetActive(true);
+    ActiveSelfObject(settings_, false);
+    const Shared<proto::Role> host = PlayerDataManager::S().RoleInfo();
+    // Somebody else's words: shown as they are, never as markup.
+    host && !host->city_name().empty() ? visited_city_->SetText(host->city_name())
+                                       : SetWord(visited_city_, "UI_DefaultCityName");
+    go_home_visit_->clicked.DisconnectAll();
+    OnClick(go_home_visit_, [] { CruiseMgr::S().EndVisit(); });
+    cruise_->clicked.DisconnectAll();
+    OnClick(cruise_, [this] {
+      ActiveSelfObject(cruise_, false);
+      cruise_drag_->SetActive(true);
+    });
+    VisibleComponent();
+    return;
+  }
+  story_->SetActive(true);
+  UITools::SetTopInfoStyle(TopInfoStyle::StorageAndBaseInfo);
+  cruise_panel_->SetActive(false);
+  self_cruise_->clicked.DisconnectAll();
+  OnClick(self_cruise_, SoundID::EEnterCruise, [this] {
+    ActiveSelfObject(close_cruise_, true);
+    self_cruise_drag_->SetActive(true);
+    RunAfterFrames(*this, 1, [this] { ActiveSelfObject(self_cruise_, false); });
+  });
+}
+
+void UICastle::CloseCruisePanel() {
+  self_cruise_drag_->SetActive(false);
+  ActiveSelfObject(self_cruise_, true);
+  ActiveSelfObject(close_cruise_, false);
+}
+
+void UICastle::VisibleComponent() {
+  functions_->SetActive(false);
+  self_cruise_drag_->SetActive(false);
+  ActiveSelfObject(nav_, false);
+  talk_rows_.Root()->SetActive(false);
+  notices_.Root()->SetActive(false);
+  for (const Ref<Button>& hidden :
+       {Ref<Button>(order_), Ref<Button>(self_cruise_), Ref<Button>(diary_), Ref<Button>(notice_board_),
+        Ref<Button>(seven_days_), Ref<Button>(online_reward_), Ref<Button>(questionnaire_)}) {
+    ActiveSelfObject(hidden, false);
+  }
+  commission_button_->SetActive(false);
+  ActiveSelfObject(camera_buttons_, true);
+  cruise_panel_->SetActive(true);
+  build_->SetInteractable(false);
+  SwitchCruise(true);
+}
+
+void UICastle::SwitchCruise(bool on) {
+  _FuncCommissiorVisible = !on;
+  build_->SetInteractable(!on);
+  SetGrayState(build_->GetNode().Get<Graphic>(), on);
+  level_toggle_->Rect().SetAnchoredPosition((on ? level_pos_on_ : level_pos_off_)->AnchoredPosition());
+  if (on) HideLevel(false);
+  commission_button_->SetActive(!on);
+  ActiveSelfObject(order_, !on);
+  ActiveSelfObject(explore_, !on);
+}
+
+void UICastle::ShowBeginCruise(bool show) {
+  const Ref<CastleGate> gate = UAppliaction::S().G<CastleGate>();
+  if (!gate || gate->IsEditorBuilding() || CruiseMgr::S().InCruise()) return;
+  if (!SystemOpenManager::S().IsSystemOpenByName("Cruise")) return;
+  CruiseTipShow = show;
+}
+
+// The camera.
 
 void UICastle::InitCameraButtons() {
   OnClick(reset_camera_, [this] { ResetCameraRotation(); });
@@ -46,7 +131,7 @@ void UICastle::ResetCameraRotation() {
 }
 
 void UICastle::SendCameraHome() {
-  const auto gate = UAppliaction::S().GetGate().As<CastleGate>();
+  const auto gate = UAppliaction::S().G<CastleGate>();
   const auto camera = CastleCameraControllor::CurrentControllor();
   if (!gate || !camera) return;
   camera->SetLookAt(gate->CameraInitPos, true).SetDistance(kCastlePose.distance).SetRoationX(kCastlePose.pitch);
@@ -54,15 +139,30 @@ void UICastle::SendCameraHome() {
 }
 
 void UICastle::UpdateGoHomeBtn() {
-  const auto gate = UAppliaction::S().GetGate().As<CastleGate>();
+  const auto gate = UAppliaction::S().G<CastleGate>();
   const auto camera = CastleCameraControllor::CurrentControllor();
-  const bool is_at_home = gate && camera && !CruiseMgr::S().InCruise() && !CruiseMgr::S().InVisiting();
-  const Vec3 away = is_at_home ? camera->TargetLookAtPos - gate->CameraInitPos : Vec3(0);
-  const bool is_far = glm::length(away) >= kFarFromHome;
-  ActiveSelfObject(go_home_, is_far);
-  go_home_icon_->SetActive(is_far);
+  if (!gate || !camera || CruiseMgr::S().InCruise() || CruiseMgr::S().InVisiting()) {
+    return SetCameraGoHomeBtnAndIconActive(false);
+  }
+  const Vec3 away = camera->TargetLookAtPos - gate->CameraInitPos;
+  bool is_far = glm::dot(away, away) >= kFarFromHome * kFarFromHome;
+  if (!is_far) {
+    // Looking past the edge of the ground, at the box that stands round the world.
+    const Ref<Camera> eye = CastleCameraControllor::MainCamera();
+    const Int2 screen = Screen::Size();
+    const auto hit = eye ? Physics::Raycast(eye->ScreenRay(Vec2(screen.x / 2, screen.y / 2)), kCentreRayLength,
+                                            LayerMask::Of({"Default"}))
+                         : std::nullopt;
+    is_far = hit && hit->node && hit->node->Name() == "Cube";
+  }
+  SetCameraGoHomeBtnAndIconActive(is_far);
   if (!is_far) return;
   go_home_->GetNode().SetLocalEuler({0, 0, glm::degrees(std::atan2(away.z, away.x)) + camera->TargetRotaionY});
+}
+
+void UICastle::SetCameraGoHomeBtnAndIconActive(bool active) {
+  ActiveSelfObject(go_home_, active);
+  go_home_icon_->SetActive(active);
 }
 
 }  // namespace game

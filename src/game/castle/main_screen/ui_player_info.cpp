@@ -1,6 +1,8 @@
 #include "game/castle/main_screen/ui_player_info.h"
 
+#include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
 #include "game/config/tables/constant_rows.h"
 #include "game/config/tables/item_rows.h"
@@ -8,6 +10,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
 
 namespace game {
@@ -17,6 +20,9 @@ constexpr float kBarSlideSeconds = 0.4f, kWealthSlideFrom = 60, kBaseInfoSlideFr
 constexpr float kCountUpSeconds = 1 / 1.2f;
 constexpr int64_t kContentFrom = 40, kHappyFrom = 70;
 constexpr Vec2 kFlyTargetOffset{20, 25};
+constexpr float kBannerFromX = 100, kBannerInSeconds = 0.4f, kBannerStaySeconds = 2, kBannerBackX = -70;
+constexpr float kBannerBackSeconds = 0.3f, kBannerOutX = 150, kBannerOutSeconds = 1;
+constexpr float kStockCountPerSecond = 6;
 
 Tween DropIn(UiRect& rect, float from_y) {
   return TweenAnchoredPosition(rect, Axis::kY, from_y, kBarSlideSeconds).From().SetEase(Ease::kOutBack);
@@ -39,39 +45,117 @@ TopInfoStyle UITools::SetTopInfoStyle(TopInfoStyle style, int order) {
 void UIPlayerInfo::InitModel() {
   CanDestoryWhenHidden = false;
   root_panel_->SetActive(false);
+  oldRewardPos = reward_effect_->AnchoredPosition();
   OnClick(open_base_tip_, [this] { base_tip_->SetActive(true); });
   OnClick(open_city_tip_, [this] { ShowCityInfoTip(true); });
   OnClick(close_city_tip_, [this] { ShowCityInfoTip(false); });
   OnClick(open_weather_tip_, [this] {
     weather_tip_->SetActive(true);
+    InitDayTimeTips();
     SetWeatherInfo();
+    UpdateTimeOfDay();
   });
-  OnClickOverUI = [this](bool, Ref<Node>) {
-    base_tip_->SetActive(false);
-    weather_tip_->SetActive(false);
-  };
+  OnClick(internship_button_, [this] { internship_tip_->SetActive(true); });
+  OnClick(close_internship_tip_, [this] { internship_tip_->SetActive(false); });
+  OnClick(rename_, [] { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Castle_Tips_NotOpen")); });
+  SetWord(FindChild<Text>("TxtRename"), "UI_Castle_Rename");
+  OnClick(elf_rooms_, [this] { ShowRoomTip(proto::RT_Sprite); });
+  OnClick(rooms_, [this] { ShowRoomTip(proto::RT_Human); });
+  OnClick(go_build_, [this] { OpenWindowNamed("UIBuilding"); });
+  SetWord(FindChild<Text>("BtnPeopleTipsName_jl"), "UI_CITY_INFO_ROOM_JL");
+  SetWord(room_tip_name_, "UI_CITY_INFO_ROOM_RL");
+  if (UAppliaction::S().MyRaceType == proto::RT_Human) rooms_->GetNode().SetSiblingIndex(0);
+  OnClick(store_->Get<Button>(), [this] { OpenWindowNamed("UIWarehouse"); });
+  OnClick(multi_reward_, [this] {
+    reward_tip_->SetActive(true);
+    SetWord(reward_now_, "UI_RewardTip_Num", CommissionManager::S().MultiRewardCount(),
+            Constants()->Daily_Reward_Times);
+    UIRedFlagTools::SetDayFirstDRCF();
+    reward_dot_->SetActive(false);
+  });
+  SetWord(FindChild<Text>("RewardTitle"), "UI_RewardTip_Title");
+  SetWord(FindChild<Text>("RewardDesc"), "UI_RewardTip_Des");
+  SetWord(exp_title_, "UI_CASTLE_EXP");
+  SetWord(FindChild<Text>("TextNextLvCanBuild"), "UI_CASTLE_NEXT_UNLOCK_BUILDING");
+  SetWord(FindChild<Text>("TextUnLockAllBuilding"), "UI_CASTLE_NO_UNLOCK_BUILDING");
+  SetWord(FindChild<Text>("FullText"), "UI_Storage_Full_Tf");
+  OnClickOverUI = [this](bool, Ref<Node> pressed) { HideTipsOnPress(pressed); };
+  RefreshLevelAndExp();
+}
+
+void UIPlayerInfo::HideTipsOnPress(Ref<Node> pressed) {
+  if (!IsVisable()) return;
+  if (pressed != base_tip_) base_tip_->SetActive(false);
+  weather_tip_->SetActive(false);
+  reward_tip_->SetActive(false);
+  elf_room_tip_->SetActive(false);
+  if (!pressed || pressed != go_build_->GetNode()) room_tip_->SetActive(false);
+  for (CurrencyRow& row : currencies_) row.tips->SetActive(false);
+}
+
+void UIPlayerInfo::CurrencyRow::OnCreate() {
+  OnClick(show_tips, [this] {
+    const Ptr<const row::Item> item = FindRow<row::Item>(item_id);
+    if (!item) return;
+    SetWord(tips_name, item->Name);
+    SetWord(tips_desc, item->Desc);
+    tips->SetActive(true);
+  });
+  OnClick(add, [] {});
 }
 
 void UIPlayerInfo::OnShow() {
   UUIAutoGenWindow::OnShow();
-  RefreshLevelAndExp();
+  // Once, however often the bar is shown.
+  TODManager::S().RemoveDaySubCallFunction(*this);
+  TODManager::S().AddDaySubCallFunction(*this, [this](proto::DaySubType stage) { RefTimeOfDay(stage); });
+  TODManager::S().RemoveWeatherChangeCallback(*this);
+  TODManager::S().AddWeatherChangeCallback(*this, [this](WeatherSystem::WeatherType kind) { OnWeatherChanged(kind); });
+  OnUpdateUIData();
+  day_time_->SetActive(bool(UAppliaction::S().G<CastleGate>()));
+  clock_->SetText(TODManager::S().TimeOfDay());
+  InitDayTimeTips();
+  internship_->SetActive(PlayerDataManager::S().CityExp() <= 0);
   RefreshProperties(false, false, false);
   RefreshProsperity(false, false);
   RefreshReputation(false, false);
   RefreshWarehouse(false, false);
-  OnUpdateUIData();
+  if (multi_reward_->IsInteractable()) {
+    reward_dot_->SetActive(UIRedFlagTools::GetDayFirstDRCF());
+    UpdateRewardNum();
+  }
+}
+
+void UIPlayerInfo::OnHide() {
+  TODManager::S().RemoveDaySubCallFunction(*this);
+  TODManager::S().RemoveWeatherChangeCallback(*this);
+  UUIAutoGenWindow::OnHide();
 }
 
 void UIPlayerInfo::OnUpdate() {
-  const bool is_in_castle = bool(UAppliaction::S().GetGate().As<CastleGate>());
-  day_time_->SetActive(is_in_castle);
-  if (is_in_castle) RefTimeOfDay(TODManager::S().GetDSType());
+  if (day_time_->IsSelfActive()) UpdateTimeOfDay();
+  if (actionList.empty()) return;
+  ActiveNode& head = actionList.front();
+  head.time -= Time::Delta();
+  if (head.time >= 0) return;
+  const std::function<void()> action = std::move(head.callBack);
+  actionList.pop_front();
+  if (action) action();
 }
 
 void UIPlayerInfo::OnUpdateUIData() {
+  SetWord(FindChild<Text>("InternshipName"), "UI_PlayerInfo_Inernship_Name");
+  SetWord(FindChild<Text>("InternshipTipName"), "UI_PlayerInfo_Inernship_Name");
   RefreshRooms();
+  const PlayerDataManager& player = PlayerDataManager::S();
+  if (role_level_ != player.RoleLevel() || role_exp_ != player.CityExp()) {
+    RefreshCityExpLabel();
+    SetCityName();
+    role_level_ = player.RoleLevel();
+    role_exp_ = player.CityExp();
+  }
+  RefTimeOfDay(TODManager::S().GetDSType());
   RefreshSatisfaction();
-  SetCityName();
   ShowGains();
 }
 
@@ -96,6 +180,8 @@ void UIPlayerInfo::OnUpdateLanaguage() {
   explain("TextTipReputation", Constants()->ItemID_Reputation);
   explain("TextTipProsperous", Constants()->ItemID_Prosperity);
   explain("TextTipSatisfaction", Constants()->HAPPONESSID);
+  SetWord(FindChild<Text>("TextInternshipTip"), "UI_uiadd_str8");
+  OnUpdateUIData();
   SetWeatherInfo();
 }
 
@@ -110,7 +196,8 @@ UIPlayerInfo& UIPlayerInfo::ShowStyle(TopInfoStyle style) {
 
   currencies_.Root()->SetActive(style != Visit);
   store_->SetActive(style == Storage || style == StorageAndBaseInfo || style == Harp);
-  rooms_->SetActive(style == HC || style == Harp);
+  ActiveSelfObject(rooms_, style == HC || style == Harp);
+  ActiveSelfObject(elf_rooms_, false);
   ActiveSelfObject(base_info_, style == StorageAndBaseInfo || style == Visit);
   if (style == Visit) return *this;
 
@@ -182,13 +269,83 @@ void UIPlayerInfo::RefreshSatisfaction() {
   for (const auto& risker : riskers) sum += risker->Item(proto::RiskerSatisfaction);
   const int64_t average = riskers.empty() ? 0 : sum / std::ssize(riskers);
   satisfaction_->SetText(fmt::format("{}%", average));
-  mood_->LoadSprite(average >= kHappyFrom ? "😄" : average >= kContentFrom ? "🙂" : "🙁");
+  const std::string_view face = average >= kHappyFrom ? "😄" : average >= kContentFrom ? "🙂" : "🙁";
+  mood_->LoadSprite(face);
+  tip_mood_->LoadSprite(face);
 }
 
 void UIPlayerInfo::RefreshRooms() {
   const PlayerDataManager& player = PlayerDataManager::S();
   room_count_->SetText(
       fmt::format("{}/{}", player.GetRiskerCountByRace(proto::RT_Human), player.GetRoomCountByRace(proto::RT_Human)));
+  SetWord(room_label_, "UI_Room_Capacity");
+  elf_room_count_->SetText(
+      fmt::format("{}/{}", player.GetRiskerCountByRace(proto::RT_Sprite), player.GetRoomCountByRace(proto::RT_Sprite)));
+}
+
+void UIPlayerInfo::ShowRoomTip(proto::RaceType race) {
+  const PlayerDataManager& player = PlayerDataManager::S();
+  const int32_t people = player.GetRiskerCountByRace(race), rooms = player.GetRoomCountByRace(race);
+  if (race == proto::RT_Sprite) {
+    SetWord(elf_room_tip_desc_, "UI_Harp_People", rooms - people);
+    return elf_room_tip_->SetActive(true);
+  }
+  SetWord(room_tip_desc_, "UI_Harp_People", rooms - people);
+  room_tip_->SetActive(true);
+  const bool is_full = rooms <= people;
+  people_content_->SetActive(!is_full);
+  go_create_->SetActive(is_full);
+  if (is_full) {
+    SetWord(FindChild<Text>("goCreateTF1"), "UI_room_have_space_limit2");
+    SetWord(FindChild<Text>("goCreateTF2"), "UI_room_have_space_limit3");
+    SetWord(FindChild<Text>("goBtnText"), "UI_room_have_space_goCreate");
+    return;
+  }
+  SetWord(room_tip_name_, "UI_room_have_space", people);
+  SetWord(room_tip_desc_, "UI_room_have_space_limit", rooms);
+}
+
+void UIPlayerInfo::UpdateRewardNum() {
+  reward_num_->SetText(UAppliaction::S().Item(
+      fmt::format("{}/{}", CommissionManager::S().MultiRewardCount(), Constants()->Daily_Reward_Times)));
+}
+
+void UIPlayerInfo::UpdateRewardEffect() {
+  RebuildLayoutNow(reward_effect_->GetNode());
+  reward_effect_->SetAnchoredPosition(oldRewardPos);
+  SetWord(reward_effect_text_, "UI_RewardTip_Effect", CommissionManager::S().MultiRewardCount(),
+          Constants()->Daily_Reward_Times);
+  reward_effect_->GetNode().SetActive(true);
+  TweenAnchoredPosition(*reward_effect_, Axis::kX, oldRewardPos.x + kBannerFromX, kBannerInSeconds)
+      .From()
+      .SetEase(Ease::kOutBack);
+  actionList.push_back({kBannerInSeconds, [this] { reward_effect_glow_->SetActive(true); }});
+  actionList.push_back({kBannerStaySeconds, [this] {
+                          TweenAnchoredPosition(*reward_effect_, Axis::kX, kBannerBackX, kBannerBackSeconds);
+                        }});
+  actionList.push_back(
+      {kBannerBackSeconds, [this] {
+         TweenAnchoredPosition(*reward_effect_, Axis::kX, kBannerOutX, kBannerOutSeconds).SetEase(Ease::kOutBack);
+       }});
+  actionList.push_back({kBannerOutSeconds, [this] {
+                          reward_effect_glow_->SetActive(false);
+                          reward_effect_->GetNode().SetActive(false);
+                        }});
+}
+
+void UIPlayerInfo::StartIncNumAnim(int32_t delta) {
+  ShakeImg(stock_.icon->GetNode());
+  stock_count_.Stop();
+  stock_count_ = StartCoroutine(*this, [](UIPlayerInfo& bar, int32_t delta) -> Coroutine {
+    const PlayerDataManager& player = PlayerDataManager::S();
+    const int32_t room = player.RoleInfo() ? player.RoleInfo()->package_max_size() : 0;
+    const int32_t target = player.GetCountByBarnType(proto::BT_MAIN);
+    for (float shown = static_cast<float>(target - delta); shown <= static_cast<float>(target);) {
+      shown += kStockCountPerSecond * Time::Delta();
+      bar.stock_.label->SetText(fmt::format("{}/{}", std::min(static_cast<int32_t>(shown), target), room));
+      co_await NextFrame();
+    }
+  }(*this, delta));
 }
 
 Vec2 UIPlayerInfo::GetImgScreenPoint(int32_t item_id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "game/config/tables/rows_fwd.h"
@@ -27,16 +28,23 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void RefreshWarehouse(bool shake, bool animate);
   void UpdateRewardNum();
   void UpdateRewardEffect();
+  // Counts the stock up by that many, as they arrive.
+  void StartIncNumAnim(int32_t delta);
   // Where gains of that item fly to.
   Vec2 GetImgScreenPoint(int32_t item_id) const;
+  Vec3 GetImageStoreLocalPos() const { return stock_.icon->GetNode().LocalPosition(); }
 
   void RefreshLevelAndExp();
   void SetLevelAndExp(int32_t level, int64_t exp);
   // The experience gained within the level, and in `span` all that the level holds, which at the top is 0.
   static int32_t CalcExp(int32_t level, int64_t exp, int32_t& span);
   static int32_t CalculateLevel(int32_t start_level, int64_t exp);
+  // How full the bar is: a full bar at the top level, where there is no next level to fill towards.
+  static float ExpRatio(int32_t level, int64_t exp);
   // Fills the bar up to the new total, twice if that crosses a level.
-  void UpdateExp(int64_t gain, int64_t total, bool animate);
+  void UpdateExp(int64_t gain, int64_t total, bool animate, bool level_up_handled = false);
+  void SetCityExpLabel(int32_t level, int64_t exp);
+  void RefreshCityExpLabel();
   // The city has no experience yet.
   bool IsIntership() const { return internship_->IsSelfActive(); }
 
@@ -55,7 +63,12 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   };
 
   struct CurrencyRow : UITableItem {
+    void OnCreate() override;
+
     Figure amount{this, "Image", "Text"};
+    Control<Button> show_tips{this, "BtnShowTips"}, add{this, "BtnAdd"};
+    Control<Node> tips{this, "ObjTips"};
+    Control<Text> tips_name{this, "TextTipsName"}, tips_desc{this, "TextTipsDesc"};
     int32_t item_id = 0;
   };
 
@@ -69,9 +82,14 @@ class UIPlayerInfo : public UUIAutoGenWindow {
 
   void InitModel() override;
   void OnShow() override;
+  void OnHide() override;
   void OnUpdate() override;
   void OnUpdateUIData() override;
   void OnUpdateLanaguage() override;
+
+  // The windows that the bar opens and that this build does not have.
+  void OpenWindowNamed(std::string_view window);
+  void ShowCityLevelUp(int32_t from_level, int32_t to_level);
 
   void ShowFigure(Figure& figure, int64_t value, bool shake, bool animate, ShowNumber show = {});
   void ShowCurrency(CurrencyRow& row, int32_t item_id, bool shake, bool animate);
@@ -85,12 +103,38 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void SetCityName();
 
   void RefTimeOfDay(proto::DaySubType stage);
+  void UpdateTimeOfDay();
   void SetWeatherInfo();
+  void InitDayTimeTips();
+  // The icons follow at once, so that the bar never shows sunshine in the rain.
+  void OnWeatherChanged(int32_t) { SetWeatherInfo(); }
+  void HideTipsOnPress(Ref<Node> pressed);
+  void ShowRoomTip(proto::RaceType race);
+  void PlayInternship(int32_t level, int64_t exp);
+  Coroutine Internship(int32_t level, int64_t exp);
+
+  // A step of the banner of multiple rewards, after the one before it.
+  struct ActiveNode {
+    float time = 0;
+    std::function<void()> callBack;
+  };
+  // The descriptions of a part of the day, each shown once before any comes again.
+  struct TODDescData {
+    std::vector<std::string> desc, tempDesc;
+  };
 
   TopInfoStyle style_ = TopInfoStyle::None;
   int64_t city_exp_ = 0;
-  Tween slide_, exp_fill_, stage_change_;
-  proto::DaySubType day_stage_ = proto::DST_MORNING;
+  int32_t role_level_ = -1;
+  int64_t role_exp_ = -1;
+  Tween slide_, exp_fill_, curTween, curve_move_;
+  CoroutineHandle internship_play_;
+  proto::DaySubType _curDayTime = proto::DST_MORNING;
+  int32_t curWeather = 0;
+  float totalTime = 0;
+  std::map<int32_t, TODDescData> descDic;
+  std::deque<ActiveNode> actionList;
+  Vec2 oldRewardPos{0};
 
   Control<Node> root_panel_{this, "Root_Panel"}, player_block_{this, "ObjPlayerInfo"};
   Control<UiRect> base_info_{this, "PlayerBaseInfo"}, wealth_{this, "Wealth"};
@@ -98,9 +142,10 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   Figure reputation_{this, "ImgReputation", "TextReputation"};
   Figure prosperity_{this, "ImgProsperous", "TextProsperity"};
   Figure stock_{this, "ImgStore", "TextStore"};
-  Control<Node> store_{this, "BtnStore"}, full_{this, "Full"}, rooms_{this, "BtnPeople_rl"};
+  Control<Node> store_{this, "BtnStore"}, full_{this, "Full"};
+  Control<Button> rooms_{this, "BtnPeople_rl"};
   Control<Text> satisfaction_{this, "TextSatisfaction"}, room_count_{this, "TextRLRC"};
-  Control<Image> mood_{this, "Mood"};
+  Control<Image> mood_{this, "Mood"}, tip_mood_{this, "TipMood"};
   Control<Button> open_base_tip_{this, "BtnProsperityTip"};
   Control<Node> base_tip_{this, "ObjProspeityTip"};
 
@@ -111,12 +156,38 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   Control<Node> all_unlocked_{this, "TextUnLockAllBuilding"};
   UITableManager<UnlockRow> unlocks_{this, "UnLockBuildingContent"};
 
+  Control<Text> city_title_{this, "TextCityTitle"}, exp_title_{this, "TextCityExpTitle"};
+  Control<Button> rename_{this, "BtnRename"}, internship_button_{this, "Internship"};
+  Control<Node> internship_tip_{this, "InternshipTip"}, internship_glow_{this, "EffectCityExp"};
+  Control<Button> close_internship_tip_{this, "BtnHideInternshipTip"};
+
   Control<Node> day_time_{this, "ObjDayTime"}, weather_tip_{this, "ObjWeatherTips"};
   Control<Button> open_weather_tip_{this, "BtnDayTime"};
-  Control<Text> stage_name_{this, "TextDayStage"};
-  std::array<Control<Image>, proto::DST_MAX> stage_pictures_{
+  Control<Text> clock_{this, "TextTime"};
+  Control<Node> curve_{this, "ImgCurve"}, weather_strip_{this, "ObjTimeWeather"};
+  std::array<Control<Image>, proto::DST_MAX> _imgDayTime{
       {{this, "ImgDay1"}, {this, "ImgDay2"}, {this, "ImgDay3"}, {this, "ImgDay4"}}};
+  std::array<Control<Image>, 8> iconWeather{{{this, "IconWeather0"},
+                                             {this, "IconWeather1"},
+                                             {this, "IconWeather2"},
+                                             {this, "IconWeather3"},
+                                             {this, "IconWeather4"},
+                                             {this, "IconWeather5"},
+                                             {this, "IconWeather6"},
+                                             {this, "IconWeather7"}}};
   Control<Text> weather_name_{this, "TextWeatherName"}, weather_desc_{this, "TextDesc"};
+
+  Control<Button> elf_rooms_{this, "BtnPeople_jl"}, multi_reward_{this, "BtnMultiReward"}, go_build_{this, "goBtn"};
+  Control<Text> elf_room_count_{this, "TextJLRC"}, room_label_{this, "lableHouse"};
+  Control<Node> elf_room_tip_{this, "BtnPeopleTips_jl"}, room_tip_{this, "BtnPeopleTips_rl"};
+  Control<Text> elf_room_tip_desc_{this, "BtnPeopleTipsDesc_jl"};
+  Control<Text> room_tip_name_{this, "BtnPeopleTipsName_rl"}, room_tip_desc_{this, "BtnPeopleTipsDesc_rl"};
+  Control<Node> people_content_{this, "peopleContent"}, go_create_{this, "goCreate"};
+  Control<Text> reward_num_{this, "RewardNum"}, reward_now_{this, "RewardNow"},
+      reward_effect_text_{this, "RewardTextEffect"};
+  Control<Node> reward_dot_{this, "RewardDot"}, reward_tip_{this, "RewardTip"}, reward_effect_glow_{this, "EffectRoot"};
+  Control<UiRect> reward_effect_{this, "RewardEffectRoot"};
+  CoroutineHandle stock_count_;
 };
 
 }  // namespace game

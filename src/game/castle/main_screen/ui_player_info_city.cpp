@@ -10,14 +10,9 @@ namespace {
 constexpr float kExpFillPerSecond = 0.6f;
 // The role's application process, once the player has named the city.
 constexpr int32_t kCityIsNamed = 2;
+constexpr float kGlowSeconds = 0.85f, kHiddenSeconds = 1.82f, kShownSeconds = 1.68f;
 
 Ptr<const row::CityLevel> CityLevelRow(int32_t level) { return PlayerDataManager::S().GetCityLevelConfig(level); }
-
-float ExpRatio(int32_t level, int64_t exp) {
-  int32_t span = 0;
-  const int32_t gained = UIPlayerInfo::CalcExp(level, exp, span);
-  return span == 0 ? 1 : std::clamp(float(gained) / float(span), 0.f, 1.f);
-}
 
 Tween FillExpBar(Slider& bar, float from, float to) {
   const auto show = [&bar](float ratio) { bar.SetValue(ratio); };
@@ -40,6 +35,13 @@ int32_t UIPlayerInfo::CalculateLevel(int32_t start_level, int64_t exp) {
   return level;
 }
 
+float UIPlayerInfo::ExpRatio(int32_t level, int64_t exp) {
+  int32_t span = 0;
+  const int32_t gained = CalcExp(level, exp, span);
+  if (span == 0) return 1;
+  return span < 0 ? 0 : std::clamp(float(gained) / float(span), 0.f, 1.f);
+}
+
 void UIPlayerInfo::RefreshLevelAndExp() {
   SetLevelAndExp(PlayerDataManager::S().RoleLevel(), PlayerDataManager::S().CityExp());
 }
@@ -49,32 +51,70 @@ void UIPlayerInfo::SetLevelAndExp(int32_t level, int64_t exp) {
   city_exp_ = exp;
   level_->SetText(std::to_string(level));
   exp_bar_->SetValue(ExpRatio(level, exp));
-  internship_->SetActive(exp == 0);
-  const auto goal = CityLevelRow(level + 1) ? CityLevelRow(level + 1) : CityLevelRow(level);
-  SetWord(exp_text_, "UI_Castle_Num_Dot", exp, goal ? int64_t{goal->Exp} : exp);
+  SetCityExpLabel(level, exp);
   SetCityName();
   unlocks_.Show(InstituteLevelUpChangeDataGenerator::GenerateChangeData(level, level + 1), &UnlockRow::SetBuildingData);
   all_unlocked_->SetActive(unlocks_.Count() == 0);
 }
 
-void UIPlayerInfo::UpdateExp(int64_t gain, int64_t total, bool animate) {
-  if (gain < 0) return RefreshLevelAndExp();
-  const int32_t old_level = CalculateLevel(0, total - gain), level = CalculateLevel(0, total);
-  const float from = ExpRatio(old_level, total - gain), to = ExpRatio(level, total);
+void UIPlayerInfo::SetCityExpLabel(int32_t level, int64_t exp) {
+  internship_->SetActive(exp == 0);
+  const auto goal = CityLevelRow(level + 1) ? CityLevelRow(level + 1) : CityLevelRow(level);
+  SetWord(exp_text_, "UI_Castle_Num_Dot", exp, goal ? int64_t{goal->Exp} : exp);
+}
+
+void UIPlayerInfo::RefreshCityExpLabel() {
+  SetCityExpLabel(PlayerDataManager::S().RoleLevel(), PlayerDataManager::S().CityExp());
+}
+
+void UIPlayerInfo::UpdateExp(int64_t gain, int64_t total, bool animate, bool level_up_handled) {
+  const int64_t old_total = total - gain;
+  const int32_t old_level = CalculateLevel(0, old_total), level = CalculateLevel(0, total);
+  if (level < old_level || (level == old_level && total < old_total)) return RefreshLevelAndExp();
+  const int32_t start_level = old_level == 0 ? level : old_level;
   exp_fill_.Kill();
   city_exp_ = total;
-  Sequence fill(*this);
-  if (level > old_level) {
-    level_->SetText(std::to_string(old_level));
-    fill.Append(FillExpBar(*exp_bar_, from, 1))
-        .AppendCallback([this, level] { level_->SetText(std::to_string(level)); })
-        .Append(FillExpBar(*exp_bar_, 0, to));
+  if (IsIntership() && total > 0) {
+    PlayInternship(level, total);
   } else {
-    fill.Append(FillExpBar(*exp_bar_, from, to));
+    Sequence fill(*this);
+    if (level > start_level) {
+      level_->SetText(std::to_string(start_level));
+      fill.Append(FillExpBar(*exp_bar_, ExpRatio(start_level, old_total), 1))
+          .AppendCallback([this, level] { level_->SetText(std::to_string(level)); })
+          .Append(FillExpBar(*exp_bar_, 0, ExpRatio(level, total)));
+    } else {
+      fill.Append(FillExpBar(*exp_bar_, ExpRatio(start_level, old_total), ExpRatio(level, total)));
+    }
+    exp_fill_ = fill.OnComplete([this, start_level, level, total, level_up_handled] {
+      if (level > start_level && !level_up_handled) ShowCityLevelUp(start_level, level);
+      SetLevelAndExp(level, total);
+    });
+  }
+  if (start_level == level) {
     ShakeImg(exp_bar_->GetNode());
     if (animate) ShakeImg(level_->GetNode());
   }
-  exp_fill_ = fill.OnComplete([this, level, total] { SetLevelAndExp(level, total); });
+}
+
+void UIPlayerInfo::PlayInternship(int32_t level, int64_t exp) {
+  internship_play_.Stop();
+  internship_play_ = StartCoroutine(*this, Internship(level, exp));
+}
+
+// The apprentice's badge gives way to the bar when the city earns its first experience.
+Coroutine UIPlayerInfo::Internship(int32_t level, int64_t exp) {
+  internship_glow_->SetActive(true);
+  co_await Seconds(kGlowSeconds);
+  internship_->SetActive(false);
+  exp_bar_->GetNode().SetActive(false);
+  level_->GetNode().SetActive(false);
+  co_await Seconds(kHiddenSeconds);
+  exp_bar_->GetNode().SetActive(true);
+  level_->GetNode().SetActive(true);
+  co_await Seconds(kShownSeconds);
+  internship_glow_->SetActive(false);
+  SetLevelAndExp(level, exp);
 }
 
 void UIPlayerInfo::ShowCityInfoTip(bool show) {
@@ -84,8 +124,11 @@ void UIPlayerInfo::ShowCityInfoTip(bool show) {
 
 void UIPlayerInfo::SetCityName() {
   const Shared<proto::Role> role = PlayerDataManager::S().RoleInfo();
-  if (role && role->application_process() == kCityIsNamed) return city_name_->SetText(role->city_name());
-  SetWord(city_name_, "UI_DefaultCityName");
+  const bool is_named = role && role->application_process() == kCityIsNamed;
+  ActiveSelfObject(rename_, is_named);
+  for (const Ref<Text>& label : {Ref<Text>(city_name_), Ref<Text>(city_title_)}) {
+    is_named ? label->SetText(role->city_name()) : SetWord(label, "UI_DefaultCityName");
+  }
 }
 
 void UIPlayerInfo::UnlockRow::SetBuildingData(const LevelUpData& change) {

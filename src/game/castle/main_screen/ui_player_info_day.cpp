@@ -1,34 +1,88 @@
+#include "engine/base/random.h"
+#include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/system_rows.h"
+#include "game/env/time_of_day/tod_manager.h"
 
 namespace game {
 namespace {
 
-constexpr float kStageStep = 30, kStageChangeSeconds = 1;
+constexpr float DayItemWith = 298, deltaTime = 3;
+constexpr float dis = 30, duration = 1;
+// By the kind of weather; the last stands for a weather that is not known yet.
+constexpr std::array<std::string_view, 3> kWeatherIcons{"☀️", "🌧️", "❄️"};
+
+std::string_view WeatherIcon(int32_t kind) {
+  return kWeatherIcons[std::clamp<size_t>(static_cast<size_t>(std::max(kind, 0)), 0, kWeatherIcons.size() - 1)];
+}
 
 }  // namespace
 
 void UIPlayerInfo::RefTimeOfDay(proto::DaySubType stage) {
-  if (stage == day_stage_ || stage < 0 || stage >= proto::DST_MAX) return;
-  stage_change_.Complete();
-  Image& leaving = *stage_pictures_[std::exchange(day_stage_, stage)];
-  Image& coming = *stage_pictures_[stage];
-  ActiveSelfObject(coming, true);
-  SetColorAlpha(coming, 0);
-  coming.Rect().SetAnchoredPosition({kStageStep, 0});
-  stage_change_ = Sequence(*this)
-                      .Append(TweenAlpha(leaving, 0, kStageChangeSeconds))
-                      .Join(TweenAnchoredPosition(leaving.Rect(), Axis::kX, -kStageStep, kStageChangeSeconds))
-                      .Join(TweenAlpha(coming, 1, kStageChangeSeconds))
-                      .Join(TweenAnchoredPosition(coming.Rect(), Axis::kX, 0, kStageChangeSeconds))
-                      .OnComplete([&leaving] { ActiveSelfObject(leaving, false); });
+  if (stage == _curDayTime || stage < 0 || stage >= proto::DST_MAX) return;
+  curTween.Complete();
+  if (stage == proto::DST_MORNING) SetLocalPosX(curve_, 0);
+  const auto shown = std::ranges::find_if(
+      _imgDayTime, [](const Control<Image>& picture) { return picture->GetNode().IsSelfActive(); });
+  if (shown == _imgDayTime.end()) return;
+  Image& current = **shown;
+  Image& next = *_imgDayTime[stage];
+  if (&current != &next) {
+    SetColorAlpha(&current, 1);
+    SetColorAlpha(&next, 0);
+    curTween = TweenAlpha(current, 0, duration).OnComplete([&current] { current.GetNode().SetActive(false); });
+    next.GetNode().SetActive(true);
+    TweenAlpha(next, 1, duration);
+    current.Rect().SetAnchoredPosition({0, current.Rect().AnchoredPosition().y});
+    next.Rect().SetAnchoredPosition({dis, next.Rect().AnchoredPosition().y});
+    TweenAnchoredPosition(current.Rect(), Axis::kX, -dis, duration);
+    TweenAnchoredPosition(next.Rect(), Axis::kX, 0, duration);
+  } else {
+    next.Rect().SetAnchoredPosition({0, next.Rect().AnchoredPosition().y});
+    SetColorAlpha(&next, 1);
+  }
+  curve_move_ = TweenLocalPosition(*curve_, Axis::kX, -(static_cast<float>(stage) + 1) * dis, duration);
+  _curDayTime = stage;
   SetWeatherInfo();
 }
 
+void UIPlayerInfo::UpdateTimeOfDay() {
+  const double day = TODManager::S().DayTime();
+  if (day > 0) {
+    float x = weather_strip_->LocalPosition().x + Time::Delta() * -DayItemWith / static_cast<float>(day);
+    if (x <= -DayItemWith) x = 0;
+    SetLocalPosX(weather_strip_, x);
+    if (x == 0) SetWeatherInfo();
+  }
+  totalTime += Time::Delta();
+  if (totalTime >= deltaTime) {
+    totalTime = 0;
+    clock_->SetText(TODManager::S().TimeOfDay());
+  }
+}
+
+void UIPlayerInfo::InitDayTimeTips() { SetLocalPosX(weather_strip_, TODManager::S().GetTimeRatio() * -DayItemWith); }
+
 void UIPlayerInfo::SetWeatherInfo() {
-  const std::string key = fmt::format("UI_PlayerInfo_DayStage{}", int{day_stage_});
-  SetWord(stage_name_, key);
-  SetWord(weather_name_, key);
-  SetWord(weather_desc_, key + "_Desc");
+  curWeather = TODManager::S().GetWeatherType();
+  if (const auto row = ConfigMgrHelp::GetTODDesc(_curDayTime, static_cast<WeatherType>(curWeather))) {
+    SetWord(weather_name_, row->Title);
+    auto [pool, is_new] = descDic.try_emplace(row->ID);
+    if (is_new) pool->second.desc = pool->second.tempDesc = {row->Descs.begin(), row->Descs.end()};
+    std::vector<std::string>& left = pool->second.tempDesc;
+    if (!left.empty()) {
+      const auto pick = left.begin() + Global<Random>().Range(0, static_cast<int>(left.size()));
+      SetWord(weather_desc_, *pick);
+      left.erase(pick);
+      if (left.empty()) left = pool->second.desc;
+    }
+  }
+  const int shown_past =
+      static_cast<int>(std::ceil(std::abs(weather_strip_->LocalPosition().x) * (iconWeather.size() - 1) / DayItemWith));
+  for (size_t i = 0; i < iconWeather.size(); ++i) {
+    if (static_cast<int>(i) >= shown_past) iconWeather[i]->LoadSprite(WeatherIcon(curWeather));
+  }
 }
 
 }  // namespace game

@@ -5,23 +5,12 @@
 
 namespace game {
 
-void UICastle::UnlockNewCommission() { Unbuilt(); }
+void UICastle::OpenWindowNamed(std::string_view) { Unbuilt(); }
+void UICastle::ShowLevelReport(const Shared<CommissionInfoData>&) { Unbuilt(); }
+int32_t UICastle::ExploreState(float&) { return Unbuilt<int32_t>(); }
+void UICastle::InitNoticeBoard() { Unbuilt(); }
 
-void UIPlayerInfo::UpdateRewardNum() { Unbuilt(); }
-void UIPlayerInfo::UpdateRewardEffect() { Unbuilt(); }
-
-void UICastle::ShowRedCountTips() { Unbuilt(); }
-void UICastle::ShowNewBuildingTip() { Unbuilt(); }
-void UICastle::DoStorySpecial() { Unbuilt(); }
-void UICastle::UpdateOrderCommissionState() { Unbuilt(); }
-void UICastle::UpdateExploreBtnState() { Unbuilt(); }
-
-void UICastle::SelectLevelData(Shared<CommissionInfoData>) { Unbuilt(); }
-void UICastle::OpenFunction(std::string_view) { Unbuilt(); }
-void UICastle::ShowBeginCruise(bool) { Unbuilt(); }
-
-void UICastle::UpdateTalkRiskerAvatar(int64_t) { Unbuilt(); }
-void UICastle::RefreshActiveSevenReddot() { Unbuilt(); }
-void UICastle::RefreshOnlineRewardReddot() { Unbuilt(); }
+void UIPlayerInfo::OpenWindowNamed(std::string_view) { Unbuilt(); }
+void UIPlayerInfo::ShowCityLevelUp(int32_t, int32_t) { Unbuilt(); }
 
 }  // namespace game

@@ -104,6 +104,7 @@ class Handle_Task_QuestStatusChange : public TaskHandler<proto::Task_QuestStatus
     if (!task.has_info()) return;
     StoryManager::S().UpdateStoryInfo(task.info());
     UUIManager::S().UpdateUIData<UIStory>();
+    UUIManager::S().UpdateUIData<UICastle>();
   }
 };
 SERVER_TASK(Handle_Task_QuestStatusChange);

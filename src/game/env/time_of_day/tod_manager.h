@@ -42,6 +42,8 @@ class TODManager : public XSingleton<TODManager> {
   // "HH:mm"; empty while there is no stage.
   std::string TimeOfDay() const;
   float GetTimeRatio() const;
+  // The length of a game day, in seconds.
+  double DayTime() const { return static_cast<double>(day_length_); }
 
   void AddDaySubCallFunction(const Object& owner, DSTChangeDelegate listener);
   void RemoveDaySubCallFunction(const Object& owner) { stage_changed_.Disconnect(owner); }

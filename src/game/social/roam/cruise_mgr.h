@@ -36,6 +36,8 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   void MarkVisitBegun(int64_t host_id);
   void MarkVisitEnded();
   void SetInCruise(bool in_cruise);
+  // Takes the player home from a visit.
+  void EndVisit();
 
   // The camera looks at its target, and not at its own point.
   bool CameraCruise = false;

@@ -6,6 +6,7 @@
 namespace game {
 
 bool CruiseMgr::IsCurTriggerFinished() const { return Unbuilt<bool>(); }
+void CruiseMgr::EndVisit() { Unbuilt(); }
 
 void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
 void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto::PVector3&,

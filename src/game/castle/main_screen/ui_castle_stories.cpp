@@ -1,0 +1,303 @@
+#include "engine/base/text.h"
+#include "engine/scene/time.h"
+#include "game/castle/main_screen/ui_castle.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/story_rows.h"
+#include "game/core/ext/display_text.h"
+#include "game/core/res/resources_manager.h"
+#include "game/data/consts.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/ui_red_flag_tools.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/guide/guide_runer.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/story/story_data.h"
+#include "game/story/story_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kNoticeLines = 6;
+constexpr float kNoticeHeight = 28, kNoticeRiseSeconds = 0.3f, kNoticeStaySeconds = 3, kNoticeFadeSeconds = 1;
+constexpr int kMostStories = 4;
+constexpr int32_t kCoinQuest = 1510205;
+constexpr int64_t kCoinsForTheCoinQuest = 1000;
+constexpr float kTrailSeconds = 0.8f;
+constexpr float kLevelSlideSpeed = 250;
+constexpr Color kChosenLevelColor{0x43 / 255.f, 0x37 / 255.f, 0x29 / 255.f, 1};
+
+bool IsRunningCoinQuest(const StoryData& story) {
+  return story.Info().config_id() == kCoinQuest && story.Info().status() == proto::QST_Doing &&
+         PlayerDataManager::S().GetItemNumByType(Consts::ID_COIN()) >= kCoinsForTheCoinQuest;
+}
+
+}  // namespace
+
+// Commission marks.
+
+void UICastle::UpdateCommision() {
+  if (UIRedFlagTools::FightCommissionNewFlag()) {
+    fight_new_commission_->SetActive(true);
+    complete_commission_->SetActive(false);
+    new_commission_->SetActive(false);
+    return;
+  }
+  const UIRedFlagTools::CommissionMarks marks = UIRedFlagTools::GetCommissionMainFlag();
+  complete_commission_->SetActive(marks.completeFlag);
+  new_commission_->SetActive(marks.newFlag);
+  fight_new_commission_->SetActive(false);
+}
+
+void UICastle::UnlockNewCommission() { new_commission_->SetActive(UIRedFlagTools::UICastleCommissionMainNewFlag()); }
+
+void UICastle::ShowFirstCommissionReport() {
+  const CommissionList rewards = CommissionManager::S().GetAllRewardCommissions();
+  if (!rewards.empty()) ShowLevelReport(rewards.front());
+}
+
+// The panel of level commissions.
+
+void UICastle::LevelRow::OnCreate() {
+  if (const Ref<ToggleGroup> group = Root()->Parent()->Get<ToggleGroup>()) togItem->SetGroup(group);
+  AddListener(
+      *this, togItem,
+      [this](bool on) {
+        name->SetColor(on ? kChosenLevelColor : Color(1));
+        if (on && OnLevelSelected) OnLevelSelected(Commission);
+      },
+      false);
+}
+
+void UICastle::ShowLevelCommissions(bool hide_when_empty) {
+  const CommissionList levels = CommissionManager::S().GetNotFinishedLevelCommissions();
+  if (levels.empty()) {
+    ActiveSelfObject(level_toggle_, false);
+    if (hide_when_empty) HideLevel(false);
+    return;
+  }
+  ActiveSelfObject(level_toggle_, !CruiseMgr::S().InVisiting() && UAppliaction::S().IsSameScene(0));
+  level_rows_.Show(levels, [this](LevelRow& row, const Shared<CommissionInfoData>& commission) {
+    row.Commission = commission;
+    SetWord(row.name, commission->Name());
+    row.OnLevelSelected = [this](Shared<CommissionInfoData> chosen) { selectCommission = std::move(chosen); };
+  });
+  if (level_to_select_) {
+    level_toggle_->IsOn() ? DoShow() : level_toggle_->SetOn(true);
+    level_to_select_ = nullptr;
+  }
+  if (strAssembly[2].empty()) {
+    strAssembly = AssemblyForms(UAppliaction::S().Item("UI_Castle_Commission_Concentrate"));
+    concentrate_->GetNode().SetActive(false);
+  }
+}
+
+std::array<std::string, 3> UICastle::AssemblyForms(const std::string& text) {
+  // By letters, not bytes, and never fewer than none.
+  const size_t letters = CodePointCount(text);
+  const auto without = [&](size_t cut) { return std::string(CodePoints(text, 0, letters > cut ? letters - cut : 0)); };
+  return {without(2), without(1), text};
+}
+
+void UICastle::OnLevelToggled(bool on) {
+  if (on) {
+    AudioMgr::S().PlaySound(SoundID::S_LevelCommission_ToggleOn);
+    return DoShow();
+  }
+  AudioMgr::S().PlaySound(SoundID::EClick);
+  HideLevel(false);
+}
+
+void UICastle::DoShow() {
+  RefTalkList(2);
+  if (level_rows_.Count() > 0) {
+    Ref<LevelRow> chosen = level_rows_.Item(0);
+    for (LevelRow& row : level_rows_) {
+      if (level_to_select_ && row.Commission == level_to_select_) chosen = &row;
+    }
+    for (LevelRow& row : level_rows_) row.togItem->SetOn(false);
+    chosen->togItem->SetOn(true);
+  }
+  ShowLevel();
+}
+
+void UICastle::DoHide() { HideLevel(false); }
+
+void UICastle::ShowLevel() {
+  level_slide_.Stop();
+  level_slide_ = StartCoroutine(*this, RaiseLevel());
+}
+
+Coroutine UICastle::RaiseLevel() {
+  co_await NextFrame();
+  UiRect& panel = level_panel_->Rect();
+  UiRect& screen = *root_panel_->Get<UiRect>();
+  const float start = panel.AnchoredPosition().y;
+  for (float h = start; h <= 0;) {
+    h += Time::Delta() * kLevelSlideSpeed;
+    screen.SetOffsets({screen.OffsetMin().x, std::min(h, 0.f) - start}, screen.OffsetMax());
+    panel.SetAnchoredPosition({panel.AnchoredPosition().x, std::min(h, 0.f)});
+    co_await NextFrame();
+  }
+  screen.SetOffsets({screen.OffsetMin().x, -start}, screen.OffsetMax());
+  panel.SetAnchoredPosition({panel.AnchoredPosition().x, 0});
+  if (CruiseMgr::S().InCruise()) joystick_->SetActive(false);
+}
+
+void UICastle::HideLevel(bool reset) {
+  level_slide_.Stop();
+  const UiRect& screen = *root_panel_->Get<UiRect>();
+  if (reset || screen.OffsetMin().y <= 0) return LowerLevel(0);
+  level_slide_ = StartCoroutine(*this, SinkLevel());
+}
+
+Coroutine UICastle::SinkLevel() {
+  const float height = level_panel_->Rect().Height();
+  for (float h = 0; h < height;) {
+    h += Time::Delta() * kLevelSlideSpeed;
+    LowerLevel(std::min(h, height));
+    co_await NextFrame();
+  }
+  LowerLevel(height);
+}
+
+// Puts the panel `sunk` below its place, and the screen's content down with it; all the way down ends the slide.
+void UICastle::LowerLevel(float sunk) {
+  UiRect& panel = level_panel_->Rect();
+  UiRect& screen = *root_panel_->Get<UiRect>();
+  const float height = panel.Height();
+  const bool is_down = sunk <= 0 || sunk >= height;
+  screen.SetOffsets({screen.OffsetMin().x, is_down ? 0 : height - sunk}, screen.OffsetMax());
+  panel.SetAnchoredPosition({panel.AnchoredPosition().x, is_down ? -height : -sunk});
+  if (!is_down) return;
+  RefTalkList(2);
+  if (CruiseMgr::S().InCruise()) joystick_->SetActive(true);
+}
+
+void UICastle::UpdateLevelData(float elapsed_seconds) {
+  if (!selectCommission || !selectCommission->IsLevelCommission()) return;
+  const CommissionInfoData& commission = *selectCommission;
+  ActiveSelfObject(level_reward_, commission.HasReward());
+  if (!commission.IsCommissionDoing()) {
+    ActiveSelfObject(quick_finish_, false);
+    level_progress_->SetValue(commission.HasReward() ? 0 : 1);
+    return;
+  }
+  // The fight of a level has no simulation on this screen, so the time that it may take is shown.
+  concentrate_->GetNode().SetActive(false);
+  totalTime += elapsed_seconds;
+  level_time_->SetText(ToSecondTimeString(static_cast<float>(commission.TimeLimit())));
+  level_progress_->SetValue(commission.IsTimeOut() ? 0 : 1);
+  ActiveSelfObject(quick_finish_, !commission.IsTimeOut());
+}
+
+void UICastle::QuickFinishLevel() {
+  if (selectCommission) CommissionManager::S().RequestQuickFinish(*selectCommission);
+}
+
+// Stories.
+
+void UICastle::InitStory() {
+  story_->SetActive(true);
+  OnClick(story_button_, [] { UAppliaction::S().GoToMaoShe(); });
+}
+
+void UICastle::UpdateStoryData() {
+  std::vector<Shared<StoryData>> stories = StoryManager::S().GetStoryDataList();
+  std::ranges::stable_sort(stories, StoryDataComparer{});
+  stories.resize(std::min<size_t>(stories.size(), kMostStories));
+  story_rows_.Show(stories, [](StoryRow& row, const Shared<StoryData>& story) { row.SetStoryData(story); });
+  const bool quests_are_open = SystemOpenManager::S().IsSystemOpenByName("Quest");
+  for (const auto& story : stories) {
+    if (quests_are_open) {
+      UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::NewQuestShowEvent, {story->Info().config_id()});
+    }
+  }
+  story_rows_.Root()->SetActive(!stories.empty());
+}
+
+void UICastle::StoryRow::OnCreate() {
+  SetWord(progress_text, "UI_Story_Progress");
+  progress->SetActive(false);
+  complete->SetActive(false);
+  OnClick(icon->GetNode().Get<Button>(), [this] {
+    progress->SetActive(false);
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->OpenWindowNamed("UIStory");
+  });
+}
+
+void UICastle::StoryRow::SetStoryData(Shared<StoryData> story) {
+  if (Data) Data->OnStoryProgressChanged.Disconnect(*this);
+  Data = std::move(story);
+  Data->OnStoryProgressChanged.Connect(*this, [this](const StoryData&) { ShowProgress(); });
+  const Ptr<const row::QuestBase> config = Data->Config();
+  if (config) icon->SetSprite(ResourcesManager::S().LoadQuestTypeIcon(config->StoryIcon));
+  const bool is_main_line = StoryManager::IsMainLine(config);
+  main_line->SetActive(is_main_line);
+  branch->SetActive(!is_main_line);
+  const bool is_finished = Data->CheckFinishState();
+  complete->SetActive(is_finished);
+  icon->GetNode().SetActive(true);
+  if (is_finished) return AddEff();
+  DeleteEff();
+  if (IsRunningCoinQuest(*Data)) AddEff();
+}
+
+void UICastle::StoryRow::ShowProgress() {
+  const bool is_finished = Data->CheckFinishState();
+  progress->SetActive(!is_finished);
+  complete->SetActive(is_finished);
+}
+
+// A glow that runs round the icon while the quest wants attention.
+void UICastle::StoryRow::AddEff() {
+  if (!runEffect.IsDone()) return;
+  runEffect = TweenScale(icon->GetNode(), Vec3(1.15f), kTrailSeconds).SetLoops(-1, LoopKind::kYoyo);
+}
+
+void UICastle::StoryRow::DeleteEff() {
+  runEffect.Kill();
+  runEffect = {};
+  icon->GetNode().SetLocalScale(Vec3(1));
+}
+
+void UICastle::DoStorySpecial() {
+  const auto quest = StoryManager::S().GetStoryDataByConfigId(kCoinQuest);
+  if (!quest || !IsRunningCoinQuest(*quest)) return;
+  for (StoryRow& row : story_rows_) {
+    if (row.Data && row.Data->Info().config_id() == kCoinQuest) return row.AddEff();
+  }
+}
+
+// Notices.
+
+void UICastle::InitNotice() { notices_.SetCount(kNoticeLines); }
+
+void UICastle::ShowNoticeTip(const std::string& text) {
+  if (!IsVisable() || text.empty()) return;
+  bool is_shown = false;
+  for (NoticeLine& line : notices_) {
+    if (line.IsAnimating()) {
+      line.PlayAnim();
+    } else if (!std::exchange(is_shown, true)) {
+      line.ShowNotice(text);
+    }
+  }
+}
+
+void UICastle::NoticeLine::ShowNotice(const std::string& text) {
+  height = 0;
+  KillTweens(*Rect());
+  Rect()->SetAnchoredPosition(Vec2(0));
+  words->SetText(text);
+  SetColorAlpha(words, 1);
+  fade =
+      TweenAlpha(*words, 0, kNoticeFadeSeconds).SetDelay(kNoticeStaySeconds).OnComplete([this] { words->SetText(""); });
+}
+
+void UICastle::NoticeLine::PlayAnim() {
+  TweenAnchoredPosition(*Rect(), Axis::kY, float(++height) * kNoticeHeight, kNoticeRiseSeconds);
+}
+
+}  // namespace game
