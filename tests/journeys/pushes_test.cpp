@@ -185,8 +185,12 @@ TEST_F(RedDots, TheDailyReminderTurnsAtTwoInTheMorning) {
   }
 }
 
-TEST_F(RedDots, ABuildingThatWasOnceAffordableCountsUntilItIsBuilt) {
+// The main screen reads the rule when the castle opens, so the player comes without gold.
+using BuildingDots = test::Journey;
+
+TEST_F(BuildingDots, ABuildingThatWasOnceAffordableCountsUntilItIsBuilt) {
   server.Seed("ada").Level(5).Gold(0);
+  player.EnterCastle("ada");
   Step(2);
   const int32_t kind = UIRedFlagTools::GetCanBuildList().at(0);
   EXPECT_FALSE(UIRedFlagTools::CheckBuildingInRedDot(test::kFarm, false)) << "the city has one";

@@ -31,7 +31,6 @@ void UICastle::InitCruise() {
   if (CruiseMgr::S().InVisiting()) {
     story_->SetActive(false);
     visited_level_->SetText(std::to_string(PlayerDataManager::S().RoleLevel()));
-    UITools::SetTopInfoStyle(TopInfoStyle::Visit);
     cruise_panel_->SetActive(true);
     ActiveSelfObject(settings_, false);
     const Shared<proto::Role> host = PlayerDataManager::S().RoleInfo();
@@ -49,7 +48,6 @@ void UICastle::InitCruise() {
     return;
   }
   story_->SetActive(true);
-  UITools::SetTopInfoStyle(TopInfoStyle::StorageAndBaseInfo);
   cruise_panel_->SetActive(false);
   self_cruise_->clicked.DisconnectAll();
   OnClick(self_cruise_, SoundID::EEnterCruise, [this] {

@@ -232,7 +232,7 @@ void UICastle::StoryRow::SetStoryData(Shared<StoryData> story) {
   Data = std::move(story);
   Data->OnStoryProgressChanged.Connect(*this, [this](const StoryData&) { ShowProgress(); });
   const Ptr<const row::QuestBase> config = Data->Config();
-  if (config) icon->SetSprite(ResourcesManager::S().LoadQuestTypeIcon(config->StoryIcon));
+  if (config && !config->StoryIcon.empty()) icon->SetSprite(ResourcesManager::S().LoadQuestTypeIcon(config->StoryIcon));
   const bool is_main_line = StoryManager::IsMainLine(config);
   main_line->SetActive(is_main_line);
   branch->SetActive(!is_main_line);

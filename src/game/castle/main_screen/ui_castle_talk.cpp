@@ -67,7 +67,9 @@ void UICastle::TalkRow::SetTalkValue(Shared<RiskerTalkValue> talk) {
     _character = AvatarManager::S().GAvatarUI(_talkValue->Risker, picture, kFacePosition, FromEuler(kFaceTurn),
                                               Vec3(kFaceScale), "UI");
   }
-  if (_talkValue && _talkValue->Config) icon->LoadSprite(_talkValue->Config->EventSmallIcon);
+  if (_talkValue && _talkValue->Config && !_talkValue->Config->EventSmallIcon.empty()) {
+    icon->LoadSprite(_talkValue->Config->EventSmallIcon);
+  }
 }
 
 void UICastle::TalkRow::ChangeRiskerAvatar() {
