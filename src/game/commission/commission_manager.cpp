@@ -301,12 +301,6 @@ int32_t CommissionManager::GetCanRecieveCommissionCount() const {
   }));
 }
 
-CommissionList CommissionManager::GetNotFinishedLevelCommissions() const {
-  return Select([](const CommissionInfoData& commission) {
-    return commission.IsLevelCommission() && commission.IsCommissionDoingOrNotTakeReward();
-  });
-}
-
 int32_t CommissionManager::CompleteFightCommissionCount() const {
   return std::ssize(Select([this](const auto& c) { return c.HasReward() && !IsExploreCommission(c.ConfigId()); }));
 }

@@ -68,8 +68,6 @@ class CommissionManager : public XSingleton<CommissionManager> {
   CommissionList GetOfflineCommissions() const;
   CommissionList GetAllDoingCommissions() const;
   CommissionList GetAllRewardCommissions() const;
-  // The level commissions that are under way or wait for their reward to be taken.
-  CommissionList GetNotFinishedLevelCommissions() const;
   // The orders on the board; each is given a slot.
   CommissionList GetOrderComissions() const;
   int32_t GetCanRecieveCommissionCount() const;
