@@ -8,6 +8,12 @@
   <Float name="_Scaletime2" value="0.5"/>
   <Float name="_Maxsize" value="1"/>
   <Float name="_Endsize" value="1"/>
+  <!-- Taken, but the motion is all in each glyph's vertices. -->
+  <Float name="_Life" value="1"/>
+  <Float name="_Speed" value="1"/>
+  <Float name="_Acce" value="0"/>
+  <Float name="_B" value="0"/>
+  <Float name="_C" value="1"/>
   <Common>VARYING vec4 vColor; VARYING vec2 vUv;</Common>
   <Vertex><![CDATA[
     // Glyphs grow with distance, so that they can be read from the castle's camera.

@@ -79,6 +79,23 @@ std::pair<int, int> RowsWithGlyphs(const Picture& picture) {
   return {lowest, highest};
 }
 
+TEST_F(NumberBillboards, TheTestObjectShowsANumberEveryTwentiethOfASecond) {
+  FindNode("GPUBillboardBuffer")->DestroyNow();
+  Build("<Node/>")->Add<Testobject>();
+  StepSeconds(1);
+  const MeshData& glyphs = Glyphs();
+  size_t shown = 0;
+  for (size_t slot = 0; slot < glyphs.positions.size() / 4; ++slot) {
+    if (glyphs.colors[slot * 4].a > 0) {
+      ++shown;
+      EXPECT_EQ(glyphs.positions[slot * 4].y, -2);
+    }
+  }
+  // Each number has one to three digits.
+  EXPECT_GE(shown, 10);
+  EXPECT_LE(shown, 3 * 20);
+}
+
 TEST_F(NumberBillboards, ANumberRisesAndFadesAway) {
   Build(R"(<Camera position="0 0 -20" orthographic="true" orthographicSize="10" background="#FFFFFF"
       antialias="false"/>)");

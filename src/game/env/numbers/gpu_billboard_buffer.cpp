@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "game/core/res/resources_manager.h"
 
@@ -10,11 +12,13 @@ namespace game {
 namespace {
 
 constexpr std::string_view kAtlasGlyphs = "0123456789-MIS";
-constexpr size_t kAtlasColumns = 4;
-constexpr float kGlyphAdvance = 0.6f;
+constexpr size_t kAtlasColumns = GPUBillboardBuffer::BC_TEXTURE_ROW_COLUMN;
+constexpr float kGlyphAdvance = GPUBillboardBuffer::BC_FONT_WIDTH;
 constexpr float kNeverCulled = 50000;
+constexpr float kTestEvery = 0.05f;
 // From a glyph's top left, downwards.
-constexpr std::array<Vec2, 4> kBoardCorners = {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
+constexpr std::array<Vec2, GPUBillboardBuffer::BC_VERTEX_EACH_BOARD> kBoardCorners = {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
+constexpr std::array<uint32_t, GPUBillboardBuffer::BC_INDICES_EACH_BOARD> kBoardTriangles = {0, 1, 2, 2, 1, 3};
 
 }  // namespace
 
@@ -23,7 +27,9 @@ void GPUBillboardBuffer::Init() {
   board_count_ = 0;
   material_ = MakeShared<Material>("Billboard/BillboardParticl");
   material_->SetMainTexture(ResourcesManager::S().Load<Texture>("Number"));
-  const Ref<MeshRenderer> renderer = Node::Create("GPUBillboardBuffer")->Add<MeshRenderer>();
+  const Ref<Node> holder = Node::Create("GPUBillboardBuffer");
+  holder->SetLayerOfTree(LayerNamed("TransparentFX").value_or(kDefaultLayer));
+  const Ref<MeshRenderer> renderer = holder->Add<MeshRenderer>();
   renderer->mesh = mesh_;
   renderer->cast_shadows = false;
   renderer->SetSharedMaterial(material_);
@@ -42,7 +48,7 @@ void GPUBillboardBuffer::SetupBillboard(uint32_t max_board_size) {
   data.uv.assign(vertices, Vec2(0));
   data.uv2.assign(vertices, Vec2(0));
   for (uint32_t first = 0; first < vertices; first += kBoardCorners.size()) {
-    for (const uint32_t corner : {0, 1, 2, 2, 1, 3}) data.indices.push_back(first + corner);
+    for (const uint32_t corner : kBoardTriangles) data.indices.push_back(first + corner);
   }
   data.bounds = Box3{Vec3(-kNeverCulled), Vec3(kNeverCulled)};
 }
@@ -56,6 +62,18 @@ void GPUBillboardBuffer::SetScaleParams(float delay, float time1, float time2, f
   material_->SetFloat("_Maxsize", max_size);
   material_->SetFloat("_Endsize", end_size);
 }
+
+void GPUBillboardBuffer::SetTexture(Shared<Texture> texture) { material_->SetMainTexture(std::move(texture)); }
+
+void GPUBillboardBuffer::SetLife(float life) { material_->SetFloat("_Life", life); }
+
+void GPUBillboardBuffer::SetSpeed(float speed) { material_->SetFloat("_Speed", speed); }
+
+void GPUBillboardBuffer::SetAcce(float acceleration) { material_->SetFloat("_Acce", acceleration * 0.5f); }
+
+void GPUBillboardBuffer::SetScaleTime(float time) { material_->SetFloat("_B", time * 0.5f); }
+
+void GPUBillboardBuffer::SetScaleSize(float size) { material_->SetFloat("_C", size); }
 
 void GPUBillboardBuffer::OnLeaveStage() {
   mesh_ = nullptr;
@@ -89,6 +107,27 @@ void GPUBillboardBuffer::DisplayNumberRandom(std::string_view text, Vec2 size, V
     }
     next_board_ = (next_board_ + 1) % board_count_;
   }
+}
+
+REGISTER_COMPONENT(Testobject);
+
+void Testobject::OnStart() {
+  GPUBillboardBuffer& numbers = GPUBillboardBuffer::Instance();
+  numbers.Init();
+  numbers.SetupBillboard(1000);
+  numbers.SetDisappear(1);
+  numbers.SetScaleParams(0, 0.5f, 0.5f, 2, 1);
+}
+
+void Testobject::OnUpdate() {
+  timeSpan += Time::Delta();
+  if (timeSpan <= kTestEvery) return;
+  timeSpan = 0;
+  Random& random = Global<Random>();
+  constexpr DisplayNumerInputParam kAllOnes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  GPUBillboardBuffer::Instance().DisplayNumberRandom(std::to_string(random.Range(1, 200)), Vec2(1),
+                                                     Vec3(static_cast<float>(random.Range(-10, 10)), -2, 0),
+                                                     colors::kWhite, true, kAllOnes);
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/core/prelude.h"
 
 namespace engine {
 class Material;
 class Mesh;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -19,11 +21,24 @@ struct DisplayNumerInputParam {
 // Draws all floating numbers as one mesh: a ring of glyphs that its shader moves and fades.
 class GPUBillboardBuffer {
  public:
+  static constexpr uint32_t BC_VERTEX_EACH_BOARD = 4;
+  static constexpr uint32_t BC_INDICES_EACH_BOARD = 6;
+  // Cells in each row and column of the glyph atlas.
+  static constexpr uint32_t BC_TEXTURE_ROW_COLUMN = 4;
+  // How far one glyph moves on from the last, in glyph widths.
+  static constexpr float BC_FONT_WIDTH = 0.6f;
+
   static GPUBillboardBuffer& Instance() { return Global<GPUBillboardBuffer>(); }
   void Init();
   void SetupBillboard(uint32_t max_board_size);
   void SetDisappear(float disappear);
   void SetScaleParams(float delay, float time1, float time2, float max_size, float end_size);
+  void SetTexture(Shared<Texture> texture);
+  void SetLife(float life);
+  void SetSpeed(float speed);
+  void SetAcce(float acceleration);
+  void SetScaleTime(float time);
+  void SetScaleSize(float size);
   void DisplayNumberRandom(std::string_view text, Vec2 size, Vec3 center, Color color, bool have_scale,
                            const DisplayNumerInputParam& param);
   void SetPosOffset(Vec3 offset) { offset_ = offset; }
@@ -35,6 +50,16 @@ class GPUBillboardBuffer {
   Vec3 offset_{0};
   uint32_t board_count_ = 0;
   uint32_t next_board_ = 0;
+};
+
+// Shows random numbers all the time, for trying the numbers out in a scene.
+class Testobject : public Component {
+ public:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  float timeSpan = 0;
 };
 
 }  // namespace game

@@ -12,16 +12,16 @@ REGISTER_COMPONENT(LightData);
 std::optional<SceneLook> LightData::Look(size_t index) const {
   const size_t count = std::min({EnvLight.size(), Lights.size(), Fogs.size(), Skyboxs.size(), RoleLight.size()});
   if (index >= count || !Lights[index]) return std::nullopt;
-  const LightElement& light = *Lights[index];
-  return SceneLook{
-      {light.GetNode().LocalPosition(), light.GetNode().LocalRotation(), light.LightColor, light.Intensity},
-      EnvLight[index],
-      Fogs[index],
-      Skyboxs[index],
-      RoleLight[index]};
+  const LightElement& light = *LightEle(index);
+  const Node& place = LightTransform(index);
+  return SceneLook{{place.LocalPosition(), place.LocalRotation(), light.LightColor, light.Intensity},
+                   {EnvSkyColor(index), EnvEquatorColor(index), EnvGroundColor(index)},
+                   Fog(index),
+                   GetSkybox(index),
+                   GetRoleLight(index)};
 }
 
-void ShowBlendedLook(const SceneLook& from, const SceneLook& to, float rate, Ref<Node> main_light) {
+void UpdateDaySubEffect(const SceneLook& from, const SceneLook& to, float rate, Ref<Node> main_light) {
   Atmosphere& air = Environment::Current();
   air.sky_ambient = Lerp(from.ambient.SkyColor, to.ambient.SkyColor, rate);
   air.equator_ambient = Lerp(from.ambient.EquatorColor, to.ambient.EquatorColor, rate);

@@ -61,6 +61,16 @@ class LightData : public Component {
   // None unless every list has that entry.
   std::optional<SceneLook> Look(size_t index) const;
 
+  // By the type of a part of the day, or the number of a cutscene light; each list must have it.
+  Color EnvSkyColor(size_t type) const { return EnvLight.at(type).SkyColor; }
+  Color EnvEquatorColor(size_t type) const { return EnvLight.at(type).EquatorColor; }
+  Color EnvGroundColor(size_t type) const { return EnvLight.at(type).GroundColor; }
+  const TODRoleLight& GetRoleLight(size_t type) const { return RoleLight.at(type); }
+  const Ref<LightElement>& LightEle(size_t type) const { return Lights.at(type); }
+  Node& LightTransform(size_t type) const { return Lights.at(type)->GetNode(); }
+  const FogSet& Fog(size_t type) const { return Fogs.at(type); }
+  const TODSkybox& GetSkybox(size_t type) const { return Skyboxs.at(type); }
+
   std::vector<EnvironmentLight> EnvLight;
   std::vector<Ref<LightElement>> Lights;
   std::vector<FogSet> Fogs;
@@ -70,6 +80,6 @@ class LightData : public Component {
 };
 
 // Lights the scene that share of the way from one look to the other.
-void ShowBlendedLook(const SceneLook& from, const SceneLook& to, float rate, Ref<Node> main_light);
+void UpdateDaySubEffect(const SceneLook& from, const SceneLook& to, float rate, Ref<Node> main_light);
 
 }  // namespace game

@@ -73,7 +73,8 @@ void TODManager::InitDaySub() {
   stages_ = UAppliaction::S().GetGate().As<CharacterGate>()
                 ? BuildStages(ResConfigPaths::LIGHT_DATE_CHARACTER, ParseSeconds(Constants()->Create_DAY_TIME))
                 : BuildStages(ResConfigPaths::LIGHT_DATE, ParseSeconds(Constants()->GAME_DAY_TIME));
-  if (const Ref<Light> sun = Light::Sun()) main_light_ = sun->GetNode();
+  main_light_ = FindNode("Directional Light");
+  if (const Ref<Light> sun = Light::Sun(); !main_light_ && sun) main_light_ = sun->GetNode();
   current_.reset();
   interrupted_.reset();
   was_night_.reset();
@@ -110,7 +111,7 @@ double TODManager::Elapsed() const { return Time::Real() - stage_start_; }
 void TODManager::OnUpdate() {
   if (!current_ || is_stopped_) return;
   const auto rate = static_cast<float>(Elapsed() / current_->Time);
-  if (current_->NeedUpdate) ShowBlendedLook(current_->from, current_->to, rate, main_light_);
+  if (current_->NeedUpdate) UpdateDaySubEffect(current_->from, current_->to, rate, main_light_);
   if (rate >= 1) Seek(current_->NextIndex, 0);
 }
 
@@ -121,7 +122,7 @@ void TODManager::ChangeDaySub(DaySub stage) {
   PlayAmbience();
   ShowDayOrNight();
   ShowStageObjects();
-  ShowBlendedLook(current_->from, current_->to, 0, main_light_);
+  UpdateDaySubEffect(current_->from, current_->to, 0, main_light_);
 }
 
 void TODManager::ShowWaterfalls() const {
