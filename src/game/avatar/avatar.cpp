@@ -90,6 +90,8 @@ Ref<Node> Avatar::LoadLevel(const row::AvatarModel& model, size_t level) {
 }
 
 Ref<Node> Avatar::LoadModel(std::string_view path) {
+  if (path.empty())
+    return Debuger::LogErrorFormat("<color=#ff0000ff> Avatar: modelId is null{0}</color>", path), nullptr;
   const Ref<Node> object = PoolManager::S().Spawn(path);
   if (object) {
     object->SetActive(true);
