@@ -66,6 +66,27 @@ TEST_F(CityRules, ANewCityHasItsVillageAndPeople) {
   EXPECT_FALSE(game::IsOk(ada.Ask(visit).code()));
 }
 
+TEST_F(CityRules, AdventurersWearTheCoatHatAndToolOfTheirProfession) {
+  const proto::S2C_QueryCityInfo city = ada.Ask(proto::C2S_QueryCityInfo());
+  ASSERT_EQ(city.people_equipment_body_size(), city.risker_info_size());
+  for (int i = 0; i < city.risker_info_size(); ++i) {
+    const proto::RiskerInfo& risker = city.risker_info(i);
+    const proto::PeopleEquipmentBody& body = city.people_equipment_body(i);
+    EXPECT_EQ(body.risker_id(), risker.risker_id());
+    ASSERT_EQ(body.equipment_infos_size(), 3);
+    for (int piece = 0; piece < 3; ++piece) {
+      EXPECT_EQ(body.equipment_infos(piece).config_id(), 1000 + risker.career() * 10 + piece + 1);
+      EXPECT_EQ(body.equipment_infos(piece).equipment_id(), risker.risker_equip_id(piece));
+    }
+  }
+
+  seed.With([](Context& context) { PushRisker(context, AddRisker(context, 1)); });
+  const auto worn = ada.Pushes<proto::Task_PeopleEquipmentBody>();
+  ASSERT_EQ(worn.size(), 1);
+  EXPECT_TRUE(worn[0].people_equipment_bodys().wear_off());
+  EXPECT_EQ(worn[0].people_equipment_bodys().equipment_infos_size(), 3);
+}
+
 TEST_F(CityRules, NeitherTheVillageNorSeededBuildingsOverlap) {
   for (int i = 0; i < 12; ++i) seed.Building(kTownHall);
   seed.With([](Context& context) {

@@ -107,6 +107,14 @@ void PushRisker(Context& context, const proto::RiskerInfo& risker) {
   proto::Task_RiskerInfo task;
   *task.add_risker_info() = risker;
   context.Push(task);
+  // And what it wears; the flag marks pieces that are put on.
+  for (const proto::PeopleEquipmentBody& body : context.player.equipment_bodies()) {
+    if (body.risker_id() != risker.risker_id()) continue;
+    proto::Task_PeopleEquipmentBody worn;
+    *worn.mutable_people_equipment_bodys() = body;
+    worn.mutable_people_equipment_bodys()->set_wear_off(true);
+    context.Push(worn);
+  }
 }
 
 int32_t ValueOf(const proto::RiskerInfo& risker, proto::RiskerPropertyType type) {
