@@ -37,6 +37,9 @@ void CamDepthWaterAgent::CreateDepthCam() {
   gameAssistCam->clear = ClearMode::kColor;
   gameAssistCam->target = MakeShared<RenderTexture>(gameMainCam->PixelSize(), TargetFormat::kDepth);
   gameAssistCam->culling_mask = LayerMask::Of({CamDepthWaterConfig::depthCamCulLayerName});
+  // Depth alone needs neither.
+  gameAssistCam->shadows = false;
+  gameAssistCam->antialias = false;
   gameAssistCam->depth = gameMainCam->depth - 1;
 }
 
