@@ -23,7 +23,16 @@ Shared<TreeNode> TryToLoadTreeFile(const std::string& path) {
 
 }  // namespace
 
-void TreeLibrary::InitTrees() { LoadStore(Utility::ReadBinaryFileInStreamingAsset(kStoreFile).value_or("")); }
+// Without a readable store, every tree is read from its XML.
+void TreeLibrary::InitTrees() {
+  try {
+    LoadStore(Utility::ReadBinaryFileInStreamingAsset(kStoreFile).value_or(""));
+  } catch (const std::exception& error) {
+    Debuger::LogError(fmt::format("{}: the stored trees cannot be read, so each is read from its XML", kStoreFile));
+    Debuger::LogException(error);
+    trees_.clear();
+  }
+}
 
 void TreeLibrary::LoadStore(const std::string& bytes) {
   decltype(trees_) stored;

@@ -7,6 +7,7 @@
 #include "game/ai/data/tree_store.h"
 #include "game/ai/tree_fixture.h"
 #include "game/ai/tree_library.h"
+#include "support/engine/temp_folder.h"
 
 namespace test {
 namespace {
@@ -138,6 +139,18 @@ TEST_F(TreeData, TheLibraryFindsTreesInAnyCaseAndPrefersTheStore) {
   EXPECT_FALSE(library.LoadTreeByName("Nobody.xml"));
   EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("AI/Nobody.xml")));
   EXPECT_THROW(library.LoadStore(StoreOf(nullptr, "a") + StoreOf(nullptr, "A")), ai::TreeError);
+}
+
+TEST_F(TreeData, AnUnreadableStoreIsLoggedAndTheXmlTreesServe) {
+  WriteAsset("AI/Guard.xml", "<Roll/>");
+  TempFolder content;
+  engine::SaveFile(content.Path() / "AITrees.bin", StoreOf(nullptr, "a") + StoreOf(nullptr, "A"));
+  const engine::FilePath real = std::exchange(engine::Global<engine::Folders>().content, content.Path());
+  ai::TreeLibrary library;
+  library.InitTrees();
+  engine::Global<engine::Folders>().content = real;
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("AITrees.bin")));
+  EXPECT_TRUE(library.LoadTreeByName("Guard.xml").As<ai::TreeNodeRoll>());
 }
 
 TEST_F(TreeData, TheGamesOwnTreesAreSpeltRightAndBuild) {
