@@ -1,13 +1,17 @@
+#include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
+#include "game/avatar/avatar_character.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/castle_risker_view.h"
 #include "game/core/ext/conversions.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/sim/skills/magic_data.h"
 #include "server/rule.h"
@@ -226,6 +230,26 @@ TEST_F(CastleEntry, SkillsAreReadOnceUntilTheDebuggerAttaches) {
   EXPECT_EQ(Views().GetMagicByKey("RISKER_DEATH"), magic);
   Gate().Attach(nullptr);
   EXPECT_NE(Views().GetMagicByKey("Risker_Death"), magic);
+}
+
+TEST_F(CastleEntry, AnAdventurerWhoComesBackToLifeGetsUp) {
+  player.EnterCastle("ada");
+  const Shared<RiskerInfoData> info = PlayerDataManager::S().AllRisker().at(1);
+  const Ref<CastleRiskerView> view =
+      Views().FindOne<CastleRiskerView>([&](const auto& each) { return each.Id() == info->ID(); });
+  const Ref<AvatarCharacter> avatar = view->GetNode().GetInTree<AvatarCharacter>();
+  const auto body = [&] { return avatar->BodyAnimator()->CurrentState(); };
+  const int32_t hp = sim::GetValueByType(info->Info(), proto::MaxHp);
+  for (const auto& [state, life, dead] :
+       {std::tuple(proto::RST_DEAD, 0, true), std::tuple(proto::RST_Working, hp, false),
+        std::tuple(proto::RST_Rest, hp, false)}) {
+    info->MutableInfo().set_risker_state(state);
+    const sim::PropertyValues properties = sim::PropertiesOf({{proto::Hp, life}, {proto::MaxHp, hp}});
+    Gate().Simulater->UpdateRisker(info, true, false, &properties);
+    EXPECT_EQ(avatar->GetBool("Ani_Dead"), dead) << proto::RiskerStateType_Name(state);
+    StepSeconds(3);
+    EXPECT_EQ(body() == "Base Layer.Dead", dead) << proto::RiskerStateType_Name(state) << " " << body();
+  }
 }
 
 TEST_F(CastleEntry, AFinishedUpgradeSwapsTheModelAndKeepsItsTurn) {
