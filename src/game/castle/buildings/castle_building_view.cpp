@@ -44,6 +44,8 @@ constexpr float kBalloonGrowSeconds = 3;
 constexpr float kLeastBalloonScale = 0.1f;
 constexpr float kReadyBalloonHeight = 5;
 constexpr float kShineSpeed = 6;
+constexpr float kRefreshSeconds = 2;
+constexpr float kGoldHeight = 7, kLowGoldHeight = 6.5f;
 constexpr float kDustSeconds = 3;
 constexpr float kRoadSearchRadius = 10;
 
@@ -294,6 +296,18 @@ void CastleBuildingView::SetLevelEnable(bool enable, bool completed, float time_
   KillTweens(*balloon_);
   balloon_->SetLocalScale(Vec3(std::lerp(1.f, kLeastBalloonScale, growing / kBalloonGrowSeconds)));
   if (left > 0) TweenScale(*balloon_, Vec3(1), growing).SetEase(Ease::kLinear).SetDelay(left - growing);
+}
+
+void CastleBuildingView::DelayRefresh() { StartCoroutine(*this, RefreshInfo(this)); }
+
+Coroutine CastleBuildingView::RefreshInfo(Ref<CastleBuildingView> view) {
+  co_await Seconds(kRefreshSeconds);
+  view->SetInfo(view->DataInfo);
+}
+
+Vec3 CastleBuildingView::GoldModelTop() const {
+  const float height = Building().Get<BoxCollider>() ? kLowGoldHeight : kGoldHeight;
+  return {size_.X * kCellSide * 0.5f, height, size_.Y * kCellSide * 0.5f};
 }
 
 void CastleBuildingView::PlayConstructCompleted() {

@@ -27,6 +27,8 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   bool CanMove() const;
   void ChangeMat(proto::DaySubType type);
   void PlayConstructCompleted();
+  // Binds the record again two seconds from now.
+  void DelayRefresh();
   // Whether there is something to collect from it now.
   bool HasProduct(const BuildingInfoData& build) const;
   // A shop that sells goods rather than earning gold.
@@ -59,6 +61,9 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   // Where the tips over it hang.
   Vec3 WorldTop() const;
   Vec3 GetPosition() const override { return WorldCenter(); }
+  // Where the reward icon stands over it, in its own space.
+  Vec3 GoldModelTop() const;
+  Quat BuildRotation() const { return Building().LocalRotation(); }
   CellRect Rect() const override;
 
   int64_t BuildID() const override;
@@ -80,6 +85,8 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   // While it is edited: the larger box that catches a finger, the cube over its cells, and the cells.
   Ref<Node> appendBox, buildingCube;
   Ref<TapPointDrawer> drawer;
+  // The gate has it selected.
+  bool IsSelected = false;
 
  private:
   Box3 GroundBounds() const;
@@ -93,6 +100,7 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   // Times are in seconds: the length of the work, and how much of it has passed.
   void SetLevelEnable(bool enable, bool completed, float time_to_end, float cur);
   void OnCompletedWork();
+  static Coroutine RefreshInfo(Ref<CastleBuildingView> view);
 
   Ref<Node> balloon_;
   bool awaits_end_ = false;
