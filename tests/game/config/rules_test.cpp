@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/commission/commission_manager.h"
 #include "game/config/formula/formula.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/formual_manager.h"
@@ -10,6 +11,7 @@
 #include "game/config/tables/story_rows.h"
 #include "game/config/tables/system_rows.h"
 #include "game/data/store_fixture.h"
+#include "game/story/story_manager.h"
 
 namespace test {
 namespace {
@@ -64,6 +66,16 @@ TEST_F(RuleQueries, TheTwoConditionQueriesJudgeEachType) {
   Store().AreaInfos[4].set_area_status(proto::AS_LOCK);
   UAppliaction::S().TryToAddKey("A", "a {0}");
   UAppliaction::S().TryToAddKey("B", "b {0} {1}");
+  tables->Set<row::QuestBase>(R"([{"ID": 11, "Name": "A", "Target": "Recruit", "TargetParam": [0]},
+                                  {"ID": 12, "Name": "A", "Target": "Recruit", "TargetParam": [5]},
+                                  {"ID": 13, "Name": "A", "Target": "Recruit"}])");
+  for (const int32_t quest : {11, 12}) {
+    StoryManager::S().UpdateStoryInfo(Make<proto::QuestInfo>("id: {0} config_id: {0} status: QST_Doing", quest));
+  }
+  for (const auto& [id, status] : {std::pair{5, "CST_SUCCESS"}, {6, "CST_SUCCESS_NotReward"}}) {
+    CommissionManager::S().UpdateCommission(
+        Make<proto::CommissionInfo>("id: {0} config_id: {0} type: CT_Life_Commission status: {1}", id, status), true);
+  }
   struct Case {
     std::string types, a, b, tip_keys;
     bool matches, is_shown_as_met;
@@ -76,7 +88,16 @@ TEST_F(RuleQueries, TheTwoConditionQueriesJudgeEachType) {
       {"1", "5", "0", R"("-1")", false, false},
       {"2", "3", "0", R"("B")", true, true},
       {"2", "103", "0", R"("B")", false, false, "b 2 House"},
+      {"7", "5", "2", R"("A")", true, true},
+      {"7", "5", "0", R"("A")", false, false, "a {0}"},
+      {"7", "6", "2", R"("A")", false, false, "a {0}"},
       {"8", "1", "0", R"("")", false, false},
+      {"8", "11", "0", R"("B")", true, true},
+      {"8", "12", "0", R"("B")", false, false, "b 12 a {0}"},
+      {"8", "13", "0", R"("B")", false, false},
+      {"9", "12", "0", R"("A")", true, true},
+      {"9", "13", "0", R"("")", false, false},
+      {"27", "5", "0", R"("A")", false, true, "", 1},
       {"1, 8", "1, 1", "0, 0", R"("A", "A")", true, true},
       {"12", "3", "1", R"("A")", true, true},
       {"12", "3", "2", R"("A")", false, false, "a {0}"},

@@ -64,6 +64,21 @@ TEST_F(StoreAndServer, TwoRestsThatEndInOneHouseSendOneQuery) {
   EXPECT_THAT(queries[0].building_id(), ElementsAre(50));
 }
 
+TEST_F(StoreAndServer, ACheckWhoseQueryALostConnectionTookGoesOn) {
+  Rest(1, 50);
+  server.Hold<proto::C2S_QueryRiskerRest>();
+  StepSeconds(3);
+  ASSERT_EQ(server.Requests<proto::C2S_QueryRiskerRest>().size(), 1);
+  server.DropConnections();
+  server.Release();
+  StepSeconds(8);
+  Rest(2, 51);
+  StepSeconds(4);
+  const auto queries = server.Requests<proto::C2S_QueryRiskerRest>();
+  EXPECT_TRUE(std::ranges::any_of(queries, [](const auto& query) { return Contains(query.building_id(), 51); }));
+  log.TakeErrors();  // the server has neither house
+}
+
 TEST_F(StoreAndServer, NothingIsCheckedDuringAVisit) {
   CruiseMgr::S().MarkVisitBegun(2);
   Rest(1, 50);

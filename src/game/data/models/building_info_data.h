@@ -33,7 +33,11 @@ class UnknownBuildingError : public std::runtime_error {
 // One building of the city: the server's record, joined with its rows, its production lines and its log.
 class BuildingInfoData {
  public:
-  using ProductionLines = tsl::ordered_map<int32_t, proto::BuildingProductionInfo>;
+  // Kept in a vector, which a building without lines does not allocate.
+  using ProductionLines =
+      tsl::ordered_map<int32_t, proto::BuildingProductionInfo, std::hash<int32_t>, std::equal_to<int32_t>,
+                       std::allocator<std::pair<int32_t, proto::BuildingProductionInfo>>,
+                       std::vector<std::pair<int32_t, proto::BuildingProductionInfo>>>;
 
   // Both throw UnknownBuildingError; the model then stays as it was.
   explicit BuildingInfoData(const proto::BuildingInfo& info);

@@ -55,6 +55,8 @@ void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int6
   ClearPlayerData();
   state_->is_visited_city = city.player_id() != city.owner_id();
   SetRoleInfo(city.role_info());
+  state_->buildings.reserve(city.building_infos_size());
+  state_->riskers.reserve(city.risker_info_size());
   UpdateBuildings(city.building_infos());
   for (const auto& risker : city.risker_info()) AddRiskerInfo(risker);
   for (const auto& rest : city.risker_rest_info()) UpdateRoomData(rest);
