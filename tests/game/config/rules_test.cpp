@@ -72,6 +72,7 @@ TEST_F(RuleQueries, TheTwoConditionQueriesJudgeEachType) {
   for (const int32_t quest : {11, 12}) {
     StoryManager::S().UpdateStoryInfo(Make<proto::QuestInfo>("id: {0} config_id: {0} status: QST_Doing", quest));
   }
+  tables->Set<row::LabourCommission>(R"([{"ID": 5}, {"ID": 6}])");
   for (const auto& [id, status] : {std::pair{5, "CST_SUCCESS"}, {6, "CST_SUCCESS_NotReward"}}) {
     CommissionManager::S().UpdateCommission(
         Make<proto::CommissionInfo>("id: {0} config_id: {0} type: CT_Life_Commission status: {1}", id, status), true);
@@ -94,9 +95,9 @@ TEST_F(RuleQueries, TheTwoConditionQueriesJudgeEachType) {
       {"8", "1", "0", R"("")", false, false},
       {"8", "11", "0", R"("B")", true, true},
       {"8", "12", "0", R"("B")", false, false, "b 12 a {0}"},
-      {"8", "13", "0", R"("B")", false, false},
+      {"8", "13", "0", R"("B")", false, false, "b 13 a {0}"},
       {"9", "12", "0", R"("A")", true, true},
-      {"9", "13", "0", R"("")", false, false},
+      {"9", "13", "0", R"("")", false, false, "NULL"},
       {"27", "5", "0", R"("A")", false, true, "", 1},
       {"1, 8", "1, 1", "0, 0", R"("A", "A")", true, true},
       {"12", "3", "1", R"("A")", true, true},
