@@ -1,5 +1,9 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/data/player_data_manager.h"
+#include "game/env/quality/quality_setting_manager.h"
 #include "game/ui/windows/ui_cost_message_box.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_message_box.h"
@@ -125,6 +129,55 @@ TEST_F(CommonWindows, ShortGoodsAreBoughtWithDiamondsOnlyWhenThereAreEnough) {
   procedure.Execute();
   EXPECT_EQ(codes.back(), Procedure::ErrorCode::AssetsEnough);
   EXPECT_FALSE(player.IsShown("UUIAssetNotEnoughTip"));
+}
+
+Ref<UICostMessageBox> ShowAsPage(RTMaskType picture) {
+  const Ref<UICostMessageBox> page = UUIManager::S().TryToCreateWindow<UICostMessageBox>();
+  page->RTType = picture;
+  page->SetCostInfo("Repair the mill", "Repair", {}, {}).ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
+  return page;
+}
+
+TEST_F(CommonWindows, AMaskedPageLiesOverAPictureOfTheRestingScene) {
+  player.EnterCastle("ada");
+  QualitySettingManager::GetInstance().CurQualityLevel = 3;
+  UUIManager::S().InitRenderCameraSnap();
+  const Ref<Camera> scene = CastleCameraControllor::MainCamera();
+  ASSERT_TRUE(scene);
+
+  ShowAsPage(RTMaskType::WholeType);
+  player.WaitUntil("the scene camera rests", [&] { return !scene->IsEnabled(); });
+  EXPECT_TRUE(player.IsShown("UICostMessageBox/__MAKS"));
+  EXPECT_EQ(UUIManager::S().MainSnap()->Size(), Screen::Size());
+  player.Screenshot("masked_page");
+  player.Tap("UICostMessageBox/Close");
+  player.WaitUntilGone("UICostMessageBox");
+  EXPECT_TRUE(scene->IsEnabled());
+  EXPECT_FALSE(scene->target);
+
+  // Without the quality for it, a page with a hole shows the live scene.
+  QualitySettingManager::GetInstance().CurQualityLevel = 1;
+  ShowAsPage(RTMaskType::HoleType);
+  player.WaitFor("UICostMessageBox/BtnSure");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UICostMessageBox/__MAKS"));
+  EXPECT_TRUE(scene->IsEnabled());
+}
+
+TEST_F(CommonWindows, TheScreenFadesToBlackAndBackAndATapLeavesARing) {
+  player.EnterCastle("ada");
+  const Ref<Image> black = UUIManager::S().BackImage();
+  bool faded = false;
+  UUIManager::S().ShowBlackMask(0.5f, [&] { faded = black->GetColor().a == 1; }, 0.5f);
+  player.WaitUntil("the screen has gone black", [&] { return faded; });
+  player.WaitUntil("the black is gone", [&] { return !black->GetNode().IsActive(); });
+
+  UUIManager::S().AddClickEffect(Vec3(Vec2(Screen::Size() / 2), 0));
+  const Ref<Node> ring = FindChild<Node>(UUIManager::S().Top(), "clickeff_ui_screen");
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(Vec2(ring->LocalPosition()), Vec2(0));
+  StepSeconds(2);
+  EXPECT_FALSE(ring);
 }
 
 }  // namespace

@@ -7,15 +7,11 @@
 
 namespace game {
 
-void UUIManager::InitRenderCameraSnap() { Unbuilt(); }
 int UUITipDrawer::DrawBuildLevelUp(int, Vec3, const Shared<BuildingInfoData>&, CastleBuildingView&) {
   return Unbuilt<int>();
 }
 int UUITipDrawer::DrawProcessState(int, int64_t, int64_t, bool, ProcessViewType, TimeSpan, TimeSpan, int64_t, Vec3) {
   return Unbuilt<int>();
 }
-
-void UUIWindow::TryToAddMask() { Unbuilt(); }
-void UUIWindow::ResetMask() { Unbuilt(); }
 
 }  // namespace game

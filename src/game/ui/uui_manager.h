@@ -163,6 +163,16 @@ class UUIManager : public XSingleton<UUIManager> {
 
   // Makes the texture into which the scene is drawn as a backdrop.
   void InitRenderCameraSnap();
+  // The device is good enough for full-size backdrops and the filters of hole pictures.
+  static bool IsPostProcessing();
+  // Shared by every backdrop, so the newest picture shows in all of them.
+  const Shared<RenderTexture>& MainSnap() const { return main_snap_; }
+  // Takes a picture of the scene into `MainSnap`, and calls back once it is there.
+  void TryRendererCameraSnap(RTMaskType type, UIAction callback);
+  // Fades to black, waits `pre_dur`, calls back, waits `post_dur` and fades back, in seconds.
+  void ShowBlackMask(float pre_dur, UIAction callback, float post_dur);
+  // Where the player tapped the scene, in pixels.
+  void AddClickEffect(Vec3 screen_position);
 
   void OnCreated() override;
   void OnUpdate() override;
@@ -211,7 +221,13 @@ class UUIManager : public XSingleton<UUIManager> {
   void OnRender(const UUITip& tip, Node& root);
   void SweepTips();
 
+  Coroutine TakeWholePicture();
+  Coroutine TakeHolePicture();
+  Coroutine FadeBlackMask(float pre_dur, UIAction callback, float post_dur);
+
   std::unique_ptr<UIRoot> root_;
+  Shared<RenderTexture> main_snap_;
+  UIAction on_take_snap_finish_;
   // Oldest first, and at most one of a class.
   std::vector<Owned<UUIWindow>> windows_;
   Windows navigation_;

@@ -8,6 +8,8 @@ namespace game {
 class UIBuildingView : public UUIAutoGenWindow {
  public:
   static void ShowNavigation(int64_t building_id);
+  // The configuration id of the building that it shows.
+  int32_t GetBuildingDataID() const;
 };
 
 }  // namespace game

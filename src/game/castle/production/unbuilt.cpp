@@ -6,6 +6,7 @@
 namespace game {
 
 void UIBuildingView::ShowNavigation(int64_t) { Unbuilt(); }
+int32_t UIBuildingView::GetBuildingDataID() const { return Unbuilt<int32_t>(); }
 
 CityPromoteCom::CityPromoteCom(CastleGate& gate) { Unbuilt(); }
 void CityPromoteCom::Init(int32_t city_grade) { Unbuilt(); }

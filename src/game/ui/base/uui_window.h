@@ -132,6 +132,8 @@ class UUIWindow : public UUIElement {
   std::optional<float> auto_close_from_;
   bool hide_main_cam_ = false;
   Ref<Camera> main_camera_;
+  // The picture of the scene behind the content, while the window is shown with a mask.
+  Ref<Node> mask_obj_;
 };
 
 // The base of nearly every window: it hides or greys the parts that belong to features that are still locked.

@@ -1,0 +1,2 @@
+<!-- The scene as it is usually seen. -->
+<Profile/>
