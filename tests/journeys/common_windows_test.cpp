@@ -8,6 +8,8 @@
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_message_box.h"
 #include "game/ui/windows/uui_message_box_frame.h"
+#include "game/ui/windows/uui_resources_get.h"
+#include "server/rules/goods.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -178,6 +180,41 @@ TEST_F(CommonWindows, TheScreenFadesToBlackAndBackAndATapLeavesARing) {
   EXPECT_EQ(Vec2(ring->LocalPosition()), Vec2(0));
   StepSeconds(2);
   EXPECT_FALSE(ring);
+}
+
+TEST_F(CommonWindows, GainsPopUpOneAfterAnotherAndFlyToTheTopBar) {
+  player.EnterCastle("ada");
+  const int64_t wood = Owned(kWood);
+  server.Seed("ada").With([](server::Context& context) { server::Reward(context, {{kWood, 2}, {kGold, 50}}); });
+  player.WaitFor("UUIResourcesGet/IconResources");
+  StepSeconds(0.2);
+  const auto shown = [&] {
+    int count = 0;
+    for (const Ref<Node>& view : player.Find("UUIResourcesGet/Node").Children()) count += view->IsActive();
+    return count;
+  };
+  EXPECT_EQ(shown(), 1);  // wood has the higher rank, and goes first
+  EXPECT_EQ(player.Text("UUIResourcesGet/Text"), "+2");
+  player.Screenshot("gains_pop_up");
+  StepSeconds(0.5);
+  EXPECT_EQ(shown(), 2);
+  player.Screenshot("gains_fly_off");
+  player.WaitUntilGone("UUIResourcesGet");
+  EXPECT_EQ(Owned(kWood), wood + 2);
+  EXPECT_EQ(player.Text("UIPlayerInfo/Currency_0000/Text"), "2,050");
+
+  // A second display that is asked for at once follows the first, and each calls back once.
+  std::string ends;
+  for (const char* end : {"first ", "second "}) {
+    google::protobuf::RepeatedPtrField<proto::Item> items;
+    proto::Item& item = *items.Add();
+    item.set_type(kStone);
+    item.set_diff(3);
+    UUIResourcesGet::Builder().SetRewardItemList(items).SetCallback([&ends, end] { ends += end; }).Build(false);
+  }
+  player.WaitUntil("both have shown", [&] { return ends == "first second "; });
+  player.WaitUntilGone("UUIResourcesGet");
+  EXPECT_EQ(ends, "first second ");
 }
 
 }  // namespace
