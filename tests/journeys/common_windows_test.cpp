@@ -1,14 +1,19 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/system_rows.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
 #include "game/ui/windows/ui_cost_message_box.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
+#include "game/ui/windows/uui_func_unlock.h"
 #include "game/ui/windows/uui_message_box.h"
 #include "game/ui/windows/uui_message_box_frame.h"
 #include "game/ui/windows/uui_resources_get.h"
+#include "game/ui/windows/uui_small_popups.h"
 #include "server/rules/goods.h"
 #include "support/game/journey.h"
 
@@ -215,6 +220,54 @@ TEST_F(CommonWindows, GainsPopUpOneAfterAnotherAndFlyToTheTopBar) {
   player.WaitUntil("both have shown", [&] { return ends == "first second "; });
   player.WaitUntilGone("UUIResourcesGet");
   EXPECT_EQ(ends, "first second ");
+}
+
+TEST_F(CommonWindows, AnOpenedFeatureIsCelebrated) {
+  player.EnterCastle("ada");
+  SystemOpenManager::S().ShowUnlockWindow(FindRow<row::Open>(kNewLandFeature));
+  player.WaitForText("New Land");
+  EXPECT_FALSE(player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable());
+  player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+  EXPECT_EQ(player.Text("UUIFuncUnlock/TextNewFunc"), "New feature!");
+  player.Screenshot("feature_unlocked");
+  player.Tap("UUIFuncUnlock/CloseBtn");
+  player.WaitUntilGone("UUIFuncUnlock");
+}
+
+TEST_F(CommonWindows, SmallPopupsAnswerAndLastAsLongAsTheyAreWanted) {
+  player.EnterCastle("ada");
+  std::string answers;
+  const Ref<UINormalTip> tip = UUIManager::S().TryToCreateWindow<UINormalTip>();
+  const auto note = [&](const char* what) {
+    return [&answers, what](const UINormalTip::Arguments& arguments) {
+      answers += fmt::format("{}{} ", what, std::any_cast<int>(arguments.at(0)));
+    };
+  };
+  tip->SetTip("Feast", "Hold a feast tonight?", note("yes"), note("no"), {7});
+  tip->ShowAsConfirm();
+  player.Screenshot("normal_tip");
+  player.Tap("UINormalTip/BtnNo");
+  player.WaitUntilGone("UINormalTip");
+  EXPECT_EQ(answers, "no7 ");
+
+  // The frames for which the circle showed while it was confirmed in that many, and whether it is gone after them.
+  const auto press = [&](int frames) {
+    const Ref<UUILongPressCircle> circle = UUIManager::S().TryToCreateWindow<UUILongPressCircle>();
+    circle->ShowCircle(Vec3(200, 200, 0));
+    circle->ShowAsConfirm();
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
+      if (circle) circle->SetIsShow();
+      Step();
+      shown += circle && circle->IsVisable();
+    }
+    Step(3);
+    return std::pair(shown, !circle || !circle->IsVisable());
+  };
+  EXPECT_EQ(press(5), std::pair(5, true));  // and gone at the first frame without a confirmation
+  const auto [held, gone] = press(60);
+  EXPECT_TRUE(gone);
+  EXPECT_LT(held, 30);  // the ring fills in 0.8 s, and then it closes however long it is held
 }
 
 }  // namespace
