@@ -270,5 +270,28 @@ TEST_F(CommonWindows, SmallPopupsAnswerAndLastAsLongAsTheyAreWanted) {
   EXPECT_LT(held, 30);  // the ring fills in 0.8 s, and then it closes however long it is held
 }
 
+TEST_F(CommonWindows, FitEveryScreenInBothLanguages) {
+  server.Seed("ada").Item(kWood, 2).Diamonds(0);
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    Procedure procedure({});
+    procedure.SetConsumeAssets({{kWood, 5}, {kStone, 900}, {kCrystal, 3}});
+    procedure.Execute();
+    player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768)}) {
+      Screen::SetSize(size);
+      player.Screenshot(fmt::format("asset_not_enough_{}_{}", language, size.x));
+    }
+    player.Tap("UUIAssetNotEnoughTip/BtnSure");
+    player.Screenshot(fmt::format("diamonds_not_enough_{}", language));
+    player.Tap("UUISingleIconTip/Close");
+    SystemOpenManager::S().ShowUnlockWindow(FindRow<row::Open>(kPromotionFeature));
+    player.WaitFor("UUIFuncUnlock/TextFuncDescribe");
+    player.Screenshot(fmt::format("feature_unlocked_{}", language));
+  }
+}
+
 }  // namespace
 }  // namespace test

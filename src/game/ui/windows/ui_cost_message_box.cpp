@@ -124,8 +124,8 @@ void UICostMessageBox::CostRow::UpdateItemCount() {
   const bool enough = consume_num <= owned;
   get->GetNode().SetActive(!enough);
   satisfy->SetActive(enough);
-  SetText(count, enough ? fmt::format("{}/{}", owned, consume_num)
-                        : fmt::format("<color=red>{}</color>/{}", owned, consume_num));
+  SetText(count, enough ? fmt::format("{0}/{1}", owned, consume_num)
+                        : fmt::format("<color=red>{0}</color>/{1}", owned, consume_num));
 }
 
 void UICostMessageBox::CostRow::OnBtnGetClick() {

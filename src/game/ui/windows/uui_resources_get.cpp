@@ -270,7 +270,7 @@ UUIResourcesGet::AssetView UUIResourcesGet::CreateItem(int32_t item_id, int32_t 
     icon->SetSprite(ResourcesManager::S().LoadIcon(*view.itemData));
   }
   const Ref<Text> text = game::FindChild<Text>(view.node, "Text");
-  SetText(text, fmt::format("+{}", count));
+  SetText(text, fmt::format("+{0}", count));
   text->GetNode().SetActive(count > 0);
   view.node->SetActive(false);
   return view;
