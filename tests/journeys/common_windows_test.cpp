@@ -293,5 +293,23 @@ TEST_F(CommonWindows, FitEveryScreenInBothLanguages) {
   }
 }
 
+TEST_F(CommonWindows, AListOfItemsShowsWithItsTextsAndButton) {
+  player.EnterCastle("ada");
+  int taken = 0;
+  const Ref<UUICommonItemListDisplay> window = UUIManager::S().TryToCreateWindow<UUICommonItemListDisplay>();
+  window->SetTitle("Harvest");
+  window->SetDescTop("The fields gave");
+  window->SetDescBottom("Take it all to the warehouse?");
+  window->SetItemList({kWheat, kCarrot}, {12, 5});
+  window->SetButton("Take", [&] { ++taken; }, true);
+  window->ShowAsConfirm();
+  EXPECT_EQ(player.Text("UUICommonItemListDisplay/ContentItem2_0001/ContentNum"), "5");
+  player.Screenshot("item_list_display");
+  player.Tap("UUICommonItemListDisplay/BtnSure");
+  EXPECT_EQ(taken, 1);
+  player.Tap("UUICommonItemListDisplay/Close");
+  player.WaitUntilGone("UUICommonItemListDisplay");
+}
+
 }  // namespace
 }  // namespace test

@@ -6,7 +6,9 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/castle/production/common_collection_tip.h"
 #include "game/core/res/resources_manager.h"
+#include "game/items/ui_common_item_list_display.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,8 @@ REGISTER_WINDOW(UINormalTip);
 REGISTER_WINDOW(UUILongPressCircle);
 REGISTER_WINDOW(UIBlackMask);
 REGISTER_WINDOW(UIBlackSide);
+REGISTER_WINDOW(UUICommonCollect);
+REGISTER_WINDOW(UUICommonItemListDisplay);
 
 void UINormalTip::SetTip(std::string_view title, std::string_view content, VoidYesCallBack yes, VoidNoCallBack no,
                          Arguments parars) {
@@ -98,5 +102,39 @@ void UIBlackSide::OnShow() {
   UUIAutoGenWindow::OnShow();
   GetRootCanvas()->SetSortingOrder(kBlackSideOrder);
 }
+
+void UUICommonCollect::ShowCollectTip(int32_t item_id, int32_t storage_num_delta, Vec2 screen_pos) {
+  Ref<UUICommonCollect> window = UUIManager::S().GetUIWindow<UUICommonCollect>();
+  if (!window) {
+    window = UUIManager::S().TryToCreateWindow<UUICommonCollect>();
+    if (!window) return;
+    window->ShowWindow();
+  }
+  window->Collect(item_id, storage_num_delta, screen_pos);
+}
+
+void UUICommonCollect::Collect(int32_t item_id, int32_t storage_num_delta, Vec2 screen_pos) {
+  collect_tip_->Collect(item_id, storage_num_delta, screen_pos);
+}
+
+void UUICommonCollect::InitModel() {
+  collect_tip_ = root_->GetOrAdd<CommonCollectionTip>();
+  collect_tip_->onTipCallback = [this] { OnTipFinish(); };
+}
+
+void UUICommonItemListDisplay::InitModel() {
+  cont_->SetOnClick([this] { HideWindow(); });
+}
+
+void UUICommonItemListDisplay::SetItemList(const std::vector<int32_t>& ids, const std::vector<int32_t>& counts) {
+  cont_->SetScrollItemList(ids, counts);
+}
+void UUICommonItemListDisplay::SetTitle(std::string_view title) { cont_->SetTitle(title); }
+void UUICommonItemListDisplay::SetDescTop(std::string_view desc) { cont_->SetDescTop(desc); }
+void UUICommonItemListDisplay::SetDescBottom(std::string_view desc) { cont_->SetDescBottom(desc); }
+void UUICommonItemListDisplay::SetButton(std::string_view label, UIAction click, bool interactable) {
+  cont_->SetButton(label, std::move(click), interactable);
+}
+void UUICommonItemListDisplay::HideButtonSure() { cont_->HideButtonSure(); }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 
 namespace game {
 
+class CommonCollectionTip;
+class UICommonItemListDisplay;
+
 // A question with a yes and a no, each of which runs its callback with the arguments that came with the question.
 class UINormalTip : public UUIAutoGenWindow {
  public:
@@ -71,6 +74,40 @@ class UIBlackSide : public UUIAutoGenWindow {
 
  protected:
   void OnShow() override;
+};
+
+// The host of the animation of a collected item that flies into the warehouse; it hides when the animation ends.
+class UUICommonCollect : public UUIAutoGenWindow {
+ public:
+  // Opens the window if it is not open, and starts one more flight from that point of the screen.
+  static void ShowCollectTip(int32_t item_id, int32_t storage_num_delta, Vec2 screen_pos);
+  void Collect(int32_t item_id, int32_t storage_num_delta, Vec2 screen_pos);
+
+ protected:
+  void InitModel() override;
+
+ private:
+  void OnTipFinish() { HideWindow(); }
+
+  Ref<CommonCollectionTip> collect_tip_;
+  Control<Node> root_{this, "root"};
+};
+
+// A window round the display of a list of items.
+class UUICommonItemListDisplay : public UUIAutoGenWindow {
+ public:
+  void SetItemList(const std::vector<int32_t>& ids, const std::vector<int32_t>& counts);
+  void SetTitle(std::string_view title);
+  void SetDescTop(std::string_view desc);
+  void SetDescBottom(std::string_view desc);
+  void SetButton(std::string_view label, UIAction click, bool interactable);
+  void HideButtonSure();
+
+ protected:
+  void InitModel() override;
+
+ private:
+  Control<UICommonItemListDisplay> cont_{this, "Cont"};
 };
 
 }  // namespace game
