@@ -55,6 +55,10 @@ void LayoutElement::SetMinSize(Vec2 size) {
   if (std::exchange(min_size_, size) != size) MarkLayoutStale(Rect());
 }
 
+void LayoutElement::SetMaxSize(Vec2 size) {
+  if (std::exchange(max_size_, size) != size) MarkLayoutStale(Rect());
+}
+
 float LayoutElement::Limit(int axis, float length) const {
   if (max_size_[axis] >= 0) length = std::min(length, max_size_[axis]);
   return std::max(length, min_size_[axis]);

@@ -22,6 +22,8 @@ class LayoutElement final : public UiComponent {
   void SetPreferredHeight(float height) { SetPreferredSize({preferred_size_.x, height}); }
   Vec2 MinSize() const { return min_size_; }
   void SetMinSize(Vec2 size);
+  Vec2 MaxSize() const { return max_size_; }
+  void SetMaxSize(Vec2 size);
   float Limit(int axis, float length) const;
 
   void OnEnabled() override;

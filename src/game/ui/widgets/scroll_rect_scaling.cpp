@@ -1,0 +1,132 @@
+#include "game/ui/widgets/scroll_rect_scaling.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/time.h"
+#include "game/core/log/debuger.h"
+#include "game/ui/input/gestures.h"
+
+namespace game {
+namespace {
+
+constexpr int kMeasured = -1, kMeasureOnFrame = 2;
+constexpr float kLimitOvershoot = 10;
+
+// To three decimals, a tie to even.
+float RoundTo3(float value) { return std::nearbyint(value * 1000) / 1000; }
+
+}  // namespace
+
+REGISTER_COMPONENT(ScrollRectScaleChildern);
+REGISTER_COMPONENT(ScrollRectScaleItem);
+REGISTER_COMPONENT(ScrollRectUtility);
+
+void ScrollRectScaleChildern::Register(Ref<ScrollRectScaleItem> item) { Items.push_back(std::move(item)); }
+
+void ScrollRectScaleChildern::Unregister(Ref<ScrollRectScaleItem> item) { std::erase(Items, item); }
+
+void ScrollRectScaleChildern::OnStart() {
+  _screct = GetNode().Get<ScrollView>();
+  if (!_screct) return Debuger::LogError("ScrollRectScaleChildern needs a scroll view on its node");
+  if (!RtContent) RtContent = _screct->Content();
+  const Vec2 size = GetNode().Get<UiRect>()->Size();
+  _flgPos = {_screct->horizontal ? size.x / 2 : -1, _screct->vertical ? size.y / 2 : -1};
+}
+
+void ScrollRectScaleChildern::Measure() {
+  _childPos.clear();
+  for (const Ref<ScrollRectScaleItem>& item : Items) {
+    const Ref<UiRect> rect = item ? item->GetNode().Get<UiRect>() : nullptr;
+    _childPos.push_back(rect ? rect->AnchoredPosition() : Vec2(0));
+  }
+  _scaleAuto.assign(Items.size(), 0);
+  const Ref<UiRect> first = Items.empty() || !Items.front() ? nullptr : Items.front()->GetNode().Get<UiRect>();
+  _childSize = (first ? first->Size() : Vec2(0)) * DisRate;
+  _initInfoFlg = kMeasured;
+}
+
+void ScrollRectScaleChildern::OnUpdate() {
+  if (_initInfoFlg >= 0 && ++_initInfoFlg >= kMeasureOnFrame) Measure();
+  if (_initInfoFlg != kMeasured || _childPos.empty() || Items.empty() || !_screct || !RtContent) return;
+  if (const Ref<UiRect> first = Items.front() ? Items.front()->GetNode().Get<UiRect>() : nullptr) {
+    _childSize = first->Size() * DisRate;
+  }
+  const Vec2 c = RtContent->AnchoredPosition();
+  for (size_t i = 0; i < _childPos.size() && i < Items.size() && i < _scaleAuto.size(); ++i) {
+    const Ref<ScrollRectScaleItem>& item = Items[i];
+    if (!item || !item->ScaledTarget) continue;
+    const bool across = _screct->horizontal;
+    if (!across && !_screct->vertical) continue;
+    const float p = across ? c.x + _childPos[i].x : c.y + _childPos[i].y;
+    _scaleAuto[i] = UpdateItem(p, across ? _flgPos.x : _flgPos.y, *item->ScaledTarget, _scaleAuto[i]);
+  }
+}
+
+float ScrollRectScaleChildern::UpdateItem(float p, float f, UiRect& target, float v) const {
+  const float t = _childSize.x > 0 ? std::abs(p - f) / _childSize.x : 0;
+  const float a = v + (t - v) * std::min(1.f, Time::Delta() * ScaleRate);
+  const float scale = IsBlowUp ? 1 + ItemScale * (1 - std::sqrt(a)) : 1 / (1 + ItemScale * std::sqrt(a));
+  target.GetNode().SetLocalScale(Vec3(scale));
+  return RoundTo3(a);
+}
+
+void ScrollRectScaleItem::OnEnabled() {
+  if (manager) manager->Register(Ref(this));
+}
+
+void ScrollRectScaleItem::OnDisabled() {
+  if (manager) manager->Unregister(Ref(this));
+}
+
+void ScrollRectUtility::OnCreated() {
+  scrollView = GetNode().Get<ScrollView>();
+  if (!scrollView) return Debuger::LogError("ScrollRectUtility: the scroll view is null");
+  content = scrollView->Content();
+  scrollView->limit = ScrollLimit::kElastic;
+}
+
+void ScrollRectUtility::SetScrollRectUtil(Ref<ScrollRectUtility>, Vec3 target, float limit) {
+  dragLimitValue = limit;
+  isCentering = isEndDrag = true;
+  targetPos = target;
+}
+
+void ScrollRectUtility::OnBeginDrag(PointerEvent& event) {
+  if (!IsPrimaryPointer(event) || !content) return;
+  targetPos = Vec3(content->AnchoredPosition(), 0);
+  isCentering = false;
+}
+
+void ScrollRectUtility::OnDrag(PointerEvent& event) {
+  if (!IsPrimaryPointer(event)) return;
+  const Vec2 moved = event.delta / std::max(content ? content->RootCanvas()->ScaleFactor() : 1.f, 0.01f);
+  for (const int axis : {kAxisX, kAxisY}) {
+    const float next = targetPos[axis] + moved[axis];
+    targetPos[axis] = std::abs(next) > dragLimitValue ? std::copysign(dragLimitValue + kLimitOvershoot, next) : next;
+  }
+  isCentering = false;
+}
+
+void ScrollRectUtility::OnEndDrag(PointerEvent& event) {
+  if (!IsPrimaryPointer(event)) return;
+  isCentering = isEndDrag = true;
+}
+
+void ScrollRectUtility::OnUpdate() {
+  if (!isCentering || !content) return;
+  const float k = std::min(1.f, moveToCenterSpeed * Time::Delta());
+  Vec2 c = content->AnchoredPosition();
+  const Vec2 target(targetPos);
+  if (Dir == ScrollDir::Horizontal) {
+    c.x += (target.x - c.x) * k;
+    if (std::abs(c.x - target.x) < OffsetValue) isCentering = false;
+  } else if (Dir == ScrollDir::Vertical) {
+    c.y += (target.y - c.y) * k;
+    if (std::abs(c.y - target.y) < OffsetValue) isCentering = false;
+  } else if (isEndDrag) {
+    c += (target - c) * k;
+    if (std::abs(c.y - target.y) < OffsetValue && std::abs(c.x - target.x) < OffsetValue) isCentering = false;
+  }
+  content->SetAnchoredPosition(c);
+}
+
+}  // namespace game

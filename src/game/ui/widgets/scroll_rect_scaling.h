@@ -1,0 +1,88 @@
+// Scroll views whose items grow near the centre, and whose content may be dragged only so far from its rest place.
+#pragma once
+
+#include <vector>
+
+#include "game/ui/ext/nodes.h"
+
+namespace game {
+
+class ScrollRectScaleItem;
+
+// Scales the registered items by their distance from the view's centre, measured two frames after a `Reset`.
+class ScrollRectScaleChildern : public Component {
+ public:
+  void Register(Ref<ScrollRectScaleItem> item);
+  void Unregister(Ref<ScrollRectScaleItem> item);
+  // Measures the items again, two frames later.
+  void Reset() { _initInfoFlg = 0; }
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  std::vector<Ref<ScrollRectScaleItem>> Items;
+  Ref<UiRect> RtContent;
+  float ItemScale = 0.8f;
+  // The distance scale, in item sizes.
+  float DisRate = 3;
+  // Smoothing, per second.
+  float ScaleRate = 80;
+  // Enlarge near the centre, or shrink away from it.
+  bool IsBlowUp = true;
+  FIELDS(ItemScale, DisRate, ScaleRate, IsBlowUp)
+
+ private:
+  void Measure();
+  float UpdateItem(float p, float f, UiRect& target, float v) const;
+
+  Ref<ScrollView> _screct;
+  Vec2 _flgPos{0};
+  Vec2 _childSize{0};
+  std::vector<Vec2> _childPos;
+  int _initInfoFlg = 0;
+  std::vector<float> _scaleAuto;
+};
+
+class ScrollRectScaleItem : public Component {
+ public:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  Ref<ScrollRectScaleChildern> manager;
+  Ref<UiRect> ScaledTarget;
+  FIELDS(manager, ScaledTarget)
+};
+
+enum class ScrollDir { Horizontal, Vertical, HorAndVer };
+
+// Keeps a dragged content within `DragLimitValue` of its rest place, and eases it to a target after the drag.
+class ScrollRectUtility : public Component, public DragHandler {
+ public:
+  void SetScrollRectUtil(Ref<ScrollRectUtility> utility, Vec3 target, float limit);
+  bool IsCentering() const { return isCentering; }
+  float DragLimitValue() const { return dragLimitValue; }
+  float MoveToCenterSpeed() const { return moveToCenterSpeed; }
+  void MoveToCenterSpeed(float speed) { moveToCenterSpeed = speed; }
+  Vec3 TargetPos() const { return targetPos; }
+
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnBeginDrag(PointerEvent& event) override;
+  void OnDrag(PointerEvent& event) override;
+  void OnEndDrag(PointerEvent& event) override;
+
+  ScrollDir Dir = ScrollDir::HorAndVer;
+  float OffsetValue = 0.01f;
+  FIELDS(Dir, moveToCenterSpeed, dragLimitValue, OffsetValue)
+
+ private:
+  bool isCentering = false;
+  bool isEndDrag = false;
+  float moveToCenterSpeed = 6;
+  Ref<ScrollView> scrollView;
+  Ref<UiRect> content;
+  Vec3 targetPos{0};
+  float dragLimitValue = 40;
+};
+
+}  // namespace game
