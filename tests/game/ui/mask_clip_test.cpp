@@ -1,0 +1,51 @@
+#include "game/ui/widgets/ui_mask_clip.h"
+#include "ui_fixture.h"
+
+namespace test {
+namespace {
+
+class MaskClips : public UiTest {
+ protected:
+  MaskClips() {
+    view = UiRect::Create("View", Open<ProbeA>()->Root());
+    view->SetSize({400, 200});
+    const Ref<UiRect> content = UiRect::Create("Content", view->GetNode());
+    content->SetSize({400, 600});
+    content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    view->GetNode().Add<ScrollView>()->SetContent(content);
+    view->GetNode().Add<UIMaskClipParent>();
+    for (const float y : {-10.f, -110.f}) {
+      const Ref<UiRect> row = UiRect::Create("Row", content->GetNode());
+      row->SetAnchors({0.5f, 1}, {0.5f, 1});
+      row->SetPivot({0.5f, 1});
+      row->SetSize({300, 80});
+      row->SetAnchoredPosition({0, y});
+      clips.push_back(row->GetNode().Add<UIMaskClip>());
+    }
+    Step();
+  }
+
+  Ref<UiRect> view;
+  std::vector<Ref<UIMaskClip>> clips;
+};
+
+TEST_F(MaskClips, ClipToTheirViewportAndFollowItsScrolling) {
+  const Box2 viewport = view->ScreenBox();
+  const Vec4 first = clips[0]->ClipVector;
+  EXPECT_NEAR(first.y, clips[0]->Rect().ScreenBox().min.y, 0.5f);
+  EXPECT_NEAR(first.w, clips[0]->Rect().ScreenBox().max.y, 0.5f);
+  EXPECT_GE(first.x, viewport.min.x);
+
+  clips[1]->GetNode().SetActive(false);
+  view->GetNode().Get<ScrollView>()->SetNormalizedPosition(kAxisY, 0);  // to the bottom: both rows leave
+  Step();
+  EXPECT_GT(clips[0]->ClipVector.y, clips[0]->ClipVector.w);
+  const Vec4 hidden_before = clips[1]->ClipVector;
+  EXPECT_LT(hidden_before.y, hidden_before.w);  // not refreshed while disabled
+  clips[1]->GetNode().SetActive(true);
+  EXPECT_GT(clips[1]->ClipVector.y, clips[1]->ClipVector.w);
+}
+
+}  // namespace
+}  // namespace test
