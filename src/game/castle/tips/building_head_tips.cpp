@@ -1,0 +1,69 @@
+#include "game/castle/tips/building_head_tips.h"
+
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/windows/ui_association_leveup.h"
+#include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/ui/input/gestures.h"
+#include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/ui_cost_message_box.h"
+
+namespace game {
+
+REGISTER_TIP(UUILevelUp, "UUILevelUp");
+REGISTER_TIP(UUITipCityLevelUpStar, "UUICityLevelUpStar");
+
+void UUILevelUp::InitModel() {
+  OnMousePressClick(*this, root_, [this](ClickState state) { OnPress(state); });
+}
+
+void UUILevelUp::SetData(const Shared<BuildingInfoData>& data) {
+  m_data = data;
+  if (!data || data->Level() == level_) return;
+  level_ = data->Level();
+  ActiveSelfObject(item_icon_, level_ > 0);
+  ActiveSelfObject(repair_, level_ == 0);
+}
+
+void UUILevelUp::OnPress(ClickState state) {
+  AudioMgr::S().PlaySound(SoundID::EClick);
+  if (state != ClickState::EClickUp || !m_data) return;
+  if (m_data->Level() == 0) return OfferRepair();
+  UIBuildingUpGradeNew::Open(m_data);
+}
+
+void UUILevelUp::OfferRepair() const {
+  PlayerDataManager& store = PlayerDataManager::S();
+  const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(m_data->Config()->ID, 0);
+  if (!cost || ConfigMgrHelp::BuildingCanNumber(m_data->Config()->ID, store.RoleLevel()) < 1) return;
+  std::vector<proto::Item> items;
+  for (size_t i = 0; i < cost->MaterialIDs.size() && i < cost->MaterialNums.size(); ++i) {
+    proto::Item& item = items.emplace_back();
+    item.set_type(cost->MaterialIDs[i]);
+    item.set_num(cost->MaterialNums[i]);
+  }
+  if (items.empty() || m_data->Level() != 0) return;
+  const Ptr<const row::BuildingLevel> next = m_data->NextLevelConfig();
+  if (next && next->LevelUpCondition > 0 && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) return;
+  UAppliaction& root = UAppliaction::S();
+  const std::string title = root.FormatWord("UI_Building_RepairBuilding_Title", root.Item(m_data->Config()->Name));
+  const Ref<UICostMessageBox> box = UUIManager::S().TryToCreateWindow<UICostMessageBox>();
+  if (!box) return;
+  box->SetCostInfo(title, "UI_Building_RepairBuilding_BtnTf", items, [building = m_data] {
+    if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>()) gate->RequestUpBuilding(building);
+  });
+  box->ShowAsWindow(false, true);
+}
+
+void UUITipCityLevelUpStar::InitModel() {
+  OnMousePressClick(*this, item_icon_, [](ClickState state) {
+    if (state == ClickState::EClickUp) UIAssociationLeveup::Open();
+  });
+}
+
+}  // namespace game
