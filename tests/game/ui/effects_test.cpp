@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/ui/effects/run_effects.h"
 #include "game/ui/effects/ui_render_texture_helper.h"
 #include "game/ui/text/text_length.h"
 #include "game/ui/tips/uui_tip_npc_mark.h"
@@ -83,6 +84,30 @@ TEST_F(Effects, AModelInAWindowIsSeenAgainAfterItsTargetWasCleared) {
   UIRenderTextureHelper::Destroy();
   Step();
   EXPECT_FALSE(own);
+}
+
+TEST_F(Effects, TrailsRunRoundACircleAndRoundARectangle) {
+  const Ref<Node> button = Make("Button");
+  int ends = 0;
+  const Ref<UIRunEffect> circle = UIRunEffect::CreateRectEffect(button, 40.f, 90.f, [&] { ++ends; }, 0.5f);
+  Step();
+  EXPECT_NEAR(circle->pos.x, -40 * std::sin(glm::radians(357.f)), 0.01f);
+  StepSeconds(1 - 1 / 30.);
+  EXPECT_NEAR(circle->pos.x, 40, 0.05f);  // a quarter turn, clockwise from the top
+  EXPECT_NEAR(circle->pos.y, 0, 0.05f);
+  EXPECT_EQ(ends, 1);
+  ASSERT_EQ(button->ChildCount(), 1);  // the trail, switched on a frame after it was made
+  EXPECT_TRUE(button->Child(0)->IsActive());
+
+  const Ref<UIRunEffect> rect = UIRunEffect::CreateRectEffect(Make("Row"), 100.f, 50.f, 300.f, {}, 0.f);
+  struct Case {
+    float distance;
+    Vec2 point;
+  };
+  for (const Case c :
+       std::vector<Case>{{0, {-50, 25}}, {50, {0, 25}}, {125, {50, 0}}, {275, {-50, 0}}, {301, {-50, 25}}}) {
+    EXPECT_EQ(rect->PointOnBorder(c.distance), c.point) << c.distance;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "game/ui/effects/run_effects.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/coroutine.h"
+#include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
+#include "game/core/res/resources_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIRunEffect);
+REGISTER_COMPONENT(EltCollectGoldEff);
+
+Ref<UIRunEffect> UIRunEffect::CreateRectEffect(AnyNode object, float radius, float speed,
+                                               std::function<void()> callback, float seconds) {
+  const Ref<UIRunEffect> effect = object->GetOrAdd<UIRunEffect>();
+  effect->moveType = TypeOfMove::Circle;
+  effect->r = radius;
+  effect->s = speed;
+  effect->callback = std::move(callback);
+  effect->timeCallback = seconds;
+  return effect;
+}
+
+Ref<UIRunEffect> UIRunEffect::CreateRectEffect(AnyNode object, float width, float height, float speed,
+                                               std::function<void()> callback, float seconds) {
+  const Ref<UIRunEffect> effect = object->GetOrAdd<UIRunEffect>();
+  effect->moveType = TypeOfMove::Rect;
+  effect->SetRect(width, height);
+  effect->s = speed;
+  effect->callback = std::move(callback);
+  effect->timeCallback = seconds;
+  return effect;
+}
+
+void UIRunEffect::SetRect(float width, float height) {
+  const float w = width / 2, h = height / 2;
+  points = {Vec2(-w, h), Vec2(w, h), Vec2(w, -h), Vec2(-w, -h)};
+  length = {width, height, width, height};
+  cAngle = 0;
+}
+
+Vec2 UIRunEffect::PointOnBorder(float distance) {
+  float before = 0;
+  for (size_t side = 0; side < points.size(); ++side) {
+    if (before + length[side] > distance) {
+      return Lerp(points[side], points[(side + 1) % points.size()], (distance - before) / length[side]);
+    }
+    before += length[side];
+  }
+  cAngle = 0;
+  return points[0];
+}
+
+void UIRunEffect::OnEnabled() {
+  // The trail is switched on a frame later, so that it does not streak from where it was.
+  _inst = ResourcesManager::S().LoadUIEffect(EFFECT_PATH, GetNode(), Vec3(0), kSortingOrder);
+  if (!_inst) return;
+  _inst_r = _inst->GetOrAdd<UiRect>();
+  _inst->SetLayerOfTree(GetNode().Layer());
+  _inst->SetActive(false);
+  RunAfterFrames(*this, 1, [this] { ActiveSelfObject(_inst, true); });
+}
+
+void UIRunEffect::OnDisabled() {
+  if (_inst) _inst->Destroy();
+  _inst = nullptr;
+}
+
+void UIRunEffect::OnUpdate() {
+  const float dt = Time::Delta();
+  if (moveType == TypeOfMove::Circle) {
+    if (cAngle <= 0) cAngle = 360;
+    cAngle -= dt * s;
+    const float radians = glm::radians(cAngle);
+    pos = Vec2(-std::sin(radians), std::cos(radians)) * r;
+  } else {
+    cAngle += s * dt;
+    pos = PointOnBorder(cAngle);
+  }
+  if (_inst_r) _inst_r->SetAnchoredPosition(pos);
+  if (callback && (timeCallback > 0 || !_inst)) {
+    timeCallback -= dt;
+    if (timeCallback <= 0) {
+      const std::function<void()> run = std::exchange(callback, nullptr);
+      timeCallback = 0;
+      run();
+    }
+  }
+}
+
+void EltCollectGoldEff::StartEffect() {
+  _startTime = Time::Real();
+  ActiveSelfObject(ObjEff1, true);
+  if (ObjEff2) ObjEff2->SetParent(GetNode().Parent(), Keep::kWorld);
+}
+
+void EltCollectGoldEff::OnUpdate() {
+  if (_startTime <= 0) return;
+  const double passed = Time::Real() - _startTime;
+  if (!_showEffect2 && passed > WaitToShowNextEffTime && ObjEff2) {
+    _showEffect2 = true;
+    ObjEff2->SetActive(true);
+    if (EndPosObj) TweenPosition(*ObjEff2, EndPosObj->Position(), GoldFlyTime).SetEase(Ease::kOutExpo);
+  }
+  if (passed <= _totoalTime) return;
+  if (ObjEff2) {
+    ObjEff2->SetActive(false);
+    ObjEff2->Destroy();
+  }
+  _startTime = 0;
+  GetNode().SetActive(false);
+  GetNode().Destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+// Trails that run round a button or a row to draw the eye, and the two stages of collecting gold.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "game/ui/ext/nodes.h"
+
+namespace game {
+
+enum class TypeOfMove { Rect, Circle };
+
+// Runs a trail of sparks round a circle from its top, clockwise, or round the border of a rectangle from its top left.
+class UIRunEffect : public UiComponent {
+ public:
+  static constexpr std::string_view EFFECT_PATH = "UI_lizituowei_01";
+  static constexpr int kSortingOrder = 3000;
+
+  // `callback` runs once after `seconds`; without seconds, once the trail has gone.
+  static Ref<UIRunEffect> CreateRectEffect(AnyNode object, float radius, float speed, std::function<void()> callback,
+                                           float seconds);
+  static Ref<UIRunEffect> CreateRectEffect(AnyNode object, float width, float height, float speed,
+                                           std::function<void()> callback, float seconds);
+  // The point at that distance along the border, from the top left corner.
+  Vec2 PointOnBorder(float distance);
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnUpdate() override;
+
+  Vec2 pos{0};
+  float r = 0;
+  float s = 0;
+  TypeOfMove moveType = TypeOfMove::Circle;
+
+ private:
+  void SetRect(float width, float height);
+
+  Ref<Node> _inst;
+  Ref<UiRect> _inst_r;
+  // Circle: the angle in degrees; rectangle: the distance run.
+  float cAngle = 0;
+  std::array<Vec2, 4> points{};
+  std::array<float, 4> length{};
+  std::function<void()> callback;
+  float timeCallback = 0;
+};
+
+// A burst at a building, and then coins that fly to a target; it goes when both are over.
+class EltCollectGoldEff : public Component {
+ public:
+  void StartEffect();
+
+  void OnStart() override { _totoalTime = WaitToShowNextEffTime + GoldFlyTime; }
+  void OnUpdate() override;
+
+  Ref<Node> ObjEff1, ObjEff2;
+  float WaitToShowNextEffTime = 1.1f;
+  float GoldFlyTime = 1;
+  Ref<Node> EndPosObj;
+  FIELDS(ObjEff1, ObjEff2, WaitToShowNextEffTime, GoldFlyTime, EndPosObj)
+
+ private:
+  float _totoalTime = 0;
+  double _startTime = 0;
+  bool _showEffect2 = false;
+};
+
+}  // namespace game
