@@ -1,4 +1,5 @@
 #include "engine/scene/time.h"
+#include "game/ui/text/text_mesh_effects.h"
 #include "game/ui/text/type_word_effect.h"
 #include "ui_fixture.h"
 
@@ -52,6 +53,20 @@ TEST_F(TextEffects, CompletingShowsAllAtOnceWithoutTheCallBack) {
   StepSeconds(2);
   EXPECT_EQ(ends, 0);
   EXPECT_EQ(text->GetText(), "Welcome to the castle");
+}
+
+TEST_F(TextEffects, TheTypewriterShowsItsLettersInTurnAndKeepsTheTextsColourWhenAskedAgain) {
+  const Color ink = Color::Hex(0xFFF4DC);
+  text->SetColor(ink);
+  const Ref<TextTypeWriterPro> writer = TextTypeWriterPro::TryShowTypeWriterPro(*text, "Twenty letters typed", 0.05f);
+  EXPECT_EQ(text->GetColor().a, 0);
+  StepSeconds(0.5);
+  EXPECT_TRUE(writer->EffectStatus());
+  writer->ShowWord("Twenty letters again", 0.05f);  // while the first still types
+  StepSeconds(1.6);                                 // a wait of 0.05 s takes two frames of 1/30 s
+  EXPECT_FALSE(writer->EffectStatus());
+  EXPECT_EQ(text->GetColor(), ink);
+  EXPECT_EQ(text->GetText(), "Twenty letters again");
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "game/ui/text/text_mesh_effects.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/time.h"
+
+namespace game {
+namespace {
+
+constexpr size_t kVerticesPerLetter = 4;
+
+// From 0 up to `length` and back, over twice `length`.
+float PingPong(float t, float length) {
+  if (length <= 0) return 0;
+  const float phase = std::fmod(t, 2 * length);
+  return phase < length ? phase : 2 * length - phase;
+}
+
+size_t LettersOf(const MeshData& mesh) { return mesh.positions.size() / kVerticesPerLetter; }
+
+}  // namespace
+
+REGISTER_COMPONENT(TextPingPong);
+REGISTER_COMPONENT(TextTypeWriterPro);
+REGISTER_COMPONENT(TextInk);
+
+void TextPingPong::OnUpdate() {
+  if (animating_) MarkMeshStale();
+}
+
+void TextPingPong::OnDisabled() {
+  animating_ = false;
+  MeshModifier::OnDisabled();
+}
+
+void TextPingPong::ModifyMesh(Graphic& graphic, MeshData& mesh) {
+  if (!animating_) return;
+  const float offset = (PingPong(Time::Now(), SpeedMultiplier) - SpeedMultiplier * 0.5f) * CurveScale;
+  // Each letter moves as a whole about its centre, so only the shift along x is left.
+  for (size_t letter = 0; letter < LettersOf(mesh); ++letter) {
+    const float shift = letter % 2 ? offset : -offset;
+    for (size_t v = 0; v < kVerticesPerLetter; ++v) mesh.positions[letter * kVerticesPerLetter + v].x += shift;
+  }
+}
+
+Ref<TextTypeWriterPro> TextTypeWriterPro::TryShowTypeWriterPro(AnyNode node, std::string_view key, float speed) {
+  const Ref<TextTypeWriterPro> writer = node->GetOrAdd<TextTypeWriterPro>();
+  writer->ShowWord(key, speed);
+  return writer;
+}
+
+void TextTypeWriterPro::ShowWord(std::string_view key, float speed) {
+  const Ref<Text> text = GetNode().Get<Text>();
+  if (!text) return;
+  // A second showing while one types would save the invisible colour as the text's own.
+  if (_Status) StopWord();
+  _Status = true;
+  _speed = speed;
+  text->SetText(key);
+  color = text->GetColor();
+  text->SetColor(colors::kWhite.WithAlpha(0));
+  shown_letters_ = 0;
+  MarkMeshStale();
+  _TextAni = StartCoroutine(*this, TypeIn(Ref(this)));
+}
+
+void TextTypeWriterPro::StopWord() {
+  _TextAni.Stop();
+  if (const Ref<Text> text = GetNode().Get<Text>(); text && _Status) text->SetColor(color);
+  shown_letters_ = -1;
+  MarkMeshStale();
+  _Status = false;
+}
+
+void TextTypeWriterPro::ModifyMesh(Graphic& graphic, MeshData& mesh) {
+  if (shown_letters_ < 0) return;
+  const size_t shown = std::min(static_cast<size_t>(shown_letters_), LettersOf(mesh)) * kVerticesPerLetter;
+  for (size_t v = 0; v < shown && v < mesh.colors.size(); ++v) mesh.colors[v] = color;
+}
+
+Coroutine TextTypeWriterPro::TypeIn(Ref<TextTypeWriterPro> writer) {
+  co_await EndOfFrame();
+  const Ref<Text> text = writer->GetNode().Get<Text>();
+  const size_t letters = text ? text->Letters().size() : 0;
+  for (size_t i = 0; i < letters; ++i) {
+    ++writer->shown_letters_;
+    writer->MarkMeshStale();
+    co_await Seconds(writer->_speed);
+  }
+  if (text) text->SetColor(writer->color);
+  writer->shown_letters_ = -1;
+  writer->MarkMeshStale();
+  writer->_Status = false;
+}
+
+void TextInk::OnCreated() {
+  if (const Ref<Text> text = GetNode().Get<Text>()) _mat = text->GetMaterial();
+}
+
+}  // namespace game
