@@ -7,6 +7,7 @@
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
+#include "game/story/open_func_list_one_by_one.h"
 #include "game/ui/windows/ui_cost_message_box.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_func_unlock.h"
@@ -232,6 +233,20 @@ TEST_F(CommonWindows, AnOpenedFeatureIsCelebrated) {
   player.Screenshot("feature_unlocked");
   player.Tap("UUIFuncUnlock/CloseBtn");
   player.WaitUntilGone("UUIFuncUnlock");
+
+  // Queued features come one popup at a time.
+  const Ref<OpenFuncListOneByOne> queue = Node::Create("Unlocks")->Add<OpenFuncListOneByOne>();
+  queue->openIDs = {kNewLandFeature, kPromotionFeature};
+  queue->StartNext();
+  for (const char* name : {"New Land", "Promotion"}) {
+    player.WaitForText(name);
+    EXPECT_EQ(UUIManager::S().GetUIWindows("UUIFuncUnlock").size(), 1);
+    player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+    player.Tap("UUIFuncUnlock/CloseBtn");
+    player.WaitUntilGone("UUIFuncUnlock");
+  }
+  Step(2);
+  EXPECT_FALSE(queue);
 }
 
 TEST_F(CommonWindows, SmallPopupsAnswerAndLastAsLongAsTheyAreWanted) {

@@ -10,6 +10,7 @@
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/guide/guide_events.h"
+#include "game/story/open_func_list_one_by_one.h"
 #include "game/ui/widgets/sorting.h"
 
 namespace game {
@@ -104,6 +105,11 @@ void UUIFuncUnlock::OnShow() {
   mask_bg_->GetNode().GetOrAdd<SetUIOrder>()->SetOrder(order - 2);
   StartCoroutine(*this, ShowSteps());
   AudioMgr::S().PlaySound(SoundID::S_OpenFuncUnlock);
+}
+
+void UUIFuncUnlock::OnHide() {
+  UUIAutoGenWindow::OnHide();
+  if (openFuncListOneByOne) openFuncListOneByOne->StartNext();
 }
 
 Coroutine UUIFuncUnlock::ShowSteps() {

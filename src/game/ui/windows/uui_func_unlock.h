@@ -5,6 +5,8 @@
 
 namespace game {
 
+class OpenFuncListOneByOne;
+
 // Celebrates a feature or a mineral mountain that has just opened; once closed, the feature's icon flies to its button.
 class UUIFuncUnlock : public UUIAutoGenWindow {
  public:
@@ -12,10 +14,14 @@ class UUIFuncUnlock : public UUIAutoGenWindow {
   void SetMineralData(int32_t mountain_id);
   void CloseWindows();
 
+  // The queue that opened it, which shows its next feature once this one has hidden.
+  Ref<OpenFuncListOneByOne> openFuncListOneByOne;
+
  protected:
   void InitModel() override;
   void OnUpdateLanaguage() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
   Coroutine ShowSteps();
