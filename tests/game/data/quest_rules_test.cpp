@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
@@ -55,6 +56,53 @@ TEST_F(QuestRules, OrdersTakeFreeSlotsWithinTheBoard) {
   EXPECT_EQ(Preferences::GetInt("13"), 2);
   EXPECT_EQ(Preferences::GetInt("20"), 4);
   EXPECT_FALSE(Preferences::Has("21"));
+}
+
+TEST_F(QuestRules, ALabourCommissionTellsWhatItAsksOfEachPlace) {
+  tables
+      ->Set<row::LabourCommission>(R"([
+      {"ID": 1, "Type": 2, "LaburCommissionID": 1, "LabourCommissionPick": 1, "LaburSpawnType": 3,
+       "PersonalityLimit": "1|3", "BasePeopleNum": 2},
+      {"ID": 2, "Type": 2, "LaburCommissionID": 2, "LaburSpawnType": 5},
+      {"ID": 3, "Type": 3, "LaburCommissionID": 3}])")
+      .Set<row::LabourCommissionTarget>(R"([{"ID": 1, "LabourTargetType": 2, "TargetNum": [202, 0, 30, 200, 0, 40]},
+                                            {"ID": 2, "LabourTargetType": 1, "TargetNum": [203, 50]},
+                                            {"ID": 3, "LabourTargetType": 3, "TargetNum": [7, 1]}])")
+      .Set<row::LabourCommissionPick>(R"([{"ID": 1, "LabourCommissionCondition": 1, "ConditionNum": [3, -1, 4]}])");
+  const auto commission = [](int id, std::string_view type) {
+    return CommissionInfoData(Make<proto::CommissionInfo>("id: {0} config_id: {0} type: {1}", id, type));
+  };
+  const CommissionInfoData multi = commission(1, "CT_Life_Commission");
+  EXPECT_TRUE(multi.IsMultiCapacity() && multi.IsLabourCommission() && multi.IsJobLimit());
+  EXPECT_EQ(multi.CapacityCount(), 2);
+  EXPECT_EQ(multi.GetCapacity(1), CommissionInfoData::Capacity(200, 40));
+  EXPECT_THROW(multi.GetCapacity(2), std::out_of_range);
+  EXPECT_EQ(multi.GetCapacityIcon(0), "Icon_Capacity_202");
+  EXPECT_EQ(multi.GetCapacityName(1), "UI_COMMISSION_CapacityName200");
+  EXPECT_EQ(multi.GetConditionNum(1), 4);
+  EXPECT_EQ(multi.GetConditionNum(2), 0);
+  EXPECT_EQ(multi.GetConditionNum(-1), 0);
+  EXPECT_EQ(multi.GetProfessionLimit(0)->ID, kFarmer);
+  EXPECT_FALSE(multi.NeedAssembly()) << "carried to a place";
+  EXPECT_EQ(multi.PersonalityLimit(), (std::vector{1, 3}));
+  EXPECT_EQ(multi.GetCommissionUIType(), 2);
+
+  const CommissionInfoData total = commission(2, "CT_Life_Commission");
+  EXPECT_TRUE(total.IsTotalCapacity() && !total.IsJobLimit() && !total.GetProfessionLimit(0));
+  EXPECT_EQ(total.CapacityCount(), 1);
+  EXPECT_EQ(total.GetCapacity(5), CommissionInfoData::Capacity(203, 50));
+  EXPECT_TRUE(total.NeedAssembly()) << "patrolled to a place";
+  const auto gatherer = Hire(4, "properties { type: CollectProduction value: 35 }");
+  EXPECT_EQ(total.GetRiskerCapacity(gatherer.get(), 0), 35);
+  EXPECT_EQ(total.GetRiskerCapacity(nullptr, 0), 0);
+  EXPECT_TRUE(total.MatchPersonality(nullptr));
+
+  const CommissionInfoData fair = commission(3, "CT_Celebration_Commission");
+  EXPECT_EQ(fair.GetCapacity(3), CommissionInfoData::Capacity(proto::RPT_Power, 0));
+  EXPECT_EQ(fair.GetCelebrationIcon(), "Icon_Celebration_7");
+  EXPECT_EQ(multi.GetCelebrationIcon(), "");
+  EXPECT_TRUE(commission(4, "CT_Battle_Commission").NeedAssembly());
+  log.TakeErrors();
 }
 
 TEST_F(QuestRules, ItemGoalsFillFourArgumentsEach) {
