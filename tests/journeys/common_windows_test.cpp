@@ -14,6 +14,7 @@
 #include "game/ui/windows/uui_message_box.h"
 #include "game/ui/windows/uui_message_box_frame.h"
 #include "game/ui/windows/uui_resources_get.h"
+#include "game/ui/windows/uui_simple_tips.h"
 #include "game/ui/windows/uui_small_popups.h"
 #include "server/rules/goods.h"
 #include "support/game/journey.h"
@@ -324,6 +325,21 @@ TEST_F(CommonWindows, AListOfItemsShowsWithItsTextsAndButton) {
   EXPECT_EQ(taken, 1);
   player.Tap("UUICommonItemListDisplay/Close");
   player.WaitUntilGone("UUICommonItemListDisplay");
+}
+
+TEST_F(CommonWindows, ASimpleTipStandsByItsControlAndATapOutsideReachesWhatIsBelow) {
+  player.EnterCastle("ada");
+  Node& anchor = player.WaitFor("UIPlayerInfo/BtnProsperityTip");
+  UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Felled in the woods round the castle.")
+      ->SetPosition(anchor, Vec2(0, -150));
+  player.WaitForText("Felled in the woods");
+  EXPECT_EQ(player.Text("UUISimpleTips/Title"), "Wood");
+  player.Screenshot("simple_tip");
+  player.Tap("UUISimpleTips/Bg");  // inside: it stays
+  EXPECT_TRUE(player.IsShown("UUISimpleTips/Desc"));
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+  player.WaitUntilGone("UUISimpleTips/Desc");
+  player.WaitFor("UIPlayerInfo/BtnHideCityInfoTip");
 }
 
 }  // namespace
