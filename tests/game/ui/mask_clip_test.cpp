@@ -1,4 +1,6 @@
+#include "engine/render/material.h"
 #include "game/ui/widgets/ui_mask_clip.h"
+#include "game/ui/widgets/ui_soft_material.h"
 #include "ui_fixture.h"
 
 namespace test {
@@ -45,6 +47,24 @@ TEST_F(MaskClips, ClipToTheirViewportAndFollowItsScrolling) {
   EXPECT_LT(hidden_before.y, hidden_before.w);  // not refreshed while disabled
   clips[1]->GetNode().SetActive(true);
   EXPECT_GT(clips[1]->ClipVector.y, clips[1]->ClipVector.w);
+}
+
+TEST_F(MaskClips, ASoftRowFadesAtTheEdgesOfItsMask) {
+  view->GetNode().Add<ClipMask>();
+  const Ref<UiRect> row = UiRect::Create("Soft", view->GetNode().Find("Content"));
+  row->SetSize({380, 120});
+  row->SetAnchors({0.5f, 1}, {0.5f, 1});
+  row->SetPivot({0.5f, 1});
+  row->SetAnchoredPosition({0, -140});
+  row->GetNode().Add<Image>()->LoadSprite("Skin/row");
+  const Ref<UISoftMaterial> soft = row->GetNode().Add<UISoftMaterial>();
+  Step();
+  const Shared<Material>& material = row->GetNode().Get<Image>()->GetMaterial();
+  ASSERT_TRUE(material);
+  const Box2 mask = view->ScreenBox();
+  EXPECT_EQ(material->GetVector("_CusClipRect"), Vec4(mask.min, mask.max));
+  EXPECT_EQ(material->GetFloat("_ClipSoftX"), 30);
+  Screenshot("soft_row_at_mask_edge");
 }
 
 }  // namespace
