@@ -1,10 +1,12 @@
 #include "engine/canvas/graphics/sprite.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/template.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/effects/fly_effect_unit.h"
 #include "game/ui/widgets/scroll_rect_scaling.h"
 #include "game/ui/widgets/shaped_graphics.h"
 #include "game/ui/widgets/tip_title_desc_btn.h"
+#include "game/ui/widgets/uui_mesh.h"
 #include "ui_fixture.h"
 
 namespace test {
@@ -114,6 +116,29 @@ TEST_F(Widgets, AFlyingNoteReportsItsArrivalAndGoes) {
   EXPECT_EQ(ends, 1);
   StepSeconds(2.1);
   EXPECT_FALSE(note);
+}
+
+TEST_F(Widgets, AMeshInAWindowMovesAndCallsBack) {
+  const Ref<Node> holder = UiRect::Create("Holder", window->Root())->GetNode();
+  MeshData triangle;
+  triangle.positions = {Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)};
+  triangle.indices = {0, 1, 2};
+  UUIMesh::Create(holder, MakeShared<Mesh>(triangle), nullptr);
+  const Ref<UUIMesh> mesh = UUIMesh::Create(holder, MakeShared<Mesh>(triangle), nullptr);
+  Step();
+  EXPECT_EQ(holder->ChildCount(), 1);
+  MeshData drawn;
+  mesh->FillMesh(drawn);
+  EXPECT_EQ(drawn.positions.size(), 3u);
+  EXPECT_EQ(drawn.positions[1].x, mesh->Rect().Width());
+
+  int ends = 0;
+  const float from = mesh->GetNode().LocalPosition().y;
+  mesh->MoveAndFadeTo({0, 100, 0}, colors::kWhite.WithAlpha(0), 1, [&] { ++ends; });
+  StepSeconds(1.1);
+  EXPECT_EQ(mesh->GetNode().LocalPosition().y, from + 100);
+  EXPECT_EQ(mesh->GetColor().a, 0);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
