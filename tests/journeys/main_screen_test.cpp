@@ -1,7 +1,13 @@
+#include <google/protobuf/text_format.h>
+
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/platform/screen.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/time_of_day/tod_manager.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -9,6 +15,20 @@ namespace {
 
 using namespace game;
 using MainScreen = Journey;
+
+constexpr int32_t kRiskerFeature = 11, kQuestFeature = 14;
+
+template <class Push>
+Push Parse(std::string_view text) {
+  Push push;
+  EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(std::string(text), &push)) << text;
+  return push;
+}
+
+std::string SpriteOf(const Player& player, std::string_view path) {
+  const Ref<Image> image = player.Find(path).Get<Image>();
+  return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+}
 
 TEST_F(MainScreen, ShowsTheCityAndUnfoldsItsButtons) {
   server.Seed("ada").Gold(1234).Diamonds(56);
@@ -30,6 +50,66 @@ TEST_F(MainScreen, ShowsTheCityAndUnfoldsItsButtons) {
   player.WaitUntilGone("UICastle/BtnFuncRisker");
 }
 
+TEST_F(MainScreen, SlidesInWithWhatTheServerHolds) {
+  server.Seed("ada").Level(3).Gold(4321).Diamonds(65).Item(kWood, 3);
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+  const server::Player saved = server.GetPlayer("ada");
+  EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "3");
+  EXPECT_EQ(player.Text("UIPlayerInfo/Currency_0000/Text"), "4,321");
+  EXPECT_EQ(player.Text("UIPlayerInfo/Currency_0001/Text"), "65");
+  EXPECT_EQ(
+      player.Text("UIPlayerInfo/TextStore"),
+      fmt::format("{}/{}", PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN), saved.role().package_max_size()));
+  EXPECT_EQ(player.Text("UIPlayerInfo/TextTime"), TODManager::S().TimeOfDay());
+  EXPECT_EQ(SpriteOf(player, "UIPlayerInfo/IconWeather7"), "☀️");
+
+  server.Push("ada", Parse<proto::Task_DayWeather>("day_sub_type: -1 weather_type: 1"));
+  player.WaitUntil("the strip shows rain", [&] { return SpriteOf(player, "UIPlayerInfo/IconWeather7") == "🌧️"; });
+  player.Tap("UIPlayerInfo/BtnDayTime");
+  EXPECT_THAT(player.Text("UIPlayerInfo/TextWeatherName"),
+              testing::AnyOf("Wet morning", "Rainy day", "Rainy dusk", "Rainy night"));
+  player.Screenshot("main_screen_rain");
+
+  // Hidden, the bar hears nothing of the day; shown again, it follows at once.
+  UITools::SetTopInfoStyle(TopInfoStyle::None);
+  UUIManager::S().GetUIWindow<UIPlayerInfo>()->HideWindow();
+  Step(2);
+  TODManager::S().SetTODDaySub(proto::DST_NIGHT);
+  Step(2);
+  UITools::SetTopInfoStyle(TopInfoStyle::StorageAndBaseInfo);
+  player.WaitUntil("the night is shown", [&] { return player.IsShown("UIPlayerInfo/ImgDay4"); });
+}
+
+TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
+  player.EnterCastle("ada");
+  EXPECT_FALSE(player.IsShown("UICastle/BtnStroy")) << "quests are locked";
+  player.Tap("UICastle/BtnNav");
+  const Ref<Button> heroes = player.WaitFor("UICastle/BtnFuncRisker").Get<Button>();
+  EXPECT_FALSE(heroes->IsInteractable());
+  player.Screenshot("main_screen_locked");
+
+  server.Seed("ada").Feature(kRiskerFeature).Feature(kQuestFeature);
+  player.WaitUntil("the heroes are free", [&] { return heroes->IsInteractable(); });
+  player.WaitFor("UICastle/BtnStroy");
+  player.Tap("UICastle/BtnNav");
+  player.WaitUntilGone("UICastle/BtnFuncRisker");
+}
+
+TEST_F(MainScreen, AFullWarehouseShowsIt) {
+  auto seed = server.Seed("ada");
+  for (const int32_t kind :
+       {kWood,  kStone,      kClay,   kIronOre,  kCrystal, kWheat, kCarrot, kApple, kMilk,  kWool,
+        kBread, kCarrotSoup, kCheese, kApplePie, kCake,    kPlank, kBrick,  kNails, kCloth, kChair}) {
+    seed.Item(kind, 1);
+  }
+  player.EnterCastle("ada");
+  player.WaitFor("UIPlayerInfo/Full");
+  EXPECT_EQ(player.Text("UIPlayerInfo/FullText"), "Full");
+  player.Screenshot("main_screen_full_warehouse");
+}
+
 TEST_F(MainScreen, AGainAcrossALevelFillsTheBarTwice) {
   server.Seed("ada").Item(kCityExp, 10);
   player.EnterCastle("ada");
@@ -44,17 +124,49 @@ TEST_F(MainScreen, AGainAcrossALevelFillsTheBarTwice) {
   EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
 }
 
+TEST_F(MainScreen, TheTopLevelShowsAFullBarAndAnEmptyOneShowsNone) {
+  server.Seed("ada").Level(10);
+  player.EnterCastle("ada");
+  const Ref<Slider> bar = player.WaitFor("UIPlayerInfo/SliderExp").Get<Slider>();
+  EXPECT_EQ(bar->Value(), 1);
+  for (const auto& [level, exp, ratio] : {std::tuple{10, 7500, 1.f}, {10, 9999, 1.f}, {1, 0, 0.f}}) {
+    EXPECT_EQ(UIPlayerInfo::ExpRatio(level, exp), ratio) << level << " " << exp;
+  }
+  UUIManager::S().GetUIWindow<UIPlayerInfo>()->SetLevelAndExp(1, 0);
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/SliderExp/_fill")) << "no stub of fill";
+}
+
+TEST_F(MainScreen, PushedQuestsAndTalksFillTheirLists) {
+  const int64_t hazel = server.Seed("ada").Feature(kQuestFeature).RiskerId(kHazel);
+  SetTable<row::RiskerEvent>(R"([{"ID": 1, "Name": "Event_Tea", "EventPriority": 2, "EventSmallIcon": "🍵",
+                                  "EventAnimation": "-1"}])");
+  player.EnterCastle("ada");
+  server.Push("ada", Parse<proto::Task_QuestStatusChange>("info { id: 77 config_id: 1 status: QST_Doing }"));
+  player.WaitFor("UICastle/StoryItem_0000/IconQuest");
+  server.Push("ada", Parse<proto::Task_RiskerEventChange>(fmt::format("id: {} event_id: 1", hazel)));
+  player.WaitFor("UICastle/RiskerTalkElt_0000/BtnElt");
+  EXPECT_EQ(SpriteOf(player, "UICastle/RiskerTalkElt_0000/IconImage"), "🍵");
+  player.Screenshot("main_screen_lists");
+}
+
 TEST_F(MainScreen, FitsEveryScreenInBothLanguages) {
-  server.Seed("ada").Gold(2'000'000'000).Level(10);
+  server.Seed("ada").Gold(2'000'000'000).Diamonds(1'234'567'890).Item(kCityExp, 1'500'000'000).With([](auto& context) {
+    context.player.mutable_role()->set_city_name("Castle Greymantle of the Northern Marches");
+    context.player.mutable_role()->set_application_process(2);
+  });
   player.EnterCastle("ada");
   for (const char* language : {"en", "zh"}) {
     UAppliaction::SetKey("languageCode", language);
     player.Restart();
     player.Tap("UIPlayerInfo/BtnProsperityTip");
-    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768)}) {
+    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768), Int2(1136, 640)}) {
       Screen::SetSize(size);
       player.Screenshot(fmt::format("main_screen_{}_{}", language, size.x));
     }
+    player.Tap("UICastle/BtnNav");
+    player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+    player.Screenshot(fmt::format("main_screen_{}_open", language));
+    player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
   }
 }
 
@@ -69,8 +181,20 @@ TEST_F(MainScreen, NoticesShowTogetherAndFade) {
 TEST_F(MainScreen, BringsAStrayCameraHome) {
   player.EnterCastle("ada");
   CastleCameraControllor::CurrentControllor()->TargetLookAtPos.x += 70;
+  player.WaitFor("UICastle/CameraGoHomeBtn");
+  player.Screenshot("main_screen_far_from_home");
   player.Tap("UICastle/CameraGoHomeBtn");
   player.WaitUntilGone("UICastle/CameraGoHomeBtn");
+}
+
+TEST(MainScreenTexts, TheConcentratingTextLosesLettersNotBytes) {
+  const std::vector<std::pair<std::string, std::array<std::string, 3>>> cases{
+      {"Gathering...", {"Gathering.", "Gathering..", "Gathering..."}},
+      {"集结中…", {"集结", "集结中", "集结中…"}},
+      {"…", {"", "", "…"}},
+      {"", {"", "", ""}},
+  };
+  for (const auto& [text, forms] : cases) EXPECT_EQ(UICastle::AssemblyForms(text), forms) << text;
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ void UICastle::InitCruise() {
     ActiveSelfObject(settings_, false);
     const Shared<proto::Role> host = PlayerDataManager::S().RoleInfo();
     // Somebody else's words: shown as they are, never as markup.
-    host && !host->city_name().empty() ? visited_city_->SetText(host->city_name())
-                                       : SetWord(visited_city_, "UI_DefaultCityName");
+    SetTextWithin(visited_city_, host && !host->city_name().empty() ? host->city_name()
+                                                                    : UAppliaction::S().Item("UI_DefaultCityName"));
     go_home_visit_->clicked.DisconnectAll();
     OnClick(go_home_visit_, [] { CruiseMgr::S().EndVisit(); });
     cruise_->clicked.DisconnectAll();

@@ -20,8 +20,9 @@ namespace {
 
 constexpr float _refTalkFaceAnimTotalTime = 5;
 constexpr float kDoubleTapSeconds = 0.5f;
-constexpr Vec3 kFacePosition{0, -122, -100}, kGuideFacePosition{6, -122, -100}, kFaceTurn{0, 180, 0};
-constexpr float kFaceScale = 125;
+// For the portraits of the template, whose discs are 76 across.
+constexpr Vec3 kFacePosition{0, -100, -100}, kGuideFacePosition{4, -110, -100}, kFaceTurn{0, 180, 0};
+constexpr float kFaceScale = 95;
 constexpr std::array equipParts{proto::A_HEAD,     proto::A_ARM,        proto::A_CLOTHES,
                                 proto::A_TROUSERS, proto::A_DECORATION, proto::A_SHOES};
 constexpr std::string_view kNoAnimation = "-1";

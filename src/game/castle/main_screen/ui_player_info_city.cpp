@@ -126,9 +126,9 @@ void UIPlayerInfo::SetCityName() {
   const Shared<proto::Role> role = PlayerDataManager::S().RoleInfo();
   const bool is_named = role && role->application_process() == kCityIsNamed;
   ActiveSelfObject(rename_, is_named);
-  for (const Ref<Text>& label : {Ref<Text>(city_name_), Ref<Text>(city_title_)}) {
-    is_named ? label->SetText(role->city_name()) : SetWord(label, "UI_DefaultCityName");
-  }
+  const std::string name = is_named ? role->city_name() : UAppliaction::S().Item("UI_DefaultCityName");
+  city_name_->SetText(name);
+  SetTextWithin(city_title_, name);
 }
 
 void UIPlayerInfo::UnlockRow::SetBuildingData(const LevelUpData& change) {

@@ -44,4 +44,14 @@ void FitTextSize(Ref<Text> text, std::string_view content) {
   text->Rect().SetSize(Vec2(width, text->Measure(shown, width + kBubbleSlack.x).y) + kBubbleSlack);
 }
 
+void SetTextWithin(Ref<Text> text, std::string_view content) {
+  if (!text) return Debuger::LogError("text is null");
+  const float width = text->Rect().Width();
+  std::string shown(content);
+  for (size_t letters = CodePointCount(content); letters > 0 && text->Measure(shown).x > width; --letters) {
+    shown = std::string(CodePoints(content, 0, letters - 1)) + "…";
+  }
+  text->SetText(shown);
+}
+
 }  // namespace game

@@ -37,5 +37,7 @@ void SetPerfectHeight(Ref<Text> text, float base_offset);
 void SetPerfectWidth(Ref<Text> text, float base_offset = 0);
 // For a speech bubble that is about to show that content, less its asterisks.
 void FitTextSize(Ref<Text> text, std::string_view content);
+// Shows as much of the content as fits on one line, ending in "…" where letters had to go.
+void SetTextWithin(Ref<Text> text, std::string_view content);
 
 }  // namespace game
