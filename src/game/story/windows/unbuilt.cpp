@@ -3,8 +3,11 @@
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
 #include "game/story/windows/ui_story.h"
+#include "game/story/windows/uui_floatdialog.h"
 
 namespace game {
+
+void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbuilt(); }
 
 void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 
