@@ -28,6 +28,7 @@
 #include "game/guide/guide_runer.h"
 #include "game/risker/windows/ui_assign_risker.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/widgets/behaviours.h"
 
@@ -44,6 +45,7 @@ constexpr float kBalloonGrowSeconds = 3;
 constexpr float kLeastBalloonScale = 0.1f;
 constexpr float kReadyBalloonHeight = 5;
 constexpr float kShineSpeed = 6;
+constexpr int32_t kMailBoxBuilding = 998;
 constexpr float kRefreshSeconds = 2;
 constexpr float kGoldHeight = 7, kLowGoldHeight = 6.5f;
 constexpr float kDustSeconds = 3;
@@ -58,6 +60,13 @@ void FireFinishNotClick(const BuildingInfoData& info) {
 void CastleBuildingView::OnStart() {
   if (!Inspector() || !Inspector()->BuildingRender) return;
   TODManager::S().AddDaySubCallFunction(*this, [this](proto::DaySubType type) { ChangeMat(type); });
+}
+
+// The mail box's effects go with the letters waiting in it.
+void CastleBuildingView::OnJoinState() {
+  CastleSceneView::OnJoinState();
+  const Ptr<const row::BuildingLevel> level = DataInfo ? DataInfo->LevelConfig() : level_;
+  if (level && level->BuidlingID == kMailBoxBuilding) StoryManager::BuildingEffectControl();
 }
 
 void CastleBuildingView::SetInfo(const Shared<BuildingInfoData>& info) {

@@ -77,6 +77,7 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
 
   void OnStart() override;
   void OnUpdate() override;
+  void OnJoinState() override;
 
   Shared<BuildingInfoData> DataInfo;
   int32_t x = 0, y = 0, zone = 0;
