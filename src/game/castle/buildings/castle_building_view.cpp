@@ -1,5 +1,6 @@
 #include "game/castle/buildings/castle_building_view.h"
 
+#include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/template.h"
 #include "engine/tween/node_tweens.h"
@@ -305,6 +306,12 @@ void CastleBuildingView::SetLevelEnable(bool enable, bool completed, float time_
   KillTweens(*balloon_);
   balloon_->SetLocalScale(Vec3(std::lerp(1.f, kLeastBalloonScale, growing / kBalloonGrowSeconds)));
   if (left > 0) TweenScale(*balloon_, Vec3(1), growing).SetEase(Ease::kLinear).SetDelay(left - growing);
+  // When the time is up the balloon sways, for a tap.
+  RunAfter(*this, std::max(0.f, left), [balloon = balloon_] {
+    if (!balloon) return;
+    if (const Ref<Animator> animator = balloon->GetInTree<Animator>()) animator->SetTrigger("Ani_Rall");
+    if (const Ref<Node> sway = balloon->Find("QQ_yao")) sway->SetActive(true);
+  });
 }
 
 void CastleBuildingView::DelayRefresh() { StartCoroutine(*this, RefreshInfo(this)); }
