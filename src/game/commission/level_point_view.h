@@ -16,6 +16,8 @@ class LevelPointView : public VisableElementView, public virtual sim::ILevelPoin
   Ptr<const row::LevelSpawn> Config() const override;
   void SetConfig(Ptr<const row::LevelSpawn> config);
   void UpdateBarrierPointInfo(const proto::BarrierPointInfo& info);
+  // The point's answer to a tap.
+  void TapLevelPoint();
   Ref<BoxCollider> Box;
   Ref<LevelPointInspector> inspector;
 };

@@ -8,6 +8,7 @@
 
 namespace game {
 
+void LevelPointView::TapLevelPoint() { Unbuilt(); }
 Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) const {
   return Unbuilt<Shared<CommissionInfoData>>();
 }

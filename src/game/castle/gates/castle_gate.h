@@ -133,6 +133,7 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Taps. Others call these too, to act as the player would.
 
   void OnClickEmpty();
+  void OnTap(const Gesture& gesture) override;
   void OnTapBuilding(CastleBuildingView& build, bool focus);
   void SelectedBuilding(CastleBuildingView& build);
   void OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click = {});
@@ -147,6 +148,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   Signal<CastleBuildingView&> TapBuilding;
   Signal<Node&> TapAction;
   Signal<> TapEmpty;
+  // Of the adventurer or NPC tapped last; -1 after a building.
+  int32_t lastRiskerIndex = -1;
   // The build menu is up.
   bool InBuilding = false;
 
@@ -210,6 +213,14 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Drops a long press of which no report has come since the last frame.
   void TickPress();
   void HidePressCircle();
+  // Whether the tap is to show its effect.
+  bool OnTapScene(CastleCameraControllor& camera, const Gesture& gesture);
+  bool OnTapEditing(const Gesture& gesture);
+  void OpenBuilt(CastleBuildingView& build, const BuildingInfoData& record);
+  void ShowDecoratorTips(CastleBuildingView& build);
+  void FocusOnBuilding(const CastleBuildingView& build);
+  void OnClickFog(Node& fog);
+  void TurnTowardCamera(NPCView& npc);
   // Places a building or draws a road. False leaves the drag to the camera.
   bool OnDragEditing(const Gesture& gesture);
 
@@ -223,6 +234,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   std::weak_ptr<sim::Character> debugged_character_;
 
   Ref<VisableElementView> current_element_view_;
+  // The monster whose name bar shows.
+  Ref<Node> monster_tip_node_;
   CastleDragType drag_state_ = CastleDragType::None;
   float block_drag_camera_ = -1;
 };

@@ -7,20 +7,14 @@ namespace game {
 
 void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
-void CastleGate::SetCurrentElementView(Ref<VisableElementView>) { Unbuilt(); }
-void CastleGate::OnClickEmpty() { Unbuilt(); }
 void CastleGate::OpenTalk(const RiskerTalkValue&) { Unbuilt(); }
 void CastleGate::TickPress() { Unbuilt(); }
 void CastleGate::HidePressCircle() { Unbuilt(); }
 bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
-void CastleGate::OnTapBuilding(CastleBuildingView&, bool) { Unbuilt(); }
-void CastleGate::SelectedBuilding(CastleBuildingView&) { Unbuilt(); }
-void CastleGate::OnTapNpc(NPCView&, std::function<void(int32_t)>) { Unbuilt(); }
-void CastleGate::OnTapRisker(CharacterView&) { Unbuilt(); }
-void CastleGate::OnTapMonster(MonsterView&) { Unbuilt(); }
-void CastleGate::OnTapRegion(Ref<CastleRegionView>) { Unbuilt(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
-void CastleGate::ShowUIBuildingView(CastleBuildingView&) { Unbuilt(); }
+bool CastleGate::OnTapEditing(const Gesture&) { return Unbuilt<bool>(); }
+void CastleGate::ShowDecoratorTips(CastleBuildingView&) { Unbuilt(); }
+void CastleGate::OnClickFog(Node&) { Unbuilt(); }
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::TraceRisker(int64_t) { Unbuilt(); }

@@ -9,6 +9,7 @@ namespace game {
 class ClickUnlockTips : public Component {
  public:
   void SetClickID(int32_t open_id);
+  void OnTipsClick();
 };
 
 }  // namespace game

@@ -5,5 +5,6 @@
 namespace game {
 
 void ClickUnlockTips::SetClickID(int32_t) { Unbuilt(); }
+void ClickUnlockTips::OnTipsClick() { Unbuilt(); }
 
 }  // namespace game

@@ -1,0 +1,297 @@
+// What a tap on the castle selects and opens.
+#include "engine/input/gestures.h"
+#include "game/castle/buildings/building_mgr.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/camera_facing.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/castle/tips/character_tips.h"
+#include "game/castle/tips/click_unlock_tips.h"
+#include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/collection_point_view.h"
+#include "game/castle/views/monster_view.h"
+#include "game/castle/views/npc_view.h"
+#include "game/castle/views/scene_objects.h"
+#include "game/castle/windows/ui_building.h"
+#include "game/castle/windows/ui_building_function.h"
+#include "game/commission/level_point_view.h"
+#include "game/commission/windows/ui_explore_mode.h"
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/system_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/regin_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/sim/elements/character.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/story/cutscene_mgr.h"
+#include "game/story/windows/ui_maoshe.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+
+namespace game {
+namespace {
+
+constexpr float kTapReach = 1000;
+// Said by an NPC that has nothing to offer; a row without a line of its own carries this.
+constexpr std::string_view kNoDefaultTalk = "-1";
+constexpr float kDefaultTalkSeconds = 2;
+constexpr std::string_view kFogPrefix = "miwu_";
+
+void Mark(const Ref<VisableElementView>& view, bool selected) {
+  if (const auto building = view.As<CastleBuildingView>()) building->IsSelected = selected;
+  if (const auto region = view.As<CastleRegionView>()) region->IsSelected = selected;
+}
+
+bool InVisiting() { return CruiseMgr::S().InVisiting(); }
+
+void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
+
+}  // namespace
+
+bool SpeaksDefaultTalk(std::string_view talk) { return !talk.empty() && talk != kNoDefaultTalk; }
+
+void CastleGate::SetCurrentElementView(Ref<VisableElementView> view) {
+  if (view == current_element_view_) return;
+  if (current_element_view_) Mark(current_element_view_, false);
+  current_element_view_ = std::move(view);
+  if (current_element_view_) Mark(current_element_view_, true);
+  if (!current_element_view_) UUIManager::S().TryToHideWindow<UIBuildingFunction>();
+}
+
+void CastleGate::OnClickEmpty() {
+  SetCurrentElementView(nullptr);
+  BuildingMgr::S().ResetAllRoadEditorState();
+  TapEmpty.Emit();
+  if (const auto menu = UUIManager::S().GetUIWindow<UIBuilding>(); menu && menu->IsVisable()) menu->HideWindow();
+}
+
+void CastleGate::OnTap(const Gesture& gesture) {
+  if (UIMaoshe::InMaoShe() || CutsceneMgr::S().InCutscene()) return;
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return;
+  const Vec3 effect_at{gesture.position, 0};
+  switch (drag_state_) {
+    case CastleDragType::None:
+      if (!OnTapScene(*camera, gesture)) return;
+      break;
+    case CastleDragType::ConstructRoadDrag:
+    case CastleDragType::ConstructDecorateDrag:
+    case CastleDragType::ConstructDrag:
+    case CastleDragType::MoveBuildingDrag:
+      if (!OnTapEditing(gesture)) return;
+      break;
+    case CastleDragType::VidozUnLockLineEnd:
+      break;
+  }
+  UUIManager::S().AddClickEffect(effect_at);
+}
+
+// True when the tap is to show its effect.
+bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gesture) {
+  if (const Ref<Node> monster = std::exchange(monster_tip_node_, nullptr)) {
+    if (const auto bar = monster->Get<UUITipMonsterNPCNameBar::TipUpdater>()) bar->RemoveTip();
+  }
+  const std::optional<RayHit> hit = camera.Raycast(gesture.position, kTapReach, LayerMask::Of({"Dynamic", "Avatar"}));
+  if (!hit || !hit->node) {
+    OnClickEmpty();
+    return true;
+  }
+  Node& node = *hit->node;
+  const bool visiting = InVisiting();
+  if (const auto click = node.Get<BuildingViewClick>(); click && click->View) {
+    if (visiting) return false;
+    lastRiskerIndex = -1;
+    OnTapBuilding(*click->View, /*focus=*/false);
+    return true;
+  }
+  if (InBuilding) {
+    if (!visiting) OnClickEmpty();
+    return false;
+  }
+  if (node.Get<CollectionPointView>()) return !visiting;
+  if (const auto region = node.Get<CastleRegionView>()) {
+    if (visiting) return false;
+    OnTapRegion(region);
+    return true;
+  }
+  if (const auto point = node.Get<LevelPointView>()) {
+    if (visiting) return false;
+    point->TapLevelPoint();
+    return true;
+  }
+  if (const auto effect = node.Get<RegionCanUnlockEffect>()) {
+    if (visiting) return false;
+    OnTapRegion(effect->regionView);
+    return true;
+  }
+  if (node.Name().starts_with(kFogPrefix)) {
+    OnClickFog(node);
+    return false;
+  }
+  if (UIExploreMode::IsExploreModeEnable()) return false;
+
+  if (const auto character = node.Get<CharacterView>(); character && character->IsVisable()) {
+    if (const auto npc = character.As<NPCView>()) {
+      lastRiskerIndex = npc->GetIndex();
+      OnTapNpc(*npc);
+    } else if (visiting) {
+      return false;
+    } else if (const auto monster = character.As<MonsterView>()) {
+      OnTapMonster(*monster);
+    } else {
+      OnTapRisker(*character);
+    }
+  }
+  if (const auto tips = node.GetInParents<ClickUnlockTips>()) tips->OnTipsClick();
+  if (const auto reward = node.Get<CastleBuildingRewardItem>()) reward->ClickItem();
+  return true;
+}
+
+void CastleGate::SelectedBuilding(CastleBuildingView& build) {
+  SetCurrentElementView(Ref<CastleBuildingView>(build));
+  build.TouchAn();
+}
+
+void CastleGate::OnTapBuilding(CastleBuildingView& build, bool focus) {
+  const Ptr<const row::BuildingData> config = build.Config();
+  if (!config) return;
+  BuildingMgr& editors = BuildingMgr::S();
+  const bool is_road = config->EditType == proto::BET_Road;
+  if (editors.RoadEditorState(0)) {
+    if (is_road) {
+      SetCurrentElementView(Ref<CastleBuildingView>(build));
+      editors.SelectRoads(0, build, proto::BET_Road);
+    }
+    return;
+  }
+  if (is_road) return;
+  const bool is_mixable = BuildingMgr::CanMix(config->ID);
+  if (editors.RoadEditorState(1)) {
+    if (is_mixable) {
+      SetCurrentElementView(Ref<CastleBuildingView>(build));
+      editors.SelectRoads(1, build, proto::BET_Decorate);
+    }
+    return;
+  }
+  if (is_mixable) return;
+  if (InBuilding) {
+    OnClickEmpty();
+    return;
+  }
+  SelectedBuilding(build);
+  const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(build.BuildID());
+  if (!record) return;
+  if (record->GetBuildingStatus() != proto::DEFAULT) {
+    PlayAtOrigin(SoundID::EShowMenu);
+    const int64_t left = -TimerManager::S().TimeDiff(record->Info().end_time()).TotalMilliseconds();
+    if (!record->IsFirstBuildHouseForGuide() && left < 0) {
+      RequestCompleteBuilding(Ref<CastleBuildingView>(build), record->ID(), /*show_wait=*/true);
+    }
+    if (focus) FocusOnBuilding(build);
+    return;
+  }
+  OpenBuilt(build, *record);
+}
+
+// The answer of a tap on a finished building.
+void CastleGate::OpenBuilt(CastleBuildingView& build, const BuildingInfoData& record) {
+  const row::BuildingData& config = *record.Config();
+  if (config.EditType == proto::BET_Decorate) {
+    ShowDecoratorTips(build);
+    return;
+  }
+  if (config.ID == Constants()->CITYID && !SystemOpenManager::S().IsSystemOpenByName("Building_DaTing", true)) return;
+  if (config.ID == Constants()->BULLETINBOARD && !SystemOpenManager::S().IsSystemOpenByName("Commission", true)) {
+    return;
+  }
+  ShowUIBuildingView(build);
+  FocusOnBuilding(build);
+}
+
+void CastleGate::ShowUIBuildingView(CastleBuildingView& build) { UIBuildingView::ShowNavigation(build.BuildID()); }
+
+void CastleGate::FocusOnBuilding(const CastleBuildingView& build) {
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return;
+  if (Vec3 place; CastleGridManager::S().TryGetWorldPos(build.zone, build.x + 1, build.y + 1, place)) {
+    camera->SetLookAt(place, /*in_bounds=*/true);
+  }
+}
+
+void CastleGate::OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click) {
+  if (npc.isPet) return;
+  PlayAtOrigin(SoundID::EClick);
+  MoveCameraToCharacterView(npc);
+  if (npc.npcBase) {
+    if (SpeaksDefaultTalk(npc.npcBase->DefaultTalk)) npc.SayWords(npc.npcBase->DefaultTalk, kDefaultTalkSeconds);
+    npc.PlayTrigger(npc.npcBase->Animation, sim::LayerType::Body);
+  }
+  TurnTowardCamera(npc);
+}
+
+void CastleGate::TurnTowardCamera(NPCView& npc) {
+  const Ptr<const row::CameraConfig> view =
+      npc.npcBase ? FindRow<row::CameraConfig>(npc.npcBase->CameraConfig) : nullptr;
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!view && !camera) return;
+  const float yaw = view ? view->RotationY : camera->TargetRotaionY;
+  npc.GetNode().GetOrAdd<RotateTowardCamera>()->SetTargetRotation(yaw + 180);
+}
+
+void CastleGate::OnTapRisker(CharacterView& character) {
+  MoveCameraToRisker(character);
+  lastRiskerIndex = character.GetIndex();
+  const auto risker = dynamic_cast<CastleRiskerView*>(&character);
+  if (!risker) return;
+  if (risker->Info) {
+    if (const Shared<sim::Character> element = character.Char()) element->FireEvent(sim::RiskerEventType::Taped);
+  }
+  PlayAtOrigin(SoundID::Touch_Risker);
+}
+
+void CastleGate::OnTapMonster(MonsterView& monster) {
+  if (!monster.Char() || !monster.ConfigLevel) return;
+  const Ref<UUITipMonsterNPCNameBar::TipUpdater> bar = UUITipMonsterNPCNameBar::AttachUpdater(monster.GetNode());
+  bar->SetName(monster.ConfigLevel->Name);
+  bar->SetLevel(std::to_string(monster.ConfigLevel->Level));
+  bar->SetAttachPoint(monster.GetBone(BoneType::BOTTOM));
+  monster_tip_node_ = monster.GetNode();
+}
+
+void CastleGate::OnTapRegion(Ref<CastleRegionView> region) {
+  if (!region) return;
+  region->OnTap();
+  const Ptr<const proto::BlockInfo> info = region->GetReginInfo();
+  if (!info || !CheckCastleRegionCondition(info->config_id(), /*show_tips=*/true)) {
+    PlayAtOrigin(SoundID::EClickCancel);
+    return;
+  }
+  SetCurrentElementView(region);
+  switch (info->block_status()) {
+    case proto::BS_CAN_UNLOCK:
+      PlayAtOrigin(SoundID::EClickCancel);
+      if (IsOpenRegin) return;
+      IsOpenRegin = true;
+      StartCoroutine(*this, ShowReginUnlockUI(region));
+      return;
+    case proto::BS_UNLOCKING:
+      if (TimerManager::S().TimeDiff(info->end_time()).TotalMilliseconds() >= 0) RequestCompleteRegion(info->id());
+      return;
+    default:
+      UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_UnlockCondition_CannotUnlock"));
+  }
+}
+
+}  // namespace game
