@@ -27,7 +27,7 @@ class Gestures : public EngineTest {
       sums[name].move += gesture.move;
       sums[name].spread += gesture.spread;
       sums[name].turn += gesture.turn;
-      if (gesture.phase == Gesture::Phase::kEnded) ended_.push_back(name);
+      if (gesture.phase == Gesture::Phase::kEnded) ended_.push_back(name), parting[name] = gesture.parting_move;
     });
     return recognizer;
   }
@@ -44,6 +44,7 @@ class Gestures : public EngineTest {
   }
 
   std::map<std::string, Gesture> sums;
+  std::map<std::string, Vec2> parting;
 
  private:
   std::vector<std::string> ended_;
@@ -61,6 +62,7 @@ TEST_F(Gestures, TheMouseMakesEachOfThem) {
   Drag({100, 100}, {200, 100}, 40);
   EXPECT_THAT(TakeEnded(), ElementsAre("drag"));
   EXPECT_EQ(sums["drag"].move, Vec2(100, 0));
+  EXPECT_GT(parting["drag"].x, 0) << "let go in motion";
 
   Drag({100, 100}, {500, 100}, 4);
   EXPECT_THAT(TakeEnded(), ElementsAre("swipe", "drag"));
@@ -73,6 +75,7 @@ TEST_F(Gestures, TheMouseMakesEachOfThem) {
   Drag({100, 100}, {200, 140}, 4, Key::kMouseRight);
   EXPECT_THAT(TakeEnded(), ElementsAre("two-finger drag", "twist"));
   EXPECT_EQ(sums["two-finger drag"].move, Vec2(100, 40));
+  EXPECT_GT(parting["two-finger drag"].x, 0);
   EXPECT_GT(sums["twist"].turn, 0);
 }
 

@@ -121,6 +121,7 @@ void ContinuousRecognizer::ReportChange(Gesture& gesture) {
 void ContinuousRecognizer::Finish(Gesture& gesture) {
   if (!std::exchange(has_started_, false)) return;
   gesture.move = {};
+  gesture.parting_move = MoveAtEnd();
   gesture.spread = gesture.turn = 0;
   Report(gesture, Gesture::Phase::kEnded);
 }
@@ -141,11 +142,15 @@ bool ContinuousRecognizer::FollowRightButton(Gesture& gesture) {
 
 bool DragRecognizer::Measure(Gesture& gesture, Fingers fingers) {
   gesture.move = gesture.position - reported_position_;
+  last_move_ = gesture.move;
   return HasStarted() || HasLeftItsPlace(gesture);
 }
 
 void DragRecognizer::FollowMouse(Gesture& gesture) {
-  if (finger_count == 2 && FollowRightButton(gesture)) ReportChange(gesture);
+  if (finger_count != 2) return;
+  const bool moved = FollowRightButton(gesture);
+  if (HasStarted()) last_move_ = gesture.move;
+  if (moved) ReportChange(gesture);
 }
 
 void PinchRecognizer::OnBegin(Gesture& gesture, Fingers fingers) { reported_gap_ = glm::length(Gap(fingers)); }

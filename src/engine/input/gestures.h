@@ -26,6 +26,8 @@ struct Gesture {
   float spread = 0;
   // Of a twist: degrees, anticlockwise, since the last report.
   float turn = 0;
+  // Of a drag's end: its movement in the last frame in which it was followed, for a drag let go in motion.
+  Vec2 parting_move{0};
   // Real seconds since the fingers came down.
   float elapsed = 0;
 
@@ -117,6 +119,8 @@ class ContinuousRecognizer : public GestureRecognizer {
   void ReportChange(Gesture& gesture);
   // Reports the end, if there was a start.
   void Finish(Gesture& gesture);
+  // What the end reports as its parting movement.
+  virtual Vec2 MoveAtEnd() const { return {}; }
   // Follows a drag with the right mouse button. True if the mouse has moved in this frame.
   bool FollowRightButton(Gesture& gesture);
 
@@ -130,9 +134,12 @@ class DragRecognizer : public ContinuousRecognizer {
   void OnBegin(Gesture& gesture, Fingers fingers) override { reported_position_ = gesture.position; }
   bool Measure(Gesture& gesture, Fingers fingers) override;
   void FollowMouse(Gesture& gesture) override;
+  // The last frame's, so that a drag that is let go in motion can glide on.
+  Vec2 MoveAtEnd() const override { return last_move_; }
 
  private:
   Vec2 reported_position_;
+  Vec2 last_move_{0};
 };
 
 // The mouse wheel does it too.

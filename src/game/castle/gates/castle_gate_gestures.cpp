@@ -35,8 +35,9 @@ Vec3 PanFor(Vec2 move) { return {-move.x, 0, -move.y}; }
 void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag) {
   if (!IsOnScreen(drag.position)) return;
   const bool is_ending = drag.phase == Gesture::Phase::kEnded;
-  Vec3 offset = PanFor(drag.move);
-  if (const float step = glm::length(drag.move); is_ending && step > 1) {
+  const Vec2 move = is_ending ? drag.parting_move : drag.move;
+  Vec3 offset = PanFor(move);
+  if (const float step = glm::length(move); is_ending && step > 1) {
     const float factor = glm::length(drag.TotalMove()) / kPixelsPerGlideFactor + kGlideFactor;
     offset += Normalized(offset) * std::min(step * factor, kLongestGlide);
   }

@@ -19,13 +19,9 @@ void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::TraceRisker(int64_t) { Unbuilt(); }
 void CastleGate::TraceRiskerInSameScene(int64_t) { Unbuilt(); }
-void CastleGate::MoveCameraToRisker(CharacterView&) { Unbuilt(); }
 void CastleGate::MoveCameraToCharacterView(NPCView&) { Unbuilt(); }
 void CastleGate::UnTraceNpc() { Unbuilt(); }
 void CastleGate::UnRotateNPC(Ref<NPCView>) { Unbuilt(); }
-Ref<CastleCameraControllor> CastleGate::LookAt(Vec3, float) { return Unbuilt<Ref<CastleCameraControllor>>(); }
-Ref<CastleCameraControllor> CastleGate::LookAtBuilding(int64_t) { return Unbuilt<Ref<CastleCameraControllor>>(); }
-Ref<CastleCameraControllor> CastleGate::LookAtRegion(int64_t) { return Unbuilt<Ref<CastleCameraControllor>>(); }
 Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bool) {
   return Unbuilt<Ref<CastleCameraControllor>>();
 }

@@ -1,0 +1,70 @@
+// Where the castle camera looks when the player asks to see something.
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/character_view.h"
+#include "game/config/tables/building_rows.h"
+#include "game/data/models/regin_info_data.h"
+
+namespace game {
+namespace {
+
+// A close-up of a figure.
+constexpr float kNearestCloseUp = 16, kFarthestCloseUp = 18;
+constexpr float kLowestCloseUpPitch = 15, kHighestCloseUpPitch = 40;
+constexpr float kCloseUpDamping = 15;
+// A glide to a point.
+constexpr float kKeepDistance = -1;
+constexpr float kNearestLook = 12, kFarthestLook = 22;
+constexpr float kLowestLookPitch = 15, kHighestLookPitch = 70;
+constexpr float kLookDamping = 4;
+constexpr float kLookSeconds = 2;
+
+void SaveAngles(CastleCameraControllor& camera) {
+  camera.LastTargetRotaionX = camera.TargetRotaionX;
+  camera.LastTargetRotaionY = camera.TargetRotaionY;
+  camera.LastTargetRotaionZ = camera.TargetRotaionZ;
+  camera.LastTargetDistance = camera.TargetDistance;
+}
+
+}  // namespace
+
+void CastleGate::MoveCameraToRisker(CharacterView& character) {
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return;
+  SaveAngles(*camera);
+  camera->TargetDistance = glm::clamp(camera->TargetDistance, kNearestCloseUp, kFarthestCloseUp);
+  camera->TargetRotaionX = glm::clamp(camera->TargetRotaionX, kLowestCloseUpPitch, kHighestCloseUpPitch);
+  camera->SetMoveDamping(kCloseUpDamping);
+  camera->SetTarget(character.GetBone(BoneType::BODY));
+}
+
+Ref<CastleCameraControllor> CastleGate::LookAt(Vec3 position, float distance) {
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return camera;
+  camera->SetTarget(nullptr);
+  SaveAngles(*camera);
+  if (distance == kKeepDistance) distance = glm::clamp(camera->TargetDistance, kNearestLook, kFarthestLook);
+  camera->SetMoveDamping(kLookDamping, kLookSeconds);
+  camera->TargetDistance = distance;
+  camera->TargetRotaionX = glm::clamp(camera->TargetRotaionX, kLowestLookPitch, kHighestLookPitch);
+  camera->TargetLookAtPos = position;
+  return camera;
+}
+
+Ref<CastleCameraControllor> CastleGate::LookAtBuilding(int64_t building_id) {
+  const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(building_id);
+  if (!view || !view->Config()) return CameraControllor();
+  return LookAt(view->WorldCenter(), static_cast<float>(view->Config()->CameraDistance));
+}
+
+Ref<CastleCameraControllor> CastleGate::LookAtRegion(int64_t block_id) {
+  const Ref<CastleRegionView> view = CastlePerceptionView::S().FindOne<CastleRegionView>(
+      [&](const CastleRegionView& block) { return block.DataInfo && block.DataInfo->blockInfo.id() == block_id; });
+  if (!view) return CameraControllor();
+  return LookAt(view->WorldTop(), kKeepDistance);
+}
+
+}  // namespace game
