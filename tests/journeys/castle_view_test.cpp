@@ -1,4 +1,10 @@
+#include "game/avatar/utils.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/ui/ext/nodes.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -26,6 +32,31 @@ TEST_F(CastleView, DraggingPansTheWheelZoomsAndTheRightButtonTurns) {
   Drag(middle, middle + Vec2(100, 0), 8, Key::kMouseRight);
   StepSeconds(1);
   EXPECT_GT(std::abs(DeltaAngle(yaw, camera->GetRotationY())), 10);
+}
+
+TEST_F(CastleView, TheTutorialFindsTheLeadAndAdventurersByProfession) {
+  player.EnterCastle("ada");
+  const auto info = [](const Ref<VisableElementView>& view) { return view.As<CastleRiskerView>()->Info; };
+  const Ref<CharacterView> lead = FindCharacterView(2, proto::RT_Lead);
+  ASSERT_TRUE(lead);
+  EXPECT_EQ(info(lead)->Info().risker_type(), proto::RT_Lead);
+  EXPECT_EQ(Utils::FindCharacterViewByCondition("2", "RT_Lead"), lead);
+
+  const std::vector<Ref<CastleRiskerView>> adventurers = CastlePerceptionView::S().Find<CastleRiskerView>(
+      [](const CastleRiskerView& view) { return view.Info->Info().risker_type() == proto::RT_Risker; });
+  ASSERT_FALSE(adventurers.empty());
+  const int32_t profession = adventurers.front()->Info->Profession()->ID;
+  const Ref<CharacterView> worker = FindCharacterView(0, profession);
+  ASSERT_TRUE(worker);
+  EXPECT_EQ(info(worker)->Info().risker_type(), proto::RT_Risker);
+  EXPECT_EQ(info(worker)->Profession()->ID, profession);
+  EXPECT_EQ(Utils::FindCharacterViewByCondition("0", std::to_string(profession)), worker);
+
+  for (const auto& [kind, condition] : {std::pair{3, 1}, {0, -5}, {1, -5}}) {
+    EXPECT_FALSE(FindCharacterView(kind, condition)) << kind;
+  }
+  EXPECT_FALSE(Utils::FindCharacterViewByCondition("2", "RT_Nobody"));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("RT_Nobody")));
 }
 
 }  // namespace

@@ -172,7 +172,10 @@ void UiEvents::Release(Pointer& pointer) {
     Deliver(target, &PointerClickHandler::OnPointerClick, event);
     clicked.Emit(event);
   }
-  if (event.dragging) Deliver(event.dragged, &DragHandler::OnEndDrag, event);
+  if (event.dragging) {
+    Deliver(FindHandler<DropHandler>(event.over), &DropHandler::OnDrop, event);
+    Deliver(event.dragged, &DragHandler::OnEndDrag, event);
+  }
   event.dragging = false;
   event.pressed = event.dragged = nullptr;
 }

@@ -57,6 +57,10 @@ struct DragHandler {
   virtual void OnDrag(PointerEvent& event) = 0;
   virtual void OnEndDrag(PointerEvent& event) {}
 };
+// For the node under the pointer where a drag ends, before the drag's own end.
+struct DropHandler {
+  virtual void OnDrop(PointerEvent& event) = 0;
+};
 struct SelectHandler {
   virtual void OnSelected() {}
   virtual void OnDeselected() {}

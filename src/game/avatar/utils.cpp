@@ -1,6 +1,5 @@
 #include "game/avatar/utils.h"
 
-#include "engine/render/line_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/log/debuger.h"
 #include "game/ui/ext/colors.h"
@@ -45,15 +44,10 @@ Color Utils::HexToColor(std::string_view hex) { return game::HexToColor(hex); }
 void Utils::DrawBounds(const Box3& bounds, Color color) {
   // One line along all twelve edges. The bits of a corner's number say on which axes it is at the far end.
   constexpr int kTour[] = {0, 1, 3, 2, 0, 4, 5, 1, 5, 7, 3, 7, 6, 2, 6, 4};
-  constexpr float kLineWidth = 0.01f;
-  const Ref<Node> node = Node::Create("Bounds");
-  const auto line = node->Add<LineRenderer>();
-  line->tint = color;
-  line->width = kLineWidth;
-  for (const int corner : kTour) {
-    line->points.push_back(bounds.min + bounds.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
-  }
-  node->Destroy();
+  std::vector<Vec3> points;
+  for (const int corner : kTour)
+    points.push_back(bounds.min + bounds.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+  DrawDebugLines(std::move(points), color);
 }
 
 }  // namespace game

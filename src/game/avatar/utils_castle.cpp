@@ -3,14 +3,11 @@
 #include "game/avatar/utils.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
-#include "game/castle/views/npc_view.h"
-#include "game/config/tables/risker_rows.h"
-#include "game/config/tables/story_rows.h"
+#include "game/castle/views/character_view.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/log/debuger.h"
-#include "game/data/models/risker_info_data.h"
-#include "game/data/player_data_manager.h"
+#include "game/net/wire/schema.h"
+#include "game/ui/ext/nodes.h"
 
 namespace game {
 namespace {
@@ -22,31 +19,14 @@ bool RunTreeOn(sim::Character& character, const Shared<ai::TreeNode>& tree, std:
   return bool(root);
 }
 
-template <class View, class Condition>
-Ref<VisableElementView> LastViewWhere(Condition holds) {
-  const std::vector<Ref<View>> found = CastlePerceptionView::S().Find<View>(holds);
-  return found.empty() ? nullptr : found.back();
-}
-
-template <class Condition>
-Ref<VisableElementView> LastRiskerWhere(Condition holds) {
-  return LastViewWhere<CastleRiskerView>([&](const CastleRiskerView& view) {
-    const Shared<RiskerInfoData> risker = PlayerDataManager::S().GetRiskerInfoById(view.Id());
-    return risker && holds(*risker);
-  });
-}
-
+// The kinds are texts here, and an adventurer's type goes by its name.
 Ref<VisableElementView> FindCharacterView(std::string_view kind, std::string_view condition) {
-  const auto is_named_row = [&](const auto& row) { return row && std::to_string(row->ID) == condition; };
-  if (kind == "0") {
-    return LastRiskerWhere([&](const RiskerInfoData& risker) {
-      return risker.Info().risker_type() == proto::RT_Risker && is_named_row(risker.Profession());
-    });
+  std::optional<int32_t> number = ParseNumber<int32_t>(condition);
+  if (proto::RiskerType type{}; kind == "2") {
+    number = proto::ParseValue(condition, type) ? std::optional(type) : std::nullopt;
   }
-  if (kind == "1") return LastViewWhere<NPCView>([&](const NPCView& view) { return is_named_row(view.npcBase); });
-  if (kind != "2") return {};
-  return LastRiskerWhere(
-      [&](const RiskerInfoData& risker) { return proto::NameOf(risker.Info().risker_type()) == condition; });
+  const std::optional<int32_t> kind_number = ParseNumber<int32_t>(kind);
+  return number && kind_number ? game::FindCharacterView(*kind_number, *number) : nullptr;
 }
 
 }  // namespace

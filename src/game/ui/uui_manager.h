@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 
 #include "engine/assets/assets.h"
 #include "game/core/singleton.h"
@@ -239,6 +240,7 @@ class UUIManager : public XSingleton<UUIManager> {
 
   std::map<int, Owned<UUITip>> tips_;
   int next_tip_id_ = kFirstTipId;
+  std::set<std::string, std::less<>> unmade_tip_classes_;
   bool is_tip_masked_ = false;
 
   int mask_count_ = 0;

@@ -19,7 +19,8 @@ Ref<Node> MakeTipRoot(const TipClass& tip_class) {
 
 Ref<UUITip> UUIManager::CreateTip(Name name) {
   const Ptr<const TipClass> tip_class = Registry<TipClass>::Find(name);
-  if (!tip_class) Debuger::LogErrorFormat("{0} needs REGISTER_TIP", name);
+  // A class that nobody has made yet draws nothing.
+  if (!tip_class && unmade_tip_classes_.emplace(name).second) Debuger::LogWaringFormat("{0} has no template", name);
   const Ref<Node> root = tip_class ? MakeTipRoot(*tip_class) : nullptr;
   if (!root) return {};
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "game/castle/views/npc_mark.h"
 #include "game/core/math/time_span.h"
 #include "game/ui/uui_manager.h"
 
@@ -23,9 +24,22 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
   // Queues a short message for the player.
   void ShowNotify(const std::string& text);
   int DrawUUINotify(int id, const std::string& text, Vec2 offset);
-  int DrawBuildLevelUp(int id, Vec3 view_point, const Shared<BuildingInfoData>& info, CastleBuildingView& view);
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
+
+  // Over buildings and the city; see castle/tips/building_tips.h and head_tips.h.
+  int DrawStopReason(int id, const CastleBuildingView& view, Vec3 view_point);
+  int DrawProductList(int id, const CastleBuildingView& view, Vec3 view_point);
+  int DrawTipReward(int id, const CastleBuildingView& view, Vec3 view_point);
+  int DrawBuildLevelUp(int id, Vec3 view_point, const Shared<BuildingInfoData>& info, CastleBuildingView& view);
+  int DrawCityLevelUpstar(int id, Vec3 view_point);
+  int DrawNpcTip(int id, NpcMark::EMarkState state, Vec3 view_point);
+
+  // On the maps; see castle/tips/screen_tips.h. With `update_dirty` the tag finds its neighbours again.
+  int DrawCommisionTag(int id, Vec3 view_point, std::string_view name_key, int32_t point_id, int32_t map_id,
+                       bool update_dirty, bool first_update, bool is_boss);
+  int DrawCruiseTip(int id, Vec3 view_point);
+  int DrawUUITipGuideBtn(int id, Vec3 view_point);
 
   // Over characters; see castle/tips/character_tips.h.
   int DrawWords(int id, std::string_view key, Vec3 view_point);

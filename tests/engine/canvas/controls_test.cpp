@@ -101,6 +101,25 @@ TEST_F(Controls, EventsBubbleAndADragOutlivesItsWindow) {
   EXPECT_FALSE(Global<UiEvents>().IsPointerOverUi());
 }
 
+TEST_F(Controls, ADragIsDroppedOnWhatIsUnderThePointerBeforeItEnds) {
+  struct Bin : Component, DropHandler {
+    void OnDrop(PointerEvent& event) override { notes->push_back("drop from " + event.dragged->Name()); }
+    std::vector<std::string>* notes = nullptr;
+  };
+  Show("<Image name='Card' at='-200 0' size='100'/><Box name='Bin' at='200 0'><Image name='Lid' size='100'/></Box>");
+  const Ref<EventDiary> card = ui.Find("Card").Add<EventDiary>();
+  ui.Find("Bin").Add<Bin>()->notes = &card->notes;
+
+  ui.Tap("Lid");
+  Drag(ui.CenterOf("Card"), {0, 150});
+  PressAt(ui.Reach("Card"));
+  GlideTo(ui.CenterOf("Lid"));
+  Release();
+  const std::vector<std::string>& notes = card->notes;
+  EXPECT_EQ(std::ranges::count(notes, "drop from Card"), 1);
+  EXPECT_THAT(std::vector(notes.end() - 2, notes.end()), ElementsAre("drop from Card", "end"));
+}
+
 TEST_F(Controls, HitsFollowSortingOrderSwitchesAndFilters) {
   struct Sieve : HitArea {
     bool AcceptsHit(Vec2 screen) override { return screen.x < 568; }

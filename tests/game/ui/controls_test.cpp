@@ -3,6 +3,7 @@
 #include "game/ui/widgets/arc_slider.h"
 #include "game/ui/widgets/behaviours.h"
 #include "game/ui/widgets/custom_controls.h"
+#include "game/ui/widgets/ui_flow_light.h"
 #include "ui_fixture.h"
 
 namespace test {
@@ -126,6 +127,50 @@ TEST_F(WindowControls, TheLatestTimerOfANodeWins) {
   EXPECT_TRUE(window->pad);
   Settle();
   EXPECT_FALSE(window->pad);
+}
+
+TEST_F(WindowControls, AButtonGetsOneGlintUntilItIsReset) {
+  const Ref<UiRect> button = window->ok->Rect();
+  SetFlowLight(button);
+  SetFlowLight(button, 4, 1);
+  EXPECT_EQ(button->GetNode().GetAll<UIFlowLight>().size(), 1);
+  ResetLight(button);
+  ResetLight(button);
+  Step();
+  EXPECT_FALSE(button->GetNode().Get<UIFlowLight>());
+}
+
+TEST_F(WindowControls, APulsedImageGetsItsSizeAndLookBack) {
+  const Ref<Image> image = window->pad->Get<Image>();
+  const Shared<Material> own = MakeShared<Material>("Canvas");
+  image->SetMaterial(own);
+  SetImageLightAndBigCtrl pulse(image);
+  pulse.UnSetImage();
+  pulse.SetImageLightAndBig();
+  StepSeconds(0.3);
+  EXPECT_GT(image->GetNode().LocalScale().x, 1.05f);
+  EXPECT_NE(image->GetMaterial(), own);
+  pulse.UnSetImage();
+  StepSeconds(0.3);
+  EXPECT_EQ(image->GetNode().LocalScale(), Vec3(1));
+  EXPECT_EQ(image->GetMaterial(), own);
+}
+
+TEST_F(WindowControls, ASpanReportsItsProgressUpToTheEnd) {
+  std::vector<float> heard;
+  const auto updater = window->pad->Add<DurationUpdater>();
+  updater->DurationExecute(5, [&](float) { heard.push_back(-1); });
+  updater->DurationExecute(1, [&](float passed) { heard.push_back(passed); });
+  StepSeconds(0.5);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_NEAR(heard.back(), 0.5f, 0.05f);
+  StepSeconds(1);
+  const size_t calls = heard.size();
+  StepSeconds(0.5);
+  EXPECT_EQ(heard.size(), calls);
+  EXPECT_EQ(heard.back(), 1);
+  EXPECT_EQ(std::ranges::count(heard, 1.f), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(heard));
 }
 
 TEST_F(WindowControls, WideCharactersCountTwiceInAName) {

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/log/debuger.h"
 #include "game/net/wire/schema.h"
+#include "game/ui/widgets/ui_flow_light.h"
 
 namespace game {
 namespace {
@@ -164,6 +165,13 @@ void ChangeShader(AnyNode object, const Shared<Shader>& shader, std::string_view
     }
   }
 }
+
+void SetFlowLight(Ref<UiRect> element, float y_offset, float width_ratio) {
+  if (element->GetNode().Get<UIFlowLight>()) return;
+  element->GetNode().Add<UIFlowLight>()->Init(element->Height(), element->Width(), *element, y_offset, width_ratio);
+}
+
+void ResetLight(Ref<UiRect> element) { TryToDestory<UIFlowLight>(element); }
 
 void ColorSaver::Attach(AnyNode root) {
   for (const Ref<Graphic>& graphic : root->GetAllInTree<Graphic>(Search::kActive)) {

@@ -50,6 +50,9 @@ void SetRichAlpha(Ref<Graphic> graphic, float alpha);
 void SetShader(AnyNode object, Vec4 rect);
 // Spares the materials whose shader's name contains `excluded`.
 void ChangeShader(AnyNode object, const Shared<Shader>& shader, std::string_view excluded = {});
+// A glint that sweeps across a button, added once; `ResetLight` takes it away.
+void SetFlowLight(Ref<UiRect> element, float y_offset = 0, float width_ratio = 0.9f);
+void ResetLight(Ref<UiRect> element);
 
 // Remembers the colour of the graphic on its node, so that a whole tree can be faded and put back.
 class ColorSaver : public Component {

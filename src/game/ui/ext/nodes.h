@@ -6,6 +6,8 @@
 
 namespace game {
 
+class CharacterView;
+
 // The size in canvas units that windows are laid out for.
 inline constexpr Vec2 kReferenceSize{1136, 640};
 
@@ -69,5 +71,13 @@ void ActiveParentObject(AnyNode object, bool active);
 void ActiveFirstChildObject(AnyNode object, bool active);
 // Whether it, or anything above it, is switched off.
 bool IsDisable(AnyNode object);
+
+// For the tutorial's camera, the last view in the castle of: kind 0, an ordinary adventurer of the profession
+// `condition`; 1, somebody of the NpcBase `condition`; 2, an adventurer of the RiskerType `condition`. Else none.
+Ref<CharacterView> FindCharacterView(int32_t kind, int32_t condition);
+// A level circle round the centre, for this frame.
+void DrawSphere(Vec3 center, float radius);
+// Lines through the points, for this frame.
+void DrawDebugLines(std::vector<Vec3> points, Color color);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -89,6 +90,29 @@ void SetSafeArea::OnStart() {
     const Vec2 screen = Screen::Size();
     if (panel) panel->SetAnchors(area.min / screen, area.max / screen);
   });
+}
+
+void DurationUpdater::DurationExecute(float duration, std::function<void(float)> callback) {
+  duration_ = duration;
+  start_time_ = Time::Now();
+  callback_ = std::move(callback);
+}
+
+void DurationUpdater::OnUpdate() {
+  if (!callback_) return;
+  const float passed = duration_ > 0 ? Clamp01((Time::Now() - start_time_) / duration_) : 1;
+  const std::function<void(float)> callback = passed < 1 ? callback_ : std::exchange(callback_, nullptr);
+  callback(passed);
+}
+
+SetImageLightAndBigCtrl::SetImageLightAndBigCtrl(Ref<Image> image)
+    : image_(image), mat_(image ? image->GetMaterial() : nullptr) {}
+
+void SetImageLightAndBigCtrl::SetImageLightAndBig() { UIUtils::SetImageLightAndBig(image_, seq_, nullptr); }
+
+void SetImageLightAndBigCtrl::UnSetImage() {
+  if (seq_) UIUtils::ResetImageLightAndBig(image_, seq_);
+  if (image_) image_->SetMaterial(mat_);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/coroutine.h"
+#include "engine/tween/tween.h"
 #include "game/ui/ext/listeners.h"
 
 namespace game {
@@ -77,6 +78,33 @@ class SetSafeArea : public Component {
 
   Ref<UiRect> panel;
   FIELDS(panel)
+};
+
+// Tells, in every frame, how much of a span of game time has passed, from 0 up to 1, and 1 at last.
+class DurationUpdater : public Component {
+ public:
+  // Replaces a span that is under way.
+  void DurationExecute(float duration, std::function<void(float)> callback);
+  void OnUpdate() override;
+
+ private:
+  float duration_ = 0;
+  float start_time_ = 0;
+  std::function<void(float)> callback_;
+};
+
+// Pulses an image for the tutorial, and puts its own look back afterwards.
+class SetImageLightAndBigCtrl {
+ public:
+  explicit SetImageLightAndBigCtrl(Ref<Image> image);
+
+  void SetImageLightAndBig();
+  void UnSetImage();
+
+ private:
+  Ref<Image> image_;
+  Shared<Material> mat_;
+  std::optional<Sequence> seq_;
 };
 
 // The ranges from which a floating number takes its motion, and the seconds for which it shows and then fades.
