@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace engine {
@@ -16,8 +15,11 @@ class Generator {
   struct promise_type {
     T current{};
     std::exception_ptr error;
+    bool running = false;
+    // Its generator went while it ran.
+    bool dropped = false;
 
-    Generator get_return_object() { return Generator(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Generator get_return_object() { return Generator(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     std::suspend_always yield_value(T value) {
@@ -29,37 +31,52 @@ class Generator {
   };
 
   Generator() = default;
-  Generator(Generator&&) noexcept = default;
-  Generator& operator=(Generator&&) noexcept = default;
+  Generator(Generator&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Generator& operator=(Generator&& other) noexcept {
+    if (this != &other) {
+      Drop();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  ~Generator() { Drop(); }
 
-  explicit operator bool() const { return frame_ != nullptr; }
+  explicit operator bool() const { return bool(handle_); }
 
   // Runs to the next value; false when there is none left. An exception of the function comes out here.
   bool Next() {
-    const std::shared_ptr<Frame> frame = frame_;
-    if (!frame || frame->handle.done() || frame->running) return false;
-    frame->running = true;
-    frame->handle.resume();
-    frame->running = false;
-    if (auto error = std::exchange(frame->handle.promise().error, nullptr)) std::rethrow_exception(error);
-    return !frame->handle.done();
+    const Handle handle = handle_;  // `this` may be gone once the step is over
+    if (!handle || handle.done() || handle.promise().running) return false;
+    promise_type& promise = handle.promise();
+    promise.running = true;
+    handle.resume();
+    promise.running = false;
+    const std::exception_ptr error = std::exchange(promise.error, nullptr);
+    const bool goes_on = !handle.done();
+    if (promise.dropped) handle.destroy();
+    if (error) std::rethrow_exception(error);
+    return goes_on;
   }
 
   // The value last given; the neutral one before the first.
-  T Current() const { return frame_ ? frame_->handle.promise().current : T{}; }
+  T Current() const { return handle_ ? handle_.promise().current : T{}; }
 
  private:
-  struct Frame {
-    explicit Frame(std::coroutine_handle<promise_type> own) : handle(own) {}
-    ~Frame() { handle.destroy(); }
+  using Handle = std::coroutine_handle<promise_type>;
 
-    std::coroutine_handle<promise_type> handle;
-    bool running = false;
-  };
+  explicit Generator(Handle handle) : handle_(handle) {}
 
-  explicit Generator(std::coroutine_handle<promise_type> handle) : frame_(std::make_shared<Frame>(handle)) {}
+  void Drop() {
+    const Handle handle = std::exchange(handle_, {});
+    if (!handle) return;
+    if (handle.promise().running) {
+      handle.promise().dropped = true;
+    } else {
+      handle.destroy();
+    }
+  }
 
-  std::shared_ptr<Frame> frame_;
+  Handle handle_;
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ class TreeBuild {
     if (const auto link = node.As<TreeNodeLinkChild>()) return BuildLink(link);
 
     NodeList children;
+    children.reserve(node->childs.size());
     for (const Shared<TreeNode>& child : node->childs) children.push_back(Build(child));
     const ParentMaker make = ParentMakerFor(*node);
     return make ? make(node, std::move(children)) : AITreeParse::Parse(node);
@@ -114,6 +115,7 @@ class TreeBuild {
 }  // namespace
 
 std::unique_ptr<Composite> AITreeParse::CreateFrom(const Shared<TreeNode>& node, ITreeLoader& loader) {
+  const NodeArena arena;
   return TreeBuild(loader).Build(node);
 }
 

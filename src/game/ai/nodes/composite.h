@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/generator.h"
+#include "game/ai/nodes/node_arena.h"
 #include "game/ai/nodes/tree_context.h"
 
 namespace game::ai {
@@ -22,6 +23,10 @@ class Composite {
   Composite(const Composite&) = delete;
   Composite& operator=(const Composite&) = delete;
   virtual ~Composite() = default;
+
+  // The nodes of a tree that is being built share blocks; see NodeArena.
+  static void* operator new(size_t size) { return NodeArena::Allocate(size); }
+  static void operator delete(void* memory) noexcept { NodeArena::Free(memory); }
 
   // Drops the run that there was, without stopping it.
   void Start(ITreeRoot& context);
