@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "game/castle/views/npc_mark.h"
 #include "game/core/math/time_span.h"
+#include "game/ui/tips/uui_tip_npc_mark.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -27,7 +27,7 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
 
-  // Over buildings and the city; see castle/tips/building_tips.h and head_tips.h.
+  // Over buildings and the city; see castle/tips/building_tips.h and building_head_tips.h.
   int DrawStopReason(int id, const CastleBuildingView& view, Vec3 view_point);
   int DrawProductList(int id, const CastleBuildingView& view, Vec3 view_point);
   int DrawTipReward(int id, const CastleBuildingView& view, Vec3 view_point);

@@ -2,7 +2,6 @@
 
 #include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/click_unlock_tips.h"
-#include "game/castle/tips/head_tips.h"
 #include "game/castle/tips/screen_tips.h"
 
 namespace game {
@@ -14,9 +13,6 @@ void UUITipProcessState::SetProcess(TimeSpan, TimeSpan, int64_t, int64_t, bool, 
 void UUITipProduceList::SetBuilding(const CastleBuildingView&) { Unbuilt(); }
 void UITopStopReason::SetBuilding(const CastleBuildingView&) { Unbuilt(); }
 void TIPBuildReward::ShowData(const CastleBuildingView&) { Unbuilt(); }
-
-void UUILevelUp::SetData(const Shared<BuildingInfoData>&) { Unbuilt(); }
-void UUITipNpcMark::SetMark(NpcMark::EMarkState) { Unbuilt(); }
 
 void CommissionTag::SetNameAndID(std::string_view, int32_t, int32_t, bool) { Unbuilt(); }
 void CommissionTag::UpdateData() { Unbuilt(); }

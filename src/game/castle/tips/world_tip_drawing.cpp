@@ -1,8 +1,9 @@
 // The drawer's operations for the tips over buildings, the city, people and map points.
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
-#include "game/castle/tips/head_tips.h"
 #include "game/castle/tips/screen_tips.h"
+#include "game/ui/tips/uui_tip_npc_mark.h"
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
