@@ -58,6 +58,8 @@ void Time::BeginFrame() {
   ++time.frame_count;
 }
 
+float Time::FixedDelta() { return State().fixed_step; }
+
 bool Time::TakeFixedStep() {
   TimeState& time = State();
   if (time.fixed + time.fixed_step > time.game) return false;

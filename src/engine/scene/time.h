@@ -16,6 +16,8 @@ class Time {
 
   static float Now();
   static float Delta();
+  // The length of one fixed step.
+  static float FixedDelta();
   static float SinceSceneLoad();
   static float Scale();
   static void SetScale(float scale);
