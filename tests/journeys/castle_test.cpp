@@ -14,6 +14,8 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/sim/skills/magic_data.h"
+#include "game/sim/skills/magic_releaser.h"
+#include "game/sim/skills/missile.h"
 #include "server/rule.h"
 #include "server/rules/buildings.h"
 #include "support/game/journey.h"
@@ -141,11 +143,18 @@ TEST_F(CastleEntry, AReconnectRefreshesTheStoreWithoutASecondFill) {
   player.EnterCastle("ada");
   player.WaitUntil("the mountain", [] { return !All<sim::IMineralMountainElement>().empty(); });
   EXPECT_EQ(All<sim::IMineralMountainElement>().size(), 1);
-  const size_t elements = Gate().Simulater->State.ElementCount();
+  // Skills come and go with the fights on the meadow.
+  const auto lasting = [&] {
+    const sim::GState& state = Gate().Simulater->State;
+    return state.ElementCount() - state.Find<sim::MagicReleaser>([](const auto&) { return true; }).size() -
+           state.Find<sim::Missile>([](const auto&) { return true; }).size();
+  };
+  player.WaitUntil("the monsters on the meadow", [] { return All<sim::IMonsterView>().size() == 6; });
+  const size_t elements = lasting();
   server.Seed("ada").With([](server::Context& context) { context.player.mutable_role()->set_name("Elsewhere"); });
   Reconnect();
   EXPECT_EQ(PlayerDataManager::S().CityName(), "Elsewhere");
-  EXPECT_EQ(Gate().Simulater->State.ElementCount(), elements);
+  EXPECT_EQ(lasting(), elements);
 }
 
 TEST_F(CastleEntry, TheFirstCityThatComesFillsTheCastle) {

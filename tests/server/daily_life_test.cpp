@@ -60,11 +60,23 @@ TEST_F(DailyLifeRules, AMealDependsOnTheAppetiteAndTheStock) {
 }
 
 TEST_F(DailyLifeRules, HungerComesWithTimeAndAMealStillsIt) {
+  SetLead(proto::Hunger, 100);
   server.AdvanceClock(40 * 60);
   EXPECT_EQ(Eat(4242).code().msg(), proto::NoSuchBuilding);
   EXPECT_EQ(Eat(seed.BuildingId(kBakery)).hunger_status(), proto::HS_FULL);
   EXPECT_EQ(ValueOf(Lead(), proto::Hunger), 95);
   EXPECT_EQ(Eat(seed.BuildingId(kBakery)).hunger_status(), proto::HS_DEFAULT);
+}
+
+TEST_F(DailyLifeRules, EverybodyIsHungryWithinTheFirstDayTheLeadLast) {
+  constexpr int32_t kHungerLostInADay = 1080 / 60;  // the day's 18 minutes, at a point a minute
+  constexpr int32_t kHungry = 66;                   // where the trees send somebody to eat
+  std::vector<int32_t> appetites;
+  const Player ada_now = server.GetPlayer("ada");
+  for (const proto::RiskerInfo& risker : ada_now.riskers()) appetites.push_back(ValueOf(risker, proto::Hunger));
+  ASSERT_EQ(appetites.size(), 8);
+  EXPECT_EQ(appetites.front(), *std::ranges::max_element(appetites));
+  for (const int32_t hunger : appetites) EXPECT_LT(hunger - kHungerLostInADay, kHungry);
 }
 
 TEST_F(DailyLifeRules, GoingToBedTakesARoomAndHealsNothingYet) {

@@ -9,7 +9,8 @@
 namespace server {
 namespace {
 
-// The founders arrive with different appetites, so that they do not all queue for their meals together.
+// The founders arrive with different appetites, so that they do not all queue for their meals together; the lead
+// comes to the table last, but still on the first day.
 void StaggerAppetites(Context& context) {
   constexpr int32_t kStep = 2;
   const row::ConstantValue& constants = *context.tables.Constants();
@@ -18,6 +19,9 @@ void StaggerAppetites(Context& context) {
     if (risker.is_lead()) continue;
     SetValue(risker, proto::Hunger, std::min(hunger, constants.HUNGER_VALUE_MAX));
     hunger += kStep;
+  }
+  for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+    if (risker.is_lead()) SetValue(risker, proto::Hunger, std::min(hunger, constants.HUNGER_VALUE_MAX));
   }
 }
 ON_NEW_PLAYER(StaggerAppetites);

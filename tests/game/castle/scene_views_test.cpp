@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "game/castle/tips/speech_wrap.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/missile_view.h"
 #include "game/castle/views/monster_view.h"
@@ -181,6 +182,19 @@ TEST_F(Townspeople, APlaceWithoutARowOrAMapSpawnsNothing) {
   tables->Set<row::NpcSpawn>(R"([{"ID": 5, "Zone": 3, "MapIndex": 1}])");
   NpcSpawn(1).SetSpawnId(5).Spawn(UAppliaction::S());
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("has no map to stand on")));
+}
+
+TEST(SpeechBubble, KeepsEmojiTagsWholeAndReadsBadOnesAsPlainText) {
+  const SpeechWrap wrap{.measure = [](std::string_view) { return 1.f; }, .line_width = 4, .emoji_width = 2};
+  struct Case {
+    std::string_view text, wrapped;
+  };
+  // A letter that breaks a line is not counted on the new one.
+  for (const Case& each :
+       {Case{"abcdef", "abcd\nef"}, Case{"ab[1#smile]c", "ab[1#smile]\nc"}, Case{"abc[#x]", "abc\n[#x]"},
+        Case{"a[-#x]b", "a[-#x]b"}, Case{"ab[-1#x]", "ab[-\n1#x]"}, Case{"[99999999999#x]", "[999\n99999\n999#x\n]"}}) {
+    EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
+  }
 }
 
 }  // namespace

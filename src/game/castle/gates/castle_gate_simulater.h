@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/scene/coroutine.h"
@@ -66,6 +65,8 @@ class CastleGateSimulater : public Object {
   Coroutine SpawnMonster(std::vector<proto::MonsterGroup> groups, int32_t spawn_id, DeathCallback on_dead,
                          SpawnCallback on_spawned = {});
   void KillMonsterBySpawn(int32_t spawn_id);
+  // Whether exactly these monsters of the spawn are alive, as after a repeated push.
+  bool HasAliveMonsters(int32_t spawn_id, const google::protobuf::RepeatedPtrField<proto::MonsterGroup>& groups) const;
   void KillMonsterByCommissionId(const CommissionInfoData& commission);
 
   // Places.

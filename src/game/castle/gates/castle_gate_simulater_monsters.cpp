@@ -1,4 +1,6 @@
 // Monsters: bringing them in, lining them up, and taking them away.
+#include <set>
+
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/views/monster_view.h"
@@ -151,6 +153,19 @@ Coroutine CastleGateSimulater::SpawnMonster(std::vector<proto::MonsterGroup> gro
 void CastleGateSimulater::KillMonsterBySpawn(int32_t spawn_id) {
   const auto is_of_spawn = [&](const proto::Monster& record) { return record.spawn_id() == spawn_id; };
   for (const auto& monster : FindMonsters(State, is_of_spawn)) Kill(*monster, kLeaveSeconds);
+}
+
+bool CastleGateSimulater::HasAliveMonsters(
+    int32_t spawn_id, const google::protobuf::RepeatedPtrField<proto::MonsterGroup>& groups) const {
+  std::set<int64_t> pushed, alive;
+  for (const proto::MonsterGroup& group : groups) {
+    for (const proto::Monster& monster : group.monster_group()) pushed.insert(monster.id());
+  }
+  const auto is_of_spawn = [&](const proto::Monster& record) { return record.spawn_id() == spawn_id; };
+  for (const auto& monster : FindMonsters(State, is_of_spawn)) {
+    if (!monster->Dead()) alive.insert(monster->View()->GetMonster()->id());
+  }
+  return !pushed.empty() && pushed == alive;
 }
 
 void CastleGateSimulater::KillMonsterByCommissionId(const CommissionInfoData& commission) {

@@ -147,6 +147,8 @@ class Handle_Task_Fresh_Spawn : public TaskHandler<proto::Task_Fresh_Spawn> {
     for (const auto& group : task.monsters()) PlayerDataManager::S().UpdateMonsterGroup(group);
     const auto gate = UAppliaction::Get<SceneGate>();
     if (!gate || !gate->Simulater || !UAppliaction::S().IsSameScene(task.scene_id())) return;
+    // A reconnection repeats the push of monsters that are there already.
+    if (gate->Simulater->HasAliveMonsters(task.spawn_id(), task.monsters())) return;
     gate->Simulater->KillMonsterBySpawn(task.spawn_id());
     gate->FreshSpawn(task);
   }
