@@ -38,9 +38,6 @@ TEST_F(CastleFights, MonstersOnTheMeadowAreFoughtAndComeBack) {
 }
 
 TEST_F(CastleFights, TwoPushesOfOneTownspersonMakeOneWithItsMark) {
-  SetTable<row::QuestBase>(R"([{"ID": 1, "Name": "Npc_Mayor_Talk", "Target": "Recruit", "TargetParam": [9],
-                                "LevelRequire": -1, "PreQuest": -1}])");
-  SetTable<row::NPCFunction>(R"([{"ID": 4, "FunctionType": 1, "Param": [1, 1]}])");
   player.EnterCastle("ada");
   player.WaitUntil("the townspeople", [] { return Townspeople().size() == 3; });
   const auto mayors = [] {
@@ -59,10 +56,12 @@ TEST_F(CastleFights, TwoPushesOfOneTownspersonMakeOneWithItsMark) {
   const auto is_mayor = [](const auto& npc) { return npc->npcBase->ID == 1; };
   const std::vector<Ref<NPCView>> people = Townspeople();
   const Ref<NPCView> the_mayor = *std::ranges::find_if(people, is_mayor);
-  EXPECT_EQ(the_mayor->eMarkState, EMarkState::Bang);
-  ASSERT_TRUE(the_mayor->goTanHao);
-  EXPECT_TRUE(the_mayor->goTanHao->IsActive());
-  LookAt(the_mayor->GetPosition(), 9);
+  // The city's first quest is under way from the start.
+  EXPECT_EQ(the_mayor->eMarkState, EMarkState::QuestionFail);
+  ASSERT_TRUE(the_mayor->goQuestionMarkGray);
+  EXPECT_TRUE(the_mayor->goQuestionMarkGray->IsActive());
+  LookAt(the_mayor->GetPosition() + kUp * 2.f, 9);
+  CastleCameraControllor::CurrentControllor()->SetRoationX(30);
   StepSeconds(2);
   player.Screenshot("townsperson_with_a_quest");
 }

@@ -197,5 +197,15 @@ TEST(SpeechBubble, KeepsEmojiTagsWholeAndReadsBadOnesAsPlainText) {
   }
 }
 
+TEST(MonsterFadeOut, GoesFromWholeToGoneAndNeverDividesByZero) {
+  struct Case {
+    float cur_time, hidden_time, alpha;
+  };
+  for (const Case& each : {Case{0, 2, 1}, Case{1, 2, 0.5f}, Case{2, 2, 0}, Case{3, 2, 0}, Case{0, 0, 0}}) {
+    const float alpha = MonsterFadeOutEffect::AlphaAt(each.cur_time, each.hidden_time);
+    EXPECT_FLOAT_EQ(alpha, each.alpha) << each.cur_time << " of " << each.hidden_time;
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr float kFarthestTipDepth = 55;
+// A tip over somebody at the very edge of the picture would stick out of it.
+constexpr float kEdgeMargin = 0.08f;
 
 }  // namespace
 
@@ -112,8 +114,9 @@ std::optional<Vec3> CastleRiskerShowTip::CheckBox(const Ref<Node>& anchor) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !anchor) return std::nullopt;
   const Vec3 point = camera->WorldToViewport(anchor->Position());
-  const bool is_seen =
-      point.z > 0 && point.z <= kFarthestTipDepth && point.x == Clamp01(point.x) && point.y == Clamp01(point.y);
+  const bool is_seen = point.z > 0 && point.z <= kFarthestTipDepth &&
+                       point.x == std::clamp(point.x, kEdgeMargin, 1 - kEdgeMargin) &&
+                       point.y == std::clamp(point.y, kEdgeMargin, 1 - kEdgeMargin);
   return is_seen ? std::optional(point) : std::nullopt;
 }
 

@@ -25,7 +25,8 @@ namespace {
 
 constexpr std::string_view kEmptyTree = "EMPTY";
 constexpr std::string_view kMarkLayerName = "NpcMark";
-constexpr float kSignLift = 0.6f + 0.37f, kQuestionSignLift = 0.37f;
+// Above the head, which is the top of the figure.
+constexpr float kSignLift = 0.37f;
 // Distances at which a pet jumps to its master, walks after it, and stops.
 constexpr float kPetJump = 25, kPetFollow = 2.5f, kPetNear = 1;
 constexpr float kMeshSearch = 1000;
@@ -56,7 +57,6 @@ bool HasSucceeded(int32_t quest_id) {
 struct SignLook {
   std::string_view resource;
   std::optional<uint32_t> colour;
-  bool is_question = false;
 };
 
 SignLook LookOf(EMarkState mark) {
@@ -68,7 +68,7 @@ SignLook LookOf(EMarkState mark) {
     case EMarkState::Bang:
       return {"Effects/SceneEffect_npc_enable", 0xF89700};
     default:
-      return {"Models/NPCIcon/UI_wenhao", 0x5CC6FC, true};
+      return {"Models/NPCIcon/UI_wenhao", 0x5CC6FC};
   }
 }
 
@@ -289,8 +289,7 @@ Ref<Node> NPCView::CreateSign(EMarkState mark) {
   sign->SetActive(false);
   if (const std::optional<int> layer = LayerNamed(kMarkLayerName)) sign->SetLayerOfTree(*layer);
   sign->SetLocalTransform(Vec3(0), Quat(1, 0, 0, 0), Vec3(1));
-  const float lift = look.is_question ? Height * 0.5f + kQuestionSignLift : kSignLift;
-  sign->SetPosition(sign->Position() + kUp * lift);
+  sign->SetPosition(sign->Position() + kUp * (Height * 0.5f + kSignLift));
   if (look.colour) {
     for (const Ref<Renderer>& renderer : sign->GetAllInTree<Renderer>()) renderer->tint = Color::Hex(*look.colour);
   }
@@ -319,10 +318,8 @@ void NPCView::OnUpdate() {
 
 void NPCView::FaceSignsToCamera() {
   const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
-  if (!camera) return;
-  const Quat facing = AngleAxis(camera->TargetRotaionY + 180, kUp);
   for (const Ref<Node>& sign : {goWenHao, goTanHao, goQuestionMarkComplete, goQuestionMarkGray}) {
-    if (sign && sign->IsActive()) sign->SetRotation(facing);
+    if (sign && sign->IsActive() && camera) sign->SetRotation(AngleAxis(camera->TargetRotaionY + 180, kUp));
   }
 }
 
