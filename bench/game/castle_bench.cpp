@@ -1,14 +1,21 @@
-// A castle of 300 buildings must be ready within the loading bar's 3.3 s, of which the gate itself waits 1.2 s.
+// A castle of 300 buildings must be ready within the loading bar's 3.3 s, of which the gate itself waits 1.2 s. Its
+// life, with 200 adventurers going about their day, must take at most an eighth of a frame's 1/30 s apart from drawing,
+// and with 2,000 at most 15 times that.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include "engine/engine.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/castle_state_view.h"
+#include "game/config/rows.h"
+#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
@@ -98,6 +105,69 @@ void DrawFullCastle(benchmark::State& state) {
   state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
 }
 BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+
+// The founders, over and over: each person takes the looks, profession and tree of one of the eight.
+void AddPeople(proto::S2C_QueryCityInfo& city, int people) {
+  constexpr int kFounders = 8;
+  constexpr int64_t kFirstId = 100'000;
+  for (int i = 0; i < people; ++i) {
+    const auto preset = game::FindRow<game::row::DefaultPeople>(i % kFounders + 1);
+    const auto base = game::FindRow<game::row::PeopleBaseGenerate>(preset->PeopleBaseGenerateId);
+    proto::RiskerInfo& risker = *city.add_risker_info();
+    risker.set_risker_id(kFirstId + i);
+    risker.set_config_id(base->ID);
+    risker.set_career(base->ProfessionID);
+    risker.set_risker_race(static_cast<proto::RaceType>(preset->RaceId));
+    risker.set_risker_sex(static_cast<proto::SexType>(preset->Sex));
+    for (const auto [type, value] : {std::pair{proto::MoveSpeed, 350},
+                                     {proto::MaxHp, 100},
+                                     {proto::Hp, 100},
+                                     {proto::Hunger, 100},
+                                     {proto::RPT_Level, 1}}) {
+      proto::RiskerPropertyValue& property = *risker.add_properties();
+      property.set_type(type);
+      property.set_value(value);
+    }
+  }
+}
+
+// Everybody is put somewhere about the town, rather than all at the gate.
+void SpreadPeople() {
+  constexpr float kTownX = 27, kTownZ = 140, kHalfWidth = 22, kReach = 4;
+  int n = 0;
+  for (const auto& person :
+       game::CastlePerceptionView::S().Find<game::CastleRiskerView>([](const auto&) { return true; })) {
+    const float x = kTownX + std::fmod(n * 7.3f, 2 * kHalfWidth) - kHalfWidth;
+    const float z = kTownZ + std::fmod(n * 3.7f, 2 * kHalfWidth) - kHalfWidth;
+    if (const auto point = engine::Navigation::NearestPoint({x, -1.3f, z}, kReach)) person->WarpPos(*point, false);
+    ++n;
+  }
+}
+
+// A frame of the full castle, apart from drawing, while everybody walks, talks, eats and works.
+void LiveCastle(benchmark::State& state) {
+  const auto clock = std::make_shared<engine::ManualClock>();
+  engine::Engine engine({.headless = true, .clock = clock});
+  game::UAppliaction::S();
+  proto::S2C_QueryCityInfo city = CrowdedCity(300);
+  AddPeople(city, state.range(0));
+  FilledCastle castle(city);
+  while (!castle.fill.IsDone()) engine.RunFrameUndrawn();
+  SpreadPeople();
+  constexpr int kSettlingFrames = 150;
+  for (int i = 0; i < kSettlingFrames; ++i) {
+    clock->Advance(1 / 30.0);
+    engine.RunFrameUndrawn();
+  }
+  for (auto _ : state) {
+    clock->Advance(1 / 30.0);
+    engine.RunFrameUndrawn();
+  }
+  state.counters["people"] =
+      game::CastlePerceptionView::S().Find<game::CastleRiskerView>([](const auto&) { return true; }).size();
+  state.counters["elements"] = castle.simulater.State.ElementCount();
+}
+BENCHMARK(LiveCastle)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 }  // namespace
 }  // namespace bench

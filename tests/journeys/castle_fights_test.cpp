@@ -66,5 +66,25 @@ TEST_F(CastleFights, TwoPushesOfOneTownspersonMakeOneWithItsMark) {
   player.Screenshot("townsperson_with_a_quest");
 }
 
+TEST_F(CastleFights, PeopleStandWhereTheyWereAfterLeavingAndComingBack) {
+  player.EnterCastle("ada");
+  StepSeconds(20);
+  std::map<int64_t, Vec3> places;
+  for (const auto& person : CastlePerceptionView::S().Find<CastleRiskerView>([](const auto&) { return true; })) {
+    if (!person->IsInBuilding()) places[person->Id()] = person->GetPosition();
+  }
+  ASSERT_GE(places.size(), 4);
+  Root().GoToCastle(proto::RT_Human);
+  player.WaitForCastle();
+  int found = 0;
+  for (const auto& person : CastlePerceptionView::S().Find<CastleRiskerView>([](const auto&) { return true; })) {
+    const auto place = places.find(person->Id());
+    if (place == places.end()) continue;
+    ++found;
+    EXPECT_LT(glm::distance(person->GetPosition(), place->second), 1) << person->Name;
+  }
+  EXPECT_EQ(found, places.size());
+}
+
 }  // namespace
 }  // namespace test

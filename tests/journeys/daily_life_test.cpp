@@ -88,5 +88,41 @@ TEST_F(DailyLife, AWorkerGoesToWorkAndEverybodySleepsOnceThroughTheNight) {
   player.WaitUntil("the worker back at the farm", is_at_work, 90);
 }
 
+TEST_F(DailyLife, OverOneGameDayEverybodyEatsAndSleepsAndNobodyGetsStuck) {
+  constexpr int kGameDaySeconds = 1080;
+  constexpr float kLongestStandStill = 90, kStirring = 0.2f;
+  struct Watch {
+    UVector3 last;
+    float still = 0, longest_still = 0;
+  };
+  player.EnterCastle("ada");
+  std::map<int64_t, Watch> watches;
+  for (const auto& person : People()) watches[person->Id()].last = person->Position();
+
+  for (int second = 1; second <= kGameDaySeconds; ++second) {
+    StepSeconds(1);
+    for (const auto& person : People()) {
+      Watch& watch = watches[person->Id()];
+      const bool stirred =
+          UVector3::Distance(std::exchange(watch.last, person->Position()), person->Position()) > kStirring;
+      watch.still = stirred || IsIndoors(person) ? 0 : watch.still + 1;
+      watch.longest_still = std::max(watch.longest_still, watch.still);
+      ASSERT_TRUE(IsIndoors(person) || person->GetNode().Get<NavAgent>()->IsOnMesh()) << person->Name << " " << second;
+    }
+    if (second % 270 == 135) player.Screenshot(fmt::format("day_{}", second));
+  }
+
+  const auto has_logged = [](const auto& risker, std::initializer_list<proto::Recent::RecentType> types) {
+    return std::ranges::any_of(
+        risker->Recent(), [&](const auto& entry) { return std::ranges::find(types, entry->Type()) != types.end(); });
+  };
+  for (const auto& risker : PlayerDataManager::S().AllRisker()) {
+    EXPECT_TRUE(has_logged(risker, {proto::Recent::EatFull, proto::Recent::EatNormal, proto::Recent::EatBad}))
+        << risker->Name;
+    EXPECT_TRUE(has_logged(risker, {proto::Recent::BackHome})) << risker->Name;
+  }
+  for (const auto& [id, watch] : watches) EXPECT_LT(watch.longest_still, kLongestStandStill) << id;
+}
+
 }  // namespace
 }  // namespace test
