@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/castle/views/character_view.h"
+#include "game/ui/tips/uui_tip_npc_mark.h"
 
 namespace game {
 
@@ -13,11 +14,6 @@ class QuestStatusObserver;
 
 enum class ENpcFunc { Quest = 1, Event = 2, Dialog = 3, Shop = 4 };
 
-// The sign over a townsperson, of which only the most telling is shown.
-struct NpcMark {
-  enum class EMarkState { Null, QuestionSuccess, QuestionFail, Bang, Dots };
-  EMarkState eNpcMark = EMarkState::Null;
-};
 using EMarkState = NpcMark::EMarkState;
 
 // Works out the sign of one function of a townsperson.

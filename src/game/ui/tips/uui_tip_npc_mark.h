@@ -4,8 +4,10 @@
 
 namespace game {
 
+// The sign over a townsperson, of which only the most telling is shown.
 struct NpcMark {
   enum class EMarkState { Null, QuestionSuccess, QuestionFail, Bang, Dots };
+  EMarkState eNpcMark = EMarkState::Null;
 };
 
 // The mark over an NPC: a question mark, an exclamation mark or dots.
