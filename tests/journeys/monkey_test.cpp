@@ -1,0 +1,126 @@
+// Random taps, drags, wheel turns and keys on whatever the castle shows. A short run is part of the suite; a longer
+// one is, for instance, CASTELLAN_MONKEY_SEED=7 CASTELLAN_MONKEY_INPUTS=10000 build/test/game_tests
+// --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
+#include <fmt/ranges.h>
+
+#include <random>
+
+#include "engine/canvas/controls/selectable.h"
+#include "engine/scene/scenes.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr int kShortRun = 150;
+constexpr double kSettleSeconds = 30;
+constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kSpace, Key::kTab, Key::kBackspace, Key::kLeft,
+                         Key::kRight,  Key::kUp,    Key::kDown,  Key::kA,   Key::kZ,         Key::k1};
+
+int EnvironmentNumber(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+// What the store and the server must agree on once the game is at rest.
+std::string Summary(const proto::Role& role, const std::map<int64_t, std::string>& buildings,
+                    const std::set<int64_t>& riskers) {
+  std::map<int32_t, int64_t> properties;
+  for (const auto& property : role.properties()) properties[property.type()] = property.value();
+  return fmt::format("properties {}\nbuildings {}\nadventurers {}", properties, buildings, riskers);
+}
+
+std::string StoreSummary() {
+  const PlayerDataManager& store = PlayerDataManager::S();
+  std::map<int64_t, std::string> buildings;
+  for (const auto& [id, building] : store.Buildings()) {
+    buildings[id] = fmt::format("{}:{}", building->Level(), static_cast<int>(building->GetBuildingStatus()));
+  }
+  std::set<int64_t> riskers;
+  for (const auto& risker : store.AllRisker()) riskers.insert(risker->Info().risker_id());
+  return Summary(*store.RoleInfo(), buildings, riskers);
+}
+
+std::string ServerSummary(const server::Player& player) {
+  std::map<int64_t, std::string> buildings;
+  for (const auto& building : player.buildings()) {
+    buildings[building.id()] = fmt::format("{}:{}", building.level(), static_cast<int>(building.status()));
+  }
+  std::set<int64_t> riskers;
+  for (const auto& risker : player.riskers()) riskers.insert(risker.risker_id());
+  return Summary(player.role(), buildings, riskers);
+}
+
+class Monkey : public Journey {
+ protected:
+  // Half of the taps go to a control that can be reached, the rest anywhere.
+  void Tap() {
+    std::vector<Ref<Selectable>> controls;
+    for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
+      if (control->IsInteractable()) controls.push_back(control);
+    }
+    if (!controls.empty() && Chance(0.5)) {
+      try {
+        return TapAt(player.Reach(controls[Below(controls.size())]->GetNode()));
+      } catch (const std::runtime_error&) {
+        // Covered or off the screen: somewhere else, then.
+      }
+    }
+    TapAt(AnyPoint());
+  }
+
+  void Act() {
+    switch (Below(10)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+        return Tap();
+      case 4:
+      case 5:
+        return Drag(AnyPoint(), AnyPoint(), 2 + static_cast<int>(Below(10)));
+      case 6:
+        return Drag(AnyPoint(), AnyPoint(), 6, Key::kMouseRight);
+      case 7:
+        return TurnWheel(static_cast<float>(Below(5)) - 2);
+      case 8:
+        return PressKey(kKeys[Below(std::size(kKeys))]);
+      default:
+        return StepSeconds(static_cast<double>(Below(30)) / 10);
+    }
+  }
+
+  Vec2 AnyPoint() {
+    const Vec2 size = Screen::Size();
+    return {std::uniform_real_distribution<float>(0, size.x)(random_),
+            std::uniform_real_distribution<float>(0, size.y)(random_)};
+  }
+  size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+  const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
+  const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
+  std::mt19937 random_{static_cast<uint32_t>(seed_)};
+};
+
+TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
+  player.EnterCastle("ada");
+  for (int input = 0; input < inputs_; ++input) {
+    SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
+    Act();
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
+  Release();
+  EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+}  // namespace
+}  // namespace test
