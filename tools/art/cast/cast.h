@@ -29,22 +29,22 @@ struct FaceStyle {
   bool pointed_ears = false;
 };
 // On the neck. The brows have a material of their own.
-Piece CastHead(Model& m, FaceStyle style);
+FaceSet CastHead(Model& m, FaceStyle style);
 
 // These follow their bones.
-Piece CroppedHair(Model& m);
-Piece BobbedHair(Model& m);
-Piece BunchedHair(Model& m);
+FaceSet CroppedHair(Model& m);
+FaceSet BobbedHair(Model& m);
+FaceSet BunchedHair(Model& m);
 // With a belt and bare hands.
-Piece Coat(Model& m, Color cloth, Color sleeves, Color trim);
+FaceSet Coat(Model& m, Color cloth, Color sleeves, Color trim);
 // From the belt down to the height `hem`.
-Piece CoatTails(Model& m, Color cloth, Color trim, float hem);
-Piece Apron(Model& m, Color cloth);
-Piece Cape(Model& m, Color cloth);
-Piece Pauldrons(Model& m, Color metal);
-Piece Breeches(Model& m, Color cloth);
-Piece Boots(Model& m, Color leather, Color cuff);
+FaceSet CoatTails(Model& m, Color cloth, Color trim, float hem);
+FaceSet Apron(Model& m, Color cloth);
+FaceSet Cape(Model& m, Color cloth);
+FaceSet Pauldrons(Model& m, Color metal);
+FaceSet Breeches(Model& m, Color cloth);
+FaceSet Boots(Model& m, Color leather, Color cuff);
 // Puts a hat that stands on the origin on the head, tipped back to show the face from above.
-Piece Wear(Piece hat);
+FaceSet Wear(FaceSet hat);
 
 }  // namespace art

@@ -17,7 +17,7 @@ auto Scaled(float x, float y, float z) {
   return [=](Vec3 p) { return p * Vec3(x, y, z); };
 }
 
-Piece Oval(Model& m, Vec2 radii, Color color, int sides) {
+FaceSet Oval(Model& m, Vec2 radii, Color color, int sides) {
   return m.Disc(1, color, sides).Turn(90, 0, 0).Scale(radii.x, radii.y, 1);
 }
 
@@ -102,7 +102,7 @@ void AddEars(Model& m, bool pointed) {
 
 }  // namespace
 
-Piece CastHead(Model& m, FaceStyle style) {
+FaceSet CastHead(Model& m, FaceStyle style) {
   return m.Group([&] {
     AddSkull(m);
     AddEye(m, style.lashes);

@@ -15,9 +15,9 @@ const Outline kStraight = {{-0.3, -0.2},  {-0.24, -0.07}, {0.05, -0.07}, {0.08, 
                            {0.11, -0.07}, {0.24, -0.07},  {0.3, -0.2}};
 
 // The top and the fringe, and the back down to the height `nape`.
-Piece Hair(Model& m, Outline fringe, float nape, const std::function<void()>& add_locks) {
+FaceSet Hair(Model& m, Outline fringe, float nape, const std::function<void()>& add_locks) {
   fringe.insert(fringe.end(), {{0.3, 0.1}, {-0.3, 0.1}});
-  Piece hair = m.Group([&] {
+  FaceSet hair = m.Group([&] {
     m.Rounded({0.8f, 0.32f, 0.72f}, 0.14f, kHairDye).At(0, 1.41f, -0.02f);
     m.Prism(fringe, 0.09f, kHairDye).At(0, 1.52f, 0.31f);
     m.Rounded({0.8f, 1.58f - nape, 0.44f}, 0.09f, Shade(kHairDye, 0.92f)).At(0, nape, -0.17f);
@@ -27,7 +27,7 @@ Piece Hair(Model& m, Outline fringe, float nape, const std::function<void()>& ad
 }
 
 // A tapering lock that hangs from the origin.
-Piece Lock(Model& m, float radius, float length) {
+FaceSet Lock(Model& m, float radius, float length) {
   return m.Group([&] {
     m.Lathe({{radius, -length * 0.55f}, {radius * 0.9f, -length * 0.2f}, {radius * 0.4f, 0}}, kHairDye, 5);
     m.Lathe({{0, -length}, {radius, -length * 0.55f}}, kStreakDye, 5);
@@ -58,15 +58,15 @@ void AddBraid(Model& m) {
 
 }  // namespace
 
-Piece CroppedHair(Model& m) {
+FaceSet CroppedHair(Model& m) {
   return Hair(m, kRagged, 1.12f, [&] { AddSideLocks(m, 0.3f); });
 }
 
-Piece BobbedHair(Model& m) {
+FaceSet BobbedHair(Model& m) {
   return Hair(m, kStraight, 0.98f, [&] { Lock(m, 0.13f, 0.58f).At(-0.38f, 1.56f, 0.13f).Mirror(); });
 }
 
-Piece BunchedHair(Model& m) {
+FaceSet BunchedHair(Model& m) {
   return Hair(m, kParted, 1.1f, [&] {
     Lock(m, 0.14f, 0.62f).Turn(0, 0, -16).At(-0.44f, 1.46f, -0.08f).Mirror();
     m.Ball(0.075f, kRed, 0).At(-0.44f, 1.44f, -0.06f).Mirror();

@@ -18,7 +18,7 @@ void StartBeast(Model& m) {
 }
 
 // The left one, facing +Z.
-Piece BeadyEye(Model& m, float radius) {
+FaceSet BeadyEye(Model& m, float radius) {
   return m.Group([&] {
     m.Ball(radius, kInk, 0).Scale(1, 1.35f, 0.6f);
     m.Disc(radius * 0.35f, kWhite, 5).Turn(90, 0, 0).At(radius * 0.2f, radius * 0.45f, radius * 0.62f);

@@ -10,25 +10,25 @@ constexpr int kHatSides = 10;
 constexpr Color kForest = Color::Hex(0x3F8F4F), kViolet = Color::Hex(0x6C4FC4), kTeal = Color::Hex(0x2FA39A);
 constexpr Color kOchre = Color::Hex(0xE29A35), kLinen = Color::Hex(0xEADBB8), kWine = Color::Hex(0xA8365A);
 
-Piece Hoop(Model& m, const std::vector<Vec2>& profile, Color color) {
+FaceSet Hoop(Model& m, const std::vector<Vec2>& profile, Color color) {
   return m.Lathe(profile, color).Scale(1, 1, kDepth);
 }
-Piece Crown(Model& m, const std::vector<Vec2>& profile, Color color) { return m.Lathe(profile, color, kHatSides); }
+FaceSet Crown(Model& m, const std::vector<Vec2>& profile, Color color) { return m.Lathe(profile, color, kHatSides); }
 
 // A flat mark on the chest.
-Piece Badge(Model& m, Vec2 size, float height, Color color) {
+FaceSet Badge(Model& m, Vec2 size, float height, Color color) {
   return m.Box({size.x, size.y, 0.03f}, color).At(0, height - size.y / 2, 0.215f).Bone("Spine");
 }
 
-Piece Scarf(Model& m, Color color) {
+FaceSet Scarf(Model& m, Color color) {
   return m.Prism({{-0.19, 0.97}, {0.19, 0.97}, {0, 0.76}}, 0.05f, color).At(0, 0, 0.22f).Bone("Spine");
 }
 
-Piece Pack(Model& m, Color color) {
+FaceSet Pack(Model& m, Color color) {
   return m.Rounded({0.42f, 0.4f, 0.24f}, 0.06f, color).At(0, 0.56f, -0.3f).Bone("Spine");
 }
 
-Piece Feather(Model& m, Color color) {
+FaceSet Feather(Model& m, Color color) {
   return m.Lathe({{0, 0}, {0.09, 0.26}, {0, 0.5}}, color, 4)
       .Scale(1, 1, 0.5f)
       .Turn(-20, 0, -28)
@@ -41,7 +41,7 @@ void AddHat(const std::string& trade, const Description& describe) {
 
 }  // namespace
 
-Piece Coat(Model& m, Color cloth, Color sleeves, Color trim) {
+FaceSet Coat(Model& m, Color cloth, Color sleeves, Color trim) {
   return m.Group([&] {
     Hoop(m, {{0.31, 0.42}, {0.26, 0.6}, {0.28, 0.88}, {0.2, 0.97}}, cloth).Mottle(0.03f).Bones("Spine", "Hips", 0.3f);
     Hoop(m, {{0.25, 0.93}, {0.2, 1.03}}, trim).Bone("Spine");
@@ -55,44 +55,44 @@ Piece Coat(Model& m, Color cloth, Color sleeves, Color trim) {
   });
 }
 
-Piece CoatTails(Model& m, Color cloth, Color trim, float hem) {
+FaceSet CoatTails(Model& m, Color cloth, Color trim, float hem) {
   const float flare = 0.3f + (0.58f - hem) * 0.3f;
-  Piece tails = m.Group([&] {
+  FaceSet tails = m.Group([&] {
     Hoop(m, {{flare - 0.015f, hem + 0.06f}, {0.28, 0.58}}, cloth).Mottle(0.04f);
     Hoop(m, {{flare, hem}, {flare - 0.015f, hem + 0.06f}}, trim);
   });
   return tails.Bone("Hips");
 }
 
-Piece Apron(Model& m, Color cloth) {
+FaceSet Apron(Model& m, Color cloth) {
   return m.Group([&] {
     Badge(m, {0.26f, 0.25f}, 0.76f, cloth);
     m.Taper({0.38f, 0.29f, 0.03f}, {0.3f, 0.03f}, cloth).Turn(-17, 0, 0).At(0, 0.28f, 0.32f).Bone("Hips");
   });
 }
 
-Piece Cape(Model& m, Color cloth) {
+FaceSet Cape(Model& m, Color cloth) {
   return m.Taper({0.74f, 0.72f, 0.04f}, {0.46f, 0.06f}, cloth).Turn(14, 0, 0).At(0, 0.27f, -0.38f).Bone("Spine");
 }
 
-Piece Pauldrons(Model& m, Color metal) {
+FaceSet Pauldrons(Model& m, Color metal) {
   return m.Dome(0.16f, metal, 6).Turn(0, 0, 28).At(kShoulder + Vec3(-0.03f, -0.05f, 0)).Bone("Arm_L").Mirror();
 }
 
-Piece Breeches(Model& m, Color cloth) {
-  Piece leg = m.Lathe({{0.085, 0.14}, {0.1, kKnee.y}, {0.115, kHip.y}}, cloth, 6);
+FaceSet Breeches(Model& m, Color cloth) {
+  FaceSet leg = m.Lathe({{0.085, 0.14}, {0.1, kKnee.y}, {0.115, kHip.y}}, cloth, 6);
   return leg.At(kHip.x, 0, 0).Bones("Leg_L", "Shin_L", 0.12f).Mirror();
 }
 
-Piece Boots(Model& m, Color leather, Color cuff) {
-  Piece boot = m.Group([&] {
+FaceSet Boots(Model& m, Color leather, Color cuff) {
+  FaceSet boot = m.Group([&] {
     m.Taper({0.21f, 0.14f, 0.32f}, {0.18f, 0.22f}, leather).At(0, 0, 0.04f);
     m.Cylinder(0.115f, 0.07f, cuff, 6).At(0, 0.13f, 0);
   });
   return boot.At(kHip.x, 0, 0).Bone("Shin_L").Mirror();
 }
 
-Piece Wear(Piece hat) { return hat.Scale(1.04f).Turn(-11, 0, 0).At(0, 1.55f, -0.05f).Bone("Head"); }
+FaceSet Wear(FaceSet hat) { return hat.Scale(1.04f).Turn(-11, 0, 0).At(0, 1.55f, -0.05f).Bone("Head"); }
 
 FAMILY {
   AddWornPart("Coat/Tunic", [](Model& m) { Coat(m, kLinen, kLinen, kWood); });

@@ -4,10 +4,12 @@
 namespace art {
 namespace {
 
-Piece Shaft(Model& m, float below, float above) { return m.Cylinder(0.032f, below + above, kWood, 4).At(0, -below, 0); }
+FaceSet Shaft(Model& m, float below, float above) {
+  return m.Cylinder(0.032f, below + above, kWood, 4).At(0, -below, 0);
+}
 
 // An outline of {forward, up} points.
-Piece Blade(Model& m, std::vector<Vec2> outline, float thickness, Color color) {
+FaceSet Blade(Model& m, std::vector<Vec2> outline, float thickness, Color color) {
   return m.Prism(std::move(outline), thickness, color).Yaw(-90);
 }
 

@@ -20,10 +20,10 @@ int Known(int index, std::string_view kind, std::string_view name) {
 
 }  // namespace
 
-Piece Model::Group(const std::function<void()>& describe) {
+FaceSet Model::Group(const std::function<void()>& describe) {
   const size_t first = faces.size();
   describe();
-  return Piece(*this, first);
+  return FaceSet(*this, first);
 }
 
 void Model::Node(std::string name, Vec3 position, std::string_view parent) {
@@ -48,7 +48,7 @@ void Model::Socket(std::string name, Vec3 position, Vec3 turn, std::string_view 
 }
 
 void Model::Scale(float factor) {
-  Piece(*this, 0).Scale(factor);
+  FaceSet(*this, 0).Scale(factor);
   for (ModelNode& node : nodes) node.position *= factor;
   for (Clip& clip : clips) {
     for (Clip::Track& track : clip.tracks) {

@@ -4,8 +4,8 @@
 
 #include "art/kit/catalogue.h"
 #include "art/kit/clip.h"
+#include "art/kit/face_set.h"
 #include "art/kit/palette.h"
-#include "art/kit/piece.h"
 #include "engine/base/random.h"
 
 namespace art {
@@ -32,41 +32,41 @@ class Model {
  public:
   explicit Model(uint64_t seed) : random(seed) {}
 
-  Piece Box(Vec3 size, Color color);
+  FaceSet Box(Vec3 size, Color color);
   // A box whose top has another width and depth: a battered wall, or with a top of no depth a hipped roof.
-  Piece Taper(Vec3 size, Vec2 top, Color color);
+  FaceSet Taper(Vec3 size, Vec2 top, Color color);
   // A box with its edges cut off.
-  Piece Rounded(Vec3 size, float bevel, Color color);
-  Piece Cylinder(float radius, float height, Color color, int sides = 8);
-  Piece Cone(float radius, float height, Color color, int sides = 8);
+  FaceSet Rounded(Vec3 size, float bevel, Color color);
+  FaceSet Cylinder(float radius, float height, Color color, int sides = 8);
+  FaceSet Cone(float radius, float height, Color color, int sides = 8);
   // Turns a profile of {radius, height} points, from the bottom up, round the Y axis.
-  Piece Lathe(const std::vector<Vec2>& profile, Color color, int sides = 8);
-  Piece Dome(float radius, Color color, int sides = 8);
+  FaceSet Lathe(const std::vector<Vec2>& profile, Color color, int sides = 8);
+  FaceSet Dome(float radius, Color color, int sides = 8);
   // Centred on the origin. It has 20 faces, and four times as many for each level of detail.
-  Piece Ball(float radius, Color color, int detail = 1);
+  FaceSet Ball(float radius, Color color, int detail = 1);
   // A rod from one point to another.
-  Piece Limb(Vec3 from, Vec3 to, float from_radius, float to_radius, Color color, int sides = 6);
+  FaceSet Limb(Vec3 from, Vec3 to, float from_radius, float to_radius, Color color, int sides = 6);
   // A square one.
-  Piece Beam(Vec3 from, Vec3 to, float thickness, Color color);
+  FaceSet Beam(Vec3 from, Vec3 to, float thickness, Color color);
   // An outline of {x, y} points, which may be concave, given a depth along Z.
-  Piece Prism(std::vector<Vec2> outline, float depth, Color color);
+  FaceSet Prism(std::vector<Vec2> outline, float depth, Color color);
   // A box with a round top, as for a door.
-  Piece Arch(Vec3 size, Color color);
+  FaceSet Arch(Vec3 size, Color color);
 
   // One convex face that shows on the side from which its points run clockwise.
-  Piece Polygon(const std::vector<Vec3>& points, Color color);
+  FaceSet Polygon(const std::vector<Vec3>& points, Color color);
   // A rectangle that faces +Z: the cheapest way to put a detail on a wall.
-  Piece Panel(Vec2 size, Color color);
+  FaceSet Panel(Vec2 size, Color color);
   // A circle that faces up.
-  Piece Disc(float radius, Color color, int sides = 12);
+  FaceSet Disc(float radius, Color color, int sides = 12);
   // A band that faces up and curves through the {x, z} points.
-  Piece Ribbon(const std::vector<Vec2>& points, float width, Color color);
+  FaceSet Ribbon(const std::vector<Vec2>& points, float width, Color color);
   // Land over that {x, z} area. `color` is given the middle and the normal of each triangle.
-  Piece Terrain(engine::Box2 area, float cell, const std::function<float(Vec2)>& height,
-                const std::function<Color(Vec3, Vec3)>& color);
+  FaceSet Terrain(engine::Box2 area, float cell, const std::function<float(Vec2)>& height,
+                  const std::function<Color(Vec3, Vec3)>& color);
 
   // All that `describe` adds, as one piece.
-  Piece Group(const std::function<void()>& describe);
+  FaceSet Group(const std::function<void()>& describe);
 
   // A named place: for a piece that moves or hides by itself, or for the game to hang something on.
   void Node(std::string name, Vec3 position = {}, std::string_view parent = {});
@@ -100,7 +100,7 @@ class Model {
 
  private:
   // Joins rings of equally many points, from the bottom up, and closes both ends.
-  Piece Loft(const std::vector<std::vector<Vec3>>& rings, Color color);
+  FaceSet Loft(const std::vector<std::vector<Vec3>>& rings, Color color);
 };
 
 // Smooth hills: between -1 and 1, changing over about one unit.

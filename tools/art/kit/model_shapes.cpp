@@ -92,13 +92,13 @@ std::vector<Vec2> CurveThrough(const std::vector<Vec2>& points) {
 
 }  // namespace
 
-Piece Model::Polygon(const std::vector<Vec3>& points, Color color) {
+FaceSet Model::Polygon(const std::vector<Vec3>& points, Color color) {
   Face& face = faces.emplace_back(Face{.color = color});
   for (const Vec3& point : points) face.corners.push_back({point});
-  return Piece(*this, faces.size() - 1);
+  return FaceSet(*this, faces.size() - 1);
 }
 
-Piece Model::Loft(const std::vector<Ring>& rings, Color color) {
+FaceSet Model::Loft(const std::vector<Ring>& rings, Color color) {
   return Group([&] {
     Polygon(Ring(rings.front().rbegin(), rings.front().rend()), color);
     for (size_t level = 1; level < rings.size(); ++level) {
@@ -112,41 +112,41 @@ Piece Model::Loft(const std::vector<Ring>& rings, Color color) {
   });
 }
 
-Piece Model::Box(Vec3 size, Color color) { return Taper(size, {size.x, size.z}, color); }
+FaceSet Model::Box(Vec3 size, Color color) { return Taper(size, {size.x, size.z}, color); }
 
-Piece Model::Taper(Vec3 size, Vec2 top, Color color) {
+FaceSet Model::Taper(Vec3 size, Vec2 top, Color color) {
   return Loft({Rectangle({size.x, size.z}, 0), Rectangle(top, size.y)}, color);
 }
 
-Piece Model::Rounded(Vec3 size, float bevel, Color color) {
+FaceSet Model::Rounded(Vec3 size, float bevel, Color color) {
   const Vec2 full(size.x, size.z), inset = full - 2 * bevel;
   return Loft({Rectangle(inset, 0), Rectangle(full, bevel, bevel), Rectangle(full, size.y - bevel, bevel),
                Rectangle(inset, size.y)},
               color);
 }
 
-Piece Model::Cylinder(float radius, float height, Color color, int sides) {
+FaceSet Model::Cylinder(float radius, float height, Color color, int sides) {
   return Lathe({{radius, 0}, {radius, height}}, color, sides);
 }
 
-Piece Model::Cone(float radius, float height, Color color, int sides) {
+FaceSet Model::Cone(float radius, float height, Color color, int sides) {
   return Lathe({{radius, 0}, {0, height}}, color, sides);
 }
 
-Piece Model::Lathe(const std::vector<Vec2>& profile, Color color, int sides) {
+FaceSet Model::Lathe(const std::vector<Vec2>& profile, Color color, int sides) {
   std::vector<Ring> rings;
   for (const Vec2& point : profile) rings.push_back(Circle(point.x, point.y, sides));
   return Loft(rings, color);
 }
 
-Piece Model::Dome(float radius, Color color, int sides) {
+FaceSet Model::Dome(float radius, Color color, int sides) {
   return Lathe({{1, 0}, {0.87, 0.5}, {0.5, 0.87}, {0, 1}}, color, sides).Scale(radius);
 }
 
-Piece Model::Ball(float radius, Color color, int detail) {
+FaceSet Model::Ball(float radius, Color color, int detail) {
   constexpr int kBelt = 10;  // an icosahedron's points between its poles zigzag round it
   const auto belt = [](int i) { return Circle(1, i % 2 ? 0.5f : -0.5f, kBelt)[i % kBelt]; };
-  Piece ball = Group([&] {
+  FaceSet ball = Group([&] {
     for (int i = 0; i < kBelt; ++i) {
       AddSpherePatch(*this, belt(i), belt(i + 1), belt(i + 2), color, detail);
       AddSpherePatch(*this, belt(i), belt(i + 2), {0, i % 2 ? 1 : -1, 0}, color, detail);
@@ -155,17 +155,17 @@ Piece Model::Ball(float radius, Color color, int detail) {
   return ball.Scale(radius);
 }
 
-Piece Model::Limb(Vec3 from, Vec3 to, float from_radius, float to_radius, Color color, int sides) {
+FaceSet Model::Limb(Vec3 from, Vec3 to, float from_radius, float to_radius, Color color, int sides) {
   const Mat4 tilt = glm::mat4_cast(glm::rotation(engine::kUp, glm::normalize(to - from)));
   return Lathe({{from_radius, 0}, {to_radius, glm::distance(from, to)}}, color, sides).Transform(tilt).At(from);
 }
 
-Piece Model::Beam(Vec3 from, Vec3 to, float thickness, Color color) {
+FaceSet Model::Beam(Vec3 from, Vec3 to, float thickness, Color color) {
   const float radius = thickness / std::numbers::sqrt2_v<float>;
   return Limb(from, to, radius, radius, color, 4);
 }
 
-Piece Model::Prism(std::vector<Vec2> outline, float depth, Color color) {
+FaceSet Model::Prism(std::vector<Vec2> outline, float depth, Color color) {
   if (SignedArea(outline) < 0) std::ranges::reverse(outline);
   const float z = depth / 2;
   return Group([&] {
@@ -180,7 +180,7 @@ Piece Model::Prism(std::vector<Vec2> outline, float depth, Color color) {
   });
 }
 
-Piece Model::Arch(Vec3 size, Color color) {
+FaceSet Model::Arch(Vec3 size, Color color) {
   constexpr int kSegments = 5;
   const float radius = size.x / 2;
   std::vector<Vec2> outline = {{-radius, 0}, {radius, 0}};
@@ -191,14 +191,14 @@ Piece Model::Arch(Vec3 size, Color color) {
   return Prism(outline, size.z, color);
 }
 
-Piece Model::Panel(Vec2 size, Color color) {
+FaceSet Model::Panel(Vec2 size, Color color) {
   const float x = size.x / 2;
   return Polygon({{-x, 0, 0}, {x, 0, 0}, {x, size.y, 0}, {-x, size.y, 0}}, color);
 }
 
-Piece Model::Disc(float radius, Color color, int sides) { return Polygon(Circle(radius, 0, sides), color); }
+FaceSet Model::Disc(float radius, Color color, int sides) { return Polygon(Circle(radius, 0, sides), color); }
 
-Piece Model::Ribbon(const std::vector<Vec2>& points, float width, Color color) {
+FaceSet Model::Ribbon(const std::vector<Vec2>& points, float width, Color color) {
   const std::vector<Vec2> curve = CurveThrough(points);
   const int last = curve.size() - 1;
   const auto edge = [&](int i, float side) {
@@ -210,8 +210,8 @@ Piece Model::Ribbon(const std::vector<Vec2>& points, float width, Color color) {
   });
 }
 
-Piece Model::Terrain(engine::Box2 area, float cell, const std::function<float(Vec2)>& height,
-                     const std::function<Color(Vec3, Vec3)>& color) {
+FaceSet Model::Terrain(engine::Box2 area, float cell, const std::function<float(Vec2)>& height,
+                       const std::function<Color(Vec3, Vec3)>& color) {
   const glm::ivec2 cells = glm::round(area.Size() / cell);
   const auto point = [&](int x, int z) {
     const Vec2 place = area.min + Vec2(x, z) / Vec2(cells) * area.Size();

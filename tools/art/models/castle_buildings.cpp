@@ -136,7 +136,7 @@ void Warehouse(Model& m, int level) {
 void Farm(Model& m, int level) {
   m.Taper({7.1f, 0.1f, 5.6f}, {6.9f, 5.4f}, kSoil);
   m.Box({0.9f, 0.12f, 5.6f}, kPath);
-  Piece wheat = m.Lathe({{0.04, 0}, {0.16, 0.55}, {0, 0.9}}, kStraw, 3).Row(7, {0.38f, 0, 0}).Row(11, {0, 0, 0.45f});
+  FaceSet wheat = m.Lathe({{0.04, 0}, {0.16, 0.55}, {0, 0.9}}, kStraw, 3).Row(7, {0.38f, 0, 0}).Row(11, {0, 0, 0.45f});
   wheat.At(2, 0.1f, 0).Rough(0.04f).Mottle();
   for (int row = 0; row <= level; ++row) {
     m.Ball(0.25f, row % 2 ? kAutumn : kLightLeaf, 0).Row(4, {0.65f, 0, 0}).At(-2, 0.25f, 2.3f - 0.58f * row);

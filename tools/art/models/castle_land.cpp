@@ -47,7 +47,7 @@ Color LandColor(Vec2 place, float height) {
 }
 
 // Puts the piece into the node of its square of land, so that what is out of sight is not drawn.
-void InPatch(Model& m, Piece& piece, Vec2 place, float size = kPatchSize) {
+void InPatch(Model& m, FaceSet& piece, Vec2 place, float size = kPatchSize) {
   const Vec2 square = glm::clamp(glm::floor(place / size), Vec2(-64, 0) / size, Vec2(128, 256) / size);
   const std::string name = fmt::format("Patch {} {}", square.x, square.y);
   if (!std::ranges::count(m.nodes, name, &ModelNode::name)) m.Node(name);
@@ -85,10 +85,10 @@ void EachLandTriangle(const std::function<void(std::vector<Vec3>, Vec3 middle)>&
   }
 }
 
-Piece& Plant(Piece&& piece, Vec2 place) { return piece.At(place.x, LandHeight(place), place.y); }
+FaceSet& Plant(FaceSet&& piece, Vec2 place) { return piece.At(place.x, LandHeight(place), place.y); }
 
 // A tenth of the triangles of a tree that is seen from near by.
-Piece FarTree(Model& m, bool is_pine, Color leaves) {
+FaceSet FarTree(Model& m, bool is_pine, Color leaves) {
   return m.Group([&] {
     if (is_pine) {
       m.Cone(1.5f, 2.8f, kNeedle, 5).At(0, 0.3f, 0).Mottle();
@@ -100,7 +100,8 @@ Piece FarTree(Model& m, bool is_pine, Color leaves) {
   });
 }
 
-void PlantWoods(Model& m, float nearest, float farthest, float spacing, const std::function<Piece(bool, Color)>& tree) {
+void PlantWoods(Model& m, float nearest, float farthest, float spacing,
+                const std::function<FaceSet(bool, Color)>& tree) {
   const Color leaves[] = {kLeaf, kLightLeaf, kLeaf, kAutumn, kLightLeaf, kLeaf, kLightLeaf, kBlossom, kLeaf};
   for (float z = kPlain.min.y - farthest; z < kPlain.max.y + farthest; z += spacing) {
     for (float x = kPlain.min.x - farthest; x < kPlain.max.x + farthest; x += spacing) {
@@ -109,7 +110,7 @@ void PlantWoods(Model& m, float nearest, float farthest, float spacing, const st
       if (outside < nearest || outside >= farthest || Inland(place) < 2.5f) continue;
       if (std::abs(place.x - kRoadX) < 4.5f - outside / 10 || Noise(place / 14.f) < -0.3f) continue;
       const bool is_pine = Noise(place / 19.f + 7.f) + m.Between(-0.5f, 0.5f) > 0;
-      Piece piece = tree(is_pine, leaves[m.random.Range(0, int(std::size(leaves)))]);
+      FaceSet piece = tree(is_pine, leaves[m.random.Range(0, int(std::size(leaves)))]);
       piece.Scale(m.Between(0.9f, 1.3f) + outside / 130).Yaw(x * z).At(0, -0.15f, 0);
       InPatch(m, Plant(std::move(piece), place), place, kPatchSize / 2);
     }
@@ -117,11 +118,11 @@ void PlantWoods(Model& m, float nearest, float farthest, float spacing, const st
 }
 
 // Flat, so that roads and buildings cover it.
-Piece FlatFlowers(Model& m, Color petals) {
+FaceSet FlatFlowers(Model& m, Color petals) {
   return Scatter(m, 4, 0.15f, 0.9f, [&] { m.Disc(0.11f, petals, 4).At(0, 2 * kDecalLevel, 0); });
 }
 
-Piece FlatClover(Model& m) {
+FaceSet FlatClover(Model& m) {
   return Scatter(m, 3, 0.2f, 0.7f, [&] { m.Disc(0.26f, Lerp(kGrass, kLeaf, 0.3f), 5).At(0, kDecalLevel, 0); });
 }
 
@@ -177,7 +178,7 @@ MODEL("Models/Castle/Woods") {
     const Vec2 place(m.Between(0, 75), m.Between(72, 200));
     if (DistanceTo(kTown, place) < 1.5f || std::abs(place.x - kRoadX) < 3.5f) continue;
     const float inland = Inland(place);
-    const auto add = [&](Piece piece) { InPatch(m, Plant(std::move(piece), place), place, kPatchSize / 2); };
+    const auto add = [&](FaceSet piece) { InPatch(m, Plant(std::move(piece), place), place, kPatchSize / 2); };
     if (inland > -0.6f && inland < 0.9f) add(i % 3 ? Tuft(m, kNeedle).Scale(2, 3, 2) : Rock(m, m.Between(0.4f, 1)));
     if (inland < 2 || std::abs(place.y - 99.5f) < 3.5f || i % 6) continue;
     add(i % 24 ? Flowers(m, i % 12 ? kWhite : kBlossom) : Bush(m));

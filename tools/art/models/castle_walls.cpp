@@ -26,7 +26,7 @@ void Curtain(Model& m, float from, float to) {
    }).At((from + to) / 2, 0, 0);
 }
 
-Piece RoofedTower(Model& m, float radius, float height, Color tiles) {
+FaceSet RoofedTower(Model& m, float radius, float height, Color tiles) {
   return m.Group([&] {
     Tower(m, radius, height);
     Spire(m, radius * 1.4f, radius * 1.7f, tiles).At(0, height, 0);
@@ -34,7 +34,7 @@ Piece RoofedTower(Model& m, float radius, float height, Color tiles) {
 }
 
 // Its way leads along Z.
-Piece Gatehouse(Model& m) {
+FaceSet Gatehouse(Model& m) {
   constexpr float kHeight = 4.3f, kHalfWay = 1.6f, kSpring = 1.7f, kDepth = 2;
   std::vector<Vec2> arch{
       {kGateReach, 0}, {kGateReach, kHeight}, {-kGateReach, kHeight}, {-kGateReach, 0}, {-kHalfWay, 0}};

@@ -17,7 +17,7 @@ void Stump(Model& m) {
   m.Disc(0.27f, kSand, 5).At(0, 0.51f, 0);
 }
 
-Piece Log(Model& m) { return m.Limb({-0.9, 0.25, 0}, {0.9, 0.25, 0}, 0.26f, 0.24f, kBark, 5); }
+FaceSet Log(Model& m) { return m.Limb({-0.9, 0.25, 0}, {0.9, 0.25, 0}, 0.26f, 0.24f, kBark, 5); }
 
 void WildThing(Model& m, Vec2 place, bool may_be_tall) {
   const Color leaves[] = {kLeaf, kLightLeaf, kAutumn, kLeaf, kBlossom};
@@ -36,7 +36,7 @@ void WildThing(Model& m, Vec2 place, bool may_be_tall) {
 }
 
 // Stakes and a rope along X.
-Piece Cordon(Model& m, float length) {
+FaceSet Cordon(Model& m, float length) {
   const int stakes = int(length / 3) + 1;
   return m.Group([&] {
     m.Lathe({{0.1, 0}, {0.08, 0.85}}, kTimber, 4).Row(stakes, {length / (stakes - 1), 0, 0});
@@ -83,7 +83,7 @@ void Balloon(Model& m, Color color, const std::function<void()>& emblem) {
 }
 
 // A rough cone whose colour goes by its height.
-Piece Peak(Model& m, float radius, float height, const std::vector<Color>& bands) {
+FaceSet Peak(Model& m, float radius, float height, const std::vector<Color>& bands) {
   return m
       .Group([&] {
         const auto ring = [&](size_t i) {
@@ -97,7 +97,7 @@ Piece Peak(Model& m, float radius, float height, const std::vector<Color>& bands
 }
 
 // Faces +Z.
-Piece MineMouth(Model& m) {
+FaceSet MineMouth(Model& m) {
   return m.Group([&] {
     m.Taper({3.4f, 2.5f, 3}, {2.4f, 2}, kRock).Rough(0.12f).At(0, 0, -1.3f).Mottle();
     m.Box({1.5f, 1.7f, 0.8f}, kInk).At(0, 0, -0.05f);

@@ -52,7 +52,7 @@ MODEL("Models/Village/Windmill") {
   Slit(m).At(0, 3.2f, 1.27f).Around(4);
   m.Node("Sails", {0, 4.5f, 1.8f});
   m.Limb({0, 4.5f, 0.8f}, {0, 4.5f, 2}, 0.22f, 0.18f, kTimber).In("Sails");
-  Piece sail = m.Group([&] {
+  FaceSet sail = m.Group([&] {
     m.Box({0.12f, 0.12f, 3}, kTimber).At(0, 0, 1.5f);
     m.Box({0.8f, 0.04f, 2.2f}, kWhite).At(0.42f, 0, 1.85f);
     m.Box({0.86f, 0.08f, 0.05f}, kWood).Row(4, {0, 0, 0.72f}).At(0.42f, 0, 1.85f);
@@ -104,7 +104,7 @@ MODEL("Models/Village/LampPost") { LampPost(m); }
 
 MODEL("Models/Village/Field") {
   m.Taper({6, 0.12f, 4.4f}, {5.7f, 4.1f}, kSoil);
-  Piece wheat = m.Lathe({{0.03, 0}, {0.13, 0.6}, {0, 0.95}}, kStraw, 3).Row(17, {0.32f, 0, 0}).Row(4, {0, 0, 0.4f});
+  FaceSet wheat = m.Lathe({{0.03, 0}, {0.13, 0.6}, {0, 0.95}}, kStraw, 3).Row(17, {0.32f, 0, 0}).Row(4, {0, 0, 0.4f});
   wheat.At(0, 0.1f, -1.1f).Rough(0.04f).Mottle();
   m.Ball(0.26f, kLightLeaf, 0).Row(7, {0.76f, 0, 0}).At(0, 0.26f, 0.4f).Rough(0.04f);
   m.Ball(0.27f, kAutumn, 0).Scale(1, 0.8f, 1).Row(6, {0.9f, 0, 0}).At(0, 0.26f, 1.35f).Rough(0.03f);

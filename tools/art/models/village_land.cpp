@@ -17,7 +17,7 @@ Color GroundColor(Vec3 place, Vec3 normal) {
   return engine::Lerp(kGrass, kMeadow, 0.2f + 1.2f * Noise(Vec2(place.x, place.z) / 7.f));
 }
 
-Piece& OnGround(Piece&& piece, Vec2 place) { return piece.At(place.x, Height(place), place.y); }
+FaceSet& OnGround(FaceSet&& piece, Vec2 place) { return piece.At(place.x, Height(place), place.y); }
 
 void AddPaths(Model& m) {
   const std::vector<Vec2> lanes[] = {{{0, 0}, {0.4, 6}, {0, 12}},
@@ -77,7 +77,7 @@ MODEL("Models/Village/Woods") {
       const float outside = glm::distance(place, kValley) - kValleyRadius;
       if (outside < 0 || Noise(place / 11.f) < outside / 90 - 0.25f) continue;
       const bool is_pine = m.Between(2, 12) < outside;
-      Piece tree = is_pine ? Pine(m) : Oak(m, leaves[m.random.Range(0, int(std::size(leaves)))]);
+      FaceSet tree = is_pine ? Pine(m) : Oak(m, leaves[m.random.Range(0, int(std::size(leaves)))]);
       OnGround(std::move(tree.Scale(m.Between(0.9f, 1.35f)).Yaw(x * z).At(0, -0.1f, 0)), place);
     }
   }

@@ -16,7 +16,7 @@ void OnEachSide(Model& m, Vec3 size, const std::function<void(float)>& describe)
 }
 
 // One side of a roof, falling from the origin along +X: courses of tiles.
-Piece RoofSlope(Model& m, float length, float depth, Color tiles) {
+FaceSet RoofSlope(Model& m, float length, float depth, Color tiles) {
   const int courses = std::max(2, int(length / 0.55f)), columns = std::max(2, int(depth / 0.7f));
   const float course = length / courses, column = depth / columns;
   constexpr float kThickness = 0.1f, kTop = kThickness + kProud;
@@ -34,7 +34,7 @@ Piece RoofSlope(Model& m, float length, float depth, Color tiles) {
 
 }  // namespace
 
-Piece TimberWalls(Model& m, Vec3 size) {
+FaceSet TimberWalls(Model& m, Vec3 size) {
   return m.Group([&] {
     m.Box(size, kCream);
     m.Box({kBeam, size.y, kBeam}, kTimber).Row(2, {size.x - 0.08f, 0, 0}).Row(2, {0, 0, size.z - 0.08f});
@@ -45,7 +45,7 @@ Piece TimberWalls(Model& m, Vec3 size) {
   });
 }
 
-Piece StoneWalls(Model& m, Vec3 size, Color color) {
+FaceSet StoneWalls(Model& m, Vec3 size, Color color) {
   return m.Group([&] {
     m.Box(size, color);
     OnEachSide(m, size, [&](float width) {
@@ -58,7 +58,7 @@ Piece StoneWalls(Model& m, Vec3 size, Color color) {
   });
 }
 
-Piece Roof(Model& m, Vec3 size, Color tiles, Color gable) {
+FaceSet Roof(Model& m, Vec3 size, Color tiles, Color gable) {
   constexpr float kOverhang = 0.3f;
   const float half = size.x / 2, depth = size.z + 2 * kOverhang;
   const float length = std::hypot(half, size.y) + kOverhang * 1.3f, pitch = glm::degrees(std::atan2(size.y, half));
@@ -69,7 +69,7 @@ Piece Roof(Model& m, Vec3 size, Color tiles, Color gable) {
   });
 }
 
-Piece Spire(Model& m, float radius, float height, Color tiles) {
+FaceSet Spire(Model& m, float radius, float height, Color tiles) {
   return m.Group([&] {
     m.Lathe({{1, 0}, {0.7, 0.2}, {0.74, 0.2}, {0.42, 0.5}, {0.46, 0.5}, {0, 1}}, tiles, 10)
         .Scale(radius, height, radius)
@@ -78,7 +78,7 @@ Piece Spire(Model& m, float radius, float height, Color tiles) {
   });
 }
 
-Piece Tower(Model& m, float radius, float height) {
+FaceSet Tower(Model& m, float radius, float height) {
   const float top = radius * 1.18f;
   return m.Group([&] {
     m.Lathe({{radius * 1.15f, 0}, {radius * 1.03f, 0.7f}}, kDarkStone, 10).Mottle();
@@ -89,12 +89,12 @@ Piece Tower(Model& m, float radius, float height) {
   });
 }
 
-Piece Battlements(Model& m, float length) {
+FaceSet Battlements(Model& m, float length) {
   const int count = std::max(2, int(length / 0.85f));
   return m.Box({0.5f, 0.45f, 0.3f}, kStone).Row(count, {(length - 0.5f) / (count - 1), 0, 0}).Mottle(0.03f);
 }
 
-Piece Door(Model& m, float width, float height) {
+FaceSet Door(Model& m, float width, float height) {
   return m.Group([&] {
     m.Arch({width + 0.28f, height + 0.14f, 0.14f}, kDarkStone);
     m.Arch({width, height, 0.2f}, kWood);
@@ -104,7 +104,7 @@ Piece Door(Model& m, float width, float height) {
   });
 }
 
-Piece Window(Model& m, Color shutters) {
+FaceSet Window(Model& m, Color shutters) {
   return m.Group([&] {
     m.Box({0.62f, 0.7f, 0.12f}, kTimber);
     m.Panel({0.21f, 0.25f}, kPane).At(0, 0.225f, 0.07f).Row(2, {0.26f, 0, 0}).Row(2, {0, 0.3f, 0});
@@ -112,9 +112,9 @@ Piece Window(Model& m, Color shutters) {
   });
 }
 
-Piece Slit(Model& m) { return m.Prism({{-0.12, 0}, {0.12, 0}, {0.12, 0.5}, {0, 0.66}, {-0.12, 0.5}}, 0.08f, kIron); }
+FaceSet Slit(Model& m) { return m.Prism({{-0.12, 0}, {0.12, 0}, {0.12, 0.5}, {0, 0.66}, {-0.12, 0.5}}, 0.08f, kIron); }
 
-Piece FlowerBox(Model& m, Color flowers) {
+FaceSet FlowerBox(Model& m, Color flowers) {
   return m.Group([&] {
     m.Box({0.76f, 0.16f, 0.22f}, kWood).At(0, -0.16f, 0.14f);
     m.Taper({0.7f, 0.1f, 0.2f}, {0.6f, 0.1f}, kLeaf).At(0, 0, 0.14f);
@@ -122,7 +122,7 @@ Piece FlowerBox(Model& m, Color flowers) {
   });
 }
 
-Piece Banner(Model& m, Color color) {
+FaceSet Banner(Model& m, Color color) {
   return m.Group([&] {
     m.Prism({{-0.35, 0}, {0.35, 0}, {0.35, -1.5}, {0, -1.2}, {-0.35, -1.5}}, 0.08f, color);
     m.Panel({0.28f, 0.28f}, kGold).Turn(0, 0, 45).At(0.1f, -0.7f, 0.05f);
@@ -130,7 +130,7 @@ Piece Banner(Model& m, Color color) {
   });
 }
 
-Piece Awning(Model& m, Vec2 size, Color stripes) {
+FaceSet Awning(Model& m, Vec2 size, Color stripes) {
   const int count = int(size.x / 0.7f) * 2 + 1;
   const float width = size.x / count;
   return m.Group([&] {
@@ -145,7 +145,7 @@ Piece Awning(Model& m, Vec2 size, Color stripes) {
   });
 }
 
-Piece Chimney(Model& m, float height) {
+FaceSet Chimney(Model& m, float height) {
   return m.Group([&] {
     m.Box({0.5f, height, 0.5f}, kStone).Mottle();
     m.Box({0.64f, 0.16f, 0.64f}, kDarkStone).At(0, height, 0);
@@ -153,7 +153,7 @@ Piece Chimney(Model& m, float height) {
   });
 }
 
-Piece Flag(Model& m, float height, Color color) {
+FaceSet Flag(Model& m, float height, Color color) {
   return m.Group([&] {
     m.Cylinder(0.04f, height, kTimber, 4);
     m.Prism({{0, 0}, {0.5, -0.04}, {1.1, -0.28}, {0.5, -0.46}, {0, -0.52}}, 0.03f, color)
@@ -162,7 +162,7 @@ Piece Flag(Model& m, float height, Color color) {
   });
 }
 
-Piece Fence(Model& m, float length) {
+FaceSet Fence(Model& m, float length) {
   const int posts = std::max(2, int(length) + 1);
   return m.Group([&] {
     m.Taper({0.15f, 0.75f, 0.15f}, {0.11f, 0.11f}, kWood).Row(posts, {length / (posts - 1), 0, 0}).Mottle();
@@ -170,21 +170,21 @@ Piece Fence(Model& m, float length) {
   });
 }
 
-Piece Barrel(Model& m) {
+FaceSet Barrel(Model& m) {
   return m.Group([&] {
     m.Lathe({{0.25, 0}, {0.32, 0.22}, {0.32, 0.48}, {0.25, 0.7}}, kWood).Mottle();
     m.Cylinder(0.33f, 0.05f, kIron).At(0, 0.33f, 0).Row(2, {0, 0.28f, 0});
   });
 }
 
-Piece Crate(Model& m) {
+FaceSet Crate(Model& m) {
   return m.Group([&] {
     m.Box({0.6f, 0.6f, 0.6f}, Shade(kWood, 1.15f));
     m.Panel({0.44f, 0.13f}, Shade(kWood, 0.9f)).At(0, 0.235f, 0.31f).Row(3, {0, 0.16f, 0}).Around(4);
   });
 }
 
-Piece LampPost(Model& m) {
+FaceSet LampPost(Model& m) {
   return m.Group([&] {
     m.Lathe({{0.16, 0}, {0.06, 0.3}, {0.05, 1.9}}, kIron, 4);
     m.Taper({0.22f, 0.42f, 0.22f}, {0.36f, 0.36f}, kLamplight).At(0, 1.8f, 0);

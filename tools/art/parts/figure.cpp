@@ -66,8 +66,8 @@ void HumanClips(Model& m) {
       .Turn("Forearm_R", {{0, 0, 0}, {0, 0, 20}, {0, 0, 55}, {0, 0, 0}, {0, 0, 55}, {0, 0, 10}, {0, 0, 0}});
 }
 
-Piece Head(Model& m, Color skin, Color brows) {
-  Piece head = m.Group([&] {
+FaceSet Head(Model& m, Color skin, Color brows) {
+  FaceSet head = m.Group([&] {
     m.Rounded({0.66f, 0.62f, 0.6f}, 0.11f, skin).At(0, kChin, 0);
     m.Box({0.07f, 0.13f, 0.09f}, Shade(skin, 0.95f)).At(-0.35f, 1.19f, 0.04f).Mirror();
     m.Cone(0.045f, 0.05f, Shade(skin, 0.95f), 4).Turn(90, 0, 0).At(0, 1.22f, 0.3f);
@@ -78,16 +78,16 @@ Piece Head(Model& m, Color skin, Color brows) {
   return head.Bone("Head");
 }
 
-Piece ShortHair(Model& m, Color color) {
-  Piece hair = m.Group([&] {
+FaceSet ShortHair(Model& m, Color color) {
+  FaceSet hair = m.Group([&] {
     AddHairCap(m, color);
     m.Rounded({0.73f, 0.45f, 0.34f}, 0.08f, color).At(0, 1.12f, -0.18f);
   });
   return hair.Mottle(0.04f).Bone("Head");
 }
 
-Piece LongHair(Model& m, Color color) {
-  Piece hair = m.Group([&] {
+FaceSet LongHair(Model& m, Color color) {
+  FaceSet hair = m.Group([&] {
     AddHairCap(m, color);
     m.Rounded({0.79f, 0.66f, 0.42f}, 0.1f, color).At(0, 0.92f, -0.17f);
     m.Ball(0.16f, color, 0).At(0, 1.7f, -0.2f);
@@ -95,11 +95,11 @@ Piece LongHair(Model& m, Color color) {
   return hair.Mottle(0.04f).Bone("Head");
 }
 
-Piece Hands(Model& m, Color skin) {
+FaceSet Hands(Model& m, Color skin) {
   return m.Ball(0.095f, skin, 0).At(kWrist).At(0, -0.04f, 0).Bone("Hand_L").Mirror();
 }
 
-Piece Tunic(Model& m, Color cloth, Color sleeves) {
+FaceSet Tunic(Model& m, Color cloth, Color sleeves) {
   return m.Group([&] {
     m.Lathe({{0.3, 0.42}, {0.26, 0.6}, {0.28, 0.9}, {0.14, 1.02}}, cloth)
         .Scale(1, 1, 0.78f)
@@ -111,12 +111,12 @@ Piece Tunic(Model& m, Color cloth, Color sleeves) {
   });
 }
 
-Piece Skirt(Model& m, Color cloth) {
+FaceSet Skirt(Model& m, Color cloth) {
   return m.Lathe({{0.42, 0.18}, {0.27, 0.58}}, cloth).Scale(1, 1, 0.85f).Mottle(0.04f).Bone("Hips");
 }
 
-Piece Trousers(Model& m, Color cloth) {
-  Piece leg = m.Group([&] {
+FaceSet Trousers(Model& m, Color cloth) {
+  FaceSet leg = m.Group([&] {
     m.Lathe({{0.09, 0.14}, {0.1, kKnee.y}, {0.115, kHip.y}}, cloth, 6).At(kHip.x, 0, 0).Bones("Leg_L", "Shin_L", 0.12f);
     m.Taper({0.2f, 0.17f, 0.3f}, {0.19f, 0.2f}, kLeather).At(kHip.x, 0, 0.03f).Bone("Shin_L");
   });

@@ -16,13 +16,13 @@ void HumanSkeleton(Model& m);
 void HumanClips(Model& m);
 
 // With the blend shapes "Smile" and "Blink".
-Piece Head(Model& m, Color skin, Color brows);
-Piece ShortHair(Model& m, Color color);
-Piece LongHair(Model& m, Color color);
-Piece Hands(Model& m, Color skin);
-Piece Tunic(Model& m, Color cloth, Color sleeves);
-Piece Skirt(Model& m, Color cloth);
+FaceSet Head(Model& m, Color skin, Color brows);
+FaceSet ShortHair(Model& m, Color color);
+FaceSet LongHair(Model& m, Color color);
+FaceSet Hands(Model& m, Color skin);
+FaceSet Tunic(Model& m, Color cloth, Color sleeves);
+FaceSet Skirt(Model& m, Color cloth);
 // With boots.
-Piece Trousers(Model& m, Color cloth);
+FaceSet Trousers(Model& m, Color cloth);
 
 }  // namespace art

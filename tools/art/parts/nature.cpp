@@ -2,7 +2,7 @@
 
 namespace art {
 
-Piece Oak(Model& m, Color leaves) {
+FaceSet Oak(Model& m, Color leaves) {
   return m.Group([&] {
     m.Lathe({{0.4, 0}, {0.24, 0.4}, {0.18, 2}}, kBark, 5);
     m.Ball(1.3f, leaves).Rough(0.13f).Scale(1, 0.88f, 1).At(0, 2.7f, 0).Mottle();
@@ -10,7 +10,7 @@ Piece Oak(Model& m, Color leaves) {
   });
 }
 
-Piece Pine(Model& m, Color needles) {
+FaceSet Pine(Model& m, Color needles) {
   return m.Group([&] {
     m.Lathe({{0.28, 0}, {0.17, 1}}, kBark, 5);
     for (int tier = 0; tier < 3; ++tier) {
@@ -23,18 +23,18 @@ Piece Pine(Model& m, Color needles) {
   });
 }
 
-Piece Bush(Model& m, Color leaves) {
+FaceSet Bush(Model& m, Color leaves) {
   return m.Group([&] {
     m.Ball(0.58f, leaves, 0).Rough(0.08f).At(0, 0.35f, 0).Mottle();
     m.Ball(0.4f, Shade(leaves, 1.1f), 0).Rough(0.06f).At(0.5f, 0.22f, 0.15f).Mottle();
   });
 }
 
-Piece Rock(Model& m, float radius, Color color) {
+FaceSet Rock(Model& m, float radius, Color color) {
   return m.Ball(1, color, 0).Rough(0.22f).At(0, 0.35f, 0).Scale(radius, radius * 0.75f, radius * 0.85f).Mottle();
 }
 
-Piece Flowers(Model& m, Color petals) {
+FaceSet Flowers(Model& m, Color petals) {
   return Scatter(m, 5, 0.1f, 0.6f, [&] {
     m.Cone(0.05f, 0.24f, kLeaf, 3);
     m.Disc(0.11f, petals, 5).At(0, 0.24f, 0);
@@ -42,12 +42,12 @@ Piece Flowers(Model& m, Color petals) {
   });
 }
 
-Piece Tuft(Model& m, Color color) { return m.Cone(0.07f, 0.38f, color, 3).Turn(20, 0, 0).At(0, 0, 0.05f).Around(3); }
+FaceSet Tuft(Model& m, Color color) { return m.Cone(0.07f, 0.38f, color, 3).Turn(20, 0, 0).At(0, 0, 0.05f).Around(3); }
 
-Piece Scatter(Model& m, int count, float nearest, float farthest, const std::function<void()>& describe) {
+FaceSet Scatter(Model& m, int count, float nearest, float farthest, const std::function<void()>& describe) {
   return m.Group([&] {
     for (int i = 0; i < count; ++i) {
-      Piece piece = m.Group(describe);
+      FaceSet piece = m.Group(describe);
       piece.Scale(m.Between(0.8f, 1.25f));
       piece.Yaw(m.Between(0, 360));
       piece.At(0, 0, m.Between(nearest, farthest));

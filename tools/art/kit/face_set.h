@@ -36,46 +36,46 @@ struct Face {
 
 // Some faces of a model. Each operation takes effect at once, about the model's origin: so turn first, then place.
 // After one that makes copies, the piece is the first and the copies together.
-class Piece {
+class FaceSet {
  public:
-  Piece(Model& model, size_t first_face);
+  FaceSet(Model& model, size_t first_face);
 
-  Piece& At(float x, float y, float z) { return At({x, y, z}); }
-  Piece& At(Vec3 offset);
-  Piece& Turn(float pitch, float yaw, float roll);
-  Piece& Yaw(float degrees) { return Turn(0, degrees, 0); }
-  Piece& Scale(float factor) { return Scale(factor, factor, factor); }
-  Piece& Scale(float x, float y, float z);
-  Piece& Transform(const Mat4& matrix);
+  FaceSet& At(float x, float y, float z) { return At({x, y, z}); }
+  FaceSet& At(Vec3 offset);
+  FaceSet& Turn(float pitch, float yaw, float roll);
+  FaceSet& Yaw(float degrees) { return Turn(0, degrees, 0); }
+  FaceSet& Scale(float factor) { return Scale(factor, factor, factor); }
+  FaceSet& Scale(float x, float y, float z);
+  FaceSet& Transform(const Mat4& matrix);
   // Moves every corner to where `place` says.
-  Piece& Bend(const std::function<Vec3(Vec3)>& place);
+  FaceSet& Bend(const std::function<Vec3(Vec3)>& place);
   // Shifts the corners at random, without opening seams.
-  Piece& Rough(float amount);
+  FaceSet& Rough(float amount);
 
   // Adds a copy across x = 0. It follows the bones, nodes and shapes that end in "_R" in place of "_L", and back.
-  Piece& Mirror();
+  FaceSet& Mirror();
   // Makes `count` in all, evenly round the Y axis.
-  Piece& Around(int count);
+  FaceSet& Around(int count);
   // Makes `count` in all, `step` apart and centred on the first.
-  Piece& Row(int count, Vec3 step);
+  FaceSet& Row(int count, Vec3 step);
 
   // Makes each face lighter or darker at random, by up to this fraction.
-  Piece& Mottle(float amount = 0.05f);
-  Piece& Material(std::string_view name);
+  FaceSet& Mottle(float amount = 0.05f);
+  FaceSet& Material(std::string_view name);
 
   // Puts the piece into that node's own mesh, which can then be hidden or moved by itself.
-  Piece& In(std::string_view node);
-  Piece& Bone(std::string_view bone);
+  FaceSet& In(std::string_view node);
+  FaceSet& Bone(std::string_view bone);
   // Follows `upper` above the joint of `lower`, and `lower` below it, blending over that height.
-  Piece& Bones(std::string_view upper, std::string_view lower, float blend);
+  FaceSet& Bones(std::string_view upper, std::string_view lower, float blend);
   // Adds to the blend shape of that name; `place` says where a corner goes at full weight.
-  Piece& Morph(std::string_view shape, const std::function<Vec3(Vec3)>& place);
+  FaceSet& Morph(std::string_view shape, const std::function<Vec3(Vec3)>& place);
 
  private:
   void EachFace(const std::function<void(Face&)>& change);
   void EachCorner(const std::function<void(Corner&)>& change);
-  Piece Copy() const;
-  void Include(const Piece& other);
+  FaceSet Copy() const;
+  void Include(const FaceSet& other);
   void SwapSides();
 
   Model* model_;

@@ -1,4 +1,4 @@
-#include "art/kit/piece.h"
+#include "art/kit/face_set.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,19 +22,19 @@ uint64_t SeedAt(Vec3 position, uint64_t seed) {
 
 }  // namespace
 
-Piece::Piece(Model& model, size_t first_face) : model_(&model) {
+FaceSet::FaceSet(Model& model, size_t first_face) : model_(&model) {
   for (size_t face = first_face; face < model.faces.size(); ++face) faces_.push_back(face);
 }
 
-Piece& Piece::At(Vec3 offset) { return Transform(glm::translate(Mat4(1), offset)); }
+FaceSet& FaceSet::At(Vec3 offset) { return Transform(glm::translate(Mat4(1), offset)); }
 
-Piece& Piece::Turn(float pitch, float yaw, float roll) {
+FaceSet& FaceSet::Turn(float pitch, float yaw, float roll) {
   return Transform(glm::mat4_cast(engine::FromEuler({pitch, yaw, roll})));
 }
 
-Piece& Piece::Scale(float x, float y, float z) { return Transform(glm::scale(Mat4(1), {x, y, z})); }
+FaceSet& FaceSet::Scale(float x, float y, float z) { return Transform(glm::scale(Mat4(1), {x, y, z})); }
 
-Piece& Piece::Transform(const Mat4& matrix) {
+FaceSet& FaceSet::Transform(const Mat4& matrix) {
   EachCorner([&](Corner& corner) {
     corner.position = matrix * glm::vec4(corner.position, 1);
     for (auto& [shape, shift] : corner.shifts) shift = matrix * glm::vec4(shift, 0);
@@ -43,58 +43,58 @@ Piece& Piece::Transform(const Mat4& matrix) {
   return *this;
 }
 
-Piece& Piece::Bend(const std::function<Vec3(Vec3)>& place) {
+FaceSet& FaceSet::Bend(const std::function<Vec3(Vec3)>& place) {
   EachCorner([&](Corner& corner) { corner.position = place(corner.position); });
   return *this;
 }
 
-Piece& Piece::Rough(float amount) {
+FaceSet& FaceSet::Rough(float amount) {
   return Bend([amount, seed = model_->random.Next()](Vec3 position) {
     Random random(SeedAt(position, seed));
     return position + Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)} * amount;
   });
 }
 
-Piece& Piece::Mirror() {
-  Piece copy = Copy();
+FaceSet& FaceSet::Mirror() {
+  FaceSet copy = Copy();
   copy.Scale(-1, 1, 1).SwapSides();
   Include(copy);
   return *this;
 }
 
-Piece& Piece::Around(int count) {
-  const Piece first = *this;
+FaceSet& FaceSet::Around(int count) {
+  const FaceSet first = *this;
   for (int i = 1; i < count; ++i) Include(first.Copy().Yaw(360.f * i / count));
   return *this;
 }
 
-Piece& Piece::Row(int count, Vec3 step) {
-  const Piece first = At(step * ((1 - count) / 2.f));
+FaceSet& FaceSet::Row(int count, Vec3 step) {
+  const FaceSet first = At(step * ((1 - count) / 2.f));
   for (int i = 1; i < count; ++i) Include(first.Copy().At(step * float(i)));
   return *this;
 }
 
-Piece& Piece::Mottle(float amount) {
+FaceSet& FaceSet::Mottle(float amount) {
   EachFace([&](Face& face) { face.color = Shade(face.color, 1 + model_->Between(-amount, amount)); });
   return *this;
 }
 
-Piece& Piece::Material(std::string_view name) {
+FaceSet& FaceSet::Material(std::string_view name) {
   EachFace([material = model_->MaterialIndex(name)](Face& face) { face.material = material; });
   return *this;
 }
 
-Piece& Piece::In(std::string_view node) {
+FaceSet& FaceSet::In(std::string_view node) {
   EachFace([index = model_->NodeIndex(node)](Face& face) { face.node = index; });
   return *this;
 }
 
-Piece& Piece::Bone(std::string_view bone) {
+FaceSet& FaceSet::Bone(std::string_view bone) {
   EachCorner([index = model_->NodeIndex(bone)](Corner& corner) { corner.bone = index; });
   return *this;
 }
 
-Piece& Piece::Bones(std::string_view upper, std::string_view lower, float blend) {
+FaceSet& FaceSet::Bones(std::string_view upper, std::string_view lower, float blend) {
   const int second = model_->NodeIndex(lower);
   const float joint = model_->nodes[second].position.y;
   EachCorner([&](Corner& corner) {
@@ -104,29 +104,29 @@ Piece& Piece::Bones(std::string_view upper, std::string_view lower, float blend)
   return Bone(upper);
 }
 
-Piece& Piece::Morph(std::string_view shape, const std::function<Vec3(Vec3)>& place) {
+FaceSet& FaceSet::Morph(std::string_view shape, const std::function<Vec3(Vec3)>& place) {
   const int index = model_->ShapeIndex(shape);
   EachCorner([&](Corner& corner) { corner.shifts[index] += place(corner.position) - corner.position; });
   return *this;
 }
 
-void Piece::EachFace(const std::function<void(Face&)>& change) {
+void FaceSet::EachFace(const std::function<void(Face&)>& change) {
   for (const size_t face : faces_) change(model_->faces[face]);
 }
 
-void Piece::EachCorner(const std::function<void(Corner&)>& change) {
+void FaceSet::EachCorner(const std::function<void(Corner&)>& change) {
   EachFace([&](Face& face) { std::ranges::for_each(face.corners, std::cref(change)); });
 }
 
-Piece Piece::Copy() const {
+FaceSet FaceSet::Copy() const {
   return model_->Group([&] {
     for (const size_t face : faces_) model_->faces.push_back(model_->faces[face]);
   });
 }
 
-void Piece::Include(const Piece& other) { faces_.insert(faces_.end(), other.faces_.begin(), other.faces_.end()); }
+void FaceSet::Include(const FaceSet& other) { faces_.insert(faces_.end(), other.faces_.begin(), other.faces_.end()); }
 
-void Piece::SwapSides() {
+void FaceSet::SwapSides() {
   const auto swap_node = [&](int& node) {
     if (node != kNone) node = model_->NodeIndex(OtherSide(model_->nodes[node].name));
   };
