@@ -68,8 +68,7 @@ TEST_F(CastleTaps, ABlockThatCanBeUnlockedOpensItsConditionsOnceForTwoQuickTaps)
   EXPECT_EQ(Gate().currentRegion(), block);
   EXPECT_TRUE(block->IsSelected);
   StepSeconds(1);
-  // The window has no look of its own yet: it is asked for once.
-  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("UIWindows/UUIUnlockCondition")));
+  EXPECT_TRUE(player.IsShown("UUIUnlockCondition/BtnSure"));
   EXPECT_FALSE(Gate().IsOpenRegin);
   player.Screenshot("castle_tap_block");
 }

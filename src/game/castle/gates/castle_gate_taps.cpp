@@ -6,6 +6,7 @@
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/tips/character_tips.h"
@@ -157,6 +158,10 @@ bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gestu
   if (const auto tips = node.GetInParents<ClickUnlockTips>()) tips->OnTipsClick();
   if (const auto reward = node.Get<CastleBuildingRewardItem>()) reward->ClickItem();
   return true;
+}
+
+void CastleGate::OnClickFog(Node& fog) {
+  if (const Ref<CastleAreaInspector> inspector = CastleAreaInspector::Current()) inspector->ClickRender(fog);
 }
 
 void CastleGate::SelectedBuilding(CastleBuildingView& build) {

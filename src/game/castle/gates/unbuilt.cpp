@@ -14,7 +14,6 @@ bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
 bool CastleGate::OnTapEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowDecoratorTips(CastleBuildingView&) { Unbuilt(); }
-void CastleGate::OnClickFog(Node&) { Unbuilt(); }
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::TraceRisker(int64_t) { Unbuilt(); }

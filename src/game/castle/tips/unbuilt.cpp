@@ -1,13 +1,9 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/castle/tips/building_tips.h"
-#include "game/castle/tips/click_unlock_tips.h"
 #include "game/castle/tips/screen_tips.h"
 
 namespace game {
-
-void ClickUnlockTips::SetClickID(int32_t) { Unbuilt(); }
-void ClickUnlockTips::OnTipsClick() { Unbuilt(); }
 
 void UUITipProcessState::SetProcess(TimeSpan, TimeSpan, int64_t, int64_t, bool, bool, ViewType) { Unbuilt(); }
 void UUITipProduceList::SetBuilding(const CastleBuildingView&) { Unbuilt(); }

@@ -11,6 +11,7 @@ void UIAdventurer::RefreshRiskerInfo(const Shared<RiskerInfoData>&) { Unbuilt();
 
 void UIAssignRisker::ShowFullMask() { Unbuilt(); }
 void UIAssignRisker::SetBuiltData(int64_t building_id) { Unbuilt(); }
+void UIAssignRisker::SetRegionData(int32_t) { Unbuilt(); }
 
 void UINewRiskerGet::SetData(int64_t) { Unbuilt(); }
 

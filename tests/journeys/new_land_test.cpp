@@ -1,0 +1,128 @@
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
+#include "game/data/models/regin_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "server/rules/goods.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The meadow east of the village: 300 gold and 4 wood, cleared in 30 seconds, from city level 2.
+constexpr int32_t kMeadow = 2;
+constexpr int64_t kMeadowGold = 300, kMeadowWood = 4;
+constexpr double kMeadowSeconds = 30;
+
+class NewLand : public Journey {
+ protected:
+  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
+  static Ref<CastleRegionView> Block(int32_t config_id) {
+    return CastlePerceptionView::S().FindOneI<CastleRegionView>([&](const CastleRegionView& view) {
+      return view.GetReginInfo() && view.GetReginInfo()->config_id() == config_id;
+    });
+  }
+  static proto::BlockStatus StatusOf(int32_t config_id) {
+    return PlayerDataManager::S().GetReginInoDataByID(config_id)->blockInfo.block_status();
+  }
+  proto::BlockInfo ServerBlock(int32_t config_id) {
+    const server::Player ada = server.GetPlayer("ada");
+    for (const proto::BlockInfo& block : ada.blocks()) {
+      if (block.config_id() == config_id) return block;
+    }
+    return {};
+  }
+  int64_t Count(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+
+  // Brings the block into the middle of the screen and taps it there.
+  void TapBlock(int32_t config_id) {
+    const Vec3 top = Block(config_id)->WorldTop();
+    Gate().CameraControllor()->SetLookAt(top);
+    StepSeconds(2);
+    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(top);
+    TapAt({seen.x, seen.y});
+    StepSeconds(0.5f);
+  }
+  // The window that follows a clearing is not there yet: it is asked for, once.
+  void ExpectWorkersAskedFor() { EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("UIWindows/UIAssignRisker"))); }
+};
+
+TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  const int64_t gold = Count(kGold), wood = Count(kWood);
+  TapBlock(kMeadow);
+  TapBlock(kMeadow);
+  player.WaitFor("UUIUnlockCondition/BtnSure");
+  EXPECT_EQ(player.Text("UUIUnlockCondition/ContentItem2_0000/ContentNum"), fmt::format("{}/{}", gold, kMeadowGold));
+  EXPECT_EQ(player.Text("UUIUnlockCondition/ContentItem2_0001/ContentNum"), fmt::format("{}/{}", wood, kMeadowWood));
+  player.Screenshot("new_land_price");
+
+  player.Tap("UUIUnlockCondition/BtnSure");
+  StepSeconds(1);
+  ExpectWorkersAskedFor();
+  EXPECT_EQ(Count(kGold), gold - kMeadowGold);
+  EXPECT_EQ(Count(kWood), wood - kMeadowWood);
+  EXPECT_EQ(StatusOf(kMeadow), proto::BS_UNLOCKING);
+  EXPECT_EQ(server.Requests<proto::C2S_UnLockBlock>().size(), 1);
+  player.Screenshot("new_land_clearing");
+
+  TapBlock(kMeadow);
+  EXPECT_TRUE(server.Requests<proto::C2S_CompletedUnLockBlock>().empty()) << "not before its time";
+  StepSeconds(kMeadowSeconds);
+  TapBlock(kMeadow);
+  player.WaitUntil("the block opens", [] { return StatusOf(kMeadow) == proto::BS_UNLOCKED; });
+  EXPECT_EQ(ServerBlock(kMeadow).block_status(), proto::BS_UNLOCKED);
+  player.Screenshot("new_land_open");
+
+  player.Restart();
+  EXPECT_EQ(StatusOf(kMeadow), proto::BS_UNLOCKED);
+  EXPECT_EQ(Count(kGold), gold - kMeadowGold);
+}
+
+TEST_F(NewLand, WoodThatIsShortIsOfferedForDiamonds) {
+  server.Seed("ada").Level(2).Item(kWood, 1).Diamonds(500);
+  player.EnterCastle("ada");
+  TapBlock(kMeadow);
+  player.WaitFor("UUIUnlockCondition/BtnGet");
+  player.Tap("UUIUnlockCondition/BtnSure");
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  player.Screenshot("new_land_shortage");
+  EXPECT_TRUE(server.Requests<proto::C2S_UnLockBlock>().empty()) << "nothing is asked before the player agrees";
+
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  StepSeconds(1);
+  ExpectWorkersAskedFor();
+  ASSERT_EQ(server.Requests<proto::C2S_UnLockBlock>().size(), 1);
+  EXPECT_TRUE(server.Requests<proto::C2S_UnLockBlock>()[0].is_use_diamond());
+  EXPECT_EQ(Count(kWood), 0);
+  EXPECT_LT(Count(kDiamond), 500);
+  EXPECT_EQ(StatusOf(kMeadow), proto::BS_UNLOCKING);
+}
+
+TEST_F(NewLand, AConnectionLostWhileClearingChargesOnce) {
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  const int64_t gold = Count(kGold);
+  TapBlock(kMeadow);
+  server.Hold<proto::C2S_UnLockBlock>();
+  player.Tap("UUIUnlockCondition/BtnSure");
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("the block is being cleared", [] { return StatusOf(kMeadow) == proto::BS_UNLOCKING; }, 60);
+  StepSeconds(1);
+  const std::vector<std::string> errors = log.TakeErrors();
+  EXPECT_THAT(errors, testing::Contains(HasSubstr("UIWindows/UIAssignRisker")));
+  EXPECT_EQ(Count(kGold), gold - kMeadowGold);
+  EXPECT_EQ(ServerBlock(kMeadow).block_status(), proto::BS_UNLOCKING);
+  EXPECT_EQ(ServerBlock(kMeadow).end_time(), PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.end_time());
+}
+
+}  // namespace
+}  // namespace test
