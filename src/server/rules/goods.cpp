@@ -59,6 +59,48 @@ class Ledger {
     MirrorCurrency(price.item);
   }
 
+  // Takes from one stack; refuses if it holds fewer.
+  void TakeFrom(int64_t stack_id, int64_t count) {
+    const int index = IndexOf(stack_id);
+    proto::Item& stack = *role_.mutable_items(index);
+    Require(count > 0 && count <= stack.num(), kItemsNotEnough);
+    const int32_t type = stack.type();
+    Change(stack, -count);
+    if (stack.num() == 0) role_.mutable_items()->DeleteSubrange(index, 1);
+    MirrorCurrency(type);
+  }
+
+  // Moves what fits of a stack of the temporary warehouse into the main one, and gives what stayed behind.
+  int64_t MoveToMain(int64_t stack_id) {
+    const int index = IndexOf(stack_id);
+    Require(role_.items(index).barn_type() == proto::BT_TEMP);
+    const row::Item& item = Required(context_.tables.GetConfigByID<row::Item>(role_.items(index).type()));
+    const int64_t count = role_.items(index).num();
+    const int64_t left = Store(item, count, proto::BT_MAIN);
+    const int moved_index = IndexOf(stack_id);
+    proto::Item& stack = *role_.mutable_items(moved_index);
+    Change(stack, left - count);
+    if (stack.num() == 0) role_.mutable_items()->DeleteSubrange(moved_index, 1);
+    return left;
+  }
+
+  // Fills up the stacks of each kind and closes the gaps between them, in the order of their kinds.
+  void Repack() {
+    std::map<int32_t, int64_t> counts;
+    for (const proto::Item& stack : role_.items()) {
+      if (stack.barn_type() == proto::BT_MAIN) counts[stack.type()] += stack.num();
+    }
+    for (int i = role_.items_size() - 1; i >= 0; --i) {
+      proto::Item& stack = *role_.mutable_items(i);
+      if (stack.barn_type() != proto::BT_MAIN) continue;
+      Change(stack, -stack.num());
+      role_.mutable_items()->DeleteSubrange(i, 1);
+    }
+    for (const auto& [type, count] : counts) {
+      Require(Store(Required(context_.tables.GetConfigByID<row::Item>(type)), count, proto::BT_MAIN) == 0);
+    }
+  }
+
   void Set(proto::PropertyType type, int64_t value) {
     proto::RoleProperty& property = Required(FindBy(role_.mutable_properties(), &proto::RoleProperty::type, type));
     const int64_t diff = value - property.value();
@@ -73,6 +115,12 @@ class Ledger {
   }
 
  private:
+  int IndexOf(int64_t stack_id) const {
+    const auto found = std::ranges::find(role_.items(), stack_id, &proto::Item::id);
+    Require(found != role_.items().end(), kItemsNotEnough);
+    return static_cast<int>(found - role_.items().begin());
+  }
+
   // Gives what did not fit.
   int64_t Store(const row::Item& item, int64_t count, proto::BarnType barn) {
     const auto fill = [&](proto::Item& stack) {
@@ -194,6 +242,25 @@ void Pay(Context& context, const Amounts& price, bool use_diamonds) {
 
 int64_t DiamondsFor(const Context& context, const Amount& amount) {
   return amount.count > 0 ? game::DiamondsForItem(context.tables, amount.item, amount.count) : 0;
+}
+
+void TakeFromStack(Context& context, int64_t stack_id, int64_t count) {
+  Ledger ledger(context);
+  ledger.TakeFrom(stack_id, count);
+  ledger.Push();
+}
+
+int64_t MoveToMainWarehouse(Context& context, int64_t stack_id) {
+  Ledger ledger(context);
+  const int64_t left = ledger.MoveToMain(stack_id);
+  ledger.Push();
+  return left;
+}
+
+void RepackWarehouse(Context& context) {
+  Ledger ledger(context);
+  ledger.Repack();
+  ledger.Push();
 }
 
 bool HasRoomFor(const Context& context, const Amount& amount) {

@@ -32,6 +32,13 @@ void Pay(Context& context, const Amounts& price, bool use_diamonds);
 // The diamonds for buying that many, 0 for an item that cannot be bought.
 int64_t DiamondsFor(const Context& context, const Amount& amount);
 
+// Of one stack, by its id; refuses if it holds fewer.
+void TakeFromStack(Context& context, int64_t stack_id, int64_t count);
+// As much of a stack of the temporary warehouse as the main one takes; gives how many stayed behind.
+int64_t MoveToMainWarehouse(Context& context, int64_t stack_id);
+// Fills up the main warehouse's stacks and closes its gaps.
+void RepackWarehouse(Context& context);
+
 // Whether the main warehouse can take it all.
 bool HasRoomFor(const Context& context, const Amount& amount);
 // What the warehouse cannot take goes into the temporary one; refuses if that overflows too. City experience raises the

@@ -8,6 +8,9 @@ namespace game {
 
 void UIBuildingView::ShowNavigation(int64_t) { Unbuilt(); }
 int32_t UIBuildingView::GetBuildingDataID() const { return Unbuilt<int32_t>(); }
+void UIBuildingView::ShowBuildingTitle(bool) { Unbuilt(); }
+void UIBuildingView::RefWaringTip(int) { Unbuilt(); }
+void UIBuildingView::RestUI() { Unbuilt(); }
 
 void CommonCollectionTip::Collect(int32_t, int32_t, Vec2) { Unbuilt(); }
 

@@ -1,0 +1,106 @@
+#include "game/castle/production/windows/ui_rooms.h"
+#include "game/castle/production/windows/uui_building_sale.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Earnings : public Journey {
+ protected:
+  static constexpr int32_t kCycleGold = 170;
+  static constexpr int64_t kCycleLeft = 3000;
+
+  // The shop of a new city, with Finn at work in it.
+  int64_t EnterWithShopkeeper() {
+    PlayerSeed seed = server.Seed("ada");
+    const int64_t shop = seed.BuildingId(kShop);
+    const int64_t finn = seed.RiskerId(kFinn);
+    seed.With([&](server::Context& context) {
+      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+        if (building.id() != shop) continue;
+        building.set_production_risker_id(finn);
+        building.set_production_gold(kCycleGold);
+        building.set_gold_full_time(context.now + kCycleLeft);
+      }
+      proto::RiskerInfo& worker = server::RiskerById(context, finn);
+      worker.set_big_state(proto::RBST_Working);
+      worker.set_risker_state(proto::RST_PRODUCTION);
+      worker.set_working_building_id(shop);
+    });
+    player.EnterCastle("ada");
+    return shop;
+  }
+
+  template <class Window>
+  Ref<Window> Open(int64_t building_id, void (Window::*bind)(const Shared<BuildingInfoData>&)) {
+    const Ref<Window> window = UUIManager::S().TryToCreateWindow<Window>();
+    ((*window).*bind)(PlayerDataManager::S().GetBuildingById(building_id));
+    window->ShowAsDialog(/*auto_close=*/true);
+    StepSeconds(0.5f);
+    return window;
+  }
+};
+
+TEST_F(Earnings, TheShopSellsAndItsGoldIsCollectedOnceTheCycleIsOver) {
+  const int64_t shop = EnterWithShopkeeper();
+  Open(shop, &UUIBuildingSale::SetBuildingInfo);
+  EXPECT_FALSE(player.IsShown("UUIBuildingSale/BtnCollect"));
+  EXPECT_TRUE(player.IsShown("UUIBuildingSale/BtnAccelerate"));
+  player.Screenshot("shop_selling");
+
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  StepSeconds(kCycleLeft / 1000);
+  player.WaitFor("UUIBuildingSale/BtnCollect");
+  player.Tap("UUIBuildingSale/BtnCollect");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + kCycleGold);
+  EXPECT_GT(PlayerDataManager::S().GetBuildingById(shop)->Info().production_gold(), 0) << "the next cycle began";
+  player.Screenshot("shop_collected");
+}
+
+TEST_F(Earnings, AShopFinishedForDiamondsPaysAtOnce) {
+  const int64_t shop = EnterWithShopkeeper();
+  Open(shop, &UUIBuildingSale::SetBuildingInfo);
+  const int64_t diamonds = PlayerDataManager::S().GetItemNumByType(kDiamond);
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  player.Tap("UUIBuildingSale/BtnAccelerate");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_LT(PlayerDataManager::S().GetItemNumByType(kDiamond), diamonds);
+  EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kGold), gold);
+}
+
+TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t house = seed.BuildingId(kHouse);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() == house) building.set_gold_full_time(context.now + kCycleLeft);
+    }
+  });
+  player.EnterCastle("ada");
+  Open(house, &UIRooms::SetRoomData);
+  const RiskerList residents = PlayerDataManager::S().GetRiskerInfoByRoomId(house);
+  ASSERT_FALSE(residents.empty());
+  const std::vector<std::string> names = player.TextsOf("UIRooms/GridRooms");
+  for (const auto& resident : residents) {
+    EXPECT_NE(std::ranges::find(names, resident->Name), names.end()) << resident->Name;
+  }
+  player.Screenshot("house_residents");
+
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  StepSeconds(kCycleLeft / 1000);
+  player.WaitFor("UIRooms/BtnCollect");
+  player.Tap("UIRooms/BtnCollect");
+  EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kGold), gold);
+  player.WaitFor("UIRooms/BtnAccelerate");
+}
+
+}  // namespace
+}  // namespace test
