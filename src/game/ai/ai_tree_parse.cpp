@@ -10,11 +10,11 @@ namespace game::ai {
 namespace {
 
 using BuiltNode = std::unique_ptr<Composite>;
-using ParentMaker = BuiltNode (*)(const Shared<TreeNode>& node, NodeList children);
+using ParentMaker = BuiltNode (*)(NodeArena& arena, const Shared<TreeNode>& node, NodeList children);
 
 template <class Group>
-BuiltNode MakeGroup(const Shared<TreeNode>&, NodeList children) {
-  return std::make_unique<Group>(std::move(children));
+BuiltNode MakeGroup(NodeArena& arena, const Shared<TreeNode>&, NodeList children) {
+  return MakeNode<Group>(arena, std::move(children));
 }
 
 [[noreturn]] void FailForWantOfChild(const TreeNode& node) {
@@ -22,12 +22,12 @@ BuiltNode MakeGroup(const Shared<TreeNode>&, NodeList children) {
 }
 
 template <class Kind>
-BuiltNode MakeDecorator(const Shared<TreeNode>& node, NodeList children) {
+BuiltNode MakeDecorator(NodeArena& arena, const Shared<TreeNode>& node, NodeList children) {
   if (children.empty()) FailForWantOfChild(*node);
   if constexpr (requires { typename Kind::Data; }) {
-    return std::make_unique<Kind>(std::move(children.front()), node.As<const typename Kind::Data>());
+    return MakeNode<Kind>(arena, std::move(children.front()), node.As<const typename Kind::Data>());
   } else {
-    return std::make_unique<Kind>(std::move(children.front()));
+    return MakeNode<Kind>(arena, std::move(children.front()));
   }
 }
 
@@ -78,7 +78,7 @@ class TreeBuild {
     children.reserve(node->childs.size());
     for (const Shared<TreeNode>& child : node->childs) children.push_back(Build(child));
     const ParentMaker make = ParentMakerFor(*node);
-    return make ? make(node, std::move(children)) : AITreeParse::Parse(node);
+    return make ? make(arena_, node, std::move(children)) : AITreeParse::Parse(node, arena_);
   }
 
   BuiltNode BuildProbabilitySelector(const TreeNode& node) {
@@ -88,9 +88,9 @@ class TreeBuild {
       if (!branch) throw TreeError(fmt::format("\"{}\" may hold only TreeNodeProbabilityNode", node.name));
       if (branch->childs.empty()) FailForWantOfChild(*branch);
       selections.push_back(NamedAfter(
-          child, std::make_unique<ProbabilitySelection>(Build(branch->childs.front()), branch->probability)));
+          child, MakeNode<ProbabilitySelection>(arena_, Build(branch->childs.front()), branch->probability)));
     }
-    return std::make_unique<ProbabilitySelector>(std::move(selections));
+    return MakeNode<ProbabilitySelector>(arena_, std::move(selections));
   }
 
   BuiltNode BuildLink(const Shared<TreeNodeLinkChild>& link) {
@@ -104,10 +104,11 @@ class TreeBuild {
     BuiltNode child = Build(linked);
     link_state_.pop_back();
     link->childs = {linked};  // only now, or trees that link each other would keep each other alive
-    return std::make_unique<DecoratorLinkChild>(std::move(child), link);
+    return MakeNode<DecoratorLinkChild>(arena_, std::move(child), link);
   }
 
   ITreeLoader& loader_;
+  NodeArena arena_;
   std::vector<std::string> link_state_;
   int depth_ = 0;
 };
@@ -115,15 +116,14 @@ class TreeBuild {
 }  // namespace
 
 std::unique_ptr<Composite> AITreeParse::CreateFrom(const Shared<TreeNode>& node, ITreeLoader& loader) {
-  const NodeArena arena;
   return TreeBuild(loader).Build(node);
 }
 
-std::unique_ptr<Composite> AITreeParse::Parse(const Shared<TreeNode>& node) {
+std::unique_ptr<Composite> AITreeParse::Parse(const Shared<TreeNode>& node, NodeArena& arena) {
   const TreeNode& data = *node;
   const Ptr<const LeafKind> kind = Registry<LeafKind>::Find(typeid(data).name());
   if (!kind) throw TreeError("Not parsed TreeNode:" + TypeName(typeid(data)));
-  std::unique_ptr<Leaf> leaf = kind->create();
+  std::unique_ptr<Leaf> leaf = kind->create(arena);
   leaf->SetTreeNode(node);
   return NamedAfter(node, std::move(leaf));
 }

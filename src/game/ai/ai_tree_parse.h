@@ -13,7 +13,7 @@ class AITreeParse {
  public:
   static std::unique_ptr<Composite> CreateFrom(const Shared<TreeNode>& node, ITreeLoader& loader);
   // The leaf that is registered for the node's type.
-  static std::unique_ptr<Composite> Parse(const Shared<TreeNode>& node);
+  static std::unique_ptr<Composite> Parse(const Shared<TreeNode>& node, NodeArena& arena);
 };
 
 }  // namespace game::ai

@@ -104,13 +104,13 @@ using InstantAction = ActionComposite<T, InstantLeaf>;
 
 // Filed under the name of its data's type.
 struct LeafKind {
-  std::unique_ptr<Leaf> (*create)();
+  std::unique_ptr<Leaf> (*create)(NodeArena& arena);
 };
 
 template <class Kind>
 void AddLeafKind() {
   Registry<LeafKind>::Add(typeid(typename Kind::Data).name(),
-                          {[]() -> std::unique_ptr<Leaf> { return std::make_unique<Kind>(); }});
+                          {[](NodeArena& arena) -> std::unique_ptr<Leaf> { return MakeNode<Kind>(arena); }});
 }
 
 }  // namespace game::ai

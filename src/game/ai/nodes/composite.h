@@ -3,6 +3,7 @@
 #include <tsl/ordered_map.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,11 @@ class Composite {
   Composite& operator=(const Composite&) = delete;
   virtual ~Composite() = default;
 
-  // The nodes of a tree that is being built share blocks; see NodeArena.
-  static void* operator new(size_t size) { return NodeArena::Allocate(size); }
+  // The nodes of a tree that is being built share the blocks of its arena (`new (arena) Sequence(...)`).
+  static void* operator new(size_t size) { return NodeArena::PlaceAlone(size); }
+  static void* operator new(size_t size, NodeArena& arena) { return arena.Place(size); }
   static void operator delete(void* memory) noexcept { NodeArena::Free(memory); }
+  static void operator delete(void* memory, NodeArena&) noexcept { NodeArena::Free(memory); }
 
   // Drops the run that there was, without stopping it.
   void Start(ITreeRoot& context);
@@ -85,6 +88,12 @@ class Composite {
   Shared<const TreeNode> data_;
   std::unique_ptr<tsl::ordered_map<std::string, std::string>> attach_variables_;
 };
+
+// A node of a tree that is being built, placed in the tree's arena.
+template <std::derived_from<Composite> T, class... Args>
+std::unique_ptr<T> MakeNode(NodeArena& arena, Args&&... args) {
+  return std::unique_ptr<T>(new (arena) T(std::forward<Args>(args)...));
+}
 
 inline RunStatus SuccessIf(bool holds) { return holds ? RunStatus::Success : RunStatus::Failure; }
 

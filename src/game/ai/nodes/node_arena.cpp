@@ -11,8 +11,6 @@ constexpr size_t kAlignment = alignof(std::max_align_t);
 
 constexpr size_t Aligned(size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 
-thread_local NodeArena* current_arena = nullptr;
-
 }  // namespace
 
 // Each node is preceded by the address of its block.
@@ -47,10 +45,7 @@ struct NodeArena::Block {
   bool HasRoomFor(size_t size) const { return used + kHeader + Aligned(size) <= capacity; }
 };
 
-NodeArena::NodeArena() : outer_(std::exchange(current_arena, this)) {}
-
 NodeArena::~NodeArena() {
-  current_arena = outer_;
   if (block_) block_->Release();
 }
 
@@ -63,8 +58,7 @@ void* NodeArena::Place(size_t size) {
   return block_->Place(size);
 }
 
-void* NodeArena::Allocate(size_t size) {
-  if (current_arena) return current_arena->Place(size);
+void* NodeArena::PlaceAlone(size_t size) {
   Block* alone = Block::Make(Block::kHeader + Aligned(size));
   return alone->Place(size);
 }
