@@ -175,7 +175,11 @@ TEST_F(MainScreen, NoticesShowTogetherAndFade) {
   for (const char* text : {"First", "Second"}) UUIManager::S().GetUIWindow<UICastle>()->ShowNoticeTip(text);
   EXPECT_EQ(player.Text("UICastle/NoticeItem_0000/Text"), "First");
   EXPECT_EQ(player.Text("UICastle/NoticeItem_0001/Text"), "Second");
-  player.WaitUntil("they have faded", [&] { return player.Text("UICastle/NoticeItem_0001/Text").empty(); });
+  player.Screenshot("main_screen_notices");
+  player.WaitUntilGone("UICastle/NoticeItem_0001");
+  StepSeconds(0.1);
+  UUIManager::S().GetUIWindow<UICastle>()->ShowNoticeTip("Third");
+  EXPECT_EQ(player.Text("UICastle/NoticeItem_0000/Text"), "Third");
 }
 
 TEST_F(MainScreen, BringsAStrayCameraHome) {

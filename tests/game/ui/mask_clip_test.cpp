@@ -67,5 +67,33 @@ TEST_F(MaskClips, ASoftRowFadesAtTheEdgesOfItsMask) {
   Screenshot("soft_row_at_mask_edge");
 }
 
+TEST_F(MaskClips, ASoftListKeepsItsEdgeInTheMasksSpaceAndTakesANewWidth) {
+  view->GetNode().Add<ClipMask>();
+  const Ref<Node> content = view->GetNode().Find("Content");
+  const Ref<Image> hidden = UiRect::Create("Hidden", content)->GetNode().Add<Image>();
+  hidden->GetNode().SetActive(false);
+  const Ref<Image> shown = UiRect::Create("Shown", content)->GetNode().Add<Image>();
+  const Ref<UISoftMaterialHierarchy> soft = content->Add<UISoftMaterialHierarchy>();
+  Step();
+  const Ref<Image> later = UiRect::Create("Later", content)->GetNode().Add<Image>();
+  const Shared<Material> own = later->GetMaterial();
+
+  const std::array<Vec3, 4> corners = view->WorldCorners();
+  const Node& space = *view->GetNode().Parent();
+  const Vec4 edge(Vec2(space.PointToLocal(corners[0])), Vec2(space.PointToLocal(corners[2])));
+  for (const Ref<Image>& image : {hidden, shown}) {
+    ASSERT_TRUE(image->GetMaterial());
+    EXPECT_TRUE(image->GetMaterial()->HasProperty("_ClipSpace"));
+    EXPECT_EQ(image->GetMaterial()->GetVector("_CusClipRect"), edge);
+  }
+  EXPECT_NE(hidden->GetMaterial(), shown->GetMaterial());
+
+  soft->ClipX = 12;
+  Step();
+  EXPECT_EQ(shown->GetMaterial()->GetFloat("_ClipSoftX"), 12);
+  EXPECT_EQ(hidden->GetMaterial()->GetFloat("_ClipSoftX"), 12);
+  EXPECT_EQ(later->GetMaterial(), own);
+}
+
 }  // namespace
 }  // namespace test

@@ -5,6 +5,7 @@
 
 #include "game/castle/gates/castle_gate_event.h"
 #include "game/castle/main_screen/risker_talk_value.h"
+#include "game/ui/widgets/elt_castle_notice.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -129,13 +130,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
   // One of the lines that rise and fade at the lower left.
   struct NoticeLine : UITableItem {
-    bool IsAnimating() const { return !fade.IsDone(); }
-    void ShowNotice(const std::string& text);
-    void PlayAnim();
-
-    Control<Text> words{this, "Text"};
-    Tween fade;
-    int height = 0;  // in lines
+    Control<EltCastleNotice> line{this, "."};
   };
 
   struct StoryRow : UITableItem {

@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kNoticeLines = 6;
-constexpr float kNoticeHeight = 28, kNoticeRiseSeconds = 0.3f, kNoticeStaySeconds = 3, kNoticeFadeSeconds = 1;
 constexpr int kMostStories = 4;
 constexpr int32_t kCoinQuest = 1510205;
 constexpr int64_t kCoinsForTheCoinQuest = 1000;
@@ -277,27 +276,13 @@ void UICastle::InitNotice() { notices_.SetCount(kNoticeLines); }
 void UICastle::ShowNoticeTip(const std::string& text) {
   if (!IsVisable() || text.empty()) return;
   bool is_shown = false;
-  for (NoticeLine& line : notices_) {
-    if (line.IsAnimating()) {
-      line.PlayAnim();
+  for (NoticeLine& notice : notices_) {
+    if (notice.line->IsAnimating()) {
+      notice.line->PlayAnim();
     } else if (!std::exchange(is_shown, true)) {
-      line.ShowNotice(text);
+      notice.line->ShowNotice(text);
     }
   }
-}
-
-void UICastle::NoticeLine::ShowNotice(const std::string& text) {
-  height = 0;
-  KillTweens(*Rect());
-  Rect()->SetAnchoredPosition(Vec2(0));
-  words->SetText(text);
-  SetColorAlpha(words, 1);
-  fade =
-      TweenAlpha(*words, 0, kNoticeFadeSeconds).SetDelay(kNoticeStaySeconds).OnComplete([this] { words->SetText(""); });
-}
-
-void UICastle::NoticeLine::PlayAnim() {
-  TweenAnchoredPosition(*Rect(), Axis::kY, float(++height) * kNoticeHeight, kNoticeRiseSeconds);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/ext/nodes.h"
 
 namespace game {
@@ -18,6 +20,27 @@ class UISoftMaterial : public Component {
 
  private:
   bool _init = false;
+};
+
+// Gives every graphic on its node and below it, inactive ones too, a material that fades it out softly at the edges
+// of the mask around them. The edge is kept in the space of the mask's parent, so the graphics may move inside it; a
+// graphic added later keeps its own material.
+class UISoftMaterialHierarchy : public Component {
+ public:
+  static constexpr std::string_view kShader = "Game/UI Soft Mask WorldPos";
+
+  void OnStart() override;
+  // Passes a changed width of the edge on to the materials.
+  void OnUpdate() override;
+
+  float ClipX = 30;
+  FIELDS(ClipX)
+
+ private:
+  bool _init = false;
+  std::vector<Ref<Graphic>> _graphicsArr;
+  Vec4 _minMax{0}, _originMinMax{0};
+  float _originClicpX = 0;
 };
 
 }  // namespace game

@@ -54,10 +54,11 @@ void UUIFuncUnlock::OnUpdateLanaguage() {
   SetWord(close_panel_tip_, "UI_citylevelup_str4");
 }
 
-// The banner says whether a feature or a place has opened, in the player's language.
+// The banner's picture says whether a feature or a place has opened, and its words say it in the player's language.
 void UUIFuncUnlock::SetBanner(std::string_view sprite) {
-  SetWord(banner_text_, sprite == "IconNewfeatures" ? "UI_FuncUnlock_NewFeature" : "UI_FuncUnlock_NewPlace");
+  selection_->SetSpriteByName(sprite);
   UpdateLanguage(banner_);
+  SetWord(banner_text_, sprite == "IconNewfeatures" ? "UI_FuncUnlock_NewFeature" : "UI_FuncUnlock_NewPlace");
 }
 
 void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open> feature) {

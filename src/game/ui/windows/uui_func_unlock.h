@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/config/tables/rows_fwd.h"
+#include "game/ui/widgets/shaped_graphics.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -45,6 +46,7 @@ class UUIFuncUnlock : public UUIAutoGenWindow {
   Control<Image> background_white_{this, "backgroundWhite"};
   Control<Image> ribbon_{this, "ImgRibbonOrange"};
   Control<Image> banner_{this, "BgTextNewFunc"};
+  Control<UUISpriteSelection> selection_{this, "BgTextNewFunc"};
   Control<Text> banner_text_{this, "TextNewFunc"};
   Control<Text> name_{this, "TextFuncName"};
   Control<Text> describe_{this, "TextFuncDescribe"};
