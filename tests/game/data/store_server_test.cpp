@@ -38,6 +38,37 @@ TEST_F(StoreAndServer, TheLoadedCityAgreesWithTheServer) {
   EXPECT_EQ(Store().PlayerLeaderInfo->ID(), ada.RiskerId(kLead));
 }
 
+TEST_F(StoreAndServer, AVisitToAnotherLiveCityShowsItsCityAndKeepsThePlayersOwn) {
+  server.Seed("bob").Gold(7).Building(kFarm).Building(kFarm);
+  const auto farms = [](const server::Player& owner) {
+    return std::ranges::count(owner.buildings(), kFarm, &proto::BuildingInfo::config_id);
+  };
+  const auto farms_in_store = [] {
+    return std::ranges::count_if(Store().Buildings(), [](const auto& each) {
+      return each.second->Config() && each.second->Config()->ID == kFarm;
+    });
+  };
+  const server::Player host = server.GetPlayer("bob"), own = server.GetPlayer("ada");
+  ASSERT_NE(host.role().name(), own.role().name());
+  ASSERT_NE(farms(host), farms(own));
+  LoadCity();
+  proto::C2S_QueryCityInfo visit;
+  visit.set_player_id(host.id());
+  Call(visit, [id = host.id()](const proto::S2C_QueryCityInfo& city) { Store().ApplyCityInfo(city, id); });
+  FinishRequests();
+
+  EXPECT_EQ(Store().CityName(), host.role().name());
+  EXPECT_EQ(Store().Buildings().size(), host.buildings_size());
+  EXPECT_EQ(farms_in_store(), farms(host));
+  EXPECT_EQ(Store().PlayerInfo->name(), own.role().name());
+  EXPECT_EQ(Store().PlayerLeaderInfo->ID(), server.Seed("ada").RiskerId(kLead));
+
+  LoadCity();
+  EXPECT_EQ(Store().CityName(), own.role().name());
+  EXPECT_EQ(Store().GetItemNumByType(kGold), 500);
+  EXPECT_EQ(farms_in_store(), farms(own));
+}
+
 TEST_F(StoreAndServer, ActivityLogsSurviveAReloadOfTheCity) {
   LoadCity();
   const int64_t lead = Store().GetLeadInfo()->ID();
