@@ -65,6 +65,10 @@ struct SelectHandler {
   virtual void OnSelected() {}
   virtual void OnDeselected() {}
 };
+// For the selected node, when the player cancels from the keyboard.
+struct CancelHandler {
+  virtual void OnCancel() = 0;
+};
 
 // The nearest node, from `node` upwards, that has a running handler of that kind.
 template <class Handler>

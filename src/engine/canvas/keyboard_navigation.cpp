@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kSliderStep = 0.1f;
 
-float Held(Key arrow, Key letter) { return Input::IsDown(arrow) || Input::IsDown(letter) ? 1 : 0; }
-
 Vec2 CenterOf(const Selectable& control) { return control.Rect().ScreenBox().Center(); }
 
 bool IsReachable(const Selectable& control, const UiEvents& events) {
@@ -60,17 +58,20 @@ void Click(Selectable& control) {
 
 void KeyboardNavigation::Process(UiEvents& events) {
   const Vec2 move = TakeMove();
-  const bool submits = Input::WasPressed(Key::kEnter) || Input::WasPressed(Key::kSpace);
-  if ((move == Vec2(0) && !submits) || !events.enabled || !events.Selected()) return;
+  const bool submits = Input::WasButtonPressed(submit_button);
+  const bool cancels = Input::WasButtonPressed(cancel_button);
+  if ((move == Vec2(0) && !submits && !cancels) || !events.enabled || !events.Selected()) return;
 
   const Ref<Selectable> control = events.Selected()->Get<Selectable>();
   if (!control || control.As<InputField>() || !IsReachable(*control, events)) return;
-  submits ? Click(*control) : MoveFrom(*control, move, events);
+  if (move != Vec2(0)) return MoveFrom(*control, move, events);
+  if (submits) return Click(*control);
+  Deliver(Ref(control->GetNode()), &CancelHandler::OnCancel);
 }
 
 Vec2 KeyboardNavigation::TakeMove() {
-  const Vec2 direction(Held(Key::kRight, Key::kD) - Held(Key::kLeft, Key::kA),
-                       Held(Key::kUp, Key::kW) - Held(Key::kDown, Key::kS));
+  const Vec2 direction(std::clamp(Input::GetAxis(horizontal_axis), -1.f, 1.f),
+                       std::clamp(Input::GetAxis(vertical_axis), -1.f, 1.f));
   const bool is_new = std::exchange(held_direction_, direction) != direction;
   if (!is_new && Time::Unscaled() < next_move_time_) return Vec2(0);
   next_move_time_ = Time::Unscaled() + (is_new ? repeat_delay : 1 / input_actions_per_second);

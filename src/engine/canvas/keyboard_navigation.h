@@ -1,16 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "engine/canvas/events.h"
 
 namespace engine {
 
-// Lets the keyboard work the selected control: the arrow keys or W, A, S and D go to the next control that way, or
-// move a slider, and Enter or Space clicks. Only controls that a pointer could reach take part, so a mask that stops
-// taps stops keys too. It is `Global<KeyboardNavigation>()`.
+// Lets the keyboard work the selected control: the two axes (the arrow keys or W, A, S and D) go to the next control
+// that way, or move a slider, submit (Enter or Space) clicks, and cancel (Escape) tells the control's cancel handlers.
+// Only controls that a pointer could reach take part, so a mask that stops taps stops keys too. It is
+// `Global<KeyboardNavigation>()`.
 class KeyboardNavigation {
  public:
   void Process(UiEvents& events);
 
+  // The names of `Input::GetAxis` and `Input::WasButtonPressed` that it reads.
+  std::string horizontal_axis = "Horizontal";
+  std::string vertical_axis = "Vertical";
+  std::string submit_button = "Submit";
+  std::string cancel_button = "Cancel";
   // A held key repeats after this many seconds, so many times a second.
   float repeat_delay = 0.5f;
   float input_actions_per_second = 10;

@@ -106,6 +106,19 @@ bool Input::IsDown(Key key) { return State().down[static_cast<size_t>(key)]; }
 bool Input::WasPressed(Key key) { return State().pressed[static_cast<size_t>(key)]; }
 bool Input::WasReleased(Key key) { return State().released[static_cast<size_t>(key)]; }
 std::span<const Keystroke> Input::Keystrokes() { return State().keystrokes; }
+
+float Input::GetAxis(std::string_view name) {
+  const auto held = [](Key arrow, Key letter) { return IsDown(arrow) || IsDown(letter) ? 1.f : 0.f; };
+  if (name == "Horizontal") return held(Key::kRight, Key::kD) - held(Key::kLeft, Key::kA);
+  if (name == "Vertical") return held(Key::kUp, Key::kW) - held(Key::kDown, Key::kS);
+  return 0;
+}
+
+bool Input::WasButtonPressed(std::string_view name) {
+  if (name == "Submit") return WasPressed(Key::kEnter) || WasPressed(Key::kSpace);
+  if (name == "Cancel") return WasPressed(Key::kEscape);
+  return false;
+}
 Vec2 Input::MousePosition() { return State().mouse; }
 Vec2 Input::MouseDelta() { return State().mouse_delta; }
 float Input::Wheel() { return State().wheel; }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/base/math.h"
@@ -75,6 +76,11 @@ class Input {
   static bool WasPressed(Key key);
   static bool WasReleased(Key key);
   static std::span<const Keystroke> Keystrokes();
+  // "Horizontal" (right or D against left or A) and "Vertical" (up or W against down or S), from -1 to 1; any other
+  // name is 0.
+  static float GetAxis(std::string_view name);
+  // "Submit" (Enter or Space) and "Cancel" (Escape); any other name is never pressed.
+  static bool WasButtonPressed(std::string_view name);
 
   static Vec2 MousePosition();
   static Vec2 MouseDelta();

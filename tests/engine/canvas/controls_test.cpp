@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "engine/canvas/keyboard_navigation.h"
 #include "engine/scene/component_type.h"
 
 namespace test {
@@ -12,7 +13,13 @@ using testing::ThrowsMessage;
 using Controls = CanvasTest;
 
 // Writes down the events that reach its node.
-struct EventDiary : Component, PointerEnterHandler, PointerExitHandler, PointerClickHandler, DragHandler {
+struct EventDiary : Component,
+                    PointerEnterHandler,
+                    PointerExitHandler,
+                    PointerClickHandler,
+                    DragHandler,
+                    CancelHandler {
+  void OnCancel() override { Note("cancel"); }
   void OnPointerEnter(PointerEvent&) override { Note("enter"); }
   void OnPointerExit(PointerEvent&) override { Note("exit"); }
   void OnPointerClick(PointerEvent& event) override { Note(fmt::format("click{}", event.click_count)); }
@@ -69,6 +76,26 @@ TEST_F(Controls, KeysGoToTheNextControlThatAPointerCouldReachAndClickIt) {
   page.Find("Mask")->SetActive(true);
   PressKey(Key::kEnter);
   EXPECT_EQ(heard, "ABA");
+}
+
+TEST_F(Controls, TheKeysOfTheNavigationAreSettingsAndCancelReachesTheSelectedControl) {
+  Show("<Button name='A' at='-200 0'/><Button name='B' at='200 0'/>");
+  const Ref<EventDiary> diary = ui.Find("A").Add<EventDiary>();
+  ui.Tap("A");
+  diary->notes.clear();
+  PressKey(Key::kEscape);
+  EXPECT_THAT(diary->notes, ElementsAre("cancel"));
+
+  KeyboardNavigation& keys = Global<KeyboardNavigation>();
+  keys.submit_button = "Cancel";
+  keys.cancel_button = "None";
+  keys.horizontal_axis = "Vertical";
+  diary->notes.clear();
+  PressKey(Key::kEnter);
+  PressKey(Key::kRight);
+  PressKey(Key::kEscape);
+  EXPECT_THAT(diary->notes, ElementsAre("click1"));
+  EXPECT_EQ(Global<UiEvents>().Selected(), Ref(ui.Find("A")));
 }
 
 TEST_F(Controls, TwoFingersClickTwoButtonsAndAButtonMayDestroyItsWindow) {

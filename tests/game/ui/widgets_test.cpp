@@ -1,8 +1,10 @@
 #include "engine/canvas/graphics/sprite.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/template.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/effects/fly_effect_unit.h"
+#include "game/ui/ext/colors.h"
 #include "game/ui/widgets/scroll_rect_scaling.h"
 #include "game/ui/widgets/shaped_graphics.h"
 #include "game/ui/widgets/tip_title_desc_btn.h"
@@ -47,6 +49,23 @@ TEST_F(Widgets, ChartsDrawAHexagonAndAStarFromTheirValues) {
   star->SetSixValue({0.5f, 1, 1, 1, 1, 1});
   EXPECT_EQ(star->hexVlaue[0], 0.5f);
   EXPECT_EQ(star->hexVlaue[1], 0.5f);
+}
+
+TEST_F(Widgets, GreyGraphicsShareTheFirstGreyAndAGreyButtonDoesNotReact) {
+  const Ref<Image> icon = Make<Image>("Icon");
+  const Ref<Button> button = icon->GetNode().Add<Button>();
+  const Ref<Image> other = Make<Image>("Other");
+  game::SetGrayState(other, true, 0.5f);
+  game::SetGrayState(button, true);
+  ASSERT_TRUE(icon->GetMaterial());
+  EXPECT_EQ(icon->GetMaterial(), other->GetMaterial());
+  EXPECT_EQ(icon->GetMaterial()->GetFloat(game::GrayScale), 0.5f);
+  EXPECT_FALSE(button->IsInteractable());
+
+  game::SetGrayState(button, false);
+  EXPECT_FALSE(icon->GetMaterial());
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_TRUE(other->GetMaterial());
 }
 
 TEST_F(Widgets, SpriteSelectionsPickByNameAndByIndex) {

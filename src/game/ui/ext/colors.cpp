@@ -17,6 +17,7 @@ constexpr float kWarningValue = 0.5f;
 constexpr float kGoodValue = 0.8f;
 
 struct SharedUIMaterials {
+  Shared<Material> gray;
   Shared<Material> light = MakeShared<Material>("Game/UILight");
   Shared<Material> alpha = MakeShared<Material>("Canvas");
 };
@@ -128,11 +129,19 @@ void SetToggleByTargetColor(Ref<Text> label, bool active) {
   label->SetFontSize(active ? 22 : 20);
 }
 
-void SetGrayState(Ref<Graphic> graphic, bool gray) { graphic->SetGray(gray); }
+void SetGrayState(Ref<Graphic> graphic, bool gray, float value) {
+  if (!gray) return graphic->SetMaterial(nullptr);
+  Shared<Material>& shared = Global<SharedUIMaterials>().gray;
+  if (!shared) {
+    shared = MakeShared<Material>(GrayShader);
+    shared->SetFloat(GrayScale, value);
+  }
+  graphic->SetMaterial(shared);
+}
 
-void SetGrayState(Ref<Selectable> control, bool gray) {
+void SetGrayState(Ref<Selectable> control, bool gray, float value) {
   control->SetInteractable(!gray);
-  if (const Ref<Graphic> target = control->TargetGraphic()) target->SetGray(gray);
+  if (const Ref<Graphic> target = control->TargetGraphic()) SetGrayState(target, gray, value);
 }
 
 void SetLight(Ref<Graphic> graphic, bool on) { graphic->SetMaterial(on ? Global<SharedUIMaterials>().light : nullptr); }

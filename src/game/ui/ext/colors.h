@@ -38,9 +38,12 @@ void SetColorValue(Ref<Slider> slider, float value);
 void SetToggleBgColor(Ref<Text> label, bool active);
 void SetToggleByTargetColor(Ref<Text> label, bool active);
 
-void SetGrayState(Ref<Graphic> graphic, bool gray);
+// All grey graphics share one material; the grey value of the first call that makes it holds for all of them. A
+// graphic that is no longer grey has the default material again.
+inline constexpr std::string_view GrayShader = "Game/UIGray", GrayScale = "GrayScale";
+void SetGrayState(Ref<Graphic> graphic, bool gray, float value = 1);
 // A grey control does not react.
-void SetGrayState(Ref<Selectable> control, bool gray);
+void SetGrayState(Ref<Selectable> control, bool gray, float value = 1);
 // All highlighted graphics share one material, whose "_Light" is their brightness.
 void SetLight(Ref<Graphic> graphic, bool on);
 Shared<Material> GetLightMaterial(Ref<Graphic> graphic);

@@ -48,8 +48,12 @@ void SetLocalScaleY(AnyNode object, float y) { object->SetLocalScale(WithPart(ob
 void SetLayer(AnyNode object, std::string_view layer_name) {
   const std::optional<int> layer = LayerNamed(layer_name);
   if (!layer) return Debuger::LogErrorFormat("There is no layer {0}", layer_name);
-  object->SetLayerOfTree(*layer);
+  SetChildLayer(object, *layer);
 }
+
+void SetLayer(AnyNode object, int layer) { SetChildLayer(object, layer); }
+
+void SetChildLayer(AnyNode object, int layer) { object->SetLayerOfTree(layer); }
 
 void ActiveSelfObject(AnyNode object, bool active) {
   if (object && object->IsSelfActive() != active) object->SetActive(active);

@@ -64,6 +64,8 @@ void SetLocalPosZ(AnyNode object, float z);
 void SetLocalScaleY(AnyNode object, float y);
 // With all below it.
 void SetLayer(AnyNode object, std::string_view layer_name);
+void SetLayer(AnyNode object, int layer);
+void SetChildLayer(AnyNode object, int layer);
 
 // These ignore none.
 void ActiveSelfObject(AnyNode object, bool active);
