@@ -1,0 +1,317 @@
+#include "game/castle/production/windows/uui_building_collection.h"
+
+#include "engine/scene/time.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/earning_feedback.h"
+#include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/city_rows.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/core/ext/display_text.h"
+#include "game/core/log/debuger.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/mineral_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/net/call.h"
+#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/ui/ui_tools.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kBuildingTimer = 0;
+
+// Set when the recruiting window that the team panel opened reports back.
+struct ReturnFromRecruit {
+  bool flag = false;
+};
+
+Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& building) {
+  return building ? building->LevelFuns()->Collect : nullptr;
+}
+
+}  // namespace
+
+REGISTER_WINDOW(UUIBuildingCollection);
+
+bool UUIBuildingCollection::GetFromCallBackFlag() { return Global<ReturnFromRecruit>().flag; }
+
+void UUIBuildingCollection::OnCloseRecruitRiskerUI() {
+  UIRecruitRisker::ShowRecruit(ERecruitType::Life, [](UIRecruitRisker&) { Global<ReturnFromRecruit>().flag = true; });
+}
+
+void UUIBuildingCollection::InitModel() {
+  SetWord(assign_, "UI_COLLECT_START_BTN");
+  SetWord(details_, "UI_COLLECT_DETAILS_BTN");
+  SetWord(start_, "UI_COLLECT_START_COLLECT_BTN");
+  SetWord(collect_, "UI_Building_Market_Collect");
+  OnClick(assign_, [this] { ShowDetailPanel(/*put_back_last_team=*/true); });
+  OnClick(details_, [this] { ShowDetailPanel(/*put_back_last_team=*/false); });
+  OnClick(back_, [this] {
+    RiskerIds.clear();
+    ShowBasePanel();
+  });
+  OnClick(close_, [this] {
+    UUIManager::S().TryToHideWindow<UIBuildingView>();
+    HideWindow();
+  });
+  OnClick(level_entry_, [this] {
+    if (const auto building = Building()) UIBuildingUpGradeNew::Open(building);
+  });
+  OnClick(collect_, [this] { OnCollectClick(); });
+  OnClick(start_, [this] { StartCollect(); });
+  base_root_->SetActive(true);
+  detail_root_->SetActive(false);
+  back_->GetNode().SetActive(false);
+}
+
+void UUIBuildingCollection::OnUpdateLanaguage() {
+  SetWord(job_title_, "UI_COLLECT_Profession_Limit");
+  SetWord(drag_tips_, "UI_COLLECT_Profession_Limit1");
+  SetWord(last_team_text_, "UI_buildingcollect_has");
+  SetWord(level_title_, "UI_uiadd_str13");
+}
+
+void UUIBuildingCollection::SetBuildingInfo(const Shared<BuildingInfoData>& building) {
+  building_id_ = building ? building->ID() : 0;
+  RefreshMineralInfo();
+}
+
+Shared<BuildingInfoData> UUIBuildingCollection::Building() const {
+  return PlayerDataManager::S().GetBuildingById(building_id_);
+}
+
+int32_t UUIBuildingCollection::ItemId() const { return current_ ? current_->Data->MineralID : 0; }
+
+void UUIBuildingCollection::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  const auto building = Building();
+  const int32_t gathered = building ? building->Info().mineral_id() : 0;
+  if (minerals_.Count() > 0) {
+    if (gathered == 0) {
+      minerals_[0].SelectItem();
+    } else {
+      for (MineralRow& row : minerals_) {
+        if (row.PointId() == gathered) row.SelectItem();
+      }
+    }
+  }
+  Debuger::LogWaringFormat("采集界面 OnShow:{0}", GetFromCallBackFlag());
+  if (std::exchange(Global<ReturnFromRecruit>().flag, false)) ShowDetailPanel(/*put_back_last_team=*/true);
+  back_->SetInteractable(true);
+  close_->SetInteractable(true);
+  RefreshLevelUpInfo();
+}
+
+void UUIBuildingCollection::RefreshLevelUpInfo() {
+  const auto building = Building();
+  if (!building) return;
+  SetText(level_, std::to_string(building->Level()));
+  level_up_red_->SetActive(building->CanBuildingLevelUp());
+}
+
+void UUIBuildingCollection::OnUpdate() {
+  if ((time_left_ -= Time::Delta()) > 0) return;
+  time_left_ += 1;
+  for (MineralRow& row : minerals_) row.RefreshTimeValue();
+}
+
+// The minerals of every point of the game; those that no mountain of the player offers are greyed.
+void UUIBuildingCollection::RefreshMineralInfo() {
+  const auto building = Building();
+  const auto collect = CollectRow(building);
+  PlayerDataManager& store = PlayerDataManager::S();
+  const auto points = AllRows<row::MineralPoint>();
+  minerals_.SetCount(static_cast<int>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) {
+    const auto& point = points[i];
+    MineralRow& row = minerals_[static_cast<int>(i)];
+    row.window = Ref(this);
+    const auto known = store.MineralPoints().find(point->ID);
+    row.SetMineralData(known != store.MineralPoints().end() ? known->second : MakeShared<MineralData>(0, point));
+    if (building && point->ID == building->Info().mineral_id()) {
+      const std::vector<int64_t> team(building->Info().mineral_risker_ids().begin(),
+                                      building->Info().mineral_risker_ids().end());
+      row.SetTimeInfo(building->Info().gold_full_time(), store.GetCollectValue(team, collect, point->ID).Total());
+    } else {
+      row.SetTimeInfo(0, 0);
+    }
+    const bool is_new = std::ranges::find(store.newMineralPointList(), point->ID) != store.newMineralPointList().end();
+    row.ShowNewTips(is_new);
+    if (is_new) store.SetMineralPointOld(point->ID);
+    if (current_ && current_->Data->ID == point->ID) row.SelectItem();
+  }
+}
+
+void UUIBuildingCollection::MineralRow::OnCreate() {
+  select->GetNode().SetActive(false);
+  slider->GetNode().SetActive(false);
+  time->GetNode().SetActive(false);
+  quick->GetNode().SetActive(false);
+  complete->SetActive(false);
+  OnClick(quick, [this] {
+    if (window && data) window->OnQuickBtnClick(data, quick_cost);
+  });
+  OnClick(icon, [this] { SelectItem(); });
+}
+
+int32_t UUIBuildingCollection::MineralRow::PointId() const { return data ? data->Data->ID : 0; }
+
+void UUIBuildingCollection::MineralRow::SetMineralData(const Shared<MineralData>& mineral) {
+  data = mineral;
+  UITools::SetItemSprite(icon_image, mineral->Data->MineralID);
+  SetGrayState(Ref<Graphic>(icon_image), mineral->Count == 0);
+  SetWord(name, mineral->Data->Name);
+}
+
+void UUIBuildingCollection::MineralRow::SetTimeInfo(int64_t end, int64_t value) {
+  end_time = end;
+  total = value;
+  RefreshTimeInfo();
+}
+
+void UUIBuildingCollection::MineralRow::RefreshTimeInfo() {
+  const bool is_running = end_time != 0 && !TimerManager::S().IsTimeOut(end_time);
+  slider->GetNode().SetActive(is_running);
+  time->GetNode().SetActive(is_running);
+  quick->GetNode().SetActive(is_running);
+  complete->SetActive(end_time != 0 && !is_running);
+  timer_on = is_running;
+  RefreshTimeValue();
+}
+
+void UUIBuildingCollection::MineralRow::RefreshTimeValue() {
+  if (!timer_on || !data) return;
+  const TimeSpan remaining = TimerManager::S().DiffTime(end_time);
+  quick_cost = PlayerDataManager::S().QuickCompletDiamondCost(end_time, -1, -1, data->Data->MineralID);
+  SetText(time, ToTimeString(remaining));
+  const float length = data->Data->ProductionTime > 0 ? static_cast<float>(data->Data->ProductionTime) : 1;
+  slider->SetValue(1 - static_cast<float>(remaining.TotalSeconds()) / length);
+  SetText(cost, std::to_string(quick_cost));
+  if (!TimerManager::S().IsTimeOut(end_time)) return;
+  slider->GetNode().SetActive(false);
+  time->GetNode().SetActive(false);
+  quick->GetNode().SetActive(false);
+  complete->SetActive(true);
+  timer_on = false;
+  if (window) window->RefreshMineralInfo();
+}
+
+void UUIBuildingCollection::MineralRow::ShowNewTips(bool on) { is_new->SetActive(on); }
+
+void UUIBuildingCollection::MineralRow::ChangeSelectStatus(bool selected) { select->GetNode().SetActive(selected); }
+
+void UUIBuildingCollection::MineralRow::SelectItem() {
+  if (window && data) window->OnSelectMineral(data);
+}
+
+void UUIBuildingCollection::OnSelectMineral(const Shared<MineralData>& mineral) {
+  current_ = mineral;
+  for (MineralRow& row : minerals_) row.ChangeSelectStatus(row.PointId() == mineral->Data->ID);
+  const row::MineralPoint& point = *mineral->Data;
+  if (!point.ClickMusicRes.empty()) AudioMgr::S().PlaySound(point.ClickMusicRes);
+  SetWord(mineral_name_, point.Name);
+  SetText(mineral_time_, ToSecondTimeString(static_cast<float>(point.ProductionTime)));
+  SetWord(mineral_desc_, point.Desc);
+  SetWord(produce_, "UI_COLLECT_PRODUCE_VALUE", ItemLocalName(point.MineralID));
+  UITools::SetItemSprite(mineral_icon_, point.MineralID);
+  SetText(store_num_, std::to_string(PlayerDataManager::S().GetItemNumByType(point.MineralID)));
+  ShowMineralState();
+}
+
+// Locked, idle, gathering this mineral, or gathering another: one mineral at a time.
+void UUIBuildingCollection::ShowMineralState() {
+  const auto building = Building();
+  if (!current_ || !building) return;
+  const row::MineralPoint& point = *current_->Data;
+  const auto collect = CollectRow(building);
+  SetText(mineral_num_, std::to_string(current_->GetProduceNum() + (collect ? collect->AdditionValue : 0)));
+  const bool is_locked = current_->Count == 0;
+  lock_info_->GetNode().SetActive(is_locked);
+  produce_->GetNode().SetActive(!is_locked);
+  extra_num_->GetNode().SetActive(false);
+  if (is_locked) {
+    collect_->GetNode().SetActive(false);
+    details_->GetNode().SetActive(false);
+    assign_->GetNode().SetActive(false);
+    const auto mountain = FindRow<row::MineralMountain>([&](const row::MineralMountain& each) {
+      return std::ranges::find(each.MineralPointID, point.ID) != each.MineralPointID.end();
+    });
+    if (!mountain) {
+      Debuger::LogErrorFormat("MineralMountain dont contains MineralPointID : {0}", point.ID);
+      return;
+    }
+    std::string tips;
+    if (!mountain->UnlockConditions.empty()) ConfigMgrHelp::TryGetCondition(mountain->UnlockConditions[0], tips);
+    SetText(lock_info_, tips);
+    return;
+  }
+  const proto::BuildingInfo& info = building->Info();
+  const bool is_idle = info.mineral_id() == 0;
+  const bool gathers_this = info.mineral_id() == point.ID;
+  const bool is_done = gathers_this && TimerManager::S().IsTimeOut(info.gold_full_time());
+  collect_->GetNode().SetActive(is_done);
+  details_->GetNode().SetActive(gathers_this && !is_done);
+  assign_->GetNode().SetActive(!gathers_this);
+  assign_->SetInteractable(is_idle);
+  SetGrayState(Ref<Selectable>(assign_), !is_idle);
+  if (gathers_this) SetText(mineral_num_, std::to_string(info.production_gold()));
+}
+
+void UUIBuildingCollection::OnQuickBtnClick(const Shared<MineralData>& mineral, int32_t cost) {
+  ConfirmFinishNow(cost, [window = Ref(this), mineral] {
+    if (window) window->SendFinishMessage(mineral);
+  });
+}
+
+void UUIBuildingCollection::SendFinishMessage(const Shared<MineralData>& mineral) {
+  const int32_t bag_before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
+  proto::C2S_FinishProductionItem request;
+  request.set_building_id(building_id_);
+  request.set_index(kBuildingTimer);
+  Call(request, [window = Ref(this), mineral, bag_before](const proto::S2C_FinishProductionItem& reply) {
+    if (!IsOk(reply.code()) || !window) return;
+    const int32_t delta = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN) - bag_before;
+    ShowEarning(mineral->Data->MineralID, reply.count(), delta, Ref<UiRect>(window->collect_->Rect()));
+    window->RefreshMineralInfo();
+  });
+}
+
+void UUIBuildingCollection::OnCollectClick() {
+  const int32_t bag_before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
+  proto::C2S_BuildingReceiveGold request;
+  request.set_building_id(building_id_);
+  Call(request, [window = Ref(this), bag_before](const proto::S2C_BuildingReceiveGold& reply) {
+    if (!IsOk(reply.code()) || !window) return;
+    const int32_t delta = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN) - bag_before;
+    ShowEarning(reply.production_id(), reply.gold(), delta, Ref<UiRect>(window->collect_->Rect()));
+    window->RefreshMineralInfo();
+  });
+}
+
+void UUIBuildingCollection::ShowBasePanel() {
+  base_root_->SetActive(true);
+  detail_root_->SetActive(false);
+  close_->GetNode().SetActive(true);
+  back_->GetNode().SetActive(false);
+  if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(true);
+  RefreshMineralInfo();
+}
+
+void UUIBuildingCollection::ShowDetailPanel(bool put_back_last_team) {
+  base_root_->SetActive(false);
+  detail_root_->SetActive(true);
+  close_->GetNode().SetActive(true);
+  back_->GetNode().SetActive(true);
+  ClearRiskerTeam();
+  GoToDetailPanel();
+  if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(false);
+  if (put_back_last_team) InitLastCollectPlayers();
+}
+
+}  // namespace game

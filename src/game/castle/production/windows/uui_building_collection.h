@@ -1,0 +1,159 @@
+#pragma once
+
+#include "game/data/player_data_manager.h"
+#include "game/data/records.h"
+#include "game/ui/window.h"
+
+namespace game {
+
+class BuildingInfoData;
+class RiskerInfoData;
+struct MineralData;
+
+// The window of a mine: which mineral it gathers, the team that gathers it, the time that is left, and the ore to
+// collect. The base panel lists the minerals; the detail panel puts a team together from the adventurers dragged into
+// its slots, or shows the team at work.
+class UUIBuildingCollection : public UUIAutoGenWindow {
+ public:
+  void SetBuildingInfo(const Shared<BuildingInfoData>& building);
+  // Whether the player went from this window to recruit, so that the next showing opens on the team.
+  static bool GetFromCallBackFlag();
+  // Opens the recruiting window, which tells the next showing of this one to go back to the team.
+  static void OnCloseRecruitRiskerUI();
+  void RefreshMineralInfo();
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnUpdateLanaguage() override;
+
+ private:
+  struct MineralRow : UITableItem {
+    void OnCreate() override;
+    void SetMineralData(const Shared<MineralData>& mineral);
+    void SetTimeInfo(int64_t end, int64_t total);
+    void RefreshTimeInfo();
+    void RefreshTimeValue();
+    void ShowNewTips(bool on);
+    void ChangeSelectStatus(bool selected);
+    void SelectItem();
+    int32_t PointId() const;
+
+    Control<Button> icon{this, "ItemMineralIcon"};
+    Control<Image> icon_image{this, "ItemMineralIcon"}, select{this, "ItemMineralSelect"};
+    Control<Node> complete{this, "ItemMineralComplete"}, is_new{this, "ItemNewMineral"};
+    Control<Slider> slider{this, "ItemMineralSlider"};
+    Control<Text> time{this, "ItemMineralTime"}, name{this, "TextName"}, cost{this, "BtnQuickTextCost"};
+    Control<Button> quick{this, "ItemMineralBtnQuick"};
+    Shared<MineralData> data;
+    int64_t end_time = 0;
+    int64_t total = 0;
+    int32_t quick_cost = 0;
+    bool timer_on = false;
+    Ref<UUIBuildingCollection> window;
+  };
+
+  struct SlotRow : UITableItem {
+    void OnCreate() override;
+    void SetRiskerInfo(int64_t id, int32_t item_id, int64_t value, bool can_drag);
+    void ClearRisker() { SetRiskerInfo(0, 0, 0, true); }
+    bool PosInRiskerArea(const PointerEvent& event) const;
+
+    Control<Node> area{this, "RiskerArea"}, empty{this, "EmptyRisker"}, selected{this, "Selected"};
+    Control<Text> figure{this, "RiskerFigure"};
+    Control<Node> capacity{this, "BgCapacity"};
+    Control<Image> property_icon{this, "IconProperty"};
+    Control<Text> property_num{this, "TextPropertyNum"};
+    Control<Button> remove{this, "RiskerArea"};
+    int64_t CurRiskerId = 0;
+    bool can_drag = true;
+    Ref<UUIBuildingCollection> window;
+  };
+
+  struct RiskerRow : UITableItem {
+    void OnCreate() override;
+    void SetRiskerInfo(const Shared<RiskerInfoData>& risker, int32_t item_id, int64_t value,
+                       proto::RiskerPropertyType property);
+    void SetInfoVisible(bool visible);
+    void SetRecommandIcon(bool on);
+    void DragOK(bool placed);
+    void OnDrag(DragState state, PointerEvent& event);
+
+    Control<Node> info{this, "ObjRiskerInfo"};
+    Control<Text> level{this, "LvTf"}, profession_name{this, "TextProfessionName"}, produce{this, "AssignProduceNum"};
+    Control<Node> pic{this, "RiskerPic"};
+    Control<Text> figure{this, "RiskerFigure"};
+    Control<Image> profession{this, "professionIcon"}, produce_icon{this, "AssignProduceIcon"};
+    Control<Node> chosen{this, "AssignChoseBg"}, working{this, "WorkingTips"}, no_risker{this, "ObjNoRisker"};
+    Control<Button> recruit{this, "BtnRecruit"};
+    Control<Node> recommended{this, "ImgRecommand"};
+    Control<Image> gain_icon{this, "GainIcon"};
+    Control<Text> gain{this, "GainNum"};
+    Shared<RiskerInfoData> RiskerData;
+    bool CanDrag = false;
+    Ref<Node> copy;
+    Ref<UUIBuildingCollection> window;
+  };
+
+  void OnSelectMineral(const Shared<MineralData>& mineral);
+  void ShowMineralState();
+  void OnQuickBtnClick(const Shared<MineralData>& mineral, int32_t cost);
+  void SendFinishMessage(const Shared<MineralData>& mineral);
+  void OnCollectClick();
+  void RefreshLevelUpInfo();
+  void ShowBasePanel();
+  void ShowDetailPanel(bool put_back_last_team);
+
+  void GoToDetailPanel();
+  void ClearRiskerTeam();
+  void InitLastCollectPlayers();
+  void InitOneCollectPlayers(int64_t id);
+  void DragCharacterEnd(const Shared<RiskerInfoData>& risker, const PointerEvent& event);
+  void PlaceIn(SlotRow& slot, const Shared<RiskerInfoData>& risker);
+  void OnRemoveRisker(int64_t id);
+  void ShowTeamBonus();
+  void StartCollect();
+  void playStartAni();
+  static int SortRiskerInfoMethodByStatus(const RiskerInfoData& a, const RiskerInfoData& b, int32_t ability);
+  static Shared<RiskerInfoData> GetRecommandRisker(const RiskerList& list, int32_t ability);
+  RiskerRow* RowOf(int64_t risker_id);
+  Shared<BuildingInfoData> Building() const;
+  int32_t ItemId() const;
+
+  Control<Button> close_{this, "Close"}, back_{this, "Back"};
+  Control<Node> base_root_{this, "BuildingBaseRoot"}, detail_root_{this, "DetailRoot"};
+  UITableManager<MineralRow> minerals_{this, "Content"};
+  Control<Text> mineral_name_{this, "MineralName"}, mineral_desc_{this, "MineralDesc"},
+      mineral_time_{this, "MineralTime"};
+  Control<Image> mineral_icon_{this, "MineralIcon"};
+  Control<Text> produce_{this, "TextsProduce"}, mineral_num_{this, "MineralNum"}, extra_num_{this, "MineralExtraNum"};
+  Control<Text> store_num_{this, "storeNum"}, lock_info_{this, "LockInfoTf"};
+  Control<Button> assign_{this, "BtnAssign"}, details_{this, "BtnDetails"}, collect_{this, "BtnCollect"};
+  Control<Button> level_entry_{this, "DetailEntry"};
+  Control<Text> level_{this, "TextLev"}, level_title_{this, "TexTitle"};
+  Control<Node> level_up_red_{this, "levelUpRed"};
+
+  Control<Text> detail_produce_{this, "DetailProduceText"}, detail_num_{this, "DetailProduceNum"};
+  Control<Text> detail_extra_{this, "DetailProduceExtraNum"};
+  Control<Image> detail_icon_{this, "DetailProduceIcon"};
+  Control<Node> profession_line_{this, "rightLayoutDown"};
+  Control<Text> job_title_{this, "jobTF"}, job_name_{this, "jobName"};
+  Control<Image> job_image_{this, "jobImage"};
+  Control<Node> bottom_{this, "Bottom"};
+  Control<Text> drag_tips_{this, "TextDragRiskerTips"};
+  UITableManager<SlotRow> slots_{this, "RiskerTeam"};
+  UITableManager<RiskerRow> riskers_{this, "RiskerList"};
+  Control<Button> start_{this, "BtnStartCollect"};
+  Control<Node> last_team_{this, "yipaiqian"};
+  Control<Text> last_team_text_{this, "TextLastTeam"};
+  Control<UiRect> team_{this, "CommonTeam"};
+
+  int64_t building_id_ = 0;
+  Shared<MineralData> current_;
+  std::vector<int64_t> RiskerIds;
+  float time_left_ = 1;
+  Tween count_up_;
+};
+
+}  // namespace game

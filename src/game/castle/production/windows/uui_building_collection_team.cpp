@@ -1,0 +1,341 @@
+// The team panel of the mine's window: adventurers are dragged from the list into the slots and sent off together.
+#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/earning_feedback.h"
+#include "game/castle/production/windows/uui_building_collection.h"
+#include "game/config/rows.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/city_rows.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/mineral_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/net/call.h"
+#include "game/ui/ui_tools.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kAnyProfession = -1;
+constexpr float kCountUpSeconds = 0.7f;
+constexpr float kDepartureSeconds = 1.6f;
+constexpr float kDepartureDelay = 2.51f;
+constexpr float kCopyDepth = -2000;
+
+Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& building) {
+  return building ? building->LevelFuns()->Collect : nullptr;
+}
+
+bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
+  if (required == kAnyProfession) return true;
+  const auto profession = risker.Profession();
+  return (profession && profession->ID == required) || risker.IsParentProfession(required);
+}
+
+std::string PropertyText(proto::RiskerPropertyType type) {
+  return UAppliaction::S().Item("UI_No_Risker_Property_" + proto::RiskerPropertyType_Name(type));
+}
+
+}  // namespace
+
+void UUIBuildingCollection::ClearRiskerTeam() {
+  for (SlotRow& slot : slots_) slot.ClearRisker();
+  slots_.SetCount(0);
+}
+
+// Built anew for the selected mineral; an idle mine composes a team, a busy one shows the team at work.
+void UUIBuildingCollection::GoToDetailPanel() {
+  const auto building = Building();
+  const auto collect = CollectRow(building);
+  if (!building || !collect || !current_) return;
+  const row::MineralPoint& point = *current_->Data;
+  const proto::BuildingInfo& info = building->Info();
+  PlayerDataManager& store = PlayerDataManager::S();
+  SetWord(detail_produce_, "UI_COLLECT_PRODUCE_VALUE", ItemLocalName(point.MineralID));
+  UITools::SetItemSprite(detail_icon_, point.MineralID);
+  SetText(detail_num_, std::to_string(current_->GetProduceNum() + collect->AdditionValue));
+  profession_line_->SetActive(point.CarreId != kAnyProfession);
+  if (const auto job = FindRow<row::PeopleProfession>(point.CarreId)) {
+    UITools::SetRiskerProfession(job_image_, job);
+    SetWord(job_name_, job->ProfessionName);
+  }
+  const auto ability = static_cast<proto::RiskerPropertyType>(point.Ability);
+  if (info.mineral_id() != 0) {
+    bottom_->SetActive(false);
+    start_->GetNode().SetActive(false);
+    const std::vector<int64_t> team(info.mineral_risker_ids().begin(), info.mineral_risker_ids().end());
+    const int64_t extra = store.GetCollectValue(team, collect, point.ID).workers;
+    SetText(detail_extra_, fmt::format(" + {}", extra));
+    slots_.SetCount(static_cast<int>(team.size()));
+    for (size_t i = 0; i < team.size(); ++i) {
+      SlotRow& slot = slots_[static_cast<int>(i)];
+      slot.window = Ref(this);
+      slot.SetRiskerInfo(team[i], point.MineralID, store.GetRiskerCollectValue(team[i], collect, point.ID), false);
+    }
+    return;
+  }
+  SetText(detail_extra_, "");
+  bottom_->SetActive(true);
+  start_->GetNode().SetActive(true);
+  slots_.SetCount(collect->OriginAssignSlot + info.open_line());
+  for (SlotRow& slot : slots_) {
+    slot.window = Ref(this);
+    slot.ClearRisker();
+  }
+
+  RiskerList list = store.AllLifeRisker();
+  std::erase_if(list, [&](const auto& risker) { return !SuitsProfession(*risker, point.CarreId); });
+  std::ranges::stable_sort(
+      list, [&](const auto& a, const auto& b) { return SortRiskerInfoMethodByStatus(*a, *b, point.Ability) < 0; });
+  const Shared<RiskerInfoData> recommended = GetRecommandRisker(list, point.Ability);
+  if (!recommended) list.insert(list.begin(), nullptr);
+  riskers_.SetCount(static_cast<int>(list.size()));
+  for (size_t i = 0; i < list.size(); ++i) {
+    RiskerRow& row = riskers_[static_cast<int>(i)];
+    row.window = Ref(this);
+    row.SetInfoVisible(bool(list[i]));
+    if (!list[i]) continue;
+    row.SetRiskerInfo(list[i], point.MineralID, store.GetRiskerCollectValue(list[i]->ID(), collect, point.ID), ability);
+    row.SetRecommandIcon(list[i] == recommended);
+  }
+}
+
+// Those good at the mineral's ability first, the free before the busy, then the more able.
+int UUIBuildingCollection::SortRiskerInfoMethodByStatus(const RiskerInfoData& a, const RiskerInfoData& b,
+                                                        int32_t ability) {
+  const auto rank = [&](const RiskerInfoData& risker) {
+    const auto type = static_cast<proto::RiskerPropertyType>(ability);
+    return std::tuple(risker.GoodProperty() == ability ? 0 : 1, risker.IsFree() ? 0 : 1, -risker.Item(type));
+  };
+  const auto left = rank(a), right = rank(b);
+  return left < right ? -1 : (right < left ? 1 : 0);
+}
+
+Shared<RiskerInfoData> UUIBuildingCollection::GetRecommandRisker(const RiskerList& list, int32_t ability) {
+  Shared<RiskerInfoData> best;
+  const auto type = static_cast<proto::RiskerPropertyType>(ability);
+  for (const auto& risker : list) {
+    if (!risker || !risker->IsFree() || risker->GoodProperty() != ability) continue;
+    if (!best || risker->Item(type) > best->Item(type)) best = risker;
+  }
+  return best;
+}
+
+void UUIBuildingCollection::InitLastCollectPlayers() {
+  int placed = 0;
+  for (const int64_t id : PlayerDataManager::S().GetCollectPlayersAndBuildingID(building_id_)) {
+    const auto risker = PlayerDataManager::S().GetRiskerInfoById(id);
+    if (!risker || !risker->IsFree() || !RowOf(id)) continue;
+    InitOneCollectPlayers(id);
+    ++placed;
+  }
+  last_team_->SetActive(placed > 0);
+  ShowTeamBonus();
+}
+
+void UUIBuildingCollection::InitOneCollectPlayers(int64_t id) {
+  for (SlotRow& slot : slots_) {
+    if (slot.CurRiskerId != 0) continue;
+    PlaceIn(slot, PlayerDataManager::S().GetRiskerInfoById(id));
+    return;
+  }
+}
+
+UUIBuildingCollection::RiskerRow* UUIBuildingCollection::RowOf(int64_t risker_id) {
+  for (RiskerRow& row : riskers_) {
+    if (row.RiskerData && row.RiskerData->ID() == risker_id) return &row;
+  }
+  return nullptr;
+}
+
+void UUIBuildingCollection::PlaceIn(SlotRow& slot, const Shared<RiskerInfoData>& risker) {
+  if (!risker || !current_) return;
+  RiskerIds.push_back(risker->ID());
+  if (RiskerRow* row = RowOf(risker->ID())) row->DragOK(true);
+  const int64_t value =
+      PlayerDataManager::S().GetRiskerCollectValue(risker->ID(), CollectRow(Building()), current_->Data->ID);
+  slot.SetRiskerInfo(risker->ID(), current_->Data->MineralID, value, true);
+}
+
+// A drop on a slot takes its place; anywhere else it takes the first empty slot.
+void UUIBuildingCollection::DragCharacterEnd(const Shared<RiskerInfoData>& risker, const PointerEvent& event) {
+  if (!current_ || !risker) return;
+  const int32_t required = current_->Data->CarreId;
+  if (!SuitsProfession(*risker, required)) {
+    const auto job = FindRow<row::PeopleProfession>(required);
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(
+        "UI_COLLECT_Profession_ERROR", job ? UAppliaction::S().Item(job->ProfessionName) : std::string()));
+    return;
+  }
+  if (std::ranges::find(RiskerIds, risker->ID()) != RiskerIds.end()) return;
+  SlotRow* target = nullptr;
+  for (SlotRow& slot : slots_) {
+    if (slot.PosInRiskerArea(event)) target = &slot;
+  }
+  if (target) {
+    if (const int64_t replaced = target->CurRiskerId; replaced != 0) {
+      std::erase(RiskerIds, replaced);
+      if (RiskerRow* row = RowOf(replaced)) row->DragOK(false);
+    }
+    last_team_->SetActive(false);
+  } else {
+    for (SlotRow& slot : slots_) {
+      if (slot.CurRiskerId == 0) {
+        target = &slot;
+        break;
+      }
+    }
+  }
+  if (!target) return;
+  PlaceIn(*target, risker);
+  AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
+  ShowTeamBonus();
+}
+
+void UUIBuildingCollection::OnRemoveRisker(int64_t id) {
+  if (std::ranges::find(RiskerIds, id) == RiskerIds.end()) return;
+  std::erase(RiskerIds, id);
+  if (RiskerRow* row = RowOf(id)) row->DragOK(false);
+  for (SlotRow& slot : slots_) {
+    if (slot.CurRiskerId == id) slot.ClearRisker();
+  }
+  AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
+  ShowTeamBonus();
+}
+
+void UUIBuildingCollection::ShowTeamBonus() {
+  if (!current_) return;
+  const int64_t extra =
+      PlayerDataManager::S().GetCollectValue(RiskerIds, CollectRow(Building()), current_->Data->ID).workers;
+  count_up_.Kill();
+  if (extra == 0) return SetText(detail_extra_, "");
+  count_up_ = TweenNumber(*this, int64_t{0}, extra, kCountUpSeconds,
+                          [this](int64_t shown) { SetText(detail_extra_, fmt::format("+{}", shown)); });
+}
+
+void UUIBuildingCollection::StartCollect() {
+  if (RiskerIds.empty()) {
+    return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_NORISKER_TIPS"));
+  }
+  if (!current_) return;
+  proto::C2S_AssignProductionMineral request;
+  request.set_building_id(building_id_);
+  request.set_mineral_id(current_->Data->ID);
+  for (const int64_t id : RiskerIds) request.add_risker_ids(id);
+  const std::vector<int64_t> team = RiskerIds;
+  Call(request,
+       [window = Ref(this), building_id = building_id_, team](const proto::S2C_AssignProductionMineral& reply) {
+         if (!IsOk(reply.code())) return;
+         PlayerDataManager::S().SetCollectPlayersAndBuildingID(building_id, team);
+         if (window) window->playStartAni();
+       });
+}
+
+// The team walks off to the right, and the window goes back to the minerals.
+void UUIBuildingCollection::playStartAni() {
+  back_->SetInteractable(false);
+  close_->SetInteractable(false);
+  bottom_->SetActive(false);
+  start_->GetNode().SetActive(false);
+  AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerGo);
+  TweenAnchoredPosition(*team_, Axis::kX, team_->AnchoredPosition().x + team_->Width(), kDepartureSeconds)
+      .SetDelay(kDepartureDelay)
+      .OnStart([] { AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerRun); })
+      .OnComplete([this, home = team_->AnchoredPosition()] {
+        RiskerIds.clear();
+        team_->SetAnchoredPosition(home);
+        back_->SetInteractable(true);
+        close_->SetInteractable(true);
+        ShowBasePanel();
+      });
+}
+
+void UUIBuildingCollection::SlotRow::OnCreate() {
+  OnClick(remove, [this] {
+    if (window && can_drag && CurRiskerId != 0) window->OnRemoveRisker(CurRiskerId);
+  });
+}
+
+void UUIBuildingCollection::SlotRow::SetRiskerInfo(int64_t id, int32_t item_id, int64_t value, bool draggable) {
+  CurRiskerId = id;
+  can_drag = draggable;
+  const bool has_risker = id != 0;
+  selected->SetActive(has_risker);
+  capacity->SetActive(has_risker);
+  empty->SetActive(!has_risker);
+  if (!has_risker) return;
+  const auto risker = PlayerDataManager::S().GetRiskerInfoById(id);
+  SetText(figure, risker ? risker->Name : std::string());
+  UITools::SetItemSprite(property_icon, item_id);
+  SetText(property_num, std::to_string(value));
+}
+
+bool UUIBuildingCollection::SlotRow::PosInRiskerArea(const PointerEvent& event) const {
+  for (Ref<Node> node = event.over; node; node = node->Parent()) {
+    if (node == area.get() || node == selected.get()) return true;
+  }
+  return false;
+}
+
+void UUIBuildingCollection::RiskerRow::OnCreate() {
+  OnMouseDrag(*this, pic, [this](DragState state, PointerEvent& event) { OnDrag(state, event); });
+  OnClick(recruit, [] { OnCloseRecruitRiskerUI(); });
+}
+
+void UUIBuildingCollection::RiskerRow::SetRiskerInfo(const Shared<RiskerInfoData>& risker, int32_t item_id,
+                                                     int64_t value, proto::RiskerPropertyType property) {
+  RiskerData = risker;
+  SetText(figure, risker->Name);
+  UITools::SetRiskerProfession(profession, risker->Profession());
+  if (risker->Profession()) SetWord(profession_name, risker->Profession()->ProfessionName);
+  SetText(level, std::to_string(risker->Level()));
+  UITools::SetRiskerProperty(produce_icon, property);
+  SetText(produce, fmt::format("{}{}", PropertyText(property), risker->Item(property)));
+  UITools::SetItemSprite(gain_icon, item_id);
+  SetText(gain, fmt::format("+{}", value));
+  CanDrag = risker->IsFree();
+  working->SetActive(!risker->IsFree());
+  chosen->SetActive(false);
+}
+
+void UUIBuildingCollection::RiskerRow::SetInfoVisible(bool visible) {
+  info->SetActive(visible);
+  no_risker->SetActive(!visible);
+  recommended->SetActive(!visible);
+  if (!visible) RiskerData = nullptr;
+}
+
+void UUIBuildingCollection::RiskerRow::SetRecommandIcon(bool on) { recommended->SetActive(on); }
+
+void UUIBuildingCollection::RiskerRow::DragOK(bool placed) {
+  CanDrag = !placed && RiskerData && RiskerData->IsFree();
+  chosen->SetActive(placed);
+}
+
+// Sideways it scrolls the list; upwards it carries a copy of the portrait to a slot.
+void UUIBuildingCollection::RiskerRow::OnDrag(DragState state, PointerEvent& event) {
+  if (!window) return;
+  if (state == DragState::Start) {
+    const Vec2 way = glm::abs(event.position - event.press_position);
+    if (!CanDrag || way.y <= way.x) return;
+    copy = pic->Clone(window->Root());
+    copy->SetPosition(pic->Position());
+    SetLocalPosZ(copy, kCopyDepth);
+    for (const Ref<Graphic>& graphic : copy->GetAllInTree<Graphic>()) graphic->SetTakesHits(false);
+    pic->SetActive(false);
+    AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
+    return;
+  }
+  if (!copy) return;
+  if (state == DragState::DragMoving) {
+    if (const Ref<UiRect> rect = copy->Get<UiRect>()) rect->MoveToScreenPoint(event.position);
+    return;
+  }
+  copy->Destroy();
+  copy = nullptr;
+  pic->SetActive(true);
+  window->DragCharacterEnd(RiskerData, event);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/castle/production/windows/uui_building_collection.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Mining : public Journey {
+ protected:
+  int64_t EnterWithMine() {
+    const int64_t mine = server.Seed("ada").Building(kMine).BuildingId(kMine);
+    player.EnterCastle("ada");
+    player.WaitUntil("the mountains are known", [] { return !PlayerDataManager::S().MineralPoints().empty(); });
+    const Ref<UUIBuildingCollection> window = UUIManager::S().TryToCreateWindow<UUIBuildingCollection>();
+    window->SetBuildingInfo(PlayerDataManager::S().GetBuildingById(mine));
+    window->ShowAsNavigationWindow();
+    player.WaitFor("UUIBuildingCollection/BtnAssign");
+    return mine;
+  }
+
+  const proto::BuildingInfo& Mine(int64_t id) { return PlayerDataManager::S().GetBuildingById(id)->Info(); }
+};
+
+TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
+  const int64_t mine = EnterWithMine();
+  player.Screenshot("mine_minerals");
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  EXPECT_TRUE(server.Requests<proto::C2S_AssignProductionMineral>().empty()) << "nobody in the team yet";
+
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  EXPECT_NE(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), "");
+  player.Screenshot("mine_team");
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  ASSERT_EQ(server.Requests<proto::C2S_AssignProductionMineral>().size(), 1);
+  EXPECT_EQ(Mine(mine).mineral_id(), 1);
+  EXPECT_EQ(Mine(mine).mineral_risker_ids_size(), 1);
+  player.WaitFor("UUIBuildingCollection/BtnDetails");
+  player.Screenshot("mine_gathering");
+
+  const int64_t wood = PlayerDataManager::S().GetItemNumByType(kWood);
+  const int32_t ore = Mine(mine).production_gold();
+  StepSeconds(31);
+  player.WaitFor("UUIBuildingCollection/BtnCollect");
+  player.Tap("UUIBuildingCollection/BtnCollect");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kWood), wood + ore);
+  EXPECT_EQ(Mine(mine).mineral_id(), 0) << "the team came home";
+  player.WaitFor("UUIBuildingCollection/BtnAssign");
+}
+
+TEST_F(Mining, AGatheringIsFinishedForDiamonds) {
+  const int64_t mine = EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  player.WaitFor("UUIBuildingCollection/Mineral_0000/ItemMineralBtnQuick");
+  const int64_t wood = PlayerDataManager::S().GetItemNumByType(kWood);
+  player.Tap("UUIBuildingCollection/Mineral_0000/ItemMineralBtnQuick");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kWood), wood);
+  EXPECT_EQ(Mine(mine).mineral_id(), 0);
+}
+
+}  // namespace
+}  // namespace test
