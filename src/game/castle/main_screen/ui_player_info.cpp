@@ -12,6 +12,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/items/windows/ui_warehouse.h"
 
 namespace game {
 namespace {
@@ -65,7 +66,7 @@ void UIPlayerInfo::InitModel() {
   SetWord(FindChild<Text>("BtnPeopleTipsName_jl"), "UI_CITY_INFO_ROOM_JL");
   SetWord(room_tip_name_, "UI_CITY_INFO_ROOM_RL");
   if (UAppliaction::S().MyRaceType == proto::RT_Human) rooms_->GetNode().SetSiblingIndex(0);
-  OnClick(store_->Get<Button>(), [this] { OpenWindowNamed("UIWarehouse"); });
+  OnClick(store_->Get<Button>(), [] { UUIManager::S().TryToCreateWindow<UIWarehouse>()->ShowAsNavigationWindow(); });
   OnClick(multi_reward_, [this] {
     reward_tip_->SetActive(true);
     SetWord(reward_now_, "UI_RewardTip_Num", CommissionManager::S().MultiRewardCount(),

@@ -1,0 +1,179 @@
+#include "game/items/windows/ui_warehouse.h"
+
+#include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/config/rows.h"
+#include "game/config/tables/item_rows.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/item_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/items/windows/uui_temp_warehouse.h"
+#include "game/items/windows/uui_warehouse_item_tip.h"
+#include "game/net/call.h"
+#include "game/ui/ui_tools.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kWarehouseBuilding = 1020102;
+constexpr int kRowLength = 5;
+constexpr int32_t kFirstEquipType = proto::IT_EP_HEAD;
+constexpr int32_t kLastEquipType = proto::IT_EP_SHOES;
+
+int Capacity() {
+  const auto role = PlayerDataManager::S().RoleInfo();
+  return role ? role->package_max_size() : 0;
+}
+
+}  // namespace
+
+REGISTER_WINDOW(UIWarehouse);
+
+int UIWarehouse::CellCount(int capacity, TabType tab) {
+  if (capacity < kCapacityInOnePage) return kCapacityInOnePage;
+  if (tab != TabType::eDefault) return capacity;
+  return capacity + kRowLength - capacity % kRowLength;
+}
+
+bool UIWarehouse::IsInTab(const ItemData& item, TabType tab) {
+  if (tab == TabType::eDefault) return true;
+  if (!item.Config) return false;
+  const int32_t type = item.Config->Type;
+  switch (tab) {
+    case TabType::eProduct:
+      return type == proto::IT_RAW || type == proto::IT_PRODUCT;
+    case TabType::eEquip:
+      return type >= kFirstEquipType && type <= kLastEquipType;
+    case TabType::eTask:
+      return type == proto::IT_TASK;
+    default:
+      return false;
+  }
+}
+
+void UIWarehouse::InitModel() {
+  OnClick(close_, SoundID::EQuit, [this] { HideWindow(); });
+  OnClick(tidy_, SoundID::WarehouseFunctionBtn, [this] { Tidy(); });
+  OnClick(upgrade_, SoundID::WarehouseAddCapacity, [] { OpenUIBulidingUpgrade(); });
+  OnClick(temp_, [this] { OpenTempWarehouse(); });
+  const std::pair<Control<Toggle>*, TabType> tabs[] = {{&tab_all_, TabType::eDefault},
+                                                       {&tab_goods_, TabType::eProduct},
+                                                       {&tab_equip_, TabType::eEquip},
+                                                       {&tab_task_, TabType::eTask}};
+  for (const auto& [toggle, tab] : tabs) {
+    AddListener(*this, *toggle, [this, tab](bool on) {
+      if (on) SelectTab(tab);
+    });
+  }
+}
+
+void UIWarehouse::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  UITools::SetTopInfoStyle(TopInfoStyle::Storage);
+  SetTrackBtn(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP) > 0);
+  const auto store = PlayerDataManager::S().GetBuildingByConfigId(kWarehouseBuilding);
+  upgrade_red_->SetActive(store && store->CanBuildingLevelUp());
+  tab_all_->SetOnSilently(true);
+  SelectTab(TabType::eDefault);
+}
+
+void UIWarehouse::OnHide() {
+  UUIAutoGenWindow::OnHide();
+  UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
+}
+
+void UIWarehouse::SelectTab(TabType tab) {
+  tab_ = tab;
+  selected_ = -1;
+  RefreshSV(/*keep_position=*/false);
+}
+
+void UIWarehouse::SetTrackBtn(bool show) { temp_->GetNode().SetActive(show); }
+
+// On the whole bag each stack keeps its own cell, gaps included; a tab packs its stacks from the first cell.
+void UIWarehouse::RefreshSV(bool keep_position) {
+  const int capacity = Capacity();
+  SetWord(capacity_, "UI_WAREHOUSE_PACKAGE_SIZE", PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN), capacity);
+  std::vector<Shared<ItemData>> shown;
+  for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+    if (IsInTab(*item, tab_)) shown.push_back(item);
+  }
+  std::ranges::stable_sort(shown, {}, [](const auto& item) { return item->Index(); });
+  std::map<int, Shared<ItemData>> cells;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    cells[tab_ == TabType::eDefault ? shown[i]->Index() : static_cast<int>(i)] = shown[i];
+  }
+  const int count = std::max(CellCount(capacity, tab_), cells.empty() ? 0 : cells.rbegin()->first + 1);
+  cells_.SetCount(count);
+  for (int i = 0; i < count; ++i) {
+    WarehouseItem& cell = cells_[i];
+    cell.window = Ref(this);
+    const auto found = cells.find(i);
+    cell.UpdateItem(i, found == cells.end() ? nullptr : found->second, i >= capacity);
+    cell.SetSelect(i == selected_);
+  }
+  empty_->GetNode().SetActive(shown.empty());
+  SetWord(empty_, "UI_WAREHOUSE_EMPTY_ITEM");
+  (void)keep_position;
+}
+
+void UIWarehouse::WarehouseItem::OnCreate() {
+  OnClick(button, [this] {
+    if (window) window->ClickItem(CellIndex, IsLock);
+  });
+}
+
+void UIWarehouse::WarehouseItem::UpdateItem(int index, const Shared<ItemData>& item, bool is_lock) {
+  CellIndex = index;
+  ItemData_ = item;
+  IsLock = is_lock;
+  lock->SetActive(is_lock);
+  icon->GetNode().SetActive(bool(item));
+  count->GetNode().SetActive(item && item->Num() > 1);
+  if (!item) return;
+  UITools::SetItemSprite(icon, item->Type());
+  SetText(count, std::to_string(item->Num()));
+}
+
+void UIWarehouse::WarehouseItem::SetSelect(bool selected) {
+  if (IsLock) return;
+  select->SetActive(selected && ItemData_);
+}
+
+// A locked cell leads to the upgrade of the warehouse; a stack shows its tip.
+void UIWarehouse::ClickItem(int index, bool is_lock) {
+  AudioMgr::S().PlaySound(SoundID::EClick);
+  UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
+  if (is_lock) return OpenUIBulidingUpgrade();
+  if (index < 0 || index >= cells_.Count() || !cells_[index].ItemData_) return;
+  selected_ = index;
+  for (WarehouseItem& cell : cells_) cell.SetSelect(cell.CellIndex == selected_);
+  const Ref<UUIWarehouseItemTip> tip = UUIManager::S().TryToCreateWindow<UUIWarehouseItemTip>();
+  if (!tip) return;
+  tip->SetItem(cells_[index].ItemData_, WarehouseTipType::EMain);
+  tip->ShowAsDialog(/*auto_close=*/true);
+}
+
+void UIWarehouse::OpenUIBulidingUpgrade() {
+  const auto store = PlayerDataManager::S().GetBuildingByConfigId(kWarehouseBuilding);
+  if (store && store->Level() > 0) return UIBuildingUpGradeNew::Open(store);
+  UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_WAREHOUSE_REPAIR_TIP"));
+}
+
+void UIWarehouse::Tidy() {
+  UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
+  Call(proto::C2S_ClearUpBarn(), [window = Ref(this)](const proto::S2C_ClearUpBarn& reply) {
+    if (!IsOk(reply.code())) return;
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_TEMP_WAREHOUSE_PACK_BAG_SUCCESS"));
+    if (window) window->RefreshSV();
+  });
+}
+
+void UIWarehouse::OpenTempWarehouse() {
+  selected_ = -1;
+  RefreshSV();
+  UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
+  if (const auto temp = UUIManager::S().TryToCreateWindow<UUITempWarehouse>()) temp->ShowAsDialog(/*auto_close=*/true);
+}
+
+}  // namespace game

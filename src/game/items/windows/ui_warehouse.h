@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/data/records.h"
+#include "game/ui/window.h"
+
+namespace game {
+
+struct ItemData;
+
+// The main warehouse: the bag as a grid of cells as large as its capacity, by kind of item, with the tip of the item
+// tapped; it tidies the bag and opens the temporary warehouse.
+class UIWarehouse : public UUIAutoGenWindow {
+ public:
+  enum class TabType { eDefault = 0, eProduct = 1, eEquip = 2, eTask = 3, eMaterial = 4, eOther = 5 };
+  static constexpr int kCapacityInOnePage = 30;
+
+  // How many cells a tab draws for a bag of that capacity.
+  static int CellCount(int capacity, TabType tab);
+  static bool IsInTab(const ItemData& item, TabType tab);
+  void RefreshSV(bool keep_position = true);
+  void SetTrackBtn(bool show);
+  void ClickItem(int index, bool is_lock);
+  static void OpenUIBulidingUpgrade();
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  struct WarehouseItem : UITableItem {
+    void OnCreate() override;
+    void UpdateItem(int index, const Shared<ItemData>& item, bool is_lock);
+    void SetSelect(bool selected);
+
+    Control<Button> button{this, "."};
+    Control<Image> icon{this, "Icon"};
+    Control<Text> count{this, "Count"};
+    Control<Node> select{this, "Select"}, lock{this, "Lock"};
+    int CellIndex = -1;
+    Shared<ItemData> ItemData_;
+    bool IsLock = false;
+    Ref<UIWarehouse> window;
+  };
+
+  void SelectTab(TabType tab);
+  void Tidy();
+  void OpenTempWarehouse();
+
+  Control<Toggle> tab_all_{this, "TabAll"}, tab_goods_{this, "TabGoods"}, tab_equip_{this, "TabEquip"};
+  Control<Toggle> tab_task_{this, "TabTask"};
+  Control<Text> capacity_{this, "TextCapacity"}, empty_{this, "TextEmpty"};
+  Control<Button> close_{this, "Close"}, temp_{this, "BtnTempWarehouse"}, tidy_{this, "BtnPack"};
+  Control<Button> upgrade_{this, "BtnUpgrade"};
+  Control<Node> upgrade_red_{this, "UpgradeRed"};
+  UITableManager<WarehouseItem> cells_{this, "Cells"};
+
+  TabType tab_ = TabType::eDefault;
+  int selected_ = -1;
+};
+
+}  // namespace game

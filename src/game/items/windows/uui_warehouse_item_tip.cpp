@@ -1,0 +1,225 @@
+#include "game/items/windows/uui_warehouse_item_tip.h"
+
+#include "game/castle/production/windows/earning_feedback.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/item_rows.h"
+#include "game/config/tables/story_rows.h"
+#include "game/data/models/item_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/items/windows/ui_warehouse.h"
+#include "game/items/windows/uui_temp_warehouse.h"
+#include "game/net/call.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/windows/uui_message_box.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kNoFunction = -1;
+constexpr int32_t kNotForSale = -1;
+constexpr std::string_view kNoWindow = "-1";
+constexpr int32_t kFirstEquipType = proto::IT_EP_HEAD;
+constexpr int32_t kLastEquipType = proto::IT_EP_SHOES;
+
+bool IsGoods(int32_t type) { return type == proto::IT_RAW || type == proto::IT_PRODUCT; }
+bool IsEquipment(int32_t type) { return type >= kFirstEquipType && type <= kLastEquipType; }
+
+void Notify(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
+
+void RedrawWarehouses() {
+  if (const auto warehouse = UUIManager::S().GetUIWindow<UIWarehouse>()) {
+    warehouse->RefreshSV();
+    warehouse->SetTrackBtn(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP) > 0);
+  }
+  if (const auto temp = UUIManager::S().GetUIWindow<UUITempWarehouse>()) temp->Refresh();
+  RefreshTopBar();
+}
+
+}  // namespace
+
+REGISTER_WINDOW(UUIWarehouseItemTip);
+
+int32_t UUIWarehouseItemTip::ClampSellNum(int64_t wanted, int32_t held, bool& refused) {
+  refused = wanted < 1;
+  if (refused) return -1;
+  return static_cast<int32_t>(std::min<int64_t>(wanted, held));
+}
+
+void UUIWarehouseItemTip::InitModel() {
+  OnClick(minus_, [this] { SetSellNum(int64_t{SellNum} - 1); });
+  OnClick(plus_, [this] { SetSellNum(int64_t{SellNum} + 1); });
+  OnClick(max_, [this] { SetSellNum(item_ ? item_->Num() : 1); });
+  OnClick(confirm_, [this] { Sell(); });
+  SetWord(confirm_, "UI_BuildingFunction_OK");
+}
+
+void UUIWarehouseItemTip::OnHide() {
+  UUIAutoGenWindow::OnHide();
+  if (const auto temp = UUIManager::S().GetUIWindow<UUITempWarehouse>()) temp->OnTipClosed();
+}
+
+void UUIWarehouseItemTip::SetItem(const Shared<ItemData>& item, WarehouseTipType mode) {
+  item_ = item;
+  type_ = mode;
+  Init();
+}
+
+void UUIWarehouseItemTip::Init() {
+  if (!item_) return;
+  item_cfg_ = item_->Config;
+  InitItemText();
+  InitButton();
+  ShowSell(false);
+}
+
+void UUIWarehouseItemTip::InitItemText() {
+  UITools::SetItemSprite(icon_, item_->Type());
+  SetText(held_, std::to_string(item_->Num()));
+  origin_line_->SetActive(false);
+  warning_->SetActive(false);
+  if (!item_cfg_) {
+    SetText(name_, std::to_string(item_->Type()));
+    SetText(desc_, "");
+    return;
+  }
+  const row::Item& item = *item_cfg_;
+  SetWord(name_, item.Name);
+  SetText(desc_, item.Desc.empty() || item.Desc == "-1" ? std::string() : UAppliaction::S().Item(item.Desc));
+  if (IsGoods(item.Type)) {
+    origin_line_->SetActive(true);
+    SetWord(origin_title_, "UI_WAREHOUSE_TIP_PRODUCTION_ORGIN");
+    const auto levels = ConfigMgrHelp::GetProductionOrgin(item);
+    const auto building = levels.empty() ? nullptr : FindRow<row::BuildingData>(levels.front()->BuidlingID);
+    SetWord(origin_, building ? std::string_view(building->Name) : std::string_view("UI_WAREHOUSE_TIP_NO_ORGIN"));
+  }
+  if (item.Type == proto::IT_EQUIPMAP && PlayerDataManager::S().HadLearnEquipMap(item.Function)) {
+    warning_->SetActive(true);
+    SetWord(warning_text_, "UI_Building_EquipMap_Learnt_Tip");
+  }
+}
+
+void UUIWarehouseItemTip::InitButton() {
+  left_->clicked.DisconnectAll();
+  right_->clicked.DisconnectAll();
+  const int32_t type = item_cfg_ ? item_cfg_->Type : 0;
+  buttons_->SetActive(type_ != WarehouseTipType::EExternal);
+  if (type_ == WarehouseTipType::ETemporary) {
+    left_->GetNode().SetActive(true);
+    right_->GetNode().SetActive(true);
+    SetWord(left_, "UI_WAREHOUSE_TIP_THROW");
+    SetGrayState(Ref<Selectable>(left_), !item_cfg_ || item_cfg_->Discard != 1);
+    SetWord(right_, "UI_WAREHOUSE_TIP_GETBACK");
+    OnClick(left_, [this] { Throw(); });
+    OnClick(right_, [this] { GetBack(); });
+    return;
+  }
+  left_->GetNode().SetActive(type != proto::IT_SHOW);
+  SetWord(left_, "UI_WAREHOUSE_TIP_SALE");
+  const bool for_sale = item_cfg_ && item_cfg_->SellPriceID != kNotForSale;
+  SetGrayState(Ref<Selectable>(left_), !for_sale);
+  OnClick(left_, [this, for_sale] {
+    if (for_sale) ShowSell(!sell_panel_->IsSelfActive());
+  });
+  const bool usable = item_cfg_ && item_cfg_->Function != kNoFunction && type != proto::IT_SHOW && !IsEquipment(type) &&
+                      (type == proto::IT_EQUIPMAP || type == proto::IT_OTHER);
+  right_->GetNode().SetActive(usable);
+  SetWord(right_, type == proto::IT_EQUIPMAP ? "UI_WAREHOUSE_TIP_LEARN" : "UI_WAREHOUSE_TIP_USE");
+  OnClick(right_, [this] { Use(); });
+}
+
+void UUIWarehouseItemTip::ShowSell(bool open) {
+  sell_panel_->SetActive(open);
+  if (!open || !item_cfg_) return;
+  UITools::SetItemSprite(price_icon_, item_cfg_->SellPriceID);
+  SellNum = 1;
+  SetSellNum(1);
+}
+
+void UUIWarehouseItemTip::SetSellNum(int64_t wanted) {
+  bool refused = false;
+  const int32_t count = ClampSellNum(wanted, item_ ? item_->Num() : 1, refused);
+  if (refused) return Notify("UI_WAREHOUSE_TIP_BEYOND_RANGE");
+  SellNum = count;
+  SetText(sell_num_, std::to_string(SellNum));
+  SetText(price_, std::to_string(item_cfg_ ? SellPrice(item_cfg_->SellPriceNum, SellNum) : 0));
+  minus_->SetInteractable(SellNum >= 2);
+}
+
+void UUIWarehouseItemTip::Sell() {
+  if (!item_) return;
+  proto::C2S_SoldItem request;
+  proto::SoldItemData& sold = *request.add_sold_item_data();
+  sold.set_item_id(item_->ID());
+  sold.set_count(SellNum);
+  Call(request, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
+    if (!IsOk(reply.code())) return;
+    Notify("UI_WAREHOUSE_TIP_SELL_SUCCESS");
+    RedrawWarehouses();
+    if (window) window->HideWindow();
+  });
+}
+
+// Only items whose function opens no window are used from here, once their conditions hold.
+void UUIWarehouseItemTip::Use() {
+  if (!item_cfg_ || item_cfg_->AutoUse != 0) return;
+  const auto function = FindRow<row::Function>(item_cfg_->Function);
+  if (!function) return;
+  if (const auto condition = FindRow<row::Condition>(function->FunctionCondition)) {
+    for (size_t i = 0; i < condition->ConditionTypes.size(); ++i) {
+      const int32_t param = i < condition->ParamA.size() ? condition->ParamA[i] : 0;
+      const int32_t type = condition->ConditionTypes[i];
+      const bool holds = (type == 1 && PlayerDataManager::S().RoleLevel() >= param) ||
+                         (type == 2 && PlayerDataManager::S().BuildingHaveNumber(param) > 0);
+      if (holds) continue;
+      const std::string tip = i < condition->ConditionTips.size() ? condition->ConditionTips[i] : std::string();
+      return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(tip));
+    }
+  }
+  if (function->OpenUi != kNoWindow) return;
+  proto::C2S_UseItem request;
+  request.set_item_id(item_->ID());
+  const int32_t kind = function->FunctionType, param = function->FunctionParam;
+  Call(request, [kind, param](const proto::S2C_UseItem& reply) {
+    if (!IsOk(reply.code())) return;
+    constexpr int32_t kMoreRecruits = 2;
+    if (kind == kMoreRecruits) {
+      UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WAREHOUSE_TIP_GET_MORE_RECRUIT_NUM", param));
+    }
+    RedrawWarehouses();
+  });
+}
+
+void UUIWarehouseItemTip::GetBack() {
+  if (!item_ || type_ != WarehouseTipType::ETemporary) return;
+  proto::C2S_WithdrawItem request;
+  request.set_item_id(item_->ID());
+  request.set_all(false);
+  Call(request, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
+    if (!IsOk(reply.code())) return;
+    Notify(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL" : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS");
+    RedrawWarehouses();
+    if (window) window->HideWindow();
+  });
+}
+
+void UUIWarehouseItemTip::Throw() {
+  if (!item_cfg_ || item_cfg_->Discard != 1) return Notify("UI_TEMP_WAREHOUSE_ITEM_CAN_NOT_THROW");
+  const int64_t id = item_->ID();
+  UUIMessageBox::ShowConfirmBox(
+      UAppliaction::S().Item("UI_TEMP_WAREHOUSE_CHECK_THROW_ITEM"), UAppliaction::S().Item("UI_BuildingFunction_OK"),
+      [window = Ref(this), id] {
+        proto::C2S_DiscardItem request;
+        request.set_item_id(id);
+        Call(request, [window](const proto::S2C_DiscardItem& reply) {
+          if (!IsOk(reply.code())) return;
+          Notify("UI_TEMP_WAREHOUSE_ITEM_TRROW_SUCCESS");
+          RedrawWarehouses();
+          if (window) window->HideWindow();
+        });
+      },
+      UAppliaction::S().Item("UI_BuildingFunction_Cancel"), {}, UAppliaction::S().Item("UI_WAREHOUSE_TIP_THROW"));
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/config/tables/rows_fwd.h"
+#include "game/data/records.h"
+#include "game/ui/window.h"
+
+namespace game {
+
+struct ItemData;
+
+enum class WarehouseTipType { EMain = 1, ETemporary = 2, EExternal = 3 };
+
+// The detail of one stack. In the main warehouse it sells or uses the item; in the temporary one it takes it back or
+// throws it away; elsewhere it only tells.
+class UUIWarehouseItemTip : public UUIAutoGenWindow {
+ public:
+  void SetItem(const Shared<ItemData>& item, WarehouseTipType mode);
+  void Refresh() { Init(); }
+  // What the stack sells for, in 64 bits.
+  static int64_t SellPrice(int32_t unit_price, int64_t count) { return int64_t{unit_price} * count; }
+  // The count that the sell panel settles on, and whether it had to refuse one below 1.
+  static int32_t ClampSellNum(int64_t wanted, int32_t held, bool& refused);
+
+ protected:
+  void InitModel() override;
+  void OnHide() override;
+
+ private:
+  void Init();
+  void InitItemText();
+  void InitButton();
+  void ShowSell(bool open);
+  void SetSellNum(int64_t wanted);
+  void Sell();
+  void Use();
+  void GetBack();
+  void Throw();
+
+  Control<Text> name_{this, "TextName"}, desc_{this, "TextDesc"};
+  Control<Image> icon_{this, "ItemIcon"};
+  Control<Node> origin_line_{this, "OriginLine"}, warning_{this, "WarningLine"};
+  Control<Text> origin_title_{this, "TextOriginTitle"}, origin_{this, "TextOrigin"}, warning_text_{this, "TextWarning"};
+  Control<Text> held_{this, "TextHeld"};
+  Control<Node> buttons_{this, "Buttons"};
+  Control<Button> left_{this, "BtnLeft"}, right_{this, "BtnRight"};
+  Control<Node> sell_panel_{this, "SellPanel"};
+  Control<Button> minus_{this, "BtnMinus"}, plus_{this, "BtnPlus"}, max_{this, "BtnMax"}, confirm_{this, "BtnSellSure"};
+  Control<Text> sell_num_{this, "TextSellNum"}, price_{this, "TextPrice"};
+  Control<Image> price_icon_{this, "PriceIcon"};
+
+  Shared<ItemData> item_;
+  WarehouseTipType type_ = WarehouseTipType::EMain;
+  Ptr<const row::Item> item_cfg_;
+  int32_t SellNum = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/data/models/item_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/items/windows/ui_warehouse.h"
+#include "game/items/windows/uui_warehouse_item_tip.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Warehouse : public Journey {
+ protected:
+  static std::string CellOf(int32_t item_id) {
+    for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+      if (item->Type() == item_id) return fmt::format("UIWarehouse/warehouse_{:04}", item->Index());
+    }
+    ADD_FAILURE() << "no stack of " << item_id;
+    return {};
+  }
+  static int64_t Count(int32_t item_id) { return PlayerDataManager::S().GetItemNumByType(item_id); }
+};
+
+TEST(WarehouseCells, TheGridIsAsLargeAsTheCapacityAndEndsARow) {
+  using Tab = UIWarehouse::TabType;
+  for (const auto& [capacity, tab, cells] :
+       {std::tuple(20, Tab::eDefault, 30), std::tuple(40, Tab::eDefault, 45), std::tuple(42, Tab::eDefault, 45),
+        std::tuple(42, Tab::eProduct, 42), std::tuple(29, Tab::eTask, 30)}) {
+    EXPECT_EQ(UIWarehouse::CellCount(capacity, tab), cells) << capacity;
+  }
+}
+
+TEST(WarehouseCells, TheSellCountStaysBetweenOneAndWhatIsHeldAndItsPriceDoesNotOverflow) {
+  bool refused = false;
+  EXPECT_EQ(UUIWarehouseItemTip::ClampSellNum(19, 12, refused), 12);
+  EXPECT_FALSE(refused);
+  UUIWarehouseItemTip::ClampSellNum(0, 12, refused);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(UUIWarehouseItemTip::SellPrice(2'000'000, 2'000), 4'000'000'000);
+}
+
+TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSaysSo) {
+  server.Seed("ada").Item(kClay, 400);
+  player.EnterCastle("ada");
+  ASSERT_GT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), 0) << "the clay overflowed";
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Screenshot("warehouse_full");
+  player.Tap("UIWarehouse/BtnTempWarehouse");
+  player.Tap("UUITempWarehouse/BtnGetAll");
+  player.WaitForText("The warehouse is full.");
+  const int64_t waiting = PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP);
+  player.Screenshot("warehouse_overflow");
+  TapAt({20, 20});
+  player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
+
+  const int64_t gold = Count(kGold), wood = Count(kWood);
+  player.Tap(CellOf(kWood));
+  player.Tap("UUIWarehouseItemTip/BtnLeft");
+  player.Tap("UUIWarehouseItemTip/BtnMax");
+  const int64_t sold = std::stoll(player.Text("UUIWarehouseItemTip/TextSellNum"));
+  player.Screenshot("warehouse_sell");
+  player.Tap("UUIWarehouseItemTip/BtnSellSure");
+  EXPECT_EQ(Count(kWood), wood - sold);
+  EXPECT_EQ(Count(kGold), gold + 2 * sold);
+
+  player.Tap("UIWarehouse/BtnTempWarehouse");
+  player.Tap("UUITempWarehouse/BtnGetAll");
+  player.WaitForText("Back in the warehouse.");
+  EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
+}
+
+}  // namespace
+}  // namespace test
