@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/production/windows/uui_building_sale.h"
 #include "game/data/models/building_info_data.h"
@@ -100,6 +102,51 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
   player.Tap("UIRooms/BtnCollect");
   EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kGold), gold);
   player.WaitFor("UIRooms/BtnAccelerate");
+}
+
+TEST_F(Earnings, WhatAWorkerLeftBehindIsCollectedByItselfOnceAndNotAgainAfterARefusal) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t shop = seed.BuildingId(kShop);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() != shop) continue;
+      building.set_production_gold(kCycleGold);
+      building.set_gold_full_time(context.now - 1);
+    }
+  });
+  player.EnterCastle("ada");
+  server.RefuseNext<proto::C2S_BuildingReceiveGold>();
+  Open(shop, &UUIBuildingSale::SetBuildingInfo);
+  StepSeconds(4);
+  EXPECT_EQ(server.Requests<proto::C2S_BuildingReceiveGold>().size(), 1) << "one try, and none after the refusal";
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("S2C_BuildingReceiveGold")));
+
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  UUIManager::S().TryToHideWindow<UUIBuildingSale>();
+  StepSeconds(0.5f);
+  Open(shop, &UUIBuildingSale::SetBuildingInfo);
+  StepSeconds(2);
+  EXPECT_EQ(server.Requests<proto::C2S_BuildingReceiveGold>().size(), 2);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + kCycleGold);
+}
+
+TEST_F(Earnings, AResidentBeyondAFreeRoomIsShownToo) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t house = seed.BuildingId(kHouse);
+  seed.With([&](server::Context& context) {
+    for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+      if (risker.room_building_id() == house && risker.index() % 2 == 0) risker.set_room_building_id(0);
+    }
+  });
+  player.EnterCastle("ada");
+  Open(house, &UIRooms::SetRoomData);
+  const RiskerList residents = PlayerDataManager::S().GetRiskerInfoByRoomId(house);
+  ASSERT_EQ(residents.size(), 2);
+  EXPECT_TRUE(player.IsShown("UIRooms/Room_0002"));
+  EXPECT_EQ(player.Text("UIRooms/Room_0001/TextName"), "Free room");
+  for (const auto& resident : residents) {
+    EXPECT_EQ(player.Text(fmt::format("UIRooms/Room_{:04}/TextName", resident->Info().index() - 1)), resident->Name);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -64,6 +66,20 @@ TEST_F(Mining, AGatheringIsFinishedForDiamonds) {
   player.Tap("UUIAssetNotEnoughTip/BtnSure");
   EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kWood), wood);
   EXPECT_EQ(Mine(mine).mineral_id(), 0);
+}
+
+TEST_F(Mining, TheLastTeamIsPutBackWithoutThoseWhoHaveLeft) {
+  const int64_t mine = EnterWithMine();
+  constexpr int64_t kDismissed = 987654321;
+  const int64_t tobin = server.Seed("ada").RiskerId(kTobin);
+  PlayerDataManager::S().SetCollectPlayersAndBuildingID(mine, {kDismissed, tobin});
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  EXPECT_EQ(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), "Tobin Barley");
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/Slot_0001/Selected"));
+  EXPECT_TRUE(player.IsShown("UUIBuildingCollection/yipaiqian"));
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  ASSERT_EQ(server.Requests<proto::C2S_AssignProductionMineral>().size(), 1);
+  EXPECT_THAT(server.Requests<proto::C2S_AssignProductionMineral>()[0].risker_ids(), testing::ElementsAre(tobin));
 }
 
 }  // namespace

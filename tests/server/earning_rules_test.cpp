@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "server/rules/goods.h"
+#include "server/rules/riskers.h"
+#include "support/engine/log_watch.h"
+#include "support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using namespace server;
+
+class EarningRules : public testing::Test {
+ protected:
+  int64_t Count(int32_t item) { return CountOf(server.GetPlayer("ada"), item); }
+  proto::BuildingInfo Building(int64_t id) {
+    const Player player = server.GetPlayer("ada");
+    for (const auto& building : player.buildings()) {
+      if (building.id() == id) return building;
+    }
+    ADD_FAILURE() << "no building " << id;
+    return {};
+  }
+  proto::RiskerInfo Risker(int32_t preset) {
+    const Player player = server.GetPlayer("ada");
+    for (const auto& risker : player.riskers()) {
+      if (risker.config_id() == preset) return risker;
+    }
+    ADD_FAILURE() << "no adventurer " << preset;
+    return {};
+  }
+  proto::S2C_AssignProductionMineral Send(int64_t mine, std::vector<int64_t> team, int32_t point = kWoodPoint) {
+    proto::C2S_AssignProductionMineral request;
+    request.set_building_id(mine);
+    request.set_mineral_id(point);
+    for (const int64_t id : team) request.add_risker_ids(id);
+    return ada.Ask(request);
+  }
+  proto::ErrorMessage Collect(int64_t id) {
+    proto::C2S_BuildingReceiveGold request;
+    request.set_building_id(id);
+    return ada.Ask(request).code().msg();
+  }
+  proto::S2C_FinishProductionItem Finish(int64_t id, int32_t index) {
+    proto::C2S_FinishProductionItem request;
+    request.set_building_id(id);
+    request.set_index(index);
+    return ada.Ask(request);
+  }
+
+  static constexpr int32_t kWoodPoint = 1;
+
+  LogWatch log;
+  TestServer server;
+  PlayerSeed seed = server.Seed("ada");
+  TestClient ada = server.LogIn("ada");
+};
+
+TEST_F(EarningRules, AMineSendsAFreeTeamAndHandsOverItsOreWhenTheTimeIsUp) {
+  const int64_t mine = seed.Building(kMine).BuildingId(kMine);
+  const int64_t tobin = Risker(kTobin).risker_id(), hazel = Risker(kHazel).risker_id();
+  EXPECT_EQ(Send(mine, {}).code().msg(), proto::Error);
+  EXPECT_EQ(Send(mine, {tobin, tobin}).code().msg(), proto::Error);
+  EXPECT_EQ(Send(mine, {tobin, hazel, Risker(kBram).risker_id()}).code().msg(), proto::Error) << "two slots";
+  EXPECT_EQ(Send(mine, {tobin}, /*iron ore, not yet opened*/ 4).code().msg(), proto::EC43);
+  seed.With([&](Context& context) { RiskerById(context, hazel).set_big_state(proto::RBST_COMMISSION); });
+  EXPECT_EQ(Send(mine, {tobin, hazel}).code().msg(), proto::EC46);
+
+  ASSERT_EQ(Send(mine, {tobin}).code().msg(), proto::OK);
+  const proto::BuildingInfo gathering = Building(mine);
+  EXPECT_EQ(gathering.mineral_id(), kWoodPoint);
+  EXPECT_GT(gathering.production_gold(), 6) << "the building's and the mountain's share, and Tobin's";
+  EXPECT_EQ(Risker(kTobin).big_state(), proto::RBST_Working);
+  EXPECT_EQ(Send(mine, {Risker(kBram).risker_id()}).code().msg(), proto::Error) << "one mineral at a time";
+  EXPECT_EQ(Collect(mine), proto::EC47);
+
+  const int64_t wood = Count(kWood);
+  const int32_t experience = ValueOf(Risker(kTobin), proto::RPT_Exp);
+  server.AdvanceClock(31);
+  EXPECT_EQ(Collect(mine), proto::OK);
+  EXPECT_EQ(Count(kWood), wood + gathering.production_gold());
+  EXPECT_EQ(Building(mine).mineral_id(), 0);
+  EXPECT_EQ(Risker(kTobin).big_state(), proto::RBST_Stroll);
+  EXPECT_GT(ValueOf(Risker(kTobin), proto::RPT_Exp), experience) << "the gatherer learnt from it";
+  EXPECT_EQ(Collect(mine), proto::EC47) << "nothing is waiting";
+}
+
+TEST_F(EarningRules, TheBuildingsOwnTimerIsIndexZeroAndFinishesForItsTimeInDiamonds) {
+  const int64_t mine = seed.Building(kMine).BuildingId(kMine);
+  ASSERT_EQ(Send(mine, {Risker(kTobin).risker_id()}).code().msg(), proto::OK);
+  EXPECT_EQ(Finish(mine, 1).code().msg(), proto::Error) << "a production line, which a mine has not";
+  const int64_t diamonds = Count(kDiamond), wood = Count(kWood);
+  const proto::S2C_FinishProductionItem finished = Finish(mine, 0);
+  ASSERT_EQ(finished.code().msg(), proto::OK);
+  EXPECT_LT(Count(kDiamond), diamonds);
+  EXPECT_EQ(Count(kWood), wood + finished.count());
+  EXPECT_EQ(Finish(mine, 0).code().msg(), proto::EC47);
+}
+
+TEST_F(EarningRules, AHouseFillsItsRentOverTimeAndStartsAgainWhenCollected) {
+  const int64_t house = server.GetPlayer("ada").buildings(1).id();
+  ASSERT_EQ(Building(house).config_id(), kHouse);
+  EXPECT_EQ(Collect(house), proto::EC47);
+  const int64_t gold = Count(kGold);
+  server.AdvanceClock(301);
+  EXPECT_EQ(Collect(house), proto::OK);
+  EXPECT_EQ(Count(kGold), gold + 15);
+  EXPECT_EQ(Collect(house), proto::EC47);
+}
+
+TEST_F(EarningRules, ItemsAreSoldByTheStackAndTheOverflowComesBackWhereThereIsRoom) {
+  seed.Item(kClay, 400);
+  const auto stack_of = [&](int32_t type, proto::BarnType barn) {
+    const Player player = server.GetPlayer("ada");
+    for (const auto& item : player.role().items()) {
+      if (item.type() == type && item.barn_type() == barn) return item;
+    }
+    return proto::Item();
+  };
+  proto::C2S_WithdrawItem everything;
+  everything.set_all(true);
+  const proto::S2C_WithdrawItem while_full = ada.Ask(everything);
+  EXPECT_EQ(while_full.code().msg(), proto::OK);
+  EXPECT_TRUE(while_full.items().empty()) << "the main warehouse is full";
+  EXPECT_FALSE(while_full.temp_items().empty());
+
+  proto::C2S_SoldItem sale;
+  proto::SoldItemData& sold = *sale.add_sold_item_data();
+  sold.set_item_id(stack_of(kWood, proto::BT_MAIN).id());
+  sold.set_count(stack_of(kWood, proto::BT_MAIN).num() + 1);
+  EXPECT_EQ(ada.Ask(sale).code().msg(), proto::EC40);
+  sold.set_item_id(stack_of(kClay, proto::BT_TEMP).id());
+  sold.set_count(1);
+  EXPECT_EQ(ada.Ask(sale).code().msg(), proto::Error) << "only from the main warehouse";
+
+  const int64_t gold = Count(kGold), wood = Count(kWood);
+  sold.set_item_id(stack_of(kWood, proto::BT_MAIN).id());
+  sold.set_count(stack_of(kWood, proto::BT_MAIN).num());
+  ASSERT_EQ(ada.Ask(sale).code().msg(), proto::OK);
+  EXPECT_EQ(Count(kGold), gold + 2 * sold.count());
+  EXPECT_EQ(Count(kWood), wood - sold.count());
+
+  const proto::S2C_WithdrawItem after_sale = ada.Ask(everything);
+  EXPECT_FALSE(after_sale.items().empty());
+  EXPECT_LT(after_sale.temp_items_size(), while_full.temp_items_size());
+}
+
+}  // namespace
+}  // namespace test
