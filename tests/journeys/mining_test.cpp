@@ -82,5 +82,20 @@ TEST_F(Mining, TheLastTeamIsPutBackWithoutThoseWhoHaveLeft) {
   EXPECT_THAT(server.Requests<proto::C2S_AssignProductionMineral>()[0].risker_ids(), testing::ElementsAre(tobin));
 }
 
+TEST_F(Mining, AnotherSlotIsBoughtForDiamondsAndThoseAlreadyPlacedStay) {
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  const std::string placed = player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure");
+  const int64_t diamonds = PlayerDataManager::S().GetItemNumByType(kDiamond);
+  player.Tap("UUIBuildingCollection/Slot_0002/AddRoot");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kDiamond), diamonds - 10);
+  player.WaitFor("UUIBuildingCollection/Slot_0003/AddRoot");
+  EXPECT_EQ(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), placed);
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/Slot_0002/AddRoot"));
+  player.Screenshot("mine_more_slots");
+}
+
 }  // namespace
 }  // namespace test

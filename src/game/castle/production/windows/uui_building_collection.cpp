@@ -309,6 +309,7 @@ void UUIBuildingCollection::ShowDetailPanel(bool put_back_last_team) {
   close_->GetNode().SetActive(true);
   back_->GetNode().SetActive(true);
   ClearRiskerTeam();
+  RiskerIds.clear();
   GoToDetailPanel();
   if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(false);
   if (put_back_last_team) InitLastCollectPlayers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/config/tables/rows_fwd.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/records.h"
 #include "game/ui/window.h"
@@ -59,15 +60,19 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
     void SetRiskerInfo(int64_t id, int32_t item_id, int64_t value, bool can_drag);
     void ClearRisker() { SetRiskerInfo(0, 0, 0, true); }
     bool PosInRiskerArea(const PointerEvent& event) const;
+    void SetPurchase(int32_t cost);
 
     Control<Node> area{this, "RiskerArea"}, empty{this, "EmptyRisker"}, selected{this, "Selected"};
     Control<Text> figure{this, "RiskerFigure"};
     Control<Node> capacity{this, "BgCapacity"};
     Control<Image> property_icon{this, "IconProperty"};
     Control<Text> property_num{this, "TextPropertyNum"};
-    Control<Button> remove{this, "RiskerArea"};
+    Control<Button> remove{this, "RiskerArea"}, buy{this, "AddRoot"};
+    Control<Text> cost_text{this, "Text_Cost"};
     int64_t CurRiskerId = 0;
     bool can_drag = true;
+    bool is_add = false;
+    int32_t add_cost = 0;
     Ref<UUIBuildingCollection> window;
   };
 
@@ -106,6 +111,9 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void ShowDetailPanel(bool put_back_last_team);
 
   void GoToDetailPanel();
+  void BuildSlots(const row::BuildingCollect& collect, const std::vector<int64_t>& keep);
+  void AddSolt(int32_t cost);
+  void ReqBuyAssignLine();
   void ClearRiskerTeam();
   void InitLastCollectPlayers();
   void InitOneCollectPlayers(int64_t id);

@@ -13,6 +13,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/windows/uui_asset_not_enough_tip.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,14 @@ bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
 
 std::string PropertyText(proto::RiskerPropertyType type) {
   return UAppliaction::S().Item("UI_No_Risker_Property_" + proto::RiskerPropertyType_Name(type));
+}
+
+void ConfirmBuySlot(int32_t diamonds, UIAction buy) {
+  const Ref<UUIAssetNotEnoughTip> confirm = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>();
+  if (!confirm) return;
+  confirm->SureUseDiamond(diamonds, "UI_Produce_Buy_Slot_Title", "UI_Produce_Buy_Slot")
+      .SetBtnSureCallback(std::move(buy), diamonds)
+      .ShowAsConfirm(true);
 }
 
 }  // namespace
@@ -78,11 +87,11 @@ void UUIBuildingCollection::GoToDetailPanel() {
   SetText(detail_extra_, "");
   bottom_->SetActive(true);
   start_->GetNode().SetActive(true);
-  slots_.SetCount(collect->OriginAssignSlot + info.open_line());
-  for (SlotRow& slot : slots_) {
-    slot.window = Ref(this);
-    slot.ClearRisker();
+  std::vector<int64_t> keep;
+  for (const SlotRow& slot : slots_) {
+    if (!slot.is_add && slot.CurRiskerId >= 0) keep.push_back(slot.CurRiskerId);
   }
+  RiskerIds.clear();
 
   RiskerList list = store.AllLifeRisker();
   std::erase_if(list, [&](const auto& risker) { return !SuitsProfession(*risker, point.CarreId); });
@@ -99,6 +108,50 @@ void UUIBuildingCollection::GoToDetailPanel() {
     row.SetRiskerInfo(list[i], point.MineralID, store.GetRiskerCollectValue(list[i]->ID(), collect, point.ID), ability);
     row.SetRecommandIcon(list[i] == recommended);
   }
+  BuildSlots(*collect, keep);
+}
+
+// The team's slots, those already filled as they were, and the slot to buy while more can be bought.
+void UUIBuildingCollection::BuildSlots(const row::BuildingCollect& collect, const std::vector<int64_t>& keep) {
+  const auto building = Building();
+  const int32_t bought = building->Info().open_line();
+  const auto prices = FindRow<row::ProductSlotsCost>(
+      [&](const row::ProductSlotsCost& each) { return each.SlotCostID == collect.SlotCostID; });
+  const bool can_buy = prices && bought < prices->WholeNum;
+  const int count = collect.OriginAssignSlot + bought + (can_buy ? 1 : 0);
+  slots_.SetCount(count);
+  for (int i = 0; i < count; ++i) {
+    SlotRow& slot = slots_[i];
+    slot.window = Ref(this);
+    slot.ClearRisker();
+    if (i < static_cast<int>(keep.size()) && keep[i] != 0) {
+      PlaceIn(slot, PlayerDataManager::S().GetRiskerInfoById(keep[i]));
+    } else if (can_buy && i == count - 1) {
+      proto::C2S_QueryOpenProductionLineCost request;
+      request.set_building_id(building_id_);
+      Call(request, [window = Ref(this), i](const proto::S2C_QueryOpenProductionLineCost& reply) {
+        if (IsOk(reply.code()) && window && i < window->slots_.Count())
+          window->slots_[i].SetPurchase(reply.item_count());
+      });
+    }
+  }
+  ShowTeamBonus();
+}
+
+void UUIBuildingCollection::AddSolt(int32_t cost) {
+  ConfirmBuySlot(cost, [window = Ref(this)] {
+    if (window) window->ReqBuyAssignLine();
+  });
+}
+
+void UUIBuildingCollection::ReqBuyAssignLine() {
+  proto::C2S_AddProductionLine request;
+  request.set_building_id(building_id_);
+  Call(request, [window = Ref(this)](const proto::S2C_AddProductionLine& reply) {
+    if (!IsOk(reply.code())) return;
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_GET_NEW_ASSIGN"));
+    if (window) window->GoToDetailPanel();
+  });
 }
 
 // Those good at the mineral's ability first, the free before the busy, then the more able.
@@ -136,7 +189,7 @@ void UUIBuildingCollection::InitLastCollectPlayers() {
 
 void UUIBuildingCollection::InitOneCollectPlayers(int64_t id) {
   for (SlotRow& slot : slots_) {
-    if (slot.CurRiskerId != 0) continue;
+    if (slot.CurRiskerId != 0 || slot.is_add) continue;
     PlaceIn(slot, PlayerDataManager::S().GetRiskerInfoById(id));
     return;
   }
@@ -181,7 +234,7 @@ void UUIBuildingCollection::DragCharacterEnd(const Shared<RiskerInfoData>& riske
     last_team_->SetActive(false);
   } else {
     for (SlotRow& slot : slots_) {
-      if (slot.CurRiskerId == 0) {
+      if (slot.CurRiskerId == 0 && !slot.is_add) {
         target = &slot;
         break;
       }
@@ -255,11 +308,26 @@ void UUIBuildingCollection::SlotRow::OnCreate() {
   OnClick(remove, [this] {
     if (window && can_drag && CurRiskerId != 0) window->OnRemoveRisker(CurRiskerId);
   });
+  OnClick(buy, [this] {
+    if (window && is_add) window->AddSolt(add_cost);
+  });
+}
+
+void UUIBuildingCollection::SlotRow::SetPurchase(int32_t cost) {
+  is_add = true;
+  add_cost = cost;
+  area->SetActive(false);
+  capacity->SetActive(false);
+  buy->GetNode().SetActive(true);
+  SetText(cost_text, std::to_string(cost));
 }
 
 void UUIBuildingCollection::SlotRow::SetRiskerInfo(int64_t id, int32_t item_id, int64_t value, bool draggable) {
   CurRiskerId = id;
   can_drag = draggable;
+  is_add = false;
+  area->SetActive(true);
+  buy->GetNode().SetActive(false);
   const bool has_risker = id != 0;
   selected->SetActive(has_risker);
   capacity->SetActive(has_risker);
@@ -272,6 +340,7 @@ void UUIBuildingCollection::SlotRow::SetRiskerInfo(int64_t id, int32_t item_id, 
 }
 
 bool UUIBuildingCollection::SlotRow::PosInRiskerArea(const PointerEvent& event) const {
+  if (is_add) return false;
   for (Ref<Node> node = event.over; node; node = node->Parent()) {
     if (node == area.get() || node == selected.get()) return true;
   }
