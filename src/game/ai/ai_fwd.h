@@ -1,6 +1,8 @@
 // For headers that only pass trees on.
 #pragma once
 
+#include <cstdint>
+
 namespace game::ai {
 
 class AITreeRoot;
@@ -8,6 +10,6 @@ class Composite;
 class IAIDebuger;
 struct TreeNode;
 
-enum class RunStatus { Success, Failure, Running };
+enum class RunStatus : uint8_t { Success, Failure, Running };
 
 }  // namespace game::ai

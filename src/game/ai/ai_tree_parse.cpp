@@ -74,7 +74,7 @@ class TreeBuild {
     if (node.As<TreeNodeProbabilitySelector>()) return BuildProbabilitySelector(*node);
     if (const auto link = node.As<TreeNodeLinkChild>()) return BuildLink(link);
 
-    NodeList children;
+    NodeList children{NodeAllocator<std::unique_ptr<Composite>>(arena_)};
     children.reserve(node->childs.size());
     for (const Shared<TreeNode>& child : node->childs) children.push_back(Build(child));
     const ParentMaker make = ParentMakerFor(*node);

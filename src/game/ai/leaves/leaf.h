@@ -9,19 +9,13 @@
 
 namespace game::ai {
 
-class ITreeNodeHandle {
- public:
-  virtual void SetTreeNode(const Shared<TreeNode>& node) = 0;
-
- protected:
-  ~ITreeNodeHandle() = default;
-};
-
 // A node without children, which works on the character of an AITreeRoot. Anything may be gone by the next step, so a
 // run keeps only Refs across a `co_yield`.
-class Leaf : public Composite, public ITreeNodeHandle {
+class Leaf : public Composite {
  public:
   void Stop(ITreeRoot& context) final;
+  // The data is kept by the node's name (`NameAfter`), which the builder gives it too.
+  virtual void SetTreeNode(const Shared<TreeNode>& node) = 0;
 
  protected:
   using enum RunStatus;
@@ -85,9 +79,12 @@ class ActionComposite : public Base {
  public:
   using Data = T;
 
-  void SetTreeNode(const Shared<TreeNode>& node) final { Node = node.As<const T>(); }
+  void SetTreeNode(const Shared<TreeNode>& node) final {
+    this->NameAfter(node);
+    Node = node.As<const T>().get();
+  }
 
-  Shared<const T> Node;
+  const T* Node = nullptr;
 };
 
 // A leaf that has its result in its first step.

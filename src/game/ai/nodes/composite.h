@@ -61,6 +61,11 @@ class Composite {
 
   bool EnableBreakPoint = false;
 
+ private:
+  // Beside the flag above, so that the state of a run takes one word.
+  bool stepped_ = false;
+  std::optional<RunStatus> last_status_;
+
  protected:
   virtual NodeRun Execute(ITreeRoot& context) = 0;
 
@@ -82,8 +87,6 @@ class Composite {
 
   RunStatus Step(const ITreeRoot& context);
 
-  bool stepped_ = false;
-  std::optional<RunStatus> last_status_;
   NodeRun current_;
   Shared<const TreeNode> data_;
   std::unique_ptr<tsl::ordered_map<std::string, std::string>> attach_variables_;
@@ -92,6 +95,7 @@ class Composite {
 // A node of a tree that is being built, placed in the tree's arena.
 template <std::derived_from<Composite> T, class... Args>
 std::unique_ptr<T> MakeNode(NodeArena& arena, Args&&... args) {
+  static_assert(alignof(T) <= NodeArena::kAlignment);
   return std::unique_ptr<T>(new (arena) T(std::forward<Args>(args)...));
 }
 

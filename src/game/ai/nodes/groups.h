@@ -8,7 +8,7 @@
 
 namespace game::ai {
 
-using NodeList = std::vector<std::unique_ptr<Composite>>;
+using NodeList = std::vector<std::unique_ptr<Composite>, NodeAllocator<std::unique_ptr<Composite>>>;
 
 // A node with children, which stop when it does.
 class GroupComposite : public Composite {

@@ -7,7 +7,7 @@ namespace game::ai {
 namespace {
 
 constexpr size_t kBlockBytes = size_t{16} << 10;
-constexpr size_t kAlignment = alignof(std::max_align_t);
+constexpr size_t kAlignment = NodeArena::kAlignment;
 
 constexpr size_t Aligned(size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 

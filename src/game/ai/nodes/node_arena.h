@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 namespace game::ai {
 
@@ -9,6 +10,9 @@ namespace game::ai {
 // arena itself may go as soon as the tree is built.
 class NodeArena {
  public:
+  // Of every node; a word, so that the address of a node's block costs no more than that.
+  static constexpr size_t kAlignment = alignof(void*);
+
   NodeArena() = default;
   NodeArena(const NodeArena&) = delete;
   NodeArena& operator=(const NodeArena&) = delete;
@@ -23,6 +27,28 @@ class NodeArena {
   struct Block;
 
   Block* block_ = nullptr;
+};
+
+// Places the list of a node's children among the nodes of its tree, or alone without an arena.
+template <class T>
+struct NodeAllocator {
+  using value_type = T;
+  using is_always_equal = std::true_type;
+
+  NodeAllocator() = default;
+  explicit NodeAllocator(NodeArena& arena) : arena(&arena) {}
+  template <class U>
+  NodeAllocator(const NodeAllocator<U>& other) : arena(other.arena) {}  // NOLINT: as allocators convert
+
+  T* allocate(size_t count) {
+    static_assert(alignof(T) <= NodeArena::kAlignment);
+    const size_t size = count * sizeof(T);
+    return static_cast<T*>(arena ? arena->Place(size) : NodeArena::PlaceAlone(size));
+  }
+  void deallocate(T* memory, size_t) noexcept { NodeArena::Free(memory); }
+  friend bool operator==(const NodeAllocator&, const NodeAllocator&) { return true; }
+
+  NodeArena* arena = nullptr;
 };
 
 }  // namespace game::ai
