@@ -202,10 +202,10 @@ TEST_F(CommonWindows, GainsPopUpOneAfterAnotherAndFlyToTheTopBar) {
   };
   EXPECT_EQ(shown(), 1);  // wood has the higher rank, and goes first
   EXPECT_EQ(player.Text("UUIResourcesGet/Text"), "+2");
-  player.Screenshot("gains_pop_up");
+  Screenshot("gains_pop_up");  // at once, for the flights are short
   StepSeconds(0.5);
   EXPECT_EQ(shown(), 2);
-  player.Screenshot("gains_fly_off");
+  Screenshot("gains_fly_off");
   player.WaitUntilGone("UUIResourcesGet");
   EXPECT_EQ(Owned(kWood), wood + 2);
   EXPECT_EQ(player.Text("UIPlayerInfo/Currency_0000/Text"), "2,050");
