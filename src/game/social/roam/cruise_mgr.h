@@ -4,6 +4,7 @@
 
 #include "game/core/singleton.h"
 #include "game/net/wire/schema.h"
+#include "game/social/roam/cruise_trigger_config.h"
 
 namespace game {
 
@@ -29,8 +30,10 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   // As they were when the visit began. None for any other speaker.
   Shared<RiskerInfoData> GetRiskerInfoByDialogSpeaker(int32_t dialog_speaker) const;
 
+  // The triggers of the roam that was started last; none before the first.
+  Ptr<const CruiseTriggerConfig> GetCurTriggerConfig() const { return triggerConfig_; }
   // Whether the stroll that a quest asks for has been completed.
-  bool IsCurTriggerFinished() const;
+  bool IsCurTriggerFinished() const { return triggerConfig_ && triggerConfig_->isFinishStatus; }
 
   // The state alone, without the change of gate that goes with it.
   void MarkVisitBegun(int64_t host_id);
@@ -56,6 +59,7 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   int64_t interviewee_id_ = 0;
   Shared<RiskerInfoData> cruise_risker_info_;
   Shared<RiskerInfoData> cruise_partner_risker_info_;
+  Ptr<const CruiseTriggerConfig> triggerConfig_;
 };
 
 }  // namespace game

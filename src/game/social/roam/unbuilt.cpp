@@ -5,7 +5,6 @@
 
 namespace game {
 
-bool CruiseMgr::IsCurTriggerFinished() const { return Unbuilt<bool>(); }
 void CruiseMgr::EndVisit() { Unbuilt(); }
 
 void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
