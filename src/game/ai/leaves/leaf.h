@@ -9,13 +9,19 @@
 
 namespace game::ai {
 
+// A node that takes its data from the builder. It is a kind of node rather than a second base, so that a leaf has
+// one table of virtual functions and so takes no more room than it must.
+class ITreeNodeHandle : public Composite {
+ public:
+  // The data is kept by the node's name (`NameAfter`).
+  virtual void SetTreeNode(const Shared<TreeNode>& node) = 0;
+};
+
 // A node without children, which works on the character of an AITreeRoot. Anything may be gone by the next step, so a
 // run keeps only Refs across a `co_yield`.
-class Leaf : public Composite {
+class Leaf : public ITreeNodeHandle {
  public:
   void Stop(ITreeRoot& context) final;
-  // The data is kept by the node's name (`NameAfter`), which the builder gives it too.
-  virtual void SetTreeNode(const Shared<TreeNode>& node) = 0;
 
  protected:
   using enum RunStatus;
