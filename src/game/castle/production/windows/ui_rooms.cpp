@@ -1,6 +1,8 @@
 #include "game/castle/production/windows/ui_rooms.h"
 
 #include "engine/scene/time.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/avatar/avatar_ui.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/production/windows/earning_feedback.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr float kSlideFrom = -380;
 constexpr float kSlideSeconds = 0.4f;
 constexpr int32_t kBuildingTimer = 0;
+constexpr Vec3 kFigurePosition{0, -56, -100}, kFigureTurn{0, 180, 0};
+constexpr float kFigureScale = 70;
 
 float SecondsUntil(int64_t end_time) { return static_cast<float>(TimerManager::S().DiffTime(end_time).TotalSeconds()); }
 
@@ -129,8 +133,10 @@ void UIRooms::RoomRow::SetRiskerInfoData(const Shared<RiskerInfoData>& resident)
   profession->GetNode().SetActive(bool(resident));
   quality->GetNode().SetActive(resident && HasStars(*resident));
   status_bg->SetActive(bool(resident));
-  data = resident;
   if (!resident) {
+    data = nullptr;
+    if (_character) _character->GetNode().Destroy();
+    _character = nullptr;
     SetWord(name, "UI_Room_No_Risker");
     SetWord(status, "UI_Room_Risker_State_NoPerson");
     time_slider->GetNode().SetActive(false);
@@ -138,7 +144,16 @@ void UIRooms::RoomRow::SetRiskerInfoData(const Shared<RiskerInfoData>& resident)
     return;
   }
   SetText(name, resident->Name);
+  const bool is_other =
+      !_character || !data || data->ID() != resident->ID() || figure_state != resident->Info().risker_state();
+  if (is_other) {
+    if (_character) _character->GetNode().Destroy();
+    _character = AvatarManager::S().GAvatarUI(resident, figure_parent, kFigurePosition, FromEuler(kFigureTurn),
+                                              Vec3(kFigureScale), "UI");
+    figure_state = resident->Info().risker_state();
+  }
   SetText(level, std::to_string(resident->Level()));
+  data = resident;
   UITools::SetRiskerProfession(profession, resident->Profession());
   if (HasStars(*resident)) UITools::SetRiskerQuality2(quality, resident.get());
   const std::string state_name = UAppliaction::S().Item(resident->GetRiskerStateName());

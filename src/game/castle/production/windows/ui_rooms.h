@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AvatarUI;
 class BuildingInfoData;
 class RiskerInfoData;
 
@@ -32,7 +33,7 @@ class UIRooms : public UUIAutoGenWindow {
 
     Control<Node> status_bg{this, "StatusBg"};
     Control<Text> status{this, "TxtStatus"};
-    Control<Node> pic{this, "Pic"};
+    Control<Node> pic{this, "Pic"}, figure_parent{this, "ImgPic"};
     Control<Button> add{this, "Add"};
     Control<Node> level_group{this, "Lv"};
     Control<Text> level{this, "TextLv"};
@@ -42,6 +43,9 @@ class UIRooms : public UUIAutoGenWindow {
     Control<Text> name{this, "TextName"};
     Control<Image> profession{this, "Profession"};
     Shared<RiskerInfoData> data;
+    Ref<AvatarUI> _character;
+    // The state that the figure was made for.
+    int32_t figure_state = -1;
   };
 
   void InitData();

@@ -1,6 +1,7 @@
 #include "game/castle/production/windows/uui_building_collection.h"
 
 #include "engine/scene/time.h"
+#include "game/avatar/avatar_ui.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
@@ -116,6 +117,16 @@ void UUIBuildingCollection::RefreshLevelUpInfo() {
 }
 
 void UUIBuildingCollection::OnUpdate() {
+  // The list's figures are clipped to it once its place is known, and again whenever it moves.
+  if (detail_root_->IsActive()) {
+    const Vec4 clip = CalcRect(list_view_);
+    if (clip != list_clip_) {
+      list_clip_ = clip;
+      for (RiskerRow& row : riskers_) {
+        if (row._character) SetShader(row._character->GetNode(), clip);
+      }
+    }
+  }
   if ((time_left_ -= Time::Delta()) > 0) return;
   time_left_ += 1;
   for (MineralRow& row : minerals_) row.RefreshTimeValue();

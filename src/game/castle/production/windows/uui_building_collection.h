@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AvatarUI;
 class BuildingInfoData;
 class RiskerInfoData;
 struct MineralData;
@@ -64,6 +65,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
 
     Control<Node> area{this, "RiskerArea"}, empty{this, "EmptyRisker"}, selected{this, "Selected"};
     Control<Text> figure{this, "RiskerFigure"};
+    Control<Node> figure_parent{this, "FigureHolder"};
+    Ref<AvatarUI> _character;
     Control<Node> capacity{this, "BgCapacity"};
     Control<Image> property_icon{this, "IconProperty"};
     Control<Text> property_num{this, "TextPropertyNum"};
@@ -87,8 +90,9 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
 
     Control<Node> info{this, "ObjRiskerInfo"};
     Control<Text> level{this, "LvTf"}, profession_name{this, "TextProfessionName"}, produce{this, "AssignProduceNum"};
-    Control<Node> pic{this, "RiskerPic"};
+    Control<Node> pic{this, "RiskerPic"}, figure_parent{this, "FigureHolder"};
     Control<Text> figure{this, "RiskerFigure"};
+    Ref<AvatarUI> _character;
     Control<Image> profession{this, "professionIcon"}, produce_icon{this, "AssignProduceIcon"};
     Control<Node> chosen{this, "AssignChoseBg"}, working{this, "WorkingTips"}, no_risker{this, "ObjNoRisker"};
     Control<Button> recruit{this, "BtnRecruit"};
@@ -153,6 +157,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   UITableManager<SlotRow> slots_{this, "RiskerTeam"};
   UITableManager<RiskerRow> riskers_{this, "RiskerList"};
   Control<Button> start_{this, "BtnStartCollect"};
+  Control<Node> list_view_{this, "_list"};
   Control<Node> last_team_{this, "yipaiqian"};
   Control<Text> last_team_text_{this, "TextLastTeam"};
   Control<UiRect> team_{this, "CommonTeam"};
@@ -162,6 +167,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   std::vector<int64_t> RiskerIds;
   float time_left_ = 1;
   Tween count_up_;
+  Vec4 list_clip_{0};
 };
 
 }  // namespace game

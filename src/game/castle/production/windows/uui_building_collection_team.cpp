@@ -1,4 +1,6 @@
 // The team panel of the mine's window: adventurers are dragged from the list into the slots and sent off together.
+#include "game/avatar/avatar_manager.h"
+#include "game/avatar/avatar_ui.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/production/windows/uui_building_collection.h"
@@ -23,6 +25,8 @@ constexpr float kCountUpSeconds = 0.7f;
 constexpr float kDepartureSeconds = 1.6f;
 constexpr float kDepartureDelay = 2.51f;
 constexpr float kCopyDepth = -2000;
+constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -50, -100}, kFacingUs{0, 180, 0};
+constexpr float kSlotScale = 48, kListScale = 56;
 
 Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& building) {
   return building ? building->LevelFuns()->Collect : nullptr;
@@ -87,6 +91,7 @@ void UUIBuildingCollection::GoToDetailPanel() {
   SetText(detail_extra_, "");
   bottom_->SetActive(true);
   start_->GetNode().SetActive(true);
+  list_clip_ = Vec4(0);
   std::vector<int64_t> keep;
   for (const SlotRow& slot : slots_) {
     if (!slot.is_add && slot.CurRiskerId >= 0) keep.push_back(slot.CurRiskerId);
@@ -323,6 +328,8 @@ void UUIBuildingCollection::SlotRow::SetPurchase(int32_t cost) {
 }
 
 void UUIBuildingCollection::SlotRow::SetRiskerInfo(int64_t id, int32_t item_id, int64_t value, bool draggable) {
+  if (_character) _character->GetNode().Destroy();
+  _character = nullptr;
   CurRiskerId = id;
   can_drag = draggable;
   is_add = false;
@@ -335,6 +342,10 @@ void UUIBuildingCollection::SlotRow::SetRiskerInfo(int64_t id, int32_t item_id, 
   if (!has_risker) return;
   const auto risker = PlayerDataManager::S().GetRiskerInfoById(id);
   SetText(figure, risker ? risker->Name : std::string());
+  if (risker) {
+    _character =
+        AvatarManager::S().GAvatarUI(risker, figure_parent, kSlotFigure, FromEuler(kFacingUs), Vec3(kSlotScale), "UI");
+  }
   UITools::SetItemSprite(property_icon, item_id);
   SetText(property_num, std::to_string(value));
 }
@@ -354,8 +365,14 @@ void UUIBuildingCollection::RiskerRow::OnCreate() {
 
 void UUIBuildingCollection::RiskerRow::SetRiskerInfo(const Shared<RiskerInfoData>& risker, int32_t item_id,
                                                      int64_t value, proto::RiskerPropertyType property) {
+  const bool is_other = !RiskerData || RiskerData != risker || !_character;
   RiskerData = risker;
   SetText(figure, risker->Name);
+  if (is_other) {
+    if (_character) _character->GetNode().Destroy();
+    _character =
+        AvatarManager::S().GAvatarUI(risker, figure_parent, kListFigure, FromEuler(kFacingUs), Vec3(kListScale), "UI");
+  }
   UITools::SetRiskerProfession(profession, risker->Profession());
   if (risker->Profession()) SetWord(profession_name, risker->Profession()->ProfessionName);
   SetText(level, std::to_string(risker->Level()));
@@ -392,6 +409,7 @@ void UUIBuildingCollection::RiskerRow::OnDrag(DragState state, PointerEvent& eve
     copy->SetPosition(pic->Position());
     SetLocalPosZ(copy, kCopyDepth);
     for (const Ref<Graphic>& graphic : copy->GetAllInTree<Graphic>()) graphic->SetTakesHits(false);
+    SetShader(copy, AvatarUI::kWholeScreen);
     pic->SetActive(false);
     AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
     return;
