@@ -95,6 +95,8 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
     EXPECT_NE(std::ranges::find(names, resident->Name), names.end()) << resident->Name;
   }
   player.Screenshot("house_residents");
+  player.Tap("UIRooms/TextState");
+  player.WaitForText("Rent in Gold");
 
   const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
   StepSeconds(kCycleLeft / 1000);

@@ -30,6 +30,8 @@ class Mining : public Journey {
 
 TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   const int64_t mine = EnterWithMine();
+  player.Tap("UUIBuildingCollection/TextsProduceTipsBtn");
+  player.WaitForText("Each trip brings home 6 Wood.");
   player.Screenshot("mine_minerals");
   player.Tap("UUIBuildingCollection/BtnAssign");
   player.Tap("UUIBuildingCollection/BtnStartCollect");

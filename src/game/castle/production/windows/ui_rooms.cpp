@@ -10,6 +10,7 @@
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
+#include "game/config/tables/item_rows.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
@@ -18,6 +19,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
 #include "game/risker/windows/ui_recruit_risker.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 
 namespace game {
@@ -26,6 +28,7 @@ namespace {
 constexpr float kSlideFrom = -380;
 constexpr float kSlideSeconds = 0.4f;
 constexpr int32_t kBuildingTimer = 0;
+constexpr Vec2 kTipOffset{0, 10};
 constexpr Vec3 kFigurePosition{0, -56, -100}, kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 70;
 
@@ -46,6 +49,43 @@ void UIRooms::InitModel() {
   OnClick(collect_, [this] { OnCollectBtnClick(); });
   OnClick(accelerate_, [this] { OnAccelerateClick(); });
   OnClick(recruit_, [] { UIRecruitRisker::ShowRecruit(ERecruitType::Life); });
+  OnMouseSingleClick(*this, coin_icon_, [this] { ShowRentTip(coin_icon_, RentTip::kCoin); });
+  OnMouseSingleClick(*this, state_, [this] { ShowRentTip(state_, RentTip::kAmount); });
+  OnMouseSingleClick(*this, slider_tips_, [this] { ShowRentTip(slider_tips_, RentTip::kTime); });
+}
+
+// What the coin is, what a filling brings, and how long it still takes; each says so when the rent is full.
+void UIRooms::ShowRentTip(AnyNode tapped, RentTip kind) {
+  if (!house_) return;
+  const auto coin = FindRow<row::Item>(Constants()->COINID);
+  const std::string coin_name = coin ? UAppliaction::S().Item(coin->Name) : std::string();
+  const auto rent = house_->LevelFuns()->House;
+  const int32_t base_gold = rent ? rent->BaseGold : 0;
+  const bool is_full = TimerManager::S().IsTimeOut(house_->Info().gold_full_time());
+  UAppliaction& texts = UAppliaction::S();
+  std::string title, desc;
+  switch (kind) {
+    case RentTip::kCoin:
+      title = coin_name;
+      desc = coin ? texts.Item(coin->Desc) : std::string();
+      break;
+    case RentTip::kAmount:
+      title = texts.FormatWord("UI_SALE_COLLECT_TIPS", coin_name);
+      desc = is_full ? texts.FormatWord("UI_SALE_COUNT_TIPS_COMPLETE", base_gold, coin_name)
+                     : texts.FormatWord("UI_ROOM_COUNT_TIPS_PRODUCING", coin_name, base_gold);
+      break;
+    case RentTip::kTime:
+      title = texts.Item("UI_SALE_TIME_TIPS");
+      desc = is_full ? texts.Item("UI_SALE_TIME_TIPS_COMPLETE")
+                     : texts.FormatWord("UI_SALE_TIME_TIPS_PRODUCING", time_->GetText(), coin_name);
+      break;
+  }
+  UUISimpleItemInfo::Builder()
+      .SetTitle(std::move(title))
+      .SetDesc(std::move(desc))
+      .SetParent(Root())
+      .SetPosition(tapped, kTipOffset)
+      .Build();
 }
 
 void UIRooms::OnUpdateLanaguage() {

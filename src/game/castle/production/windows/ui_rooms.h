@@ -48,6 +48,8 @@ class UIRooms : public UUIAutoGenWindow {
     int32_t figure_state = -1;
   };
 
+  enum class RentTip { kCoin, kAmount, kTime };
+  void ShowRentTip(AnyNode tapped, RentTip kind);
   void InitData();
   void RefRoomData();
   void RefreshGoldData();
@@ -61,6 +63,7 @@ class UIRooms : public UUIAutoGenWindow {
   Control<Image> coin_icon_{this, "ResCoinIcon"};
   Control<Text> title_{this, "Title"}, state_{this, "TextState"}, time_{this, "TextTime"};
   Control<Slider> gold_slider_{this, "GoldSlider"};
+  Control<Node> slider_tips_{this, "SliderTipsArea"};
   Control<Button> collect_{this, "BtnCollect"}, accelerate_{this, "BtnAccelerate"}, recruit_{this, "BtnRecruit"};
   Control<Text> cost_{this, "Text_Cost"};
   Control<Text> capacity_{this, "TextCapacity"}, room_count_{this, "TextRoomCount"}, room_info_{this, "RoomInfo"};

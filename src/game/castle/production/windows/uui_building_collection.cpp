@@ -21,11 +21,13 @@
 #include "game/net/call.h"
 #include "game/risker/windows/ui_recruit_risker.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/windows/uui_simple_tips.h"
 
 namespace game {
 namespace {
 
 constexpr int32_t kBuildingTimer = 0;
+constexpr Vec2 kProduceTipOffset{0, 40};
 
 // Set when the recruiting window that the team panel opened reports back.
 struct ReturnFromRecruit {
@@ -65,6 +67,7 @@ void UUIBuildingCollection::InitModel() {
     if (const auto building = Building()) UIBuildingUpGradeNew::Open(building);
   });
   OnClick(collect_, [this] { OnCollectClick(); });
+  OnClick(produce_tips_, [this] { ShowProduceTip(); });
   OnClick(start_, [this] { StartCollect(); });
   base_root_->SetActive(true);
   detail_root_->SetActive(false);
@@ -272,6 +275,28 @@ void UUIBuildingCollection::ShowMineralState() {
   assign_->SetInteractable(is_idle);
   SetGrayState(Ref<Selectable>(assign_), !is_idle);
   if (gathers_this) SetText(mineral_num_, std::to_string(info.production_gold()));
+}
+
+// Stands above the button that it belongs to.
+class CollectTipInflator : public DefaultTipInflator {
+ public:
+  Vec2 GetPivot() const override { return {0.5f, 0}; }
+};
+
+// The same text in both states, always with the item first and then what one trip brings.
+void UUIBuildingCollection::ShowProduceTip() {
+  const auto building = Building();
+  if (!current_ || !building) return;
+  const auto collect = CollectRow(building);
+  const proto::BuildingInfo& info = building->Info();
+  const int64_t amount = info.mineral_id() == current_->Data->ID
+                             ? int64_t{info.production_gold()}
+                             : int64_t{current_->GetProduceNum()} + (collect ? collect->AdditionValue : 0);
+  const std::string name = ItemLocalName(current_->Data->MineralID);
+  static const CollectTipInflator kAbove;
+  const Ref<UUISimpleTips> tip = UUISimpleTips::CreateTitleDescTips(
+      name, UAppliaction::S().FormatWord("UI_COLLECT_PRODUCE_TIPS", name, amount), &kAbove);
+  if (tip) tip->SetPosition(Ref<Node>(&produce_tips_->GetNode()), kProduceTipOffset);
 }
 
 void UUIBuildingCollection::OnQuickBtnClick(const Shared<MineralData>& mineral, int32_t cost) {

@@ -110,6 +110,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void OnQuickBtnClick(const Shared<MineralData>& mineral, int32_t cost);
   void SendFinishMessage(const Shared<MineralData>& mineral);
   void OnCollectClick();
+  void ShowProduceTip();
   void RefreshLevelUpInfo();
   void ShowBasePanel();
   void ShowDetailPanel(bool put_back_last_team);
@@ -142,7 +143,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   Control<Text> produce_{this, "TextsProduce"}, mineral_num_{this, "MineralNum"}, extra_num_{this, "MineralExtraNum"};
   Control<Text> store_num_{this, "storeNum"}, lock_info_{this, "LockInfoTf"};
   Control<Button> assign_{this, "BtnAssign"}, details_{this, "BtnDetails"}, collect_{this, "BtnCollect"};
-  Control<Button> level_entry_{this, "DetailEntry"};
+  Control<Button> level_entry_{this, "DetailEntry"}, produce_tips_{this, "TextsProduceTipsBtn"};
   Control<Text> level_{this, "TextLev"}, level_title_{this, "TexTitle"};
   Control<Node> level_up_red_{this, "levelUpRed"};
 
