@@ -37,7 +37,11 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.Tap("UUIBuildingCollection/BtnStartCollect");
   EXPECT_TRUE(server.Requests<proto::C2S_AssignProductionMineral>().empty()) << "nobody in the team yet";
 
+  player.Tap("UUIBuildingCollection/Candidate_0001/RiskerPic");
+  EXPECT_EQ(player.Text("UUIBuildingCollection/TipsRiskerName"), "Hazel Appleby");
+  player.Screenshot("mine_adventurer_tip");
   player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/RiskerTips"));
   EXPECT_NE(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), "");
   player.Screenshot("mine_team");
   player.Tap("UUIBuildingCollection/BtnStartCollect");

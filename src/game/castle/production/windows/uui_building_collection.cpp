@@ -1,5 +1,6 @@
 #include "game/castle/production/windows/uui_building_collection.h"
 
+#include "engine/canvas/events.h"
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/castle/production/ui_building_view.h"
@@ -72,6 +73,14 @@ void UUIBuildingCollection::InitModel() {
   base_root_->SetActive(true);
   detail_root_->SetActive(false);
   back_->GetNode().SetActive(false);
+  tips_->GetNode().SetActive(false);
+  // Any click but one on a portrait closes the adventurer's tip.
+  Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
+    for (Ref<Node> node = click.over; node; node = node->Parent()) {
+      if (node->Name() == "RiskerPic") return;
+    }
+    tips_->GetNode().SetActive(false);
+  });
 }
 
 void UUIBuildingCollection::OnUpdateLanaguage() {

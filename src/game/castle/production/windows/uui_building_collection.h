@@ -126,6 +126,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void PlaceIn(SlotRow& slot, const Shared<RiskerInfoData>& risker);
   void OnRemoveRisker(int64_t id);
   void ShowTeamBonus();
+  // At a point of the screen, in pixels.
+  void ShowRiskerListTips(const Shared<RiskerInfoData>& risker, Vec3 position, bool show);
   void StartCollect();
   void playStartAni();
   static int SortRiskerInfoMethodByStatus(const RiskerInfoData& a, const RiskerInfoData& b, int32_t ability);
@@ -159,6 +161,11 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   UITableManager<RiskerRow> riskers_{this, "RiskerList"};
   Control<Button> start_{this, "BtnStartCollect"};
   Control<Node> list_view_{this, "_list"};
+  Control<UiRect> tips_{this, "RiskerTips"};
+  Control<Text> tips_name_{this, "TipsRiskerName"}, tips_assign_name_{this, "TipsTextAssignName"};
+  Control<Text> tips_assign_info_{this, "TipsTextAssignInfo"}, tips_state_title_{this, "TipsTextProfessionTitle"};
+  Control<Text> tips_state_{this, "TipsTextProfession"};
+  Control<Image> tips_assign_icon_{this, "TipsImgAssignIcon"}, tips_state_icon_{this, "TipsImgProfessionIcon"};
   Control<Node> last_team_{this, "yipaiqian"};
   Control<Text> last_team_text_{this, "TextLastTeam"};
   Control<UiRect> team_{this, "CommonTeam"};

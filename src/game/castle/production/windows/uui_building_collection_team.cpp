@@ -25,6 +25,9 @@ constexpr float kCountUpSeconds = 0.7f;
 constexpr float kDepartureSeconds = 1.6f;
 constexpr float kDepartureDelay = 2.51f;
 constexpr float kCopyDepth = -2000;
+constexpr float kTipsDepth = -600;
+// Where the adventurer's tip stands, from the top of the portrait, in pixels.
+constexpr Vec2 kTipsAbove{0, 12};
 constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -50, -100}, kFacingUs{0, 180, 0};
 constexpr float kSlotScale = 48, kListScale = 56;
 
@@ -272,6 +275,23 @@ void UUIBuildingCollection::ShowTeamBonus() {
                           [this](int64_t shown) { SetText(detail_extra_, fmt::format("+{}", shown)); });
 }
 
+// Who the adventurer is, how able at the mineral's work, and what they are doing now.
+void UUIBuildingCollection::ShowRiskerListTips(const Shared<RiskerInfoData>& risker, Vec3 position, bool show) {
+  tips_->GetNode().SetActive(show && risker && current_);
+  if (!show || !risker || !current_) return;
+  tips_->MoveToScreenPoint(Vec2(position) + kTipsAbove);
+  SetLocalPosZ(tips_->GetNode(), kTipsDepth);
+  const auto ability = static_cast<proto::RiskerPropertyType>(current_->Data->Ability);
+  SetText(tips_name_, risker->Name);
+  SetText(tips_assign_name_, PropertyText(ability));
+  SetText(tips_assign_info_, std::to_string(risker->Item(ability)));
+  UITools::SetRiskerProperty(tips_assign_icon_, ability);
+  SetWord(tips_state_title_, "UI_ASSIGN_ZHUANGTAI");
+  SetText(tips_state_, UAppliaction::S().Item(risker->GetRiskerStateName()));
+  tips_state_icon_->GetNode().SetActive(!risker->IsFree());
+  tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
+}
+
 void UUIBuildingCollection::StartCollect() {
   if (RiskerIds.empty()) {
     return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_NORISKER_TIPS"));
@@ -360,6 +380,12 @@ bool UUIBuildingCollection::SlotRow::PosInRiskerArea(const PointerEvent& event) 
 
 void UUIBuildingCollection::RiskerRow::OnCreate() {
   OnMouseDrag(*this, pic, [this](DragState state, PointerEvent& event) { OnDrag(state, event); });
+  OnMouseSingleClick(*this, pic, [this] {
+    const Ref<UiRect> rect = pic->Get<UiRect>();
+    if (!window || !RiskerData || !rect) return;
+    const Vec2 top = rect->LocalToScreen(Vec2(0, rect->Height() / 2));
+    window->ShowRiskerListTips(RiskerData, Vec3(top, 0), true);
+  });
   OnClick(recruit, [] { OnCloseRecruitRiskerUI(); });
 }
 
@@ -402,6 +428,7 @@ void UUIBuildingCollection::RiskerRow::DragOK(bool placed) {
 // Sideways it scrolls the list; upwards it carries a copy of the portrait to a slot.
 void UUIBuildingCollection::RiskerRow::OnDrag(DragState state, PointerEvent& event) {
   if (!window) return;
+  window->ShowRiskerListTips(nullptr, Vec3(0), false);
   if (state == DragState::Start) {
     const Vec2 way = glm::abs(event.position - event.press_position);
     if (!CanDrag || way.y <= way.x) return;
