@@ -38,6 +38,10 @@ TEST(WarehouseCells, TheSellCountStaysBetweenOneAndWhatIsHeldAndItsPriceDoesNotO
   UUIWarehouseItemTip::ClampSellNum(0, 12, refused);
   EXPECT_TRUE(refused);
   EXPECT_EQ(UUIWarehouseItemTip::SellPrice(2'000'000, 2'000), 4'000'000'000);
+  const int64_t typed = UUIWarehouseItemTip::AppendDigit(1, 12, 9);
+  EXPECT_EQ(typed, 19);
+  EXPECT_EQ(UUIWarehouseItemTip::ClampSellNum(typed, 12, refused), 12);
+  EXPECT_EQ(UUIWarehouseItemTip::AppendDigit(12, 12, 5), 12) << "nothing more once all is chosen";
 }
 
 TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSaysSo) {
@@ -57,6 +61,12 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   const int64_t gold = Count(kGold), wood = Count(kWood);
   player.Tap(CellOf(kWood));
   player.Tap("UUIWarehouseItemTip/BtnLeft");
+  player.Tap("UUIWarehouseItemTip/BtnSellNum");
+  player.Tap("UUIWarehouseItemTip/Key_0001");
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextSellNum"), "12");
+  player.Tap("UUIWarehouseItemTip/Key_0011");
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextSellNum"), "1");
+  player.Tap("UUIWarehouseItemTip/Key_0010");
   player.Tap("UUIWarehouseItemTip/BtnMax");
   const int64_t sold = std::stoll(player.Text("UUIWarehouseItemTip/TextSellNum"));
   player.Screenshot("warehouse_sell");

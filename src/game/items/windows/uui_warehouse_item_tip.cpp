@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr int32_t kNoFunction = -1;
+constexpr int kKeyCount = 12, kConfirmKey = 10, kDeleteKey = 11;
 constexpr int32_t kNotForSale = -1;
 constexpr std::string_view kNoWindow = "-1";
 constexpr int32_t kFirstEquipType = proto::IT_EP_HEAD;
@@ -47,7 +48,20 @@ int32_t UUIWarehouseItemTip::ClampSellNum(int64_t wanted, int32_t held, bool& re
   return static_cast<int32_t>(std::min<int64_t>(wanted, held));
 }
 
+int64_t UUIWarehouseItemTip::AppendDigit(int32_t count, int32_t held, int digit) {
+  return count < held ? int64_t{count} * 10 + digit : count;
+}
+
 void UUIWarehouseItemTip::InitModel() {
+  // The digits 1 to 9, then 0, confirm and delete.
+  keys_.SetCount(kKeyCount);
+  for (KeyRow& row : keys_) {
+    row.key = row.Index() < 9 ? row.Index() + 1 : row.Index() == 9 ? 0 : row.Index();
+    SetText(row.label, row.Index() < 10 ? std::to_string(row.key) : row.key == kConfirmKey ? "✔" : "⌫");
+    OnClick(row.button, [this, key = row.key] { PressKey(key); });
+  }
+  keyboard_->SetActive(false);
+  OnClick(count_button_, [this] { keyboard_->SetActive(!keyboard_->IsSelfActive()); });
   OnClick(minus_, [this] { SetSellNum(int64_t{SellNum} - 1); });
   OnClick(plus_, [this] { SetSellNum(int64_t{SellNum} + 1); });
   OnClick(max_, [this] { SetSellNum(item_ ? item_->Num() : 1); });
@@ -131,6 +145,7 @@ void UUIWarehouseItemTip::InitButton() {
 
 void UUIWarehouseItemTip::ShowSell(bool open) {
   sell_panel_->SetActive(open);
+  keyboard_->SetActive(false);
   if (!open || !item_cfg_) return;
   UITools::SetItemSprite(price_icon_, item_cfg_->SellPriceID);
   SellNum = 1;
@@ -145,6 +160,12 @@ void UUIWarehouseItemTip::SetSellNum(int64_t wanted) {
   SetText(sell_num_, std::to_string(SellNum));
   SetText(price_, std::to_string(item_cfg_ ? SellPrice(item_cfg_->SellPriceNum, SellNum) : 0));
   minus_->SetInteractable(SellNum >= 2);
+}
+
+void UUIWarehouseItemTip::PressKey(int key) {
+  if (key == kConfirmKey) return keyboard_->SetActive(false);
+  if (key == kDeleteKey) return SetSellNum(SellNum / 10);
+  SetSellNum(AppendDigit(SellNum, item_ ? item_->Num() : 1, key));
 }
 
 void UUIWarehouseItemTip::Sell() {

@@ -20,6 +20,8 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   static int64_t SellPrice(int32_t unit_price, int64_t count) { return int64_t{unit_price} * count; }
   // The count that the sell panel settles on, and whether it had to refuse one below 1.
   static int32_t ClampSellNum(int64_t wanted, int32_t held, bool& refused);
+  // A digit typed after the count, while the count is below what is held.
+  static int64_t AppendDigit(int32_t count, int32_t held, int digit);
 
  protected:
   void InitModel() override;
@@ -31,6 +33,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void InitButton();
   void ShowSell(bool open);
   void SetSellNum(int64_t wanted);
+  void PressKey(int key);
   void Sell();
   void Use();
   void GetBack();
@@ -47,6 +50,14 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   Control<Button> minus_{this, "BtnMinus"}, plus_{this, "BtnPlus"}, max_{this, "BtnMax"}, confirm_{this, "BtnSellSure"};
   Control<Text> sell_num_{this, "TextSellNum"}, price_{this, "TextPrice"};
   Control<Image> price_icon_{this, "PriceIcon"};
+  Control<Button> count_button_{this, "BtnSellNum"};
+  Control<Node> keyboard_{this, "Keyboard"};
+  struct KeyRow : UITableItem {
+    Control<Button> button{this, "."};
+    Control<Text> label{this, "KeyText"};
+    int key = 0;
+  };
+  UITableManager<KeyRow> keys_{this, "Keyboard"};
 
   Shared<ItemData> item_;
   WarehouseTipType type_ = WarehouseTipType::EMain;
