@@ -80,5 +80,28 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
+TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnSale");
+  player.WaitForText("Tap a stack first.");
+  player.Tap("UIWarehouse/BtnMultSale");
+  player.Tap("UIWarehouse/BtnSale");
+  player.WaitForText("Choose what to sell first.");
+  EXPECT_TRUE(server.Requests<proto::C2S_SoldItem>().empty());
+
+  const int64_t gold = Count(kGold), wood = Count(kWood), stone = Count(kStone);
+  player.Tap(CellOf(kWood));
+  player.Tap(CellOf(kStone));
+  EXPECT_EQ(player.Text("UIWarehouse/TextSaleMoney"), fmt::format("Brings {} gold", 2 * 20 + 3 * 20));
+  player.Screenshot("warehouse_multi_sale");
+  player.Tap("UIWarehouse/BtnSale");
+  ASSERT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 1);
+  EXPECT_EQ(server.Requests<proto::C2S_SoldItem>()[0].sold_item_data_size(), 2);
+  EXPECT_EQ(Count(kWood), wood - 20);
+  EXPECT_EQ(Count(kStone), stone - 20);
+  EXPECT_EQ(Count(kGold), gold + 100);
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,6 @@
 #include "game/items/windows/ui_warehouse.h"
 
+#include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/config/rows.h"
 #include "game/config/tables/item_rows.h"
@@ -56,6 +57,9 @@ void UIWarehouse::InitModel() {
   OnClick(tidy_, SoundID::WarehouseFunctionBtn, [this] { Tidy(); });
   OnClick(upgrade_, SoundID::WarehouseAddCapacity, [] { OpenUIBulidingUpgrade(); });
   OnClick(temp_, [this] { OpenTempWarehouse(); });
+  OnClick(multi_, [this] { SetMultiSale(true); });
+  OnClick(return_, [this] { SetMultiSale(false); });
+  OnClick(sale_, [this] { Sell(); });
   const std::pair<Control<Toggle>*, TabType> tabs[] = {{&tab_all_, TabType::eDefault},
                                                        {&tab_goods_, TabType::eProduct},
                                                        {&tab_equip_, TabType::eEquip},
@@ -74,7 +78,63 @@ void UIWarehouse::OnShow() {
   const auto store = PlayerDataManager::S().GetBuildingByConfigId(kWarehouseBuilding);
   upgrade_red_->SetActive(store && store->CanBuildingLevelUp());
   tab_all_->SetOnSilently(true);
+  SetMultiSale(false);
   SelectTab(TabType::eDefault);
+}
+
+// In multi-sale mode a tap on a stack chooses it for the sale instead of showing its tip.
+void UIWarehouse::SetMultiSale(bool on) {
+  IsMult = on;
+  SelectedItems.clear();
+  multi_->GetNode().SetActive(!on);
+  return_->GetNode().SetActive(on);
+  RefreshSaleBar();
+  for (WarehouseItem& cell : cells_) cell.SetSelect(!on && cell.CellIndex == selected_);
+}
+
+void UIWarehouse::RefreshSaleBar() {
+  sale_bar_->SetActive(IsMult);
+  int64_t money = 0;
+  for (const auto& item : SelectedItems) {
+    if (item->Config) money += UUIWarehouseItemTip::SellPrice(item->Config->SellPriceNum, item->Num());
+  }
+  SetWord(sale_count_, "UI_TEMP_WAREHOUSE_SELL_ITEM_NUM_FLG", SelectedItems.size());
+  SetWord(sale_money_, "UI_TEMP_WAREHOUSE_CAN_GET_MONEY", money);
+}
+
+// One piece of the chosen stack, or in multi-sale mode every chosen stack whole, in one request.
+void UIWarehouse::Sell() {
+  proto::C2S_SoldItem request;
+  if (IsMult) {
+    if (SelectedItems.empty())
+      return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_TEMP_WAREHOUSE_SELL_NO_ITEM"));
+    for (const auto& item : SelectedItems) {
+      proto::SoldItemData& sold = *request.add_sold_item_data();
+      sold.set_item_id(item->ID());
+      sold.set_count(item->Num());
+    }
+  } else {
+    if (selected_ < 0 || selected_ >= cells_.Count() || !cells_[selected_].ItemData_) {
+      return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_BUILDING_UPGRADE_NO_SELECTED_ITEM"));
+    }
+    proto::SoldItemData& sold = *request.add_sold_item_data();
+    sold.set_item_id(cells_[selected_].ItemData_->ID());
+    sold.set_count(1);
+  }
+  Call(request, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
+    if (!IsOk(reply.code())) return;
+    std::string list;
+    for (int i = 0; i < reply.item_id_size() && i < reply.count_size(); ++i) {
+      if (!list.empty()) list += UAppliaction::S().Item("UI_TEMP_WAREHOUSE_COMMA");
+      list += UAppliaction::S().FormatWord("UI_DROP_ITEM_FORMAT", ItemLocalName(reply.item_id(i)), reply.count(i));
+    }
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD", list));
+    RefreshTopBar();
+    if (!window) return;
+    window->SelectedItems.clear();
+    window->RefreshSV();
+    window->RefreshSaleBar();
+  });
 }
 
 void UIWarehouse::OnHide() {
@@ -110,7 +170,10 @@ void UIWarehouse::RefreshSV(bool keep_position) {
     cell.window = Ref(this);
     const auto found = cells.find(i);
     cell.UpdateItem(i, found == cells.end() ? nullptr : found->second, i >= capacity);
-    cell.SetSelect(i == selected_);
+    const bool is_chosen =
+        IsMult ? cell.ItemData_ && std::ranges::find(SelectedItems, cell.ItemData_) != SelectedItems.end()
+               : i == selected_;
+    cell.SetSelect(is_chosen);
   }
   empty_->GetNode().SetActive(shown.empty());
   SetWord(empty_, "UI_WAREHOUSE_EMPTY_ITEM");
@@ -146,6 +209,18 @@ void UIWarehouse::ClickItem(int index, bool is_lock) {
   UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
   if (is_lock) return OpenUIBulidingUpgrade();
   if (index < 0 || index >= cells_.Count() || !cells_[index].ItemData_) return;
+  if (IsMult) {
+    const auto& item = cells_[index].ItemData_;
+    const auto chosen = std::ranges::find(SelectedItems, item);
+    const bool is_chosen = chosen == SelectedItems.end();
+    if (is_chosen) {
+      SelectedItems.push_back(item);
+    } else {
+      SelectedItems.erase(chosen);
+    }
+    cells_[index].SetSelect(is_chosen);
+    return RefreshSaleBar();
+  }
   selected_ = index;
   for (WarehouseItem& cell : cells_) cell.SetSelect(cell.CellIndex == selected_);
   const Ref<UUIWarehouseItemTip> tip = UUIManager::S().TryToCreateWindow<UUIWarehouseItemTip>();

@@ -44,6 +44,9 @@ class UIWarehouse : public UUIAutoGenWindow {
   };
 
   void SelectTab(TabType tab);
+  void SetMultiSale(bool on);
+  void RefreshSaleBar();
+  void Sell();
   void Tidy();
   void OpenTempWarehouse();
 
@@ -53,10 +56,15 @@ class UIWarehouse : public UUIAutoGenWindow {
   Control<Button> close_{this, "Close"}, temp_{this, "BtnTempWarehouse"}, tidy_{this, "BtnPack"};
   Control<Button> upgrade_{this, "BtnUpgrade"};
   Control<Node> upgrade_red_{this, "UpgradeRed"};
+  Control<Button> multi_{this, "BtnMultSale"}, return_{this, "BtnReturn"}, sale_{this, "BtnSale"};
+  Control<Node> sale_bar_{this, "SaleBar"};
+  Control<Text> sale_count_{this, "TextSaleCount"}, sale_money_{this, "TextSaleMoney"};
   UITableManager<WarehouseItem> cells_{this, "Cells"};
 
   TabType tab_ = TabType::eDefault;
   int selected_ = -1;
+  bool IsMult = false;
+  std::vector<Shared<ItemData>> SelectedItems;
 };
 
 }  // namespace game
