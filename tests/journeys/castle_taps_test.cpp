@@ -1,10 +1,15 @@
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/npc_tracer.h"
+#include "game/castle/views/npc_view.h"
+#include "game/config/tables/combat_rows.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/sim/elements/character.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -15,6 +20,8 @@ using namespace game;
 
 class CastleTaps : public Journey {
  protected:
+  static constexpr float kCloseBy = 12, kFromAbove = 65;
+
   static CastleGate& Gate() { return *Root().G<CastleGate>(); }
   static CastlePerceptionView& Views() { return CastlePerceptionView::S(); }
 
@@ -28,7 +35,21 @@ class CastleTaps : public Journey {
     TapAt(OnScreen(world));
     StepSeconds(0.5f);
   }
+  static Ref<NPCView> Townsperson(int32_t npc_id) {
+    return CastlePerceptionView::S().FindOne<NPCView>(
+        [&](const NPCView& view) { return !view.isPet && view.npcBase && view.npcBase->ID == npc_id; });
+  }
+  // Looks down on the townsperson from close by, so that no roof is in the way, and taps it.
+  void TapTownsperson(const Ref<NPCView>& npc) {
+    Gate().LookAt(npc->GetPosition(), kCloseBy);
+    Gate().CameraControllor()->SetRoationX(kFromAbove);
+    StepSeconds(2);
+    TapAt(OnScreen(npc->GetBone(BoneType::BODY)->Position()));
+    StepSeconds(0.5f);
+  }
 };
+
+constexpr int32_t kMayor = 1, kInnkeeper = 2;
 
 TEST_F(CastleTaps, ABuildingIsSelectedAndAimedAtAndTheOpenGroundLetsGo) {
   player.EnterCastle("ada");
@@ -71,6 +92,44 @@ TEST_F(CastleTaps, ABlockThatCanBeUnlockedOpensItsConditionsOnceForTwoQuickTaps)
   EXPECT_TRUE(player.IsShown("UUIUnlockCondition/BtnSure"));
   EXPECT_FALSE(Gate().IsOpenRegin);
   player.Screenshot("castle_tap_block");
+}
+
+TEST_F(CastleTaps, ATownspersonIsFramedAndFacesTheCameraUntilItsPanelCloses) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the innkeeper", [] { return bool(Townsperson(kInnkeeper)); });
+  const Ref<NPCView> innkeeper = Townsperson(kInnkeeper);
+  TapTownsperson(innkeeper);
+  player.WaitFor("UUINPCIcon/NameBar");
+  EXPECT_EQ(player.Text("UUINPCIcon/NpcName"), "Innkeeper Rosa");
+  EXPECT_EQ(Gate().lastRiskerIndex, innkeeper->GetIndex());
+  EXPECT_EQ(Gate().CameraControllor()->Target(), innkeeper->GetBone(BoneType::BODY));
+  EXPECT_TRUE(innkeeper->GetNode().Get<RotateTowardCamera>());
+  EXPECT_FALSE(innkeeper->Char()->AiRoot()) << "it stops to talk";
+  EXPECT_FALSE(player.IsShown("UUINPCIcon/Icon0")) << "the innkeeper has nothing to offer yet";
+  StepSeconds(1);
+  player.Screenshot("castle_tap_townsperson");
+
+  player.Tap("UUINPCIcon/CloseBtn");
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UUINPCIcon"));
+  EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
+  EXPECT_FALSE(Gate().CameraControllor()->GetNode().Get<NPCTracer>()->IsTracing());
+  EXPECT_FALSE(innkeeper->GetNode().Get<RotateTowardCamera>()) << "turned back";
+  EXPECT_TRUE(innkeeper->Char()->AiRoot()) << "back at its own business";
+}
+
+TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the mayor", [] { return bool(Townsperson(kMayor)); });
+  const Ref<NPCView> mayor = Townsperson(kMayor);
+  TapTownsperson(mayor);
+  player.WaitFor("UUINPCIcon/NameBar");
+  EXPECT_THAT(mayor->OnWatchNoSuccessQuests(), testing::Optional(testing::ElementsAre(1, 2)));
+  player.WaitFor("UUINPCIcon/Icon0");
+  StepSeconds(1);
+  player.Screenshot("castle_tap_mayor");
+  player.Tap("UUINPCIcon/CloseBtn");
+  EXPECT_FALSE(Gate().CameraControllor()->Target());
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void FocusOnBuilding(const CastleBuildingView& build);
   void OnClickFog(Node& fog);
   void TurnTowardCamera(NPCView& npc);
+  void PlayOnlyDialog(NPCView& npc, int32_t dialog_id);
   // Places a building or draws a road. False leaves the drag to the camera.
   bool OnDragEditing(const Gesture& gesture);
 

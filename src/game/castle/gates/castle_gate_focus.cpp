@@ -1,11 +1,18 @@
 // Where the castle camera looks when the player asks to see something.
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/character_view.h"
+#include "game/castle/views/npc_tracer.h"
+#include "game/castle/views/npc_view.h"
+#include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
+#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/system_rows.h"
+#include "game/core/ext/text_parsing.h"
 #include "game/data/models/regin_info_data.h"
 
 namespace game {
@@ -39,6 +46,37 @@ void CastleGate::MoveCameraToRisker(CharacterView& character) {
   camera->TargetRotaionX = glm::clamp(camera->TargetRotaionX, kLowestCloseUpPitch, kHighestCloseUpPitch);
   camera->SetMoveDamping(kCloseUpDamping);
   camera->SetTarget(character.GetBone(BoneType::BODY));
+}
+
+void CastleGate::MoveCameraToCharacterView(NPCView& npc) {
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera || !npc.npcBase) return;
+  const Ptr<const row::CameraConfig> view = FindRow<row::CameraConfig>(npc.npcBase->CameraConfig);
+  if (!view) return;
+  camera->GetNode().GetOrAdd<NPCTracer>()->SetCharacter(Ref(npc), view->Distance, view->RotationX, view->RotationY,
+                                                        view->Damping, view->DampDelay, ToVector3(view->Offset, " "));
+}
+
+void CastleGate::UnTraceNpc() {
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return;
+  const Ref<NPCTracer> tracer = camera->GetNode().Get<NPCTracer>();
+  if (!tracer) return;
+  if (const Ref<CharacterView> npc = tracer->character) {
+    if (const auto townsperson = npc.As<NPCView>()) townsperson->OnUnTap();
+  }
+  tracer->UnTrace();
+  camera->SetTarget(nullptr);
+}
+
+void CastleGate::UnRotateNPC(Ref<NPCView> npc) {
+  if (!npc) return;
+  npc->ShowMark();
+  const Ref<RotateTowardCamera> turn = npc->GetNode().Get<RotateTowardCamera>();
+  if (!turn) return;
+  turn->UnRotate([turn] {
+    if (turn) turn->Destroy();
+  });
 }
 
 Ref<CastleCameraControllor> CastleGate::LookAt(Vec3 position, float distance) {

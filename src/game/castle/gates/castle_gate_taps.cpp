@@ -26,6 +26,7 @@
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/constant_rows.h"
+#include "game/config/tables/story_rows.h"
 #include "game/config/tables/system_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
@@ -37,7 +38,10 @@
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
+#include "game/story/story_manager.h"
 #include "game/story/windows/ui_maoshe.h"
+#include "game/story/windows/uui_dailog.h"
+#include "game/story/windows/uui_npc_icon.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 
@@ -235,15 +239,50 @@ void CastleGate::FocusOnBuilding(const CastleBuildingView& build) {
   }
 }
 
+// With nothing but one dialog the townsperson speaks it at once; otherwise the panel over it lists all it offers.
 void CastleGate::OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click) {
   if (npc.isPet) return;
   PlayAtOrigin(SoundID::EClick);
   MoveCameraToCharacterView(npc);
-  if (npc.npcBase) {
-    if (SpeaksDefaultTalk(npc.npcBase->DefaultTalk)) npc.SayWords(npc.npcBase->DefaultTalk, kDefaultTalkSeconds);
-    npc.PlayTrigger(npc.npcBase->Animation, sim::LayerType::Body);
+  const std::vector<int32_t> quests = npc.OnWatchNoSuccessQuests().value_or(std::vector<int32_t>{});
+  const std::vector<int32_t> events = npc.OnWatchEvents().value_or(std::vector<int32_t>{});
+  const std::vector<int32_t> dialogs = npc.OnWatchDialogs().value_or(std::vector<int32_t>{});
+  if (events.empty() && quests.empty() && dialogs.size() == 1) {
+    PlayOnlyDialog(npc, dialogs.front());
+  } else if (const Ref<UUINPCIcon> panel = UUIManager::S().TryToCreateWindow<UUINPCIcon>()) {
+    panel->SetNpcView(npc);
+    panel->SetOnWatchData(ENpcFunc::Quest, quests);
+    panel->SetOnWatchData(ENpcFunc::Event, events);
+    panel->SetOnWatchData(ENpcFunc::Dialog, dialogs);
+    panel->SetLayout();
+    panel->ShowAsConfirm(/*auto_close=*/false);
+    panel->onQuestIconClick = std::move(on_quest_icon_click);
+    if (npc.HasEvents()) {
+      npc.HideMark();
+    } else if (npc.npcBase && SpeaksDefaultTalk(npc.npcBase->DefaultTalk)) {
+      npc.SayWords(npc.npcBase->DefaultTalk, kDefaultTalkSeconds);
+    }
   }
+  if (npc.npcBase) npc.PlayTrigger(npc.npcBase->Animation, sim::LayerType::Body);
+  npc.OnTap();
   TurnTowardCamera(npc);
+}
+
+void CastleGate::PlayOnlyDialog(NPCView& npc, int32_t dialog_id) {
+  const Ref<UUIDailog> dialog = UUIManager::S().TryToCreateWindow<UUIDailog>();
+  if (!dialog) return;
+  const int32_t npc_id = npc.npcBase ? npc.npcBase->ID : 0;
+  const auto on_end = [npc = Ref(npc), npc_id](Ptr<const row::DialogSequence> sequence, int32_t, const std::any&) {
+    if (!sequence) return;
+    if (npc) npc->OnUnTap();
+    if (const auto gate = UAppliaction::Get<CastleGate>()) {
+      gate->UnTraceNpc();
+      gate->UnRotateNPC(npc);
+    }
+    StoryManager::RequestNpcDialog(sequence->ID, npc_id);
+  };
+  dialog->ShowDailogById(dialog_id, on_end, {}, -1);
+  dialog->ShowAsConfirm(/*auto_close=*/false);
 }
 
 void CastleGate::TurnTowardCamera(NPCView& npc) {

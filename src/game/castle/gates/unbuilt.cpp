@@ -18,9 +18,6 @@ void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::TraceRisker(int64_t) { Unbuilt(); }
 void CastleGate::TraceRiskerInSameScene(int64_t) { Unbuilt(); }
-void CastleGate::MoveCameraToCharacterView(NPCView&) { Unbuilt(); }
-void CastleGate::UnTraceNpc() { Unbuilt(); }
-void CastleGate::UnRotateNPC(Ref<NPCView>) { Unbuilt(); }
 Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bool) {
   return Unbuilt<Ref<CastleCameraControllor>>();
 }

@@ -10,6 +10,8 @@ class StoryData;
 class UIStory : public UUIAutoGenWindow {
  public:
   void OnCompleteOneStory(const Shared<StoryData>& quest);
+  // Opens on that quest.
+  void RefreshView(const Shared<StoryData>& quest);
 };
 
 }  // namespace game

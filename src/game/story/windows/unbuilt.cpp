@@ -3,6 +3,7 @@
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
 #include "game/story/windows/ui_story.h"
+#include "game/story/windows/uui_dailog.h"
 #include "game/story/windows/uui_floatdialog.h"
 
 namespace game {
@@ -10,6 +11,9 @@ namespace game {
 void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbuilt(); }
 
 void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
+void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
+
+void UUIDailog::ShowDailogById(int32_t, DialogSelectedCallBack, std::any, int64_t) { Unbuilt(); }
 
 void UIActivitySevenDays::RefreshList() { Unbuilt(); }
 bool UIMaoshe::InMaoShe() { return Unbuilt<bool>(); }
