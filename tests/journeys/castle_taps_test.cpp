@@ -132,5 +132,39 @@ TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
   EXPECT_FALSE(Gate().CameraControllor()->Target());
 }
 
+TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItUntilTheServerHasTheMove) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = Views().GetBuildingByIdAndIndex(kBakery, 0);
+  const proto::Position stood = bakery->ToPosition();
+  PressAt(OnScreen(bakery->WorldCenter()));
+  StepSeconds(0.5f);
+  Release();
+  Step(2);
+  EXPECT_EQ(Gate().CurrentBuilding(), bakery);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_FALSE(player.IsShown("UIBuildingFunction"));
+
+  PressAt(OnScreen(bakery->WorldCenter()));
+  StepSeconds(1);
+  Release();
+  Step(2);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag) << "the release changes nothing";
+  EXPECT_EQ(Gate().CurrentBuilding(), bakery);
+  EXPECT_THAT(Views().GetIntersectedItems(stood.pos().zone_id(), bakery->Rect()),
+              testing::Not(testing::Contains(bakery)))
+      << "it no longer blocks its own cells";
+  player.WaitFor("UIBuildingFunction/ContentItem_0002");
+  player.Screenshot("castle_press_lifted");
+
+  player.Tap("UIBuildingFunction/ContentItem_0002");
+  StepSeconds(1);
+  log.TakeErrors();
+  EXPECT_EQ(server.Requests<proto::C2S_MoveBuilding>().size(), 1);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_FALSE(Gate().CurrentElementView());
+  EXPECT_EQ(bakery->ToPosition().pos().x(), stood.pos().x());
+  EXPECT_THAT(Views().GetIntersectedItems(stood.pos().zone_id(), bakery->Rect()), testing::Contains(bakery));
+}
+
 }  // namespace
 }  // namespace test

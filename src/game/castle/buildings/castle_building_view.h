@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "game/castle/buildings/castle_building_tween.h"
 #include "game/castle/views/castle_scene_view.h"
@@ -53,6 +54,13 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   void Reset(std::function<void()> callback);
   // The squash of a tap.
   void TouchAn();
+  void StopClickAnim();
+  // Lifts the model for editing; a new building drops in from above.
+  void FightOut(bool is_drop);
+  // More degrees about the vertical axis.
+  void Rotate(float degrees);
+  // The cells under it, red where they are taken; or those of `region` instead.
+  void ShowHighlight(std::span<const CellPoint> blocked, std::optional<CellRect> region);
   CastleBuildingTween& buildingTweener();
   proto::Position ToPosition() const;
   int32_t ZoneId() const { return zone; }

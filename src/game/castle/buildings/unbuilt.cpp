@@ -12,6 +12,10 @@ namespace game {
 void CastleBuildingRewardItem::ClickItem() { Unbuilt(); }
 void CastleBuildingRewardItem::SetRewardModelActive(bool) { Unbuilt(); }
 void BuildingHightLight::Show(Node&, bool, float) { Unbuilt(); }
+void CastleBuildingView::StopClickAnim() { Unbuilt(); }
+void CastleBuildingView::FightOut(bool) { Unbuilt(); }
+void CastleBuildingView::Rotate(float) { Unbuilt(); }
+void CastleBuildingView::ShowHighlight(std::span<const CellPoint>, std::optional<CellRect>) { Unbuilt(); }
 BuildingTopRewardShowState CastleBuildingRewardProcess::RewardState() const {
   return Unbuilt<BuildingTopRewardShowState>();
 }

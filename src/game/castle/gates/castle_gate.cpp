@@ -7,6 +7,7 @@
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/gates/long_press_sequence.h"
 #include "game/castle/grid/area_ground_inspector.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/main_screen/ui_castle.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Node;
 namespace game {
 
 class AreaGroundInspector;
+class LongPressSequence;
+class UIBuildingFunction;
 class BuildingInfoData;
 class CastleBuildingView;
 class CastleCameraControllor;
@@ -153,6 +156,22 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // The build menu is up.
   bool InBuilding = false;
 
+  // Presses: a held building is lifted for moving.
+
+  void OnPress(const Gesture& gesture) override;
+  void On3DTouch(const Gesture& gesture) override;
+  void OnLongPress(const Gesture& gesture) override {}
+  // Steps of a long press on the building; its end lifts it.
+  std::unique_ptr<LongPressSequence> GetPressBuildingEnumerator(Ref<CastleBuildingView> build, Vec3 touch);
+  static std::unique_ptr<LongPressSequence> GetLongPressBuildingEnumerable(Vec3 touch,
+                                                                           std::function<void(bool)> completed);
+  // The same, stepped by the frames rather than by the press.
+  void StartPressBuildingCoroutine(Ref<CastleBuildingView> build, Vec3 touch);
+  void StopPressBuildingCoroutine();
+  void LongPressBuilding(Vec3 touch);
+  bool HitGround(Vec2 screen_position, proto::PVector2& cell) const;
+  bool IsInCruiseMode() const;
+
   // Placing and moving buildings, and drawing roads.
 
   CastleDragType DragType() const { return drag_state_; }
@@ -160,6 +179,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool BuildingEditedNow(int64_t building_id) const;
   void EndConstruct();
   void CancelMove();
+  // The grid under a building that is placed or moved, for the cell under the finger.
+  void ShowDrawBuildingGrid(const proto::PVector2& cell, CastleBuildingView& build);
   void CancelConstructRoad(int editor);
   void ClearConstructRoadData();
   Ref<CastleCameraControllor> FocusBuildingWhenBuildOrDrag(int64_t building_id, bool is_constuct_building);
@@ -212,7 +233,10 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void PlaceFunctionRing();
   // Drops a long press of which no report has come since the last frame.
   void TickPress();
-  void HidePressCircle();
+  Ref<UIBuildingFunction> OpenMoveRing(CastleBuildingView& build);
+  void RotateLifted(CastleBuildingView& build, UIBuildingFunction& ring);
+  void ConfirmMove(CastleBuildingView& build, bool enable);
+  static void OnMoveBuilding(Ref<CastleBuildingView> build, const proto::S2C_MoveBuilding& reply);
   // Whether the tap is to show its effect.
   bool OnTapScene(CastleCameraControllor& camera, const Gesture& gesture);
   bool OnTapEditing(const Gesture& gesture);
@@ -224,6 +248,11 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void PlayOnlyDialog(NPCView& npc, int32_t dialog_id);
   // Places a building or draws a road. False leaves the drag to the camera.
   bool OnDragEditing(const Gesture& gesture);
+
+  bool in_press_ = false;
+  std::unique_ptr<LongPressSequence> long_press_;
+  // Where a lifted building stood, to put it back.
+  proto::Position recorded_pos_;
 
   // Of this gate: a visit begins and ends while the gate before it is still there.
   bool is_visit_ = false;
@@ -239,6 +268,7 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   Ref<Node> monster_tip_node_;
   CastleDragType drag_state_ = CastleDragType::None;
   float block_drag_camera_ = -1;
+  CoroutineHandle show_building_press_coroutine_;
 };
 
 }  // namespace game

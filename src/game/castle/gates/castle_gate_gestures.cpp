@@ -49,7 +49,7 @@ void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag) {
 void CastleGate::OnDrag(const Gesture& gesture) {
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera || InVisitGuide()) return;
-  HidePressCircle();
+  StopPressBuildingCoroutine();
   const auto details = UUIManager::S().GetUIWindow<UIBuildingView>();
   if (InCutscene() || (details && details->IsVisable()) || UIMaoshe::InMaoShe()) return;
 
@@ -77,7 +77,7 @@ void CastleGate::OnTwist(const Gesture& gesture) {
 }
 
 void CastleGate::OnTwoFingerDrag(const Gesture& gesture) {
-  HidePressCircle();
+  StopPressBuildingCoroutine();
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera || InCutscene()) return;
 

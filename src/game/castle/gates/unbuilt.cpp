@@ -8,14 +8,13 @@ namespace game {
 void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
 void CastleGate::OpenTalk(const RiskerTalkValue&) { Unbuilt(); }
-void CastleGate::TickPress() { Unbuilt(); }
-void CastleGate::HidePressCircle() { Unbuilt(); }
 bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
 bool CastleGate::OnTapEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowDecoratorTips(CastleBuildingView&) { Unbuilt(); }
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
+void CastleGate::ShowDrawBuildingGrid(const proto::PVector2&, CastleBuildingView&) { Unbuilt(); }
 void CastleGate::TraceRisker(int64_t) { Unbuilt(); }
 void CastleGate::TraceRiskerInSameScene(int64_t) { Unbuilt(); }
 Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bool) {

@@ -2,11 +2,8 @@
 
 #include "game/castle/windows/ui_association_leveup.h"
 #include "game/castle/windows/ui_building.h"
-#include "game/castle/windows/ui_building_function.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 namespace game {
-
-void UIBuildingFunction::UpdatePosition(Vec2 view_point) { Unbuilt(); }
 
 void UIAssociationLeveup::Open() { Unbuilt(); }
 

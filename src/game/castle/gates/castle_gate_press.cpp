@@ -1,0 +1,247 @@
+// Holding a finger on the castle: on an adventurer it selects it, on a building it lifts it to be moved.
+#include "engine/input/gestures.h"
+#include "engine/scene/time.h"
+#include "game/castle/buildings/building_mgr.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/gates/long_press_sequence.h"
+#include "game/castle/grid/castle_gate_utils.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/windows/ui_building.h"
+#include "game/castle/windows/ui_building_function.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/building_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/net/call.h"
+#include "game/sim/castle_perception.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/story/cutscene_mgr.h"
+#include "game/story/windows/ui_maoshe.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_small_popups.h"
+
+namespace game {
+namespace {
+
+constexpr float kReach = 1000;
+constexpr float kQuarterTurn = 90;
+constexpr int kRoadEditor = 0, kDecorationEditor = 1;
+
+double Now() { return Time::Now(); }
+
+Vec3 TouchOf(const Gesture& gesture) { return {gesture.position, 0}; }
+
+Coroutine RunLongPress(std::unique_ptr<LongPressSequence> sequence) {
+  while (sequence->MoveNext()) co_await NextFrame();
+}
+
+}  // namespace
+
+bool LongPressSequence::MoveNext() {
+  if (is_over_) return false;
+  const double now = Now();
+  if (!started_) started_ = now;
+  if (!circle_shown_) {
+    if (now <= *started_ + kSecondsBeforeCircle) return true;
+    circle_ = UUIManager::S().TryToCreateWindow<UUILongPressCircle>();
+    if (circle_) {
+      circle_->ShowCircle(touch_);
+      circle_->ShowAsConfirm(/*auto_close=*/false);
+    }
+    circle_shown_ = now;
+  }
+  if (now <= *circle_shown_ + kSecondsOfCircle) {
+    if (circle_ && keeps_circle_) circle_->SetIsShow();
+    return true;
+  }
+  is_over_ = true;
+  HideCircle();
+  if (completed_) completed_(now >= *circle_shown_ + kSecondsOfCircle);
+  return false;
+}
+
+void LongPressSequence::HideCircle() {
+  if (const Ref<UUILongPressCircle> circle = std::exchange(circle_, nullptr)) circle->HideWindow();
+}
+
+bool CastleGate::IsInCruiseMode() const { return CruiseMgr::S().InCruise() || CruiseMgr::S().InVisiting(); }
+
+bool CastleGate::HitGround(Vec2 screen_position, proto::PVector2& cell) const {
+  cell = proto::PVector2();
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return false;
+  const std::optional<RayHit> hit = camera->Raycast(screen_position, kReach, LayerMask::Of({"Default"}));
+  if (!hit || !hit->node || hit->node->Tag() != "Ground") return false;
+  return CastleGridManager::S().GetGridByPos(hit->point, cell);
+}
+
+void CastleGate::OnPress(const Gesture& gesture) {
+  if (CutsceneMgr::S().InCutscene()) return;
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (gesture.phase == Gesture::Phase::kStarted && camera) camera->ClearMoving();
+  if (UIMaoshe::InMaoShe()) return;
+  in_press_ = true;
+  const BuildingMgr& editors = BuildingMgr::S();
+  if (IsInCruiseMode() || editors.RoadEditorState(kRoadEditor) || editors.RoadEditorState(kDecorationEditor) ||
+      IsEditorBuilding() || !camera) {
+    return;
+  }
+  if (const auto hit = camera->Raycast(gesture.position, kReach, LayerMask::Of({"Avatar"})); hit && hit->node) {
+    if (const auto risker = hit->node->Get<CastleRiskerView>()) return SetCurrentElementView(risker);
+  }
+  const auto hit = camera->Raycast(gesture.position, kReach, LayerMask::Of({"Dynamic"}));
+  const auto click = hit && hit->node ? hit->node->Get<BuildingViewClick>() : nullptr;
+  if (!click || !click->View) return;
+  const Ref<CastleBuildingView> build = click->View;
+  if (gesture.phase == Gesture::Phase::kEnded) {
+    SetCurrentElementView(build);
+    if (long_press_) long_press_->HideCircle();
+    long_press_.reset();
+    return;
+  }
+  if (gesture.phase == Gesture::Phase::kStarted) {
+    if (!build->LevelConfig() || !build->LevelConfig()->CanMove) return;
+    if (SystemOpenManager::S().IsSystemOpenByName("Building", /*show_tips=*/false)) {
+      if (build->Config() && build->Config()->IsLock) return;
+      long_press_ = GetPressBuildingEnumerator(build, TouchOf(gesture));
+    }
+  }
+  if (long_press_) long_press_->MoveNext();
+}
+
+// A whole frame without a report of the press ends the long press.
+void CastleGate::TickPress() {
+  if (!in_press_ && long_press_) {
+    long_press_->HideCircle();
+    long_press_.reset();
+  }
+  in_press_ = false;
+}
+
+std::unique_ptr<LongPressSequence> CastleGate::GetPressBuildingEnumerator(Ref<CastleBuildingView> build, Vec3 touch) {
+  return GetLongPressBuildingEnumerable(touch, [this, build, touch](bool success) {
+    if (!success || !build) return;
+    SetCurrentElementView(build);
+    BuildingMgr& editors = BuildingMgr::S();
+    const bool is_road = build->Config() && build->Config()->EditType == proto::BET_Road;
+    if (!editors.RoadEditorState(kRoadEditor) && is_road) {
+      return editors.SelectRoads(kRoadEditor, *build, proto::BET_Road);
+    }
+    if (build->Config() && BuildingMgr::CanMix(build->Config()->ID)) {
+      return editors.SelectRoads(kDecorationEditor, *build, proto::BET_Decorate);
+    }
+    LongPressBuilding(touch);
+  });
+}
+
+std::unique_ptr<LongPressSequence> CastleGate::GetLongPressBuildingEnumerable(Vec3 touch,
+                                                                              std::function<void(bool)> completed) {
+  return std::make_unique<LongPressSequence>(touch, std::move(completed));
+}
+
+void CastleGate::StartPressBuildingCoroutine(Ref<CastleBuildingView> build, Vec3 touch) {
+  if (!build || (build->Config() && build->Config()->IsLock)) return;
+  StopPressBuildingCoroutine();
+  auto sequence = std::make_unique<LongPressSequence>(
+      touch,
+      [this, build, touch](bool success) {
+        show_building_press_coroutine_ = {};
+        if (!success || !build) return;
+        SetCurrentElementView(build);
+        LongPressBuilding(touch);
+      },
+      /*keeps_circle=*/false);
+  show_building_press_coroutine_ = UAppliaction::S().StartWork(RunLongPress(std::move(sequence)));
+}
+
+void CastleGate::StopPressBuildingCoroutine() {
+  std::exchange(show_building_press_coroutine_, {}).Stop();
+  UUIManager::S().TryToHideWindow<UUILongPressCircle>();
+}
+
+void CastleGate::LongPressBuilding(Vec3 touch) {
+  const Ref<CastleBuildingView> build = CurrentBuilding();
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!build) return;
+  if (camera) camera->ChangeCameraViewTo2D();
+  drag_state_ = CastleDragType::MoveBuildingDrag;
+  recorded_pos_ = build->ToPosition();
+  CastlePerceptionView::S().RemoveBuild(*build);
+  build->FightOut(/*is_drop=*/false);
+  if (Simulater) Simulater->Per().StopBehaviorInTargetBuilding(build->BuildID());
+  const Ref<UIBuildingFunction> ring = OpenMoveRing(*build);
+  if (proto::PVector2 cell; HitGround(Vec2(touch), cell)) ShowDrawBuildingGrid(cell, *build);
+  if (ring) ring->ShowAsConfirm(/*auto_close=*/false);
+  UUIManager::S().TryToHideWindow<UIBuilding>();
+}
+
+Ref<UIBuildingFunction> CastleGate::OpenMoveRing(CastleBuildingView& build) {
+  const Ref<UIBuildingFunction> ring = UUIManager::S().TryToCreateWindow<UIBuildingFunction>();
+  if (!ring) return ring;
+  const Ref<CastleBuildingView> lifted(build);
+  ring->Cancel = [this, lifted](bool, UIBuildingFunction&) {
+    if (lifted) lifted->StopClickAnim();
+    if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();
+    AudioMgr::S().PlaySound(SoundID::EBuildingOnGround);
+    CancelMove();
+  };
+  ring->OK = [this, lifted](bool enable, UIBuildingFunction&) {
+    if (lifted) ConfirmMove(*lifted, enable);
+  };
+  ring->Rotation = [this, lifted](bool, UIBuildingFunction& shown) {
+    if (lifted) RotateLifted(*lifted, shown);
+  };
+  ring->ShowFunction(build.BuildID());
+  return ring;
+}
+
+void CastleGate::RotateLifted(CastleBuildingView& build, UIBuildingFunction& ring) {
+  build.Rotate(kQuarterTurn);
+  std::vector<CellPoint> blocked;
+  CastleGateUtils::HadCovered(build.Rect(), build.ZoneId(), blocked);
+  build.ShowHighlight(blocked, std::nullopt);
+  ring.SetDisEnableLast(!blocked.empty());
+}
+
+void CastleGate::ConfirmMove(CastleBuildingView& build, bool enable) {
+  build.StopClickAnim();
+  if (!enable) return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("Construct_NO_Space"));
+  proto::C2S_MoveBuilding request;
+  request.set_id(build.BuildID());
+  *request.mutable_posistion_new() = build.ToPosition();
+  Call(request, kMasked, [build = Ref(build)](const proto::S2C_MoveBuilding& reply) { OnMoveBuilding(build, reply); });
+  if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();
+  AudioMgr::S().PlaySound(SoundID::EBuildingOnGround);
+}
+
+// Refused, it goes back where it stood; either way it is put down, and bound to its record.
+void CastleGate::OnMoveBuilding(Ref<CastleBuildingView> build, const proto::S2C_MoveBuilding& reply) {
+  const auto gate = UAppliaction::Get<CastleGate>();
+  if (!build) return;
+  CastleGridManager& grid = CastleGridManager::S();
+  if (!IsOk(reply.code()) && gate) grid.MoveBuildTo(*build, gate->recorded_pos_, /*no_delay=*/false);
+  if (gate) {
+    gate->drag_state_ = CastleDragType::None;
+    gate->SetCurrentElementView(nullptr);
+  }
+  CastlePerceptionView::S().InsertBuild(*build);
+  if (reply.has_building_info()) grid.MoveBuildTo(*build, reply.building_info().position(), /*no_delay=*/false);
+  build->Reset([build] {
+    if (build && build->DataInfo) build->SetInfo(build->DataInfo);
+  });
+  build->DelayRefresh();
+}
+
+// Nothing to show yet for a hard press on the adventurer.
+void CastleGate::On3DTouch(const Gesture&) {}
+
+}  // namespace game
