@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,8 @@ class BuildingInfoData;
 class CastleBuildingView;
 class CastleCameraControllor;
 struct RiskerTalkValue;
+struct RiskerEventData;
+struct TalkSceneData;
 class CastlePrizePoolCfg;
 class CastleRegionView;
 class CastleRiskerView;
@@ -99,6 +102,10 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void FireEvent(CastleGateEvent event, const CastleGateEventArgs& args = {});
   // Stages the talk with an adventurer, unless another is showing.
   void OpenTalk(const RiskerTalkValue& talk);
+  static Coroutine StartTalk(RiskerTalkValue talk);
+  // The two adventurers on their marks, or none if the event has no stage in the scene.
+  std::optional<TalkSceneData> BeginTalk(const RiskerEventData& event);
+  void EndTalk(const TalkSceneData& scene);
 
   // Buildings and blocks: what the player asks for, and what the server says.
 

@@ -19,6 +19,7 @@
 #include "game/castle/views/scene_objects.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/castle/windows/uui_decorator_tips.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
@@ -227,6 +228,17 @@ void CastleGate::OpenBuilt(CastleBuildingView& build, const BuildingInfoData& re
   }
   ShowUIBuildingView(build);
   FocusOnBuilding(build);
+}
+
+// One tip serves every decoration that is tapped.
+void CastleGate::ShowDecoratorTips(CastleBuildingView& build) {
+  Ref<UUIDecoratorTips> tip = UUIManager::S().GetUIWindow<UUIDecoratorTips>();
+  if (!tip) {
+    tip = UUIManager::S().TryToCreateWindow<UUIDecoratorTips>();
+    if (!tip) return;
+    tip->ShowWindowAsBackground(/*auto_close=*/false);
+  }
+  tip->SetDecorator(build);
 }
 
 void CastleGate::ShowUIBuildingView(CastleBuildingView& build) { UIBuildingView::ShowNavigation(build.BuildID()); }

@@ -7,11 +7,9 @@ namespace game {
 
 void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
-void CastleGate::OpenTalk(const RiskerTalkValue&) { Unbuilt(); }
 bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
 bool CastleGate::OnTapEditing(const Gesture&) { return Unbuilt<bool>(); }
-void CastleGate::ShowDecoratorTips(CastleBuildingView&) { Unbuilt(); }
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::ShowDrawBuildingGrid(const proto::PVector2&, CastleBuildingView&) { Unbuilt(); }

@@ -1,0 +1,56 @@
+#include "game/castle/windows/uui_decorator_tips.h"
+
+#include "engine/render/camera.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/config/tables/building_rows.h"
+#include "game/data/models/building_info_data.h"
+
+namespace game {
+namespace {
+
+// Near an edge the tip moves this share of its width to the side that has room.
+constexpr float kEdgeShift = 0.75f;
+// The tip's middle lies this share of its height below the decoration.
+constexpr float kDrop = 0.65f;
+
+}  // namespace
+
+REGISTER_WINDOW(UUIDecoratorTips);
+
+void UUIDecoratorTips::InitModel() {
+  OnClick(close_, [this] { HideWindow(false, false); });
+}
+
+void UUIDecoratorTips::SetDecorator(const CastleBuildingView& building_view) {
+  SetWord(name_, building_view.Config() ? building_view.Config()->Name : "");
+  const Ptr<const row::BuildingLevel> level =
+      building_view.DataInfo ? building_view.DataInfo->LevelConfig() : building_view.LevelConfig();
+  SetText(info_, std::to_string(level ? level->AddProsperity : 0));
+  const Ref<Camera> camera = CastleCameraControllor::MainCamera();
+  if (!camera) return;
+  SetTipPos(Vec2(camera->WorldToScreen(building_view.WorldBottom())));
+}
+
+void UUIDecoratorTips::SetTipPos(Vec2 screen_pos) {
+  const Vec2 size = bg_->Size();
+  const float middle_height = Rect()->Size().y / 2;
+  bg_->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  Vec2 pivot(0.5f);
+  Vec2 point = screen_pos;
+  const UiRect& root = *Rect();
+  if (!root.ContainsScreenPoint({screen_pos.x - size.x / 2, middle_height})) {
+    pivot.x = 0;
+    point.x += kEdgeShift * size.x;
+  } else if (!root.ContainsScreenPoint({screen_pos.x + size.x / 2, middle_height})) {
+    pivot.x = 1;
+    point.x -= kEdgeShift * size.x;
+  }
+  point.y -= kDrop * size.y;
+  const std::optional<Vec2> local = root.ScreenToLocal(point);
+  if (!local) return;
+  bg_->SetPivot(pivot);
+  bg_->SetAnchoredPosition3D({*local, 0});
+}
+
+}  // namespace game
