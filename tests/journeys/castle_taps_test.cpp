@@ -2,11 +2,13 @@
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/main_screen/risker_talk_value.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
 #include "game/config/tables/combat_rows.h"
+#include "game/config/tables/recruit_rows.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/sim/elements/character.h"
@@ -164,6 +166,36 @@ TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItUntilTheServerHa
   EXPECT_FALSE(Gate().CurrentElementView());
   EXPECT_EQ(bakery->ToPosition().pos().x(), stood.pos().x());
   EXPECT_THAT(Views().GetIntersectedItems(stood.pos().zone_id(), bakery->Rect()), testing::Contains(bakery));
+}
+
+TEST_F(CastleTaps, ADecorationShowsWhatItAddsInATipBelowIt) {
+  server.Seed("ada").Building(kLantern);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> lantern = Views().GetBuildingByIdAndIndex(kLantern, 0);
+  Gate().CameraControllor()->SetLookAt(lantern->WorldCenter());
+  StepSeconds(2);
+  TapWorld(lantern->WorldCenter());
+  EXPECT_EQ(player.Text("UUIDecoratorTips/DecoratorName"), "Lantern");
+  EXPECT_EQ(player.Text("UUIDecoratorTips/DecoratorInfo"), "4");
+  player.Screenshot("castle_tap_decoration");
+  const Vec2 bottom = OnScreen(lantern->WorldBottom());
+  const Vec2 tip = player.CenterOf("UUIDecoratorTips/BG");
+  EXPECT_NEAR(tip.x, bottom.x, 1) << "centred under it";
+  EXPECT_LT(tip.y, bottom.y);
+  EXPECT_FALSE(player.IsShown("UIBuildingView")) << "a decoration opens nothing else";
+}
+
+TEST_F(CastleTaps, ATalkWithoutAStageIsRefusedAndTheNextOneIsTriedAgain) {
+  SetTable<row::RiskerEvent>(R"([{"ID": 9, "Scene": "NoSuchStage", "OptionDesc": ["Yes"]}])");
+  player.EnterCastle("ada");
+  const int64_t lead = PlayerDataManager::S().RoleInfo()->risker_id();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Gate().OpenTalk(RiskerTalkValue(lead, 9));
+    Step(2);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Can't Find ShiJian Scene :NoSuchStage"),
+                                                       testing::HasSubstr("talkScene is null")));
+    EXPECT_FALSE(Gate().ShowRiskerEvent);
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void AnswerRiskerEvent(Context& context, const proto::C2S_RiskerEvent& request, 
   const auto answer = static_cast<size_t>(request.risker_event_logic_id());
   Require(!At(event.OptionDesc, answer).empty(), kNoSuchAnswer);
   Pay(context, PriceOf(event, answer));
-  for (const IntList* column : {&event.EventLogicIDA, &event.EventLogicIDB, &event.EventLogicIDC}) {
+  for (const row::IntList* column : {&event.EventLogicIDA, &event.EventLogicIDB, &event.EventLogicIDC}) {
     const int32_t id = At(*column, answer);
     if (id < 1) continue;
     if (const auto logic = context.tables.GetConfigByID<row::RiskerEventLogic>(id)) Apply(context, risker, *logic);

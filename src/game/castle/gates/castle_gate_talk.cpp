@@ -11,6 +11,7 @@
 #include "game/castle/views/talk_position_inspector.h"
 #include "game/config/rows.h"
 #include "game/config/tables/recruit_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/equip_data.h"
 #include "game/data/models/risker_event_data.h"
@@ -39,7 +40,10 @@ Ref<CastleRiskerView> Stage(const RiskerInfoData& record, Node& mark) {
   const Ref<CastleRiskerView> view = made.As<CastleRiskerView>();
   if (!view) return view;
   const Ref<Node> root = view->GetBone(BoneType::ROOT);
-  if (view->Model() && view->Model()->IsOnlyBody() && root) root->SetLocalScale(root->LocalScale() * kBodyOnlyScale);
+  const std::vector<Ref<AvatarScene>> figures = view->GetNode().GetAllInTree<AvatarScene>();
+  if (!figures.empty() && figures.front()->IsOnlyBody() && root) {
+    root->SetLocalScale(root->LocalScale() * kBodyOnlyScale);
+  }
   view->WarpPos(mark.Position(), /*igrone_warp=*/true);
   view->GetNode().SetRotation(mark.Rotation());
   if (root) root->SetRotation(mark.Rotation());
