@@ -103,5 +103,26 @@ TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   EXPECT_EQ(Count(kGold), gold + 100);
 }
 
+TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
+  constexpr int32_t kCoat = 1011, kHat = 1012, kTool = 1013;
+  server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Item(kTool, 1);
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  const auto shown = [&] {
+    int count = 0;
+    for (int i = 0; i < 30; ++i) count += player.IsShown(fmt::format("UIWarehouse/warehouse_{:04}/Icon", i));
+    return count;
+  };
+  EXPECT_EQ(shown(), 8);
+  EXPECT_FALSE(player.IsShown("UIWarehouse/EquipGroups"));
+  player.Tap("UIWarehouse/TabEquip");
+  EXPECT_EQ(shown(), 3);
+  player.Tap("UIWarehouse/EquipDefense");
+  EXPECT_EQ(shown(), 2) << "the coat and the hat";
+  player.Tap("UIWarehouse/EquipWeapon");
+  EXPECT_EQ(shown(), 1);
+  player.Screenshot("warehouse_weapons");
+}
+
 }  // namespace
 }  // namespace test

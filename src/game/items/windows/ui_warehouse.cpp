@@ -36,7 +36,7 @@ int UIWarehouse::CellCount(int capacity, TabType tab) {
   return capacity + kRowLength - capacity % kRowLength;
 }
 
-bool UIWarehouse::IsInTab(const ItemData& item, TabType tab) {
+bool UIWarehouse::IsInTab(const ItemData& item, TabType tab, EquipTogType group) {
   if (tab == TabType::eDefault) return true;
   if (!item.Config) return false;
   const int32_t type = item.Config->Type;
@@ -44,7 +44,18 @@ bool UIWarehouse::IsInTab(const ItemData& item, TabType tab) {
     case TabType::eProduct:
       return type == proto::IT_RAW || type == proto::IT_PRODUCT;
     case TabType::eEquip:
-      return type >= kFirstEquipType && type <= kLastEquipType;
+      switch (group) {
+        case EquipTogType::eWeapon:
+          return type == proto::IT_EP_ARM;
+        case EquipTogType::eDefense:
+          return type == proto::IT_EP_HEAD || type == proto::IT_EP_CLOTHES || type == proto::IT_EP_TROUSERS ||
+                 type == proto::IT_EP_SHOES;
+        case EquipTogType::eOrnaments:
+          return type == proto::IT_EP_DECORATION;
+        case EquipTogType::eNone:
+          return type >= kFirstEquipType && type <= kLastEquipType;
+      }
+      return false;
     case TabType::eTask:
       return type == proto::IT_TASK;
     default:
@@ -67,6 +78,17 @@ void UIWarehouse::InitModel() {
   for (const auto& [toggle, tab] : tabs) {
     AddListener(*this, *toggle, [this, tab](bool on) {
       if (on) SelectTab(tab);
+    });
+  }
+  const std::pair<Control<Toggle>*, EquipTogType> groups[] = {{&group_all_, EquipTogType::eNone},
+                                                              {&group_weapon_, EquipTogType::eWeapon},
+                                                              {&group_defense_, EquipTogType::eDefense},
+                                                              {&group_ornaments_, EquipTogType::eOrnaments}};
+  for (const auto& [toggle, group] : groups) {
+    AddListener(*this, *toggle, [this, group](bool on) {
+      if (!on) return;
+      group_ = group;
+      RefreshSV(/*keep_position=*/false);
     });
   }
 }
@@ -144,6 +166,7 @@ void UIWarehouse::OnHide() {
 
 void UIWarehouse::SelectTab(TabType tab) {
   tab_ = tab;
+  equip_groups_->SetActive(tab == TabType::eEquip);
   selected_ = -1;
   RefreshSV(/*keep_position=*/false);
 }
@@ -156,7 +179,7 @@ void UIWarehouse::RefreshSV(bool keep_position) {
   SetWord(capacity_, "UI_WAREHOUSE_PACKAGE_SIZE", PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN), capacity);
   std::vector<Shared<ItemData>> shown;
   for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
-    if (IsInTab(*item, tab_)) shown.push_back(item);
+    if (IsInTab(*item, tab_, group_)) shown.push_back(item);
   }
   std::ranges::stable_sort(shown, {}, [](const auto& item) { return item->Index(); });
   std::map<int, Shared<ItemData>> cells;

@@ -16,7 +16,8 @@ class UIWarehouse : public UUIAutoGenWindow {
 
   // How many cells a tab draws for a bag of that capacity.
   static int CellCount(int capacity, TabType tab);
-  static bool IsInTab(const ItemData& item, TabType tab);
+  enum class EquipTogType { eNone = 0, eWeapon = 1, eDefense = 2, eOrnaments = 3 };
+  static bool IsInTab(const ItemData& item, TabType tab, EquipTogType group = EquipTogType::eNone);
   void RefreshSV(bool keep_position = true);
   void SetTrackBtn(bool show);
   void ClickItem(int index, bool is_lock);
@@ -52,6 +53,9 @@ class UIWarehouse : public UUIAutoGenWindow {
 
   Control<Toggle> tab_all_{this, "TabAll"}, tab_goods_{this, "TabGoods"}, tab_equip_{this, "TabEquip"};
   Control<Toggle> tab_task_{this, "TabTask"};
+  Control<Node> equip_groups_{this, "EquipGroups"};
+  Control<Toggle> group_all_{this, "EquipNone"}, group_weapon_{this, "EquipWeapon"};
+  Control<Toggle> group_defense_{this, "EquipDefense"}, group_ornaments_{this, "EquipOrnaments"};
   Control<Text> capacity_{this, "TextCapacity"}, empty_{this, "TextEmpty"};
   Control<Button> close_{this, "Close"}, temp_{this, "BtnTempWarehouse"}, tidy_{this, "BtnPack"};
   Control<Button> upgrade_{this, "BtnUpgrade"};
@@ -62,6 +66,8 @@ class UIWarehouse : public UUIAutoGenWindow {
   UITableManager<WarehouseItem> cells_{this, "Cells"};
 
   TabType tab_ = TabType::eDefault;
+  // Remembered while the window lives.
+  EquipTogType group_ = EquipTogType::eNone;
   int selected_ = -1;
   bool IsMult = false;
   std::vector<Shared<ItemData>> SelectedItems;
