@@ -1,11 +1,15 @@
 #include <google/protobuf/text_format.h>
 
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/castle/grid/castle_area_inspector.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
 #include "game/config/tables/story_rows.h"
+#include "game/config/tables/system_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/ui_red_flag_tools.h"
@@ -180,6 +184,43 @@ TEST_F(Quests, CommissionPushesKeepTheStoreAndSetTheirMarks) {
   player.WaitUntil("it is done", [] { return CommissionManager::S().GetCommissionById(1)->SuccessNotReward(); });
   EXPECT_TRUE(UIRedFlagTools::GetCommissionMainFlag().completeFlag);
   EXPECT_EQ(CommissionManager::S().CompletedCommissionCount(), 2);
+}
+
+TEST_F(Quests, AWonFogLiftsOverItsAreaHereAndIsAnnouncedForAnotherMap) {
+  SetTable<game::row::BattleCommission>(R"([{"ID": 1}, {"ID": 2}])");
+  SetTable<game::row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 1, "SceneAreaID": 5},
+                                            {"ID": 2, "UnlockGameID": 2, "SceneAreaID": 6}])");
+  SetTable<game::row::SceneArea>(R"([{"ID": 5, "LevelFog": [7], "FogAnimationTime": 1500},
+                                     {"ID": 6, "MapDataID": 3, "LevelFog": [8]}])");
+  SetTable<game::row::MapData>(R"([{"ID": 3, "MapName": "Area_Meadow_Name"}])");
+  Enter();
+  const engine::Ref<engine::Node> plane = engine::FindNode("Block2/FieldFogPlane");
+  game::CastleAreaInspector& fogs = *game::CastleAreaInspector::Current();
+  fogs.areas = {{7, plane, plane->Get<engine::Renderer>()}};
+  for (const char* id : {"1", "2"}) {
+    Push<proto::Task_CommissionStatusChange>(
+        fmt::format("info {{ id: {0} config_id: {0} type: CT_Battle_Commission status: CST_SUCCESS_UnLockFog }}", id));
+  }
+  player.WaitUntil("both are known", [] { return CommissionManager::S().GetCommissionById(2) != nullptr; });
+
+  server.RefuseNext<proto::C2S_RewardCommission>();
+  bool claimed = false;
+  CommissionManager::S().RequestFogUnlock(CommissionManager::S().GetCommissionById(1), [&] { claimed = true; });
+  StepSeconds(2);
+  EXPECT_FALSE(claimed);
+  EXPECT_TRUE(plane->IsActive());
+  log.TakeErrors();
+
+  proto::S2C_RewardCommission agreed;
+  agreed.mutable_code()->set_msg(proto::OK);
+  server.AnswerNext<proto::C2S_RewardCommission>(agreed);
+  CommissionManager::S().RequestFogUnlock(CommissionManager::S().GetCommissionById(1), [&] { claimed = true; });
+  player.WaitUntil("the fog has gone", [&] { return !plane->IsActive(); });
+  EXPECT_TRUE(claimed);
+
+  server.AnswerNext<proto::C2S_RewardCommission>(agreed);
+  CommissionManager::S().RequestFogUnlock(CommissionManager::S().GetCommissionById(2));
+  player.WaitForText("The mist has lifted over South Meadow.");
 }
 
 TEST_F(Quests, TheExploreButtonShowsTheFirstPointThatWaitsOrIsReady) {

@@ -1,14 +1,19 @@
 #include "game/commission/commission_manager.h"
 
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
+#include "game/config/tables/system_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/game_checks.h"
 #include "game/core/time/timer_manager.h"
@@ -94,6 +99,58 @@ void CommissionManager::RequestRewardCommission(const Shared<CommissionInfoData>
   if (commission->SuccessNotReward()) {
     guide::FireGuideEvent(guide::TGuideEventType::ReceiveCommissionReward, {commission->ConfigId()});
   }
+}
+
+void CommissionManager::RequestFogUnlock(const Shared<CommissionInfoData>& commission, std::function<void()> callback) {
+  if (!commission) return;
+  Call(AboutCommission<proto::C2S_RewardCommission>(commission->Id()), kMasked,
+       [callback, id = commission->Id()](const proto::S2C_RewardCommission& reply) {
+         if (!IsOk(reply.code())) return;
+         if (callback) callback();
+         S().PlayFogDisappearAnim(id);
+       });
+  if (commission->SuccessNotReward()) {
+    guide::FireGuideEvent(guide::TGuideEventType::ReceiveCommissionReward, {commission->ConfigId()});
+  }
+}
+
+void CommissionManager::PlayFogDisappearAnim(int64_t commission_id) {
+  constexpr float kSecondsPerMillisecond = 0.001f;
+  const auto commission = GetCommissionById(commission_id);
+  if (!commission || !commission->IsFogUnlockSuccess() || !commission->IsRiskCommission()) return;
+  const auto point = UIExploreMode::GetPointDataByCommissionID(commission->ConfigId());
+  const auto area = point ? FindRow<row::SceneArea>(point->SceneAreaID) : nullptr;
+  if (!area) return;
+  UAppliaction& root = UAppliaction::S();
+  if (!root.IsSameScene(area->MapDataID)) {
+    const auto map = FindRow<row::MapData>(area->MapDataID);
+    if (map) UUITipDrawer::S().ShowNotify(root.FormatWord("UI_Commission_FogDisappear", root.Item(map->MapName)));
+    return;
+  }
+  if (FindRow<row::CameraConfig>(area->FogCameraConfig)) {
+    if (const auto list = UUIManager::S().GetUIWindow<UICommissionMain>(); list && list->IsVisable())
+      list->HideWindow();
+    ConfigMgrHelp::CameraTrace(area->FogCameraConfig, Vec3(0));
+  }
+  if (const auto explore = UUIManager::S().GetUIWindow<UIExploreMode>()) explore->HideWindow();
+  const Ref<CastleAreaInspector> fogs = CastleAreaInspector::Current();
+  if (!fogs) return;
+  fogs->ShowUnMask(ToVector(area->LevelFog), false);
+  const float seconds = static_cast<float>(area->FogAnimationTime) * kSecondsPerMillisecond;
+  UUIManager::S().MaskUI(seconds, true);
+  UUIManager::S().BlockNotifyWindows(seconds, false);
+}
+
+// The monsters of the opening battle leave the field with the player's defeat.
+void CommissionManager::CheckDispearMonster(const Shared<CommissionInfoData>& commission) {
+  constexpr int32_t kOpeningBattleId = 1'000'003;
+  if (!commission || !commission->IsBattleCommission() || commission->ConfigId() != kOpeningBattleId ||
+      !commission->FailNotReward()) {
+    return;
+  }
+  const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
+  if (!gate || !gate->Simulater) return;
+  gate->Simulater->EmptyTreesOfCommission(commission->Id());
 }
 
 void CommissionManager::RequestQuickFinish(const CommissionInfoData& commission) {

@@ -27,6 +27,10 @@ class CommissionManager : public XSingleton<CommissionManager> {
   void QueryCommissions(proto::GameEventType event_type, std::function<void()> callback = {});
   // The callback runs only if the server agrees.
   void RequestRewardCommission(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {});
+  // Claims what a commission that lifts a fog has won; once the server agrees, the fog clears.
+  void RequestFogUnlock(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {});
+  // Over its area, if that is on screen; otherwise the player is told where.
+  void PlayFogDisappearAnim(int64_t commission_id);
   void RequestQuickFinish(const CommissionInfoData& commission);
   // For diamonds, asking first unless it is free; with a callback, that finishes it instead.
   void QuickFinishCommission(const Shared<CommissionInfoData>& commission,

@@ -13,7 +13,6 @@ Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) con
   return Unbuilt<Shared<CommissionInfoData>>();
 }
 Vec3 CommissionInfoData::GetStandPos(int64_t) const { return Unbuilt<Vec3>(); }
-void CommissionManager::CheckDispearMonster(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
 void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "game/ai/data/tree_xml.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/config/tables/combat_rows.h"
@@ -31,7 +32,8 @@ class MonsterSpawning : public EngineTest {
   }
 
   // Gives the monsters that were made. A negative id stands for one whose row is missing.
-  std::vector<Shared<sim::Monster>> Spawn(std::vector<int> ids, Stance stance, int number, int spawn_id = 5) {
+  std::vector<Shared<sim::Monster>> Spawn(std::vector<int> ids, Stance stance, int number, int spawn_id = 5,
+                                          int64_t commission_id = 0) {
     proto::MonsterGroup group;
     group.set_stance_type(stance);
     group.set_stance_num(number);
@@ -40,6 +42,7 @@ class MonsterSpawning : public EngineTest {
       monster.set_id(id);
       monster.set_monster_id(id < 0 ? 4242 : 1);
       monster.set_spawn_id(spawn_id);
+      monster.set_commission_id(commission_id);
       *monster.mutable_properties() = sim::PropertiesOf({{proto::MaxHp, 10}, {proto::Hp, 10}});
     }
     std::vector<Shared<sim::Monster>> made;
@@ -75,6 +78,26 @@ TEST_F(MonsterSpawning, OtherStancesScatterOrPatrol) {
   EXPECT_EQ(scattered->DefaultTreePath, "Slime.xml");
   EXPECT_FLOAT_EQ(Spawn({2}, kRandomPatrol, 350).at(0)->PatrolDistance, 3.5f);
   EXPECT_THAT(Spawn({3}, kPathPatrol, 2).at(0)->PatrolPath, ElementsAre(ToUVector3(kPoint), ToUVector3(kFarPoint)));
+}
+
+TEST_F(MonsterSpawning, TheMonstersOfOneCommissionCanBeLeftWithoutATree) {
+  const auto ours = Spawn({1, 2}, kRing, 180, 5, 77);
+  const auto others = Spawn({3}, kRing, 180, 5, 78);
+  ASSERT_EQ(ours.size(), 2);
+  const auto tick_trees = [&] {
+    for (int tick = 0; tick < sim::Character::NEED_TICK_COUNT; ++tick) {
+      scene.Step();
+      sim::GState::Tick(simulater.State, scene.Now());
+    }
+  };
+  const auto waiting = ai::ReadTreeXml("<WaitForSeconds time='100000'/>");
+  for (const auto& monster : {ours[0], ours[1], others.at(0)}) simulater.Per().ChangeAiTree(*monster, waiting, "wait");
+  tick_trees();
+  ASSERT_TRUE(ours[0]->AiRoot() && others[0]->AiRoot());
+  simulater.EmptyTreesOfCommission(77);
+  tick_trees();
+  EXPECT_FALSE(ours[0]->AiRoot() || ours[1]->AiRoot());
+  EXPECT_TRUE(others[0]->AiRoot());
 }
 
 TEST_F(MonsterSpawning, ThoseThatAreThereOrCannotBeMadeAreLeftOut) {

@@ -68,6 +68,8 @@ class CastleGateSimulater : public Object {
   // Whether exactly these monsters of the spawn are alive, as after a repeated push.
   bool HasAliveMonsters(int32_t spawn_id, const google::protobuf::RepeatedPtrField<proto::MonsterGroup>& groups) const;
   void KillMonsterByCommissionId(const CommissionInfoData& commission);
+  // The monsters of that commission stand still, with no tree.
+  void EmptyTreesOfCommission(int64_t commission_id);
 
   // Places.
 

@@ -184,4 +184,9 @@ void CastleGateSimulater::KillMonsterByCommissionId(const CommissionInfoData& co
   }
 }
 
+void CastleGateSimulater::EmptyTreesOfCommission(int64_t commission_id) {
+  const auto is_of_commission = [&](const proto::Monster& record) { return record.commission_id() == commission_id; };
+  for (const auto& monster : FindMonsters(State, is_of_commission)) Per().ChangeAiTree(*monster, nullptr, "Empty");
+}
+
 }  // namespace game
