@@ -250,6 +250,33 @@ TEST_F(CommonWindows, AnOpenedFeatureIsCelebrated) {
   EXPECT_FALSE(queue);
 }
 
+TEST_F(CommonWindows, TwoFeaturesOpenedWithinTheDelayAreEachCelebrated) {
+  SetTable<row::Open>(R"([
+      {"ID": 5, "SysName": "A", "ShowTye": 2, "OpenConditions": [201],
+       "ShowParams": ["UnlockBlock", "Open_UnlockBlock_Desc", "Open_UnlockBlock_Name"]},
+      {"ID": 6, "SysName": "B", "ShowTye": 2,
+       "ShowParams": ["AssociationUpgrade", "Open_AssociationUpgrade_Desc", "Open_AssociationUpgrade_Name"]}])");
+  player.EnterCastle("ada");
+  SystemOpenManager::S().Clear();
+  SystemOpenManager::S().InitSystemOpenList(std::vector<int32_t>{});
+  SystemOpenManager::S().InitSystemOpenList(std::vector{5, 6});  // presents the first
+  Step(2);
+  EXPECT_TRUE(SystemOpenManager::S().CheckSystemOpen());  // and the second, before the first has shown
+  std::set<std::string> celebrated;
+  player.WaitUntil("both have shown", [&] {
+    for (const Ref<UUIWindow>& window : UUIManager::S().GetUIWindows("UUIFuncUnlock")) {
+      if (const Ref<Text> name = FindChild<Text>(window->Root(), "TextFuncName")) celebrated.insert(name->GetText());
+    }
+    return celebrated.size() == 2;
+  });
+  EXPECT_THAT(celebrated, testing::ElementsAre("New Land", "Promotion"));
+  while (!UUIManager::S().GetUIWindows("UUIFuncUnlock").empty()) {
+    player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+    player.Tap("UUIFuncUnlock/CloseBtn");
+    StepSeconds(3);
+  }
+}
+
 TEST_F(CommonWindows, SmallPopupsAnswerAndLastAsLongAsTheyAreWanted) {
   player.EnterCastle("ada");
   std::string answers;
