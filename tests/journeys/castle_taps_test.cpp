@@ -2,6 +2,7 @@
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/risker_talk_value.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
@@ -134,7 +135,7 @@ TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
   EXPECT_FALSE(Gate().CameraControllor()->Target());
 }
 
-TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItUntilTheServerHasTheMove) {
+TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItToWhereTheGroundIsTapped) {
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> bakery = Views().GetBuildingByIdAndIndex(kBakery, 0);
   const proto::Position stood = bakery->ToPosition();
@@ -158,13 +159,25 @@ TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItUntilTheServerHa
   player.WaitFor("UIBuildingFunction/ContentItem_0002");
   player.Screenshot("castle_press_lifted");
 
+  // A tap on the ground brings it there; the ring lets the tap through.
+  const Vec3 ground = bakery->WorldBottom() + Vec3(-4.5f, 0, 0);
+  proto::PVector2 cell;
+  ASSERT_TRUE(CastleGridManager::S().GetGridByPos(ground, cell));
+  TapWorld(ground);
+  EXPECT_EQ(bakery->Rect().Position, PlacementCell(*bakery, {cell.x(), cell.y()}));
+  const proto::Position moved_to = bakery->ToPosition();
+  EXPECT_NE(moved_to.pos().x(), stood.pos().x());
+
+  server.RefuseNext<proto::C2S_MoveBuilding>(proto::NoSuchBuilding);
   player.Tap("UIBuildingFunction/ContentItem_0002");
   StepSeconds(1);
-  log.TakeErrors();
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("S2C_MoveBuilding")));
   EXPECT_EQ(server.Requests<proto::C2S_MoveBuilding>().size(), 1);
   EXPECT_EQ(Gate().DragType(), CastleDragType::None);
   EXPECT_FALSE(Gate().CurrentElementView());
-  EXPECT_EQ(bakery->ToPosition().pos().x(), stood.pos().x());
+  const proto::C2S_MoveBuilding asked = server.Requests<proto::C2S_MoveBuilding>().at(0);
+  EXPECT_EQ(asked.posistion_new().pos().x(), moved_to.pos().x());
+  EXPECT_EQ(bakery->ToPosition().pos().x(), stood.pos().x()) << "a refusal puts it back";
   EXPECT_THAT(Views().GetIntersectedItems(stood.pos().zone_id(), bakery->Rect()), testing::Contains(bakery));
 }
 

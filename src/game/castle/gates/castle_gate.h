@@ -39,6 +39,9 @@ class VisableElementView;
 enum class SpawnType;
 struct ReginInfoData;
 
+// Where a building's least corner goes for its middle to come under the cell.
+CellPoint PlacementCell(const CastleBuildingView& build, CellPoint cell);
+
 // What a drag over the castle edits.
 enum class CastleDragType {
   None,
@@ -247,6 +250,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Whether the tap is to show its effect.
   bool OnTapScene(CastleCameraControllor& camera, const Gesture& gesture);
   bool OnTapEditing(const Gesture& gesture);
+  // A tap while a road or a row of decorations is drawn. False leaves the tap without its effect.
+  bool ConstructRoadDrag(const Gesture& gesture, int editor);
   void OpenBuilt(CastleBuildingView& build, const BuildingInfoData& record);
   void ShowDecoratorTips(CastleBuildingView& build);
   void FocusOnBuilding(const CastleBuildingView& build);

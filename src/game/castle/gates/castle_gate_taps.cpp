@@ -54,6 +54,7 @@ constexpr float kTapReach = 1000;
 constexpr std::string_view kNoDefaultTalk = "-1";
 constexpr float kDefaultTalkSeconds = 2;
 constexpr std::string_view kFogPrefix = "miwu_";
+constexpr int kRoadEditor = 0, kDecorationEditor = 1;
 
 void Mark(const Ref<VisableElementView>& view, bool selected) {
   if (const auto building = view.As<CastleBuildingView>()) building->IsSelected = selected;
@@ -163,6 +164,45 @@ bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gestu
   if (const auto tips = node.GetInParents<ClickUnlockTips>()) tips->OnTipsClick();
   if (const auto reward = node.Get<CastleBuildingRewardItem>()) reward->ClickItem();
   return true;
+}
+
+// While a building is placed or moved, a tap on the ground brings it there; while a road is drawn, it goes on to there.
+bool CastleGate::OnTapEditing(const Gesture& gesture) {
+  switch (drag_state_) {
+    case CastleDragType::ConstructRoadDrag:
+      return ConstructRoadDrag(gesture, kRoadEditor);
+    case CastleDragType::ConstructDecorateDrag:
+      return ConstructRoadDrag(gesture, kDecorationEditor);
+    case CastleDragType::ConstructDrag:
+    case CastleDragType::MoveBuildingDrag:
+      break;
+    case CastleDragType::None:
+    case CastleDragType::VidozUnLockLineEnd:
+      return true;
+  }
+  if (InVisiting()) return false;
+  proto::PVector2 cell;
+  if (!HitGround(gesture.position, cell)) return true;
+  const Ref<CastleBuildingView> build = CurrentBuilding();
+  if (!build) return false;
+  const CellPoint origin = PlacementCell(*build, {cell.x(), cell.y()});
+  if (CastleGridManager::S().MoveBuildTo(*build, cell.zone_id(), origin.X, origin.Y, /*no_delay=*/false,
+                                         /*need_move_end_call=*/false)) {
+    PlayAtOrigin(SoundID::EMoveBuilding);
+    ShowDrawBuildingGrid(cell, *build);
+  }
+  return true;
+}
+
+// The building's middle comes under the cell; a road piece keeps to its own grid.
+CellPoint PlacementCell(const CastleBuildingView& build, CellPoint cell) {
+  const CellRect rect = build.Rect();
+  CellPoint origin{cell.X - rect.Width() / 2, cell.Y - rect.Height() / 2};
+  if (build.Config() && build.Config()->EditType == proto::BET_Road && rect.Width() > 0 && rect.Height() > 0) {
+    origin.X -= origin.X % rect.Width();
+    origin.Y -= origin.Y % rect.Height();
+  }
+  return origin;
 }
 
 void CastleGate::OnClickFog(Node& fog) {

@@ -9,7 +9,7 @@ void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
 bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
-bool CastleGate::OnTapEditing(const Gesture&) { return Unbuilt<bool>(); }
+bool CastleGate::ConstructRoadDrag(const Gesture&, int) { return Unbuilt<bool>(); }
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::ShowDrawBuildingGrid(const proto::PVector2&, CastleBuildingView&) { Unbuilt(); }
