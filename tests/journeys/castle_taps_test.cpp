@@ -8,11 +8,13 @@
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
+#include "game/castle/windows/ui_building_function.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/recruit_rows.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/sim/elements/character.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -209,6 +211,33 @@ TEST_F(CastleTaps, ATalkWithoutAStageIsRefusedAndTheNextOneIsTriedAgain) {
                                                        testing::HasSubstr("talkScene is null")));
     EXPECT_FALSE(Gate().ShowRiskerEvent);
   }
+}
+
+TEST_F(CastleTaps, ALiftedDecorationCanBePackedUpAloneOrWithAllOfItsKind) {
+  server.Seed("ada").Building(kLantern);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> lantern = Views().GetBuildingByIdAndIndex(kLantern, 0);
+  Gate().CameraControllor()->SetLookAt(lantern->WorldCenter());
+  StepSeconds(2);
+  PressAt(OnScreen(lantern->WorldCenter()));
+  StepSeconds(1);
+  Release();
+  player.WaitFor("UIBuildingFunction/ContentItem_0004");
+  std::vector<std::string> keys;
+  for (const Function& entry : UUIManager::S().GetUIWindow<UIBuildingFunction>()->Entries()) keys.push_back(entry.key);
+  EXPECT_THAT(keys, testing::ElementsAre("Icon_shouAll", "Icon_shou", "Icon_zhuan", "Icon_Cuo", "Icon_Dui"));
+  player.Screenshot("castle_ring_pack_up");
+
+  player.Tap("UIBuildingFunction/ContentItem_0000");
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Pack up every Lantern into your stock?");
+  player.Tap("UUIMessageBox/Bt_Cancel");
+  EXPECT_TRUE(server.Requests<proto::C2S_PackUpBuild>().empty());
+
+  player.Tap("UIBuildingFunction/ContentItem_0001");
+  log.TakeErrors();
+  ASSERT_EQ(server.Requests<proto::C2S_PackUpBuild>().size(), 1);
+  EXPECT_EQ(server.Requests<proto::C2S_PackUpBuild>()[0].build_id(), lantern->BuildID());
+  EXPECT_FALSE(server.Requests<proto::C2S_PackUpBuild>()[0].is_multi());
 }
 
 }  // namespace
