@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"
@@ -105,7 +107,17 @@ TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
 
 TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   constexpr int32_t kCoat = 1011, kHat = 1012, kTool = 1013;
-  server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Item(kTool, 1);
+  server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Item(kTool, 1).With([&](server::Context& context) {
+    for (proto::Item& item : *context.player.mutable_role()->mutable_items()) {
+      if (item.type() != kTool) continue;
+      proto::EquipmentInfo& made = *item.mutable_equipment_info();
+      made.set_equipment_id(item.id());
+      made.set_config_id(kTool);
+      proto::RiskerPropertyValue& property = *made.add_properties();
+      property.set_type(proto::CookProduction);
+      property.set_value(12);
+    }
+  });
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");
   const auto shown = [&] {
@@ -122,6 +134,10 @@ TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   player.Tap("UIWarehouse/EquipWeapon");
   EXPECT_EQ(shown(), 1);
   player.Screenshot("warehouse_weapons");
+  player.Tap("UIWarehouse/warehouse_0000");
+  player.WaitFor("UUIWarehouseItemTip/TextJob");
+  EXPECT_THAT(player.TextsOf("UUIWarehouseItemTip/Properties"), testing::Contains(testing::EndsWith(" +12")));
+  player.Screenshot("warehouse_equipment_tip");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/config/tables/story_rows.h"
+#include "game/data/models/equip_data.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"
@@ -84,6 +85,7 @@ void UUIWarehouseItemTip::Init() {
   if (!item_) return;
   item_cfg_ = item_->Config;
   InitItemText();
+  InitEquipGroup();
   InitButton();
   ShowSell(false);
 }
@@ -111,6 +113,47 @@ void UUIWarehouseItemTip::InitItemText() {
   if (item.Type == proto::IT_EQUIPMAP && PlayerDataManager::S().HadLearnEquipMap(item.Function)) {
     warning_->SetActive(true);
     SetWord(warning_text_, "UI_Building_EquipMap_Learnt_Tip");
+  }
+}
+
+// For equipment: who may wear it, who made it, its properties in their stored order, and its suit.
+void UUIWarehouseItemTip::InitEquipGroup() {
+  const auto equip = FindRow<row::Equip>(item_->Type());
+  const bool is_equipment = equip && item_->Item.has_equipment_info();
+  equip_group_->SetActive(is_equipment);
+  if (!is_equipment) return;
+  const EquipData data(item_->Item);
+  UITools::SetProfessionGroup(job_title_, job_, *equip);
+  sign_line_->SetActive(!item_->Item.equipment_info().sign_name().empty());
+  UITools::SetEquipSignName(sign_, item_->Item.equipment_info());
+  std::optional<std::string> suit_name;
+  const auto lines = UITools::GetEquipEffStar(false, data, suit_name, 0).value_or(std::vector<buffLogicData>());
+  properties_.SetCount(static_cast<int>(lines.size()));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const buffLogicData& line = lines[i];
+    SetText(properties_[static_cast<int>(i)].text,
+            fmt::format("{} {}{}", ConfigMgrHelp::GetRiskerPropertyName(proto::RiskerPropertyType(line.id)),
+                        line.value >= 0 ? "+" : "", line.value));
+  }
+  const auto suit = UITools::GetEquipEffStar(true, data, suit_name, 0);
+  const bool has_suit = suit && suit_name;
+  suit_title_->GetNode().SetActive(has_suit);
+  suit_parts_->GetNode().SetActive(has_suit);
+  suit_effects_.SetCount(has_suit ? static_cast<int>(suit->size()) : 0);
+  if (!has_suit) return;
+  SetText(suit_title_, *suit_name);
+  std::string parts;
+  for (const SuitPartNameParam& part : UITools::GetSuitPartNames(data).value_or(std::vector<SuitPartNameParam>())) {
+    if (!parts.empty()) parts += "  ";
+    parts += fmt::format("<color={}>{}</color>", part.state == 0 ? "#7CCB58" : "#A08C74", part.partName);
+  }
+  SetText(suit_parts_, parts);
+  for (size_t i = 0; i < suit->size(); ++i) {
+    const buffLogicData& effect = (*suit)[i];
+    const std::string text =
+        fmt::format("{} {}", ConfigMgrHelp::GetRiskerPropertyName(proto::RiskerPropertyType(effect.id)), effect.value);
+    SetText(suit_effects_[static_cast<int>(i)].text,
+            effect.isShowSuitAddPro ? text : fmt::format("<color=#A08C74>{} ({})</color>", text, effect.suitCountNeed));
   }
 }
 

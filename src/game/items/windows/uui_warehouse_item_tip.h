@@ -30,6 +30,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
  private:
   void Init();
   void InitItemText();
+  void InitEquipGroup();
   void InitButton();
   void ShowSell(bool open);
   void SetSellNum(int64_t wanted);
@@ -58,6 +59,15 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
     int key = 0;
   };
   UITableManager<KeyRow> keys_{this, "Keyboard"};
+
+  struct LineRow : UITableItem {
+    Control<Text> text{this, "."};
+  };
+  Control<Node> equip_group_{this, "EquipGroup"}, sign_line_{this, "SignLine"};
+  Control<Text> job_title_{this, "TextJobTitle"}, job_{this, "TextJob"}, sign_{this, "TextSign"};
+  Control<Text> suit_title_{this, "TextSuitTitle"}, suit_parts_{this, "TextSuitParts"};
+  UITableManager<LineRow> properties_{this, "Properties"};
+  UITableManager<LineRow> suit_effects_{this, "SuitEffects"};
 
   Shared<ItemData> item_;
   WarehouseTipType type_ = WarehouseTipType::EMain;
