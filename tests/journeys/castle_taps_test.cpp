@@ -6,6 +6,7 @@
 #include "game/castle/main_screen/risker_talk_value.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
 #include "game/castle/windows/ui_building_function.h"
@@ -238,6 +239,34 @@ TEST_F(CastleTaps, ALiftedDecorationCanBePackedUpAloneOrWithAllOfItsKind) {
   ASSERT_EQ(server.Requests<proto::C2S_PackUpBuild>().size(), 1);
   EXPECT_EQ(server.Requests<proto::C2S_PackUpBuild>()[0].build_id(), lantern->BuildID());
   EXPECT_FALSE(server.Requests<proto::C2S_PackUpBuild>()[0].is_multi());
+}
+
+TEST_F(CastleTaps, AnAdventurerOfTheCastleIsFollowedByTheCamera) {
+  player.EnterCastle("ada");
+  const Ref<CastleRiskerView> someone = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+      [](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && !view.IsInBuilding(); });
+  ASSERT_TRUE(someone);
+  Gate().TraceRisker(someone->Id());
+  StepSeconds(1);
+  EXPECT_EQ(Gate().CameraControllor()->Target(), someone->GetBone(BoneType::BODY));
+  EXPECT_LE(Gate().CameraControllor()->TargetDistance, 18);
+  Gate().TraceRisker(-5);
+  EXPECT_EQ(Gate().CameraControllor()->Target(), someone->GetBone(BoneType::BODY)) << "nobody of that id";
+}
+
+TEST_F(CastleTaps, AHouseOffersItsRoomsAndAWarehouseItsStock) {
+  player.EnterCastle("ada");
+  std::vector<Function> entries;
+  Gate().ShowBuildingFunction(*Views().GetBuildingByIdAndIndex(kHouse, 0), entries);
+  ASSERT_EQ(entries.size(), 1);
+  entries[0].action(true, *UUIManager::S().TryToCreateWindow<UIBuildingFunction>());
+  player.WaitFor("UIRooms");
+  EXPECT_EQ(server.Requests<proto::C2S_QueryRiskerRest>().size(), 1);
+
+  entries.clear();
+  Gate().ShowBuildingFunction(*Views().GetBuildingByIdAndIndex(kWarehouse, 0), entries);
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0].key, "Icon_zhuan");
 }
 
 }  // namespace

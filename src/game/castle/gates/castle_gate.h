@@ -20,6 +20,7 @@ namespace game {
 
 class AreaGroundInspector;
 class LongPressSequence;
+struct Function;
 class UIBuildingFunction;
 class BuildingInfoData;
 class CastleBuildingView;
@@ -155,6 +156,7 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void OnTapRegion(Ref<CastleRegionView> region);
   void ShowUIBuilding();
   void ShowUIBuildingView(CastleBuildingView& build);
+  void ShowBuildingFunction(CastleBuildingView& build, std::vector<Function>& list);
 
   // While the player walks or visits, taps go to these.
   Signal<CharacterView&> TapRisker;

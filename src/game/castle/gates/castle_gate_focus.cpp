@@ -3,8 +3,10 @@
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/character_view.h"
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
@@ -12,8 +14,14 @@
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/system_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/ext/text_parsing.h"
+#include "game/core/text/text_utility.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_message_box.h"
 
 namespace game {
 namespace {
@@ -77,6 +85,35 @@ void CastleGate::UnRotateNPC(Ref<NPCView> npc) {
   turn->UnRotate([turn] {
     if (turn) turn->Destroy();
   });
+}
+
+// Across scenes when the adventurer is elsewhere: back to the castle at once, to a map once the player agrees.
+void CastleGate::TraceRisker(int64_t risker_id) {
+  const Shared<RiskerInfoData> record = PlayerDataManager::S().GetRiskerInfoById(risker_id);
+  if (!record) return;
+  UAppliaction& root = UAppliaction::S();
+  const int32_t scene = record->Info().scene_id();
+  if (root.IsSameScene(scene)) return TraceRiskerInSameScene(risker_id);
+  if (scene < 1) {
+    UUIManager::S().HideAllWindow();
+    root.GoToCastle(root.MyRaceType);
+    return;
+  }
+  const Ptr<const row::MapData> map = FindRow<row::MapData>(scene);
+  UUIMessageBox::ShowConfirmBox(
+      TextUtility::Format(root.Item("UI_RiskerTrack_Desc"), map ? root.Item(map->MapName) : ""),
+      root.Item("UI_MessageBox_BtnSureText_AssetsNotEnough"),
+      [scene, risker_id] {
+        UAppliaction::S().GoToMap(scene, [risker_id](OutLandGate& gate) { gate.LookAtRisker(risker_id); });
+      },
+      root.Item("UI_MessageBox_BtnCancel"));
+}
+
+void CastleGate::TraceRiskerInSameScene(int64_t risker_id) {
+  const Ref<CastleRiskerView> view = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+      [&](const CastleRiskerView& each) { return each.CampType == proto::CT_Risker && each.Id() == risker_id; });
+  if (!view) return;
+  MoveCameraToRisker(*view);
 }
 
 Ref<CastleCameraControllor> CastleGate::LookAt(Vec3 position, float distance) {

@@ -9,6 +9,7 @@
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/tips/character_tips.h"
 #include "game/castle/tips/click_unlock_tips.h"
 #include "game/castle/views/castle_region_view.h"
@@ -36,6 +37,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
+#include "game/items/windows/ui_warehouse.h"
+#include "game/net/call.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
@@ -55,6 +58,7 @@ constexpr std::string_view kNoDefaultTalk = "-1";
 constexpr float kDefaultTalkSeconds = 2;
 constexpr std::string_view kFogPrefix = "miwu_";
 constexpr int kRoadEditor = 0, kDecorationEditor = 1;
+constexpr std::string_view kWarehouseKey = "Icon_zhuan";
 
 void Mark(const Ref<VisableElementView>& view, bool selected) {
   if (const auto building = view.As<CastleBuildingView>()) building->IsSelected = selected;
@@ -268,6 +272,40 @@ void CastleGate::OpenBuilt(CastleBuildingView& build, const BuildingInfoData& re
   }
   ShowUIBuildingView(build);
   FocusOnBuilding(build);
+}
+
+// What a building adds to the ring of buttons: its warehouse, or the rooms of a house.
+void CastleGate::ShowBuildingFunction(CastleBuildingView& build, std::vector<Function>& list) {
+  if (InVisiting()) return;
+  const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(build.BuildID());
+  if (!record) return;
+  if (record->HaveFunc(proto::BFT_Warehouse)) {
+    Function warehouse;
+    warehouse.key = kWarehouseKey;
+    warehouse.action = [](bool, UIBuildingFunction&) {
+      if (const auto window = UUIManager::S().TryToCreateWindow<UIWarehouse>())
+        window->ShowAsDialog(/*auto_close=*/true);
+    };
+    list.push_back(std::move(warehouse));
+  }
+  if (record->HaveFunc(proto::BFT_House)) {
+    Function rooms;
+    rooms.action = [id = record->ID()](bool, UIBuildingFunction&) {
+      proto::C2S_QueryRiskerRest request;
+      request.add_building_id(id);
+      Call(request, [id](const proto::S2C_QueryRiskerRest& reply) {
+        if (!IsOk(reply.code())) return;
+        PlayerDataManager& store = PlayerDataManager::S();
+        for (const proto::RiskerRestInfo& rest : reply.risker_rest_info()) store.UpdateRoomData(rest);
+        const Shared<BuildingInfoData> house = store.GetBuildingById(id);
+        const auto window = house ? UUIManager::S().TryToCreateWindow<UIRooms>() : nullptr;
+        if (!window) return;
+        window->SetRoomData(house);
+        window->ShowAsDialog(/*auto_close=*/true);
+      });
+    };
+    list.push_back(std::move(rooms));
+  }
 }
 
 // One tip serves every decoration that is tapped.

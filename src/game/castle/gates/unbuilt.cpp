@@ -13,8 +13,6 @@ bool CastleGate::ConstructRoadDrag(const Gesture&, int) { return Unbuilt<bool>()
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::ShowDrawBuildingGrid(const proto::PVector2&, CastleBuildingView&) { Unbuilt(); }
-void CastleGate::TraceRisker(int64_t) { Unbuilt(); }
-void CastleGate::TraceRiskerInSameScene(int64_t) { Unbuilt(); }
 Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bool) {
   return Unbuilt<Ref<CastleCameraControllor>>();
 }
