@@ -1,3 +1,4 @@
+#include "engine/input/gestures.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -267,6 +268,24 @@ TEST_F(CastleTaps, AHouseOffersItsRoomsAndAWarehouseItsStock) {
   Gate().ShowBuildingFunction(*Views().GetBuildingByIdAndIndex(kWarehouse, 0), entries);
   ASSERT_EQ(entries.size(), 1);
   EXPECT_EQ(entries[0].key, "Icon_zhuan");
+}
+
+TEST_F(CastleTaps, APressedAdventurerIsSelectedAndAHardPressBringsTheCameraClose) {
+  player.EnterCastle("ada");
+  const Ref<CastleRiskerView> someone = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+      [](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && !view.IsInBuilding(); });
+  ASSERT_TRUE(someone);
+  Gate().LookAt(someone->GetPosition(), kCloseBy);
+  Gate().CameraControllor()->SetRoationX(kFromAbove);
+  StepSeconds(2);
+  PressAt(OnScreen(someone->GetBone(BoneType::BODY)->Position()));
+  Step(3);
+  Release();
+  Step(2);
+  ASSERT_EQ(Gate().CurrentRiskerView(), someone);
+  Gate().On3DTouch(Gesture{});
+  EXPECT_EQ(Gate().CameraControllor()->Target(), someone->GetBone(BoneType::BODY));
+  EXPECT_FALSE(Gate().CurrentElementView());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
+#include "game/core/app/base_device.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -22,6 +23,7 @@
 #include "game/env/audio/sound_id.h"
 #include "game/net/call.h"
 #include "game/sim/castle_perception.h"
+#include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/windows/ui_maoshe.h"
@@ -241,7 +243,18 @@ void CastleGate::OnMoveBuilding(Ref<CastleBuildingView> build, const proto::S2C_
   build->DelayRefresh();
 }
 
-// Nothing to show yet for a hard press on the adventurer.
-void CastleGate::On3DTouch(const Gesture&) {}
+// A hard press on the selected adventurer: the camera comes close, and the adventurer notices.
+void CastleGate::On3DTouch(const Gesture&) {
+  const Ref<CastleRiskerView> risker = CurrentRiskerView();
+  if (!risker || (Simulater && Simulater->StateView && Simulater->StateView->CruiseType() != sim::CruiseType::NONE)) {
+    return;
+  }
+  MoveCameraToRisker(*risker);
+  if (risker->CampType != proto::CT_Risker) return SetCurrentElementView(nullptr);
+  BaseDevice::GetDevice().DoHapticFeedback(BaseDevice::FeedbackType::ImpactHeavy);
+  if (const Shared<sim::Character> element = risker->Char()) element->FireEvent(sim::RiskerEventType::D3Touch);
+  AudioMgr::S().PlaySound(SoundID::D3Touch_Risker);
+  SetCurrentElementView(nullptr);
+}
 
 }  // namespace game
