@@ -39,7 +39,7 @@ void PlatformServices::Deliver() {
   for (const auto& [name, text] : std::exchange(posted_, {})) message.Emit(name, text);
 }
 
-DesktopServices::DesktopServices(std::string_view account, std::string_view client_version) {
+DesktopServices::DesktopServices(std::string_view account, std::string_view client_version) : account_(account) {
   OnPhase(Phase::kInput).Connect(*this, [this] {
     if (Input::WasPressed(Key::kBack)) Post("QuitGame");
   });
@@ -50,9 +50,13 @@ DesktopServices::DesktopServices(std::string_view account, std::string_view clie
        fmt::format("{0}#{1}###{0}#{1}#{2}#{0}#{3}#{2}", kDesktopChannel, account, client_version, InstallId()));
 }
 
-// The desktop cannot sign in with a provider, so this always fails.
+// Signs in at once, and has the game tell its server; with no account there is nobody to sign in.
 void DesktopServices::BindAccount(std::string_view provider) {
-  Post("OnSuccessBindChange", fmt::format("1#{}#False", provider));
+  const auto named = provider_accounts.find(provider);
+  const std::string& account = named != provider_accounts.end() ? named->second : account_;
+  if (account.empty()) return Post("OnSuccessBindChange", fmt::format("1#{}#False", provider));
+  Post("SendSucceedToS", fmt::format("{}#{}", provider, account));
+  Post("OnSuccessBindChange", fmt::format("1#{}#True#{}", provider, account));
 }
 
 void DesktopServices::UnbindAccount(std::string_view provider) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,10 +59,16 @@ class DesktopServices : public PlatformServices {
 
   explicit DesktopServices(std::string_view account = {}, std::string_view client_version = {});
 
+  // The account that the desktop signs in with at a provider: by default the one of its own name.
+  std::map<std::string, std::string, std::less<>> provider_accounts;
+
   void BindAccount(std::string_view provider) override;
   void UnbindAccount(std::string_view provider) override;
   void RefuseDevice() override;
   void Restart() override;
+
+ private:
+  std::string account_;
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@ namespace server {
 namespace {
 
 void AnswerLogin(Context& context, const proto::C2S_Login&, proto::S2C_Login& reply) {
-  const Player& player = context.player;
+  Player& player = context.player;
+  player.set_last_login(context.now);
   reply.set_player_id(player.id());
   reply.set_session(fmt::format("{:016x}", context.random.Next()));
   reply.set_current_time(context.now);
@@ -53,6 +54,7 @@ proto::AccountInfo AccountInfoOf(const Player& player) {
   proto::AccountInfo info;
   info.set_login_token(kPlatformMark + player.account());
   info.set_role_name(player.role().name());
+  info.set_last_login_time(static_cast<int32_t>(player.last_login() / 1000));
   for (const proto::RoleProperty& property : player.role().properties()) {
     if (property.type() == proto::Level) info.set_level(static_cast<int32_t>(property.value()));
     if (property.type() == proto::EXP) info.set_exp(property.value());

@@ -6,6 +6,7 @@
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/constant_rows.h"
+#include "game/core/app/windows/ui_setting.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/social/roam/cruise_mgr.h"
@@ -54,7 +55,7 @@ void UICastle::InitModel() {
   OnClick(guide_talk_button_, [] {
     if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->FireEvent(CastleGateEvent::GuideOnClickFakeTalk);
   });
-  OnClick(settings_, [this] { OpenWindowNamed("UISetting"); });
+  OnClick(settings_, [] { UUIManager::S().TryToCreateWindow<UISetting>()->ShowAsNavigationWindow(); });
   OnClick(nav_, [this] { OnBtnNavClicked(); });
   OnClick(friends_, [this] { OpenFriendList(); });
   close_cruise_->clicked.Connect(*this, [this] { CloseCruisePanel(); });

@@ -1,3 +1,4 @@
+#include "engine/platform/preferences.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
@@ -5,6 +6,7 @@
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
+#include "game/core/app/windows/ui_notice_board.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/risker_info_data.h"
@@ -112,8 +114,12 @@ void UICastle::OpenFunctionByType(FunctionType type) {
     case FunctionType::eOrder:
       return OpenWindowNamed("UIOrderCommission");
     case FunctionType::eNotice:
-      OpenWindowNamed("UINoticeBoard");
-      return ActiveSelfObject(notice_board_, false);
+      UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
+      ActiveSelfObject(notice_board_, false);
+      if (const auto& notice = UINoticeBoard::cacheMsg()) {
+        Preferences::SetInt(fmt::format("{}ui_notice_board_id", player.PlayerID()), notice->notice_id());
+      }
+      return;
     case FunctionType::eActiveSevenDays:
       OpenWindowNamed("UIActivitySevenDays");
       player.curDayClickOverActiveSeven = true;

@@ -1,10 +1,12 @@
 #include "engine/base/text.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/story_rows.h"
+#include "game/core/app/windows/ui_notice_board.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/consts.h"
@@ -12,6 +14,7 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/guide/guide_runer.h"
+#include "game/net/call.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
@@ -283,6 +286,19 @@ void UICastle::ShowNoticeTip(const std::string& text) {
       notice.line->ShowNotice(text);
     }
   }
+}
+
+// The board's button stays while the server's notice is newer than the last one that this player opened.
+void UICastle::InitNoticeBoard() {
+  proto::C2S_QueryNotice request;
+  request.set_language_code(0);
+  Call(request, [screen = Ref(this)](const proto::S2C_QueryNotice& reply) {
+    UINoticeBoard::cacheMsg() = reply;
+    if (!screen || !screen->notice_board_->GetNode().IsSelfActive()) return;
+    const std::string key = fmt::format("{}ui_notice_board_id", PlayerDataManager::S().PlayerID());
+    const bool unread = !Preferences::Has(key) || reply.notice_id() > Preferences::GetInt(key);
+    ActiveSelfObject(screen->notice_board_, unread);
+  });
 }
 
 }  // namespace game

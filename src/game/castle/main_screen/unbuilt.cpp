@@ -8,7 +8,6 @@ namespace game {
 void UICastle::OpenWindowNamed(std::string_view) { Unbuilt(); }
 void UICastle::ShowLevelReport(const Shared<CommissionInfoData>&) { Unbuilt(); }
 int32_t UICastle::ExploreState(float&) { return Unbuilt<int32_t>(); }
-void UICastle::InitNoticeBoard() { Unbuilt(); }
 
 void UIPlayerInfo::OpenWindowNamed(std::string_view) { Unbuilt(); }
 void UIPlayerInfo::ShowCityLevelUp(int32_t, int32_t) { Unbuilt(); }

@@ -156,11 +156,15 @@ void SDKManager::Test_UnC2SBilingTaken(std::string_view channel_id) {
   });
 }
 
-void SDKManager::SendSucceedToS(std::string_view) {
-  if (bind_record_.empty()) return LogMalformedMessage("SendSucceedToS");
+// A platform that has just signed in with a provider may name the provider and the account; otherwise the bind
+// record names them.
+void SDKManager::SendSucceedToS(std::string_view text) {
+  const std::vector<std::string_view> signed_in = Split(text, '#');
+  const bool names_account = signed_in.size() == 2 && !signed_in[0].empty() && !signed_in[1].empty();
+  if (!names_account && bind_record_.empty()) return LogMalformedMessage("SendSucceedToS");
   proto::C2S_BindAccountCallback request;
-  request.set_channel_id(bind_record_[kCallbackChannel]);
-  request.set_token(DeviceID = bind_record_[kCallbackToken]);
+  request.set_channel_id(names_account ? std::string(signed_in[0]) : bind_record_[kCallbackChannel]);
+  request.set_token(DeviceID = names_account ? std::string(signed_in[1]) : bind_record_[kCallbackToken]);
   Call(request, ShowOtherCharacter);
 }
 

@@ -1,0 +1,52 @@
+#include "game/core/app/windows/ui_notice_board.h"
+
+#include "game/core/app/sdk_manager.h"
+#include "game/ui/ui_tools.h"
+
+namespace game {
+
+REGISTER_WINDOW(UINoticeBoard);
+
+std::optional<proto::S2C_QueryNotice>& UINoticeBoard::cacheMsg() {
+  return Global<std::optional<proto::S2C_QueryNotice>>();
+}
+
+void UINoticeBoard::InitModel() {
+  OnClick(close_, [this] { CloseBtnClick(); });
+  OnClick(ok_, [this] { CloseBtnClick(); });
+  SetWord(title_, "UI_Notice");
+  RebuildLayoutNow(title_->GetNode());
+  noticeList = {notice_->GetNode()};
+  SetWord(tag_name_, "UI_NoticeEvent");
+  SetWord(ok_text_, "UI_Cruise_Confirm");
+  SetData();
+  OnClick(first_picture_, [] { SDKManager::S().OpenUrl(); });
+  OnClick(second_picture_, [] { SDKManager::S().OpenUrl2(); });
+}
+
+void UINoticeBoard::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  UITools::SetTopInfoStyle(TopInfoStyle::None);
+  OpenUIPanelAnim(panel_);
+}
+
+// A part with no text of its own shows an empty text under its title.
+void UINoticeBoard::SetData() {
+  const auto& notice = cacheMsg();
+  if (!notice) return;
+  const int parts = notice->title_size();
+  while (std::ssize(noticeList) < parts) {
+    const Ref<Node> row = noticeList.front()->Clone(content_->GetNode());
+    row->SetLocalScale(Vec3(1));
+    noticeList.push_back(row);
+  }
+  for (int i = 0; i < parts; ++i) {
+    SetWord(game::FindChild<Text>(noticeList[i], "TagName"), notice->title(i));
+    const Ref<Text> body = game::FindChild<Text>(noticeList[i], "TxtDesc");
+    i < notice->notice_size() ? SetWord(body, notice->notice(i)) : SetText(body, "");
+  }
+}
+
+void UINoticeBoard::CloseBtnClick() { HideWindow(); }
+
+}  // namespace game

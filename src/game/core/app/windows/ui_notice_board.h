@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/net/wire/schema.h"
+#include "game/ui/window.h"
+
+namespace game {
+
+// The server's current notice: a title and a text for each of its parts, and two pictures that open pages.
+class UINoticeBoard : public UUIAutoGenWindow {
+ public:
+  // The last notice that the server sent, or none.
+  static std::optional<proto::S2C_QueryNotice>& cacheMsg();
+
+  void SetData();
+  void CloseBtnClick();
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+
+ private:
+  Control<UiRect> safe_panel_{this, "SafePanel"};
+  Control<Image> panel_{this, "Panel"};
+  Control<Button> close_{this, "Close"};
+  Control<Text> title_{this, "TextName"};
+  Control<Button> ok_{this, "Bt_OK"};
+  Control<Text> ok_text_{this, "BtnText"};
+  Control<UiRect> content_{this, "Content"};
+  Control<Text> tag_name_{this, "TagName0"};
+  Control<Button> first_picture_{this, "Pic1"};
+  Control<Button> second_picture_{this, "Pic2"};
+  Control<UiRect> notice_{this, "NoticeRoot"};
+  std::vector<Ref<Node>> noticeList;
+};
+
+}  // namespace game

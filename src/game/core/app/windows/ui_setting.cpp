@@ -1,0 +1,114 @@
+#include "game/core/app/windows/ui_setting.h"
+
+#include "engine/platform/preferences.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/main_screen/ui_castle.h"
+#include "game/core/app/sdk_manager.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/app/windows/ui_notice_board.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/windows/uui_message_box.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kBackgroundAtHome{700, 256}, kPanelAtHome{724, 337};
+constexpr Vec2 kBackgroundOverseas{700, 353}, kPanelOverseas{724, 426};
+
+// The lines of the last settings window that was made, which the platform's results reach without a window.
+struct BindingLines {
+  Ref<Text> facebook, google;
+};
+BindingLines& Lines() { return Global<BindingLines>(); }
+
+std::string_view ViewTextKey() {
+  const auto camera = CastleCameraControllor::CurrentControllor();
+  return camera && camera->CameraType() == CameraViewType::Camera2D ? "UI_Setting_ViewBtn1" : "UI_Setting_ViewBtn2";
+}
+
+bool IsBound(PlatForm platform) { return SDKManager::S().Platform_id.contains(EnumName(platform)); }
+
+}  // namespace
+
+REGISTER_WINDOW(UISetting);
+
+void UISetting::InitModel() {
+  OnClick(close_, [this] { CloseWindow(); });
+  SetWord(title_, "UI_Setting_Title");
+  RebuildLayoutNow(title_->GetNode());
+  ShowViewText();
+  SetWord(view_back_text_, "UI_Setting_ViewBack");
+  SetWord(language_text_, "UI_Setting_LanBtn");
+  SetWord(language_back_text_, "UI_Setting_LanBack");
+  SetWord(notice_text_, "UI_Setting_Notice");
+  SetWord(help_text_, "UI_Setting_Help");
+  OnClick(notice_, [this] { NoticeBoard(); });
+  OnClick(view_, [this] { ChangeView(); });
+  OnClick(language_, [this] { ChangeLanguage(); });
+  OnClick(help_, [this] { OpenUrl(); });
+  OnClick(google_, [this] { BindGoogle(); });
+  OnClick(facebook_, [this] { BindFacebook(); });
+
+  const bool overseas = SDKManager::IsOverseas;
+  ActiveSelfObject(google_, overseas);
+  ActiveSelfObject(facebook_, overseas);
+  common_bg_->SetSize(overseas ? kBackgroundOverseas : kBackgroundAtHome);
+  panel_setting_->SetSize(overseas ? kPanelOverseas : kPanelAtHome);
+
+  Lines() = {facebook_text_, google_text_};
+  ChangeBlind(EnumName(PlatForm::googleplus), IsBound(PlatForm::googleplus), SDKManager::kBindResult);
+  ChangeBlind(EnumName(PlatForm::facebook), IsBound(PlatForm::facebook), SDKManager::kBindResult);
+  OpenUIPanelAnim(safe_panel_);
+}
+
+void UISetting::CloseWindow() { HideWindow(); }
+
+void UISetting::ShowViewText() { SetWord(view_text_, ViewTextKey()); }
+
+void UISetting::ChangeView() {
+  if (const auto camera = CastleCameraControllor::CurrentControllor()) camera->ChangeCameraView();
+  UICastle::RefreshCameraBtnStatus(true);
+  ShowViewText();
+}
+
+void UISetting::ChangeLanguage() {
+  UAppliaction& root = UAppliaction::S();
+  UUIMessageBox::ShowConfirmBox(
+      root.Item("UI_Setting_LanConfirm"), root.Item("UI_MessageBox_BtnSureText_AssetsNotEnough"),
+      [] {
+        const bool english = UAppliaction::GetKey(UAppliaction::kLanguageCodeKey) == "en";
+        UAppliaction::SetKey(UAppliaction::kLanguageCodeKey, english ? "zh" : "en");
+        UAppliaction::Save();
+        SDKManager::S().ReLoadGame();
+      },
+      root.Item("UI_MessageBox_BtnCancel"));
+}
+
+void UISetting::RestartGame() { SDKManager::S().ReLoadGame(); }
+
+void UISetting::NoticeBoard() {
+  UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
+  if (const auto& notice = UINoticeBoard::cacheMsg()) {
+    Preferences::SetInt(fmt::format("{}ui_notice_board_id", PlayerDataManager::S().PlayerID()), notice->notice_id());
+  }
+}
+
+void UISetting::OpenUrl() { SDKManager::S().OpenUrl(); }
+void UISetting::BindFacebook() { SDKManager::S().ToAndroidBindPlatform(PlatForm::facebook); }
+void UISetting::BindGoogle() { SDKManager::S().ToAndroidBindPlatform(PlatForm::googleplus); }
+
+void UISetting::ChangeBlind(std::string_view platform, bool is_bound, int type) {
+  const bool bound = type == SDKManager::kBindResult ? is_bound : !is_bound;
+  if (EqualsIgnoringCase(platform, EnumName(PlatForm::googleplus))) {
+    ChangeText(Lines().google, bound);
+  } else if (EqualsIgnoringCase(platform, EnumName(PlatForm::facebook))) {
+    ChangeText(Lines().facebook, bound);
+  }
+}
+
+void UISetting::ChangeText(Ref<Text> text, bool is_bound) {
+  if (text) SetWord(text, is_bound ? "UI_Setting_Con" : "UI_Setting_Discon");
+}
+
+}  // namespace game

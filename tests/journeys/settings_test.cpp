@@ -1,0 +1,133 @@
+#include "engine/platform/app.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/preferences.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/core/app/sdk_manager.h"
+#include "game/data/player_data_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+using Settings = Journey;
+
+CameraViewType CameraType() { return CastleCameraControllor::CurrentControllor()->CameraType(); }
+
+DesktopServices& Desktop() { return static_cast<DesktopServices&>(PlatformServices::Current()); }
+
+TEST_F(Settings, ChangeTheCameraViewAndTheLanguageAndBothHoldAfterARestart) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Bt_Setting");
+  player.WaitFor("UISetting/viewBtn");
+  player.Screenshot("settings");
+  const CameraViewType before = CameraType();
+  const std::string view_text = player.Text("UISetting/viewText");
+  player.Tap("UISetting/viewBtn");
+  EXPECT_NE(CameraType(), before);
+  EXPECT_NE(player.Text("UISetting/viewText"), view_text);
+
+  player.Tap("UISetting/lanBtn");
+  player.Tap("UUIMessageBox/Bt_Cancel");
+  EXPECT_FALSE(App::WantsToRestart());
+  player.Tap("UISetting/lanBtn");
+  player.Tap("UUIMessageBox/Bt_OK");
+  EXPECT_TRUE(App::WantsToRestart());
+
+  player.Restart();
+  EXPECT_EQ(Root().Language, "zh");
+  EXPECT_NE(CameraType(), before);
+  player.Tap("UICastle/Bt_Setting");
+  EXPECT_EQ(player.Text("UISetting/TextName"), "设置");
+  player.Screenshot("settings_zh");
+  player.Tap("UISetting/lanBtn");
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.Restart();
+  EXPECT_EQ(Root().Language, "en");
+}
+
+TEST_F(Settings, AnAccountIsBoundAndUnbound) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Bt_Setting");
+  EXPECT_EQ(player.Text("UISetting/faceText"), "Not linked");
+  player.Tap("UISetting/faceBtn");
+  player.WaitForText("The account is linked.");
+  player.Tap("UUIMessageBox/Bt_OK");
+  EXPECT_EQ(player.Text("UISetting/faceText"), "Linked");
+  EXPECT_EQ(player.Text("UISetting/googleText"), "Not linked");
+  ASSERT_EQ(server.GetPlayer("ada").bindings_size(), 1);
+  EXPECT_EQ(server.GetPlayer("ada").bindings(0).platform(), "facebook");
+
+  player.Restart();
+  EXPECT_TRUE(SDKManager::S().Platform_id.contains("facebook"));
+  player.Tap("UICastle/Bt_Setting");
+  EXPECT_EQ(player.Text("UISetting/faceText"), "Linked");
+  player.Tap("UISetting/faceBtn");
+  player.WaitForText("The account is no longer linked.");
+  player.Tap("UUIMessageBox/Bt_OK");
+  EXPECT_EQ(player.Text("UISetting/faceText"), "Not linked");
+  EXPECT_EQ(server.GetPlayer("ada").bindings_size(), 0);
+}
+
+TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
+  server.Seed("ada").Level(3);
+  player.EnterCastle("bob");
+  Desktop().provider_accounts["facebook"] = "ada";
+  player.Tap("UICastle/Bt_Setting");
+  player.Tap("UISetting/faceBtn");
+  player.WaitFor("UUISDKLanding/CharacterInfo");
+  player.Tap("UUIMessageBox/Bt_OK");
+  EXPECT_EQ(player.Text("UUISDKLanding/namethis"), PlayerDataManager::S().GetLeadName());
+  EXPECT_EQ(player.Text("UUISDKLanding/text2this"), "Game in progress");
+  EXPECT_EQ(player.Text("UUISDKLanding/namethat"), server.GetPlayer("ada").role().name());
+  EXPECT_EQ(player.Text("UUISDKLanding/lv1"), "3");
+  EXPECT_THAT(player.Text("UUISDKLanding/text2that"), HasSubstr("Last played"));
+  player.Screenshot("landing_two_characters");
+
+  player.Tap("UUISDKLanding/chosserthis");
+  player.Tap("UUISDKLanding/closeSecondComfirm");
+  player.Tap("UUISDKLanding/chosserthat");
+  EXPECT_THAT(player.Text("UUISDKLanding/titlesecondconfirm"), HasSubstr(server.GetPlayer("ada").role().name()));
+  player.TypeInto("UUISDKLanding/InputField", "confirm ");
+  player.Tap("UUISDKLanding/chosser");
+  player.WaitForText("Type the word confirm first.");
+  EXPECT_FALSE(App::WantsToRestart());
+  player.TypeInto("UUISDKLanding/InputField", "Confirm");
+  player.Screenshot("landing_confirm");
+  player.Tap("UUISDKLanding/chosser");
+  EXPECT_TRUE(App::WantsToRestart());
+  EXPECT_EQ(Preferences::GetText(SDKManager::kChosenTokenKey), "!ada");
+  log.TakeErrors();
+
+  player.Restart();
+  EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("ada").id());
+}
+
+TEST_F(Settings, AnUnreadNoticeShowsItsButtonUntilItIsOpened) {
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/Notice");
+  player.Tap("UICastle/Notice");
+  player.WaitFor("UINoticeBoard/Content");
+  EXPECT_EQ(player.Text("UINoticeBoard/Content/NoticeRoot/TagName"), "The harvest fair");
+  EXPECT_EQ(player.Find("UINoticeBoard/Content").ChildCount(), 2);
+  player.Screenshot("notice_board");
+  player.Tap("UINoticeBoard/Bt_OK");
+  EXPECT_FALSE(player.IsShown("UICastle/Notice"));
+
+  player.Restart();
+  EXPECT_FALSE(player.IsShown("UICastle/Notice"));
+
+  proto::S2C_QueryNotice newer;
+  newer.add_title("UI_Notice_Title_Shore");
+  newer.set_notice_id(2);
+  server.AnswerNext<proto::C2S_QueryNotice>(newer);
+  player.Restart();
+  player.WaitFor("UICastle/Notice");
+  player.Tap("UICastle/Notice");
+  EXPECT_EQ(player.Text("UINoticeBoard/Content/NoticeRoot/TagName"), "The dream beach");
+  EXPECT_EQ(player.Text("UINoticeBoard/Content/NoticeRoot/TxtDesc"), "");
+}
+
+}  // namespace
+}  // namespace test
