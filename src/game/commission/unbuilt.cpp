@@ -3,6 +3,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/explore_box_controller.h"
+#include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
@@ -15,6 +16,8 @@ Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) con
 Vec3 CommissionInfoData::GetStandPos(int64_t) const { return Unbuilt<Vec3>(); }
 
 void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
+void ExploreBoxController::OnTap(ExploreBoxView&) { Unbuilt(); }
+void ExplorePointView::OnTap() { Unbuilt(); }
 
 Vec3 CommissionInfoData::GetCommissionTracePoint() const { return Unbuilt<Vec3>(); }
 void UIExploreMode::OnExplorePointByPointID(int32_t, bool) { Unbuilt(); }

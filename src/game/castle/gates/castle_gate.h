@@ -53,6 +53,11 @@ enum class CastleDragType {
   VidozUnLockLineEnd
 };
 
+// Pans the camera of a map with a one-finger drag, gliding on when the drag is let go in motion.
+void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag);
+// Whether a townsperson's line is one to be said: "-1" marks none.
+bool SpeaksDefaultTalk(std::string_view talk);
+
 // The castle: the player's own, or the one being visited. Each entry makes a new gate. Each of its jobs has a
 // castle_gate_*.cpp of its own.
 class CastleGate : public SceneGate, public ai::IAIDebuger {

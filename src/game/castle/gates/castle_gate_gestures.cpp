@@ -32,6 +32,8 @@ bool IsOnScreen(Vec2 place) {
 // The ground follows the finger, so the camera goes the other way.
 Vec3 PanFor(Vec2 move) { return {-move.x, 0, -move.y}; }
 
+}  // namespace
+
 void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag) {
   if (!IsOnScreen(drag.position)) return;
   const bool is_ending = drag.phase == Gesture::Phase::kEnded;
@@ -43,8 +45,6 @@ void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag) {
   }
   camera.MoveOffset(offset, is_ending);
 }
-
-}  // namespace
 
 void CastleGate::OnDrag(const Gesture& gesture) {
   const Ref<CastleCameraControllor> camera = CameraControllor();

@@ -1,25 +1,59 @@
 #pragma once
 
+#include "engine/audio/audio.h"
+#include "game/castle/gates/scene_gate.h"
 #include "game/config/tables/rows_fwd.h"
-#include "game/core/app/u_gate.h"
 
 namespace game {
 
+class CastleCameraControllor;
+class CastleRiskerView;
+class CharacterView;
+class NPCView;
 class SpawnData;
+class VisableElementView;
 
-// A map outside the castle.
-class OutLandGate : public UGate {
+// A map outside the castle, where the adventurers sent there, its monsters, its townspeople and the explore mode's
+// objects live in a simulation of their own. It is made anew for every visit.
+class OutLandGate : public SceneGate {
  public:
   explicit OutLandGate(int32_t map_id);
-
-  Ptr<const row::MapData> Config;
-  std::function<void(OutLandGate&)> OnLoadCompleted;
+  ~OutLandGate() override;
 
   void JoinGate() override;
   void ExitGate() override;
   void Tick() override;
+  bool InitCompleted() const override { return initCompleted; }
+
+  void OnDrag(const Gesture& gesture) override;
+  void OnPinch(const Gesture& gesture) override;
+  void OnPinchEnd() override;
+  void OnTap(const Gesture& gesture) override;
+  void OnTwist(const Gesture& gesture) override;
+  void OnTwoFingerDrag(const Gesture& gesture) override;
+  void OnPress(const Gesture& gesture) override;
+  void On3DTouch(const Gesture& gesture) override;
+
+  void OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click = {});
+  void OnTapRisker(CharacterView& character);
   void LookAtRisker(int64_t risker_id);
+  static Ref<CastleCameraControllor> CameraControllor();
+
+  // Called once, with the gate, when the map is ready.
+  std::function<void(OutLandGate&)> OnLoadCompleted;
+  bool initCompleted = false;
+  SoundHandle ambientSound;
+  Ptr<const row::MapData> Config;
   Ref<SpawnData> spawnData;
+
+ private:
+  static Coroutine InitState(Ref<OutLandGate> gate);
+  Coroutine SpawnStoredMonsters();
+  void MoveCameraToRisker(CharacterView& character);
+  void TurnTowardCamera(NPCView& npc);
+
+  Ref<VisableElementView> lastPointView;
+  CoroutineHandle init_state_;
 };
 
 }  // namespace game

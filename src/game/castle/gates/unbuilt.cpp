@@ -1,11 +1,8 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/gates/out_land_gate.h"
 
 namespace game {
-
-void OutLandGate::LookAtRisker(int64_t) { Unbuilt(); }
 
 bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
@@ -19,10 +16,5 @@ Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bo
 
 void CastleGate::CancelConstructRoad(int) { Unbuilt(); }
 void CastleGate::ClearConstructRoadData() { Unbuilt(); }
-
-void OutLandGate::JoinGate() { Unbuilt(); }
-void OutLandGate::ExitGate() { Unbuilt(); }
-void OutLandGate::Tick() { Unbuilt(); }
-OutLandGate::OutLandGate(int32_t) { Unbuilt(); }
 
 }  // namespace game

@@ -23,6 +23,10 @@ namespace game {
 class BuildingInfoData;
 class BuildingInspector;
 class CastleRiskerView;
+class ExploreBoxController;
+class ExploreBoxView;
+class ExploreBuildingView;
+class ExplorePointView;
 class CharacterView;
 class NPCView;
 
@@ -114,6 +118,22 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
   // These two throw for a point without gather points, and for an unknown mountain.
   Ref<sim::ICollectionElement> CreateCollectionView(const proto::CollectionPoint& point) override;
   Ref<sim::IMineralMountainElement> CreateMineralMountainView(int32_t mineral_mountain_id) override;
+
+  // The explore mode's points, the lines between them, its reward boxes and its buildings.
+
+  static constexpr std::string_view EXPLORE_BUILDING = "ExploreBuilding", EXPLORE_BOX = "ExploreBox",
+                                    EXPLORE_POINT = "ExplorePoint", EXPLORE_LINE = "lineManager";
+  Ref<ExplorePointView> CreateExplorePoint(Vec3 position, int32_t id, bool is_boss);
+  Ref<ExploreBoxView> CreateExploreBox(Vec3 position, int32_t id, Ref<ExploreBoxController> controller);
+  Ref<ExploreBuildingView> CreateExploreBuilding(Vec3 position, int32_t id, std::string_view resource, Quat rotation);
+  // A line between each two points that follow one another.
+  void CreateLineObj(std::span<const Vec3> positions, int32_t spilt = 0);
+  void createOneLine(std::array<Vec3, 2> positions);
+  // Also the lines, which share the points' root.
+  void HideExplorePoint();
+  void HideBoxs();
+  // A second later, so that its opening is seen.
+  void DestoryBox(ExploreBoxView& view);
 
   // The bridgehead's lock, if the scene has handed one over.
   static Ref<Node>& QiaoTouJieSuo();

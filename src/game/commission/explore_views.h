@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/castle/views/visable_element_view.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace game {
+
+class ExploreBoxController;
+
+// The marker of one point of a map that is there to be explored.
+class ExplorePointView : public VisableElementView {
+ public:
+  // Shows the button of a boss point or of an ordinary one.
+  void Init(bool is_boss);
+  void OnTap();
+  bool IsBoss() const { return _isBoss; }
+
+  int32_t pointId = 0;
+  Ref<BoxCollider> Box;
+
+ private:
+  bool _isBoss = false;
+};
+
+// A reward box that stands at a point whose fog has lifted.
+class ExploreBoxView : public VisableElementView {
+ public:
+  Ref<ExploreBoxController> controller;
+  int32_t pointId = 0;
+  Ref<BoxCollider> Box;
+};
+
+// A building that an exploration has put on the map.
+class ExploreBuildingView : public VisableElementView {
+ public:
+  int32_t pointId = 0;
+};
+
+}  // namespace game

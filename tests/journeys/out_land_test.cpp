@@ -1,0 +1,87 @@
+#include "engine/render/line_renderer.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
+#include "game/castle/grid/castle_area_inspector.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "game/commission/explore_views.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/ui/ext/nodes.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using OutLand = Journey;
+
+constexpr int32_t kDreamBeach = 1;
+
+std::set<int64_t> AdventurersShown() {
+  std::set<int64_t> ids;
+  for (const Ref<CastleRiskerView>& view :
+       CastlePerceptionView::S().Find<CastleRiskerView>([](const CastleRiskerView&) { return true; })) {
+    if (view->Info) ids.insert(view->Info->Info().risker_id());
+  }
+  return ids;
+}
+
+TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
+  int64_t explorer = 0;
+  server.Seed("ada").With([&](server::Context& context) {
+    proto::RiskerInfo& risker = context.player.mutable_riskers()->at(0);
+    risker.set_scene_id(kDreamBeach);
+    explorer = risker.risker_id();
+  });
+  player.EnterCastle("ada");
+  const std::set<int64_t> at_home = AdventurersShown();
+  ASSERT_FALSE(at_home.empty());
+
+  bool told = false;
+  Root().GoToMap(kDreamBeach, [&](OutLandGate& gate) { told = gate.InitCompleted(); });
+  player.WaitUntil("the beach", [] {
+    const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+    return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+  });
+  EXPECT_TRUE(told);
+  EXPECT_EQ(AdventurersShown(), std::set<int64_t>{explorer});
+  EXPECT_EQ(server.Requests<proto::C2S_QueryEnterScene>().at(0).scene_id(), kDreamBeach);
+  const Ref<CastleAreaInspector> fogs = CastleAreaInspector::Current();
+  ASSERT_TRUE(fogs && fogs->areas.size() == 1);
+  EXPECT_TRUE(fogs->areas[0].root->IsActive());
+  EXPECT_GT(fogs->areas[0].aModify->OwnMaterial()->MainColor().a, 0.5f);
+
+  CastlePerceptionView& views = CastlePerceptionView::S();
+  const Ref<ExplorePointView> point = views.CreateExplorePoint({-4, 0.3f, 2}, 7, /*is_boss=*/false);
+  const Ref<ExplorePointView> boss = views.CreateExplorePoint({6, 0.5f, 8}, 8, /*is_boss=*/true);
+  const Ref<ExploreBoxView> box = views.CreateExploreBox({2, 0.3f, -2}, 7, nullptr);
+  const Ref<ExploreBuildingView> hut =
+      views.CreateExploreBuilding({-10, 0.3f, 6}, 9, "Models/Village/Cottage", AngleAxis(30, kUp));
+  const std::vector<Vec3> path{{-4, 0.4f, 2}, {2, 0.4f, -2}, {6, 0.6f, 8}, {0, 0.5f, 12}};
+  views.CreateLineObj(path);
+  ASSERT_TRUE(point && boss && box && hut);
+  EXPECT_EQ(point->pointId, 7);
+  EXPECT_EQ(point->GetNode().Layer(), kDynamicLayer);
+  EXPECT_FALSE(FindInAllChild(point->GetNode(), "anniu_boss")->IsActive());
+  EXPECT_FALSE(FindInAllChild(boss->GetNode(), "anniu_putong")->IsActive());
+  EXPECT_EQ(views.GetRoot<ExplorePointView>()->GetAllInTree<LineRenderer>().size(), 3u);
+  player.Screenshot("out_land");
+
+  views.DestoryBox(*box);
+  StepSeconds(0.5);
+  EXPECT_TRUE(box);
+  StepSeconds(0.6);
+  EXPECT_FALSE(box);
+  views.HideExplorePoint();
+  Step();
+  EXPECT_EQ(views.GetRoot<ExplorePointView>()->ChildCount(), 0);
+
+  player.Tap("UICastle/BtnExitOutLand");
+  player.WaitForCastle();
+  EXPECT_EQ(AdventurersShown(), at_home);
+  EXPECT_TRUE(UAppliaction::Get<CastleGate>());
+}
+
+}  // namespace
+}  // namespace test
