@@ -3,6 +3,7 @@
   <Color name="_Color"/>
   <Texture name="_MainTex"/>
   <Keyword name="STENCIL"/>
+  <Keyword name="OUTSIDE_MASKS"/>
   <Common><![CDATA[
     VARYING vec4 vColor;
     VARYING vec2 vUv;

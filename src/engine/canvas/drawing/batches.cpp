@@ -68,6 +68,11 @@ void PadChannel(std::vector<T>& channel, size_t size) {
   if (!channel.empty()) channel.resize(size);
 }
 
+// A material with this keyword is drawn inside shaped masks only where they do not cover: they cut holes into it.
+bool DrawsOutsideMasks(const Shared<Material>& material) {
+  return material && material->IsKeywordEnabled("OUTSIDE_MASKS");
+}
+
 }  // namespace
 
 void Batches::MarkStale(int entry) {
@@ -106,7 +111,9 @@ std::optional<Batches::Look> Batches::LookOf(const CanvasTree& tree, const Canva
   if (!graphic || !CanBeSeen(entry)) return std::nullopt;
   graphic->SetSurroundings(tree.PixelScale(), entry.gray);
   if (graphic->BuiltMesh().indices.empty()) return std::nullopt;
-  return Look{graphic->GetMaterial(), graphic->MeshTexture(), entry.clip, entry.layer};
+  // A graphic whose material draws outside masks is not clipped by their rectangles either.
+  const bool outside = DrawsOutsideMasks(graphic->GetMaterial());
+  return Look{graphic->GetMaterial(), graphic->MeshTexture(), outside ? std::nullopt : entry.clip, entry.layer};
 }
 
 bool Batches::UpdateInPlace(const CanvasTree& tree) {
@@ -139,7 +146,8 @@ void Batches::GroupLayer(const CanvasTree& tree, int layer) {
   size_t vertices = 0;
   const auto draw = [&](const Batch* drawn, StencilWrite write) {
     const int depth = static_cast<int>(masks.size());
-    draws_.push_back({drawn, {depth > 0 ? StencilTest::kEqual : StencilTest::kAlways, write, depth}});
+    const StencilTest inside = DrawsOutsideMasks(drawn->look.material) ? StencilTest::kNotEqual : StencilTest::kEqual;
+    draws_.push_back({drawn, {depth > 0 ? inside : StencilTest::kAlways, write, depth}});
   };
   const auto close_masks_before = [&](int index) {
     for (; !masks.empty() && masks.back().end <= index; masks.pop_back()) {

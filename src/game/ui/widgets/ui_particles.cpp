@@ -1,0 +1,275 @@
+#include "game/ui/widgets/ui_particles.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/time.h"
+#include "game/core/log/debuger.h"
+
+namespace game {
+namespace {
+
+// The nearest canvas above that sorts by itself, or else the topmost.
+Ref<Canvas> SortingCanvasOf(const Node& node) {
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (const Ref<Canvas> canvas = above->Get<Canvas>(); canvas && canvas->OverridesSorting()) return canvas;
+  }
+  const Ref<UiRect> rect = node.Get<UiRect>();
+  return rect ? rect->RootCanvas() : nullptr;
+}
+
+constexpr float kQuarterTurn = 1.5707964f;
+const std::array<std::pair<Vec3, Vec2>, 4> kBillboardCorners{{{Vec3(-0.5f, -0.5f, 0), Vec2(0, 0)},
+                                                              {Vec3(-0.5f, 0.5f, 0), Vec2(0, 1)},
+                                                              {Vec3(0.5f, 0.5f, 0), Vec2(1, 1)},
+                                                              {Vec3(0.5f, -0.5f, 0), Vec2(1, 0)}}};
+
+Shared<Material> OwnMaterialOf(ParticleEmitter& emitter) { return emitter.OwnMaterial(); }
+
+float TintAlpha(ParticleEmitter& emitter) { return OwnMaterialOf(emitter)->GetColor(UIParticleCtrl::PROPERTY_COLOR).a; }
+
+void SetTintAlpha(ParticleEmitter& emitter, float alpha) {
+  const Shared<Material> material = OwnMaterialOf(emitter);
+  material->SetColor(UIParticleCtrl::PROPERTY_COLOR,
+                     material->GetColor(UIParticleCtrl::PROPERTY_COLOR).WithAlpha(alpha));
+}
+
+// Where a particle is in the node's own space.
+Vec3 InNodeSpace(const ParticleEmitter& emitter, const Node& node, const Particle& particle) {
+  if (emitter.space == SimulationSpace::kLocal && &emitter.GetNode() == &node) return particle.position;
+  return node.PointToLocal(Vec3(emitter.SpaceToWorld() * Vec4(particle.position, 1)));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIParticleCtrl);
+REGISTER_COMPONENT(UIParticlesSystem);
+REGISTER_COMPONENT(UIParticleGraphic);
+REGISTER_COMPONENT(UIBillboardParticle);
+REGISTER_COMPONENT(UIParticleScale);
+REGISTER_COMPONENT(ParticleDepth);
+REGISTER_COMPONENT(ParticleSystemTimeCtrl);
+
+// Made once: emitters added below later are not fitted.
+std::vector<ParticleData>& UIParticleCtrl::Particles() {
+  if (_particleList) return *_particleList;
+  _particleList.emplace();
+  for (const Ref<ParticleEmitter>& emitter : GetNode().GetAllInTree<ParticleEmitter>(Search::kActive)) {
+    const Shared<Material> material = OwnMaterialOf(*emitter);
+    if (!material->HasProperty(MOVEX)) {
+      Debuger::LogError("shader doesn't contain _MoveX property");
+      continue;
+    }
+    material->SetFloat(MOVEX, 0);
+    if (emitter->shape != EmitterShape::kBox) {
+      Debuger::LogErrorFormat("not support shape {0}", EnumName(emitter->shape));
+      continue;
+    }
+    const Ref<UiRect> rect = emitter->GetNode().Get<UiRect>();
+    const Vec2 size = rect ? rect->Size() : Vec2(1);
+    ParticleData data{emitter,
+                      size.x,
+                      size.y,
+                      emitter->box,
+                      emitter->rate,
+                      TintAlpha(*emitter),
+                      static_cast<float>(emitter->max_particles)};
+    data.scale = data.originWidth > 0 ? particleWidth / data.originWidth : 1;
+    _particleList->push_back(data);
+  }
+  return *_particleList;
+}
+
+void UIParticleCtrl::OnCreated() {
+  for (const ParticleData& data : Particles()) data.ps->GetNode().SetActive(false);
+}
+
+// With a canvas of scale c on a screen H high and a reference height Rh, the emitters are made Rh c / H as large.
+void UIParticleCtrl::OnStart() {
+  const Ref<Canvas> canvas = SortingCanvasOf(GetNode());
+  const Ref<CanvasScaler> scaler = canvas ? canvas->GetNode().Get<CanvasScaler>() : nullptr;
+  float k = 1;
+  if (scaler) k = scaler->ReferenceSize().y * scaler->ScaleFactor() / static_cast<float>(Screen::Size().y);
+  for (ParticleData& data : Particles()) {
+    data.ps->box = {k * data.originBox.x, data.ps->box.y, k * data.originBox.z};
+    data.ps->rate = k * data.originRatioOverTimeMultipler;
+    data.scale *= k;
+    data.ps->GetNode().SetActive(true);
+  }
+}
+
+void UIParticleCtrl::OnUpdate() {
+  for (ParticleData& data : Particles()) {
+    if (data.ps) data.ps->max_particles = static_cast<int>(data.originMaxParticle * data.scale);
+  }
+}
+
+void UIParticleCtrl::SetWidth(float width) {
+  particleWidth = width;
+  for (ParticleData& data : Particles()) {
+    if (data.originWidth <= 0) continue;
+    const float ratio = width / data.originWidth;
+    data.ps->box.x = ratio * data.originBox.x;
+    data.ps->rate = ratio * data.originRatioOverTimeMultipler;
+    data.scale = ratio;
+  }
+}
+
+void UIParticleCtrl::SetHeight(float height) {
+  for (ParticleData& data : Particles()) {
+    if (data.originHeight <= 0) continue;
+    const float ratio = height / data.originHeight;
+    data.ps->box.z = ratio * data.originBox.z;
+    data.ps->rate = ratio * data.originRatioOverTimeMultipler;
+  }
+}
+
+void UIParticleCtrl::SetBlendX(float screen_x) {
+  for (const ParticleData& data : Particles()) {
+    if (data.ps) OwnMaterialOf(*data.ps)->SetFloat(MOVEX, screen_x);
+  }
+}
+
+void UIParticleCtrl::ResetMat() {
+  const Ref<Canvas> canvas = SortingCanvasOf(GetNode());
+  for (const ParticleData& data : Particles()) {
+    OwnMaterialOf(*data.ps)->SetFloat(MOVEX, 0);
+    if (canvas) data.ps->sorting_order = canvas->SortingOrder() + 1;
+  }
+}
+
+void UIParticleCtrl::FadeIn(float seconds) { StartCoroutine(*this, Fade(Ref(this), seconds, /*in=*/true)); }
+void UIParticleCtrl::FadeOut(float seconds) { StartCoroutine(*this, Fade(Ref(this), seconds, /*in=*/false)); }
+
+// On game time. Only the tint's alpha changes.
+Coroutine UIParticleCtrl::Fade(Ref<UIParticleCtrl> ctrl, float seconds, bool in) {
+  const auto set_all = [&](float fraction) {
+    for (const ParticleData& data : ctrl->Particles()) SetTintAlpha(*data.ps, data.originAlpha * fraction);
+  };
+  set_all(in ? 0 : 1);
+  const float start = Time::Now();
+  while (Time::Now() < start + seconds) {
+    const float done = (Time::Now() - start) / seconds;
+    set_all(in ? done : 1 - done);
+    co_await NextFrame();
+    if (!ctrl) co_return;
+  }
+  if (in) set_all(1);
+}
+
+void UIParticlesSystem::OnCreated() {
+  _particleSystem = GetNode().Get<ParticleEmitter>();
+  if (!_particleSystem) return SetEnabled(false);
+  _particleSystem->visible = false;
+  _particleSystem->unscaled_time = true;
+  if (const Shared<Material> material = _particleSystem->SharedMaterial();
+      material && material->HasProperty(kMainTexture) && !particleTexture) {
+    particleTexture = material->MainTexture();
+  }
+  _particles.reserve(static_cast<size_t>(std::max(_particleSystem->max_particles, 0)));
+}
+
+void UIParticlesSystem::OnUpdate() { MarkMeshStale(); }
+
+Shared<Texture> UIParticlesSystem::FillMesh(MeshData& mesh) {
+  const Shared<Texture> texture = particleTexture  ? particleTexture
+                                  : particleSprite ? particleSprite->AsTexture()
+                                                   : nullptr;
+  if (!_particleSystem || !GetNode().IsActive()) return texture;
+  _particleSystem->ReadParticles(_particles);
+  for (const Particle& particle : _particles) {
+    const Vec2 p(InNodeSpace(*_particleSystem, GetNode(), particle));
+    const float h = particle.size * 0.5f;
+    const float a = particle.angle * -0.017453292f;
+    std::array<Vec2, 4> corners;
+    if (a == 0) {
+      corners = {Vec2(p.x - h, p.y - h), Vec2(p.x - h, p.y + h), Vec2(p.x + h, p.y + h), Vec2(p.x + h, p.y - h)};
+    } else {
+      const Vec2 r = Vec2(std::cos(a), std::sin(a)) * h;
+      const Vec2 u = Vec2(std::cos(a + kQuarterTurn), std::sin(a + kQuarterTurn)) * h;
+      corners = {p - r - u, p - r + u, p + r + u, p + r - u};
+    }
+    const std::array<Vec2, 4> uvs{Vec2(_uv.x, _uv.y), Vec2(_uv.x, _uv.w), Vec2(_uv.z, _uv.w), Vec2(_uv.z, _uv.y)};
+    for (size_t i = 0; i < 4; ++i) {
+      mesh.positions.push_back(Vec3(corners[i], 0));
+      mesh.colors.push_back(particle.color * GetColor());
+      mesh.uv.push_back(uvs[i]);
+    }
+    mesh.CloseQuad();
+  }
+  return texture;
+}
+
+void UIParticleGraphic::OnCreated() { _canvas = SortingCanvasOf(GetNode()); }
+
+void UIParticleGraphic::SetParticleSystem(Ref<ParticleEmitter> emitter) {
+  _pSystem = std::move(emitter);
+  if (!_pSystem) return;
+  _pSystem->visible = false;
+  _pSystem->unscaled_time = true;
+  const Shared<Material> material = _pSystem->OwnMaterial();
+  SetMaterial(material);
+  _curTexture = material->MainTexture();
+  _particles.reserve(static_cast<size_t>(std::max(_pSystem->max_particles, 0)));
+}
+
+void UIParticleGraphic::OnUpdate() {
+  if (_pSystem) MarkMeshStale();
+}
+
+Shared<Texture> UIParticleGraphic::FillMesh(MeshData& mesh) {
+  AddQuad(mesh, PixelBox(), {Vec2(0), Vec2(1)}, GetColor());
+  return _curTexture;
+}
+
+Shared<Texture> UIBillboardParticle::FillMesh(MeshData& mesh) {
+  if (!_pSystem) return _curTexture;
+  _pSystem->ReadParticles(_particles);
+  for (const Particle& particle : _particles) {
+    const Vec3 centre = InNodeSpace(*_pSystem, GetNode(), particle);
+    const float h = particle.size * 0.5f;
+    for (const auto& [corner, uv] : kBillboardCorners) {
+      mesh.positions.push_back(Vec3(Vec2(centre) + 2 * h * Vec2(corner), 0));
+      mesh.colors.push_back(particle.color);
+      mesh.uv.push_back(uv);
+    }
+    mesh.CloseQuad();
+  }
+  return _curTexture;
+}
+
+void UIParticleScale::OnCreated() {
+  for (const Ref<ParticleEmitter>& emitter : GetNode().GetAllInTree<ParticleEmitter>(Search::kAll)) {
+    scaleDatas.push_back({emitter->GetNode(), emitter->GetNode().LocalScale()});
+  }
+}
+
+void UIParticleScale::OnStart() {
+  const Vec2 screen = Vec2(Screen::Size());
+  const float aspect = screen.y > 0 ? screen.x / screen.y : kWidestAspect;
+  for (const ScaleData& data : scaleDatas) {
+    if (!data.node) continue;
+    data.node->SetLocalScale(aspect < kWidestAspect ? data.beginScale * aspect / kWidestAspect : data.beginScale);
+  }
+}
+
+void ParticleDepth::OnStart() {
+  for (const Ref<Renderer>& renderer : GetNode().GetAllInTree<Renderer>(Search::kActive))
+    renderer->sorting_order = order;
+}
+
+void ParticleSystemTimeCtrl::OnCreated() {
+  _ps = GetNode().Get<ParticleEmitter>();
+  if (_ps) _ps->Pause();
+}
+
+void ParticleSystemTimeCtrl::Init(float start_time) {
+  _startTime = start_time;
+  if (_ps) _ps->Advance(start_time);
+}
+
+void ParticleSystemTimeCtrl::OnUpdate() {
+  if (_ps) _ps->Advance(Time::UnscaledDelta());
+}
+
+}  // namespace game
