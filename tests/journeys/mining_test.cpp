@@ -48,6 +48,8 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   ASSERT_EQ(server.Requests<proto::C2S_AssignProductionMineral>().size(), 1);
   EXPECT_EQ(Mine(mine).mineral_id(), 1);
   EXPECT_EQ(Mine(mine).mineral_risker_ids_size(), 1);
+  StepSeconds(3);
+  player.Screenshot("mine_departing");
   player.WaitFor("UUIBuildingCollection/BtnDetails");
   player.Screenshot("mine_gathering");
 

@@ -130,6 +130,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void ShowRiskerListTips(const Shared<RiskerInfoData>& risker, Vec3 position, bool show);
   void StartCollect();
   void playStartAni();
+  static Coroutine PlayGoSound(Ref<UUIBuildingCollection> window, float delay);
   static int SortRiskerInfoMethodByStatus(const RiskerInfoData& a, const RiskerInfoData& b, int32_t ability);
   static Shared<RiskerInfoData> GetRecommandRisker(const RiskerList& list, int32_t ability);
   RiskerRow* RowOf(int64_t risker_id);

@@ -23,7 +23,12 @@ namespace {
 constexpr int32_t kAnyProfession = -1;
 constexpr float kCountUpSeconds = 0.7f;
 constexpr float kDepartureSeconds = 1.6f;
-constexpr float kDepartureDelay = 2.51f;
+constexpr float kGrowSeconds = 0.35f, kCheerSeconds = 2, kTurnSeconds = 0.16f;
+constexpr float kDepartureDelay = kGrowSeconds + kCheerSeconds + kTurnSeconds;
+constexpr float kDepartureGrowth = 1.2f;
+// Of the team's width, so that it walks off within the window.
+constexpr float kDepartureWay = 0.3f;
+constexpr Vec3 kFacingRoad{0, 90, 0};
 constexpr float kCopyDepth = -2000;
 constexpr float kTipsDepth = -600;
 // Where the adventurer's tip stands, from the top of the portrait, in pixels.
@@ -292,6 +297,12 @@ void UUIBuildingCollection::ShowRiskerListTips(const Shared<RiskerInfoData>& ris
   tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
 }
 
+// The cheer of setting off, while the window is still there to hear it.
+Coroutine UUIBuildingCollection::PlayGoSound(Ref<UUIBuildingCollection> window, float delay) {
+  co_await Seconds(delay);
+  if (window && window->IsVisable()) AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerGo);
+}
+
 void UUIBuildingCollection::StartCollect() {
   if (RiskerIds.empty()) {
     return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_NORISKER_TIPS"));
@@ -316,10 +327,23 @@ void UUIBuildingCollection::playStartAni() {
   close_->SetInteractable(false);
   bottom_->SetActive(false);
   start_->GetNode().SetActive(false);
-  AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerGo);
-  TweenAnchoredPosition(*team_, Axis::kX, team_->AnchoredPosition().x + team_->Width(), kDepartureSeconds)
+  // Each gatherer grows a little, then turns to the road, and the team walks off.
+  for (SlotRow& slot : slots_) {
+    if (!slot._character) {
+      slot.Root()->SetActive(false);
+      continue;
+    }
+    Node& figure = slot._character->GetNode();
+    TweenScale(figure, figure.LocalScale() * kDepartureGrowth, kGrowSeconds);
+    TweenLocalRotation(figure, kFacingRoad, kTurnSeconds).SetDelay(kGrowSeconds + kCheerSeconds);
+  }
+  StartCoroutine(*this, PlayGoSound(Ref(this), kGrowSeconds));
+  TweenAnchoredPosition(*team_, Axis::kX, team_->AnchoredPosition().x + team_->Width() * kDepartureWay,
+                        kDepartureSeconds)
       .SetDelay(kDepartureDelay)
-      .OnStart([] { AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerRun); })
+      .OnStart([this] {
+        if (IsVisable()) AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerRun);
+      })
       .OnComplete([this, home = team_->AnchoredPosition()] {
         RiskerIds.clear();
         team_->SetAnchoredPosition(home);
