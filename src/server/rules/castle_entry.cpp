@@ -41,7 +41,5 @@ void ShowTheLand(Context& context, const proto::C2S_CastleInitComplete&, proto::
 }
 RULE(ShowTheLand);
 
-RULE(Acknowledge<proto::C2S_QueryFreeGoods>);
-
 }  // namespace
 }  // namespace server

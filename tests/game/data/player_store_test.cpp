@@ -261,5 +261,19 @@ TEST_F(StoreTest, ALevelUpListsNewBuildingsBeforeMoreCopiesAndGoods) {
   EXPECT_EQ(news[2].ConfigId, kBread);
 }
 
+TEST_F(StoreTest, ABuildingMayGoUpWhereTheNumberOfItsNextLevelIsUnlimitedOrNotYetReached) {
+  tables->Set<row::BuildingCost>(R"([{"ID": 1, "BuildingID": 3, "BuildingLevel": 2, "BuildingNum": 1},
+                                     {"ID": 2, "BuildingID": 4, "BuildingLevel": 2, "BuildingNum": 1}])");
+  tables->Set<row::BuildingNum>(R"([{"ID": 1, "Type": [103, 104]}, {"ID": 2, "Level": 1, "Type": [-1, 1]}])");
+  Store().SetRoleInfo(Make<proto::Role>("properties < type: Level value: 1 >"));
+  const auto house = Build(1, kHouse);
+  const auto bakery = Build(2, kBakery);
+  EXPECT_TRUE(house->CanBuildingLevelUp());
+  EXPECT_TRUE(bakery->CanBuildingLevelUp());
+  Build(3, kHouse, 2);
+  Build(4, kBakery, 2);
+  EXPECT_TRUE(house->CanBuildingLevelUp()) << "no limit";
+  EXPECT_FALSE(bakery->CanBuildingLevelUp());
+}
 }  // namespace
 }  // namespace test

@@ -14,7 +14,7 @@ namespace {
 
 using MaterialValue = ConfigMgrHelp::ProductMatericalValue;
 
-constexpr int32_t kNoBuildingLimit = -1;
+constexpr int32_t kNoBuildingLimit = ConfigMgrHelp::No_Building_Limit;
 
 // The table `BuildingNum`, by city level and by the id of a building level.
 class BuildingNums {

@@ -70,7 +70,9 @@ struct ConfigMgrHelp {
   static int32_t BuildingCanNumber(int32_t type, int32_t role_level);
   // The first city level that allows a positive number of a `BuildingLevel`, or -1.
   static int32_t BuildingLevelMinCityLevel(int32_t level_id);
-  // -1 for no limit.
+  // What the building-number table writes for no limit.
+  static constexpr int32_t No_Building_Limit = -1;
+  // No_Building_Limit for no limit.
   static int32_t GetCanConstructBuildingNumByLv(int32_t role_level, const row::BuildingLevel& level);
 
   static Rows<row::RecipeItem> GetBuildingCanProduceRecipe(int32_t build_id);
