@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/data/asset_to_diamond_utils.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "server/rules/goods.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+
+// The village's house by the bakery is the only building that the player can afford to raise; its second house has
+// been pulled down.
+class Upgrades : public Journey {
+ protected:
+  void SetUp() override {
+    server.Seed("ada").Gold(350).Item(kWood, 8).Item(kStone, 5).Diamonds(100).With([&](server::Context& context) {
+      auto& buildings = *context.player.mutable_buildings();
+      const auto second = std::ranges::find_if(buildings, [](const proto::BuildingInfo& building) {
+        return building.config_id() == kHouse && building.position().pos().x() != 9;
+      });
+      buildings.erase(second);
+      house_id = std::ranges::find(buildings, kHouse, &proto::BuildingInfo::config_id)->id();
+    });
+  }
+
+  Ref<CastleBuildingView> House() { return CastlePerceptionView::S().FindBuilding(house_id); }
+  const proto::BuildingInfo& ServerHouse() {
+    player_ = server.GetPlayer("ada");
+    return *std::ranges::find(player_.buildings(), house_id, &proto::BuildingInfo::id);
+  }
+  int64_t ServerCount(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+
+  void OpenFromTheLevelUpIcon() {
+    player.EnterCastle("ada");
+    Root().G<CastleGate>()->CameraControllor()->SetLookAt(House()->WorldCenter());
+    player.WaitFor("CanvasTip/ItemIcon");
+    player.Tap("CanvasTip/ItemIcon");
+    player.WaitFor("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  }
+  // The assignment of workers is not in this game yet; its window is asked for after each upgrade.
+  void ExpectTheAssignmentAskedFor() { EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("UIAssignRisker"))); }
+
+  int64_t house_id = 0;
+  server::Player player_;
+};
+
+TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
+  OpenFromTheLevelUpIcon();
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/TextBuildingName"), "House");
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/TextBuildingLevel"), "1");
+  const std::vector<std::string> gains = player.TextsOf("UIBuildingUpGradeNew/LevelUpGet");
+  EXPECT_THAT(gains, testing::IsSupersetOf({"+15", "+1"})) << "prosperity and a room";
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/GridNeedItem/NeedItem_0000/TextNum"), "300");
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/GridNeedItem/NeedItem_0001/TextNum"), "8/8");
+  player.Tap("UIBuildingUpGradeNew/LevelUpGet/BgLevelUpItem_0000");
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/ItemName"), "Prosperity");
+  StepSeconds(3);
+  player.Screenshot("upgrade_window");
+
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.WaitUntilGone("UIBuildingUpGradeNew");
+  EXPECT_EQ(ServerHouse().status(), proto::UP);
+  EXPECT_EQ(ServerCount(kGold), 50);
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::UP);
+  ExpectTheAssignmentAskedFor();
+  StepSeconds(2);
+  player.Screenshot("upgrade_under_way");
+
+  StepSeconds(45);
+  const Vec3 seen = Root().G<CastleGate>()->CameraControllor()->CastleCamera->WorldToScreen(House()->WorldCenter());
+  TapAt({seen.x, seen.y});
+  player.WaitUntil("the new level", [&] { return ServerHouse().level() == 2 && House()->GetNode().Find("House_2"); });
+  EXPECT_EQ(House()->DataInfo->Level(), 2);
+  player.Screenshot("upgrade_done");
+
+  player.Restart();
+  player.WaitForCastle();
+  EXPECT_EQ(House()->DataInfo->Level(), 2);
+  EXPECT_TRUE(House()->GetNode().Find("House_2"));
+}
+
+TEST_F(Upgrades, AShortageIsMadeUpWithDiamondsAndADoubleTapOrALostConnectionChargesOnce) {
+  OpenFromTheLevelUpIcon();
+  server.Seed("ada").Item(kWood, 4);
+  player.WaitUntil("the wood", [] { return PlayerDataManager::S().GetItemNumByType(kWood) == 4; });
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  player.Screenshot("upgrade_shortage");
+
+  server.Hold<proto::C2S_UpBuilding>();
+  const Vec2 sure = player.Reach("UUIAssetNotEnoughTip/BtnSure");
+  TapAt(sure);
+  TapAt(sure);
+  StepSeconds(0.5f);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("the upgrade", [&] { return ServerHouse().status() == proto::UP; });
+  StepSeconds(2);
+  EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().at(0).is_use_diamonds());
+  EXPECT_EQ(ServerCount(kDiamond), 100 - AssetToDiamondUtils::AssetsToDiamonds(kWood, 4)) << "charged once";
+  EXPECT_EQ(ServerCount(kGold), 50);
+  EXPECT_EQ(ServerCount(kWood), 0);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kDiamond), ServerCount(kDiamond));
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::UP);
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("Disconnect")));
+}
+
+}  // namespace
+}  // namespace test
