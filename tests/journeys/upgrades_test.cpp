@@ -72,7 +72,6 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   EXPECT_EQ(ServerHouse().status(), proto::UP);
   EXPECT_EQ(ServerCount(kGold), 50);
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::UP);
-  ExpectTheAssignmentAskedFor();
   StepSeconds(2);
   player.Screenshot("upgrade_under_way");
 

@@ -6,7 +6,9 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
+#include "game/config/tables/constant_rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/ext/game_checks.h"
@@ -306,6 +308,8 @@ void UIBuildingUpGradeNew::InitBottomWideget() {
   }
   ActiveSelfObject(state_root_, false);
   _canUpGrade = CanClickUpgradeBtn(_buildingData->LevelConfig(), _buildingData->NextLevelConfig());
+  // A blocked upgrade is greyed rather than sent to be refused.
+  level_up_->SetInteractable(_canUpGrade);
   const auto cost = PlayerDataManager::S().GetBuildingCost(_buildingData->Config()->ID, _buildingData->Level());
   if (cost) FillCosts(cost->MaterialIDs, cost->MaterialNums, /*drop_zero_ids=*/false);
 }
@@ -426,7 +430,9 @@ void UIBuildingUpGradeNew::RequestLvUp(bool useDimond) {
       UUIManager::S().BlockNotifyWindows(kNotifyPauseSeconds);
     }
     if (view) view->SetInfo(building);
-    UUIManager::S().ShowWindowsAsync<UIAssignRisker>([id](UIAssignRisker& window) { window.SetBuiltData(id); });
+    if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
+      UUIManager::S().ShowWindowsAsync<UIAssignRisker>([id](UIAssignRisker& window) { window.SetBuiltData(id); });
+    }
   });
 }
 
