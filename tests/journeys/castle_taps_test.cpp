@@ -235,10 +235,10 @@ TEST_F(CastleTaps, ALiftedDecorationCanBePackedUpAloneOrWithAllOfItsKind) {
   player.Tap("UUIMessageBox/Bt_Cancel");
   EXPECT_TRUE(server.Requests<proto::C2S_PackUpBuild>().empty());
 
+  const int64_t lantern_id = lantern->BuildID();
   player.Tap("UIBuildingFunction/ContentItem_0001");
-  log.TakeErrors();
   ASSERT_EQ(server.Requests<proto::C2S_PackUpBuild>().size(), 1);
-  EXPECT_EQ(server.Requests<proto::C2S_PackUpBuild>()[0].build_id(), lantern->BuildID());
+  EXPECT_EQ(server.Requests<proto::C2S_PackUpBuild>()[0].build_id(), lantern_id);
   EXPECT_FALSE(server.Requests<proto::C2S_PackUpBuild>()[0].is_multi());
 }
 
