@@ -32,6 +32,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
   // Over its area, if that is on screen; otherwise the player is told where.
   void PlayFogDisappearAnim(int64_t commission_id);
   void RequestQuickFinish(const CommissionInfoData& commission);
+  // The commission window, at that commission if there is one.
+  void OpenCommission(const Shared<CommissionInfoData>& commission, bool open_doing);
   // For diamonds, asking first unless it is free; with a callback, that finishes it instead.
   void QuickFinishCommission(const Shared<CommissionInfoData>& commission,
                              std::function<void(const Shared<CommissionInfoData>&)> callback = {});

@@ -8,12 +8,12 @@
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
+#include "server/rules/production.h"
 #include "server/rules/riskers.h"
 
 namespace server {
 namespace {
 
-constexpr int32_t kTimerIndex = 0;
 
 struct Earning {
   int32_t item = 0;
@@ -134,17 +134,16 @@ void ReceiveGold(Context& context, const proto::C2S_BuildingReceiveGold& request
 }
 RULE(ReceiveGold);
 
-// Index 0 is the building's own timer; the production lines count from 1.
-void FinishNow(Context& context, const proto::C2S_FinishProductionItem& request,
-               proto::S2C_FinishProductionItem& reply) {
-  Require(request.index() == kTimerIndex);
-  proto::BuildingInfo& building = BuildingById(context, request.building_id());
+// The building's own timer, which is line 0; the production lines count from 1.
+void FinishNow(Context& context, proto::BuildingInfo& building, proto::S2C_FinishProductionItem& reply) {
   Require(!HasEnded(context, building), proto::EC47);
   Pay(context, {{context.tables.Constants()->DIAMONDID, DiamondsToEndTimer(context, building)}});
   building.set_gold_full_time(context.now);
   reply.set_count(static_cast<int32_t>(CollectEarning(context, building).count));
 }
-RULE(FinishNow);
+FINISH_TIMER(proto::BFT_Sell, FinishNow);
+FINISH_TIMER(proto::BFT_House, FinishNow);
+FINISH_TIMER(proto::BFT_Collect, FinishNow);
 
 void DescribeBuilding(Context& context, const proto::C2S_BuildingInfo& request, proto::S2C_BuildingInfo& reply) {
   proto::BuildingInfo& building = BuildingById(context, request.id());

@@ -1,7 +1,8 @@
-// More gathering slots in a mine, bought one at a time at the price of the next.
+// More production lines in a workplace, or gathering slots in a mine, bought one at a time at the price of the next.
 #include "game/config/tables/building_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
+#include "server/rules/production.h"
 
 namespace server {
 namespace {
@@ -13,6 +14,13 @@ struct LineShop {
 };
 
 LineShop ShopOf(Context& context, const proto::BuildingInfo& building) {
+  if (const auto product = FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product)) {
+    const auto prices = context.tables.FirstConfig<row::ProductSlotsCost>(
+        [&](const row::ProductSlotsCost& each) { return each.SlotCostID == product->SlotCostID; });
+    Require(bool(prices));
+    const auto lines = static_cast<int32_t>(LinesOf(context, building.id()).size());
+    return {prices, lines - product->OriginProductSlot};
+  }
   const row::BuildingCollect& collect =
       Required(FunctionOf<row::BuildingCollect>(context, building, proto::BFT_Collect));
   const auto prices = context.tables.FirstConfig<row::ProductSlotsCost>(
@@ -23,7 +31,7 @@ LineShop ShopOf(Context& context, const proto::BuildingInfo& building) {
 
 // Refuses once all that can be bought has been.
 Amount NextPrice(const LineShop& shop) {
-  Require(shop.bought < shop.prices->WholeNum);
+  Require(shop.bought >= 0 && shop.bought < shop.prices->WholeNum);
   const size_t at = static_cast<size_t>(shop.bought);
   Require(at < shop.prices->CostItemIDs.size() && at < shop.prices->CostItemNums.size());
   return {shop.prices->CostItemIDs[at], shop.prices->CostItemNums[at]};
@@ -42,6 +50,13 @@ void BuyLine(Context& context, const proto::C2S_AddProductionLine& request, prot
   Require(building.status() == proto::DEFAULT);
   const LineShop shop = ShopOf(context, building);
   Pay(context, {NextPrice(shop)});
+  if (FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product)) {
+    proto::BuildingProductionInfo& line = *context.player.add_production_lines();
+    line.set_building_id(building.id());
+    line.set_index(static_cast<int32_t>(LinesOf(context, building.id()).size()));
+    PushLines(context, building.id());
+    return;
+  }
   building.set_open_line(building.open_line() + 1);
   PushBuilding(context, building);
 }

@@ -11,6 +11,8 @@ class CityPromoteCom {
  public:
   explicit CityPromoteCom(CastleGate& gate);
   void Init(int32_t city_grade);
+  // All the conditions of the next grade are met.
+  bool CanLevelUp() const;
 };
 
 }  // namespace game

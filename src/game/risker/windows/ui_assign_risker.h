@@ -1,16 +1,140 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include "game/risker/windows/ui_assign_risker_impl.h"
+#include "game/ui/window.h"
 
 namespace game {
 
-// Puts an adventurer to work.
+class AvatarUI;
+class UIBuildingView;
+
+// Puts an adventurer to work on one place of the castle: a building being built, one that produces or sells, or a
+// block of land. The player drags a candidate onto the place, or taps its button, and starts the work.
 class UIAssignRisker : public UUIAutoGenWindow {
  public:
+  using AssignType = game::AssignType;
+  enum class WarningType { None, DragInRight, DragInWrong, DontChange, NoRisker };
+
   void ShowFullMask();
   void SetBuiltData(int64_t building_id);
-  // Workers for clearing a block, by its configuration id.
-  void SetRegionData(int32_t region_id);
+  void SetProduceData(int64_t building_id, AssignType type);
+  void SetRegionData(int64_t region_id);
+  bool NeedMaskTip() const override { return true; }
+
+  // Forgets the adventurer chosen here.
+  void ResetRiskerState();
+
+  bool IsShowCastleAfterHide = true;
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnHide() override;
+
+ private:
+  // A candidate, or the entry that leads to recruiting.
+  struct CandidateRow : UITableItem {
+    void OnCreate() override;
+    void SetRiskerData(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type, bool is_current);
+    void SetFreeState(bool is_current);
+    void ShowNoRisker(bool show);
+    void OnDrag(DragState state, PointerEvent& event);
+
+    UIAssignRisker* window = nullptr;
+    Shared<RiskerInfoData> riskerInfoData;
+    proto::RiskerPropertyType PropertyType = proto::BuildingProduction;
+    bool isFree = false;
+    Ref<Node> _cloneItem;
+    Ref<AvatarUI> _character;
+
+    Control<UiRect> obj_assign_risker{this, "ObjAssignRisker"};
+    Control<UiRect> img_pic{this, "ImgPic"};
+    Control<Text> text_lv{this, "TextLv"};
+    Control<Image> img_property{this, "ImgProperty"};
+    Control<Text> txt_property{this, "TxtProperty"};
+    Control<UiRect> cur_risker{this, "CurRisker"};
+    Control<UiRect> working_tips{this, "WorkingTips"};
+    Control<Image> quality_icon{this, "QualityIcon"};
+    Control<Button> select_btn{this, "SelectRiskerBtn"};
+    Control<Image> img_profession{this, "ImgProfession"};
+    Control<Text> text_profession_name{this, "TextProfessionName"};
+    Control<Text> text_name{this, "TextName"};
+    Control<UiRect> obj_no_risker{this, "ObjNoRisker"};
+    Control<Button> btn_recruit{this, "BtnRecruit"};
+    Control<UiRect> img_recommand{this, "ImgRecommand"};
+  };
+
+  void SetStrategy(std::unique_ptr<IUIAssignRisker> strategy, bool is_product);
+  bool IsBuilding() const;
+  bool IsUnblocking() const;
+  bool IsProductionBuilding() const;
+  Ref<UIBuildingView> BuildingView() const;
+
+  void SetAssignTitle();
+  void SetInfoTitle(bool has_worker);
+  void UpdateBuildTime(bool has_worker);
+  void CallBackRiskerDragEnd(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type);
+  void ShowWorker(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type);
+  void PlayAnim();
+  void OnStartWork();
+  void OnBtnDeleteWorkerClick();
+  void OnBtnBack();
+  void ShowFinishedBox();
+  void SetWarningText(WarningType type);
+  void DestroyFigure();
+
+  void InitRiskerList();
+  void CallBackLeftFiltrate(int order);
+  void RefRiskerList();
+  bool NeedShowRecruitItem() const;
+  Shared<RiskerInfoData> GetRecommandRisker() const;
+  bool HitBuilding(Vec2 screen) const;
+  void RefreshRowStates();
+
+  std::unique_ptr<IUIAssignRisker> _uiAssignRiskerImpl;
+  bool isProductAssign = false;
+  Shared<RiskerInfoData> assignedRisker;
+  std::vector<Shared<RiskerInfoData>> _leisureRiskers;
+  int _filtRateRace = -1;
+  bool hasShowMsgBox = false;
+  bool isAssignContructRiskerForGuide = false;
+  float interval = 1, countTime = 0;
+  bool IsPlaying = false;
+  Ref<AvatarUI> character;
+
+  Control<Button> close_{this, "BtnClose"};
+  Control<Button> back_{this, "BtnBack"};
+  Control<Text> title_{this, "TextTitle"};
+  Control<UiRect> left_info_{this, "ObjLeftInfo"};
+  Control<UiRect> add_worker_{this, "ObjAddWorker"};
+  Control<UiRect> working_risker_{this, "ObjWorkingRisker"};
+  Control<UiRect> right_info_{this, "ObjRightInfo"};
+  Control<Text> assign_tips_{this, "TextAssignTips"};
+  Control<Image> icon_production_{this, "IconProduction"};
+  Control<Slider> slider_time_{this, "SliderTime"};
+  Control<Slider> slider_add_time_{this, "SliderAddTime"};
+  Control<UiRect> add_time_{this, "ObjAddTime"};
+  Control<Text> before_time_{this, "TextBeforeTime"};
+  Control<Text> after_time_{this, "TextAfterTime"};
+  Control<Text> time_{this, "TextTime"};
+  Control<Text> info_title_{this, "TextInfoTitle"};
+  Control<Button> start_work_{this, "BtnStartWork"};
+  Control<Button> delete_worker_{this, "BtnDeleteWorker"};
+  Control<UiRect> warning_{this, "ImgWaring"};
+  Control<Text> warning_text_{this, "TextWarning"};
+  Control<UiRect> band_{this, "ImgOperBoder"};
+  Control<UiRect> img_risker_{this, "ImgRisker"};
+  Control<UiRect> full_mask_{this, "FullMask"};
+  Control<UiRect> panel_{this, "Panel"};
+  Control<Text> risk_lv_{this, "RiskLv"};
+  Control<Image> risker_quality_{this, "RiskerQualityIcon"};
+  Control<Text> risker_name_{this, "TextRiskerName"};
+  Control<Image> profession_{this, "ImgProfession"};
+  Control<Text> profession_name_{this, "TextProfessionName"};
+  Control<Image> property_{this, "ImgProperty"};
+  Control<Text> txt_property_{this, "TxtProperty"};
+  UITableManager<CandidateRow> rows_{this, "AssignRiskersContent"};
 };
 
 }  // namespace game

@@ -1,0 +1,197 @@
+// The recipe wheel of a production building, from which recipes are dragged onto the lines, and the material panel
+// that a pressed recipe opens.
+#include "engine/platform/preferences.h"
+#include "engine/scene/time.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/item_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/ext/display_text.h"
+#include "game/core/log/debuger.h"
+#include "game/core/res/resources_manager.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/widgets/arc_slider.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kNoWorkerTint = "AAAAAAFF";
+constexpr float kFlyBackSeconds = 0.3f;
+constexpr float kMaterialWidth = 70, kMaterialPadding = 110, kNarrowMaterials = 250;
+constexpr int kWideFrom = 3;
+
+Ref<Node> MakeIcon(int32_t item_id, Ref<UiRect> holder) {
+  const auto item = FindRow<row::Item>(item_id);
+  if (!item || !holder) return nullptr;
+  const Ref<Node> icon = ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), holder->GetNode());
+  if (icon) icon->Get<UiRect>()->Stretch();
+  return icon;
+}
+
+// Glides the dragged copy back to where its recipe sits, and then lets the recipe show again.
+Coroutine FlyBack(Ref<Node> copy, Vec3 home, Ref<Node> original) {
+  const Vec3 from = copy ? copy->Position() : home;
+  for (float progress = 0; copy && progress < 1;) {
+    progress += engine::Time::UnscaledDelta() / kFlyBackSeconds;
+    copy->SetPosition(glm::mix(from, home, std::min(progress, 1.f)));
+    co_await NextFrame();
+  }
+  if (original) original->SetActive(true);
+  if (copy) copy->Destroy();
+}
+
+}  // namespace
+
+void UIBuildingView::ShowProduce(bool) {
+  isFunctionView = false;
+  ActiveSelfObject(wheel_area_, true);
+  ActiveSelfObject(drag_tips_, _buildingData->HasWorker());
+  const auto recipes = ConfigMgrHelp::GetBuildingCanProduceRecipe(*_buildingData);
+  wheel_->SetChildCount(static_cast<int>(recipes.size()), "Recipe");
+  const float angle = Preferences::GetFloat("SliderAngle" + std::to_string(_buildingId), 0);
+  if (angle != 0) wheel_->SetAngle(angle);
+  recipes_.clear();
+  const auto& handles = wheel_->HandleArray();
+  int unlocked = -1;
+  for (int i = 0; i < std::ssize(recipes) && i < std::ssize(handles); ++i) {
+    RecipeButton& button = recipes_.emplace_back();
+    button.RecipeItem = recipes[i];
+    button.Index = i;
+    button._root = handles[i];
+    SetRecipeData(button);
+    const std::string unlock_key = "RecipeItem_" + std::to_string(recipes[i]->ID);
+    if (Preferences::GetInt(unlock_key) == 1) {
+      Preferences::Remove(unlock_key);
+      unlocked = i;
+    }
+  }
+  CheckNoWorkerGrayGoods(_buildingData->IsNoWorker() || !_buildingData->HasWorker());
+  if (unlocked >= 0) wheel_->GoToAssignIndex(unlocked);
+  ActiveSelfObject(btn_back_, false);
+  RefProduce();
+}
+
+void UIBuildingView::SetRecipeData(RecipeButton& button) {
+  const row::RecipeItem& recipe = *button.RecipeItem;
+  button._imgGoods = game::FindChild<UiRect>(button._root, "ImgGoods");
+  UITools::SetItemQuality2(game::FindChild<Image>(button._root, "foodQualityIcon"), recipe.RecipeItemID);
+  if (button._imgGoods) {
+    for (const Ref<Node>& old : button._imgGoods->GetNode().Children()) old->Destroy();
+    MakeIcon(recipe.RecipeItemID, button._imgGoods);
+  }
+  button.canMake = ConfigMgrHelp::ProductionCanMake(recipe);
+  if (const auto lock = game::FindChild<UiRect>(button._root, "ImgLock")) ActiveSelfObject(lock, !button.canMake);
+  const int index = button.Index;
+  OnMousePressClick(*this, button._imgGoods, [this, index](ClickState state) {
+    if (state != ClickState::EClickDown || index >= std::ssize(recipes_)) return;
+    const RecipeButton& pressed = recipes_[index];
+    if (pressed.isNoWorkerGray) return Notice("UI_Produce_State_NoRisker");
+    ShowGoodsMaterial(pressed.RecipeItem, pressed._imgGoods, true);
+  });
+  OnMouseDrag(*this, button._imgGoods,
+              [this, index](DragState state, PointerEvent& event) { OnRecipeDrag(index, state, event); });
+}
+
+void UIBuildingView::SetNoWorkerGrayGoods(RecipeButton& button, bool gray) {
+  button.isNoWorkerGray = gray;
+  const Ref<Node> icon = GetFirstChild(button._imgGoods);
+  const Ref<Image> image = icon ? icon->Get<Image>() : nullptr;
+  if (!image) return;
+  if (gray || !button.canMake) {
+    SetColor(image, kNoWorkerTint);
+  } else {
+    image->SetColor(colors::kWhite);
+  }
+  SetGrayState(image, !button.canMake);
+}
+
+void UIBuildingView::CheckNoWorkerGrayGoods(bool gray) {
+  for (RecipeButton& button : recipes_) SetNoWorkerGrayGoods(button, gray);
+  ActiveSelfObject(drag_tips_, !gray);
+}
+
+void UIBuildingView::OnRecipeDrag(int index, DragState state, PointerEvent& event) {
+  if (index >= std::ssize(recipes_)) return;
+  RecipeButton& button = recipes_[index];
+  if (button.isNoWorkerGray || !button.canMake || !button._imgGoods) return;
+  const Ref<Node> icon = GetFirstChild(button._imgGoods);
+  switch (state) {
+    case DragState::Start: {
+      ActiveSelfObject(drag_area_, true);
+      if (!icon) return;
+      button._dragOrginPos = icon->Position();
+      button._cloneItem = icon->Clone(panel_->GetNode());
+      if (const auto image = button._cloneItem->Get<Image>()) image->SetTakesHits(false);
+      button._cloneItem->Get<UiRect>()->SetSize(button._imgGoods->Size());
+      button._cloneItem->Get<UiRect>()->MoveToScreenPoint(event.position);
+      CallBackDragGoodsStart();
+      AudioMgr::S().PlaySound(SoundID::EClick);
+      icon->SetActive(false);
+      break;
+    }
+    case DragState::DragMoving:
+      if (button._cloneItem) button._cloneItem->Get<UiRect>()->MoveToScreenPoint(event.position);
+      CallBackDragGoodsMove(event.position);
+      break;
+    case DragState::End: {
+      ShowGoodsMaterial(nullptr, nullptr, false);
+      AudioMgr::S().PlaySound(SoundID::EClick);
+      const Ref<Node> copy = std::exchange(button._cloneItem, nullptr);
+      CallBackDragGoodsEnd(button.Index, button.RecipeItem->ID);
+      if (copy) StartCoroutine(*this, FlyBack(copy, button._dragOrginPos, icon));
+      break;
+    }
+  }
+}
+
+void UIBuildingView::ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<UiRect> target, bool show) {
+  if (!show || !recipe || !target) {
+    ActiveSelfObject(obj_goods_mat_, false);
+    return;
+  }
+  const auto item = FindRow<row::Item>(recipe->RecipeItemID);
+  if (!item) return;
+  SetWord(text_produce_name_, item->Name);
+  SetText(txt_product_count_, std::to_string(PlayerDataManager::S().GetItemNumByType(item->ID)));
+  std::string condition;
+  const bool locked =
+      recipe->UnlockCondition > 0 && !ConfigMgrHelp::TryGetCondition(recipe->UnlockCondition, condition);
+  ActiveSelfObject(lock_condition_, locked);
+  if (locked) SetText(lock_condition_, condition);
+  const bool no_worker = _buildingData->IsNoWorker();
+  ActiveSelfObject(time_line_, !no_worker);
+  if (!no_worker) {
+    const float seconds = PlayerDataManager::S().GetRiskerProductTime(
+        recipe, _buildingData->Info().production_risker_id(), _buildingData);
+    SetText(time_tf_, ToSecondTimeString(seconds));
+  }
+  const auto needs = ConfigMgrHelp::GetProductMatericals(recipe);
+  ActiveSelfObject(goods_mat_, item->Type == proto::IT_PRODUCT || !needs.empty());
+  materials_.Show(needs, [](MaterialRow& row, const ConfigMgrHelp::ProductMatericalValue& need) {
+    UITools::SetItemIcon(row.icon, need.matericalId);
+    SetText(row.count, std::to_string(need.matericalNum));
+  });
+  const float width =
+      std::ssize(needs) >= kWideFrom ? kMaterialWidth * needs.size() + kMaterialPadding : kNarrowMaterials;
+  obj_goods_mat_->SetWidth(width);
+  obj_goods_mat_->GetNode().SetPosition(target->GetNode().Position());
+  ActiveSelfObject(obj_goods_mat_, true);
+  ActiveSelfObject(slot_tip_, false);
+  updateTimeDesc = false;
+}
+
+void UIBuildingView::ShowEnterAni() {
+  if (obj_goods_ && obj_goods_->GetNode().IsActive()) {
+    TweenAnchoredPosition(*obj_goods_, Axis::kY, -380, 0.4f).Relative().From().SetEase(Ease::kOutBack);
+  }
+  if (wheel_area_ && wheel_area_->GetNode().IsActive()) {
+    TweenAnchoredPosition(*wheel_area_, Axis::kX, 800, 0.4f).Relative().From().SetEase(Ease::kOutBack);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,272 @@
+// The worker card of the panel, and what the assignment window tells it.
+#include "engine/scene/time.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/uui_building_sale.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/system_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/recent/recent_kinds.h"
+#include "game/data/recent/recent_manager.h"
+#include "game/risker/windows/ui_assign_risker.h"
+#include "game/ui/effects/ui_effect_exp_gain.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
+#include "game/ui/uui_manager.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kFigurePosition{0, -168, 0};
+constexpr Vec3 kFigureTurn{0, 180, 0};
+constexpr float kFigureScale = 180;
+constexpr float kFigureDragDepth = -1000;
+constexpr int32_t kWorkerFeatureRow = 112;
+constexpr float kGainRise = 30;
+constexpr float kLevelUpDelay = 0.3f, kLevelUpShown = 1.2f;
+constexpr Vec3 kLevelUpOffset{2.1f, -68, 118};
+
+Coroutine ShowLevelUp(Ref<Node> portrait) {
+  co_await Seconds(kLevelUpDelay);
+  if (!portrait) co_return;
+  const Ref<Node> effect = UIEffectExpGain::CreateLevelUpGo(portrait, kLevelUpOffset, /*is_ui=*/true);
+  if (!effect) co_return;
+  effect->SetLocalRotation(Quat(1, 0, 0, 0));
+  effect->SetActive(true);
+  effect->Destroy(kLevelUpShown);
+}
+
+Vec4 ClipOf(const UiRect& rect) {
+  const Box2 box = rect.ScreenBox();
+  return {box.min.x, box.min.y, box.max.x, box.max.y};
+}
+
+}  // namespace
+
+proto::RiskerPropertyType UIBuildingView::ProductionProperty() const {
+  return PlayerDataManager::S().GetBuildingProduceCapacity(_buildingData);
+}
+
+void UIBuildingView::DestroyFigure() {
+  if (character) character->GetNode().Destroy();
+  character = nullptr;
+}
+
+void UIBuildingView::RefRiskerData() {
+  if (!_buildingData) return;
+  if (!_buildingData->LevelFuns()->NeedWork) {
+    ActiveSelfObject(obj_working_risker_, false);
+    ActiveSelfObject(obj_add_worker_, false);
+    ActiveSelfObject(lock_tips_, false);
+    return;
+  }
+  if (!SystemOpenManager::S().IsSystemOpenByName("EquipMake")) {
+    std::string condition;
+    const auto open = FindRow<row::Open>(kWorkerFeatureRow);
+    if (open && !open->OpenConditions.empty()) ConfigMgrHelp::TryGetCondition(open->OpenConditions[0], condition);
+    ActiveSelfObject(lock_tips_, true);
+    SetText(lock_tips_, condition);
+    return;
+  }
+  ActiveSelfObject(lock_tips_, false);
+  ActiveSelfObject(obj_working_risker_, bool(_workingRisker));
+  ActiveSelfObject(obj_add_worker_, _buildingData->IsNoWorker() && !HasFunc(proto::BFT_House));
+  if (_workingRisker) RefreshRiskerInfo(_workingRisker, ProductionProperty(), false);
+}
+
+void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type,
+                                       bool is_assign) {
+  if (!risker || !_buildingData) return;
+  assignedRisker = risker;
+  ActiveSelfObject(text_drag_out_, is_assign || _buildingData->IsNoWorker());
+  ActiveSelfObject(text_click_change_, _buildingData->HasWorker() && !is_assign);
+  SetText(risk_lv_, std::to_string(risker->Level()));
+  ShowQuality(risker_quality_, *risker, true);
+  SetText(text_risker_name_, risker->Name);
+  if (const auto profession = risker->Profession()) {
+    UITools::SetRiskerProfession(img_profession_, profession);
+    SetWord(text_profession_name_, profession->ProfessionName);
+  }
+  UITools::SetRiskerProperty(img_property_, type);
+  SetText(txt_property_, ConfigMgrHelp::GetRiskerPropertyName(type) + " " + std::to_string(risker->Item(type)));
+  ActiveSelfObject(obj_left_info_, true);
+  ActiveSelfObject(obj_working_risker_, true);
+  ActiveSelfObject(obj_add_worker_, false);
+  DestroyFigure();
+  character = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
+                                           Vec3(kFigureScale), ClipOf(*img_risker_), "UI");
+  if (!is_assign) return;
+  if (const auto sale = OpenSaleWindow()) sale->AssignRisker(risker);
+  warningType = risker->GoodProperty() == type ? WarningType::DragInRight : WarningType::DragInWrong;
+  RefWaringTip();
+}
+
+void UIBuildingView::AssignRisker(bool is_change_risker) {
+  if (!_buildingData) return;
+  warningType = _buildingData->Info().risker_id() > 0 || _buildingData->HasWorker() ? WarningType::DontChange
+                                                                                    : WarningType::NoRisker;
+  RefWaringTip();
+  const Ref<UIAssignRisker> assign = UUIManager::S().TryToCreateWindow<UIAssignRisker>();
+  if (!assign) return;
+  UIAssignRisker::AssignType kind = UIAssignRisker::AssignType::eProduceGoods;
+  if (HasFunc(proto::BFT_Sell)) kind = UIAssignRisker::AssignType::eSellGolds;
+  if (HasFunc(proto::BFT_Product) || HasFunc(proto::BFT_Equip)) kind = UIAssignRisker::AssignType::eProduceGoods;
+  assign->SetProduceData(_buildingId, kind);
+  ActiveSelfObject(text_click_change_, false);
+  ActiveSelfObject(text_drag_out_, true);
+  assign->IsShowCastleAfterHide = !is_change_risker;
+  assign->ShowAsWindow(/*auto_close=*/false, /*mask=*/false);
+  ActiveSelfObject(slot_tip_, false);
+  updateTimeDesc = false;
+  OpenAssignRisker();
+  ActiveSelfObject(img_title_, false);
+  ActiveSelfObject(plus_, false);
+  ActiveSelfObject(close_, false);
+  SetWord(text_drag_in_, "UI_Assign_DragIn");
+  ActiveSelfObject(obj_goods_mat_, false);
+}
+
+void UIBuildingView::OpenAssignRisker() {
+  if (const auto sale = OpenSaleWindow()) sale->OnOpenAssignRisker();
+  if (!HasFunc(proto::BFT_Product)) return;
+  ActiveSelfObject(wheel_area_, false);
+  ActiveSelfObject(obj_goods_, false);
+}
+
+void UIBuildingView::CloseAssignRisker() {
+  if (const auto sale = OpenSaleWindow()) sale->OnCloseAssignRisker();
+  if (!HasFunc(proto::BFT_Product)) return;
+  ActiveSelfObject(wheel_area_, true);
+  CheckNoWorkerGrayGoods(!_buildingData || !_buildingData->HasWorker());
+  ActiveSelfObject(obj_goods_, true);
+}
+
+Ref<UUIBuildingSale> UIBuildingView::OpenSaleWindow() const {
+  if (!HasFunc(proto::BFT_Sell)) return nullptr;
+  const Ref<UUIBuildingSale> sale = UUIManager::S().GetUIWindow<UUIBuildingSale>();
+  return sale && sale->IsVisable() ? sale : nullptr;
+}
+
+void UIBuildingView::AssignCallBack(const Shared<RiskerInfoData>& risker) {
+  if (!IsVisable()) return;
+  _workingRisker = risker;
+  OnChangeWorkingRisker();
+  if (risker) RecentManager::S().AddRecent(MakeShared<RecentWorking>(risker->ID(), _buildingId));
+  RefRiskerData();
+  RefWaringTip();
+  if (const auto sale = OpenSaleWindow()) sale->PlayNumAnim();
+}
+
+void UIBuildingView::CancelRiskerCallBack() {
+  _workingRisker = nullptr;
+  OnChangeWorkingRisker();
+  RefRiskerData();
+  RefWaringTip();
+}
+
+void UIBuildingView::BackFromAssign() {
+  warningType = WarningType::None;
+  if (const auto sale = OpenSaleWindow()) sale->AssignRisker(_workingRisker);
+  if (_workingRisker) {
+    RefreshRiskerInfo(_workingRisker, ProductionProperty(), false);
+  } else {
+    ShowData(true);
+    warningType = WarningType::NoRisker;
+    RefWaringTip();
+  }
+  ActiveSelfObject(text_drag_out_, false);
+  ActiveSelfObject(text_click_change_, bool(_workingRisker));
+  ActiveSelfObject(plus_, true);
+  ActiveSelfObject(close_, true);
+  ActiveSelfObject(img_title_, true);
+  SetWord(text_drag_in_, "UI_Assign_AssignWorker");
+}
+
+void UIBuildingView::CallBackQuit() {
+  if (!IsVisable()) return;
+  _workingRisker =
+      _buildingData ? PlayerDataManager::S().GetRiskerInfoById(_buildingData->Info().production_risker_id()) : nullptr;
+  CloseAssignRisker();
+  ShowEnterAni();
+  RefProduce();
+  RefRiskerData();
+}
+
+Ref<UiRect> UIBuildingView::GetTargetScale() const { return risker_bg_; }
+
+void UIBuildingView::OnChangeWorkingRisker() {
+  _lastWorkingExp = _workingRisker ? static_cast<float>(_workingRisker->CurrentExp()) : 0;
+  _lastWorkingLevel = _workingRisker ? _workingRisker->Level() : 0;
+  _nextWorkingExp = _workingRisker ? static_cast<float>(_workingRisker->NextExp()) : 0;
+}
+
+void UIBuildingView::UpdateWorkerRiskerExp() {
+  if (!_workingRisker) return;
+  const auto current = static_cast<float>(_workingRisker->CurrentExp());
+  if (current != _lastWorkingExp) {
+    const float gain = _lastWorkingLevel < _workingRisker->Level() ? (_nextWorkingExp - _lastWorkingExp) + current
+                                                                   : current - _lastWorkingExp;
+    _lastWorkingExp = current;
+    if (gain > 0) ShowExpGain(static_cast<int64_t>(gain));
+  }
+  if (_workingRisker->Level() != _lastWorkingLevel) {
+    _lastWorkingLevel = _workingRisker->Level();
+    // The next level's experience is the new level's, not the one it was when the worker came.
+    _nextWorkingExp = static_cast<float>(_workingRisker->NextExp());
+    StartCoroutine(*this, ShowLevelUp(img_risker_->GetNode()));
+    RefRiskerData();
+  }
+}
+
+void UIBuildingView::ShowExpGain(int64_t gain) {
+  const Ref<Node> label = UIEffectExpGain::CreateGo(img_risker_->GetNode());
+  if (!label) return;
+  SetLocalPosY(label, kGainRise);
+  const auto now = static_cast<float>(engine::Time::Real());
+  if (const auto effect = label->Get<UIEffectExpGain>()) effect->SetGainExp(gain, now, now + 1);
+}
+
+void UIBuildingView::OnDragWorkerOut(DragState state, PointerEvent& event) {
+  if (!character || !assignedRisker) return;
+  Node& figure = character->GetNode();
+  switch (state) {
+    case DragState::Start:
+      character->SetTrigger("Ani_OnDrag");
+      figure.SetParent(img_risker_->GetNode().Parent(), Keep::kWorld);
+      SetLocalPosZ(figure, kFigureDragDepth);
+      break;
+    case DragState::DragMoving:
+      if (const auto rect = img_risker_->ParentRect()) {
+        if (const auto local = rect->ScreenToLocal(event.position)) {
+          figure.SetLocalPosition({local->x, local->y + kFigurePosition.y / 2, kFigureDragDepth});
+        }
+      }
+      break;
+    case DragState::End:
+      character->SetTrigger("Ani_Idle");
+      if (UIUtils::IsOverUI(event.position, "ImgRisker")) {
+        figure.SetParent(img_risker_->GetNode());
+        figure.SetLocalPosition(kFigurePosition);
+        return;
+      }
+      warningType = WarningType::NoRisker;
+      RefWaringTip();
+      if (const auto assign = UUIManager::S().GetUIWindow<UIAssignRisker>(); assign && assign->IsVisable()) {
+        assign->ResetRiskerState();
+      }
+      DestroyFigure();
+      assignedRisker = nullptr;
+      ActiveSelfObject(obj_left_info_, true);
+      ActiveSelfObject(obj_add_worker_, true);
+      ActiveSelfObject(obj_working_risker_, false);
+      break;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,406 @@
+#include "game/risker/windows/ui_assign_risker.h"
+
+#include "engine/scene/time.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/ext/display_text.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/guide/guide_runer.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_message_box.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kFigurePosition{0, -168, 0};
+constexpr Vec3 kFigureTurn{0, 180, 0};
+constexpr float kFigureScale = 180;
+constexpr float kButtonsRise = 35, kButtonsSeconds = 0.3f;
+constexpr float kAnimSeconds = 1;
+constexpr int kByStatus = 1;
+constexpr std::string_view kProductTimeColor = "BC8345FF";
+
+std::string_view WarningName(UIAssignRisker::WarningType type) {
+  using enum UIAssignRisker::WarningType;
+  switch (type) {
+    case DragInRight:
+      return "DragInRight";
+    case DragInWrong:
+      return "DragInWrong";
+    case DontChange:
+      return "DontChange";
+    case NoRisker:
+      return "NoRisker";
+    case None:
+      break;
+  }
+  return "None";
+}
+
+std::string Seconds(float seconds) {
+  const std::string text = ToSecondTimeString(std::max(seconds, 0.f));
+  return seconds <= 0 || text.empty() ? "0s" : text;
+}
+
+std::string PropertyText(const RiskerInfoData& risker, proto::RiskerPropertyType type) {
+  return ConfigMgrHelp::GetRiskerPropertyName(type) + " " + std::to_string(risker.Item(type));
+}
+
+}  // namespace
+
+REGISTER_WINDOW(UIAssignRisker);
+
+void UIAssignRisker::ShowFullMask() { ActiveSelfObject(full_mask_, true); }
+
+void UIAssignRisker::SetBuiltData(int64_t building_id) {
+  SetStrategy(UIAssignRiskerBuildingImpl::Create(building_id, AssignType::eBuildBuilding), false);
+}
+
+void UIAssignRisker::SetProduceData(int64_t building_id, AssignType type) {
+  SetStrategy(UIAssignRiskerBuildingImpl::Create(building_id, type), true);
+}
+
+void UIAssignRisker::SetRegionData(int64_t region_id) {
+  SetStrategy(UIAssignRiskerRegionImpl::Create(region_id), false);
+}
+
+void UIAssignRisker::SetStrategy(std::unique_ptr<IUIAssignRisker> strategy, bool is_product) {
+  _uiAssignRiskerImpl = std::move(strategy);
+  isProductAssign = is_product && _uiAssignRiskerImpl;
+}
+
+bool UIAssignRisker::IsBuilding() const {
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  return building && building->GetAssignType() == 1;
+}
+
+bool UIAssignRisker::IsUnblocking() const {
+  return dynamic_cast<const UIAssignRiskerRegionImpl*>(_uiAssignRiskerImpl.get()) != nullptr;
+}
+
+bool UIAssignRisker::IsProductionBuilding() const {
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  if (!building) return false;
+  const BuildingInfoData& data = *building->Building();
+  const bool as_production = data.GetBuildingStatus() == proto::DEFAULT || isProductAssign;
+  return as_production &&
+         (data.HaveFunc(proto::BFT_Product) || data.HaveFunc(proto::BFT_Sell) || data.HaveFunc(proto::BFT_Equip));
+}
+
+Ref<UIBuildingView> UIAssignRisker::BuildingView() const {
+  const Ref<UIBuildingView> view = UUIManager::S().GetUIWindow<UIBuildingView>();
+  return view && view->IsVisable() ? view : nullptr;
+}
+
+void UIAssignRisker::InitModel() {
+  OnClick(close_, SoundID::EQuit, [this] {
+    if (const auto view = BuildingView()) view->HideWindow();
+    HideWindow();
+  });
+  OnClick(back_, SoundID::EClick, [this] { OnBtnBack(); });
+  OnClick(start_work_, SoundID::Assign_StartWork, [this] { OnStartWork(); });
+  OnClick(delete_worker_, SoundID::EClick, [this] { OnBtnDeleteWorkerClick(); });
+  SetWord(game::FindChild<Text>(start_work_, "Text"), "UI_Assign_StartWork");
+  SetWord(game::FindChild<Text>(delete_worker_, "Text"), "UI_Assign_DeleteWorker");
+  ActiveSelfObject(full_mask_, false);
+}
+
+void UIAssignRisker::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  if (!_uiAssignRiskerImpl) {
+    HideWindow(true, true);
+    return;
+  }
+  hasShowMsgBox = false;
+  ActiveSelfObject(add_time_, false);
+  ActiveSelfObject(slider_add_time_, false);
+  assignedRisker = _uiAssignRiskerImpl->GetWorker();
+  ActiveSelfObject(right_info_, false);
+  ActiveSelfObject(back_, false);
+  SetAssignTitle();
+  const auto level_id = _uiAssignRiskerImpl->GetBuildingLevelId();
+  if (IsBuilding() || IsUnblocking()) {
+    UITools::SetTopInfoStyle(TopInfoStyle::Simple);
+    ActiveSelfObject(left_info_, true);
+    ActiveSelfObject(add_worker_, true);
+    ActiveSelfObject(working_risker_, false);
+    ActiveSelfObject(right_info_, true);
+    if (assignedRisker) CallBackRiskerDragEnd(assignedRisker, _uiAssignRiskerImpl->GetRiskerPropertyType());
+    if (IsBuilding()) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenAssignRiskerUI, {level_id});
+  } else {
+    // The building's own panel shows the worker.
+    ActiveSelfObject(left_info_, false);
+    ActiveSelfObject(add_worker_, false);
+    UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenAssignRiskerUI, {level_id});
+    const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+    ActiveSelfObject(right_info_, building && building->Building()->HaveFunc(proto::BFT_Product));
+  }
+  const bool has_worker = _uiAssignRiskerImpl->HasWorker();
+  SetInfoTitle(has_worker);
+  ActiveSelfObject(delete_worker_, has_worker && !IsBuilding() && !IsUnblocking());
+  InitRiskerList();
+  CallBackLeftFiltrate(kByStatus);
+  for (const Ref<Button> button : {Ref<Button>(close_), Ref<Button>(back_)}) {
+    if (button)
+      TweenAnchoredPosition(button->Rect(), Axis::kY, kButtonsRise, kButtonsSeconds)
+          .Relative()
+          .From()
+          .SetEase(Ease::kOutBack);
+  }
+  UpdateBuildTime(has_worker);
+  if (IsBuilding() || IsUnblocking()) {
+    SetWarningText(has_worker ? WarningType::DontChange : WarningType::NoRisker);
+  } else {
+    SetWarningText(WarningType::None);
+  }
+}
+
+void UIAssignRisker::SetAssignTitle() {
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  std::string title = "UI_Assign_Product", tips;
+  proto::RiskerPropertyType property = proto::BuildingProduction;
+  if (IsUnblocking()) {
+    title = "UI_Assign_Build";
+    tips = "UI_BUILDING_Assign_Tips_Build";
+  } else if (building) {
+    const BuildingInfoData& data = *building->Building();
+    if (data.GetBuildingStatus() != proto::DEFAULT && !isProductAssign) {
+      title = "UI_Assign_Build";
+      tips = "UI_BUILDING_Assign_Tips_Build";
+    } else if (data.HaveFunc(proto::BFT_Sell) && data.LevelFuns()->Sale) {
+      const bool sells_gold = data.LevelFuns()->Sale->ProduceItemID == Constants()->COINID;
+      title = sells_gold ? "UI_Assign_Sell" : "UI_Assign_Product";
+      tips = sells_gold ? "UI_BUILDING_Assign_Tips_Sale" : "UI_BUILDING_Assign_Tips_Farm";
+      property = sells_gold ? proto::GoldProduction : proto::FarmeProduction;
+    } else if (data.HaveFunc(proto::BFT_Product)) {
+      tips = "UI_BUILDING_Assign_Tips_Product";
+      property = proto::CookProduction;
+    } else if (data.HaveFunc(proto::BFT_Equip)) {
+      tips = "UI_BUILDING_Assign_Tips_Make";
+      property = proto::MakeProduction;
+    }
+  }
+  SetWord(title_, title);
+  const std::string property_name = ConfigMgrHelp::GetRiskerPropertyName(property);
+  if (tips.empty()) {
+    SetText(assign_tips_, "");
+  } else {
+    SetText(assign_tips_, UAppliaction::S().FormatWord(tips, property_name));
+  }
+  UITools::SetRiskerProperty(icon_production_, property);
+  const bool product_view = IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product);
+  ActiveSelfObject(slider_time_, !product_view);
+  if (product_view) {
+    SetColor(time_, kProductTimeColor);
+  } else {
+    time_->SetColor(colors::kWhite);
+  }
+}
+
+void UIAssignRisker::SetInfoTitle(bool has_worker) {
+  if (IsBuilding() || IsUnblocking()) {
+    SetWord(info_title_, has_worker ? "UI_Assign_AssignBuildTime" : "UI_Assign_BuildTime");
+  } else {
+    SetWord(info_title_, "UI_Product_ReduceTime");
+  }
+}
+
+void UIAssignRisker::UpdateBuildTime(bool has_worker) {
+  if (!_uiAssignRiskerImpl) return;
+  AssignTimes now;
+  const float ratio = _uiAssignRiskerImpl->GetBuildingTime(_uiAssignRiskerImpl->GetWorker(), now);
+  if (!hasShowMsgBox && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
+  AssignTimes chosen;
+  _uiAssignRiskerImpl->GetBuildingTime(assignedRisker, chosen);
+  if (add_time_->GetNode().IsActive()) SetText(before_time_, Seconds(chosen.before));
+  if (IsPlaying) return;
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  if (IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product)) {
+    const auto worker = has_worker ? _uiAssignRiskerImpl->GetWorker() : assignedRisker;
+    SetText(time_, Seconds(_uiAssignRiskerImpl->GetCostTime(worker ? worker : assignedRisker)));
+    return;
+  }
+  SetText(time_, Seconds(chosen.after));
+  slider_time_->SetValue(ratio);
+}
+
+void UIAssignRisker::ShowFinishedBox() {
+  hasShowMsgBox = true;
+  UUIMessageBox::ShowConfirmBox(
+      UAppliaction::S().Item("UI_MsgBox_Content"), UAppliaction::S().Item("UI_MessageBox_BtnSureText_AssetsNotEnough"),
+      [window = Ref(this)] {
+        if (!window) return;
+        if (const auto view = window->BuildingView()) view->HideWindow();
+        window->HideWindow();
+        if (window->_uiAssignRiskerImpl) window->_uiAssignRiskerImpl->OnTap();
+      },
+      {}, {}, UAppliaction::S().Item("UI_MsgBox_Title"));
+}
+
+void UIAssignRisker::OnUpdate() {
+  UUIAutoGenWindow::OnUpdate();
+  if (!IsBuilding() && !IsUnblocking()) return;
+  countTime += engine::Time::Delta();
+  if (countTime < interval) return;
+  countTime = 0;
+  UpdateBuildTime(_uiAssignRiskerImpl && _uiAssignRiskerImpl->HasWorker());
+}
+
+void UIAssignRisker::CallBackRiskerDragEnd(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type) {
+  assignedRisker = risker;
+  RefreshRowStates();
+  SetInfoTitle(true);
+  if (IsProductionBuilding()) {
+    PlayAnim();
+    if (const auto view = BuildingView()) view->RefreshRiskerInfo(risker, type, true);
+    return;
+  }
+  ShowWorker(risker, type);
+  PlayAnim();
+  if (IsBuilding() || IsUnblocking()) {
+    SetWarningText(risker && risker->GoodProperty() == proto::BuildingProduction ? WarningType::DragInRight
+                                                                                 : WarningType::DragInWrong);
+  }
+}
+
+void UIAssignRisker::ShowWorker(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type) {
+  if (!risker) return;
+  SetText(risk_lv_, std::to_string(risker->Level()));
+  ShowQuality(risker_quality_, *risker);
+  SetText(risker_name_, risker->Name);
+  if (const auto profession = risker->Profession()) {
+    UITools::SetRiskerProfession(profession_, profession);
+    SetWord(profession_name_, profession->ProfessionName);
+  }
+  UITools::SetRiskerProperty(property_, type);
+  SetText(txt_property_, PropertyText(*risker, type));
+  ActiveSelfObject(left_info_, true);
+  ActiveSelfObject(working_risker_, true);
+  ActiveSelfObject(add_worker_, false);
+  ActiveSelfObject(add_time_, true);
+  ActiveSelfObject(slider_add_time_, true);
+  DestroyFigure();
+  character = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
+                                           Vec3(kFigureScale), "UI");
+}
+
+void UIAssignRisker::PlayAnim() {
+  if (!_uiAssignRiskerImpl) return;
+  AssignTimes times;
+  const float ratio = _uiAssignRiskerImpl->GetBuildingTime(assignedRisker, times);
+  AudioMgr::S().PlaySound(SoundID::Assign_TimeShort);
+  SetText(before_time_, Seconds(times.before));
+  SetText(after_time_, Seconds(times.after));
+  if (slider_add_time_->GetNode().IsActive()) {
+    const float from = slider_time_->Value();
+    slider_add_time_->SetValue(from);
+    TweenSlider(*slider_add_time_, ratio, kAnimSeconds);
+  }
+  IsPlaying = true;
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  const bool product_view = IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product);
+  const float after = product_view ? _uiAssignRiskerImpl->GetCostTime(assignedRisker) : times.after;
+  TweenNumber<float>(*time_, times.before, after, kAnimSeconds, [text = Ref<Text>(time_)](float value) {
+    if (text) SetText(text, Seconds(value));
+  }).OnComplete([window = Ref(this)] {
+    if (window) window->IsPlaying = false;
+  });
+}
+
+void UIAssignRisker::OnStartWork() {
+  if (!_uiAssignRiskerImpl) return;
+  if (IsBuilding() || IsUnblocking()) {
+    AssignTimes times;
+    if (_uiAssignRiskerImpl->GetBuildingTime(_uiAssignRiskerImpl->GetWorker(), times) >= 1) return ShowFinishedBox();
+  }
+  const auto done_for = [window = Ref(this), construction = IsBuilding(), region = IsUnblocking(),
+                         level_id = _uiAssignRiskerImpl->GetBuildingLevelId()](const Shared<RiskerInfoData>& risker) {
+    if (!window) return;
+    if (const auto view = window->BuildingView()) view->AssignCallBack(risker);
+    window->OnBtnBack();
+    if (region || !risker) return;
+    const auto event = construction ? guide::TGuideEventType::OnAssignContructRisker
+                                    : guide::TGuideEventType::OnAssignProductRiskerEvent;
+    UAppliaction::S().Runner().FireEvent(event, {level_id, risker->Info().config_id()});
+  };
+  if (!assignedRisker) {
+    if (!_uiAssignRiskerImpl->HasWorker()) return OnBtnBack();
+    if (!IsBuilding() && !IsUnblocking()) return OnBtnDeleteWorkerClick();
+    _uiAssignRiskerImpl->OnDragSuccess(nullptr, false, done_for);
+    return;
+  }
+  isAssignContructRiskerForGuide = true;
+  const auto worker = _uiAssignRiskerImpl->GetWorker();
+  _uiAssignRiskerImpl->OnDragSuccess(assignedRisker, !worker || worker->ID() != assignedRisker->ID(), done_for);
+}
+
+void UIAssignRisker::OnBtnDeleteWorkerClick() {
+  if (!_uiAssignRiskerImpl) return;
+  _uiAssignRiskerImpl->OnDeleteWorker([window = Ref(this)](bool ok) {
+    if (!ok || !window) return;
+    ActiveSelfObject(window->delete_worker_, false);
+    window->RefreshRowStates();
+    if (const auto view = window->BuildingView()) view->CancelRiskerCallBack();
+    window->OnBtnBack();
+  });
+}
+
+void UIAssignRisker::OnBtnBack() {
+  HideWindow();
+  if (const auto view = BuildingView()) view->BackFromAssign();
+}
+
+void UIAssignRisker::SetWarningText(WarningType type) {
+  ActiveSelfObject(warning_, type != WarningType::None);
+  if (type == WarningType::None) return;
+  SetWord(warning_text_, "UI_Produce_State_" + std::string(WarningName(type)));
+}
+
+void UIAssignRisker::ResetRiskerState() {
+  RefreshRowStates();
+  DestroyFigure();
+  assignedRisker = nullptr;
+  IsPlaying = false;
+  UpdateBuildTime(_uiAssignRiskerImpl && _uiAssignRiskerImpl->HasWorker());
+}
+
+void UIAssignRisker::DestroyFigure() {
+  if (character) character->GetNode().Destroy();
+  character = nullptr;
+}
+
+void UIAssignRisker::OnHide() {
+  isProductAssign = false;
+  if (_uiAssignRiskerImpl) _uiAssignRiskerImpl->OnHide();
+  if (const auto view = BuildingView()) {
+    view->CallBackQuit();
+    view->RefreshEquip();
+  }
+  UUIAutoGenWindow::OnHide();
+  _filtRateRace = -1;
+  IsPlaying = false;
+  ActiveSelfObject(time_, true);
+  ActiveSelfObject(slider_add_time_, false);
+  slider_time_->SetValue(0);
+  DestroyFigure();
+  assignedRisker = nullptr;
+  if (IsBuilding() && !isAssignContructRiskerForGuide && _uiAssignRiskerImpl) {
+    UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OnNotAssignRisker,
+                                         {_uiAssignRiskerImpl->GetBuildingLevelId()});
+  }
+  isAssignContructRiskerForGuide = false;
+}
+
+}  // namespace game

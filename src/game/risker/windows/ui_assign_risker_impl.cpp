@@ -1,0 +1,344 @@
+#include "game/risker/windows/ui_assign_risker_impl.h"
+
+#include "engine/canvas/ui.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/production/windows/uui_building_sale.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
+#include "game/config/rows.h"
+#include "game/config/tables/building_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/log/debuger.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/regin_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/recent/recent_kinds.h"
+#include "game/data/recent/recent_manager.h"
+#include "game/net/call.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+
+namespace game {
+namespace {
+
+constexpr float kShineSpeed = 6;
+
+Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
+
+// Negative when a is before b, for the first of the keys that tells them apart.
+template <class Key>
+int Before(const Key& a, const Key& b) {
+  return a == b ? 0 : (a > b ? -1 : 1);
+}
+
+void Notify(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
+
+float SavedShare(const WorkPreview& preview, AssignTimes& times) {
+  times = {.before = static_cast<float>(preview.seconds_before_worker),
+           .after = static_cast<float>(preview.remaining),
+           .total = preview.total_time};
+  if (times.total <= 0) return 0;
+  return std::max(0.f, (times.total - times.after) / times.total);
+}
+
+// What a shop made until its worker changed.
+void CollectSale(int32_t amount) {
+  const Ref<UUIBuildingSale> sale = UUIManager::S().GetUIWindow<UUIBuildingSale>();
+  if (sale && sale->IsVisable()) sale->CollectProduct(amount);
+}
+
+}  // namespace
+
+void ShowQuality(Ref<Image> stars, const RiskerInfoData& risker, bool big) {
+  const proto::QualityType quality = risker.Info().quality();
+  const bool rated = quality >= proto::QT_S && quality <= proto::QT_C;
+  if (stars) stars->GetNode().SetActive(rated);
+  if (rated) UITools::SetRiskerQuality2(stars, &risker, /*alignRight=*/big, big);
+}
+
+std::vector<IUIAssignRisker::Risker> IUIAssignRisker::GetInitRiskerInfos() const {
+  std::vector<Risker> riskers;
+  for (const auto& [id, risker] : PlayerDataManager::S().PlayerRiskersInfo()) {
+    if (risker && risker->Info().risker_job() == proto::LifeRisker) riskers.push_back(risker);
+  }
+  return riskers;
+}
+
+// Buildings.
+
+std::unique_ptr<UIAssignRiskerBuildingImpl> UIAssignRiskerBuildingImpl::Create(int64_t building_id, AssignType type) {
+  const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindOne<CastleBuildingView>(
+      [&](const CastleBuildingView& each) { return each.BuildID() == building_id && each.DataInfo; });
+  if (!view) {
+    Debuger::LogError("UIAssignRiskerBuildingImpl error, buildingData is null");
+    return nullptr;
+  }
+  return std::make_unique<UIAssignRiskerBuildingImpl>(view->DataInfo, type);
+}
+
+std::string UIAssignRiskerBuildingImpl::GetTitle() const {
+  const row::BuildingData& config = *_buildingData->Config();
+  if (_eAssignType == AssignType::eProduceGoods) {
+    return UAppliaction::S().FormatWord("UI_Zhipai_Title_Product", UAppliaction::S().Item(config.JobDesc));
+  }
+  if (_eAssignType == AssignType::eBuildBuilding) {
+    return UAppliaction::S().FormatWord("UI_Zhipai_Title_Build", UAppliaction::S().Item(config.Name));
+  }
+  return {};
+}
+
+float UIAssignRiskerBuildingImpl::GetRiskerProduce(const Risker& risker) const {
+  return PlayerDataManager::S().GetRiskerProduceCapacity(risker, _buildingData);
+}
+
+bool UIAssignRiskerBuildingImpl::HasWorker() const {
+  if (_eAssignType == AssignType::eBuildBuilding) return _buildingData->Info().risker_id() > 0;
+  return _buildingData->HasWorker();
+}
+
+void UIAssignRiskerBuildingImpl::OnHide() {
+  if (const auto view = CastlePerceptionView::S().FindBuilding(_buildingData->ID())) {
+    view->BuildingShine(false, kShineSpeed);
+  }
+}
+
+void UIAssignRiskerBuildingImpl::MoveCameraFocus() const {
+  if (const auto gate = Gate()) gate->LookAtBuilding(_buildingData->ID());
+}
+
+float UIAssignRiskerBuildingImpl::Capacity(const Risker& risker) const {
+  switch (_eAssignType) {
+    case AssignType::eBuildBuilding:
+      return static_cast<float>(RiskerInfoData::GetPropertyValue(risker->Info(), proto::BuildingProduction));
+    case AssignType::eSellGolds:
+      return PlayerDataManager::S().GetRiskerGoldCapacity(risker, _buildingData->LevelFuns()->Sale).workers;
+    default:
+      return PlayerDataManager::S().GetRiskerProduceCapacity(risker, _buildingData);
+  }
+}
+
+int UIAssignRiskerBuildingImpl::SortRiskerInfoMethodByStatus(const Risker& a, const Risker& b) const {
+  if (_eAssignType != AssignType::eBuildBuilding && a->ID() == b->ID()) return 0;
+  if (const int order = Before(IsCurRisker(a->ID()), IsCurRisker(b->ID()))) return order;
+  const proto::RiskerPropertyType wanted = GetRiskerPropertyType();
+  if (const int order = Before(a->GoodProperty() == wanted, b->GoodProperty() == wanted)) return order;
+  if (const int order = Before(a->IsFree(), b->IsFree())) return order;
+  if (!a->IsFree() && !b->IsFree()) {
+    if (const int order = Before(a->CanRecall(), b->CanRecall())) return order;
+  }
+  if (const int order = Before(Capacity(a), Capacity(b))) return order;
+  return Before(a->ID(), b->ID());
+}
+
+int UIAssignRiskerBuildingImpl::SortRiskerInfoMethodBySpeed(const Risker& a, const Risker& b) const {
+  return Before(Capacity(a), Capacity(b));
+}
+
+void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_change_worker, Done done) {
+  if (risker && IsCurRisker(risker->ID())) {
+    if (done) done(risker);
+    return;
+  }
+  if (_eAssignType == AssignType::eProduceGoods || _eAssignType == AssignType::eSellGolds) {
+    if (!risker) return;
+    proto::C2S_AssignRiskerProductionItem request;
+    request.set_building_id(_buildingData->ID());
+    request.set_risker_id(risker->ID());
+    const int kind = GetAssignType();
+    Call(request, [risker, done, kind, is_change_worker,
+                   building = _buildingData](const proto::S2C_AssignRiskerProductionItem& reply) {
+      if (!IsOk(reply.code())) return;
+      Notify("UI_Risker_Assign_Success");
+      if (done) done(risker);
+      if (is_change_worker) CollectSale(reply.count());
+      if (kind == 5) {
+        UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(
+            "UI_Product_Tips_ReduceTime", PlayerDataManager::S().GetRiskerProduceCapacity(risker, building)));
+      }
+    });
+    return;
+  }
+  proto::C2S_AssignRisker request;
+  request.set_building_id(_buildingData->ID());
+  request.set_risker_id(risker ? risker->ID() : 0);
+  Call(request, [risker, done](const proto::S2C_AssignRisker& reply) {
+    if (!IsOk(reply.code())) return;
+    Notify(reply.building().risker_id() > 0 ? "UI_Risker_Assign_Success" : "UI_Risker_Assign_CancelSuccess");
+    PlayerDataManager::S().UpdateBuilding(reply.building());
+    CastleGate::RefreshBuild(std::span(&reply.building(), 1));
+    if (done) done(risker);
+    if (risker) RecentManager::S().AddRecent(MakeShared<RecentBuilding>(risker->ID(), reply.building()));
+  });
+}
+
+void UIAssignRiskerBuildingImpl::OnDeleteWorker(std::function<void(bool)> done) {
+  proto::C2S_LeaveProduction request;
+  request.set_risker_id(_buildingData->Info().production_risker_id());
+  Call(request, [done](const proto::S2C_LeaveProduction& reply) {
+    if (done) done(IsOk(reply.code()));
+    CollectSale(reply.count());
+  });
+}
+
+bool UIAssignRiskerBuildingImpl::IsCurRisker(int64_t risker_id) const {
+  const proto::BuildingInfo& info = _buildingData->Info();
+  return risker_id == (_eAssignType == AssignType::eBuildBuilding ? info.risker_id() : info.production_risker_id());
+}
+
+int UIAssignRiskerBuildingImpl::GetAssignType() const {
+  const LevelFuctions& functions = *_buildingData->LevelFuns();
+  if (_eAssignType == AssignType::eBuildBuilding) return 1;
+  if (functions.Product) {
+    switch (functions.Product->ProductType) {
+      case 1:
+        return 4;
+      case 2:
+        return 5;
+      case 3:
+        return 2;
+      default:
+        return 0;
+    }
+  }
+  if (functions.Sale) {
+    if (functions.Sale->Ability == proto::GoldProduction) return 3;
+    if (functions.Sale->Ability == proto::FarmeProduction) return 4;
+  }
+  return 0;
+}
+
+int32_t UIAssignRiskerBuildingImpl::GetBuildingLevelId() const { return _buildingData->LevelConfig()->ID; }
+
+proto::RiskerPropertyType UIAssignRiskerBuildingImpl::GetRiskerPropertyType() const {
+  if (_eAssignType == AssignType::eBuildBuilding || _eAssignType == AssignType::eUnlockRegion) {
+    return proto::BuildingProduction;
+  }
+  return PlayerDataManager::S().GetBuildingProduceCapacity(_buildingData);
+}
+
+float UIAssignRiskerBuildingImpl::GetCostTime(const Risker& risker) const {
+  if (!risker) return 0;
+  switch (_eAssignType) {
+    case AssignType::eSellGolds:
+      return PlayerDataManager::S().GetRiskerGoldCapacity(risker, _buildingData->LevelFuns()->Sale).workers;
+    case AssignType::eProduceGoods:
+      return GetRiskerProduce(risker);
+    default:
+      return static_cast<float>(
+          PlayerDataManager::S().GetBuildBuildingCostTimeByRisker(_buildingData, risker).remaining);
+  }
+}
+
+float UIAssignRiskerBuildingImpl::GetBuildingTime(const Risker& risker, AssignTimes& times) const {
+  if (_eAssignType == AssignType::eProduceGoods) {
+    times = {.before = 0, .after = GetRiskerProduce(risker), .total = 0};
+    return 0;
+  }
+  return SavedShare(PlayerDataManager::S().GetBuildBuildingCostTimeByRisker(_buildingData, risker), times);
+}
+
+IUIAssignRisker::Risker UIAssignRiskerBuildingImpl::GetWorker() const {
+  const proto::BuildingInfo& info = _buildingData->Info();
+  const proto::BuildingStatus status = _buildingData->GetBuildingStatus();
+  const bool builds = status == proto::CREATE || (status == proto::UP && GetAssignType() == 1);
+  const int64_t id = builds ? info.risker_id() : info.production_risker_id();
+  return id > 0 ? PlayerDataManager::S().GetRiskerInfoById(id) : nullptr;
+}
+
+void UIAssignRiskerBuildingImpl::OnTap() const {
+  // This very building, not the first of its level.
+  const auto view = CastlePerceptionView::S().FindBuilding(_buildingData->ID());
+  if (const auto gate = Gate(); gate && view) gate->OnTapBuilding(*view, true);
+}
+
+// Blocks of land.
+
+std::unique_ptr<UIAssignRiskerRegionImpl> UIAssignRiskerRegionImpl::Create(int64_t region_id) {
+  const Ref<CastleRegionView> view = CastlePerceptionView::S().FindOne<CastleRegionView>(
+      [&](const CastleRegionView& each) {
+        const proto::BlockInfo* block = each.DataInfo ? &each.DataInfo->blockInfo : nullptr;
+        return block && (block->id() == region_id || block->config_id() == region_id);
+      });
+  if (!view) {
+    Debuger::LogError("UIAssignRiskerRegionImple error, regionData null");
+    return nullptr;
+  }
+  return std::make_unique<UIAssignRiskerRegionImpl>(view->DataInfo);
+}
+
+std::string UIAssignRiskerRegionImpl::GetTitle() const {
+  return UAppliaction::S().Item("UI_AssignRisker_Region_Title");
+}
+
+float UIAssignRiskerRegionImpl::GetRiskerProduce(const Risker& risker) const {
+  return risker ? static_cast<float>(risker->Item(proto::BuildingProduction)) : 0;
+}
+
+bool UIAssignRiskerRegionImpl::HasWorker() const { return _regionData->HasWorker(); }
+
+void UIAssignRiskerRegionImpl::MoveCameraFocus() const {
+  if (const auto gate = Gate()) gate->LookAtRegion(_regionData->blockInfo.id());
+}
+
+int UIAssignRiskerRegionImpl::SortRiskerInfoMethodByStatus(const Risker& a, const Risker& b) const {
+  if (const int order = Before(IsCurRisker(a->ID()), IsCurRisker(b->ID()))) return order;
+  const auto wanted = proto::BuildingProduction;
+  if (const int order = Before(a->GoodProperty() == wanted, b->GoodProperty() == wanted)) return order;
+  if (const int order = Before(a->IsFree(), b->IsFree())) return order;
+  if (!a->IsFree() && !b->IsFree()) {
+    if (const int order = Before(a->CanRecall(), b->CanRecall())) return order;
+  }
+  return Before(a->Item(wanted), b->Item(wanted));
+}
+
+int UIAssignRiskerRegionImpl::SortRiskerInfoMethodBySpeed(const Risker& a, const Risker& b) const {
+  return Before(a->Item(proto::BuildingProduction), b->Item(proto::BuildingProduction));
+}
+
+void UIAssignRiskerRegionImpl::OnDragSuccess(const Risker& risker, bool, Done done) {
+  if (risker && IsCurRisker(risker->ID())) {
+    if (done) done(risker);
+    return;
+  }
+  proto::C2S_AssignRiskerBlock request;
+  request.set_block_id(_regionData->blockInfo.id());
+  request.set_risker_id(risker ? risker->ID() : 0);
+  Call(request, [risker, done](const proto::S2C_AssignRiskerBlock& reply) {
+    if (!IsOk(reply.code())) return;
+    Notify(risker ? "UI_Risker_Assign_Success" : "UI_Risker_Assign_CancelSuccess");
+    if (done) done(risker);
+  });
+}
+
+void UIAssignRiskerRegionImpl::OnDeleteWorker(std::function<void(bool)>) { Debuger::LogError("no delete worker!!!"); }
+
+bool UIAssignRiskerRegionImpl::IsCurRisker(int64_t risker_id) const {
+  return risker_id == _regionData->blockInfo.risker_id();
+}
+
+float UIAssignRiskerRegionImpl::GetCostTime(const Risker& risker) const {
+  return static_cast<float>(PlayerDataManager::S().GetRegionCostTimeByRisker(_regionData, risker).remaining);
+}
+
+float UIAssignRiskerRegionImpl::GetBuildingTime(const Risker& risker, AssignTimes& times) const {
+  if (!_regionData->cfgInfo) return 0;
+  return SavedShare(PlayerDataManager::S().GetRegionCostTimeByRisker(_regionData, risker), times);
+}
+
+IUIAssignRisker::Risker UIAssignRiskerRegionImpl::GetWorker() const {
+  const int64_t id = _regionData->blockInfo.risker_id();
+  return id > 0 ? PlayerDataManager::S().GetRiskerInfoById(id) : nullptr;
+}
+
+void UIAssignRiskerRegionImpl::OnTap() const {
+  const Ref<CastleRegionView> view =
+      CastlePerceptionView::S().FindOne<CastleRegionView>([&](const CastleRegionView& each) {
+        return each.DataInfo && each.DataInfo->blockInfo.config_id() == _regionData->blockInfo.config_id();
+      });
+  if (const auto gate = Gate(); gate && view) gate->OnTapRegion(view);
+}
+
+}  // namespace game

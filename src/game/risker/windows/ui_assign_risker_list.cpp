@@ -1,0 +1,184 @@
+// The band of candidates of the assignment window: ordered by the place's strategy, with the recommended one marked,
+// a recruit entry when nobody suitable is free, and the drag that makes one the chosen worker.
+#include "game/avatar/avatar_manager.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/risker_rows.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/risker/windows/ui_assign_risker.h"
+#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kRowFigurePosition{0, -145, 0};
+constexpr Vec3 kFigureTurn{0, 180, 0};
+constexpr float kRowFigureScale = 165;
+
+}  // namespace
+
+void UIAssignRisker::InitRiskerList() {
+  if (!_uiAssignRiskerImpl) return;
+  _uiAssignRiskerImpl->MoveCameraFocus();
+  _leisureRiskers = _uiAssignRiskerImpl->GetInitRiskerInfos();
+  _filtRateRace = -1;
+}
+
+void UIAssignRisker::CallBackLeftFiltrate(int order) {
+  if (order == _filtRateRace) return;
+  _filtRateRace = order;
+  RefRiskerList();
+}
+
+void UIAssignRisker::RefRiskerList() {
+  if (!_uiAssignRiskerImpl) return;
+  const IUIAssignRisker& strategy = *_uiAssignRiskerImpl;
+  const auto by_status = [&](const auto& a, const auto& b) { return strategy.SortRiskerInfoMethodByStatus(a, b) < 0; };
+  const auto by_speed = [&](const auto& a, const auto& b) { return strategy.SortRiskerInfoMethodBySpeed(a, b) < 0; };
+  if (_filtRateRace == 2) {
+    std::ranges::stable_sort(_leisureRiskers, by_speed);
+  } else {
+    std::ranges::stable_sort(_leisureRiskers, by_status);
+  }
+  const bool recruit = NeedShowRecruitItem();
+  const int offset = recruit ? 1 : 0;
+  rows_.SetCount(static_cast<int>(_leisureRiskers.size()) + offset);
+  const Shared<RiskerInfoData> recommended = GetRecommandRisker();
+  const proto::RiskerPropertyType type = strategy.GetRiskerPropertyType();
+  if (recruit) {
+    CandidateRow& row = rows_[0];
+    row.window = this;
+    row.riskerInfoData = nullptr;
+    row.ShowNoRisker(true);
+    ActiveSelfObject(row.img_recommand, true);
+  }
+  for (int i = 0; i < std::ssize(_leisureRiskers); ++i) {
+    CandidateRow& row = rows_[i + offset];
+    row.window = this;
+    row.ShowNoRisker(false);
+    const Shared<RiskerInfoData>& risker = _leisureRiskers[i];
+    ActiveSelfObject(row.img_recommand, risker == recommended && risker->IsFree());
+    row.SetRiskerData(risker, type, strategy.IsCurRisker(risker->ID()));
+  }
+}
+
+bool UIAssignRisker::NeedShowRecruitItem() const {
+  const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
+  const auto worker = _uiAssignRiskerImpl->GetWorker();
+  if (worker && worker->GoodProperty() == type) return false;
+  return std::ranges::none_of(_leisureRiskers,
+                              [&](const auto& risker) { return risker->IsFree() && risker->GoodProperty() == type; });
+}
+
+Shared<RiskerInfoData> UIAssignRisker::GetRecommandRisker() const {
+  const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
+  Shared<RiskerInfoData> best;
+  for (const auto& risker : _leisureRiskers) {
+    if (risker->GoodProperty() != type) continue;
+    if (!risker->IsFree() && !_uiAssignRiskerImpl->IsCurRisker(risker->ID())) continue;
+    if (!best || risker->Item(type) > best->Item(type)) best = risker;
+  }
+  return best;
+}
+
+bool UIAssignRisker::HitBuilding(Vec2 screen) const { return !UIUtils::IsOverUI(screen, "ImgOperBoder"); }
+
+void UIAssignRisker::RefreshRowStates() {
+  for (CandidateRow& row : rows_) {
+    if (!row.riskerInfoData) continue;
+    const bool chosen = assignedRisker && row.riskerInfoData->ID() == assignedRisker->ID();
+    row.SetFreeState(chosen || (!assignedRisker && _uiAssignRiskerImpl &&
+                                _uiAssignRiskerImpl->IsCurRisker(row.riskerInfoData->ID())));
+  }
+}
+
+// A row.
+
+void UIAssignRisker::CandidateRow::OnCreate() {
+  OnClick(select_btn, SoundID::EClick, [this] {
+    if (window && riskerInfoData) window->CallBackRiskerDragEnd(riskerInfoData, PropertyType);
+  });
+  OnClick(btn_recruit, SoundID::EClick, [] {
+    UIRecruitRisker::ShowRecruit(ERecruitType::Life);
+    UIBuildingView::SetBackFrom(true);
+  });
+  OnMouseDrag(*this, img_pic, [this](DragState state, PointerEvent& event) {
+    OnDrag(state, event);
+  })->ForwardsToScrollView = false;
+  SetWord(game::FindChild<Text>(btn_recruit, "Text"), "UI_Assign_Recruit");
+  SetWord(game::FindChild<Text>(select_btn, "Text"), "UI_Assign_Select");
+}
+
+void UIAssignRisker::CandidateRow::ShowNoRisker(bool show) {
+  ActiveSelfObject(obj_assign_risker, !show);
+  ActiveSelfObject(obj_no_risker, show);
+  if (show && _character) {
+    _character->GetNode().Destroy();
+    _character = nullptr;
+  }
+}
+
+void UIAssignRisker::CandidateRow::SetRiskerData(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type,
+                                                 bool is_current) {
+  const bool same = riskerInfoData == risker;
+  riskerInfoData = risker;
+  PropertyType = type;
+  SetText(text_lv, std::to_string(risker->Level()));
+  SetText(text_name, risker->Name);
+  if (const auto profession = risker->Profession()) {
+    UITools::SetRiskerProfession(img_profession, profession);
+    SetWord(text_profession_name, profession->ProfessionName);
+  }
+  ShowQuality(quality_icon, *risker);
+  UITools::SetRiskerProperty(img_property, type);
+  SetText(txt_property, ConfigMgrHelp::GetRiskerPropertyName(type) + " " + std::to_string(risker->Item(type)));
+  if (!same || !_character) {
+    if (_character) _character->GetNode().Destroy();
+    _character = AvatarManager::S().GAvatarUI(risker, img_pic->GetNode(), kRowFigurePosition, FromEuler(kFigureTurn),
+                                              Vec3(kRowFigureScale), "UI");
+  }
+  SetFreeState(is_current);
+}
+
+void UIAssignRisker::CandidateRow::SetFreeState(bool is_current) {
+  if (!riskerInfoData) return;
+  isFree = riskerInfoData->IsFree();
+  ActiveSelfObject(working_tips, !isFree && !is_current);
+  ActiveSelfObject(cur_risker, is_current);
+  select_btn->SetInteractable(isFree && !is_current);
+  if (_character) _character->GrayAvatar(!isFree && !is_current);
+}
+
+void UIAssignRisker::CandidateRow::OnDrag(DragState state, PointerEvent& event) {
+  if (!window || !riskerInfoData || !isFree) return;
+  switch (state) {
+    case DragState::Start:
+      if (!_cloneItem) {
+        _cloneItem = obj_assign_risker->GetNode().Clone(window->panel_->GetNode());
+        if (const auto rect = _cloneItem->Get<UiRect>()) rect->SetSize(obj_assign_risker->Size());
+        for (const auto graphic : _cloneItem->GetAllInTree<Graphic>()) graphic->SetTakesHits(false);
+      }
+      _cloneItem->SetActive(true);
+      AudioMgr::S().PlaySound(SoundID::EDragProductInGrid);
+      [[fallthrough]];
+    case DragState::DragMoving:
+      if (_cloneItem) _cloneItem->Get<UiRect>()->MoveToScreenPoint(event.position);
+      break;
+    case DragState::End:
+      if (_cloneItem) {
+        _cloneItem->Destroy();
+        _cloneItem = nullptr;
+      }
+      if (window->HitBuilding(event.position)) {
+        SetFreeState(true);
+        window->CallBackRiskerDragEnd(riskerInfoData, PropertyType);
+      }
+      break;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// Production lines, and the workers that production and sale buildings need.
+#pragma once
+
+#include "server/rule.h"
+
+namespace server {
+
+inline constexpr proto::ErrorMessage kNoWorker = proto::EC70;
+inline constexpr proto::ErrorMessage kNoFreeLine = proto::EC71;
+
+// The lines of a building, by index, which counts from 1.
+std::vector<proto::BuildingProductionInfo*> LinesOf(Context& context, int64_t building_id);
+void PushLines(Context& context, int64_t building_id);
+
+// The timer of a building that has no lines (a shop's sale, a house's rent, a mine's gathering), which a request for
+// line 0 of C2S_FinishProductionItem ends at once for diamonds. Each domain that keeps such a timer registers how its
+// function ends and pays, with FINISH_TIMER; the one of the building's first such function runs.
+using TimerFinisher = void (*)(Context& context, proto::BuildingInfo& building, proto::S2C_FinishProductionItem& reply);
+void AddTimerFinisher(proto::BuildingFuncType function, TimerFinisher finish);
+
+// The worker's post ends, and what it was making waits for the next worker.
+void ReleaseWorker(Context& context, proto::BuildingInfo& building);
+
+}  // namespace server
+
+#define FINISH_TIMER(function, finish) AT_STARTUP(::server::AddTimerFinisher(function, finish))

@@ -1,0 +1,179 @@
+#include "engine/canvas/ui.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "server/rules/goods.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Production : public Journey {
+ protected:
+  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
+
+  // Hazel cooks badly and Mabel well; the farm's work goes by cooking.
+  void Enter() {
+    const int64_t hazel = seed.RiskerId(kHazel), mabel = seed.RiskerId(kMabel);
+    seed.With([&](server::Context& context) {
+      server::SetValue(server::RiskerById(context, hazel), proto::CookProduction, 0);
+      server::SetValue(server::RiskerById(context, mabel), proto::CookProduction, 95);
+    });
+    player.EnterCastle("ada");
+    farm_ = CastlePerceptionView::S().FindBuilding(seed.BuildingId(kFarm));
+    ASSERT_TRUE(farm_);
+  }
+
+  void OpenFarm() {
+    Gate().CameraControllor()->SetLookAt(farm_->WorldTop());
+    StepSeconds(2);
+    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(farm_->WorldCenter());
+    TapAt({seen.x, seen.y});
+    player.WaitFor("UIBuildingView/ObjGoods");
+    StepSeconds(1);
+  }
+
+  // Chooses the adventurer of that name in the assignment window, and starts the work.
+  void Assign(std::string_view name) {
+    player.WaitFor("UIAssignRisker/Candidate_0000");
+    StepSeconds(0.5f);
+    for (int row = 0;; ++row) {
+      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+      ASSERT_TRUE(player.IsShown(path)) << name << " is not a candidate";
+      if (!player.Text(path + "/TextName").starts_with(name)) continue;
+      player.Tap(path + "/SelectRiskerBtn");
+      break;
+    }
+    player.Tap("UIAssignRisker/BtnStartWork");
+    player.WaitUntilGone("UIAssignRisker");
+    StepSeconds(0.5f);
+  }
+
+  void DropRecipeOnLine(int recipe, int line) {
+    const Vec2 target = player.Reach(player.Find(fmt::format("UIBuildingView/Line_{:04}/ImgGoods", line)));
+    player.DragTo(fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", recipe), target, 12);
+    StepSeconds(0.5f);
+  }
+
+  std::vector<proto::BuildingProductionInfo> Lines() {
+    std::vector<proto::BuildingProductionInfo> lines;
+    const server::Player player = server.GetPlayer("ada");
+    for (const auto& line : player.production_lines()) {
+      if (line.building_id() == seed.BuildingId(kFarm)) lines.push_back(line);
+    }
+    return lines;
+  }
+  int64_t Count(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+  int64_t Duration(int line) { return Lines().at(line).end_time() - Lines().at(line).start_time(); }
+
+  PlayerSeed seed = server.Seed("ada");
+  Ref<CastleBuildingView> farm_;
+};
+
+TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABetterOneIsQuicker) {
+  Enter();
+  OpenFarm();
+  EXPECT_EQ(player.Text("UIBuildingView/TextWarning"), "No worker");
+  const auto icon = player.Find("UIBuildingView/Recipe_0000/ImgGoods").Children().at(0)->Get<engine::Graphic>();
+  EXPECT_LT(icon->GetColor().r, 1) << "the recipes are grey without a worker";
+  player.Screenshot("production_no_worker");
+  DropRecipeOnLine(0, 0);
+  EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty());
+
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.Screenshot("production_assign");
+  Assign("Hazel");
+  const proto::RiskerInfo hazel = server.GetPlayer("ada").riskers(1);
+  EXPECT_EQ(hazel.working_building_id(), farm_->BuildID());
+  EXPECT_EQ(player.Text("UIBuildingView/TextRiskerName"), "Hazel Appleby");
+  EXPECT_EQ(icon->GetColor().r, 1) << "a worker makes them usable";
+  const Ref<CastleRiskerView> walker = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+      [&](const CastleRiskerView& view) { return view.GetInfo() && view.GetInfo()->risker_id() == hazel.risker_id(); });
+  ASSERT_TRUE(walker);
+
+  DropRecipeOnLine(0, 0);
+  ASSERT_EQ(Lines()[0].item_id(), kWheat);
+  const int64_t slow = Duration(0);
+  EXPECT_FALSE(player.Text("UIBuildingView/Line_0000/TextTime").empty());
+  player.Screenshot("production_timer");
+  player.WaitUntil(
+      "Hazel is at the farm", [&] { return glm::distance(walker->GetNode().Position(), farm_->WorldBottom()) < 12; },
+      90);
+
+  const int64_t wheat = Count(kWheat);
+  player.WaitFor("UIBuildingView/Line_0000/Collect", 20);
+  player.Tap("UIBuildingView/Line_0000/Collect");
+  EXPECT_EQ(Count(kWheat), wheat + 1);
+  EXPECT_EQ(Lines()[0].item_id(), 0);
+  player.Screenshot("production_collected");
+
+  player.Tap("UIBuildingView/ImgClickChange");
+  Assign("Mabel");
+  DropRecipeOnLine(0, 0);
+  EXPECT_LT(Duration(0), slow) << "Mabel cooks better";
+}
+
+TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
+  seed.Diamonds(100);
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Hazel");
+  player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_EQ(Lines().size(), 3);
+  EXPECT_EQ(Count(kDiamond), 95);
+  player.WaitFor("UIBuildingView/Line_0003/BtnBuyGoodsSlot");
+  EXPECT_TRUE(player.IsShown("UIBuildingView/Line_0002/ImgNewFunc"));
+  player.Screenshot("production_new_line");
+
+  DropRecipeOnLine(1, 0);
+  ASSERT_EQ(Lines()[0].item_id(), kCarrot);
+  player.Tap("UIBuildingView/Line_0000/BtnQuick");
+  player.Screenshot("production_finish_early");
+  player.Tap("UUIMessageBoxFrame/BtnSure");
+  EXPECT_EQ(Count(kCarrot), 1) << "finished and collected";
+  EXPECT_LT(Count(kDiamond), 95);
+}
+
+TEST_F(Production, AFullWarehouseStopsTheLinesAndRoomLetsThemGoOnAlsoWhileTheGameIsClosed) {
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Hazel");
+  seed.With([](server::Context& context) {
+    const proto::Role& role = context.player.role();
+    const auto used = std::ranges::count(role.items(), proto::BT_MAIN, &proto::Item::barn_type);
+    const int64_t stack = 20;
+    server::Grant(context, {{kWheat, stack - server::CountOf(context.player, kWheat) % stack},
+                            {kWood, (role.package_max_size() - used) * stack + stack -
+                                        server::CountOf(context.player, kWood) % stack}});
+  });
+  DropRecipeOnLine(0, 0);
+  DropRecipeOnLine(0, 1);
+  player.WaitForText("Warehouse full", 30);
+  EXPECT_EQ(player.Text("UIBuildingView/TextWarning"), "The warehouse is full");
+  player.Screenshot("production_warehouse_full");
+
+  const int64_t wheat = Count(kWheat);
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  seed.With([](server::Context& context) { server::Pay(context, {{kWood, 100}}); });
+  server.DropConnections();
+  server.AdvanceClock(120);
+  player.Restart();
+  farm_ = CastlePerceptionView::S().FindBuilding(seed.BuildingId(kFarm));
+  OpenFarm();
+  player.WaitFor("UIBuildingView/Line_0001/Collect");
+  player.Tap("UIBuildingView/Line_0000/Collect");
+  player.Tap("UIBuildingView/Line_0001/Collect");
+  EXPECT_EQ(Count(kWheat), wheat + 2) << "the second was made while the game was closed";
+}
+
+}  // namespace
+}  // namespace test
