@@ -49,8 +49,11 @@ class NewLand : public Journey {
     TapAt({seen.x, seen.y});
     StepSeconds(0.5f);
   }
-  // The window that follows a clearing is not there yet: it is asked for, once.
-  void ExpectWorkersAskedFor() { EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("UIWindows/UIAssignRisker"))); }
+  // A clearing is followed by the window that puts a worker on the land, which the player closes.
+  void ExpectWorkersAskedFor() {
+    player.Tap("UIAssignRisker/BtnClose");
+    player.WaitUntilGone("UIAssignRisker");
+  }
 };
 
 TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
@@ -117,8 +120,8 @@ TEST_F(NewLand, AConnectionLostWhileClearingChargesOnce) {
   server.Release();
   player.WaitUntil("the block is being cleared", [] { return StatusOf(kMeadow) == proto::BS_UNLOCKING; }, 60);
   StepSeconds(1);
-  const std::vector<std::string> errors = log.TakeErrors();
-  EXPECT_THAT(errors, testing::Contains(HasSubstr("UIWindows/UIAssignRisker")));
+  player.WaitFor("UIAssignRisker/BtnClose");
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("Disconnect")));
   EXPECT_EQ(Count(kGold), gold - kMeadowGold);
   EXPECT_EQ(ServerBlock(kMeadow).block_status(), proto::BS_UNLOCKING);
   EXPECT_EQ(ServerBlock(kMeadow).end_time(), PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.end_time());

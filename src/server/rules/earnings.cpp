@@ -14,7 +14,6 @@
 namespace server {
 namespace {
 
-
 struct Earning {
   int32_t item = 0;
   int64_t count = 0;

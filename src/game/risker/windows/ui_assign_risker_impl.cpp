@@ -257,8 +257,8 @@ void UIAssignRiskerBuildingImpl::OnTap() const {
 // Blocks of land.
 
 std::unique_ptr<UIAssignRiskerRegionImpl> UIAssignRiskerRegionImpl::Create(int64_t region_id) {
-  const Ref<CastleRegionView> view = CastlePerceptionView::S().FindOne<CastleRegionView>(
-      [&](const CastleRegionView& each) {
+  const Ref<CastleRegionView> view =
+      CastlePerceptionView::S().FindOne<CastleRegionView>([&](const CastleRegionView& each) {
         const proto::BlockInfo* block = each.DataInfo ? &each.DataInfo->blockInfo : nullptr;
         return block && (block->id() == region_id || block->config_id() == region_id);
       });
