@@ -178,8 +178,10 @@ void UIAssignRiskerBuildingImpl::OnDeleteWorker(std::function<void(bool)> done) 
   proto::C2S_LeaveProduction request;
   request.set_risker_id(_buildingData->Info().production_risker_id());
   Call(request, [done](const proto::S2C_LeaveProduction& reply) {
-    if (done) done(IsOk(reply.code()));
-    CollectSale(reply.count());
+    const bool ok = IsOk(reply.code());
+    if (done) done(ok);
+    // A refusal collects nothing.
+    if (ok) CollectSale(reply.count());
   });
 }
 
