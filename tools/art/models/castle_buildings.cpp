@@ -173,12 +173,6 @@ void Mine(Model& m, int level) {
   if (level == 3) m.Cone(0.28f, 1.2f, kPane, 5).Turn(25, 0, 0).Around(3).At(1.7f, 1, 0.4f).Mirror();
 }
 
-void Paving(Model& m, Color ground, Color stones, int across, float stone) {
-  m.Box({1.5f, 0.04f, 1.5f}, ground);
-  const float step = 1.5f / across;
-  m.Disc(stone, stones, 6).Row(across, {step, 0, 0}).Row(across, {0, 0, step}).At(0, 0.05f, 0).Mottle(0.07f);
-}
-
 }  // namespace
 
 FAMILY {
@@ -195,11 +189,8 @@ FAMILY {
 
 MODEL("Models/Buildings/TownHall_Town") { TownHall(m, 4); }
 MODEL("Models/Buildings/TownHall_Castle") { TownHall(m, 5); }
-MODEL("Models/Buildings/DirtRoad") { Paving(m, kPath, Shade(kPath, 0.94f), 2, 0.13f); }
-MODEL("Models/Buildings/StoneRoad") { Paving(m, kDarkStone, kStone, 3, 0.24f); }
 MODEL("Models/Buildings/Tree") { Oak(m, kBlossom).Scale(0.75f); }
 MODEL("Models/Buildings/Lantern") { LampPost(m); }
-MODEL("Models/Buildings/Fence") { Fence(m, 1.5f); }
 
 MODEL("Models/Buildings/FlowerBed") {
   m.Lathe({{0.7, 0}, {0.68, 0.2}}, kStone).Mottle();

@@ -47,6 +47,9 @@ class BuildingMgr : public XSingleton<BuildingMgr> {
   // Takes them out of the castle and the store; up to ten fly as icons into the navigation button.
   void RemoveBuildings(const std::vector<int64_t>& ids);
 
+  // 0 the roads', 1 the decorations'; none before `Init`.
+  RoadMixData* Editor(int type) const;
+
   void QueryFreebuildings();
   // A count replaces the one known for its kind.
   void UpdateFreeBuildings(const Records<proto::FreeGoodsInfo>& builds);
@@ -56,7 +59,6 @@ class BuildingMgr : public XSingleton<BuildingMgr> {
  private:
   // Waits its turn, then flies from the point in the world to the navigation button.
   static Coroutine PackUpAimation(Ref<Node> flyObj, Vec3 point, int index);
-  RoadMixData* Editor(int type) const;
 
   std::array<std::unique_ptr<RoadMixData>, 2> m_MixData;
   std::vector<proto::FreeGoodsInfo> free_buildings_;

@@ -200,11 +200,20 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void ShowDrawBuildingGrid(const proto::PVector2& cell, CastleBuildingView& build);
   void CancelConstructRoad(int editor);
   void ClearConstructRoadData();
+  // Hands a placed road piece or fence to its editor, which draws on from it.
+  void BeginDrawing(int editor, CastleBuildingView& first_piece);
+  // A drag while drawing; false leaves it to the camera.
+  bool ProcessConstructRoad(const Gesture& gesture, int type);
+  bool OnDragingRoad(int type, CellPoint cell, int32_t zone);
+  // A drag while placing or moving a building.
+  bool ProcessConstructDrag(const Gesture& gesture);
   Ref<CastleCameraControllor> FocusBuildingWhenBuildOrDrag(int64_t building_id, bool is_constuct_building);
 
   // The placing began with a drag out of the build menu.
   bool DragEditorMode = false;
   bool isDraging = false;
+  // The drag that is drawing has laid a piece.
+  bool firstDragRoad = false;
 
   // The camera.
 

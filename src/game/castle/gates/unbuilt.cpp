@@ -4,17 +4,13 @@
 
 namespace game {
 
-bool CastleGate::OnDragEditing(const Gesture&) { return Unbuilt<bool>(); }
+bool CastleGate::ProcessConstructDrag(const Gesture&) { return Unbuilt<bool>(); }
 void CastleGate::ShowUIBuilding() { Unbuilt(); }
-bool CastleGate::ConstructRoadDrag(const Gesture&, int) { return Unbuilt<bool>(); }
 void CastleGate::EndConstruct() { Unbuilt(); }
 void CastleGate::CancelMove() { Unbuilt(); }
 void CastleGate::ShowDrawBuildingGrid(const proto::PVector2&, CastleBuildingView&) { Unbuilt(); }
 Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t, bool) {
   return Unbuilt<Ref<CastleCameraControllor>>();
 }
-
-void CastleGate::CancelConstructRoad(int) { Unbuilt(); }
-void CastleGate::ClearConstructRoadData() { Unbuilt(); }
 
 }  // namespace game

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "game/castle/buildings/building_mgr.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/buildings/castle_road.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/config/tables/building_rows.h"
+#include "game/data/player_data_manager.h"
+#include "server/rules/goods.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr int32_t kZone = 1;
+
+// Roads on the free ground west of the village, x 9-17 by y 34-38.
+class Roads : public Journey {
+ protected:
+  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
+  static RoadMixData& Editor() { return *BuildingMgr::S().Editor(0); }
+
+  static Vec3 CellMiddle(CellPoint cell) {
+    Vec3 corner;
+    EXPECT_TRUE(CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, corner));
+    return corner + Vec3(0.75f, 0, 0.75f);
+  }
+  static Vec2 OnScreen(CellPoint cell) {
+    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(CellMiddle(cell));
+    return {seen.x, seen.y};
+  }
+
+  void Enter() {
+    server.Seed("ada").Gold(1000);
+    player.EnterCastle("ada");
+    Gate().CameraControllor()->SetLookAt(CellMiddle({12, 36}));
+    StepSeconds(2);
+  }
+
+  // As the ring's confirm does for a road piece that was placed there.
+  void BeginAt(CellPoint cell) {
+    proto::Position position;
+    position.mutable_pos()->set_x(cell.X);
+    position.mutable_pos()->set_y(cell.Y);
+    position.mutable_pos()->set_zone_id(kZone);
+    const Ref<CastleBuildingView> piece = CastlePerceptionView::S().SetBuildByXY(kDirtRoad, 1, position, -1);
+    Gate().SetCurrentElementView(piece);
+    Gate().BeginDrawing(0, *piece);
+    Step();
+  }
+
+  // One drag through the cells, a few frames to each.
+  void DrawThrough(std::initializer_list<CellPoint> cells) {
+    PressAt(OnScreen(*cells.begin()));
+    for (const CellPoint cell : cells) GlideTo(OnScreen(cell), 6);
+    Release();
+    Step(2);
+  }
+
+  // The ring's cancel, then its confirm.
+  void Confirm() {
+    player.Tap("UIBuildingFunction/ContentItem_0001");
+    player.WaitUntil("the roads", [] { return Gate().DragType() == CastleDragType::None; });
+    Step(2);
+  }
+
+  Ref<CastleBuildingView> PieceAt(CellPoint cell) {
+    for (const Ref<CastleBuildingView>& view : CastlePerceptionView::S().GetIntersectedItems(kZone, {cell, {1, 1}})) {
+      if (view->Config() && view->Config()->ID == kDirtRoad) return view;
+    }
+    return nullptr;
+  }
+  std::pair<RoadType, proto::Rotation> ShapeAt(CellPoint cell) {
+    const Ref<CastleBuildingView> piece = PieceAt(cell);
+    if (!piece) return {RoadType::Start, proto::Rotation(-1)};
+    return {piece->GetNode().GetInTree<CastleRoad>()->type, piece->RotationType()};
+  }
+  int ServerRoads() {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto is_laid = [](const proto::BuildingInfo& building) {
+      const auto& at = building.position().pos();
+      return building.config_id() == kDirtRoad && at.x() >= 9 && at.x() <= 17 && at.y() >= 34 && at.y() <= 39;
+    };
+    return static_cast<int>(std::ranges::count_if(ada.buildings(), is_laid));
+  }
+};
+
+TEST_F(Roads, AnLShapedRoadAndACrossingTakeTheirShapesAndDraggingBackUndoes) {
+  Enter();
+  BeginAt({10, 36});
+  DrawThrough({{10, 36}, {14, 36}, {14, 39}, {14, 37}});
+  ASSERT_EQ(Editor().Line().size(), 6) << "five along and one up, after going back two";
+  EXPECT_FALSE(PieceAt({14, 38}));
+  player.Screenshot("road_drawing");
+  Confirm();
+  EXPECT_EQ(ServerRoads(), 6);
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000 - 6 * 5);
+
+  using enum RoadType;
+  EXPECT_EQ(ShapeAt({10, 36}), std::pair(End, proto::R90));
+  EXPECT_EQ(ShapeAt({12, 36}), std::pair(Straight, proto::R90));
+  EXPECT_EQ(ShapeAt({14, 36}), std::pair(Corner, proto::R270)) << "joins the left and the top";
+  EXPECT_EQ(ShapeAt({14, 37}), std::pair(End, proto::R180));
+
+  BeginAt({12, 35});
+  DrawThrough({{12, 35}, {12, 37}});
+  Confirm();
+  EXPECT_EQ(ServerRoads(), 8) << "the crossing is laid again, not twice";
+  EXPECT_EQ(ShapeAt({12, 36}).first, Cross);
+  EXPECT_EQ(ShapeAt({12, 35}), std::pair(End, proto::R0));
+  player.Screenshot("road_crossing");
+
+  player.Restart();
+  player.WaitForCastle();
+  StepSeconds(1);
+  EXPECT_EQ(ShapeAt({12, 36}).first, Cross);
+  EXPECT_EQ(ShapeAt({14, 36}), std::pair(Corner, proto::R270));
+}
+
+TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
+  Enter();
+  BeginAt({10, 36});
+  DrawThrough({{10, 36}, {14, 36}});
+  Confirm();
+  ASSERT_TRUE(BuildingMgr::S().RoadEditorState(0)) << "a laid run stays selectable";
+  const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(PieceAt({12, 36})->WorldCenter());
+  TapAt({seen.x, seen.y});
+  StepSeconds(0.5f);
+  EXPECT_EQ(Editor().DismantleSelectionNow().size(), 5);
+  player.Screenshot("road_selected");
+  player.Tap("UIBuildingFunction/ContentItem_0001");
+  player.WaitUntil("the run taken up", [&] { return ServerRoads() == 0; });
+  StepSeconds(0.5f);
+  EXPECT_FALSE(PieceAt({12, 36}));
+}
+
+}  // namespace
+}  // namespace test
