@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/avatar/avatar_character.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/buildings/castle_road.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -71,7 +72,8 @@ TEST_F(CastleEntry, TheLoadingWindowGivesWayToTheCityWithEveryBuildingInItsCells
     const Ref<CastleBuildingView> view = Views().FindBuilding(record.id());
     const proto::PVector2& cell = record.position().pos();
     EXPECT_EQ(view->Rect().Position, CellPoint(cell.x(), cell.y()));
-    EXPECT_EQ(view->RotationType(), record.position().rotation());
+    // Road and fence tiles turn to join their neighbours.
+    if (!view->GetNode().GetInTree<CastleRoad>()) EXPECT_EQ(view->RotationType(), record.position().rotation());
     EXPECT_THAT(Views().GetIntersectedItems(cell.zone_id(), view->Rect()), ElementsAre(view));
   }
   EXPECT_EQ(Views().GetBuildingByIdAndIndex(LevelId(kWorkshop, 2), 0)->Rect(), CellRect(10, 34, 3, 4));
