@@ -177,10 +177,14 @@ TEST_F(CityRules, GoodsOverflowIntoTheTemporaryWarehouseAndNoFurther) {
 TEST_F(CityRules, ExperienceBringsLevelsRewardsAndFeatures) {
   EXPECT_THAT(ada.Ask(proto::C2S_QueryUnlockFun()).open_config_id(), Not(Contains(kNewLandFeature)));
   seed.With([](Context& context) { Reward(context, {{kCityExp, 160}}); });
+  EXPECT_EQ(CityLevelOf(server.GetPlayer("ada")), 1) << "the first experience ends the apprenticeship, not a level";
+  EXPECT_EQ(Count(kCityExp), 59);
+  EXPECT_EQ(ada.Pushes<proto::Task_RewardPackage>().at(0).role_drop().items(0).diff(), 59);
+  seed.With([](Context& context) { Reward(context, {{kCityExp, 101}}); });
   server.AdvanceClock(1);
   EXPECT_EQ(CityLevelOf(server.GetPlayer("ada")), 3);
   EXPECT_EQ(Count(kGold), 2000 + 300 + 450);
-  EXPECT_EQ(ada.Pushes<proto::Task_RewardPackage>().at(0).role_drop().items(0).diff(), 160);
+  EXPECT_EQ(ada.Pushes<proto::Task_RewardPackage>().back().role_drop().items(0).diff(), 101);
   const auto lists = ada.Pushes<proto::Task_OpenFunList>();
   ASSERT_EQ(lists.size(), 1);
   EXPECT_THAT(lists[0].config_id(), testing::IsSupersetOf({kNewLandFeature, kPromotionFeature}));

@@ -273,6 +273,20 @@ bool HasRoomFor(const Context& context, const Amount& amount) {
   return room >= amount.count;
 }
 
+namespace {
+
+// A city's first experience that the player is shown ends its apprenticeship, which is celebrated instead of a level,
+// so it stops short of one.
+Amount HeldBelowNextLevel(const Context& context, Amount gain) {
+  if (gain.item != context.tables.Constants()->ItemID_CityExp || PropertyOf(context.player, proto::EXP) > 0)
+    return gain;
+  const auto next = FindCityLevel(context, CityLevelOf(context.player) + 1);
+  if (next && next->Exp > 0) gain.count = std::min<int64_t>(gain.count, next->Exp - 1);
+  return gain;
+}
+
+}  // namespace
+
 void Grant(Context& context, const Amounts& gains) {
   Ledger ledger(context);
   for (const Amount& gain : gains) {
@@ -282,7 +296,9 @@ void Grant(Context& context, const Amounts& gains) {
   ledger.Push();
 }
 
-void Reward(Context& context, const Amounts& gains) {
+void Reward(Context& context, const Amounts& asked) {
+  Amounts gains;
+  for (const Amount& gain : asked) gains.push_back(HeldBelowNextLevel(context, gain));
   Grant(context, gains);
   proto::Task_RewardPackage package;
   for (const Amount& gain : gains) {

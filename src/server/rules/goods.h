@@ -44,7 +44,8 @@ bool HasRoomFor(const Context& context, const Amount& amount);
 // What the warehouse cannot take goes into the temporary one; refuses if that overflows too. City experience raises the
 // city's level, and brings each new level's rewards.
 void Grant(Context& context, const Amounts& gains);
-// Also has the client show the gains, which is how it learns to celebrate a new level.
+// Also has the client show the gains, which is how it learns to celebrate a new level. The city's first experience
+// stops short of a level.
 void Reward(Context& context, const Amounts& gains);
 // Grants or takes the difference.
 void SetCount(Context& context, int32_t item, int64_t count);

@@ -1,4 +1,5 @@
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/castle/windows/ui_city_level_up.h"
 #include "game/config/tables/city_rows.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/level_up_data.h"
@@ -95,6 +96,11 @@ void UIPlayerInfo::UpdateExp(int64_t gain, int64_t total, bool animate, bool lev
     ShakeImg(exp_bar_->GetNode());
     if (animate) ShakeImg(level_->GetNode());
   }
+}
+
+void UIPlayerInfo::ShowCityLevelUp(int32_t from_level, int32_t to_level) {
+  const auto set_level = [from_level, to_level](UICityLevelUp& ceremony) { ceremony.SetLevel(from_level, to_level); };
+  UUIManager::S().ShowWindowsAsync<UICityLevelUp>(set_level, {.WType = WindowType::Notify});
 }
 
 void UIPlayerInfo::PlayInternship(int32_t level, int64_t exp) {

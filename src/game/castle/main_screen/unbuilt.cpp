@@ -10,6 +10,5 @@ void UICastle::ShowLevelReport(const Shared<CommissionInfoData>&) { Unbuilt(); }
 int32_t UICastle::ExploreState(float&) { return Unbuilt<int32_t>(); }
 
 void UIPlayerInfo::OpenWindowNamed(std::string_view) { Unbuilt(); }
-void UIPlayerInfo::ShowCityLevelUp(int32_t, int32_t) { Unbuilt(); }
 
 }  // namespace game

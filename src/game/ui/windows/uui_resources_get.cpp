@@ -55,7 +55,9 @@ Builder& Builder::SetRewardItemList(const google::protobuf::RepeatedPtrField<pro
       Debuger::LogWaringFormat("non-positive diff {0}", item.type());
       continue;
     }
-    changes.push_back({.itemId = item.type(), .diff = item.diff(), .eChangeType = EChangeType::eItem});
+    // The city's experience comes as an item, whose count is the total that the top bar fills towards.
+    changes.push_back(
+        {.itemId = item.type(), .diff = item.diff(), .curValue = item.num(), .eChangeType = EChangeType::eItem});
   }
   return SetItemList(changes);
 }
