@@ -61,5 +61,19 @@ void AnswerRiskerEvent(Context& context, const proto::C2S_RiskerEvent& request, 
 }
 RULE(AnswerRiskerEvent);
 
+// A new city's adventurers come with the events that name them as their speaker.
+void GiveOpeningEvents(Context& context) {
+  for (const auto event : context.tables.GetConfigs<row::RiskerEvent>()) {
+    if (event->Speaker < 1) continue;
+    for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+      if (risker.config_id() == event->Speaker && risker.event_id() == 0 && !risker.is_lead()) {
+        risker.set_event_id(event->ID);
+        break;
+      }
+    }
+  }
+}
+ON_NEW_PLAYER(GiveOpeningEvents, Turn::kLate);
+
 }  // namespace
 }  // namespace server

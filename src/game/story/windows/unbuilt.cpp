@@ -2,7 +2,6 @@
 
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
-#include "game/story/windows/ui_risker_talk_tip.h"
 #include "game/story/windows/ui_story.h"
 #include "game/story/windows/uui_dailog.h"
 #include "game/story/windows/uui_floatdialog.h"
@@ -13,8 +12,6 @@ void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbui
 
 void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
-
-void UIRiskerTalkTip::SetTalkData(const RiskerTalkValue&, const TalkSceneData&) { Unbuilt(); }
 
 void UUIDailog::ShowDailogById(int32_t, DialogSelectedCallBack, std::any, int64_t) { Unbuilt(); }
 

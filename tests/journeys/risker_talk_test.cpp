@@ -1,0 +1,114 @@
+#include "engine/scene/scenes.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/talk_position_inspector.h"
+#include "game/data/player_data_manager.h"
+#include "game/story/windows/ui_risker_talk_tip.h"
+#include "game/ui/uui_manager.h"
+#include "server/rules/goods.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+// Hazel's fence: five wood for 30 gold and a happier Hazel, or not now.
+constexpr int32_t kFenceEvent = 1, kSongEvent = 2;
+constexpr int32_t kFenceGold = 30, kFenceWood = 5, kCheer = 10;
+constexpr std::string_view kHazelsRow = "UICastle/RiskerTalkElt_0000/BtnElt";
+
+class RiskerTalks : public Journey {
+ protected:
+  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
+
+  proto::RiskerInfo ServerRisker(int32_t config_id) {
+    const server::Player state = server.GetPlayer("ada");
+    for (const proto::RiskerInfo& risker : state.riskers()) {
+      if (risker.config_id() == config_id) return risker;
+    }
+    return {};
+  }
+  int64_t Count(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+  static int32_t Satisfaction(const proto::RiskerInfo& risker) {
+    return server::ValueOf(risker, proto::RiskerSatisfaction);
+  }
+
+  // Opens Hazel's talk from the main screen and waits for her answers.
+  void OpenHazelsTalk() {
+    player.EnterCastle("ada");
+    player.Tap(kHazelsRow);
+    player.WaitFor("UIRiskerTalkTip/Bubble1");
+    StepSeconds(3);
+    player.Screenshot("risker_talk_open");
+    player.WaitFor("UIRiskerTalkTip/ObjBtn/Answer_0001");
+    StepSeconds(0.5f);
+  }
+  void ExpectTalkOver() {
+    player.WaitUntilGone("UIRiskerTalkTip");
+    EXPECT_FALSE(Gate().ShowRiskerEvent);
+    const Ref<CastleCameraControllor> camera = Gate().CameraControllor();
+    EXPECT_TRUE(camera->CastleCamera->IsEnabled()) << "the castle camera films again";
+    EXPECT_EQ(camera->TargetDistance, 30);
+    const Ref<Node> stage = FindNode("shijian/Meadow");
+    EXPECT_FALSE(stage->Get<TalkPositionInspector>()->setCamera->IsEnabled());
+  }
+};
+
+TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledAndTheLineDrops) {
+  OpenHazelsTalk();
+  const int64_t wood = Count(kWood), gold = Count(kGold);
+  const int32_t cheer = Satisfaction(ServerRisker(kHazel));
+  EXPECT_EQ(player.Text("UIRiskerTalkTip/NameBar/Name"), "Hazel Appleby");
+  EXPECT_EQ(player.Text("UIRiskerTalkTip/Bubble1/Text1"),
+            "The wind blew my fence down last night. Could you spare some wood to mend it?");
+  EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/Desc"), "Take some wood");
+  EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/CountOne"), "5");
+  EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0001/CostText"), "Free");
+  player.Screenshot("risker_talk_asks");
+
+  server.Hold<proto::C2S_RiskerEvent>();
+  const Vec2 give = player.CenterOf("UIRiskerTalkTip/ObjBtn/Answer_0000");
+  player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0000");
+  TapAt(give);
+  server.DropConnections();
+  server.Release();
+  player.WaitForText("Here are five logs. Keep the sheep in!");
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect"))) << "only the dropped line";
+  StepSeconds(2.5f);
+  player.Screenshot("risker_talk_answers");
+  player.WaitForText("Thank you! Take this for your trouble.");
+  ExpectTalkOver();
+
+  EXPECT_EQ(Count(kWood), wood - kFenceWood);
+  EXPECT_EQ(Count(kGold), gold + kFenceGold);
+  EXPECT_EQ(Satisfaction(ServerRisker(kHazel)), cheer + kCheer);
+  EXPECT_EQ(ServerRisker(kHazel).event_id(), 0);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + kFenceGold) << "client and server agree";
+  player.Restart();
+  EXPECT_EQ(ServerRisker(kBram).event_id(), kSongEvent) << "Bram still has his song";
+  EXPECT_EQ(Count(kWood), wood - kFenceWood);
+}
+
+TEST_F(RiskerTalks, NotNowEndsTheTalkAtOnceAndCostsNothing) {
+  OpenHazelsTalk();
+  const int64_t wood = Count(kWood), gold = Count(kGold);
+  player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0001");
+  ExpectTalkOver();
+  EXPECT_EQ(Count(kWood), wood);
+  EXPECT_EQ(Count(kGold), gold);
+  EXPECT_EQ(ServerRisker(kHazel).event_id(), 0);
+}
+
+TEST_F(RiskerTalks, BackLeavesTheEventForLater) {
+  OpenHazelsTalk();
+  player.Tap("UIRiskerTalkTip/BtnBack");
+  ExpectTalkOver();
+  EXPECT_EQ(ServerRisker(kHazel).event_id(), kFenceEvent);
+  EXPECT_TRUE(server.Requests<proto::C2S_RiskerEvent>().empty());
+}
+
+}  // namespace
+}  // namespace test
