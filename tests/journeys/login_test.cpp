@@ -163,12 +163,28 @@ TEST_F(Login, AnAccountIsBoundAndLoggedInWithoutItsTokenInTheLog) {
   config.Set("IsDebug", true);
   std::string logged;
   const LogListener listener([&](LogLevel, std::string_view message) { logged += message; });
+  std::string logged_quietly;
+  const LogListener quiet_listener([&](LogLevel, std::string_view message) { logged_quietly += message; },
+                                   LogListener::Muted::kHear);
   player.LogIn("secret-ada");
   EXPECT_EQ(server.RequestNames().at(0), "C2S_BindAccount");
   const proto::C2S_Login login = server.Requests<proto::C2S_Login>().at(0);
   EXPECT_EQ(login.token(), "!secret-ada");
   EXPECT_EQ(login.device_id(), InstallId());
   EXPECT_THAT(logged, testing::Not(testing::AnyOf(HasSubstr("secret-ada"), HasSubstr(InstallId()))));
+
+  // Later the castle's records name the player, whose name here is the account's; but neither the token nor the
+  // session key shows, not even after logging in again over a new connection.
+  const std::string session_key = Root().SessionKey;
+  ASSERT_FALSE(session_key.empty());
+  server.DropConnections();
+  player.WaitUntil("the re-login", [&] { return !server.Requests<proto::C2S_ReLogin>().empty(); });
+  player.WaitForCastle();
+  log.TakeErrors();  // the lost connection
+  for (const std::string* text : {&logged, &logged_quietly}) {
+    EXPECT_THAT(*text,
+                testing::Not(testing::AnyOf(HasSubstr("!secret-ada"), HasSubstr(InstallId()), HasSubstr(session_key))));
+  }
 
   UAppliaction::SetKey("ChooseToken", "!bob");
   player.Restart();
