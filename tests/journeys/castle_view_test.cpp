@@ -1,11 +1,18 @@
+#include "engine/render/renderer.h"
 #include "game/avatar/utils.h"
+#include "game/castle/buildings/build_level_up_icon_update.h"
+#include "game/castle/buildings/building_inspector.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/config/tables/risker_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/ui/ext/nodes.h"
 #include "support/game/journey.h"
+#include "support/server/starter_ids.h"
 
 namespace test {
 namespace {
@@ -32,6 +39,53 @@ TEST_F(CastleView, DraggingPansTheWheelZoomsAndTheRightButtonTurns) {
   Drag(middle, middle + Vec2(100, 0), 8, Key::kMouseRight);
   StepSeconds(1);
   EXPECT_GT(std::abs(DeltaAngle(yaw, camera->GetRotationY())), 10);
+}
+
+TEST_F(CastleView, ACameraThatGetsIntoABuildingBacksOutAndUp) {
+  player.EnterCastle("ada");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  const Ref<CastleBuildingView> hall = CastlePerceptionView::S().GetBuildingByIdAndIndex(kTownHall, 0);
+  ASSERT_TRUE(hall);
+  const Node& eye = camera->CastleCamera->GetNode();
+  const auto eye_in_hall = [&] { return hall->Inspector()->GetGround()->Bounds().Contains(eye.Position()); };
+  const float near = CastleCameraControllor::Min3DDistance;
+  const float pitch = camera->TargetRotaionX;
+  camera->SetDistance(near).SetLookAt(hall->WorldCenter() + eye.Forward() * near);
+  StepSeconds(1.5f);
+  ASSERT_TRUE(eye_in_hall());
+  EXPECT_TRUE(camera->GetNode().Get<OperationCamera>());
+  EXPECT_TRUE(UAppliaction::S().m_HideBuilding);
+
+  for (int second = 0; second < 20 && camera->GetNode().Get<OperationCamera>(); ++second) StepSeconds(1);
+  EXPECT_FALSE(eye_in_hall());
+  EXPECT_FALSE(camera->GetNode().Get<OperationCamera>());
+  EXPECT_FALSE(UAppliaction::S().m_HideBuilding);
+  EXPECT_GT(camera->TargetDistance, near);
+  EXPECT_GT(camera->TargetRotaionX, pitch);
+  for (const Ref<MeshRenderer>& mesh : hall->Building().GetAllInTree<MeshRenderer>()) EXPECT_TRUE(mesh->IsEnabled());
+}
+
+TEST_F(CastleView, AHighlightedBuildingGlowsUntilItIsLetGo) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);
+  ASSERT_TRUE(bakery);
+  const std::vector<Ref<MeshRenderer>> meshes = bakery->Building().GetAllInTree<MeshRenderer>();
+  ASSERT_FALSE(meshes.empty());
+  const Renderer::Materials worn = meshes.front()->SharedMaterials();
+
+  bakery->BuildingShine(true, 6);
+  bakery->BuildingShine(true, 3);
+  for (const Ref<MeshRenderer>& mesh : meshes) {
+    for (const Shared<Material>& material : mesh->SharedMaterials()) {
+      EXPECT_EQ(material->shader, Shader::Find(BuildingHightLight::kShader));
+      EXPECT_EQ(material->GetFloat("_Speed"), 3);
+    }
+  }
+  Screenshot("highlighted_bakery");
+
+  bakery->BuildingShine(false, 0);
+  EXPECT_EQ(meshes.front()->SharedMaterials(), worn);
+  EXPECT_FALSE(bakery->Building().Get<BuildingHightLight>());
 }
 
 TEST_F(CastleView, TheTutorialFindsTheLeadAndAdventurersByProfession) {

@@ -49,6 +49,18 @@ TEST_F(Sky, TheDayGoesRoundAndCutscenesGiveItBack) {
   EXPECT_EQ(Light::Sun()->color, moonlight);
 }
 
+TEST_F(Sky, HazeLiesOverTheFarWoodsAndTheLakeFoamsAlongItsShore) {
+  player.EnterCastle("ada");
+  const Properties& globals = ShaderGlobals();
+  EXPECT_TRUE(globals.IsKeywordEnabled("HEIGHT_FOG_ON"));
+  EXPECT_GT(globals.GetVector("FogInfo").x, 1) << "the castle's own start, past which the haze thickens";
+  EXPECT_EQ(globals.GetVector("FogInfo2").w, 0) << "no haze between the eye and the town";
+  CastleCameraControllor::CurrentControllor()->SetLookAt({66, -1.3f, 150}).SetDistance(30);
+  StepSeconds(2);
+  EXPECT_TRUE(globals.GetTexture("_CameraDepthTexture"));
+  player.Screenshot("sky_haze_and_shore");
+}
+
 TEST_F(Sky, RainComesBackWhenAskedForWhileItFades) {
   player.EnterCastle("ada");
   TODManager& day = TODManager::S();

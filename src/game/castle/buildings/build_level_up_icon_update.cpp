@@ -1,11 +1,53 @@
 #include "game/castle/buildings/build_level_up_icon_update.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component_type.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
+
+void BuildingHightLight::Show(Node& obj, bool show, float speed) {
+  if (show) {
+    obj.GetOrAdd<BuildingHightLight>()->SetSpeed(speed);
+  } else if (const Ref<BuildingHightLight> light = obj.Get<BuildingHightLight>()) {
+    light->DestroyNow();
+  }
+}
+
+void BuildingHightLight::SetSpeed(float speed) {
+  speed_ = speed;
+  for (const Worn& worn : _last) {
+    if (!worn.renderer) continue;
+    for (const Shared<Material>& material : worn.renderer->SharedMaterials()) material->SetFloat("_Speed", speed);
+  }
+}
+
+void BuildingHightLight::OnEnabled() {
+  const Shared<Shader> shader = Shader::Find(kShader);
+  if (!shader) return;
+  for (const Ref<Renderer>& renderer : GetNode().GetAllInTree<Renderer>()) {
+    Worn& worn = _last.emplace_back(renderer, renderer->SharedMaterials());
+    Renderer::Materials glowing;
+    for (const Shared<Material>& material : worn.materials) {
+      Shared<Material>& copy = glowing.emplace_back(material ? MakeShared<Material>(*material) : Material::Default());
+      copy->shader = shader;
+      copy->SetFloat("_Speed", speed_);
+    }
+    renderer->SetSharedMaterials(std::move(glowing));
+  }
+}
+
+void BuildingHightLight::OnDisabled() {
+  for (Worn& worn : _last) {
+    if (worn.renderer) worn.renderer->SetSharedMaterials(std::move(worn.materials));
+  }
+  _last.clear();
+}
+
+REGISTER_COMPONENT(BuildingHightLight);
 
 void BuildLevelUpIconUpdate::ShowUILevelUp(Node& obj) { obj.GetOrAdd<BuildLevelUpIconUpdate>(); }
 

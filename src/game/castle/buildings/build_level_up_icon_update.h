@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/singleton.h"
+
+namespace engine {
+class Material;
+class Renderer;
+}  // namespace engine
 
 namespace game {
 
@@ -22,11 +29,28 @@ class BuildLevelUpIconUpdate : public Component {
   int instance_id_ = 0;
 };
 
-// Swaps a building's renderer to the highlight shader while it exists.
+// Swaps a building's renderers to the highlight shader while it exists.
 class BuildingHightLight : public Component {
  public:
+  static constexpr std::string_view kShader = "Game/HightLight";
+
   // With show, takes or adds one and sets its speed; without, destroys the one there is.
   static void Show(Node& obj, bool show, float speed);
+  // How fast the glow swells and fades.
+  void SetSpeed(float speed);
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  struct Worn {
+    Ref<Renderer> renderer;
+    std::vector<Shared<Material>> materials;
+  };
+
+  // What each renderer wore before; it wears copies with the highlight shader meanwhile.
+  std::vector<Worn> _last;
+  float speed_ = 1;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_reward_process.h"
+#include "game/castle/camera/camera_facing.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/grid/tap_point_drawer.h"
@@ -250,6 +252,37 @@ void CastleBuildingView::ShowBuildingTips(bool isShow) {
         if (self) self->SetInfo(self->DataInfo);
       });
   if (reward->rewardModelItem) reward->rewardModelItem->SetRewardModelActive(true);
+}
+
+void CastleBuildingView::OnTriggerEnter(Collider& other) {
+  Debuger::LogFormat("{0} entered {1}", other.GetNode().Name(), GetNode().Name());
+  const Ref<CastleCameraControllor> camera = other.GetNode().Get<CastleCameraControllor>();
+  if (!camera || camera_inside_++ > 0) return;
+  if (camera->Target()) {
+    ShowBuilding(false);
+  } else {
+    camera->GetNode().GetOrAdd<OperationCamera>();
+  }
+  UAppliaction::S().m_HideBuilding = true;
+}
+
+void CastleBuildingView::OnTriggerExit(Collider& other) {
+  Debuger::LogFormat("{0} left {1}", other.GetNode().Name(), GetNode().Name());
+  const Ref<CastleCameraControllor> camera = other.GetNode().Get<CastleCameraControllor>();
+  if (!camera || camera_inside_ == 0 || --camera_inside_ > 0) return;
+  if (const Ref<OperationCamera> backing = camera->GetNode().Get<OperationCamera>()) backing->DestroyNow();
+  UAppliaction::S().m_HideBuilding = false;
+  ShowBuilding(true);
+}
+
+// A building that goes while the camera is inside it leaves the camera be.
+void CastleBuildingView::OnDestroyed() {
+  if (camera_inside_ == 0) return;
+  camera_inside_ = 0;
+  if (const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor()) {
+    if (const Ref<OperationCamera> backing = camera->GetNode().Get<OperationCamera>()) backing->DestroyNow();
+  }
+  if (UAppliaction::IsSingletonAvailable()) UAppliaction::S().m_HideBuilding = false;
 }
 
 void CastleBuildingView::ShowBuilding(bool show) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/physics/collider.h"
 #include "game/castle/buildings/castle_building_tween.h"
 #include "game/castle/views/castle_scene_view.h"
 
@@ -86,6 +87,12 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   void OnStart() override;
   void OnUpdate() override;
   void OnJoinState() override;
+  void OnDestroyed() override;
+
+  // A collider came into or left one of its boxes. The castle's camera inside it backs away, or, while it follows
+  // somebody, sees through the building.
+  void OnTriggerEnter(Collider& other);
+  void OnTriggerExit(Collider& other);
 
   Shared<BuildingInfoData> DataInfo;
   int32_t x = 0, y = 0, zone = 0;
@@ -120,11 +127,20 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   CellPoint size_{2, 2};
   proto::Rotation rotation_ = proto::R0;
   std::unique_ptr<CastleBuildingTween> tweener_;
+  // How many of its boxes hold the castle's camera.
+  int camera_inside_ = 0;
 };
 
-// On a collider whose taps count as taps on a building.
-class BuildingViewClick : public Component {
+// On a collider whose taps and trigger contacts count as those of a building.
+class BuildingViewClick : public Component, public TriggerHandler {
  public:
+  void OnTriggerEnter(Collider& other) override {
+    if (View) View->OnTriggerEnter(other);
+  }
+  void OnTriggerExit(Collider& other) override {
+    if (View) View->OnTriggerExit(other);
+  }
+
   Ref<CastleBuildingView> View;
 };
 

@@ -10,7 +10,6 @@ namespace game {
 
 void CastleBuildingRewardItem::ClickItem() { Unbuilt(); }
 void CastleBuildingRewardItem::SetRewardModelActive(bool) { Unbuilt(); }
-void BuildingHightLight::Show(Node&, bool, float) { Unbuilt(); }
 void CastleBuildingView::StopClickAnim() { Unbuilt(); }
 void CastleBuildingView::FightOut(bool) { Unbuilt(); }
 void CastleBuildingView::Rotate(float) { Unbuilt(); }

@@ -1,5 +1,6 @@
 #include "game/castle/main_screen/ui_player_info.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/commission/commission_manager.h"
@@ -13,6 +14,7 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/items/windows/ui_warehouse.h"
+#include "game/ui/effects/run_effects.h"
 
 namespace game {
 namespace {
@@ -358,6 +360,28 @@ Vec2 UIPlayerInfo::GetImgScreenPoint(int32_t item_id) const {
     if (row.item_id == item_id) return point_of(*row.amount.icon) + kFlyTargetOffset;
   }
   return point_of(*stock_.icon);
+}
+
+Ref<EltCollectGoldEff> UIPlayerInfo::InitCollectGoldEff(Ref<Node> target, bool use_main_camera) {
+  const Ref<UiRect> window = Rect();
+  if (!target || !window || !gold_move_) return nullptr;
+  const Ref<Node> coins = gold_move_->Clone(&window->GetNode());
+  coins->SetLocalRotation(Quat(1, 0, 0, 0));
+  Vec2 point(0);
+  const Ref<Camera> camera = use_main_camera ? Camera::Main() : UUIManager::S().UICamera();
+  if (camera) point = Vec2(camera->WorldToViewport(target->Position()));
+  const Vec2 size = window->Size();
+  if (const Ref<UiRect> place = coins->Get<UiRect>()) place->SetAnchoredPosition(point * size - size / 2.f);
+  const Ref<EltCollectGoldEff> effect = coins->Get<EltCollectGoldEff>();
+  if (!effect) {
+    coins->Destroy();
+    return nullptr;
+  }
+  for (const CurrencyRow& row : currencies_) {
+    if (row.item_id == Constants()->COINID) effect->EndPosObj = &row.amount.icon->GetNode();
+  }
+  coins->SetActive(true);
+  return effect;
 }
 
 }  // namespace game

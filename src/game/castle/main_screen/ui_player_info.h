@@ -13,6 +13,8 @@ namespace game {
 struct LevelUpData;
 
 // The bar along the top of the screen: the city's level, the player's wealth and the time of day.
+class EltCollectGoldEff;
+
 class UIPlayerInfo : public UUIAutoGenWindow {
  public:
   UIPlayerInfo& ShowStyle(TopInfoStyle style);
@@ -32,6 +34,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void StartIncNumAnim(int32_t delta);
   // Where gains of that item fly to.
   Vec2 GetImgScreenPoint(int32_t item_id) const;
+  // Coins that burst over the target and fly to the gold; seen by the castle's camera, or else by the interface's.
+  Ref<EltCollectGoldEff> InitCollectGoldEff(Ref<Node> target, bool use_main_camera);
   Vec3 GetImageStoreLocalPos() const { return stock_.icon->GetNode().LocalPosition(); }
 
   void RefreshLevelAndExp();
@@ -143,6 +147,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   Figure prosperity_{this, "ImgProsperous", "TextProsperity"};
   Figure stock_{this, "ImgStore", "TextStore"};
   Control<Node> store_{this, "BtnStore"}, full_{this, "Full"};
+  Control<Node> gold_move_{this, "ObjGoldMoveEff"};
   Control<Button> rooms_{this, "BtnPeople_rl"};
   Control<Text> satisfaction_{this, "TextSatisfaction"}, room_count_{this, "TextRLRC"};
   Control<Image> mood_{this, "Mood"}, tip_mood_{this, "TipMood"};

@@ -115,6 +115,8 @@ class UAppliaction : public XSingleton<UAppliaction> {
   // Gestures. These switches decide which of them reach the gate.
 
   bool EnableGestureEvent = true;
+  // The castle's camera is inside a building.
+  bool m_HideBuilding = false;
   bool OnlyEnableDragGestureEvent = false;
   // Drags pass also over the interface.
   bool IgnoreEvent = false;

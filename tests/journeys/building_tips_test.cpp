@@ -1,0 +1,178 @@
+#include "game/castle/tips/building_tips.h"
+
+#include "engine/canvas/ui.h"
+#include "engine/render/camera.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <class Reply>
+Reply Ok() {
+  Reply reply;
+  reply.mutable_code()->set_msg(proto::OK);
+  return reply;
+}
+
+// Draws a tip over a building in every frame, as the building's own widgets do.
+class TipKeeper : public Component {
+ public:
+  void OnUpdate() override {
+    if (draw) draw();
+  }
+  std::function<void()> draw;
+};
+
+class BuildingTips : public Journey {
+ protected:
+  Ref<CastleBuildingView> View(int32_t kind) {
+    const Ref<CastleBuildingView> view = CastlePerceptionView::S().GetBuildingByIdAndIndex(kind, 0);
+    if (!view) throw std::runtime_error("no such building in the castle");
+    return view;
+  }
+
+  Vec3 PointOver(const CastleBuildingView& view) { return Camera::Main()->WorldToViewport(view.WorldTop()); }
+
+  // The tip, drawn from now on in every frame over the building, which the camera comes to look at.
+  template <class Tip>
+  Ref<Tip> Keep(std::function<int(int, Vec3)> draw, const Ref<CastleBuildingView>& view) {
+    CastleCameraControllor::CurrentControllor()->SetLookAt(view->WorldCenter());
+    StepSeconds(1);
+    const auto id = std::make_shared<int>(0);
+    view->GetNode().Add<TipKeeper>()->draw = [this, draw, view, id] { *id = draw(*id, PointOver(*view)); };
+    Step();
+    const Ref<Tip> tip = UUIManager::S().TryToGetTip<Tip>(*id);
+    if (!tip) throw std::runtime_error("the tip was not drawn");
+    return tip;
+  }
+
+  static Shared<BuildingInfoData> Record(const CastleBuildingView& view) {
+    return PlayerDataManager::S().GetBuildingById(view.BuildID());
+  }
+
+  static int64_t ServerNow(double seconds_later) {
+    return TimerManager::S().ServerTick().TotalMilliseconds() + static_cast<int64_t>(seconds_later * 1000);
+  }
+};
+
+TEST_F(BuildingTips, AFinishedConstructionIsCompletedFromItsRewardTip) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  Record(*bakery)->MutableInfo().set_status(proto::CREATE);
+  Record(*bakery)->MutableInfo().set_end_time(ServerNow(1.5));
+  const Ref<TIPBuildReward> tip =
+      Keep<TIPBuildReward>([&](int id, Vec3 at) { return UUITipDrawer::S().DrawTipReward(id, *bakery, at); }, bakery);
+  EXPECT_TRUE(tip->Rows().empty()) << "the work is not over yet";
+
+  StepSeconds(2.2);
+  EXPECT_THAT(tip->Rows(), ElementsAre(TIPBuildReward::kCompleted)) << "within a second of its end";
+  player.Screenshot("building_reward_tip");
+  server.AnswerNext<proto::C2S_CompleteBuilding>(Ok<proto::S2C_CompleteBuilding>());
+  player.Tap(*tip->Root()->FindBelow("ObjTop")->Children().back());
+  ASSERT_EQ(server.Requests<proto::C2S_CompleteBuilding>().size(), 1);
+  EXPECT_THAT(server.Requests<proto::C2S_CompleteBuilding>()[0].building_ids(), ElementsAre(bakery->BuildID()));
+}
+
+TEST_F(BuildingTips, AQuickFinishAsksForDiamondsAndCompletesOnlyWhatTheServerFinished) {
+  server.Seed("ada").Diamonds(500);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  proto::BuildingInfo& upgrade = Record(*bakery)->MutableInfo();
+  upgrade.set_status(proto::UP);
+  upgrade.set_end_time(ServerNow(3600));
+  upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(kBakery, 1)->ID);
+  const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(
+      [&](int id, Vec3 at) {
+        return UUITipDrawer::S().DrawProcessState(id, bakery->BuildID(), 0, true, ProcessViewType::Building,
+                                                  TimerManager::S().DiffTime(ServerNow(3600) - 1),
+                                                  TimeSpan::FromSeconds(7200), ServerNow(3600), at);
+      },
+      bakery);
+  StepSeconds(1);
+  EXPECT_TRUE(tip->Root()->FindBelow("bt_Assign_Risker")->IsActive()) << "an upgrade wants a worker";
+  EXPECT_TRUE(tip->Root()->FindBelow("bt_Enter_Building")->IsActive());
+  EXPECT_NE(tip->Root()->FindBelow("Text")->Get<Text>()->GetText(), "");
+  player.Screenshot("building_progress_tip");
+
+  server.RefuseNext<proto::C2S_FinishBuilding>();
+  player.Tap(*tip->Root()->FindBelow("bt_quick_finish"));
+  player.Tap("UUIMessageBoxFrame/BtnSure");
+  EXPECT_EQ(server.Requests<proto::C2S_FinishBuilding>().size(), 1);
+  EXPECT_TRUE(server.Requests<proto::C2S_CompleteBuilding>().empty()) << "a refused finish completes nothing";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("S2C_FinishBuilding")));
+
+  server.AnswerNext<proto::C2S_FinishBuilding>(Ok<proto::S2C_FinishBuilding>());
+  server.AnswerNext<proto::C2S_CompleteBuilding>(Ok<proto::S2C_CompleteBuilding>());
+  player.Tap(*tip->Root()->FindBelow("bt_quick_finish"));
+  player.Tap("UUIMessageBoxFrame/BtnSure");
+  ASSERT_EQ(server.Requests<proto::C2S_CompleteBuilding>().size(), 1);
+  EXPECT_THAT(server.Requests<proto::C2S_CompleteBuilding>()[0].building_ids(), ElementsAre(bakery->BuildID()));
+}
+
+TEST_F(BuildingTips, TheGoodsListShowsEachFinishedLineAndOneTapCollectsThemAll) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  const Shared<BuildingInfoData> record = Record(*bakery);
+  const auto lines_of = [&](std::vector<int32_t> items) {
+    Records<proto::BuildingProductionInfo> lines;
+    int32_t index = 1;
+    for (const int32_t item : items) {
+      proto::BuildingProductionInfo& line = *lines.Add();
+      line.set_building_id(record->ID());
+      line.set_index(index++);
+      line.set_item_id(item);
+      line.set_building_producter_status(proto::PRODUCTER_COMPLETE);
+      line.set_end_time(ServerNow(-5));
+    }
+    record->SetProduceList(lines);
+  };
+  lines_of({kBread, kBread, kApplePie});
+  const Ref<UUITipProduceList> tip = Keep<UUITipProduceList>(
+      [&](int id, Vec3 at) { return UUITipDrawer::S().DrawProductList(id, *bakery, at); }, bakery);
+  EXPECT_THAT(tip->Items(), ElementsAre(kBread, kBread, kApplePie));
+  player.Screenshot("building_goods_tip");
+
+  lines_of({kBread, kApplePie, kApplePie});
+  Step();
+  EXPECT_THAT(tip->Items(), ElementsAre(kBread, kApplePie, kApplePie)) << "a change of one good for another shows";
+
+  proto::S2C_QueryBuildingProductList collected = Ok<proto::S2C_QueryBuildingProductList>();
+  collected.add_item_ids(kBread);
+  server.AnswerNext<proto::C2S_QueryBuildingProductList>(collected);
+  player.Tap(*tip->Root()->FindBelow("ProductionRoot"));
+  const std::vector<proto::C2S_QueryBuildingProductList> asked = server.Requests<proto::C2S_QueryBuildingProductList>();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().building_id(), record->ID());
+  EXPECT_EQ(asked.back().index(), -1) << "one request for all the lines";
+}
+
+TEST_F(BuildingTips, AWorkshopWithoutAWorkerAsksForOne) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  Record(*bakery)->MutableInfo().set_risker_id(0);
+  const Ref<UITopStopReason> tip =
+      Keep<UITopStopReason>([&](int id, Vec3 at) { return UUITipDrawer::S().DrawStopReason(id, *bakery, at); }, bakery);
+  tip->UpdataUIShow();
+  ASSERT_EQ(tip->State(), proto::NOT_RISKER);
+  EXPECT_TRUE(tip->Root()->FindBelow("ObjStopReasonPic")->IsActive());
+  EXPECT_FALSE(tip->Root()->FindBelow("ImgReasonBg_z")->IsActive());
+  player.Screenshot("building_stop_reason_tip");
+}
+
+}  // namespace
+}  // namespace test
