@@ -8,6 +8,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -19,6 +20,9 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
+#include "server/rules/buildings.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
 namespace bench {
@@ -106,31 +110,6 @@ void DrawFullCastle(benchmark::State& state) {
 }
 BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
-// The founders, over and over: each person takes the looks, profession and tree of one of the eight.
-void AddPeople(proto::S2C_QueryCityInfo& city, int people) {
-  constexpr int kFounders = 8;
-  constexpr int64_t kFirstId = 100'000;
-  for (int i = 0; i < people; ++i) {
-    const auto preset = game::FindRow<game::row::DefaultPeople>(i % kFounders + 1);
-    const auto base = game::FindRow<game::row::PeopleBaseGenerate>(preset->PeopleBaseGenerateId);
-    proto::RiskerInfo& risker = *city.add_risker_info();
-    risker.set_risker_id(kFirstId + i);
-    risker.set_config_id(base->ID);
-    risker.set_career(base->ProfessionID);
-    risker.set_risker_race(static_cast<proto::RaceType>(preset->RaceId));
-    risker.set_risker_sex(static_cast<proto::SexType>(preset->Sex));
-    for (const auto [type, value] : {std::pair{proto::MoveSpeed, 350},
-                                     {proto::MaxHp, 100},
-                                     {proto::Hp, 100},
-                                     {proto::Hunger, 100},
-                                     {proto::RPT_Level, 1}}) {
-      proto::RiskerPropertyValue& property = *risker.add_properties();
-      property.set_type(type);
-      property.set_value(value);
-    }
-  }
-}
-
 // Everybody is put somewhere about the town, rather than all at the gate.
 void SpreadPeople() {
   constexpr float kTownX = 27, kTownZ = 140, kHalfWidth = 22, kReach = 4;
@@ -144,28 +123,39 @@ void SpreadPeople() {
   }
 }
 
-// A frame of the full castle, apart from drawing, while everybody walks, talks, eats and works.
+// The real castle, entered as a player enters it: the starter city filled up to 300 buildings with the crowded
+// street above, and as many adventurers as asked for, each one like one of the eight founders.
+void SeedCrowd(test::PlayerSeed& seed, int people) {
+  constexpr int kBuildings = 300, kFounders = 8;
+  const proto::S2C_QueryCityInfo street = CrowdedCity(kBuildings);
+  seed.With([&](server::Context& context) {
+    const int have = context.player.buildings_size();
+    for (int i = 0; i + have < kBuildings; ++i) {
+      const proto::BuildingInfo& planned = street.building_infos(i);
+      const proto::PVector2& cell = planned.position().pos();
+      server::AddBuilding(context, planned.config_id(), 1, server::PositionAt(cell.x(), cell.y()));
+    }
+    server::RefreshCityTotals(context);
+    for (int i = context.player.riskers_size(); i < people; ++i) server::AddRisker(context, i % kFounders + 1);
+  });
+}
+
+// A frame of the full castle, apart from drawing, while everybody walks, talks, eats and works; the local server
+// answers beside it, as it does in the game.
 void LiveCastle(benchmark::State& state) {
-  const auto clock = std::make_shared<engine::ManualClock>();
-  engine::Engine engine({.headless = true, .clock = clock});
-  game::UAppliaction::S();
-  proto::S2C_QueryCityInfo city = CrowdedCity(300);
-  AddPeople(city, state.range(0));
-  FilledCastle castle(city);
-  while (!castle.fill.IsDone()) engine.RunFrameUndrawn();
+  test::JourneyHarness game;
+  test::PlayerSeed seed = game.server.Seed("ada");
+  SeedCrowd(seed, state.range(0));
+  game.player.EnterCastle("ada");
   SpreadPeople();
-  constexpr int kSettlingFrames = 150;
-  for (int i = 0; i < kSettlingFrames; ++i) {
-    clock->Advance(1 / 30.0);
-    engine.RunFrameUndrawn();
-  }
-  for (auto _ : state) {
-    clock->Advance(1 / 30.0);
-    engine.RunFrameUndrawn();
-  }
-  state.counters["people"] =
-      game::CastlePerceptionView::S().Find<game::CastleRiskerView>([](const auto&) { return true; }).size();
-  state.counters["elements"] = castle.simulater.State.ElementCount();
+  constexpr double kSettlingSeconds = 5;
+  game.StepSeconds(kSettlingSeconds);
+  for (auto _ : state) game.Step();
+  const auto everybody = [](const auto&) { return true; };
+  state.counters["people"] = game::CastlePerceptionView::S().Find<game::CastleRiskerView>(everybody).size();
+  state.counters["buildings"] = game::CastlePerceptionView::S().Find<game::CastleBuildingView>(everybody).size();
+  std::ignore = game.log.TakeErrors();
+  std::ignore = game.TakeMissingKeys();
 }
 BENCHMARK(LiveCastle)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(5);
 

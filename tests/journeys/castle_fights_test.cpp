@@ -1,10 +1,13 @@
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/monster_view.h"
 #include "game/castle/views/npc_view.h"
+#include "game/config/rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/story_rows.h"
+#include "game/config/tables/system_rows.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -64,6 +67,29 @@ TEST_F(CastleFights, TwoPushesOfOneTownspersonMakeOneWithItsMark) {
   CastleCameraControllor::CurrentControllor()->SetRoationX(30);
   StepSeconds(2);
   player.Screenshot("townsperson_with_a_quest");
+}
+
+TEST_F(CastleFights, ATownspersonIsFramedByItsRowAndTheCameraComesBackAfterwards) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the townspeople", [] { return Townspeople().size() == 3; });
+  const std::vector<Ref<NPCView>> people = Townspeople();
+  const Ref<NPCView> mayor = people.front();
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  const float distance = camera->TargetDistance, pitch = camera->TargetRotaionX;
+  const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
+  gate->MoveCameraToCharacterView(*mayor);
+  Step();
+  const auto framing = FindRow<row::CameraConfig>(mayor->npcBase->CameraConfig);
+  ASSERT_TRUE(framing);
+  EXPECT_EQ(camera->Target(), mayor->GetBone(BoneType::BODY));
+  EXPECT_EQ(camera->TargetDistance, framing->Distance);
+  EXPECT_EQ(camera->TargetRotaionX, framing->RotationX);
+  StepSeconds(2);
+  player.Screenshot("townsperson_framed");
+
+  gate->UnTraceNpc();
+  EXPECT_EQ(camera->TargetDistance, distance);
+  EXPECT_EQ(camera->TargetRotaionX, pitch);
 }
 
 TEST_F(CastleFights, PeopleStandWhereTheyWereAfterLeavingAndComingBack) {

@@ -8,6 +8,8 @@
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/ui/effects/run_effects.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -16,7 +18,7 @@ namespace {
 using namespace game;
 using MainScreen = Journey;
 
-constexpr int32_t kRiskerFeature = 11, kQuestFeature = 14;
+constexpr int32_t kRiskerFeature = 11, kQuestFeature = 14, kDiaryFeature = 15;
 
 template <class Push>
 Push Parse(std::string_view text) {
@@ -95,6 +97,24 @@ TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.WaitFor("UICastle/BtnStroy");
   player.Tap("UICastle/BtnNav");
   player.WaitUntilGone("UICastle/BtnFuncRisker");
+}
+
+TEST_F(MainScreen, TheDiaryGlowsWhenThereAreEnoughPagesForALine) {
+  const auto glows = [] {
+    const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+    const Ref<Node> diary = screen ? screen->FindChild<Node>("BtnVidOzBook") : nullptr;
+    return diary && diary->Get<UIRunEffect>();
+  };
+  server.Seed("ada").Feature(kDiaryFeature).Diamonds(5);
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/BtnVidOzBook");
+  EXPECT_FALSE(glows());
+
+  server.Seed("ada").Diamonds(50);
+  player.Restart();
+  player.WaitFor("UICastle/BtnVidOzBook");
+  EXPECT_TRUE(glows());
+  player.Screenshot("main_screen_diary_glow");
 }
 
 TEST_F(MainScreen, AFullWarehouseShowsIt) {

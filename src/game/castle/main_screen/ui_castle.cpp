@@ -94,6 +94,9 @@ void UICastle::OnShow() {
   if (InCastleScene()) ShowLevelCommissions(true);
   ShowBottom();
   InitCruise();
+  ParseItem();
+  UpdateVidozBtnBookEffect();
+  SetVidozUIRunEffectLayer();
   RefreshVidozReddot();
   awaits_entrance_ = true;
   ShowRedCountTips();
@@ -140,6 +143,7 @@ void UICastle::OnUpdateUIData() {
   UUIAutoGenWindow::OnUpdateUIData();
   RefTalkList(2);
   if (InCastleScene()) ShowLevelCommissions(false);
+  UpdateVidozBtnBookEffect();
   UpdateHarpRedFlag();
   UpdateStoryData();
   UpdateRiskerRedDot();

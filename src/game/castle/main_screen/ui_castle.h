@@ -11,6 +11,7 @@
 namespace game {
 
 class AvatarUI;
+class UIRunEffect;
 class CommissionInfoData;
 class NPCView;
 class StoryData;
@@ -82,6 +83,10 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void RefreshActiveSevenReddot();
   void RefreshOnlineRewardReddot();
   void RefreshVidozReddot();
+  // The glow round the diary while it has enough pages to read a new line.
+  void ParseItem();
+  void UpdateVidozBtnBookEffect();
+  void SetVidozUIRunEffectLayer();
   void SetApplicationReddotShow(bool) {}
   // The strength of the three strongest adventurers.
   static float CheckFightPower();
@@ -123,6 +128,11 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
  private:
   static constexpr float IntervalTime = 1;
+
+  // The diary's page item and how many of them a new line needs; -1 until read.
+  int32_t vidoz_item_ = -1, vidoz_need_ = -1;
+  int64_t _lastTearCount = -1;
+  Ref<UIRunEffect> _vidozBtnRunEffect;
 
   struct WidgetState {
     bool _NavBtnVisible = false, _chatVisible = false, _objFuncVisible = false, _FuncCommissiorVisible = false;

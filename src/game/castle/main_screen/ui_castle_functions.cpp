@@ -1,4 +1,7 @@
+#include <charconv>
+
 #include "engine/platform/preferences.h"
+#include "engine/render/particle_emitter.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
@@ -17,6 +20,7 @@
 #include "game/guide/guide_runer.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/vidoz_red_point_checker.h"
+#include "game/ui/effects/run_effects.h"
 
 namespace game {
 namespace {
@@ -62,6 +66,7 @@ constexpr float kNavInstantSeconds = 0.5f;
 constexpr float kRoamButtonOpenY = 158, kRoamButtonShutY = 52;
 // The feature of the harp room.
 constexpr int32_t kHarpFeature = 9;
+constexpr float kDiaryGlowRadius = 38, kDiaryGlowSpeed = 180;
 
 bool InOutLand() { return bool(UAppliaction::S().G<OutLandGate>()); }
 bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
@@ -305,6 +310,45 @@ void UICastle::UpdateRiskerRedDot() {
 void UICastle::RefreshActiveSevenReddot() { seven_days_dot_->SetActive(PlayerDataManager::S().HasRewardActiveSeven()); }
 
 void UICastle::RefreshOnlineRewardReddot() { online_reward_dot_->SetActive(PlayerDataManager::S().HasOnlineReward()); }
+
+void UICastle::ParseItem() {
+  vidoz_item_ = vidoz_need_ = -1;
+  const std::string& text = Constants()->VidOz_Dairy_Item;
+  const size_t bar = text.find('|');
+  if (bar == std::string::npos) return;
+  const auto parse = [](std::string_view piece, int32_t& value) {
+    int32_t parsed = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), parsed);
+    if (error == std::errc() && end == piece.data() + piece.size()) value = parsed;
+  };
+  const std::string_view all(text);
+  parse(all.substr(0, bar), vidoz_item_);
+  const std::string_view rest = all.substr(bar + 1);
+  parse(rest.substr(0, rest.find('|')), vidoz_need_);
+}
+
+void UICastle::UpdateVidozBtnBookEffect() {
+  const PlayerDataManager& player = PlayerDataManager::S();
+  const int64_t pages = player.GetItemNumByType(vidoz_item_);
+  if (pages == _lastTearCount) return;
+  if (pages < vidoz_need_ || player.IsAllVidozLinesUnlocked()) {
+    if (const Ref<UIRunEffect> glow = diary_->GetNode().Get<UIRunEffect>()) glow->DestroyNow();
+    _vidozBtnRunEffect = nullptr;
+  } else if (diary_->GetNode().IsSelfActive() && !_vidozBtnRunEffect) {
+    _vidozBtnRunEffect = UIRunEffect::CreateRectEffect(diary_, kDiaryGlowRadius, kDiaryGlowSpeed, {}, 0);
+    SetVidozUIRunEffectLayer();
+  }
+  RefreshVidozReddot();
+  _lastTearCount = pages;
+}
+
+void UICastle::SetVidozUIRunEffectLayer() {
+  const Ref<Node> trail = _vidozBtnRunEffect ? _vidozBtnRunEffect->Instance() : nullptr;
+  if (!trail) return;
+  for (const Ref<ParticleEmitter>& sparks : trail->GetAllInTree<ParticleEmitter>()) {
+    sparks->sorting_order = GetRootCanvas()->SortingOrder() + 1;
+  }
+}
 
 void UICastle::RefreshVidozReddot() { diary_dot_->SetActive(VidozRedPointChecker::CheckScentenceAvailable()); }
 

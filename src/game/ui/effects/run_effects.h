@@ -23,6 +23,8 @@ class UIRunEffect : public UiComponent {
                                            std::function<void()> callback, float seconds);
   // The point at that distance along the border, from the top left corner.
   Vec2 PointOnBorder(float distance);
+  // The trail itself, while it is enabled.
+  Ref<Node> Instance() const { return _inst; }
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -1,5 +1,6 @@
 #include "game/ui/effects/ui_effect_exp_gain.h"
 
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
@@ -38,6 +39,15 @@ Ref<Node> UIEffectExpGain::CreateLevelUpGo(Ref<Node> parent, Vec3 local_offset, 
   const Vec3 scale = outer.x * outer.y * outer.z == 0 ? Vec3(1) : 1.f / outer;
   return InstantiateAt(is_ui ? "Effects/UI_tishi_shengjila" : "Effects/SceneEffect_shengjila", parent, local_offset,
                        scale);
+}
+
+void UIEffectExpGain::SetLevelUP(Ref<Node> parent, Vec3 local_offset) {
+  _goLevelUp = CreateLevelUpGo(parent, local_offset, /*is_ui=*/false);
+  if (!_goLevelUp) return;
+  const float late = std::max(0.f, static_cast<float>(Time::Real()) - start_time_);
+  for (const Ref<ParticleEmitter>& emitter : _goLevelUp->GetAllInTree<ParticleEmitter>()) {
+    if (emitter->GetNode().IsActive()) emitter->Advance(late);
+  }
 }
 
 void UIEffectExpGain::SetGainExp(int64_t exp, float start_time, float end_time) {
