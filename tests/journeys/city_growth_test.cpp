@@ -1,6 +1,14 @@
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/ui.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/castle/production/city_promote_com.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_city_level_up.h"
+#include "game/config/tables/building_rows.h"
 #include "game/data/player_data_manager.h"
 #include "server/rules/goods.h"
 #include "support/game/journey.h"
@@ -41,6 +49,44 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   player.Screenshot("city_level_up");
   CloseCeremony(player);
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHall) {
+  server.Seed("ada").Level(3).Building(kWorkshop);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> town_hall = CastlePerceptionView::S().FindOne<CastleBuildingView>(
+      [](const CastleBuildingView& view) { return view.Config() && view.Config()->ID == kTownHall; });
+  ASSERT_TRUE(town_hall);
+  CastleGate::CameraControllor()->SetLookAt(town_hall->WorldCenter());
+  Ref<Node> star;
+  player.WaitUntil("the star shines over the town hall", [&] {
+    for (const Ref<Image>& image : player.Find("CanvasTip").GetAllInTree<Image>()) {
+      if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
+        star = Ref<Node>(&image->GetNode());
+      }
+    }
+    return bool(star);
+  });
+  player.Screenshot("city_promotion_star");
+  player.Tap(*star);
+  player.WaitFor("UIAssociationLeveup/promotionBtn");
+  EXPECT_EQ(player.Text("UIAssociationLeveup/CurCityLabel"), "Village");
+  EXPECT_EQ(player.Text("UIAssociationLeveup/NextCityLabel"), "Town");
+  player.Screenshot("city_promotion");
+  player.Tap("UIAssociationLeveup/promotionBtn");
+  player.WaitUntilGone("UIAssociationLeveup");
+  player.WaitUntil("the city is a town", [] { return PlayerDataManager::S().CityPromotion() == 1; });
+  EXPECT_EQ(server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion), 1);
+  player.WaitForText("Your city has been promoted!");
+  player.Screenshot("city_promoted");
+  EXPECT_FALSE(UAppliaction::Get<CastleGate>()->cityPromoteCom()->CanLevelUp())
+      << "the town's conditions are not met yet";
 }
 
 }  // namespace

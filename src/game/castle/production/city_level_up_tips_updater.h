@@ -4,11 +4,21 @@
 
 namespace game {
 
-// The star over the city's main building while the city can be promoted.
+class CastleBuildingView;
+
+// The star over the city's main building while the city can be promoted; tapping it opens the promotion.
 class CityLevelUpTipsUpdater : public Component {
  public:
   // Adds one to the node unless it has one.
   static void ShowLevelUpTipStar(Node& obj) { obj.GetOrAdd<CityLevelUpTipsUpdater>(); }
+
+  void OnCreated() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  Ref<CastleBuildingView> building;
+  int instanceId = 0;
 };
 
 }  // namespace game
