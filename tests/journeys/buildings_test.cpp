@@ -18,6 +18,9 @@ namespace {
 
 using namespace game;
 
+// The BuildingCost row of a workshop's second level.
+constexpr int32_t kWorkshopUpgradeCost = 17;
+
 class BuildingViews : public Journey {
  protected:
   Ref<CastleBuildingView> EnterWithWorkshop() {
@@ -45,6 +48,7 @@ TEST_F(BuildingViews, ScaffoldingStandsDuringWorkAndRibbonsComeWhenItsTimeIsUp) 
   EXPECT_FALSE(view->Inspector()->levelUPRoot->IsActive());
   proto::BuildingInfo record = view->DataInfo->Info();
   record.set_status(proto::UP);
+  record.set_building_cost_id(kWorkshopUpgradeCost);
   record.set_start_time(TimerManager::S().ServerTick().WholeMilliseconds());
   record.set_end_time(record.start_time() + 2000);
   view->SetInfo(PlayerDataManager::S().UpdateBuilding(record));

@@ -163,10 +163,11 @@ TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItToWhereTheGround
   player.WaitFor("UIBuildingFunction/ContentItem_0002");
   player.Screenshot("castle_press_lifted");
 
-  // A tap on the ground brings it there; the ring lets the tap through.
-  const Vec3 ground = bakery->WorldBottom() + Vec3(-4.5f, 0, 0);
+  // A tap on the ground brings it there; the ring lets the tap through. The lifted bakery floats, so the cell is
+  // where the tap meets the ground.
+  const Vec3 ground = bakery->WorldBottom() + Vec3(0, 0, 6);
   proto::PVector2 cell;
-  ASSERT_TRUE(CastleGridManager::S().GetGridByPos(ground, cell));
+  ASSERT_TRUE(Gate().HitGround(OnScreen(ground), cell));
   TapWorld(ground);
   EXPECT_EQ(bakery->Rect().Position, PlacementCell(*bakery, {cell.x(), cell.y()}));
   const proto::Position moved_to = bakery->ToPosition();

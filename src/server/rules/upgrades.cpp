@@ -63,6 +63,7 @@ void UpBuilding(Context& context, const proto::C2S_UpBuilding& request, proto::S
     RaiseLevel(context, building);
   } else {
     building.set_status(proto::UP);
+    building.set_building_cost_id(cost.ID);
     building.set_start_time(context.now);
     building.set_end_time(context.now + int64_t{cost.BuildingTime} * kSecond);
   }

@@ -31,8 +31,26 @@ class BuildingTopWidget : public Component {
   }
 };
 
-// The countdown of a construction or an upgrade.
-class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {};
+class CastleBuildingView;
+
+// The countdown of a construction or an upgrade. When its time is up it calls back and goes; the town hall then
+// completes itself, while other buildings wait for a tap.
+class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {
+ public:
+  // Where on the screen, in viewport shares, the tip may be drawn; and how near the camera may come.
+  static constexpr Box2 Viewport{Vec2(0), Vec2(1)};
+  static constexpr float distance = 8;
+
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnSCFinishBuilding();
+
+  int id = -1;
+  Ref<CastleBuildingView> building;
+
+ private:
+  void DrawTip();
+};
 // What a workshop is making.
 class CastleBuildingProduceList : public BuildingTopWidget<CastleBuildingProduceList> {};
 // Why production stands still.

@@ -4,11 +4,24 @@
 
 namespace game {
 
-// The icon over a building that the player taps to collect.
+class CastleBuildingView;
+
+// The icon over a building that the player taps: gold to collect, or a construction to complete.
 class CastleBuildingRewardItem : public Component {
  public:
+  static constexpr int32_t kGold = 1, kComplete = 2;
+
+  void SetBuilding(Ref<CastleBuildingView> view) { building = std::move(view); }
+  void SetGoldReward(bool full);
+  void HideGoldEff();
+  void SetCompletedReward();
+  void SetRewardModelActive(bool show);
   void ClickItem();
-  void SetRewardModelActive(bool active);
+
+  Ref<Node> rewardModelRoot, rewardPart, completePart, iconSmallFx, iconBigFx;
+  int32_t type = 0;
+  Ref<CastleBuildingView> building;
+  FIELDS(rewardModelRoot, rewardPart, completePart, iconSmallFx, iconBigFx)
 };
 
 }  // namespace game

@@ -5,18 +5,34 @@
 namespace game {
 
 class CastleBuildingRewardItem;
+class CastleBuildingView;
 
 enum class BuildingTopRewardShowState { None = -1, ShowIcon, IconFull, ShowComplete };
 
-// Shows the reward icon while a building has something to collect.
+// Shows the reward icon while a building has gold to collect or a construction to complete, and goes when it has
+// neither. The icon changes at most once a second.
 class CastleBuildingRewardProcess : public BuildingTopWidget<CastleBuildingRewardProcess> {
  public:
+  static constexpr std::string_view ICON_MODEL_PATH = "Models/BuildingExternal/BuildingReward";
+
   // Hides the icon, if the node has one; the widget stays.
   static void HideProcess(const Node& obj);
 
-  BuildingTopRewardShowState RewardState() const;
+  BuildingTopRewardShowState RewardState() const { return curRewardState; }
 
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnDestroyed() override;
+
+  Ref<CastleBuildingView> building;
   Ref<CastleBuildingRewardItem> rewardModelItem;
+  float time = 0;
+  BuildingTopRewardShowState lastRewardState = BuildingTopRewardShowState::None;
+  BuildingTopRewardShowState curRewardState = BuildingTopRewardShowState::None;
+
+ private:
+  void Evaluate();
+  void MakeIcon();
 };
 
 }  // namespace game

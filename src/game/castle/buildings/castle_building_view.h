@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,11 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   void FightOut(bool is_drop);
   // More degrees about the vertical axis.
   void Rotate(float degrees);
+  void RotationLeft() { Rotate(90); }
+  void RotationRight() { Rotate(-90); }
+  // The answer of a tap on a finished building: its sound for the time of day, and a decoration's effect.
+  void PlayBuildingClickSound();
+  void PlayBuildingClickEffect();
   // The cells under it, red where they are taken; or those of `region` instead.
   void ShowHighlight(std::span<const CellPoint> blocked, std::optional<CellRect> region);
   CastleBuildingTween& buildingTweener();
@@ -101,12 +107,15 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   // While it is edited: the larger box that catches a finger, the cube over its cells, and the cells.
   Ref<Node> appendBox, buildingCube;
   Ref<TapPointDrawer> drawer;
+  // A decoration's click effect for each part of the day, made when first played.
+  std::array<Ref<Node>, 4> clickEffects;
   // The gate has it selected.
   bool IsSelected = false;
 
  private:
   Box3 GroundBounds() const;
   void DoOffsetAfterRoation(proto::Rotation rotation);
+  void AddPickBox();
   void PlaceObstacle();
   void NoticeCompletion();
   void ShowNoticeTip() const;

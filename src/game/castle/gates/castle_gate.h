@@ -10,6 +10,7 @@
 #include "game/ai/ai_debuger.h"
 #include "game/castle/gates/castle_gate_event.h"
 #include "game/castle/gates/scene_gate.h"
+#include "game/castle/windows/building_show_type.h"
 #include "game/core/math/rects.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ class CityPromoteCom;
 class MonsterView;
 class NPCView;
 class SpawnData;
+class UIBuildingFunction;
 class VisableElementView;
 enum class SpawnType;
 struct ReginInfoData;
@@ -209,11 +211,23 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool ProcessConstructDrag(const Gesture& gesture);
   Ref<CastleCameraControllor> FocusBuildingWhenBuildOrDrag(int64_t building_id, bool is_constuct_building);
 
+  // Puts a new building of that kind under the pointer, if there is ground there, and opens its ring.
+  bool BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingShowType show_type, bool is_draging, bool is_drop);
+  void EndContructDrag();
+  void SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type);
+  void MixCheckAndSendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
+    SendConstruct(build_id, use_coin, show_type);
+  }
+  // Shows the blocked cells of `current` on that cell, and greys the ring's confirm if there are any.
+  bool CanBuildByCurPos(const proto::PVector2& cell, CastleBuildingView& current);
+  static std::vector<Ref<NPCView>> CheckCoverNpc(const CellRect& rect, int32_t zone);
+
   // The placing began with a drag out of the build menu.
   bool DragEditorMode = false;
   bool isDraging = false;
   // The drag that is drawing has laid a piece.
   bool firstDragRoad = false;
+  float timeOfHit = -1;
 
   // The camera.
 
@@ -295,6 +309,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // The monster whose name bar shows.
   Ref<Node> monster_tip_node_;
   CastleDragType drag_state_ = CastleDragType::None;
+  Ref<UIBuildingFunction> OpenRing();
+  void ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable);
+  bool RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring);
   float block_drag_camera_ = -1;
   CoroutineHandle show_building_press_coroutine_;
 };

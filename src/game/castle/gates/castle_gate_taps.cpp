@@ -256,6 +256,8 @@ void CastleGate::OnTapBuilding(CastleBuildingView& build, bool focus) {
     if (focus) FocusOnBuilding(build);
     return;
   }
+  build.PlayBuildingClickSound();
+  build.PlayBuildingClickEffect();
   OpenBuilt(build, *record);
 }
 

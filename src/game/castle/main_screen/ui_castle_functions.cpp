@@ -5,6 +5,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
@@ -45,13 +46,11 @@ constexpr std::array<FunctionButton, 12> _functionList{{
 }};
 
 // The build menu's rows, and the kinds of building that each counts as new.
-enum BuildingMenuType { MNone = -1, MFunction = 0, MProduct = 1, MBusiness = 2, MDecorate = 3 };
 struct BuildingMenuData {
   BuildingMenuType menuType;
   std::string_view Name;
   std::array<int32_t, 3> show_types;  // 0 where there are fewer
 };
-enum BuildingShowType { EFood = 1, EEquip = 2, EFunction = 3, EBusiness = 4, ERoad = 500, ETree = 501, EOther = 502 };
 constexpr std::array kBuildingMenu{
     BuildingMenuData{MFunction, "UI_BUILDING_FUNCTION", {EFunction}},
     BuildingMenuData{MProduct, "UI_BUILDING_PRODUCT", {EFood, EEquip}},
@@ -67,6 +66,14 @@ constexpr float kRoamButtonOpenY = 158, kRoamButtonShutY = 52;
 // The feature of the harp room.
 constexpr int32_t kHarpFeature = 9;
 constexpr float kDiaryGlowRadius = 38, kDiaryGlowSpeed = 180;
+
+// Without a category, on the tab it showed last.
+void OpenBuildMenu(BuildingMenuType type) {
+  const Ref<UIBuilding> menu = UUIManager::S().TryToCreateWindow<UIBuilding>();
+  if (!menu) return;
+  if (type != MNone) menu->ChangeBuildingMenu(type);
+  menu->ShowAsNavigationWindow(false, false, false);
+}
 
 bool InOutLand() { return bool(UAppliaction::S().G<OutLandGate>()); }
 bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
@@ -106,6 +113,8 @@ void UICastle::OpenFunctionByType(FunctionType type) {
       return player.OpenRecruitRiskerAfterMsg(static_cast<ERecruitType>(0));
     case FunctionType::eHarp:
       return UAppliaction::S().GoToHarpRoom();
+    case FunctionType::eBuild:
+      return OpenBuildMenu(MNone);
     case FunctionType::eVidOzBook:
       return player.QueryReceiveMapReward([this] { OpenWindowNamed("UIVidoz"); });
     case FunctionType::eRiskerList:
@@ -149,11 +158,10 @@ void UICastle::InitBuildTouchGroup() {
     row._type = entry.menuType;
     SetWord(row.label, entry.Name);
     row.button->clicked.DisconnectAll();
-    OnClick(row.button, [this] { OpenWindowNamed("UIBuilding"); });
+    OnClick(row.button, [type = entry.menuType] { OpenBuildMenu(type); });
   });
-  OnMouse3DTouch(*this, build_, [this](bool is_hard_press) {
-    is_hard_press ? build_menu_->SetActive(true) : OpenWindowNamed("UIBuilding");
-  });
+  OnMouse3DTouch(*this, build_,
+                 [this](bool is_hard_press) { is_hard_press ? build_menu_->SetActive(true) : OpenBuildMenu(MNone); });
 }
 
 int32_t UICastle::ShowNewBuildingTip() {

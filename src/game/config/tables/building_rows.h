@@ -12,7 +12,7 @@ struct BuildingData : JSONConfigBase {
   int32_t Race{};            // -1 for every race
   int32_t SizeX{}, SizeY{};  // cells
   int32_t EditType{};        // 1 building, 2 road, 3 decoration
-  int32_t MenuType{};        // 1 life, 2 adventure, 3 function, 4 decoration, 5 road
+  int32_t MenuType{};        // the build menu's tab, a BuildingShowType
   std::string IconRes, Name, Desc, LiteModel, JobName, JobDesc, RuleTipsTitle, RuleTipsText, EquipSubType, EquipType;
   COLUMNS(Race, ShowRace, IconRes, Name, Desc, SizeX, SizeY, Rank, EditType, MenuType, NeedObstacle, ShowCondition,
           LiteModel, BlockType, IsLock, InCity, JobName, JobDesc, RuleTipsTitle, RuleTipsText, CommisionIcon,

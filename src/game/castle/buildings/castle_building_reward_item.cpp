@@ -1,0 +1,72 @@
+#include "game/castle/buildings/castle_building_reward_item.h"
+
+#include "engine/scene/component_type.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/main_screen/ui_player_info.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/net/call.h"
+#include "game/ui/uui_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(CastleBuildingRewardItem);
+
+namespace {
+
+void Show(const Ref<Node>& part, bool show) {
+  if (part) part->SetActive(show);
+}
+
+}  // namespace
+
+void CastleBuildingRewardItem::SetGoldReward(bool full) {
+  type = kGold;
+  Show(completePart, false);
+  Show(rewardPart, true);
+  Show(iconSmallFx, !full);
+  Show(iconBigFx, full);
+  AudioMgr::S().PlaySound(SoundID::S_Jianzhu_Shengchanjinbi);
+}
+
+void CastleBuildingRewardItem::SetCompletedReward() {
+  type = kComplete;
+  Show(completePart, true);
+  Show(rewardPart, false);
+}
+
+void CastleBuildingRewardItem::HideGoldEff() {
+  Show(iconSmallFx, false);
+  Show(iconBigFx, false);
+}
+
+void CastleBuildingRewardItem::SetRewardModelActive(bool show) { GetNode().SetActive(show); }
+
+void CastleBuildingRewardItem::ClickItem() {
+  std::string_view sound = SoundID::EClick;
+  if (type == kComplete && building) {
+    sound = SoundID::EBuildingComplete;
+    if (const auto castle = UAppliaction::Get<CastleGate>()) {
+      castle->RequestCompleteBuilding(building, building->BuildID(), /*show_wait=*/true);
+    }
+  } else if (type == kGold && building) {
+    sound = SoundID::ECollectGold;
+    HideGoldEff();
+    proto::C2S_BuildingReceiveGold request;
+    request.set_building_id(building->BuildID());
+    // A refusal shows the icon again, so that the player may try once more.
+    Call(request, [icon = Ref(this)](const proto::S2C_BuildingReceiveGold& reply) {
+      if (!IsOk(reply.code())) {
+        if (icon) icon->SetRewardModelActive(true);
+        return;
+      }
+      if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) bar->RefreshProperties(true, false, true);
+    });
+  }
+  AudioMgr::S().PlaySound(sound);
+  SetRewardModelActive(false);
+}
+
+}  // namespace game

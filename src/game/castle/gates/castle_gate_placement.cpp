@@ -1,0 +1,383 @@
+// Placing a new building, and moving one that stands: the building follows the finger over the grid, shows the cells
+// that it would cover, and waits on its ring for a turn, a cancel or a confirm.
+#include "engine/input/gestures.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game/castle/buildings/building_mgr.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/grid/castle_gate_utils.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/grid/valid_grid_calculator.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/npc_view.h"
+#include "game/castle/windows/ui_building.h"
+#include "game/castle/windows/ui_building_function.h"
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/ext/conversions.h"
+#include "game/data/consts.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/guide/guide_runer.h"
+#include "game/net/call.h"
+#include "game/risker/windows/ui_assign_risker.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_asset_not_enough_tip.h"
+#include "game/ui/windows/uui_single_icon_tip_utils.h"
+
+namespace game {
+namespace {
+
+constexpr float kReach = 1000;
+constexpr float kNoGroundNoticeSeconds = 0.5f;
+constexpr float kFollowDamping = 5;
+constexpr float kCloseUpDistance = 23, kCloseUpPitch = 38, kCloseUpYaw = 25;
+// A decoration of the same kind is offered again within so many cells of the last.
+constexpr int kNextDecorationRings = 2;
+constexpr int32_t kNoItem = -1;
+
+bool IsRoad(const row::BuildingData& config) { return config.EditType == proto::BET_Road; }
+bool IsDecoration(const row::BuildingData& config) { return config.EditType == proto::BET_Decorate; }
+bool IsMixable(const row::BuildingData& config) { return BuildingMgr::CanMix(config.ID); }
+
+std::vector<CellPoint> BlockedCells(const CastleBuildingView& build, int32_t zone) {
+  std::vector<CellPoint> blocked;
+  CastleGateUtils::HadCovered(build.Rect(), zone, blocked);
+  return blocked;
+}
+
+void ShowBuildMenu(BuildingShowType tab) {
+  const Ref<UIBuilding> menu = UUIManager::S().TryToCreateWindow<UIBuilding>();
+  if (!menu) return;
+  menu->_filtRateFunType = tab;
+  menu->ShowAsNavigationWindow(false, false, false);
+}
+
+void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
+
+std::vector<proto::Item> ItemsOf(const row::BuildingCost& cost) {
+  std::vector<proto::Item> items;
+  for (size_t i = 0; i < cost.MaterialIDs.size(); ++i) {
+    proto::Item& item = items.emplace_back();
+    item.set_type(cost.MaterialIDs[i]);
+    item.set_num(cost.MaterialNums.Or(i));
+  }
+  return items;
+}
+
+}  // namespace
+
+void CastleGate::ShowUIBuilding() { ShowBuildMenu(ERoad); }
+
+Ref<UIBuildingFunction> CastleGate::OpenRing() {
+  const Ref<UIBuildingFunction> ring = UUIManager::S().TryToCreateWindow<UIBuildingFunction>();
+  if (ring) ring->OK = ring->Cancel = ring->Rotation = nullptr;
+  return ring;
+}
+
+bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingShowType show_type, bool is_draging,
+                                bool is_drop) {
+  CancelMove();
+  if (drag_state_ == CastleDragType::ConstructDrag) EndConstruct();
+  if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(0);
+  if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(1);
+
+  proto::PVector2 cell;
+  if (!HitGround(mouse_position, cell)) {
+    if (Time::Now() - timeOfHit > kNoGroundNoticeSeconds) {
+      UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("TIP_NOT_CREAT"));
+      timeOfHit = Time::Now();
+    }
+    return false;
+  }
+  isDraging = is_draging;
+  drag_state_ = CastleDragType::ConstructDrag;
+  proto::Position position;
+  *position.mutable_pos() = cell;
+  position.set_rotation(proto::R180);
+
+  if (const Ref<CastleBuildingView> previous = CurrentBuilding(); previous && previous->Config()) {
+    if (IsRoad(*previous->Config())) BuildingMgr::S().HideGrid(0);
+    if (IsMixable(*previous->Config())) BuildingMgr::S().HideGrid(1);
+  }
+  const Ref<CastleBuildingView> build = CastlePerceptionView::S().SetBuildByXY(build_id, 1, position, -1);
+  if (!build) {
+    drag_state_ = CastleDragType::None;
+    return false;
+  }
+  SetCurrentElementView(build);
+  const std::vector<CellPoint> blocked = BlockedCells(*build, cell.zone_id());
+  build->ShowHighlight(blocked, std::nullopt);
+  build->FightOut(is_drop);
+
+  const Ref<UIBuildingFunction> ring = OpenRing();
+  if (!ring) return false;
+  ring->Cancel = [this](bool, UIBuildingFunction&) {
+    const Ref<CastleBuildingView> current = CurrentBuilding();
+    if (current && current->Config() && IsRoad(*current->Config())) ShowBuildMenu(ERoad);
+    if (current && current->Config() && IsMixable(*current->Config())) ShowBuildMenu(EOther);
+    EndConstruct();
+    ShowUICastleBottom();
+    if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();
+  };
+  ring->OK = [this, build_id, show_type](bool enable, UIBuildingFunction&) {
+    ConfirmConstruct(build_id, show_type, enable);
+  };
+  ring->Rotation = [this](bool, UIBuildingFunction& turned) {
+    if (const Ref<CastleBuildingView> current = CurrentBuilding()) RotateAndTest(*current, turned);
+  };
+  if (!is_draging) {
+    if (const Ref<CastleCameraControllor> camera = CameraControllor()) {
+      camera->SetLookAt(build->WorldCenter(), /*in_bounds=*/true).SetMoveDamping(kFollowDamping);
+    }
+  }
+  ring->ShowConfigFunction(build_id);
+  ring->SetDisEnableLast(!blocked.empty());
+  ring->ShowAsNavigationWindow(false, false, false);
+  FireEvent(CastleGateEvent::BeginDragConstruct, {build_id});
+  return true;
+}
+
+// True when the building stands free after the turn.
+bool CastleGate::RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring) {
+  build.Rotate(90);
+  const std::vector<CellPoint> blocked = BlockedCells(build, build.ZoneId());
+  build.ShowHighlight(blocked, std::nullopt);
+  ring.SetDisEnableLast(!blocked.empty());
+  return blocked.empty();
+}
+
+void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable) {
+  if (!enable) {
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("Construct_NO_Space"));
+    return;
+  }
+  const Ref<CastleBuildingView> build = CurrentBuilding();
+  if (!build || !build->Config()) return;
+  const row::BuildingData& config = *build->Config();
+  if (IsRoad(config) || (IsDecoration(config) && IsMixable(config))) {
+    if (IsDecoration(config)) PlayAtOrigin(SoundID::EZhuangshiUIJiangzao);
+    const int editor = IsRoad(config) ? 0 : 1;
+    const CastleDragType mode =
+        IsRoad(config) ? CastleDragType::ConstructRoadDrag : CastleDragType::ConstructDecorateDrag;
+    CancelMove();
+    if (drag_state_ == mode) CancelConstructRoad(editor);
+    drag_state_ = mode;
+    BuildingMgr::S().BeginConstructRoad(editor, *build);
+    return;
+  }
+  if (IsDecoration(config)) PlayAtOrigin(SoundID::EZhuangshiUIJiangzao);
+
+  PlayerDataManager& store = PlayerDataManager::S();
+  const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(build_id, 0);
+  std::vector<proto::Item> missing;
+  const std::vector<proto::Item> items = cost ? ItemsOf(*cost) : std::vector<proto::Item>();
+  if (BuildingMgr::S().GetFreeBuildCount(build_id) > 0 || store.HaveEnoughItem(items, missing)) {
+    SendConstruct(build_id, /*use_coin=*/false, show_type);
+    return;
+  }
+  UUIAssetNotEnoughTip::Assets lacking;
+  for (const proto::Item& item : missing) {
+    if (item.type() != kNoItem) lacking[item.type()] += item.num();
+  }
+  if (lacking.size() == 1 && lacking.begin()->first == Consts::ID_DIAMOND()) {
+    UUISingleIconTipUtils::ShowDiamondNotEnough(lacking.begin()->second);
+  } else if (const Ref<UUIAssetNotEnoughTip> tip = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>()) {
+    tip->SetNotEnoughAssets(lacking)
+        .SetBtnSureCallback(
+            [gate = Ref(this), build_id, show_type] {
+              if (gate) gate->SendConstruct(build_id, /*use_coin=*/true, show_type);
+            },
+            lacking)
+        .ShowAsConfirm(/*auto_close=*/true);
+  }
+  ShowUICastleBottom();
+  if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();
+}
+
+void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
+  const Ref<CastleBuildingView> build = CurrentBuilding();
+  if (!build) return;
+  const int32_t free_before = BuildingMgr::S().GetFreeBuildCount(build_id);
+  proto::C2S_ConstructBuilding request;
+  request.set_config_id(build_id);
+  *request.mutable_position() = build->ToPosition();
+  request.set_is_use_diamonds(use_coin);
+  Call(request, kMasked,
+       [gate = Ref(this), build, build_id, free_before, show_type](const proto::S2C_ConstructBuilding& reply) {
+         if (!gate) return;
+         if (!IsOk(reply.code())) return gate->EndConstruct();
+         if (!build) return;
+         UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BeginConstructBuilding, {build_id});
+         const bool is_decoration = build->Config() && IsDecoration(*build->Config());
+         if (!is_decoration) PlayAtOrigin(SoundID::EBuildingBuilt);
+
+         PlayerDataManager& store = PlayerDataManager::S();
+         const Shared<BuildingInfoData> record = store.UpdateBuilding(reply.building());
+         store.SetBuidlingOld(reply.building().config_id());
+         CastlePerceptionView::S().InsertBuild(*build);
+         build->SetInfo(record);
+         if (gate->Simulater) gate->Simulater->Per().CreateBuilding(reply.building());
+         build->Reset([build, record] {
+           if (build) build->SetInfo(record);
+         });
+
+         gate->drag_state_ = CastleDragType::None;
+         gate->SetCurrentElementView(nullptr);
+         store.QueryBuildingProduct();
+         gate->SetCurrentElementView(build);
+         if (is_decoration) {
+           if (BuildingMgr::S().GetFreeBuildCount(build_id) == 0 && free_before > 0) return;
+           const proto::PVector2 cell = build->ToPosition().pos();
+           const auto around =
+               CastleGridManager::S().GetGridPointByCircleNum(cell.x(), cell.y(), cell.zone_id(), kNextDecorationRings);
+           if (!gate->BeginConstruct(build_id, Input::MousePosition(), show_type, true, false)) return;
+           const Ref<CastleBuildingView> next = gate->CurrentBuilding();
+           for (const GridPoint& point : around) {
+             if (!next) break;
+             CastleGridManager::S().MoveBuildTo(*next, cell.zone_id(), point.x, point.y, /*no_delay=*/false,
+                                                /*need_move_end_call=*/false);
+             proto::PVector2 at;
+             at.set_x(point.x);
+             at.set_y(point.y);
+             at.set_zone_id(cell.zone_id());
+             if (gate->CanBuildByCurPos(at, *next)) break;
+           }
+           return;
+         }
+         gate->OnTapBuilding(*build, /*focus=*/true);
+         if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
+           UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
+               [id = record->ID()](UIAssignRisker& window) {
+                 window.ShowFullMask();
+                 window.SetBuiltData(id);
+               },
+               {.AutoClose = true, .Masked = true});
+         }
+         gate->FireEvent(CastleGateEvent::ConstructBuildingStart, {record->LevelConfig()->ID, record->Config()->ID});
+       });
+}
+
+bool CastleGate::CanBuildByCurPos(const proto::PVector2& cell, CastleBuildingView& current) {
+  const std::vector<CellPoint> blocked = BlockedCells(current, cell.zone_id());
+  current.ShowHighlight(blocked, std::nullopt);
+  if (const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>()) {
+    ring->SetDisEnableLast(!blocked.empty());
+  }
+  return blocked.empty();
+}
+
+void CastleGate::ShowDrawBuildingGrid(const proto::PVector2& cell, CastleBuildingView& current) {
+  const int32_t zone = cell.zone_id();
+  const std::vector<CellPoint> blocked = BlockedCells(current, zone);
+  ValidGridCalculator finder;
+  finder.SetExtraCheckRect(current.Rect(), zone);
+  for (const Ref<NPCView>& npc : CheckCoverNpc(current.Rect(), zone)) {
+    proto::PVector2 under;
+    if (!CastleGridManager::S().GetGridByPos(npc->GetNode().Position(), under)) continue;
+    finder.SetZone(under.zone_id());
+    npc->SetPosition(ToUVector3(finder.Calculate(under.x(), under.y())));
+  }
+  current.ShowHighlight(blocked, std::nullopt);
+  if (const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>()) {
+    ring->SetDisEnableLast(!blocked.empty());
+  }
+}
+
+std::vector<Ref<NPCView>> CastleGate::CheckCoverNpc(const CellRect& rect, int32_t zone) {
+  return CastlePerceptionView::S().Find<NPCView>([&](const NPCView& npc) {
+    proto::PVector2 cell;
+    if (!CastleGridManager::S().GetGridByPos(npc.GetNode().Position(), cell) || cell.zone_id() != zone) return false;
+    return CellRect(cell.x(), cell.y(), 1, 1).IntersectWith(rect);
+  });
+}
+
+bool CastleGate::ProcessConstructDrag(const Gesture& gesture) {
+  const Ref<CastleBuildingView> build = CurrentBuilding();
+  switch (gesture.phase) {
+    case Gesture::Phase::kStarted: {
+      const Ref<Camera> camera = CastleCameraControllor::MainCamera();
+      if (!camera || !build) return false;
+      for (const RayHit& hit :
+           Physics::RaycastAll(camera->ScreenRay(gesture.position), kReach, LayerMask::Of({"Dynamic"}))) {
+        const Ref<BuildingViewClick> click = hit.node ? hit.node->Get<BuildingViewClick>() : nullptr;
+        if (click && click->View == build) return isDraging = true;
+      }
+      return false;
+    }
+    case Gesture::Phase::kUpdated: {
+      if (!isDraging) return false;
+      proto::PVector2 cell;
+      if (!build || !HitGround(gesture.position, cell)) return true;
+      const CellPoint origin = PlacementCell(*build, {cell.x(), cell.y()});
+      const bool moved = CastleGridManager::S().MoveBuildTo(*build, cell.zone_id(), origin.X, origin.Y,
+                                                            /*no_delay=*/true, /*need_move_end_call=*/false);
+      if (!moved) return true;
+      PlayAtOrigin(SoundID::EMoveBuilding);
+      ShowDrawBuildingGrid(cell, *build);
+      return true;
+    }
+    case Gesture::Phase::kEnded:
+      if (!isDraging) return false;
+      EndContructDrag();
+      ClearAdditionalBuilding();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CastleGate::EndContructDrag() {
+  if (!CurrentBuilding()) return;
+  isDraging = false;
+  if (const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>()) menu->HideWindow();
+}
+
+void CastleGate::EndConstruct() {
+  if (drag_state_ != CastleDragType::ConstructDrag) return;
+  if (const Ref<CastleBuildingView> build = CurrentBuilding()) {
+    const int32_t kind = build->Config() ? build->Config()->ID : 0;
+    build->GetNode().Destroy();
+    FireEvent(CastleGateEvent::CancelConstruct, {kind});
+  }
+  drag_state_ = CastleDragType::None;
+  SetCurrentElementView(nullptr);
+}
+
+void CastleGate::CancelMove() {
+  if (drag_state_ != CastleDragType::MoveBuildingDrag) return;
+  if (const Ref<CastleBuildingView> build = CurrentBuilding()) {
+    CastleGridManager::S().MoveBuildTo(*build, recorded_pos_, /*no_delay=*/false);
+    CastlePerceptionView::S().InsertBuild(*build);
+    build->Reset([build] {
+      if (build) build->SetInfo(build->DataInfo);
+    });
+  }
+  drag_state_ = CastleDragType::None;
+  SetCurrentElementView(nullptr);
+}
+
+Ref<CastleCameraControllor> CastleGate::FocusBuildingWhenBuildOrDrag(int64_t building_id, bool is_constuct_building) {
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (camera) camera->SetTarget(nullptr, LookAtMode::NONE);
+  const Ref<CastleBuildingView> build =
+      is_constuct_building ? CurrentBuilding() : CastlePerceptionView::S().FindBuilding(building_id);
+  if (!build || !camera) return camera;
+  camera->TargetDistance = kCloseUpDistance;
+  camera->TargetRotaionX = kCloseUpPitch;
+  camera->TargetRotaionY = kCloseUpYaw;
+  camera->SetLookAt(build->WorldCenter(), /*in_bounds=*/true).SetMoveDamping(kFollowDamping);
+  return camera;
+}
+
+}  // namespace game

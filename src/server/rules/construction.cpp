@@ -1,0 +1,147 @@
+// Building by hand: placing a new building, moving and turning it, finishing its work early and completing it.
+// Placing checks the cells, the number that the city level allows, the conditions and the cost.
+#include "game/config/tables/building_rows.h"
+#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/prices.h"
+#include "game/core/math/rects.h"
+#include "server/rules/buildings.h"
+#include "server/rules/conditions.h"
+#include "server/rules/goods.h"
+#include "server/rules/quests.h"
+
+namespace server {
+namespace {
+
+constexpr int32_t kAnyRace = -1;
+// A count of the building-number table that sets no limit.
+constexpr int32_t kNoLimit = -1;
+constexpr proto::ErrorMessage kNoRoom = proto::ExistsBuildingAtThePosition;
+constexpr proto::ErrorMessage kAtLimit = proto::EC06;
+constexpr proto::ErrorMessage kCannotMove = proto::EC07;
+constexpr proto::ErrorMessage kNoWorkUnderWay = proto::EC08;
+
+using game::CellPoint;
+using game::CellRect;
+
+CellRect CellsOf(const row::BuildingData& kind, const proto::Position& position) {
+  const bool is_sideways = position.rotation() == proto::R90 || position.rotation() == proto::R270;
+  const CellPoint size = is_sideways ? CellPoint(kind.SizeY, kind.SizeX) : CellPoint(kind.SizeX, kind.SizeY);
+  return {{position.pos().x(), position.pos().y()}, size};
+}
+
+// Free of every other building that stands in the zone; packed-up ones stand nowhere.
+void RequireRoom(const Context& context, const row::BuildingData& kind, const proto::Position& position,
+                 int64_t moving_id = 0) {
+  const CellRect cells = CellsOf(kind, position);
+  Require(cells.X() >= 0 && cells.Y() >= 0 && position.pos().zone_id() > 0, kNoRoom);
+  for (const proto::BuildingInfo& other : context.player.buildings()) {
+    if (other.id() == moving_id || other.status() == proto::PACKAGE) continue;
+    if (other.position().pos().zone_id() != position.pos().zone_id()) continue;
+    const auto other_kind = context.tables.GetConfigByID<row::BuildingData>(other.config_id());
+    if (other_kind && cells.IntersectWith(CellsOf(*other_kind, other.position()))) Refuse(kNoRoom);
+  }
+}
+
+// Row 1 of the table lists level ids; the row of a city level has their counts at the same places.
+int32_t AllowedCount(const Context& context, int32_t level_id, int32_t city_level) {
+  const auto header = context.tables.GetConfigByID<row::BuildingNum>(1);
+  const auto counts = context.tables.FirstConfig<row::BuildingNum>(
+      [&](const row::BuildingNum& each) { return each.ID != 1 && each.Level == city_level; });
+  if (!header || !counts) return kNoLimit;
+  const auto place = std::ranges::find(header->Type, level_id);
+  if (place == header->Type.end()) return kNoLimit;
+  return counts->Type.Or(static_cast<size_t>(place - header->Type.begin()), kNoLimit);
+}
+
+int32_t CountOfKind(const Context& context, int32_t kind) {
+  return static_cast<int32_t>(std::ranges::count(context.player.buildings(), kind, &proto::BuildingInfo::config_id));
+}
+
+// The price of the next copy of that kind, or of the dearest copy that the table knows.
+Ptr<const row::BuildingCost> FirstLevelCost(const Context& context, int32_t kind) {
+  const int32_t copy = CountOfKind(context, kind) + 1;
+  Ptr<const row::BuildingCost> price;
+  for (const auto cost : context.tables.GetConfigs<row::BuildingCost>()) {
+    if (cost->BuildingID != kind || cost->BuildingLevel != 1) continue;
+    if (cost->BuildingNum == copy) return cost;
+    if (!price || cost->BuildingNum > price->BuildingNum) price = cost;
+  }
+  return price;
+}
+
+void RequireBuildable(const Context& context, const row::BuildingData& kind, const row::BuildingLevel& first) {
+  Require(kind.Race == kAnyRace || kind.Race == context.player.role().race(), kConditionNotMet);
+  const int32_t allowed = AllowedCount(context, first.ID, CityLevelOf(context.player));
+  Require(allowed == kNoLimit || CountOfKind(context, kind.ID) < allowed, kAtLimit);
+  Require(IsMet(context, first.LevelUpCondition), kConditionNotMet);
+}
+
+void StartRent(const Context& context, proto::BuildingInfo& building) {
+  const auto house = FunctionOf<row::BuildingLiveHouse>(context, building, proto::BFT_House);
+  building.set_gold_full_time(house ? context.now + house->ProduceGoldTime * kSecond : kNever);
+}
+
+void ConstructBuilding(Context& context, const proto::C2S_ConstructBuilding& request,
+                       proto::S2C_ConstructBuilding& reply) {
+  const auto& kind =
+      Required(context.tables.GetConfigByID<row::BuildingData>(request.config_id()), proto::NoSuchBuilding);
+  const auto& first = Required(FindBuildingLevel(context, kind.ID, 1), proto::NoSuchBuilding);
+  RequireBuildable(context, kind, first);
+  RequireRoom(context, kind, request.position());
+  const auto& price = Required(FirstLevelCost(context, kind.ID));
+  Pay(context, AmountsOf(price.MaterialIDs, price.MaterialNums), request.is_use_diamonds());
+
+  proto::BuildingInfo& building = AddBuilding(context, kind.ID, 1, request.position());
+  building.set_building_cost_id(price.ID);
+  if (price.BuildingTime > 0) {
+    building.set_status(proto::CREATE);
+    building.set_start_time(context.now);
+    building.set_end_time(context.now + price.BuildingTime * kSecond);
+    building.set_first_end_time(building.end_time());
+    building.set_gold_full_time(kNever);
+  }
+  CountQuestEvent(context, "StartBuild", kind.ID);
+  PushBuilding(context, building);
+  *reply.mutable_building() = building;
+}
+RULE(ConstructBuilding);
+
+// Also turns it: the rotation is part of the position.
+void MoveBuilding(Context& context, const proto::C2S_MoveBuilding& request, proto::S2C_MoveBuilding& reply) {
+  proto::BuildingInfo& building = BuildingById(context, request.id());
+  const auto& kind = Required(context.tables.GetConfigByID<row::BuildingData>(building.config_id()));
+  const auto level = context.tables.GetConfigByID<row::BuildingLevel>(building.building_level_id());
+  Require(level && level->CanMove == 1 && building.status() != proto::PACKAGE, kCannotMove);
+  RequireRoom(context, kind, request.posistion_new(), building.id());
+  *building.mutable_position() = request.posistion_new();
+  CountQuestEvent(context, "MoveBuilding", kind.ID);
+  PushBuilding(context, building);
+  *reply.mutable_building_info() = building;
+}
+RULE(MoveBuilding);
+
+// Ends the timer of a construction or an upgrade for diamonds; completing it is a request of its own.
+void FinishBuilding(Context& context, const proto::C2S_FinishBuilding& request, proto::S2C_FinishBuilding&) {
+  proto::BuildingInfo& building = BuildingById(context, request.building_id());
+  Require(building.status() == proto::CREATE || building.status() == proto::UP, kNoWorkUnderWay);
+  if (building.end_time() <= context.now) return;
+  const double seconds_left = static_cast<double>(building.end_time() - context.now) / kSecond;
+  Pay(context, {{context.tables.Constants()->DIAMONDID, game::DiamondsForTime(context.tables, seconds_left)}});
+  building.set_end_time(context.now);
+  PushBuilding(context, building);
+}
+RULE(FinishBuilding);
+
+// A new house begins to gather rent once it is complete.
+void StartRentOfNewHouses(Context& context) {
+  for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+    if (building.status() != proto::DEFAULT || building.gold_full_time() != kNever) continue;
+    if (!FunctionOf<row::BuildingLiveHouse>(context, building, proto::BFT_House)) continue;
+    StartRent(context, building);
+    PushBuilding(context, building);
+  }
+}
+AFTER(proto::C2S_CompleteBuilding, StartRentOfNewHouses);
+
+}  // namespace
+}  // namespace server
