@@ -300,8 +300,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool is_visit_ = false;
   bool fill_is_due_ = false;
   bool init_completed_ = false;
-  Shared<CityPromoteCom> city_promote_com_;
   std::map<CastleGateEvent, std::vector<Ref<ICastleGateEventListener>>> listeners_;
+  // After the listeners, so that it goes first and can still take its own conditions off them.
+  Shared<CityPromoteCom> city_promote_com_;
   std::vector<Ref<CastleBuildingView>> additional_buildings_;
   std::weak_ptr<sim::Character> debugged_character_;
 
