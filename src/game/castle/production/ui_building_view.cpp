@@ -40,23 +40,6 @@ constexpr int kLogLines = 7;
 constexpr int32_t kEditNormal = 1, kEditRoad = 2, kEditDecoration = 3;
 constexpr int32_t kFuncNone = 0, kFuncRecruit = 1;
 
-std::string_view WarningName(UIBuildingView::WarningType type) {
-  using enum UIBuildingView::WarningType;
-  switch (type) {
-    case DragInRight:
-      return "DragInRight";
-    case DragInWrong:
-      return "DragInWrong";
-    case DontChange:
-      return "DontChange";
-    case NoRisker:
-      return "NoRisker";
-    case None:
-      break;
-  }
-  return "None";
-}
-
 Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/data/records.h"
 #include "game/data/xin_recognizer.h"
+#include "game/risker/windows/ui_assign_risker_impl.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -22,7 +23,7 @@ struct RecipeItem;
 // function, which it opens beside itself and hides with itself.
 class UIBuildingView : public UUIAutoGenWindow {
  public:
-  enum class WarningType { None, DragInRight, DragInWrong, DontChange, NoRisker };
+  using WarningType = game::WarningType;
 
   // The flags are taken and not used: every caller gets the same window.
   static void ShowNavigation(int64_t building_id, bool auto_close = true, bool mask = true);

@@ -32,23 +32,6 @@ constexpr float kAnimSeconds = 1;
 constexpr int kByStatus = 1;
 constexpr std::string_view kProductTimeColor = "BC8345FF";
 
-std::string_view WarningName(UIAssignRisker::WarningType type) {
-  using enum UIAssignRisker::WarningType;
-  switch (type) {
-    case DragInRight:
-      return "DragInRight";
-    case DragInWrong:
-      return "DragInWrong";
-    case DontChange:
-      return "DontChange";
-    case NoRisker:
-      return "NoRisker";
-    case None:
-      break;
-  }
-  return "None";
-}
-
 std::string Seconds(float seconds) {
   const std::string text = ToSecondTimeString(std::max(seconds, 0.f));
   return seconds <= 0 || text.empty() ? "0s" : text;

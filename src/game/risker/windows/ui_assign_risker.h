@@ -13,7 +13,7 @@ class UIBuildingView;
 class UIAssignRisker : public UUIAutoGenWindow {
  public:
   using AssignType = game::AssignType;
-  enum class WarningType { None, DragInRight, DragInWrong, DontChange, NoRisker };
+  using WarningType = game::WarningType;
 
   void ShowFullMask();
   void SetBuiltData(int64_t building_id);

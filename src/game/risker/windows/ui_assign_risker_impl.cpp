@@ -22,6 +22,24 @@
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
+
+std::string_view WarningName(WarningType type) {
+  using enum WarningType;
+  switch (type) {
+    case DragInRight:
+      return "DragInRight";
+    case DragInWrong:
+      return "DragInWrong";
+    case DontChange:
+      return "DontChange";
+    case NoRisker:
+      return "NoRisker";
+    case None:
+      break;
+  }
+  return "None";
+}
+
 namespace {
 
 constexpr float kShineSpeed = 6;

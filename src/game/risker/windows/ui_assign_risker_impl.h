@@ -19,6 +19,10 @@ void ShowQuality(Ref<Image> stars, const RiskerInfoData& risker, bool big = fals
 
 enum class AssignType : uint8_t { eBuildBuilding = 1, eProduceGoods, eSellGolds, eUnlockRegion };
 
+// What a worker dragged onto a place means for it; its name ends the text key "UI_Produce_State_".
+enum class WarningType { None, DragInRight, DragInWrong, DontChange, NoRisker };
+std::string_view WarningName(WarningType type);
+
 // The times of a piece of work, in seconds.
 struct AssignTimes {
   float before = 0;
