@@ -114,6 +114,9 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
   const proto::Rotation turned = Placed()->RotationType();
   Confirm();
   player.WaitUntil("the house is built", [] { return Gate().DragType() == CastleDragType::None; });
+  EXPECT_TRUE(player.IsShown("UICastle/BtnNav")) << "the main screen's bottom bar is back";
+  EXPECT_TRUE(player.IsShown("UICastle/ObjTopBtnGroup")) << "and its top buttons";
+  EXPECT_FALSE(Gate().DragEditorMode);
 
   EXPECT_EQ(Owned(kGold), gold - 150);
   EXPECT_EQ(Owned(kWood), wood - 5);

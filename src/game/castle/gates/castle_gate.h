@@ -312,6 +312,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   CastleDragType drag_state_ = CastleDragType::None;
   Ref<UIBuildingFunction> OpenRing();
   void ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable);
+  // Offers what the player lacks for a building: diamonds alone, or the other assets with diamonds for them.
+  void OfferMissing(int32_t build_id, BuildingShowType show_type, const std::vector<proto::Item>& missing);
   bool RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring);
   float block_drag_camera_ = -1;
   CoroutineHandle show_building_press_coroutine_;

@@ -184,8 +184,14 @@ void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, 
   const std::vector<proto::Item> items = cost ? ItemsOf(*cost) : std::vector<proto::Item>();
   if (BuildingMgr::S().GetFreeBuildCount(build_id) > 0 || store.HaveEnoughItem(items, missing)) {
     SendConstruct(build_id, /*use_coin=*/false, show_type);
-    return;
+  } else {
+    OfferMissing(build_id, show_type, missing);
   }
+  ShowUICastleBottom();
+  if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();
+}
+
+void CastleGate::OfferMissing(int32_t build_id, BuildingShowType show_type, const std::vector<proto::Item>& missing) {
   UUIAssetNotEnoughTip::Assets lacking;
   for (const proto::Item& item : missing) {
     if (item.type() != kNoItem) lacking[item.type()] += item.num();
@@ -201,8 +207,6 @@ void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, 
             lacking)
         .ShowAsConfirm(/*auto_close=*/true);
   }
-  ShowUICastleBottom();
-  if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();
 }
 
 void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
