@@ -67,6 +67,10 @@ TEST_F(Quests, EachKindOfGoalIsJudgedAtItsOwnPositions) {
     quest.TargetParam = {game::PlayerDataManager::S().CityPromotion() + offset};
     EXPECT_EQ(game::StoryTargetBase::Create("CityPromote")->CheckFinishState({}, quest), offset == 0);
   }
+  proto::QuestInfo reached;
+  for (int i = 0; i < 6; ++i) reached.add_value(5);
+  EXPECT_FALSE(game::StoryTargetBase::Create("RiskerCruise")->CheckFinishState(reached, quest))
+      << "a stroll is judged by the roam alone, and none has been made";
 }
 
 TEST_F(Quests, PushedQuestsBeginAndAMetOneSortsFirst) {

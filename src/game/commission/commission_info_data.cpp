@@ -3,14 +3,27 @@
 #include "engine/base/text.h"
 #include "game/config/rows.h"
 #include "game/config/tables/commission_rows.h"
+#include "game/config/tables/item_rows.h"
 #include "game/config/tables/level_rows.h"
 #include "game/config/tables/risker_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/records.h"
 
 namespace game {
+
+namespace {
+
+constexpr size_t kPositionSize = 3;
+
+Vec3 ToPosition(const row::IntList& numbers) {
+  if (numbers.size() < kPositionSize) return Vec3(0);
+  return {static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), static_cast<float>(numbers[2])};
+}
+
+}  // namespace
 
 template <class Row>
 Ptr<const Row> CommissionInfoData::Join(std::string_view complaint) {
@@ -24,44 +37,104 @@ Ptr<const Row> CommissionInfoData::Join(std::string_view complaint) {
   icon_ = config->Icon;
   desc_ = config->Desc;
   page_ = config->Page;
+  delete_time_ = config->DeleteTime;
+  min_level_ = config->MinLevel;
+  max_level_ = config->MaxLevel;
+  for (const int32_t id : config->ItemId) {
+    if (id > 0) reward_items_.push_back(FindRow<row::Item>(id));
+  }
+  item_desc_.assign(config->ItemDes.begin(), config->ItemDes.end());
+  if constexpr (std::same_as<Row, row::OrderCommission>) {
+    JoinOrder(*config);
+  } else {
+    JoinCommon(*config);
+  }
   const auto tag = static_cast<ERecommendType>(config->RecommendType);
   if (tag != ERecommendType::Recommend) recommend_type_ = tag;
-  if constexpr (std::same_as<Row, row::OrderCommission>) {
-    tribe_id_ = config->TribeID;
-  } else {
-    tribe_id_ = config->TriberID;
-    camera_id_ = config->Camera;
-    recommend_power_ = config->StrengthRecommend;
-    commission_level_ = config->CommissionLevel;
-    base_people_num_ = config->BasePeopleNum;
-    for (const std::string_view id : Split(config->PersonalityLimit, '|')) {
-      if (const auto number = ParseNumber<int32_t>(id)) personality_limit_.push_back(*number);
-    }
-  }
   return config;
 }
 
+// What battles, levels and labour share.
+template <class Row>
+void CommissionInfoData::JoinCommon(const Row& config) {
+  JoinLooks(config);
+  tribe_id_ = config.TriberID;
+  camera_id_ = config.Camera;
+  task_type_ = UAppliaction::S().Item(config.LevelType);
+  recommend_power_ = config.StrengthRecommend;
+  commission_level_ = config.CommissionLevel;
+  base_people_num_ = config.BasePeopleNum;
+  for (const std::string_view id : Split(config.PersonalityLimit, '|')) {
+    if (const auto number = ParseNumber<int32_t>(id)) personality_limit_.push_back(*number);
+  }
+  fail_city_exp_ = config.FailCityExp;
+  fail_gold_ = config.FailGold;
+  fail_adventure_point_ = config.FailAdventurePoint;
+  expend_gold_ = config.ExpendGold;
+  min_win_rate_ = config.MinWinRate;
+  reward_value_ = config.RewardValue;
+  if constexpr (std::same_as<Row, row::LevelData>) {
+    fail_people_exp_ = config.FailPeoplelExp;
+    commission_quality_ = config.LevelQuality;
+  } else {
+    fail_people_exp_ = config.FailPeopleExp;
+    commission_quality_ = config.CommissionQuality;
+  }
+}
+
+template <class Row>
+void CommissionInfoData::JoinLooks(const Row& looks) {
+  looks_group_id_ = looks.AvatarLooksGroup;
+  looks_scale_ = looks.Scale;
+  looks_pos_ = ToPosition(looks.Postion);
+  dialog_desc_ = looks.YellowDesc;
+}
+
+void CommissionInfoData::JoinOrder(const row::OrderCommission& order) {
+  tribe_id_ = order.TribeID;
+  if (const auto show = FindRow<row::OrderCommissionShow>(info_.order_commission_show_id())) JoinLooks(*show);
+}
+
 CommissionInfoData::CommissionInfoData(const proto::CommissionInfo& info) : info_(info) {
+  base_city_exp_ = info.reward_exp();
+  base_people_exp_ = info.reward_risker_exp();
+  base_gold_ = info.reward_gold();
+  base_adventure_point_ = info.reward_adventure_point();
+  friends_point_ = info.reward_tribe_friend_exp();
   if (IsBattleCommission()) {
-    if (const auto battle = Join<row::BattleCommission>("battle commission not found id: "))
-      time_limit_ = battle->TimeLimit;
+    battle_config_ = Join<row::BattleCommission>("battle commission not found id: ");
+    if (!battle_config_) return;
+    time_limit_ = battle_config_->TimeLimit;
+    level_spawn_id_ = battle_config_->LevelSpawnID;
+    monsters_ = ConfigMgrHelp::GetCommissionMonsters(MonsterGroups());
   } else if (IsLevelCommission()) {
-    if (const auto level = Join<row::LevelData>("level data not found id: ")) time_limit_ = level->BaseTime;
+    level_config_ = Join<row::LevelData>("level data not found id: ");
+    if (!level_config_) return;
+    time_limit_ = level_config_->BaseTime;
+    level_spawn_id_ = level_config_->LevelSpawnID;
+    level_monsters_ = ConfigMgrHelp::GetLevelMonsters(MonsterGroups());
+    all_threatens_ = GetAllThreatens();
+    terrain_type_ = static_cast<proto::LevelCommissionTerrainType>(level_config_->TerrainType);
+    monster_race_type_ = static_cast<proto::MonsterRaceType>(level_config_->MonsterRaceType);
   } else if (IsOrderCommission()) {
-    Join<row::OrderCommission>("OrderCommissionCfg not found id: ");
-  } else if (const auto labour = Join<row::LabourCommission>("labour commission not found id: ")) {
-    time_limit_ = labour->BaseTime;
-    JoinLabour(*labour);
+    order_config_ = Join<row::OrderCommission>("OrderCommissionCfg not found id: ");
+  } else {
+    labour_config_ = Join<row::LabourCommission>("labour commission not found id: ");
+    if (!labour_config_) return;
+    time_limit_ = labour_config_->BaseTime;
+    JoinLabour(*labour_config_);
   }
 }
 
 void CommissionInfoData::JoinLabour(const row::LabourCommission& labour) {
   spawn_type_ = static_cast<LifePerformType>(labour.LaburSpawnType);
-  if (const auto pick = FindRow<row::LabourCommissionPick>(labour.LabourCommissionPick)) {
+  pick_config_ = FindRow<row::LabourCommissionPick>(labour.LabourCommissionPick);
+  if (const auto pick = pick_config_) {
     limit_type_ = static_cast<ELimitType>(pick->LabourCommissionCondition);
     std::ranges::copy_if(pick->ConditionNum, back_inserter(condition_nums_), [](int32_t each) { return each > 0; });
   }
-  const auto target = FindRow<row::LabourCommissionTarget>(labour.LaburCommissionID);
+  target_config_ = FindRow<row::LabourCommissionTarget>(labour.LaburCommissionID);
+  const auto target = target_config_;
   if (!target) return;
   labour_target_type_ = static_cast<ELabourTargetType>(target->LabourTargetType);
   celebration_target_ = ToVector(target->TargetNum);
@@ -136,6 +209,35 @@ bool CommissionInfoData::MatchPersonality(const std::vector<Shared<RiskerInfoDat
 
 TimeSpan CommissionInfoData::GetTotalTime() const {
   return TimeSpan::FromMilliseconds(static_cast<double>(info_.end_time() - info_.start_time()));
+}
+
+double CommissionInfoData::GetRemainTime() const {
+  if (!IsCommissionDoing() || !CanCountDown()) return 0;
+  return std::max(0.0, TimerManager::S().DiffTime(info_.end_time()).TotalSeconds());
+}
+
+ConfigMgrHelp::Rows<row::LevelThreaten> CommissionInfoData::GetAllThreatens() const {
+  ConfigMgrHelp::Rows<row::LevelThreaten> threats;
+  for (const auto& monster : level_monsters_)
+    std::ranges::copy(ConfigMgrHelp::GetMonsterThreatens(monster), back_inserter(threats));
+  return threats;
+}
+
+Ptr<const row::LevelThreaten> CommissionInfoData::GetThreaten(int32_t id) const {
+  const auto found =
+      std::ranges::find_if(all_threatens_, [id](const auto& threat) { return threat && threat->ID == id; });
+  return found == all_threatens_.end() ? nullptr : *found;
+}
+
+std::string CommissionInfoData::IconTerrain() const {
+  return terrain_type_ == proto::LCTT_None ? std::string()
+                                           : fmt::format("Icon_Terrain_{}", static_cast<int>(terrain_type_));
+}
+
+std::string CommissionInfoData::IconMonsterRace() const {
+  return monster_race_type_ == proto::MRY_None
+             ? std::string()
+             : fmt::format("Icon_MonsterRace_{}", static_cast<int>(monster_race_type_));
 }
 
 bool CommissionInfoData::IsTimeOut() const { return CanCountDown() && TimerManager::S().IsTimeOut(info_.end_time()); }

@@ -5,7 +5,9 @@
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/commission/commission_info_data.h"
+#include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
@@ -43,7 +45,7 @@ Request AboutCommission(int64_t id) {
 proto::NewCommissionData LoadCommissionMark(std::string_view key, const CommissionList& startable) {
   proto::NewCommissionData mark;
   const auto bytes = UAppliaction::S().TryGetPersistKey(key);
-  if (!bytes || !mark.ParseFromString(*bytes)) return {};
+  if (!bytes || !mark.ParseFromString(*bytes)) mark.Clear();
   mark.set_new_count(std::ssize(startable));
   return mark;
 }
@@ -280,6 +282,15 @@ bool CommissionManager::CheckCommissionCompleted(int32_t config_id, proto::Commi
   if (const auto commission = GetCommission(config_id, type)) return commission->IsSuccess();
   LogWarning("Commission is not exit! ------ id: {}, type: {}", config_id, proto::CommissionType_Name(type));
   return false;
+}
+
+Ref<LevelPointView> CommissionManager::GetLevelPointView(int32_t config_id) const {
+  const auto level = GetCommission(config_id, proto::CT_Level_Commission);
+  if (!level) return nullptr;
+  return CastlePerceptionView::S().FindOne<LevelPointView>([&](LevelPointView& view) {
+    const auto offered = view.GetCommission(true);
+    return offered && offered->ConfigId() == level->ConfigId();
+  });
 }
 
 bool CommissionManager::IsExploreCommission(int32_t config_id) const {

@@ -14,6 +14,7 @@
 namespace game {
 
 class CommissionInfoData;
+class LevelPointView;
 
 using CommissionList = std::vector<Shared<CommissionInfoData>>;
 
@@ -57,6 +58,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
   Shared<CommissionInfoData> GetCommission(int32_t config_id, proto::CommissionType type) const;
   bool CheckCommissionCompleted(int32_t config_id, proto::CommissionType type) const;
   bool IsExploreCommission(int32_t config_id) const;
+  // The castle's point that offers the stored level commission of that row.
+  Ref<LevelPointView> GetLevelPointView(int32_t config_id) const;
   // The key of the name of a battle, level or labour row; empty for any other.
   static std::string GetCommissionName(int32_t config_id);
   bool DoubleRewardEnable() const;

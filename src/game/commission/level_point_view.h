@@ -5,6 +5,8 @@
 
 namespace game {
 
+class CommissionInfoData;
+
 // Sits on a level point's model.
 class LevelPointInspector : public Component {
  public:
@@ -16,6 +18,8 @@ class LevelPointView : public VisableElementView, public virtual sim::ILevelPoin
   Ptr<const row::LevelSpawn> Config() const override;
   void SetConfig(Ptr<const row::LevelSpawn> config);
   void UpdateBarrierPointInfo(const proto::BarrierPointInfo& info);
+  // The level commission offered here.
+  Shared<CommissionInfoData> GetCommission(bool unlock) const;
   // The point's answer to a tap.
   void TapLevelPoint();
   Ref<BoxCollider> Box;

@@ -10,6 +10,7 @@
 namespace game {
 
 void LevelPointView::TapLevelPoint() { Unbuilt(); }
+Shared<CommissionInfoData> LevelPointView::GetCommission(bool) const { return Unbuilt<Shared<CommissionInfoData>>(); }
 Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) const {
   return Unbuilt<Shared<CommissionInfoData>>();
 }
@@ -20,7 +21,6 @@ void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuil
 void ExploreBoxController::OnTap(ExploreBoxView&) { Unbuilt(); }
 void ExplorePointView::OnTap() { Unbuilt(); }
 
-Vec3 CommissionInfoData::GetCommissionTracePoint() const { return Unbuilt<Vec3>(); }
 void UIExploreMode::OnExplorePointByPointID(int32_t, bool) { Unbuilt(); }
 void UIExploreMode::UpdatePinch(float) { Unbuilt(); }
 

@@ -2,15 +2,26 @@
 
 #include "game/config/rows.h"
 #include "game/config/tables/story_rows.h"
+#include "game/story/story_help_base.h"
 
 namespace game {
 
 StoryData::StoryData(const proto::QuestInfo& info) : info_(info), config_(FindRow<row::QuestBase>(info.config_id())) {
-  if (config_) {
-    target_ = StoryTargetBase::Create(config_->Target);
-  } else {
+  if (!config_) {
     LogWarning("QuestBase is null . ConfigID :{}", info.config_id());
+    return;
   }
+  target_ = StoryTargetBase::Create(config_->Target);
+  for (const int32_t help : config_->HelpLogic) {
+    if (help <= 0) continue;
+    help_configs_.push_back(FindRow<row::QuestHelp>(help));
+    story_helps_.push_back(StoryHelpBase::Create(help_configs_.back()));
+  }
+}
+
+void StoryData::DoHelp(int32_t step) {
+  if (step < 0 || step >= std::ssize(story_helps_)) return LogWarning("index out of array!{}", step);
+  if (story_helps_[step]) story_helps_[step]->HandleHelp();
 }
 
 void StoryData::UpdateStoryInfo(const proto::QuestInfo& info) {

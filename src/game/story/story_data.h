@@ -6,6 +6,10 @@
 #include "game/story/story_target.h"
 
 namespace game {
+class StoryHelpBase;
+}
+
+namespace game {
 
 // One quest of the player: the server's record with its row and its goal.
 class StoryData {
@@ -22,7 +26,9 @@ class StoryData {
   bool CheckFinishState() const;
   std::optional<QuestUITargetDataGroup> GetTargetData() const;
   std::string GetQuestName() const;
-  // Runs a step of the row's help.
+  // The rows of the help, and a step for each, in the order of the quest's row.
+  const std::vector<Ptr<const row::QuestHelp>>& HelpConfigs() const { return help_configs_; }
+  // Runs a step of the help; one that the quest lacks is logged.
   void DoHelp(int32_t step);
 
   Signal<const StoryData&> OnStoryProgressChanged;
@@ -33,6 +39,8 @@ class StoryData {
   proto::QuestInfo info_;
   Ptr<const row::QuestBase> config_;
   Ptr<const StoryTargetBase> target_;
+  std::vector<Ptr<const row::QuestHelp>> help_configs_;
+  std::vector<Shared<StoryHelpBase>> story_helps_;
 };
 
 // Met goals first, then by falling priority, then by falling row.

@@ -2,7 +2,7 @@
 
 #include "game/story/cutscene_mgr.h"
 #include "game/story/maoshe_cfg.h"
-#include "game/story/story_data.h"
+#include "game/story/story_help_base.h"
 
 namespace game {
 
@@ -10,6 +10,6 @@ bool CutsceneMgr::InCutscene() const { return Unbuilt<bool>(); }
 
 void MaosheCfg::CamToMaoShe() { Unbuilt(); }
 
-void StoryData::DoHelp(int32_t) { Unbuilt(); }
+Shared<StoryHelpBase> StoryHelpBase::Create(Ptr<const row::QuestHelp>) { return Unbuilt<Shared<StoryHelpBase>>(); }
 
 }  // namespace game

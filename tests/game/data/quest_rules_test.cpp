@@ -5,9 +5,11 @@
 #include "game/config/tables/level_rows.h"
 #include "game/config/tables/story_rows.h"
 #include "game/config/tables/system_rows.h"
+#include "game/core/time/timer_manager.h"
 #include "game/data/models/item_data.h"
 #include "game/items/equip_utils.h"
 #include "game/story/quest_observers.h"
+#include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_target.h"
 #include "game/story/vidoz_red_point_checker.h"
@@ -103,6 +105,88 @@ TEST_F(QuestRules, ALabourCommissionTellsWhatItAsksOfEachPlace) {
   EXPECT_EQ(multi.GetCelebrationIcon(), "");
   EXPECT_TRUE(commission(4, "CT_Battle_Commission").NeedAssembly());
   log.TakeErrors();
+}
+
+TEST_F(QuestRules, ACommissionKeepsTheRowsOfItsKindAndTheRewardsItCameWith) {
+  tables
+      ->Set<row::LevelData>(R"([
+      {"ID": 1, "RecommendType": 1, "Postion": [3, 0, -4], "YellowDesc": "UI_Level_Say", "LevelQuality": 2,
+       "FailPeoplelExp": 6, "TerrainType": 5, "MonsterRaceType": 0, "ItemId": [0, 101, 102], "MinLevel": 2,
+       "DeleteTime": 90},
+      {"ID": 2, "RecommendType": 2}])")
+      .Set<row::LevelMonsterGroup>(R"([{"ID": 8, "MonsterID": [1, 2]}])")
+      .Set<row::LevelMonster>(R"([{"ID": 1, "MonsterThreatenID": [3]}, {"ID": 2, "MonsterThreatenID": [4, 3]}])")
+      .Set<row::LevelThreaten>(R"([{"ID": 3}, {"ID": 4}])")
+      .Set<row::OrderCommission>(R"([{"ID": 5, "RecommendType": 3, "ItemId": [101]}])")
+      .Set<row::OrderCommissionShow>(R"([{"ID": 6, "AvatarLooksGroup": 9, "Postion": [1, 2]}])");
+  const auto commission = [](std::string_view text) {
+    return CommissionInfoData(Make<proto::CommissionInfo>("{}", text));
+  };
+
+  const CommissionInfoData level = commission(
+      "id: 1 config_id: 1 type: CT_Level_Commission monster_group_id: 8 reward_gold: 40 reward_tribe_friend_exp: 3");
+  EXPECT_EQ(level.RecommendType(), ERecommendType::None);
+  EXPECT_EQ(level.LooksPos(), Vec3(3, 0, -4));
+  EXPECT_EQ(level.DialogDesc(), "UI_Level_Say");
+  EXPECT_EQ(level.CommissionQuality(), 2);
+  EXPECT_EQ(level.FailPeopleExp(), 6);
+  EXPECT_EQ(std::pair(level.MinLevel(), level.DeleteTime()), std::pair(2, 90));
+  EXPECT_EQ(std::pair(level.BaseGold(), level.FriendsPoint()), std::pair(40, 3));
+  ASSERT_EQ(level.RewardItems().size(), 2);
+  EXPECT_EQ(level.RewardItems()[1]->ID, kStone);
+  EXPECT_EQ(level.LevelMonsters().size(), 2);
+  EXPECT_EQ(level.AllThreatens().size(), 3);
+  EXPECT_EQ(level.GetThreaten(4)->ID, 4);
+  EXPECT_FALSE(level.GetThreaten(5));
+  EXPECT_EQ(level.IconTerrain(), "Icon_Terrain_5");
+  EXPECT_EQ(level.IconMonsterRace(), "");
+  EXPECT_EQ(level.LevelDataConfig()->ID, 1);
+  EXPECT_FALSE(level.BattleCommissionConfig());
+  EXPECT_EQ(commission("id: 2 config_id: 2 type: CT_Level_Commission").RecommendType(), ERecommendType::Urgent);
+
+  const CommissionInfoData order =
+      commission("id: 3 config_id: 5 type: CT_Order_Commission order_commission_show_id: 6");
+  EXPECT_EQ(order.LooksGroupID(), 9);
+  EXPECT_EQ(order.LooksPos(), Vec3(0)) << "two numbers are no place";
+  EXPECT_EQ(order.RecommendType(), ERecommendType::Festival);
+  EXPECT_EQ(order.RewardItems().size(), 1);
+
+  const CommissionInfoData lost = commission("id: 4 config_id: 77 type: CT_Level_Commission reward_exp: 12");
+  EXPECT_EQ(lost.BaseCityExp(), 12);
+  EXPECT_FALSE(lost.LevelDataConfig());
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("level data not found id: 77")));
+}
+
+TEST_F(QuestRules, OnlyARunningCommissionHasTimeLeft) {
+  const int64_t now = TimerManager::S().ServerTick().WholeMilliseconds();
+  const auto remain = [&](std::string_view status, int64_t end) {
+    return CommissionInfoData(
+               Make<proto::CommissionInfo>("id: 1 type: CT_Order_Commission status: {} end_time: {}", status, end))
+        .GetRemainTime();
+  };
+  EXPECT_DOUBLE_EQ(remain("CST_Doing", now + 2'500), 2.5);
+  EXPECT_EQ(remain("CST_Doing", now - 2'500), 0);
+  EXPECT_EQ(remain("CST_SUCCESS_NotReward", now + 2'500), 0);
+  EXPECT_EQ(remain("CST_Doing", 0), 0);
+  log.TakeErrors();
+}
+
+TEST_F(QuestRules, AQuestHasAHelpStepForEachPositiveHelpRowAndRefusesOthers) {
+  tables->Set<row::QuestBase>(R"([{"ID": 1, "Target": "Recruit", "HelpLogic": [0, 12, 0, 14]}])")
+      .Set<row::QuestHelp>(R"([{"ID": 12, "HelpType": "OpenUI"}, {"ID": 14, "HelpType": "CameraGoto"}])");
+  StoryData quest(Make<proto::QuestInfo>("id: 3 config_id: 1"));
+  ASSERT_EQ(quest.HelpConfigs().size(), 2);
+  EXPECT_EQ(quest.HelpConfigs()[0]->ID, 12);
+  EXPECT_EQ(quest.HelpConfigs()[1]->ID, 14);
+  std::vector<std::string> warnings;
+  const engine::LogListener listener(
+      [&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::kWarning) warnings.emplace_back(line);
+      },
+      engine::LogListener::Muted::kHear);
+  for (const int step : {2, -1}) quest.DoHelp(step);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("index out of array!2"),
+                                             testing::HasSubstr("index out of array!-1")));
 }
 
 TEST_F(QuestRules, ItemGoalsFillFourArgumentsEach) {

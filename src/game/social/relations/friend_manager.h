@@ -23,6 +23,7 @@ class FriendManager : public XSingleton<FriendManager> {
   void UpdateFriendOnlineStatus(int64_t id, proto::OOL_OnOffLineStatus status);
   // These also redraw the chat window's heads.
   void RefreshFriend(const proto::FriendInfo& info);
+  void AddFriendTask(const proto::FriendInfo& info) { RefreshFriend(info); }
   void DeleteFriendTask(const proto::FriendInfo& info);
   void RefreshPrivateHeadList();
 
