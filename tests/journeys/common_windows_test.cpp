@@ -143,7 +143,10 @@ TEST_F(CommonWindows, ShortGoodsAreBoughtWithDiamondsOnlyWhenThereAreEnough) {
 Ref<UICostMessageBox> ShowAsPage(RTMaskType picture) {
   const Ref<UICostMessageBox> page = UUIManager::S().TryToCreateWindow<UICostMessageBox>();
   page->RTType = picture;
-  page->SetCostInfo("Repair the mill", "Repair", {}, {}).ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
+  std::vector<proto::Item> cost(1);
+  cost[0].set_type(kStone);
+  cost[0].set_num(5);
+  page->SetCostInfo("Repair the mill", "Repair", cost, {}).ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
   return page;
 }
 

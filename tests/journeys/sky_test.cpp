@@ -35,6 +35,7 @@ TEST_F(Sky, TheDayGoesRoundAndCutscenesGiveItBack) {
   for (const std::string clock : {"05:00", "08:00", "17:00", "20:00"}) {
     const proto::DaySubType part = day.SwitchTODDaySub();
     EXPECT_EQ(day.TimeOfDay(), clock);
+    EXPECT_EQ(player.Text("UIPlayerInfo/TextTime"), clock) << "the main screen's clock turns with the day";
     EXPECT_EQ(lamp->IsActive(), part == proto::DST_NIGHT);
     EXPECT_EQ(AudioMgr::S().BGM().Parameter(AudioMgr::mainBGMParam), part == proto::DST_NIGHT ? 6 : 0);
     player.Screenshot("sky_" + proto::DaySubType_Name(part));

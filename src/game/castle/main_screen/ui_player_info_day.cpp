@@ -21,6 +21,9 @@ std::string_view WeatherIcon(int32_t kind) {
 
 void UIPlayerInfo::RefTimeOfDay(proto::DaySubType stage) {
   if (stage == _curDayTime || stage < 0 || stage >= proto::DST_MAX) return;
+  // The clock would otherwise show the last part's hour until its next turn.
+  clock_->SetText(TODManager::S().TimeOfDay());
+  totalTime = 0;
   curTween.Complete();
   if (stage == proto::DST_MORNING) SetLocalPosX(curve_, 0);
   const auto shown = std::ranges::find_if(
