@@ -1,10 +1,15 @@
 #include "engine/render/line_renderer.h"
+#include "game/castle/camera/camera_facing.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/npc_tracer.h"
+#include "game/castle/views/npc_view.h"
 #include "game/commission/explore_views.h"
+#include "game/config/tables/combat_rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/ui/ext/nodes.h"
 #include "game/ui/uui_manager.h"
@@ -14,9 +19,29 @@ namespace test {
 namespace {
 
 using namespace game;
-using OutLand = Journey;
-
 constexpr int32_t kDreamBeach = 1;
+constexpr int32_t kBeachcomber = 4;
+
+class OutLand : public Journey {
+ protected:
+  void GoToBeach() {
+    Root().GoToMap(kDreamBeach);
+    player.WaitUntil("the beach", [] {
+      const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+      return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+    });
+  }
+  static Ref<NPCView> Townsperson(int32_t npc_id) {
+    return CastlePerceptionView::S().FindOne<NPCView>(
+        [&](const NPCView& view) { return !view.isPet && view.npcBase && view.npcBase->ID == npc_id; });
+  }
+  // Where a point of the map shows, in the pointer's pixels.
+  static Vec2 OnScreen(Vec3 world) {
+    const Vec3 seen = OutLandGate::CameraControllor()->CastleCamera->WorldToScreen(world);
+    EXPECT_GT(seen.z, 0) << "in front of the camera";
+    return {seen.x, seen.y};
+  }
+};
 
 std::set<int64_t> AdventurersShown() {
   std::set<int64_t> ids;
@@ -81,6 +106,33 @@ TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
   player.WaitForCastle();
   EXPECT_EQ(AdventurersShown(), at_home);
   EXPECT_TRUE(UAppliaction::Get<CastleGate>());
+}
+
+// A townsperson of the map with nothing to offer says his own line; the camera frames him while his panel shows.
+TEST_F(OutLand, ATownspersonOfTheBeachSpeaksAndLetsTheCameraGoWhenHisPanelCloses) {
+  player.EnterCastle("ada");
+  EXPECT_FALSE(Townsperson(kBeachcomber)) << "he keeps to the beach";
+  GoToBeach();
+  player.WaitUntil("the beachcomber", [] { return bool(Townsperson(kBeachcomber)); });
+  const Ref<NPCView> marlow = Townsperson(kBeachcomber);
+  const Ref<CastleCameraControllor> camera = OutLandGate::CameraControllor();
+  camera->SetLookAt(marlow->GetPosition(), /*in_bounds=*/true);
+  StepSeconds(2);
+  TapAt(OnScreen(marlow->GetBone(BoneType::BODY)->Position()));
+  player.WaitFor("UUINPCIcon/NameBar");
+  EXPECT_EQ(player.Text("UUINPCIcon/NpcName"), "Marlow the beachcomber");
+  EXPECT_EQ(camera->Target(), marlow->GetBone(BoneType::BODY));
+  EXPECT_TRUE(marlow->GetNode().Get<RotateTowardCamera>());
+  StepSeconds(1);
+  player.Screenshot("out_land_townsperson");
+
+  player.Tap("UUINPCIcon/CloseBtn");
+  player.WaitForText("tide", 1);  // his own line
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UUINPCIcon"));
+  EXPECT_FALSE(camera->Target()) << "the camera is free";
+  EXPECT_FALSE(camera->GetNode().Get<NPCTracer>()->IsTracing());
+  EXPECT_FALSE(marlow->GetNode().Get<RotateTowardCamera>()) << "turned back";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/base/global.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_type.h"
@@ -125,14 +127,17 @@ void ParticleEmitter::Spawn(double time) {
     births_.reserve(births_.size() * 2);
   }
   Birth birth{.time = time, .lifetime = Draw(lifetime), .size = Draw(size), .angle = Draw(angle), .spin = Draw(spin)};
+  // Drawn only where asked for, so that the other emitters' particles stay as they were.
+  if (tilt != Vec2(0)) birth.tilt = {Draw(tilt), Draw(tilt)};
+  if (tumble != Vec2(0)) birth.tumble = {Draw(tumble), Draw(tumble)};
   PlaceOnShape(birth);
   if (space != SimulationSpace::kLocal) {
     const Mat4 to_world = SpaceToWorld();
     if (glm::determinant(to_world) == 0) return;
-    const Mat4 to_space = glm::inverse(to_world) * GetNode().WorldMatrix();
+    const Mat4 to_space = glm::inverse(to_world) * EmitterToWorld();
     birth.position = to_space * Vec4(birth.position, 1);
     birth.velocity = to_space * Vec4(birth.velocity, 0);
-    birth.size *= ScaleOf(to_space);
+    if (scaling != ParticleScaling::kShape) birth.size *= ScaleOf(to_space);
   }
   last_death_ = std::max(last_death_, time + birth.lifetime);
   births_.push_back(birth);
@@ -166,10 +171,14 @@ Particle ParticleEmitter::StateOf(const Birth& birth) const {
   const float kept = std::exp(-drag * age);
   const float coasted = drag > 0 ? (1 - kept) / drag : age;
   const float pushed = drag > 0 ? (age - coasted) / drag : age * age / 2;
+  const float size = birth.size * OverLife(growth, age / birth.lifetime, 1.f);
+  const float turn = birth.angle + birth.spin * age;
   return {.position = birth.position + birth.velocity * coasted + force * pushed,
           .velocity = birth.velocity * kept + force * coasted,
-          .size = birth.size * OverLife(growth, age / birth.lifetime, 1.f),
-          .angle = birth.angle + birth.spin * age,
+          .size = size,
+          .extent = size_axes * size,
+          .angle = turn,
+          .rotation = Vec3(birth.tilt + birth.tumble * age, turn),
           .color = OverLife(colors, age / birth.lifetime, colors::kWhite),
           .age = age,
           .lifetime = birth.lifetime};
@@ -183,17 +192,37 @@ void ParticleEmitter::ReadParticles(std::vector<Particle>& particles) const {
 }
 
 Mat4 ParticleEmitter::SpaceToWorld() const {
-  if (space == SimulationSpace::kLocal) return GetNode().WorldMatrix();
+  if (space == SimulationSpace::kLocal) return EmitterToWorld();
   return space == SimulationSpace::kCustom && custom_space ? custom_space->WorldMatrix() : Mat4(1);
+}
+
+Mat4 ParticleEmitter::EmitterToWorld() const {
+  const Node& node = GetNode();
+  if (scaling != ParticleScaling::kLocal) return node.WorldMatrix();
+  return ComposeMatrix(node.Position(), node.Rotation(), node.LocalScale());
+}
+
+ParticleLook ParticleEmitter::Look() const {
+  if (mesh) return ParticleLook::kMesh;
+  if (stretch > 0) return ParticleLook::kStretched;
+  return flat ? ParticleLook::kFlat : ParticleLook::kBillboard;
+}
+
+float ParticleEmitter::SizeScale(const Mat4& to_world) const {
+  return scaling == ParticleScaling::kShape ? 1 : ScaleOf(to_world);
 }
 
 Box3 ParticleEmitter::Bounds() const {
   std::vector<Particle> particles;
   ReadParticles(particles);
   if (particles.empty()) return {GetNode().Position(), GetNode().Position()};
+  // How far a mesh reaches from its origin, for a particle of size 1.
+  float body = 1;
+  if (mesh) body = glm::length(glm::max(glm::abs(mesh->Bounds().min), glm::abs(mesh->Bounds().max)));
   Box3 bounds{particles[0].position, particles[0].position};
   for (const Particle& particle : particles) {
-    const Vec3 reach = glm::abs(particle.velocity) * stretch + particle.size;
+    const float widest = std::max({particle.extent.x, particle.extent.y, particle.extent.z});
+    const Vec3 reach = glm::abs(particle.velocity) * stretch + widest * body;
     bounds = bounds.Including(Box3{particle.position - reach, particle.position + reach});
   }
   return bounds.Transformed(SpaceToWorld());
@@ -206,19 +235,28 @@ Renderer::Geometry ParticleEmitter::BuildGeometry(const Camera& camera) {
   std::vector<Particle> particles;
   ReadParticles(particles);
   const Mat4 to_world = SpaceToWorld();
-  const float scale = ScaleOf(to_world);
-  const Vec3 right = flat ? Normalized(Vec3(to_world[0])) : camera.GetNode().Right();
-  const Vec3 up = flat ? Normalized(Vec3(to_world[2])) : camera.GetNode().Up();
-
   MeshData& data = quads_.Edit();
   data.Clear();
+  if (Look() == ParticleLook::kMesh) {
+    AddMeshes(particles, to_world, data);
+  } else {
+    AddQuads(particles, camera, to_world, data);
+  }
+  return {&quads_, Instance(Mat4(1), tint)};
+}
+
+void ParticleEmitter::AddQuads(const std::vector<Particle>& particles, const Camera& camera, const Mat4& to_world,
+                               MeshData& data) {
+  const float scale = SizeScale(to_world);
+  const Vec3 right = flat ? Normalized(Vec3(to_world[0])) : camera.GetNode().Right();
+  const Vec3 up = flat ? Normalized(Vec3(to_world[2])) : camera.GetNode().Up();
   for (const Particle& particle : particles) {
     const Vec3 way = to_world * Vec4(particle.velocity * stretch, 0);
     const Vec2 seen_way(glm::dot(way, right), glm::dot(way, up));
     const float turn = stretch > 0 ? std::atan2(seen_way.x, seen_way.y) : glm::radians(particle.angle);
-    const Vec3 width = (right * std::cos(turn) - up * std::sin(turn)) * (particle.size * scale);
+    const Vec3 width = (right * std::cos(turn) - up * std::sin(turn)) * (particle.extent.x * scale);
     const Vec3 height =
-        (right * std::sin(turn) + up * std::cos(turn)) * (particle.size * scale + glm::length(seen_way));
+        (right * std::sin(turn) + up * std::cos(turn)) * (particle.extent.y * scale + glm::length(seen_way));
     const Vec3 center = to_world * Vec4(particle.position, 1);
     for (const Vec2& corner : kQuadCorners) {
       data.positions.push_back(center + width * (corner.x - 0.5f) + height * (corner.y - 0.5f));
@@ -227,7 +265,30 @@ Renderer::Geometry ParticleEmitter::BuildGeometry(const Camera& camera) {
     }
     data.CloseQuad();
   }
-  return {&quads_, Instance(Mat4(1), tint)};
+}
+
+// A copy of the mesh for each particle, in the particle's place, turn and size, and in its colour.
+void ParticleEmitter::AddMeshes(const std::vector<Particle>& particles, const Mat4& to_world, MeshData& data) {
+  const MeshData& shape = mesh->Data();
+  const float space_scale = ScaleOf(to_world);
+  const float unscale = scaling == ParticleScaling::kShape && space_scale > 0 ? 1 / space_scale : 1;
+  for (const Particle& particle : particles) {
+    const Mat4 place =
+        to_world * ComposeMatrix(particle.position, FromEuler(particle.rotation), particle.extent * unscale);
+    const glm::mat3 turn(place);
+    if (glm::determinant(turn) == 0) continue;
+    const glm::mat3 normal_turn = glm::inverseTranspose(turn);
+    const auto first = static_cast<uint32_t>(data.positions.size());
+    for (size_t i = 0; i < shape.positions.size(); ++i) {
+      data.positions.push_back(Vec3(place * Vec4(shape.positions[i], 1)));
+      if (shape.normals.size() == shape.positions.size())
+        data.normals.push_back(Normalized(normal_turn * shape.normals[i]));
+      data.uv.push_back(shape.uv.size() == shape.positions.size() ? shape.uv[i] : Vec2(0));
+      data.colors.push_back(shape.colors.size() == shape.positions.size() ? shape.colors[i] * particle.color
+                                                                          : particle.color);
+    }
+    for (const uint32_t index : shape.indices) data.indices.push_back(first + index);
+  }
 }
 
 }  // namespace engine

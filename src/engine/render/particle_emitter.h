@@ -10,6 +10,10 @@ namespace engine {
 BOOST_DEFINE_ENUM_CLASS(EmitterShape, kCone, kSphere, kBox, kRing)
 // What the particles move along with once they are out.
 BOOST_DEFINE_ENUM_CLASS(SimulationSpace, kLocal, kWorld, kCustom)
+// What of the node's scale reaches the particles: all of it, only the node's own, or only the places they are born at.
+BOOST_DEFINE_ENUM_CLASS(ParticleScaling, kHierarchy, kLocal, kShape)
+// How particles are drawn: turned to the camera, drawn along their way, lying flat, or each as a copy of a mesh.
+BOOST_DEFINE_ENUM_CLASS(ParticleLook, kBillboard, kStretched, kFlat, kMesh)
 
 // A Vec2 here is a range from which each particle draws its value.
 struct ParticleSettings {
@@ -31,12 +35,19 @@ struct ParticleSettings {
   Vec3 box{1};
   SimulationSpace space = SimulationSpace::kLocal;
   Ref<Node> custom_space;
+  ParticleScaling scaling = ParticleScaling::kHierarchy;
 
   Vec2 lifetime{1};
   Vec2 speed{1};
   Vec2 size{0.2f};
+  // A particle's proportions along its own X, Y and Z; its size scales all three.
+  Vec3 size_axes{1};
+  // About the view axis, or a mesh's Z, in degrees: at birth and a second.
   Vec2 angle{0};
   Vec2 spin{0};
+  // About a mesh particle's own X and Y, each drawn apart: at birth and a second.
+  Vec2 tilt{0};
+  Vec2 tumble{0};
   // An acceleration, in the simulation space.
   Vec3 force{0};
   // How fast speed is lost: by a factor of e every 1 / drag seconds.
@@ -49,12 +60,14 @@ struct ParticleSettings {
   float stretch = 0;
   // Lays particles in the simulation space's XZ plane instead of turning them to the camera.
   bool flat = false;
+  // Draws each particle as this mesh, turned and sized as the particle is, instead of as a quad.
+  Shared<Mesh> mesh;
   // Off for an emitter whose particles something else draws.
   bool visible = true;
 
   FIELDS(play_on_enable, looping, prewarm, unscaled_time, delay, duration, rate, burst, max_particles, shape, radius,
-         spread, box, space, custom_space, lifetime, speed, size, angle, spin, force, drag, colors, growth, stretch,
-         flat, visible)
+         spread, box, space, custom_space, scaling, lifetime, speed, size, size_axes, angle, spin, tilt, tumble, force,
+         drag, colors, growth, stretch, flat, mesh, visible)
 };
 
 // A live particle, in the simulation space.
@@ -62,7 +75,11 @@ struct Particle {
   Vec3 position;
   Vec3 velocity;
   float size = 0;
+  // The size along the particle's own X, Y and Z.
+  Vec3 extent{0};
   float angle = 0;
+  // Euler angles in degrees about its own axes; z is `angle`.
+  Vec3 rotation{0};
   Color color;
   float age = 0;
   float lifetime = 0;
@@ -91,6 +108,7 @@ class ParticleEmitter : public Renderer, public ParticleSettings {
   // Replaces the content of `particles`, the oldest first.
   void ReadParticles(std::vector<Particle>& particles) const;
   Mat4 SpaceToWorld() const;
+  ParticleLook Look() const;
 
   Box3 Bounds() const override;
   Geometry BuildGeometry(const Camera& camera) override;
@@ -113,13 +131,20 @@ class ParticleEmitter : public Renderer, public ParticleSettings {
     float lifetime;
     Vec3 position, velocity;
     float size, angle, spin;
+    Vec2 tilt{0}, tumble{0};
   };
 
   void Start();
+  // Where the particles are born from: the node, with as much of its scale as `scaling` lets through.
+  Mat4 EmitterToWorld() const;
   void EmitBetween(double from, double to);
   void Spawn(double time);
   void PlaceOnShape(Birth& birth);
   Particle StateOf(const Birth& birth) const;
+  void AddQuads(const std::vector<Particle>& particles, const Camera& camera, const Mat4& to_world, MeshData& data);
+  void AddMeshes(const std::vector<Particle>& particles, const Mat4& to_world, MeshData& data);
+  // What of the space's scale the particles' sizes take.
+  float SizeScale(const Mat4& to_world) const;
   float Draw(Vec2 range) { return random_.Range(range.x, range.y); }
 
   std::vector<Birth> births_;

@@ -75,5 +75,50 @@ TEST_F(Particles, EachSpaceTakesThemAlongOrNot) {
   }
 }
 
+TEST_F(Particles, AxesTiltAndTumbleShapeEachParticle) {
+  const Ref<ParticleEmitter> emitter =
+      Emitter(R"(rate="0" speed="0" size="2" sizeAxes="1 2 3" angle="10" spin="4" tilt="30" tumble="10")");
+  emitter->Emit(1);
+  emitter->Advance(0.5f);
+  const Particle particle = Live(*emitter).at(0);
+  EXPECT_THAT(particle.extent, IsWithin(1e-4f, Vec3(2, 4, 6)));
+  EXPECT_THAT(particle.rotation, IsWithin(1e-3f, Vec3(35, 35, 12)));
+  EXPECT_FLOAT_EQ(particle.angle, 12);
+  EXPECT_EQ(emitter->Look(), ParticleLook::kBillboard);
+}
+
+// A mesh particle is a turned copy of its mesh: a quad tilted on edge shows nothing, where a billboard still faces
+// the camera; the particle's own axes stretch it.
+TEST_F(Particles, MeshParticlesAreCopiesOfTheirMeshTurnedAndSizedInThreeAxes) {
+  Build(kFlatCamera);
+  for (const auto& [look, tilt, shown] :
+       {std::tuple("mesh=\"Quad\"", 0, true), {"mesh=\"Quad\"", 90, false}, {"", 90, true}}) {
+    const Ref<ParticleEmitter> emitter =
+        Emitter(fmt::format(R"(rate="0" speed="0" size="1" sizeAxes="4 1 1" tilt="{}" {})", tilt, look));
+    emitter->Emit(1);
+    const Picture picture = Capture();
+    const std::string label = fmt::format("{} tilted {}", look, tilt);
+    EXPECT_THAT(Seen(picture, 0, 0), LooksLike(shown ? colors::kWhite : colors::kBlack)) << label;
+    EXPECT_THAT(Seen(picture, 1, 0), LooksLike(shown ? colors::kWhite : colors::kBlack)) << label;
+    EXPECT_THAT(Seen(picture, 0, 1), LooksLike(colors::kBlack)) << label;
+    emitter->GetNode().Destroy();
+    Step();
+  }
+}
+
+TEST_F(Particles, ShapeScalingMovesThemButKeepsTheirSize) {
+  Build(kFlatCamera);
+  for (const auto& [scaling, size_seen] : {std::pair("hierarchy", true), {"shape", false}}) {
+    const Ref<ParticleEmitter> emitter =
+        Emitter(fmt::format(R"(scale="3" rate="0" speed="0" size="1" scaling="{}")", scaling));
+    emitter->Emit(1);
+    const Picture picture = Capture();
+    EXPECT_THAT(Seen(picture, 0, 0), LooksLike(colors::kWhite)) << scaling;
+    EXPECT_THAT(Seen(picture, 0.8f, 0), LooksLike(size_seen ? colors::kWhite : colors::kBlack)) << scaling;
+    emitter->GetNode().Destroy();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace test

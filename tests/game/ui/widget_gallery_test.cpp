@@ -239,3 +239,102 @@ TEST_F(WidgetGallery, AHoleImageIsCutWhereItsMaskCovers) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// A probe emitter in the list's last row, with two particles that stand still, drawn by the canvas.
+class MeshParticles : public WidgetGallery {
+ protected:
+  void SetUp() override {
+    WidgetGallery::SetUp();
+    MeshData square;
+    square.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    square.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    square.indices = {0, 1, 2, 0, 2, 3};
+    holder = Node::Create("Holder");
+    holder->Add<UiRect>();
+    holder->SetParent(ui.Find("Row6"), Keep::kLocal);
+    const Ref<Node> probe = Node::Create("Probe");
+    probe->Add<UiRect>();
+    probe->SetParent(holder, Keep::kLocal);
+    emitter = probe->Add<ParticleEmitter>();
+    emitter->rate = 0;
+    emitter->speed = Vec2(0);
+    emitter->lifetime = Vec2(60);
+    emitter->size = Vec2(10);
+    emitter->size_axes = {2, 1, 3};
+    emitter->mesh = MakeShared<Mesh>(square);
+    probe->Add<UIMeshParticle>();
+    emitter->Emit(2);
+    Step();
+  }
+
+  UIMeshParticle_Internal& Graphic() { return Part<UIMeshParticle_Internal>("Probe_ui"); }
+  const MeshData& Drawn() {
+    Graphic().MarkMeshStale();
+    return Graphic().BuiltMesh();
+  }
+
+  Ref<Node> holder;
+  Ref<ParticleEmitter> emitter;
+};
+
+TEST_F(MeshParticles, EachParticleIsACopyOfTheMeshWithItsTrianglesAfterTheCopiesBefore) {
+  EXPECT_FALSE(emitter->visible);  // the canvas draws it now
+  EXPECT_EQ(emitter->GetNode().Parent(), Ref<Node>(ui.Find("Probe_proxy")));
+  const MeshData& mesh = Drawn();
+  ASSERT_EQ(mesh.positions.size(), 8u);
+  ASSERT_EQ(mesh.indices.size(), 12u);
+  for (size_t i = 6; i < 12; ++i) EXPECT_THAT(mesh.indices[i], testing::AllOf(testing::Ge(4u), testing::Le(7u)));
+  std::vector<Particle> live;
+  emitter->ReadParticles(live);
+  // Sized along the particle's own axes: 20 wide and 10 high.
+  const Vec3 centre = live[0].position;
+  EXPECT_NEAR(mesh.positions[0].x, centre.x - 10, 1e-3f);
+  EXPECT_NEAR(mesh.positions[1].y, centre.y + 5, 1e-3f);
+
+  emitter->mesh = nullptr;
+  emitter->stretch = 0.5f;  // drawn along its way: not inside a canvas
+  EXPECT_TRUE(Drawn().positions.empty());
+  emitter->stretch = 0;  // billboards: a square each, of the particle's size
+  ASSERT_EQ(Drawn().positions.size(), 8u);
+  EXPECT_NEAR(Drawn().positions[2].x - Drawn().positions[0].x, 10, 1e-3f);
+  UIMeshParticle_Internal& graphic = Graphic();
+  graphic.GetNode().SetActive(false);
+  graphic.MarkMeshStale();
+  EXPECT_TRUE(graphic.BuiltMesh().positions.empty());
+}
+
+TEST_F(MeshParticles, TheProxyCancelsWhatIsAboveForLocalScalingAndCustomSpacesScaleTheParticles) {
+  holder->SetLocalScale(Vec3(2));
+  Step();
+  const Vec3 kept = ui.Find("Probe_proxy").LocalScale();
+  emitter->scaling = ParticleScaling::kLocal;
+  Step();
+  EXPECT_NEAR(ui.Find("Probe_proxy").LocalScale().x, kept.x / 2, 1e-4f);
+  EXPECT_NEAR(ui.Find("Probe_proxy").LocalScale().y, kept.y / 2, 1e-4f);
+
+  const Ref<Node> space = Node::Create("Space");
+  space->SetLocalScale(Vec3(2));
+  emitter->mesh = nullptr;
+  emitter->space = SimulationSpace::kCustom;
+  emitter->custom_space = space;
+  ASSERT_EQ(Drawn().positions.size(), 8u);
+  EXPECT_NEAR(Drawn().positions[2].x - Drawn().positions[0].x, 20, 1e-3f);
+}
+
+TEST_F(WidgetGallery, MeshParticlesTumbleInsideTheScrollingList) {
+  StepSeconds(1);
+  for (const std::string_view row : {"Leaves", "Gems"}) {
+    const Ref<UIMeshParticle_Internal> graphic = ui.Find(fmt::format("{}_ui", row)).Get<UIMeshParticle_Internal>();
+    ASSERT_TRUE(graphic) << row;
+    EXPECT_GT(graphic->BuiltMesh().indices.size(), 0u) << row;
+  }
+  ui.ScrollTo("Row6");
+  StepSeconds(0.5);
+  Screenshot("widget_gallery_mesh_particles");
+}
+
+}  // namespace
+}  // namespace test

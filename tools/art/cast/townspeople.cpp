@@ -56,12 +56,28 @@ void Guard(Model& m) {
       .Bone("Hand_R");
 }
 
+// Walks the dream beach in a straw hat and a sailor's shirt, with a shell in his hand.
+void Beachcomber(Model& m) {
+  constexpr Color kStraw = Color::Hex(0xE8C872), kSea = Color::Hex(0x3F7FB5), kShell = Color::Hex(0xF3B8A8);
+  CastHead(m, {}).Bone("Head");
+  CroppedHair(m);
+  Wear(m.Group([&] {
+    m.Lathe({{0.74, 0.0}, {0.44, 0.05}, {0.4, 0.28}, {0, 0.33}}, kStraw, 12).Mottle(0.05f);
+    m.Cylinder(0.41f, 0.07f, kSea, 12).At(0, 0.06f, 0);
+  }));
+  Coat(m, kSea, kWhite, kWhite);
+  Breeches(m, kCream);
+  Boots(m, kLeather, kCream);
+  m.Dome(0.09f, kShell, 6).At(0.38f, 0.5f, 0.14f).Bone("Hand_R");
+}
+
 }  // namespace
 
 FAMILY {
   AddWholePerson("Models/Townspeople/Mayor", kSkin, Color::Hex(0xDDDDE2), Mayor);
   AddWholePerson("Models/Townspeople/Innkeeper", kSkin, Color::Hex(0xC8622F), Innkeeper);
   AddWholePerson("Models/Townspeople/Guard", kTanSkin, Color::Hex(0x3A2B26), Guard);
+  AddWholePerson("Models/Townspeople/Beachcomber", kTanSkin, Color::Hex(0x8A6A4A), Beachcomber);
 }
 
 }  // namespace art

@@ -12,7 +12,7 @@ using engine::Clamp01;
 using engine::Lerp;
 
 constexpr Box2 kIsle{{-60, -60}, {60, 60}};
-constexpr float kIsleRadius = 34, kWaterLevel = -0.4f, kSeaBed = -2;
+constexpr float kIsleRadius = 34, kWaterLevel = -0.4f, kSeaBed = -2, kBeachWidth = 6;
 constexpr Color kPalmLeaf = Color::Hex(0x4E9A3E), kPalmTrunk = Color::Hex(0xA7835A);
 
 // How far inland that is; negative out at sea.
@@ -21,10 +21,11 @@ float Inland(Vec2 place) {
   return kIsleRadius + wobble - glm::length(place * Vec2(1, 1.25f));
 }
 
+// The beach climbs out of the water to the flat middle at height 0, where the map's walkers stand.
 float IsleHeight(Vec2 place) {
   const float inland = Inland(place);
   if (inland < 0) return Lerp(kWaterLevel - 0.2f, kSeaBed, Clamp01(-inland / 8));
-  return std::min(inland * 0.05f, 0.6f) + std::max(0.f, inland - 18) * (0.12f + 0.05f * Noise(place / 7.f));
+  return Lerp(kWaterLevel + 0.15f, 0.f, Clamp01(inland / kBeachWidth));
 }
 
 Color IsleColor(Vec3 middle, Vec3) {

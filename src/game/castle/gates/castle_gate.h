@@ -57,8 +57,6 @@ enum class CastleDragType {
 
 // Pans the camera of a map with a one-finger drag, gliding on when the drag is let go in motion.
 void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag);
-// Whether a townsperson's line is one to be said: "-1" marks none.
-bool SpeaksDefaultTalk(std::string_view talk);
 
 // The castle: the player's own, or the one being visited. Each entry makes a new gate. Each of its jobs has a
 // castle_gate_*.cpp of its own.
@@ -157,7 +155,6 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void OnTap(const Gesture& gesture) override;
   void OnTapBuilding(CastleBuildingView& build, bool focus);
   void SelectedBuilding(CastleBuildingView& build);
-  void OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click = {});
   void OnTapRisker(CharacterView& character);
   void OnTapMonster(MonsterView& monster);
   void OnTapRegion(Ref<CastleRegionView> region);
@@ -243,9 +240,6 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void TraceRisker(int64_t risker_id);
   void TraceRiskerInSameScene(int64_t risker_id);
   void MoveCameraToRisker(CharacterView& character);
-  void MoveCameraToCharacterView(NPCView& npc);
-  void UnTraceNpc();
-  void UnRotateNPC(Ref<NPCView> npc);
   Ref<CastleCameraControllor> LookAt(Vec3 position, float distance);
   Ref<CastleCameraControllor> LookAtBuilding(int64_t building_id);
   Ref<CastleCameraControllor> LookAtRegion(int64_t block_id);
@@ -286,8 +280,6 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void ShowDecoratorTips(CastleBuildingView& build);
   void FocusOnBuilding(const CastleBuildingView& build);
   void OnClickFog(Node& fog);
-  void TurnTowardCamera(NPCView& npc);
-  void PlayOnlyDialog(NPCView& npc, int32_t dialog_id);
   // Places a building or draws a road. False leaves the drag to the camera.
   bool OnDragEditing(const Gesture& gesture);
 

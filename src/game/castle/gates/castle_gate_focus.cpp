@@ -56,37 +56,6 @@ void CastleGate::MoveCameraToRisker(CharacterView& character) {
   camera->SetTarget(character.GetBone(BoneType::BODY));
 }
 
-void CastleGate::MoveCameraToCharacterView(NPCView& npc) {
-  const Ref<CastleCameraControllor> camera = CameraControllor();
-  if (!camera || !npc.npcBase) return;
-  const Ptr<const row::CameraConfig> view = FindRow<row::CameraConfig>(npc.npcBase->CameraConfig);
-  if (!view) return;
-  camera->GetNode().GetOrAdd<NPCTracer>()->SetCharacter(Ref(npc), view->Distance, view->RotationX, view->RotationY,
-                                                        view->Damping, view->DampDelay, ToVector3(view->Offset, " "));
-}
-
-void CastleGate::UnTraceNpc() {
-  const Ref<CastleCameraControllor> camera = CameraControllor();
-  if (!camera) return;
-  const Ref<NPCTracer> tracer = camera->GetNode().Get<NPCTracer>();
-  if (!tracer) return;
-  if (const Ref<CharacterView> npc = tracer->character) {
-    if (const auto townsperson = npc.As<NPCView>()) townsperson->OnUnTap();
-  }
-  tracer->UnTrace();
-  camera->SetTarget(nullptr);
-}
-
-void CastleGate::UnRotateNPC(Ref<NPCView> npc) {
-  if (!npc) return;
-  npc->ShowMark();
-  const Ref<RotateTowardCamera> turn = npc->GetNode().Get<RotateTowardCamera>();
-  if (!turn) return;
-  turn->UnRotate([turn] {
-    if (turn) turn->Destroy();
-  });
-}
-
 // Across scenes when the adventurer is elsewhere: back to the castle at once, to a map once the player agrees.
 void CastleGate::TraceRisker(int64_t risker_id) {
   const Shared<RiskerInfoData> record = PlayerDataManager::S().GetRiskerInfoById(risker_id);

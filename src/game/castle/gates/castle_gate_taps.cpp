@@ -53,9 +53,6 @@ namespace game {
 namespace {
 
 constexpr float kTapReach = 1000;
-// Said by an NPC that has nothing to offer; a row without a line of its own carries this.
-constexpr std::string_view kNoDefaultTalk = "-1";
-constexpr float kDefaultTalkSeconds = 2;
 constexpr std::string_view kFogPrefix = "miwu_";
 constexpr int kRoadEditor = 0, kDecorationEditor = 1;
 constexpr std::string_view kWarehouseKey = "Icon_zhuan";
@@ -70,8 +67,6 @@ bool InVisiting() { return CruiseMgr::S().InVisiting(); }
 void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
 
 }  // namespace
-
-bool SpeaksDefaultTalk(std::string_view talk) { return !talk.empty() && talk != kNoDefaultTalk; }
 
 void CastleGate::SetCurrentElementView(Ref<VisableElementView> view) {
   if (view == current_element_view_) return;
@@ -329,61 +324,6 @@ void CastleGate::FocusOnBuilding(const CastleBuildingView& build) {
   if (Vec3 place; CastleGridManager::S().TryGetWorldPos(build.zone, build.x + 1, build.y + 1, place)) {
     camera->SetLookAt(place, /*in_bounds=*/true);
   }
-}
-
-// With nothing but one dialog the townsperson speaks it at once; otherwise the panel over it lists all it offers.
-void CastleGate::OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click) {
-  if (npc.isPet) return;
-  PlayAtOrigin(SoundID::EClick);
-  MoveCameraToCharacterView(npc);
-  const std::vector<int32_t> quests = npc.OnWatchNoSuccessQuests().value_or(std::vector<int32_t>{});
-  const std::vector<int32_t> events = npc.OnWatchEvents().value_or(std::vector<int32_t>{});
-  const std::vector<int32_t> dialogs = npc.OnWatchDialogs().value_or(std::vector<int32_t>{});
-  if (events.empty() && quests.empty() && dialogs.size() == 1) {
-    PlayOnlyDialog(npc, dialogs.front());
-  } else if (const Ref<UUINPCIcon> panel = UUIManager::S().TryToCreateWindow<UUINPCIcon>()) {
-    panel->SetNpcView(npc);
-    panel->SetOnWatchData(ENpcFunc::Quest, quests);
-    panel->SetOnWatchData(ENpcFunc::Event, events);
-    panel->SetOnWatchData(ENpcFunc::Dialog, dialogs);
-    panel->SetLayout();
-    panel->ShowAsConfirm(/*auto_close=*/false);
-    panel->onQuestIconClick = std::move(on_quest_icon_click);
-    if (npc.HasEvents()) {
-      npc.HideMark();
-    } else if (npc.npcBase && SpeaksDefaultTalk(npc.npcBase->DefaultTalk)) {
-      npc.SayWords(npc.npcBase->DefaultTalk, kDefaultTalkSeconds);
-    }
-  }
-  if (npc.npcBase) npc.PlayTrigger(npc.npcBase->Animation, sim::LayerType::Body);
-  npc.OnTap();
-  TurnTowardCamera(npc);
-}
-
-void CastleGate::PlayOnlyDialog(NPCView& npc, int32_t dialog_id) {
-  const Ref<UUIDailog> dialog = UUIManager::S().TryToCreateWindow<UUIDailog>();
-  if (!dialog) return;
-  const int32_t npc_id = npc.npcBase ? npc.npcBase->ID : 0;
-  const auto on_end = [npc = Ref(npc), npc_id](Ptr<const row::DialogSequence> sequence, int32_t, const std::any&) {
-    if (!sequence) return;
-    if (npc) npc->OnUnTap();
-    if (const auto gate = UAppliaction::Get<CastleGate>()) {
-      gate->UnTraceNpc();
-      gate->UnRotateNPC(npc);
-    }
-    StoryManager::RequestNpcDialog(sequence->ID, npc_id);
-  };
-  dialog->ShowDailogById(dialog_id, on_end, {}, -1);
-  dialog->ShowAsConfirm(/*auto_close=*/false);
-}
-
-void CastleGate::TurnTowardCamera(NPCView& npc) {
-  const Ptr<const row::CameraConfig> view =
-      npc.npcBase ? FindRow<row::CameraConfig>(npc.npcBase->CameraConfig) : nullptr;
-  const Ref<CastleCameraControllor> camera = CameraControllor();
-  if (!view && !camera) return;
-  const float yaw = view ? view->RotationY : camera->TargetRotaionY;
-  npc.GetNode().GetOrAdd<RotateTowardCamera>()->SetTargetRotation(yaw + 180);
 }
 
 void CastleGate::OnTapRisker(CharacterView& character) {

@@ -7,7 +7,6 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -22,6 +21,7 @@
 #include "game/commission/explore_box_controller.h"
 #include "game/commission/explore_views.h"
 #include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/ui_world_map.h"
 #include "game/config/rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/system_rows.h"
@@ -45,7 +45,6 @@ namespace {
 constexpr std::string_view kAmbientSound = "event:/Ambient/2d/huanjingyin_dreambeach";
 constexpr std::string_view kFogPrefix = "mhht_miwu";
 constexpr float kCharacterRayLength = 1000, kExploreRayLength = 100;
-constexpr float kDefaultTalkSeconds = 2;
 constexpr float kSettleSeconds = 1;
 constexpr float kRiskerNearest = 16, kRiskerFarthest = 18, kRiskerLowest = 15, kRiskerHighest = 40;
 constexpr float kRiskerDamping = 15;
@@ -141,6 +140,9 @@ Coroutine OutLandGate::InitState(Ref<OutLandGate> gate) {
   co_await Seconds(kSettleSeconds);
   if (!gate) co_return;
 
+  if (std::exchange(UIWorldMap::popExploreMode(), false)) {
+    if (const auto explore = UUIManager::S().TryToCreateWindow<UIExploreMode>()) explore->ShowAsNavigationWindow();
+  }
   UUIManager::S().TryToHideWindow<UUILoading>();
   UAppliaction::S().ReconnectDelegateEvent.Connect(*gate, UIExploreMode::InitAllBoxs);
   UIExploreMode::InitAllBoxs();
@@ -228,26 +230,6 @@ void OutLandGate::OnTap(const Gesture& gesture) {
   }
 }
 
-// A townsperson with a line of its own says it; "-1" is no line.
-void OutLandGate::OnTapNpc(NPCView& npc, std::function<void(int32_t)>) {
-  if (npc.isPet) return;
-  AudioMgr::S().PlaySound(SoundID::EClick);
-  if (npc.npcBase) {
-    if (SpeaksDefaultTalk(npc.npcBase->DefaultTalk)) npc.SayWords(npc.npcBase->DefaultTalk, kDefaultTalkSeconds);
-    npc.PlayTrigger(npc.npcBase->Animation, sim::LayerType::Body);
-  }
-  TurnTowardCamera(npc);
-}
-
-void OutLandGate::TurnTowardCamera(NPCView& npc) {
-  const Ptr<const row::CameraConfig> view =
-      npc.npcBase ? FindRow<row::CameraConfig>(npc.npcBase->CameraConfig) : nullptr;
-  const Ref<CastleCameraControllor> camera = CameraControllor();
-  if (!view && !camera) return;
-  const float yaw = view ? view->RotationY : camera->TargetRotaionY;
-  npc.GetNode().GetOrAdd<RotateTowardCamera>()->SetTargetRotation(yaw + 180);
-}
-
 void OutLandGate::MoveCameraToRisker(CharacterView& character) {
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera) return;
@@ -258,11 +240,14 @@ void OutLandGate::MoveCameraToRisker(CharacterView& character) {
   camera->SetTarget(character.GetBone(BoneType::BODY), LookAtMode::NONE);
 }
 
+// Adventurers of the player, and the robot players of a visit, are told that they were tapped.
 void OutLandGate::OnTapRisker(CharacterView& character) {
   MoveCameraToRisker(character);
   const auto risker = dynamic_cast<CastleRiskerView*>(&character);
   if (!risker || !risker->Info) return;
-  if (const auto element = character.Char()) element->FireEvent(sim::RiskerEventType::Taped);
+  const bool is_told =
+      risker->CampType == proto::CT_Risker || (risker->CampType == proto::CT_Cruise && risker->isRobot);
+  if (const auto element = character.Char(); element && is_told) element->FireEvent(sim::RiskerEventType::Taped);
   AudioMgr::S().PlaySound(SoundID::Touch_Risker);
 }
 

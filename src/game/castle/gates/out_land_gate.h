@@ -34,7 +34,6 @@ class OutLandGate : public SceneGate {
   void OnPress(const Gesture& gesture) override;
   void On3DTouch(const Gesture& gesture) override;
 
-  void OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_icon_click = {});
   void OnTapRisker(CharacterView& character);
   void LookAtRisker(int64_t risker_id);
   static Ref<CastleCameraControllor> CameraControllor();
@@ -50,7 +49,6 @@ class OutLandGate : public SceneGate {
   static Coroutine InitState(Ref<OutLandGate> gate);
   Coroutine SpawnStoredMonsters();
   void MoveCameraToRisker(CharacterView& character);
-  void TurnTowardCamera(NPCView& npc);
 
   Ref<VisableElementView> lastPointView;
   CoroutineHandle init_state_;

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/castle/camera/castle_camera_controllor.h"
-#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/scene_gate.h"
 #include "game/config/rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/recruit_rows.h"
@@ -253,7 +253,7 @@ void UUINPCIcon::AcceptQuest(int32_t quest_id) {
 }
 
 void UUINPCIcon::Release() {
-  const auto gate = UAppliaction::Get<CastleGate>();
+  const auto gate = UAppliaction::Get<SceneGate>();
   if (!gate) return;
   gate->UnTraceNpc();
   gate->UnRotateNPC(npc_view_);

@@ -1,28 +1,36 @@
 #pragma once
 
-#include "engine/canvas/graphics/graphic.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/component.h"
-#include "engine/scene/coroutine.h"
 #include "game/core/prelude.h"
+#include "game/ui/widgets/ui_particles.h"
 
 namespace game {
 
-// The graphic that draws an emitter's particles inside the canvas, so that masks clip them and windows sort them.
-class UIMeshParticle_Internal : public Graphic {
+// The graphic that draws an emitter's particles inside the canvas, so that masks clip them and windows sort them:
+// billboards as quads, and mesh particles as a copy of the emitter's mesh each, turned and sized in three axes.
+class UIMeshParticle_Internal : public UIParticleGraphic {
  public:
   UIMeshParticle_Internal() { SetTakesHits(false); }
 
-  void SetParticleSystem(Ref<ParticleEmitter> emitter);
-  void OnUpdate() override;
+  void SetParticleSystem(Ref<ParticleEmitter> emitter) override;
 
  protected:
   Shared<Texture> FillMesh(MeshData& mesh) override;
 
  private:
-  Ref<ParticleEmitter> _pSystem;
-  std::vector<Particle> _particles;
-  Shared<Texture> _curTexture;
+  // How the custom space turns and scales the particles, seen from the emitter.
+  struct CustomSpace {
+    Quat turn{1, 0, 0, 0};
+    Vec3 scale{1};
+  };
+
+  CustomSpace CustomSpaceOf() const;
+  void AddMeshes(MeshData& mesh, const CustomSpace& custom);
+  void AddBillboards(MeshData& mesh, const CustomSpace& custom);
+
+  Shared<Mesh> _mesh;
 };
 
 // Added to an emitter's node, it has the emitter drawn by a graphic beside it: both go under a proxy that takes the

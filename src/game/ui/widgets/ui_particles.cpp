@@ -19,10 +19,6 @@ Ref<Canvas> SortingCanvasOf(const Node& node) {
 }
 
 constexpr float kQuarterTurn = 1.5707964f;
-const std::array<std::pair<Vec3, Vec2>, 4> kBillboardCorners{{{Vec3(-0.5f, -0.5f, 0), Vec2(0, 0)},
-                                                              {Vec3(-0.5f, 0.5f, 0), Vec2(0, 1)},
-                                                              {Vec3(0.5f, 0.5f, 0), Vec2(1, 1)},
-                                                              {Vec3(0.5f, -0.5f, 0), Vec2(1, 0)}}};
 
 Shared<Material> OwnMaterialOf(ParticleEmitter& emitter) { return emitter.OwnMaterial(); }
 
@@ -34,9 +30,10 @@ void SetTintAlpha(ParticleEmitter& emitter, float alpha) {
                      material->GetColor(UIParticleCtrl::PROPERTY_COLOR).WithAlpha(alpha));
 }
 
-// Where a particle is in the node's own space.
+// Where a particle is in the space of a node that has the emitter's own local space (its own node, or one placed
+// as it is): a local particle as it stands, any other brought from its space through the world.
 Vec3 InNodeSpace(const ParticleEmitter& emitter, const Node& node, const Particle& particle) {
-  if (emitter.space == SimulationSpace::kLocal && &emitter.GetNode() == &node) return particle.position;
+  if (emitter.space == SimulationSpace::kLocal) return particle.position;
   return node.PointToLocal(Vec3(emitter.SpaceToWorld() * Vec4(particle.position, 1)));
 }
 
@@ -177,8 +174,13 @@ Shared<Texture> UIParticlesSystem::FillMesh(MeshData& mesh) {
                                                    : nullptr;
   if (!_particleSystem || !GetNode().IsActive()) return texture;
   _particleSystem->ReadParticles(_particles);
+  // Particles placed by the emitter's shape alone come out in canvas units; the canvas scales them once more.
+  const Ref<Canvas> canvas = Rect().RootCanvas();
+  const float unscale = _particleSystem->scaling == ParticleScaling::kShape && canvas && canvas->ScaleFactor() > 0
+                            ? 1 / canvas->ScaleFactor()
+                            : 1;
   for (const Particle& particle : _particles) {
-    const Vec2 p(InNodeSpace(*_particleSystem, GetNode(), particle));
+    const Vec2 p = Vec2(InNodeSpace(*_particleSystem, GetNode(), particle)) * unscale;
     const float h = particle.size * 0.5f;
     const float a = particle.angle * -0.017453292f;
     std::array<Vec2, 4> corners;
@@ -210,7 +212,8 @@ void UIParticleGraphic::SetParticleSystem(Ref<ParticleEmitter> emitter) {
   const Shared<Material> material = _pSystem->OwnMaterial();
   SetMaterial(material);
   _curTexture = material->MainTexture();
-  _particles.reserve(static_cast<size_t>(std::max(_pSystem->max_particles, 0)));
+  buffer_size_ = static_cast<size_t>(std::max(_pSystem->max_particles, 0));
+  _particles.reserve(buffer_size_);
 }
 
 void UIParticleGraphic::OnUpdate() {
@@ -222,17 +225,35 @@ Shared<Texture> UIParticleGraphic::FillMesh(MeshData& mesh) {
   return _curTexture;
 }
 
+void UIParticleGraphic::ReadParticles() {
+  _pSystem->ReadParticles(_particles);
+  if (_particles.size() > buffer_size_) _particles.resize(buffer_size_);
+}
+
+Vec3 UIParticleGraphic::PlaceOf(const Particle& particle) const { return InNodeSpace(*_pSystem, GetNode(), particle); }
+
+// The front of each particle's box, from its nearer lower left to its upper right; under a canvas scaled in its own
+// right, particles that ignore the scale of what is above them are scaled back.
 Shared<Texture> UIBillboardParticle::FillMesh(MeshData& mesh) {
   if (!_pSystem) return _curTexture;
-  _pSystem->ReadParticles(_particles);
+  ReadParticles();
+  Vec3 factors(1);
+  if (_pSystem->scaling == ParticleScaling::kLocal && _canvas) {
+    const Vec3 scale = _canvas->GetNode().LocalScale();
+    for (int axis = 0; axis < 3; ++axis) factors[axis] = scale[axis] != 0 ? 1 / scale[axis] : 1;
+  }
   for (const Particle& particle : _particles) {
-    const Vec3 centre = InNodeSpace(*_pSystem, GetNode(), particle);
-    const float h = particle.size * 0.5f;
-    for (const auto& [corner, uv] : kBillboardCorners) {
-      mesh.positions.push_back(Vec3(Vec2(centre) + 2 * h * Vec2(corner), 0));
-      mesh.colors.push_back(particle.color);
-      mesh.uv.push_back(uv);
+    const Vec3 centre = PlaceOf(particle);
+    const Vec3 half = particle.extent * 0.5f;
+    const Vec3 low(centre.x * factors.x - factors.x * half.x, centre.y * factors.y - factors.y * half.y,
+                   centre.z - factors.z * half.z);
+    const Vec3 high(centre.x * factors.x + factors.x * half.x, centre.y * factors.y + factors.y * half.y,
+                    centre.z + factors.z * half.z);
+    for (const Vec3& corner : {low, Vec3(low.x, high.y, 0), high, Vec3(high.x, low.y, 0)}) {
+      mesh.positions.push_back(corner);
+      mesh.colors.push_back(particle.color * GetColor());
     }
+    for (const Vec2& uv : kQuadCorners) mesh.uv.push_back(uv);
     mesh.CloseQuad();
   }
   return _curTexture;

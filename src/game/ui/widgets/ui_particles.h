@@ -67,7 +67,9 @@ class UIParticlesSystem : public Graphic {
   Vec4 _uv{0, 0, 1, 1};
 };
 
-// A graphic for an emitter handed to it, which it drives by real time.
+// A graphic for an emitter handed to it, which it drives by real time. The emitter no longer draws itself: the graphic
+// takes over its material and texture, and is drawn, masked and sorted inside the canvas. This base draws its
+// rectangle; those derived from it draw the particles.
 class UIParticleGraphic : public Graphic {
  public:
   virtual void SetParticleSystem(Ref<ParticleEmitter> emitter);
@@ -76,14 +78,21 @@ class UIParticleGraphic : public Graphic {
 
  protected:
   Shared<Texture> FillMesh(MeshData& mesh) override;
+  // Copies the live particles into the buffer, at most as many as it was made for.
+  void ReadParticles();
+  // Where a particle is in this graphic's space.
+  Vec3 PlaceOf(const Particle& particle) const;
 
   Ref<Canvas> _canvas;
   Ref<ParticleEmitter> _pSystem;
   std::vector<Particle> _particles;
   Shared<Texture> _curTexture;
+
+ private:
+  size_t buffer_size_ = 0;
 };
 
-// Draws each particle of its emitter as a square that does not turn.
+// Draws each particle of its emitter as a box's front that does not turn.
 class UIBillboardParticle : public UIParticleGraphic {
  protected:
   Shared<Texture> FillMesh(MeshData& mesh) override;
