@@ -10,6 +10,7 @@
 
 namespace game {
 
+class CastleExpIncreaser;
 struct LevelUpData;
 
 // The bar along the top of the screen: the city's level, the player's wealth and the time of day.
@@ -38,6 +39,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   Ref<EltCollectGoldEff> InitCollectGoldEff(Ref<Node> target, bool use_main_camera);
   Vec3 GetImageStoreLocalPos() const { return stock_.icon->GetNode().LocalPosition(); }
 
+  // Lets the increaser play its gains on this bar's experience and level.
+  void AttachUI(CastleExpIncreaser& increaser) const;
   void RefreshLevelAndExp();
   void SetLevelAndExp(int32_t level, int64_t exp);
   // The experience gained within the level, and in `span` all that the level holds, which at the top is 0.

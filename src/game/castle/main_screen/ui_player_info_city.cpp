@@ -1,4 +1,5 @@
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/castle/production/castle_exp_increaser.h"
 #include "game/castle/windows/ui_city_level_up.h"
 #include "game/config/tables/city_rows.h"
 #include "game/core/res/resources_manager.h"
@@ -96,6 +97,11 @@ void UIPlayerInfo::UpdateExp(int64_t gain, int64_t total, bool animate, bool lev
     ShakeImg(exp_bar_->GetNode());
     if (animate) ShakeImg(level_->GetNode());
   }
+}
+
+void UIPlayerInfo::AttachUI(CastleExpIncreaser& increaser) const {
+  increaser.sliderExp = exp_bar_;
+  increaser.lbLevel = level_;
 }
 
 void UIPlayerInfo::ShowCityLevelUp(int32_t from_level, int32_t to_level) {

@@ -51,8 +51,6 @@ void OpenWarehouse() {
   }
 }
 
-namespace {}  // namespace
-
 REGISTER_WINDOW(UIBuildingView);
 
 void UIBuildingView::ShowNavigation(int64_t building_id, bool, bool) {
@@ -112,6 +110,7 @@ void UIBuildingView::InitModel() {
     updateTimeDesc = false;
   });
   wheel_->ClickNoDrag = [this] { HideWindow(); };
+  InitSpecialViews();
 }
 
 void UIBuildingView::OnShow() {
@@ -184,16 +183,17 @@ void UIBuildingView::ShowData(bool from_call_back) {
   ActiveSelfObject(obj_eff_, isBuildingCanLvUp);
   ActiveSelfObject(obj_goods_, false);
   ActiveSelfObject(wheel_area_, false);
+  ActiveSelfObject(obj_dec_building_, false);
+  ActiveSelfObject(level_zero_show_, false);
   _buildingfunctionDataList.clear();
   for (int slot = 1; slot <= kFunctionSlots; ++slot) {
     ActiveSelfObject(FindInAllChild(function_btn_, "Grid" + std::to_string(slot)), false);
   }
-  if (!has_level) {
-    ActiveSelfObject(obj_left_info_, false);
-    return;
-  }
+  if (!has_level) return ShowLevelZero();
   ActiveSelfObject(obj_left_info_, true);
   switch (config.EditType) {
+    case kEditDecoration:
+      return ShowDecorationBrowser();
     case kEditRoad:
       _buildingfunctionDataList.emplace_back(kFuncNone, config.Name);
       return ShowBuildingFunction();
@@ -294,8 +294,10 @@ void UIBuildingView::ChangeMaskType() {}
 void UIBuildingView::RefWaringTip(int) {
   if (!_buildingData) return;
   const proto::BuildingProducterStatus state = _buildingData->GetProductState();
+  // Decorations and buildings still to be built make nothing, so nothing stops them.
   const bool quiet_kind = HasFunc(proto::BFT_House) || HasFunc(proto::BFT_Lobby) || HasFunc(proto::BFT_Warehouse) ||
-                          HasFunc(proto::BFT_Collect);
+                          HasFunc(proto::BFT_Collect) || _buildingData->Config()->EditType == kEditDecoration ||
+                          _buildingData->Level() < 1;
   const bool show = (state != proto::PRODUCTER && !quiet_kind) || warningType != WarningType::None;
   ShowLog(!show);
   ActiveSelfObject(img_waring_, show);
@@ -400,6 +402,7 @@ void UIBuildingView::OnHide() {
     wheel_->ReSet();
     Preferences::SetFloat("SliderAngle" + std::to_string(_buildingId), wheel_->GetAngle());
   }
+  HideSpecialViews();
   StopHighlight();
   HidePreview();
   DestroyFigure();

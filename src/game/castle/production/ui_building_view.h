@@ -176,6 +176,20 @@ class UIBuildingView : public UUIAutoGenWindow {
   proto::RiskerPropertyType ProductionProperty() const;
   void DestroyFigure();
 
+  // Decorations and buildings still at level 0.
+  void InitSpecialViews();
+  void ShowDecorationBrowser();
+  void ShowDecorateBuilding(const Shared<BuildingInfoData>& building);
+  // By that many places along the player's decorations of the same kind, round at the ends.
+  void StepDecoration(int step);
+  void ShowLevelZero();
+  void HideLevelZero();
+  void StopHammerEffect();
+  void OnDragHammer(DragState state, PointerEvent& event);
+  void RequestUpBuilding();
+  static void OnBuiltWithHammer(Ref<UIBuildingView> panel, int64_t building_id, const proto::S2C_UpBuilding& reply);
+  void HideSpecialViews();
+
   void Notice(std::string_view key);
   bool HasFunc(proto::BuildingFuncType type) const;
 
@@ -202,6 +216,9 @@ class UIBuildingView : public UUIAutoGenWindow {
   float _nextWorkingExp = 0;
   ProductionLineRecognizer recognizer_;
   bool log_as_list_ = false;
+  std::vector<Shared<BuildingInfoData>> _decorateTypeBuilding;
+  Ref<Node> hammerClone;
+  std::optional<Sequence> m_HammerEffect;
 
   // Title and frame.
   Control<UiRect> img_title_{this, "ImgTitle"};
@@ -275,6 +292,15 @@ class UIBuildingView : public UUIAutoGenWindow {
   Control<Button> buy_btn_{this, "BuyBtn"};
   Control<Button> assign_btn_{this, "AssignBtn"};
   Control<Button> gain_btn_{this, "GainBtn"};
+  // Decorations and the hammer.
+  Control<UiRect> obj_dec_building_{this, "ObjDecBuilding"};
+  Control<Text> text_dec_building_name_{this, "TextDecBuildingName"};
+  Control<UiRect> img_add_icon_{this, "ImgAddIcon"};
+  Control<Text> text_addition_{this, "TextAddition"};
+  Control<Button> btn_up_{this, "BtnUp"};
+  Control<Button> btn_down_{this, "BtnDown"};
+  Control<UiRect> level_zero_show_{this, "LevelZeroShow"};
+  Control<Image> hammer_{this, "Hammer"};
 };
 
 }  // namespace game

@@ -1,0 +1,184 @@
+// The panel's right-hand side for decorations, which are browsed one by one, and for buildings still at level 0,
+// which are built by dragging the hammer onto them.
+#include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/env/audio/sound_id.h"
+#include "game/guide/guide_runer.h"
+#include "game/net/call.h"
+#include "game/story/windows/uui_floatdialog.h"
+#include "game/ui/ui_utils.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
+
+namespace game {
+namespace {
+
+// The level row of a building that the tutorial has the player build first.
+constexpr int32_t kGuidedFirstLevelId = 100;
+constexpr float kNoticeBlockSeconds = 3;
+constexpr float kRayLength = 1000;
+// The press beside the panel that closes it.
+constexpr std::string_view kAutoCloseButton = "_AUTO_CLOSE_BT";
+
+Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
+
+}  // namespace
+
+void UIBuildingView::InitSpecialViews() {
+  OnClick(btn_up_, SoundID::EClick, [this] { StepDecoration(1); });
+  OnClick(btn_down_, SoundID::EClick, [this] { StepDecoration(-1); });
+  OnMouseDrag(*this, hammer_, [this](DragState state, PointerEvent& event) { OnDragHammer(state, event); });
+  ActiveSelfObject(level_zero_show_, false);
+  ActiveSelfObject(obj_dec_building_, false);
+}
+
+void UIBuildingView::ShowDecorationBrowser() {
+  _decorateTypeBuilding.clear();
+  for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+    if (building && building->Config()->ID == _buildingData->Config()->ID) _decorateTypeBuilding.push_back(building);
+  }
+  const bool several = _decorateTypeBuilding.size() > 1;
+  ActiveSelfObject(btn_up_, several);
+  ActiveSelfObject(btn_down_, several);
+  ActiveSelfObject(img_title_, false);
+  ActiveSelfObject(obj_left_info_, false);
+  ShowDecorateBuilding(_buildingData);
+}
+
+void UIBuildingView::ShowDecorateBuilding(const Shared<BuildingInfoData>& building) {
+  ActiveSelfObject(wheel_area_, false);
+  ActiveSelfObject(obj_dec_building_, true);
+  SetWord(text_dec_building_name_, building->Config()->Name);
+  ActiveSelfObject(img_add_icon_, true);
+  ActiveSelfObject(text_addition_, true);
+  SetText(text_addition_, std::to_string(building->LevelConfig()->AddProsperity));
+}
+
+void UIBuildingView::StepDecoration(int step) {
+  const auto count = std::ssize(_decorateTypeBuilding);
+  if (count == 0 || !_buildingData) return;
+  const auto shown = std::ranges::find(_decorateTypeBuilding, _buildingData);
+  const auto place = shown == _decorateTypeBuilding.end() ? 0 : shown - _decorateTypeBuilding.begin();
+  _buildingData = _decorateTypeBuilding[((place + step) % count + count) % count];
+  ShowDecorateBuilding(_buildingData);
+  if (const auto gate = Gate()) gate->LookAtBuilding(_buildingData->ID());
+}
+
+void UIBuildingView::ShowLevelZero() {
+  ActiveSelfObject(level_zero_show_, true);
+  ActiveSelfObject(obj_left_info_, false);
+  if (_buildingData->LevelConfig()->ID == kGuidedFirstLevelId) {
+    if (!m_HammerEffect) UIUtils::SetImageLightAndBig(hammer_, m_HammerEffect, {});
+  } else {
+    StopHammerEffect();
+  }
+}
+
+void UIBuildingView::HideLevelZero() {
+  ActiveSelfObject(level_zero_show_, false);
+  ActiveSelfObject(obj_left_info_, true);
+}
+
+void UIBuildingView::StopHammerEffect() {
+  if (m_HammerEffect) UIUtils::ResetImageLightAndBig(hammer_, m_HammerEffect);
+}
+
+void UIBuildingView::OnDragHammer(DragState state, PointerEvent& event) {
+  switch (state) {
+    case DragState::Start:
+      if (!hammerClone) {
+        hammerClone = hammer_->GetNode().Clone(hammer_->GetNode().Parent());
+        hammerClone->SetName("HammerClone");
+        hammerClone->SetLocalScale(Vec3(1));
+        hammerClone->SetLocalRotation(Quat(1, 0, 0, 0));
+        if (const Ref<Graphic> graphic = hammerClone->Get<Graphic>()) graphic->SetTakesHits(false);
+      }
+      hammerClone->SetActive(true);
+      if (const auto gate = Gate()) gate->FireEvent(CastleGateEvent::StartConstruct);
+      break;
+    case DragState::DragMoving:
+      if (const Ref<UiRect> rect = hammerClone ? hammerClone->Get<UiRect>() : nullptr) {
+        rect->MoveToScreenPoint(glm::clamp(event.position, Vec2(0), Vec2(Screen::Size())));
+      }
+      break;
+    case DragState::End: {
+      if (hammerClone) hammerClone->SetActive(false);
+      const auto gate = Gate();
+      const Ref<CastleCameraControllor> camera = gate ? gate->CameraControllor() : nullptr;
+      const auto hit = camera ? camera->Raycast(event.position, kRayLength, LayerMask::Of({"Dynamic"})) : std::nullopt;
+      if (hit && hit->node && hit->node->GetInParents<BuildingViewClick>()) RequestUpBuilding();
+      break;
+    }
+  }
+}
+
+void UIBuildingView::RequestUpBuilding() {
+  if (!_buildingData) return;
+  if (const auto next = _buildingData->NextLevelConfig();
+      next && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) {
+    std::string tips;
+    ConfigMgrHelp::TryGetCondition(next->LevelUpCondition, tips);
+    UUITipDrawer::S().ShowNotify(
+        tips.empty() ? UAppliaction::S().Item(ConfigMgrHelp::GetConditionTips(next->LevelUpCondition)) : tips);
+    return;
+  }
+  proto::C2S_UpBuilding request;
+  request.set_id(_buildingData->ID());
+  request.set_is_use_diamonds(true);
+  AudioMgr::S().PlaySound(SoundID::EUI_DragHammerEnd);
+  Call(request, [panel = Ref(this), id = _buildingData->ID()](const proto::S2C_UpBuilding& reply) {
+    if (!IsOk(reply.code())) return;
+    AudioMgr::S().PlaySound(SoundID::EBuildingComplete);
+    OnBuiltWithHammer(panel, id, reply);
+  });
+}
+
+void UIBuildingView::OnBuiltWithHammer(Ref<UIBuildingView> panel, int64_t building_id,
+                                       const proto::S2C_UpBuilding& reply) {
+  if (panel) {
+    panel->StopHammerEffect();
+    if (const Ref<Button> close = game::FindChild<Button>(panel->Root(), kAutoCloseButton))
+      close->SetInteractable(false);
+  }
+  PlayerDataManager& store = PlayerDataManager::S();
+  const Shared<BuildingInfoData> stored = store.GetBuildingById(building_id);
+  if (!stored) return;
+  const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(building_id);
+  proto::BuildingInfo record = stored->Info();
+  record.set_end_time(reply.end_time());
+  record.set_start_time(reply.start_time());
+  record.set_status(reply.status());
+  const Shared<BuildingInfoData> building = store.UpdateBuilding(record);
+  if (!building) return;
+  if (view) view->SetInfo(building);
+  if (reply.status() == proto::DEFAULT) {
+    if (const auto gate = Gate()) {
+      gate->FireEvent(CastleGateEvent::EndConstruct, {building->Config()->ID, building->LevelConfig()->ID});
+      if (view) CastleGate::RefreshBuildRes(*view, building);
+    }
+    UUIManager::S().BlockNotifyWindows(kNoticeBlockSeconds);
+    if (view) view->PlayConstructCompleted();
+    UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::ConstructBuildingEnd, {building->Config()->ID});
+    UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::LevelupBuildingEnd, {building->LevelConfig()->ID});
+  }
+  if (panel) panel->HideWindow();
+}
+
+void UIBuildingView::HideSpecialViews() {
+  if (level_zero_show_ && level_zero_show_->GetNode().IsActive()) UUIManager::S().TryToHideWindow<UUIFloatdialog>();
+  StopHammerEffect();
+  if (hammerClone) hammerClone->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "engine/audio/audio.h"
+#include "engine/base/files.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/production/ui_building_view.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/config/tables/building_rows.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/env/audio/sound_id.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class BuildingBrowse : public Journey {
+ protected:
+  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
+
+  // Where a building shows on the screen.
+  static Vec2 OnScreen(int64_t id) {
+    const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(id);
+    return Vec2(Gate().CameraControllor()->CastleCamera->WorldToScreen(view->WorldCenter()));
+  }
+
+  static std::vector<int64_t> BuildingsOfKind(int32_t kind) {
+    std::vector<int64_t> ids;
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      if (building->Config()->ID == kind) ids.push_back(id);
+    }
+    return ids;
+  }
+
+  // Nothing in the castle opens the panel of a decoration or of an unbuilt building: a tap shows their tips.
+  void OpenPanel(int64_t id) {
+    UIBuildingView::ShowNavigation(id);
+    player.WaitFor("UIBuildingView/CloseDetailBtn");
+    StepSeconds(1);
+  }
+
+  // The starter tables, with a house that stands at level 0 as the first one that the player builds.
+  void AddUnbuiltHouses(int32_t condition_of_level_one = 0) {
+    std::string rows = ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
+    if (condition_of_level_one > 0) {
+      const std::string first = R"("ID": 3, "BuidlingID": 3, "Level": 1,)";
+      const size_t at = rows.find(first);
+      ASSERT_NE(at, std::string::npos);
+      rows.insert(at + first.size(), fmt::format(R"( "LevelUpCondition": {},)", condition_of_level_one));
+    }
+    const size_t end = rows.rfind(']');
+    rows.insert(end, R"(, {"ID": 100, "BuidlingID": 3, "Level": 0, "ModelRes": "House_1", "CanMove": 0,
+                           "FloatUIOffectY": 450, "BuildingArrow": 1, "TimeReduceIndex": 1})");
+    SetTable<row::BuildingLevel>(rows);
+  }
+
+  void DragHammerTo(Vec2 place) {
+    player.DragTo("UIBuildingView/LevelZeroShow/Hammer", place, 12);
+    StepSeconds(0.5);
+  }
+
+  PlayerSeed seed = server.Seed("ada");
+};
+
+TEST_F(BuildingBrowse, UpAndDownStepRoundTheDecorationsOfAKindWhileTheCameraFollows) {
+  player.EnterCastle("ada");
+  const std::vector<int64_t> flowers = BuildingsOfKind(kFlowerBed);
+  ASSERT_GE(flowers.size(), 3u);
+  OpenPanel(flowers.front());
+  EXPECT_EQ(player.Text("UIBuildingView/TextDecBuildingName"), "Flower Bed");
+  const auto level = PlayerDataManager::S().GetBuildingById(flowers.front())->LevelConfig();
+  EXPECT_EQ(player.Text("UIBuildingView/TextAddition"), std::to_string(level->AddProsperity));
+  EXPECT_FALSE(player.IsShown("UIBuildingView/ImgTitle"));
+  EXPECT_FALSE(player.IsShown("UIBuildingView/ProductWheel"));
+  player.Screenshot("decoration_browser");
+
+  player.Tap("UIBuildingView/BtnDown");
+  StepSeconds(2);
+  const Vec2 looked_at = OnScreen(flowers.back());
+  EXPECT_GT(glm::distance(OnScreen(flowers.front()), looked_at), 20) << "down from the first is the last";
+  player.Tap("UIBuildingView/BtnUp");
+  StepSeconds(2);
+  EXPECT_LT(glm::distance(OnScreen(flowers.front()), looked_at), 8) << "up from the last is the first";
+  player.Tap("UIBuildingView/BtnUp");
+  StepSeconds(2);
+  EXPECT_LT(glm::distance(OnScreen(flowers[1]), looked_at), 8);
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
+
+  const std::vector<int64_t> fountains = BuildingsOfKind(kFountain);
+  ASSERT_EQ(fountains.size(), 1u);
+  OpenPanel(fountains.front());
+  EXPECT_EQ(player.Text("UIBuildingView/TextDecBuildingName"), "Fountain");
+  EXPECT_FALSE(player.IsShown("UIBuildingView/BtnUp")) << "the only one of its kind";
+  EXPECT_FALSE(player.IsShown("UIBuildingView/BtnDown"));
+}
+
+TEST_F(BuildingBrowse, TheHammerDroppedOnTheUnbuiltHouseBuildsItWithDiamondsAndOnTheGroundDoesNothing) {
+  AddUnbuiltHouses();
+  const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
+  player.EnterCastle("ada");
+  OpenPanel(house);
+  EXPECT_TRUE(player.IsShown("UIBuildingView/LevelZeroShow"));
+  EXPECT_FALSE(player.IsShown("UIBuildingView/ObjLeftInfo"));
+  EXPECT_FALSE(player.IsShown("UIBuildingView/BtnInfo"));
+  const float pulse = player.Find("UIBuildingView/LevelZeroShow/Hammer").LocalScale().x;
+  StepSeconds(0.3);
+  EXPECT_NE(player.Find("UIBuildingView/LevelZeroShow/Hammer").LocalScale().x, pulse)
+      << "the first house to build has its hammer pulse";
+  player.Screenshot("build_hammer");
+
+  DragHammerTo({8, 8});
+  EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty()) << "nothing hit";
+  EXPECT_TRUE(player.IsShown("UIBuildingView/LevelZeroShow"));
+
+  server.RefuseNext<proto::C2S_UpBuilding>();
+  DragHammerTo(OnScreen(house));
+  ASSERT_EQ(server.Requests<proto::C2S_UpBuilding>().size(), 1u);
+  EXPECT_EQ(Audio::PlayingCount(SoundID::EBuildingComplete), 0) << "a refusal is no success";
+  EXPECT_TRUE(player.IsShown("UIBuildingView/LevelZeroShow"));
+  log.TakeErrors();
+
+  DragHammerTo(OnScreen(house));
+  const auto requests = server.Requests<proto::C2S_UpBuilding>();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].id(), house);
+  EXPECT_TRUE(requests[1].is_use_diamonds());
+  EXPECT_EQ(Audio::PlayingCount(SoundID::EBuildingComplete), 1);
+  player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
+  const server::Player saved = server.GetPlayer("ada");
+  const auto built = std::ranges::find(saved.buildings(), house, &proto::BuildingInfo::id);
+  ASSERT_NE(built, saved.buildings().end());
+  EXPECT_EQ(built->status(), proto::UP) << "being built";
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house)->GetBuildingStatus(), proto::UP);
+}
+
+TEST_F(BuildingBrowse, AnUnmetConditionIsToldWhenTheHammerIsDroppedAndNothingIsSent) {
+  AddUnbuiltHouses(/*condition_of_level_one=*/5);
+  const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
+  player.EnterCastle("ada");
+  OpenPanel(house);
+  DragHammerTo(OnScreen(house));
+  player.WaitForText("city level 5");
+  EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty());
+}
+
+}  // namespace
+}  // namespace test

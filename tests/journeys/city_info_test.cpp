@@ -1,0 +1,100 @@
+#include "engine/base/files.h"
+#include "engine/canvas/ui.h"
+#include "engine/platform/preferences.h"
+#include "game/castle/windows/ui_city_info.h"
+#include "game/config/tables/city_rows.h"
+#include "game/ui/uui_manager.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class CityInfo : public Journey {
+ protected:
+  void EnterWithContentment(int32_t satisfaction) {
+    seed.With([satisfaction](server::Context& context) {
+      for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+        server::SetValue(risker, proto::RiskerSatisfaction, satisfaction);
+      }
+    });
+    player.EnterCastle("ada");
+  }
+
+  // Nothing in the game opens the report yet.
+  void OpenReport() {
+    UUIManager::S().TryToCreateWindow<UICityInfo>()->ShowAsDialog(/*auto_close=*/true);
+    player.WaitFor("UICityInfo/LeftRow_0000");
+    StepSeconds(0.5);
+  }
+
+  std::string Row(std::string_view row, std::string_view part) {
+    return player.Text(fmt::format("UICityInfo/{}/{}", row, part));
+  }
+
+  PlayerSeed seed = server.Seed("ada");
+};
+
+TEST_F(CityInfo, TheReportShowsTheCityAndAMarkedRowExplainsItselfWhilePressed) {
+  // The food row of "no food at all", which the starter game does without.
+  std::string foods = ReadFile(SourceFolder() / "content/Configs/Food.json").value_or("[]");
+  foods.insert(foods.rfind(']'), R"(, {"ID": 9999, "QualityDesc": "Food_Quality_0", "FoodLevel": 0, "FoodPoint": 0})");
+  SetTable<row::Food>(foods);
+  EnterWithContentment(50);
+  OpenReport();
+  EXPECT_EQ(Row("MidRow_0000", "TextName"), "City level");
+  EXPECT_EQ(Row("MidRow_0000", "TextValue"), "1");
+  EXPECT_EQ(Row("MidRow_0001", "TextValue"), "0/60") << "towards the next level";
+  EXPECT_EQ(Row("RightRow_0001", "TextValue"), "Home valley only");
+
+  EXPECT_EQ(Row("LeftRow_0000", "TextName"), "Contentment");
+  EXPECT_EQ(Row("LeftRow_0000", "TextValue"), "<color=#FF0000FF>50%</color>") << "50 needs attention";
+  EXPECT_TRUE(player.IsShown("UICityInfo/LeftRow_0000/ImgFlg"));
+  EXPECT_EQ(Row("LeftRow_0001", "TextName"), "The kitchen is idle") << "the bakery stands, and cooks nothing";
+  EXPECT_EQ(Row("LeftRow_0001", "TextValue"), "<color=#FF0000FF>None</color>");
+  EXPECT_EQ(Row("LeftRow_0002", "TextValue"), "<color=#FF0000FF>Nothing cooking</color>");
+  EXPECT_EQ(Row("LeftRow_0003", "TextName"), "Housing");
+  EXPECT_FALSE(player.IsShown("UICityInfo/LeftRow_0003/ImgFlg"));
+  const std::string said = player.Text("UICityInfo/TextSatis");
+  EXPECT_TRUE(said.starts_with("The people say: ")) << said;
+
+  EXPECT_FALSE(player.IsShown("UICityInfo/ImgTip"));
+  PressAt(player.Reach("UICityInfo/LeftRow_0000/BtnItem"));
+  ASSERT_TRUE(player.IsShown("UICityInfo/ImgTip"));
+  EXPECT_EQ(player.Text("UICityInfo/TextTipTitle"), "Contentment");
+  EXPECT_TRUE(player.Text("UICityInfo/TextTipDesc").starts_with("The people are restless\n"));
+  player.Screenshot("city_info_tip");
+  Release();
+  Step(2);
+  EXPECT_FALSE(player.IsShown("UICityInfo/ImgTip"));
+
+  PressAt(player.Reach("UICityInfo/LeftRow_0003/BtnItem"));
+  EXPECT_FALSE(player.IsShown("UICityInfo/ImgTip")) << "housing has no tip";
+  Release();
+
+  player.Tap("UICityInfo/Close");
+  player.WaitUntilGone("UICityInfo");
+  OpenReport();
+  EXPECT_EQ(player.Text("UICityInfo/TextSatis"), said) << "the same judgement keeps its phrase";
+  EXPECT_EQ(Preferences::GetInt("lastEvaluateConfigKey"), 2);
+}
+
+TEST_F(CityInfo, ContentPeopleNeedNoAttentionAndANewJudgementChoosesAPhraseOfItsOwn) {
+  EnterWithContentment(51);
+  Preferences::SetInt("lastEvaluateConfigKey", 2);
+  Preferences::SetInt("lastEvaluateStrKey", 7);
+  OpenReport();
+  EXPECT_EQ(Row("LeftRow_0000", "TextValue"), "<color=#00B4FFFF>51%</color>");
+  EXPECT_FALSE(player.IsShown("UICityInfo/LeftRow_0000/ImgFlg"));
+  EXPECT_EQ(Row("LeftRow_0001", "TextName"), "Food supply") << "no food row of \"none\", so no food level";
+  EXPECT_EQ(Preferences::GetInt("lastEvaluateConfigKey"), 3);
+  const int phrase = Preferences::GetInt("lastEvaluateStrKey");
+  EXPECT_TRUE(phrase >= 0 && phrase < 4) << phrase;
+  player.Screenshot("city_info");
+}
+
+}  // namespace
+}  // namespace test
