@@ -8,6 +8,7 @@
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/story_rows.h"
 #include "game/config/tables/system_rows.h"
+#include "game/env/render/shader_alpha_controller.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -38,6 +39,44 @@ TEST_F(CastleFights, MonstersOnTheMeadowAreFoughtAndComeBack) {
   player.WaitUntil("a kill", [&] { return !server.Requests<proto::C2S_KillMonster>().empty(); }, 240);
   LookAt(Monsters().front()->GetPosition(), 12);
   player.Screenshot("monsters_fought");
+}
+
+// The fallen fade out where they fell; once a group is gone, the server sends a new one to its place.
+TEST_F(CastleFights, TheFallenFadeAwayAndTheirSpawnComesBack) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the monsters", [] { return Monsters().size() == 6; }, 20);
+  std::set<int64_t> first_ones;
+  for (const auto& monster : Monsters()) first_ones.insert(monster->Id());
+  const auto fading = [] {
+    const auto all = Monsters();
+    const auto found = std::ranges::find_if(
+        all, [](const auto& view) { return view->GetNode().template Get<MonsterFadeOutEffect>() != nullptr; });
+    return found == all.end() ? Ref<MonsterView>() : *found;
+  };
+  player.WaitUntil("one falls", [&] { return bool(fading()); }, 240);
+  const Ref<MonsterView> fallen = fading();
+  const Ref<MonsterFadeOutEffect> fade = fallen->GetNode().Get<MonsterFadeOutEffect>();
+  LookAt(fallen->GetPosition(), 10);
+  float last_alpha = 2;
+  for (int shot = 0; shot < 4 && fallen; ++shot) {
+    player.Screenshot(fmt::format("fallen_fading_{}", shot));
+    if (fade && fade->alphaCtrl) {
+      EXPECT_LE(fade->alphaCtrl->alpha, last_alpha);
+      last_alpha = fade->alphaCtrl->alpha;
+    }
+    StepSeconds(fade ? fade->hiddenTime / 4 : 0.5);
+  }
+  player.WaitUntil("the fallen is gone", [&] { return !fallen; }, 20);
+
+  const auto newcomer = [&] {
+    const auto all = Monsters();
+    const auto found = std::ranges::find_if(all, [&](const auto& view) { return !first_ones.contains(view->Id()); });
+    return found == all.end() ? Ref<MonsterView>() : *found;
+  };
+  player.WaitUntil("a group comes back", [&] { return bool(newcomer()); }, 900);
+  LookAt(newcomer()->GetPosition(), 14);
+  StepSeconds(2);
+  player.Screenshot("spawn_come_back");
 }
 
 TEST_F(CastleFights, TwoPushesOfOneTownspersonMakeOneWithItsMark) {

@@ -49,6 +49,7 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   player.Screenshot("city_level_up");
   CloseCeremony(player);
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");
+  player.WaitForText("New Land");  // what the level opens is celebrated after the ceremony
 }
 
 }  // namespace

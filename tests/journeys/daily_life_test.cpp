@@ -58,6 +58,23 @@ TEST_F(DailyLife, InTwoMinutesPeopleWalkAboutGoInAndOutGreetAndEat) {
   EXPECT_LT(server::CountOf(server.GetPlayer("ada"), kBread), 20);
 }
 
+// A meal leaves one well fed and a greeting cheerful, for as long as their rows say.
+TEST_F(DailyLife, MealsAndGreetingsLeaveTheirFeelings) {
+  constexpr int32_t kWellFed = 1, kCheerful = 3;
+  player.EnterCastle("ada");
+  const auto feeling = [](int32_t id) -> std::optional<proto::RiskerFeeling> {
+    for (const auto& risker : PlayerDataManager::S().AllRisker()) {
+      for (const proto::RiskerFeeling& each : risker->Info().risker_feelings()) {
+        if (each.feel_id() == id) return each;
+      }
+    }
+    return std::nullopt;
+  };
+  player.WaitUntil("a good meal and a greeting", [&] { return feeling(kWellFed) && feeling(kCheerful); }, 180);
+  EXPECT_EQ(feeling(kWellFed)->end_time() - feeling(kWellFed)->start_time(), 1800 * 1000);
+  EXPECT_EQ(feeling(kCheerful)->end_time() - feeling(kCheerful)->start_time(), 600 * 1000);
+}
+
 TEST_F(DailyLife, AWorkerGoesToWorkAndEverybodySleepsOnceThroughTheNight) {
   PlayerSeed ada = server.Seed("ada");
   const int64_t farm = ada.BuildingId(kFarm), hazel = ada.RiskerId(kHazel);

@@ -99,6 +99,32 @@ TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.WaitUntilGone("UICastle/BtnFuncRisker");
 }
 
+// One that no city level opens comes when the server says, celebrated at once; its icon flies to the button.
+TEST_F(MainScreen, APushedUnlockFliesToItsButtonAndFreesIt) {
+  constexpr int32_t kTribeFeature = 17;
+  player.EnterCastle("ada");
+  player.Tap("UICastle/BtnNav");
+  player.WaitFor("UICastle/BtnFuncRisker");
+  EXPECT_FALSE(player.IsShown("UICastle/BtnFuncTribe")) << "no neighbours yet";
+  player.Tap("UICastle/BtnNav");
+  player.WaitUntilGone("UICastle/BtnFuncRisker");
+  const Ref<Button> tribe = UUIManager::S().GetUIWindow<UICastle>()->FindChild<Button>("BtnFuncTribe");
+
+  server.Seed("ada").Feature(kTribeFeature);
+  player.WaitFor("UUIFuncUnlock/TextFuncName");
+  player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+  EXPECT_EQ(player.Text("UUIFuncUnlock/TextFuncName"), "Neighbours");
+  player.Screenshot("unlock_celebrated");
+  EXPECT_FALSE(player.IsShown("UICastle/BtnFuncTribe") && tribe->IsInteractable()) << "not before it has flown";
+  player.Tap("UUIFuncUnlock/CloseBtn");
+  StepSeconds(1.1);
+  EXPECT_TRUE(player.IsShown("UICastle/BtnFuncTribe")) << "the group opens for the flight";
+  EXPECT_FALSE(tribe->GetNode().Get<Graphic>()->IsEnabled()) << "the button waits for its icon";
+  player.Screenshot("unlock_landed");
+  player.WaitUntilGone("UUIFuncUnlock");
+  EXPECT_TRUE(tribe->IsInteractable());
+}
+
 TEST_F(MainScreen, TheDiaryGlowsWhenThereAreEnoughPagesForALine) {
   const auto glows = [] {
     const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();

@@ -11,10 +11,15 @@
 #include "game/data/records.h"
 #include "game/net/wire/schema.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace game {
 
 class CommissionInfoData;
 class LevelPointView;
+class LevelSimulater;
 
 using CommissionList = std::vector<Shared<CommissionInfoData>>;
 
@@ -88,6 +93,10 @@ class CommissionManager : public XSingleton<CommissionManager> {
   void PersistCommission();
 
   // The staging of running commissions in the scene.
+  // The battle that a level commission is fought in, while it is staged; none otherwise.
+  Shared<LevelSimulater> GetSimulater(const CommissionInfoData& commission) const;
+  // The picture of the level battle being staged.
+  Shared<Texture> LevelRender() const;
   void UpdateCommissionAITree();
   void DestroyAllSimulator();
   void CheckDispearMonster(const Shared<CommissionInfoData>& commission);

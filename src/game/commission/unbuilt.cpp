@@ -5,6 +5,7 @@
 #include "game/commission/explore_box_controller.h"
 #include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
+#include "game/commission/level_simulater.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
@@ -25,6 +26,12 @@ void UIExploreMode::OnExplorePointByPointID(int32_t, bool) { Unbuilt(); }
 void UIExploreMode::UpdatePinch(float) { Unbuilt(); }
 
 void CommissionManager::UpdateCommissionAITree() { Unbuilt(); }
+Shared<LevelSimulater> CommissionManager::GetSimulater(const CommissionInfoData&) const {
+  return Unbuilt<Shared<LevelSimulater>>();
+}
+Shared<Texture> CommissionManager::LevelRender() const { return Unbuilt<Shared<Texture>>(); }
+bool LevelSimulater::IsConcentrating() const { return Unbuilt<bool>(); }
+void LevelSimulater::DestroySim() { Unbuilt(); }
 void CommissionManager::DestroyAllSimulator() { Unbuilt(); }
 
 Ptr<const row::LevelSpawn> LevelPointView::Config() const { return Unbuilt<Ptr<const row::LevelSpawn>>(); }

@@ -135,6 +135,8 @@ class UUIManager : public XSingleton<UUIManager> {
   Ref<T> TryToCreateTip() {
     return CreateTip(ClassNameOf<T>()).template As<T>();
   }
+  // For callers that know the class by name only.
+  Ref<UUITip> TryToCreateTipByName(Name name) { return CreateTip(name); }
   template <class T = UUITip>
   Ref<T> TryToGetTip(int id) const {
     return FindTip(id).template As<T>();

@@ -26,7 +26,7 @@ void StartEvent(Context& context, const proto::C2S_RiskerStartEvent& request, pr
 }
 RULE(StartEvent);
 
-// A feeling lasts its row's time; the same one again starts it afresh.
+// A feeling lasts its row's time; the same one again starts it afresh. Only the feelings are told again.
 void AddFeeling(Context& context, const proto::C2S_AddFeeling& request, proto::S2C_AddFeeling&) {
   proto::RiskerInfo& risker = LivingRisker(context, request.risker_id());
   const auto& feeling = Required(context.tables.GetConfigByID<row::PeopleFeeling>(request.feel_id()));
@@ -39,7 +39,10 @@ void AddFeeling(Context& context, const proto::C2S_AddFeeling& request, proto::S
   added.set_feel_id(request.feel_id());
   added.set_start_time(context.now);
   added.set_end_time(feeling.Time > 0 ? context.now + feeling.Time * kSecond : 0);
-  PushRisker(context, risker);
+  proto::Task_RiskerFeelingMessage task;
+  task.set_id(risker.risker_id());
+  *task.mutable_risker_feeilings() = feelings;
+  context.Push(task);
 }
 RULE(AddFeeling);
 

@@ -36,10 +36,15 @@ TEST_F(Tips, LiveExactlyWhileTheyAreDrawnAndLeaveTheirNodesForTheNext) {
   EXPECT_EQ(next->rows.Root()->ChildCount(), 3);
 }
 
+// Nobody has made this one yet.
+struct UnmadeTip : UUITip {
+  void OnCreate() override {}
+};
+
 TEST_F(Tips, OfAClassWithoutTemplateDrawNothing) {
   for (int frame = 0; frame < 2; ++frame) {
-    EXPECT_EQ(UUITipDrawer::S().DrawCruiseTip(7, {0.5f, 0.5f, 10}), 7);
-    EXPECT_EQ(UUITipDrawer::S().DrawCommisionTag(-1, {0.5f, 0.5f, 10}, "Cave", 3, 1, true, true, false), -1);
+    EXPECT_EQ(UUITipDrawer::Draw<UnmadeTip>(7, {0.5f, 0.5f, 10}, [](UnmadeTip&) {}), 7);
+    EXPECT_EQ(UUITipDrawer::Draw<UnmadeTip>(-1, {0.5f, 0.5f, 10}, [](UnmadeTip&) {}), -1);
     Step();
   }
   EXPECT_EQ(Manager().TryToGetTipByName("_TIP_"), nullptr);

@@ -13,6 +13,7 @@ namespace game {
 class AvatarUI;
 class UIRunEffect;
 class CommissionInfoData;
+class LevelSimulater;
 class NPCView;
 class StoryData;
 
@@ -118,6 +119,10 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   // Walks, visits and the camera.
   void InitCruise();
   void ShowBeginCruise(bool show);
+  // From the roam tip: the lead walks to the ground point last found.
+  void PointCruise();
+  // A roam that began elsewhere, such as from a quest.
+  void BeginCurise();
   void SwitchCruise(bool on);
   static void RefreshCameraBtnStatus(bool show_notice);
   void UpdateGoHomeBtn();
@@ -125,9 +130,13 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
   bool OnDragRisker = false;
   bool CruiseTipShow = false;
+  // The last ground point where a roam may begin.
+  Vec3 resultPos{0};
 
  private:
   static constexpr float IntervalTime = 1;
+  // Seconds for each form of the concentrating text.
+  static constexpr float assemblySpeed = 1;
 
   // The diary's page item and how many of them a new line needs; -1 until read.
   int32_t vidoz_item_ = -1, vidoz_need_ = -1;
@@ -235,11 +244,13 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Coroutine SinkLevel();
   void LowerLevel(float sunk);
   void UpdateLevelData(float elapsed_seconds);
+  void ShowConcentrating(const LevelSimulater& sim, float elapsed_seconds);
 
   void PlayTalkRiskerFaceAnimation();
 
   void VisibleComponent();
   void CloseCruisePanel();
+  void ChangeCameraByCruise();
   void InitCameraButtons();
   void ResetCameraRotation();
   void SendCameraHome();

@@ -99,6 +99,38 @@ void UICastle::ShowBeginCruise(bool show) {
   CruiseTipShow = show;
 }
 
+void UICastle::PointCruise() {
+  UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
+  CruiseMgr::S().BeginCruise(
+      resultPos,
+      [screen = Ref(this)] {
+        if (screen) screen->BeginCurise();
+      },
+      -1);
+}
+
+void UICastle::BeginCurise() {
+  CruiseTipShow = false;
+  joystick_->SetActive(true);
+  CruiseMgr::S().CruiseJoystick = joystick_;
+  ActiveSelfObject(cruise_, false);
+  functions_->SetActive(false);
+  ActiveSelfObject(camera_buttons_, true);
+  ActiveSelfObject(nav_, false);
+  self_cruise_drag_->SetActive(false);
+  ActiveSelfObject(cancel_cruise_, true);
+  SwitchCruise(true);
+  ChangeCameraByCruise();
+}
+
+// A roam always runs in the free view.
+void UICastle::ChangeCameraByCruise() {
+  ActiveSelfObject(change_view_, false);
+  const auto camera = CastleCameraControllor::CurrentControllor();
+  if (camera && camera->CameraType() == CameraViewType::Camera2D) camera->ChangeCameraView();
+  RefreshCameraBtnStatus(false);
+}
+
 // The camera.
 
 void UICastle::InitCameraButtons() {

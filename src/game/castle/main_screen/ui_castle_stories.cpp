@@ -4,6 +4,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/level_simulater.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/story_rows.h"
 #include "game/core/app/windows/ui_notice_board.h"
@@ -175,23 +176,46 @@ void UICastle::LowerLevel(float sunk) {
   if (!is_down) return;
   RefTalkList(2);
   if (CruiseMgr::S().InCruise()) joystick_->SetActive(true);
+  if (!level_to_select_) return;
+  if (const Shared<LevelSimulater> sim = CommissionManager::S().GetSimulater(*level_to_select_)) sim->DestroySim();
 }
 
 void UICastle::UpdateLevelData(float elapsed_seconds) {
   if (!selectCommission || !selectCommission->IsLevelCommission()) return;
   const CommissionInfoData& commission = *selectCommission;
+  const Shared<LevelSimulater> sim = CommissionManager::S().GetSimulater(commission);
+  level_panel_->SetTexture(CommissionManager::S().LevelRender());
   ActiveSelfObject(level_reward_, commission.HasReward());
   if (!commission.IsCommissionDoing()) {
     ActiveSelfObject(quick_finish_, false);
     level_progress_->SetValue(commission.HasReward() ? 0 : 1);
     return;
   }
-  // The fight of a level has no simulation on this screen, so the time that it may take is shown.
+  if (sim && !commission.CanCountDown()) return ShowConcentrating(*sim, elapsed_seconds);
   concentrate_->GetNode().SetActive(false);
-  totalTime += elapsed_seconds;
+  if (sim && !commission.IsTimeOut()) {
+    const double remain = commission.GetRemainTime();
+    const double total = commission.GetTotalTime().TotalSeconds();
+    level_progress_->SetValue(total > 0 ? static_cast<float>(remain / total) : 0);
+    level_time_->SetText(ToSecondTimeString(static_cast<float>(remain)));
+    ActiveSelfObject(quick_finish_, remain > 0);
+    return;
+  }
+  // Without a battle on the screen, the time that it may take.
   level_time_->SetText(ToSecondTimeString(static_cast<float>(commission.TimeLimit())));
   level_progress_->SetValue(commission.IsTimeOut() ? 0 : 1);
   ActiveSelfObject(quick_finish_, !commission.IsTimeOut());
+}
+
+// While the fighters gather, the trailing marks of the text come one by one.
+void UICastle::ShowConcentrating(const LevelSimulater& sim, float elapsed_seconds) {
+  const bool is_concentrating = sim.IsConcentrating();
+  concentrate_->GetNode().SetActive(is_concentrating);
+  totalTime += elapsed_seconds;
+  if (!is_concentrating || totalTime <= assemblySpeed) return;
+  totalTime = 0;
+  concentrate_->SetText(strAssembly[indexAssembly]);
+  indexAssembly = (indexAssembly + 1) % static_cast<int>(strAssembly.size());
 }
 
 void UICastle::QuickFinishLevel() {

@@ -8,6 +8,7 @@
 #include "game/ui/effects/ui_effect_exp_gain.h"
 #include "game/ui/ext/colors.h"
 #include "game/ui/ext/texts.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
@@ -18,6 +19,8 @@ constexpr float kHpSlideRate = 5;
 constexpr Color kMonsterHpColor = Color::Hex(0xC94CFF);
 constexpr float kDamageRestSeconds = 0.7f, kDamageAcceleration = 50;
 constexpr Vec2 kDamageDirection{0.1f, 1};
+// How near the edge of the screen a bubble may come, and how near its tail may come to the bubble's corners.
+constexpr float kBubbleEdge = 8, kTailInset = 24;
 
 }  // namespace
 
@@ -40,6 +43,19 @@ void UUITipWords::SetWords(std::string_view key) {
                         .emoji_width = text_->FontSize(),
                         .keeps_words = UAppliaction::S().Language == "en"};
   text_->SetText(wrap.Apply(UAppliaction::S().Item(key)));
+}
+
+// A speaker near the edge of the screen keeps the whole bubble in view; the tail still points at the speaker. Both
+// stand centred over the speaker otherwise.
+void UUITipWords::OnUpdate() {
+  const Vec2 screen = UUIManager::S().Size();
+  const float half = bubble_->Size().x / 2, at = Rect()->AnchoredPosition().x;
+  float shift = 0;
+  if (at - half < kBubbleEdge) shift = kBubbleEdge - (at - half);
+  if (at + half > screen.x - kBubbleEdge) shift = screen.x - kBubbleEdge - (at + half);
+  const float tail_room = std::max(0.f, half - kTailInset);
+  bubble_->SetAnchoredPosition({shift, bubble_->AnchoredPosition().y});
+  tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
 }
 
 void UUITextTip::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }

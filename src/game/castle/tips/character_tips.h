@@ -11,7 +11,10 @@ class UUITipWords : public UUIAutoGenTip {
   void SetWords(std::string_view key);
 
  private:
+  void OnUpdate() override;
+
   Control<Text> text_{this, "Text"};
+  Control<UiRect> bubble_{this, "ImgBg"}, tail_{this, "_tail"};
   std::string last_key_;
 };
 

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class ExplorePointView;
+
 // The points of a map that are there to be explored.
 class UIExploreMode : public UUIAutoGenWindow {
  public:
@@ -25,9 +27,17 @@ class UIExploreMode : public UUIAutoGenWindow {
   // Those of the current scene.
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();
 
+  // How long a point's tag stays after the tap however far the camera is, and how far it may be after that.
+  static constexpr float HideDetailDelay = 1;
+  static constexpr float State_B_Distance = 40, HideDetailDistance = State_B_Distance + 1;
+
   void OnExplorePointByPointID(int32_t point_id, bool first_target);
+  // The map celebrates the success of the point in focus.
+  void RewardAnim();
   void UpdatePinch(float delta);
 
+  // The points of the map, in its order.
+  std::vector<Ref<ExplorePointView>> pointViewList;
   // The point to go to when it opens.
   int32_t firstTarget = 0;
   static void UpdateAllNPCState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/core/singleton.h"
 #include "game/net/wire/schema.h"
@@ -41,6 +42,12 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   void SetInCruise(bool in_cruise);
   // Takes the player home from a visit.
   void EndVisit();
+  // The lead walks to that point, and then the player steers; `on_begun` runs once the walk has begun. The trigger
+  // parameter is -1 for a roam that no quest asked for.
+  void BeginCruise(Vec3 target, std::function<void()> on_begun, int32_t trigger_parameter);
+
+  // The stick that steers the walker while a roam runs.
+  Ref<Node> CruiseJoystick;
 
   // The camera looks at its target, and not at its own point.
   bool CameraCruise = false;

@@ -1,6 +1,7 @@
 #include "game/ui/windows/uui_func_unlock.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/scene/template.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rows.h"
@@ -26,6 +27,14 @@ void Show(AnyNode node) { node->SetActive(true); }
 
 void Trigger(AnyNode node, std::string_view name) {
   if (const Ref<Animator> animator = node->Get<Animator>()) animator->SetTrigger(name);
+}
+
+// Icons drawn from emoji are small of their own; the celebration shows them as large as its frame.
+void FitIntoFrame(Image& icon, Vec2 frame) {
+  const Vec2 size = icon.Rect().Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const float grow = std::min(frame.x / size.x, frame.y / size.y);
+  if (grow > 1) icon.Rect().SetSize(size * grow);
 }
 
 void FadeText(Ref<Text> text, float from, float to, float seconds) {
@@ -81,6 +90,7 @@ void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open> feature) {
   } else if (feature->ShowTye == kIconShow) {
     sys_icon_->SetSprite(ResourcesManager::S().LoadIcon(param(0)));
     sys_icon_->SetNativeSize();
+    FitIntoFrame(*sys_icon_, sys_ui_root_->Size());
   }
 }
 
@@ -145,14 +155,19 @@ void UUIFuncUnlock::FindTargetButton() {
   const Ref<Node> button = game::FindChild<Node>(target_window_->Root(), open_config_->FlyToPath);
   if (!button) return;
   if (const Ref<UICastle> castle = target_window_.As<UICastle>()) {
+    // The groups' own layouts stand between them and their buttons.
     const auto is_under = [&](std::string_view name) {
-      const Ref<Node> parent = button->Parent();
-      return (parent && parent->Name() == name) || (parent && parent->Parent() && parent->Parent()->Name() == name);
+      for (Ref<Node> above = button->Parent(); above && above != target_window_->Root(); above = above->Parent()) {
+        if (above->Name() == name) return true;
+      }
+      return false;
     };
     if (is_under("ObjFunc")) castle->ShowObjFunc();
     if (is_under("RightDownLayout")) castle->HideObjFunc();
   }
   button->SetActive(true);
+  // Its row makes room for it now, so that the icon flies to where it will stand.
+  RebuildLayoutNow(*target_window_->Root());
   graphics_.clear();
   for (const Ref<Graphic>& graphic : button->GetAllInTree<Graphic>()) {
     graphic->SetEnabled(false);
