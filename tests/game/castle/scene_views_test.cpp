@@ -197,6 +197,21 @@ TEST(SpeechBubble, KeepsEmojiTagsWholeAndReadsBadOnesAsPlainText) {
   }
 }
 
+TEST(SpeechBubble, NeverBeginsALineWithAClosingMarkOrABlank) {
+  SpeechWrap wrap{.measure = [](std::string_view) { return 1.f; }, .line_width = 4, .emoji_width = 2};
+  struct Case {
+    std::string_view text, wrapped;
+  };
+  for (const Case& each : {Case{"小心地板。", "小心地板。"}, Case{"小心地板，我刚扫过。", "小心地板，\n我刚扫过。"},
+                           Case{"abcd!?", "abcd!?"}, Case{"abcdefgh", "abcd\nefgh"}}) {
+    EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
+  }
+  wrap.keeps_words = true;
+  for (const Case& each : {Case{"just swept it.", "just\nswept\nit."}, Case{"a b c d e", "a b c\nd e"}}) {
+    EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
+  }
+}
+
 TEST(MonsterFadeOut, GoesFromWholeToGoneAndNeverDividesByZero) {
   struct Case {
     float cur_time, hidden_time, alpha;

@@ -1,5 +1,6 @@
 #include "game/castle/tips/speech_wrap.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace game {
@@ -18,6 +19,13 @@ size_t LengthOfEmojiTag(std::string_view text) {
   return is_index || digits.empty() || digits == "-" ? close + 1 : 0;
 }
 
+// Marks that close a phrase stay at the end of its line, even a little past it, rather than begin a line alone.
+bool IsClosingMark(std::string_view letter) {
+  static constexpr std::string_view kMarks[] = {"。", "，", "、", "！", "？", "；", "：", "）", "」", "』",
+                                                "…",  "~",  ".",  ",",  "!",  "?",  ";",  ":",  ")"};
+  return std::ranges::find(kMarks, letter) != std::end(kMarks);
+}
+
 size_t LengthOfFirstLetter(std::string_view text) {
   size_t length = 1;
   while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
@@ -34,12 +42,14 @@ std::string SpeechWrap::Apply(std::string_view text) const {
     const std::string_view piece = text.substr(0, tag ? tag : LengthOfFirstLetter(text));
     const float width = tag ? emoji_width : measure(piece);
     used += width;
-    if (used > line_width && (tag || !keeps_words || piece == " ")) {
+    text.remove_prefix(piece.size());
+    if (used > line_width && (tag || !keeps_words || piece == " ") && (tag || !IsClosingMark(piece))) {
       wrapped += '\n';
       used = tag ? width : 0;
+      // A blank that breaks a line of words is the break.
+      if (piece == " ") continue;
     }
     wrapped += piece;
-    text.remove_prefix(piece.size());
   }
   return wrapped;
 }
