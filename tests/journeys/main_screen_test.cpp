@@ -6,6 +6,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
+#include "game/castle/tips/screen_tips.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/ui/effects/run_effects.h"
@@ -123,6 +124,42 @@ TEST_F(MainScreen, APushedUnlockFliesToItsButtonAndFreesIt) {
   player.Screenshot("unlock_landed");
   player.WaitUntilGone("UUIFuncUnlock");
   EXPECT_TRUE(tribe->IsInteractable());
+}
+
+// The ground under the middle of the screen offers a roam; roaming changes the screen until it ends.
+TEST_F(MainScreen, TheGroundInTheMiddleOffersARoam) {
+  constexpr int32_t kRoamFeature = 16;
+  std::vector<std::string> unbuilt;
+  const engine::LogListener listener{[&](engine::LogLevel, std::string_view line) { unbuilt.emplace_back(line); },
+                                     engine::LogListener::Muted::kHear};
+  server.Seed("ada").Feature(kRoamFeature);
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  const auto roam_tip = [&] { return UUIManager::S().TryToGetTip<UICruiseTip>(screen->cruiseTipId); };
+  EXPECT_FALSE(roam_tip());
+  screen->ShowBeginCruise(true);  // as the camera does when a pinch ends close to the ground
+  player.WaitUntil("the roam tip", [&] { return bool(roam_tip()); });
+  player.Screenshot("main_screen_roam_tip");
+  player.Tap(*roam_tip()->Root()->FindBelow("BtnBeginCruise"));
+  EXPECT_THAT(unbuilt, testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
+
+  // As the roam manager does once the lead has set off.
+  screen->BeginCurise();
+  Step();
+  EXPECT_FALSE(screen->CruiseTipShow);
+  EXPECT_TRUE(player.IsShown("UICastle/Joystick"));
+  EXPECT_FALSE(player.IsShown("UICastle/BtnNav"));
+  EXPECT_FALSE(player.IsShown("UICastle/BtnChangeView")) << "a roam is seen in the free view";
+  player.Tap("UICastle/BtnCancelCruise");
+  EXPECT_THAT(unbuilt, testing::Contains(testing::HasSubstr("CruiseMgr::EndCruise")));
+  player.WaitUntilGone("UICastle/BtnCancelCruise");
+  EXPECT_FALSE(player.IsShown("UICastle/Joystick"));
+  EXPECT_TRUE(player.IsShown("UICastle/BtnNav"));
+  EXPECT_TRUE(player.IsShown("UICastle/BtnChangeView"));
+
+  Vec3 ground;
+  EXPECT_FALSE(screen->CheckHitPos({4, 4}, /*show_notice=*/true, ground)) << "the sky";
+  player.WaitForText("Drop the adventurer on open ground.");
 }
 
 TEST_F(MainScreen, TheDiaryGlowsWhenThereAreEnoughPagesForALine) {

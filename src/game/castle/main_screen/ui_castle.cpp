@@ -117,6 +117,9 @@ void UICastle::OnHide() {
   if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->RemoveListener(*this);
   OnDragRisker = false;
   CruiseTipShow = false;
+  if (const Ref<Node> marker = CruiseTip()) marker->SetActive(false);
+  CruiseMgr& roam = CruiseMgr::S();
+  if (roam.InCruise() && (roam.defaultCruiseID == -1 || roam.IsCurTriggerFinished())) QuitCruise(true);
 }
 
 void UICastle::OnUpdate() {
@@ -124,6 +127,7 @@ void UICastle::OnUpdate() {
   if (awaits_entrance_ && !(loading && loading->IsVisable())) PlayShowAni();
   const float elapsed = Time::Delta();
   UpdateLevelData(elapsed);
+  UpdateCruiseBtn();
   countTime += elapsed;
   if (countTime >= IntervalTime) {
     PlayTalkRiskerFaceAnimation();

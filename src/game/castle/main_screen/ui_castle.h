@@ -123,6 +123,12 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void PointCruise();
   // A roam that began elsewhere, such as from a quest.
   void BeginCurise();
+  void QuitCruise(bool change_camera);
+  // Finds the roam tip's place again at the middle of the screen.
+  void MoveCruiseTip();
+  // Where a roam may begin under that point of the screen: walkable open ground, or a building that one may walk
+  // through. Refused with a notice if asked.
+  bool CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground);
   void SwitchCruise(bool on);
   static void RefreshCameraBtnStatus(bool show_notice);
   void UpdateGoHomeBtn();
@@ -130,8 +136,9 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
   bool OnDragRisker = false;
   bool CruiseTipShow = false;
-  // The last ground point where a roam may begin.
-  Vec3 resultPos{0};
+  // The last ground point where a roam may begin, and where the roam tip stands.
+  Vec3 resultPos{0}, cruisePos{0};
+  int cruiseTipId = 0;
 
  private:
   static constexpr float IntervalTime = 1;
@@ -251,6 +258,12 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void VisibleComponent();
   void CloseCruisePanel();
   void ChangeCameraByCruise();
+  void UpdateCruiseBtn();
+  void AskToEndCruise();
+  void EndOwnCruise();
+  Coroutine HideBtnCancelCruise();
+  // The marker under the roam tip, made when it is first wanted.
+  Ref<Node> CruiseTip();
   void InitCameraButtons();
   void ResetCameraRotation();
   void SendCameraHome();
@@ -329,6 +342,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Control<Node> cruise_panel_{this, "Cruise"}, cruise_task_{this, "CruiseTaskObj"};
   Control<Text> visited_level_{this, "PlayerLv"}, visited_city_{this, "TextCastleHouse"};
 
+  Ref<Node> _CruiseTip;
   Control<UiRect> camera_buttons_{this, "ResetCameraRoot"};
   Control<Button> change_view_{this, "BtnChangeView"}, reset_camera_{this, "ResetCameraBtn"};
   Control<Button> go_home_{this, "CameraGoHomeBtn"};

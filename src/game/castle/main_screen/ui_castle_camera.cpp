@@ -1,15 +1,23 @@
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/building_rows.h"
 #include "game/core/log/debuger.h"
+#include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_message_box.h"
 
 namespace game {
 namespace {
@@ -22,6 +30,12 @@ constexpr CameraPose kCastlePose{33, 27, 43}, kRoamPose{7, 25, -4};
 constexpr float kReturnDamping = 15, kResetSeconds = 0.5f, kGoHomeSeconds = 1;
 constexpr float kSlowTurning = 1, kNormalTurning = 99;
 constexpr float kFarFromHome = 60, kCentreRayLength = 10000;
+constexpr float kGroundRayLength = 1000, kNearestWalkable = 3;
+
+Vec2 ScreenMiddle() {
+  const Int2 screen = Screen::Size();
+  return {screen.x * 0.5f, screen.y * 0.5f};
+}
 
 }  // namespace
 
@@ -44,6 +58,13 @@ void UICastle::InitCruise() {
       ActiveSelfObject(cruise_, false);
       cruise_drag_->SetActive(true);
     });
+    cancel_cruise_->clicked.DisconnectAll();
+    OnClick(cancel_cruise_, SoundID::EQuit, [this] {
+      joystick_->SetActive(false);
+      ActiveSelfObject(cruise_, true);
+      CruiseMgr::S().EndCruise(true);
+      StartCoroutine(*this, HideBtnCancelCruise());
+    });
     VisibleComponent();
     return;
   }
@@ -55,6 +76,31 @@ void UICastle::InitCruise() {
     self_cruise_drag_->SetActive(true);
     RunAfterFrames(*this, 1, [this] { ActiveSelfObject(self_cruise_, false); });
   });
+  cancel_cruise_->clicked.DisconnectAll();
+  OnClick(cancel_cruise_, [this] { AskToEndCruise(); });
+}
+
+// A roam that a quest asked for, and that has not done what it should, is ended only if the player says so.
+void UICastle::AskToEndCruise() {
+  const CruiseMgr& roam = CruiseMgr::S();
+  if (roam.defaultCruiseID == -1 || roam.IsCurTriggerFinished()) return EndOwnCruise();
+  UAppliaction& app = UAppliaction::S();
+  UUIMessageBox::ShowConfirmBox(
+      app.Item("UI_EndCruise_TaskContent"), app.Item("UI_Cruise_Confirm"),
+      [screen = Ref(this)] {
+        if (screen) screen->EndOwnCruise();
+      },
+      app.Item("UI_Cruise_Cancel"));
+}
+
+void UICastle::EndOwnCruise() {
+  AudioMgr::S().PlaySound(SoundID::EQuit);
+  joystick_->SetActive(false);
+  ActiveSelfObject(self_cruise_, true);
+  ResetUICastle();
+  SwitchCruise(false);
+  CruiseMgr::S().EndCruise(true);
+  StartCoroutine(*this, HideBtnCancelCruise());
 }
 
 void UICastle::CloseCruisePanel() {
@@ -97,6 +143,74 @@ void UICastle::ShowBeginCruise(bool show) {
   if (!gate || gate->IsEditorBuilding() || CruiseMgr::S().InCruise()) return;
   if (!SystemOpenManager::S().IsSystemOpenByName("Cruise")) return;
   CruiseTipShow = show;
+  if (show) CruiseTipShow = CheckHitPos(ScreenMiddle(), false, cruisePos);
+}
+
+void UICastle::MoveCruiseTip() {
+  if (!CruiseMgr::S().InCruise()) CheckHitPos(ScreenMiddle(), false, cruisePos);
+}
+
+bool UICastle::CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground) {
+  const Ref<Camera> eye = CastleCameraControllor::MainCamera();
+  const std::optional<RayHit> hit =
+      eye ? Physics::Raycast(eye->ScreenRay(screen_point), kGroundRayLength, LayerMask::Of({"Default"})) : std::nullopt;
+  bool found = false;
+  if (hit && hit->node && hit->node->Tag() == "Ground") {
+    if (const std::optional<Vec3> walkable = Navigation::NearestPoint(hit->point, kNearestWalkable)) {
+      ground = resultPos = *walkable;
+      found = CastleGridManager::S().IsUnlockByPos(*walkable, false);
+    }
+  } else if (hit && hit->node && hit->node->Tag() == "Untagged") {
+    const Ref<BuildingViewClick> click = hit->node->Get<BuildingViewClick>();
+    const auto config = click && click->View ? click->View->Config() : nullptr;
+    if (config && !config->NeedObstacle) {
+      ground = resultPos = hit->point;
+      found = true;
+    }
+  }
+  if (!found && show_notice) UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("visit_dragtips_OutMain"));
+  return found;
+}
+
+Ref<Node> UICastle::CruiseTip() {
+  if (_CruiseTip) return _CruiseTip;
+  const auto marker = ResourcesManager::S().Load<Template>("Effects/SceneEffect_Cruise");
+  if (!marker) return nullptr;
+  _CruiseTip = marker->Instantiate();
+  _CruiseTip->SetActive(false);
+  return _CruiseTip;
+}
+
+// While it is wanted, the roam tip stands over the ground that the camera looks at.
+void UICastle::UpdateCruiseBtn() {
+  const Ref<Node> marker = CruiseTip();
+  const Ref<Camera> eye = CastleCameraControllor::MainCamera();
+  if (CruiseMgr::S().InCruise() || !CruiseTipShow || !eye) {
+    if (marker) marker->SetActive(false);
+    return;
+  }
+  if (marker) {
+    marker->SetPosition(cruisePos);
+    marker->SetActive(true);
+  }
+  cruiseTipId = UUITipDrawer::S().DrawCruiseTip(cruiseTipId, eye->WorldToViewport(cruisePos));
+}
+
+void UICastle::QuitCruise(bool change_camera) {
+  joystick_->SetActive(false);
+  CruiseMgr::S().EndCruise(change_camera);
+  ActiveSelfObject(change_view_, true);
+  ActiveSelfObject(cancel_cruise_, false);
+  if (CruiseMgr::S().InVisiting()) return ActiveSelfObject(cruise_, true);
+  ActiveSelfObject(self_cruise_, true);
+  ResetUICastle();
+  SwitchCruise(false);
+}
+
+Coroutine UICastle::HideBtnCancelCruise() {
+  ActiveSelfObject(change_view_, true);
+  co_await NextFrame();
+  ActiveSelfObject(cancel_cruise_, false);
 }
 
 void UICastle::PointCruise() {

@@ -83,6 +83,10 @@ class CommissionTag : public UUITip {
 class UICruiseTip : public UUITip {
  private:
   void OnCreate() override;
+  // Over the bubbles of the people nearby, which would hide the button.
+  void OnUpdate() override { SetCanvasOrder(kAbovePeopleOrder); }
+
+  static constexpr int kAbovePeopleOrder = 56;
 
   Control<Button> begin_{this, "BtnBeginCruise"};
 };

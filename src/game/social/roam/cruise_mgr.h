@@ -46,8 +46,13 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   // parameter is -1 for a roam that no quest asked for.
   void BeginCruise(Vec3 target, std::function<void()> on_begun, int32_t trigger_parameter);
 
+  // Ends the roam; with `change_camera` the camera leaves the walker.
+  void EndCruise(bool change_camera);
+
   // The stick that steers the walker while a roam runs.
   Ref<Node> CruiseJoystick;
+  // The roam trigger of the quest that asked for the roam; -1 for one that no quest asked for.
+  int32_t defaultCruiseID = -1;
 
   // The camera looks at its target, and not at its own point.
   bool CameraCruise = false;
