@@ -162,6 +162,39 @@ TEST_F(MainScreen, TheGroundInTheMiddleOffersARoam) {
   player.WaitForText("Drop the adventurer on open ground.");
 }
 
+// The lead's portrait, dragged out of the roam panel and let go over open ground, starts a roam there; let go where
+// nobody may walk, it goes back with a word why.
+TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
+  constexpr int32_t kRoamFeature = 16;
+  std::vector<std::string> unbuilt;
+  const engine::LogListener listener{[&](engine::LogLevel, std::string_view line) { unbuilt.emplace_back(line); },
+                                     engine::LogListener::Muted::kHear};
+  server.Seed("ada").Feature(kRoamFeature);
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.Tap("UICastle/SelfBtnCruise");
+  player.WaitFor("UICastle/SelfCruiseRisker");
+  player.WaitUntilGone("UICastle/SelfBtnCruise");
+  player.Screenshot("main_screen_roam_panel");
+
+  Node& panel = player.Find("UICastle/SelfCruiseDragBG");
+  const size_t pieces = panel.ChildCount();
+  Vec3 ground;
+  const Vec2 nowhere(Screen::Size().x / 2.f, Screen::Size().y - 4.f);
+  ASSERT_FALSE(screen->CheckHitPos(nowhere, false, ground)) << "far beyond the walls";
+  player.DragTo("UICastle/SelfCruiseRisker", nowhere);
+  player.WaitForText("Drop the adventurer on open ground.");
+  EXPECT_FALSE(screen->OnDragRisker);
+  EXPECT_THAT(unbuilt, testing::Not(testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise"))));
+
+  player.DragTo("UICastle/SelfCruiseRisker", Vec2(Screen::Size()) / 2.f);
+  EXPECT_THAT(unbuilt, testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
+  Step();
+  EXPECT_EQ(panel.ChildCount(), pieces) << "no copy is left behind";
+  player.Tap("UICastle/CloseCruise");
+  player.WaitFor("UICastle/SelfBtnCruise");
+}
+
 TEST_F(MainScreen, TheDiaryGlowsWhenThereAreEnoughPagesForALine) {
   const auto glows = [] {
     const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();

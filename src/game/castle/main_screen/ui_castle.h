@@ -5,6 +5,7 @@
 
 #include "game/castle/gates/castle_gate_event.h"
 #include "game/castle/main_screen/risker_talk_value.h"
+#include "game/ui/input/gesture_states.h"
 #include "game/ui/widgets/elt_castle_notice.h"
 #include "game/ui/window.h"
 
@@ -15,6 +16,7 @@ class UIRunEffect;
 class CommissionInfoData;
 class LevelSimulater;
 class NPCView;
+class RiskerInfoData;
 class StoryData;
 
 // Something that the main screen updates in every frame.
@@ -261,6 +263,14 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void UpdateCruiseBtn();
   void AskToEndCruise();
   void EndOwnCruise();
+  void BindPortraitDrag();
+  void SpawnUICruise(const Shared<RiskerInfoData>& risker);
+  void ShowCruisePortrait();
+  void DragCruise(DragState state, Vec2 pointer);
+  void StartPortraitDrag();
+  void MovePortraitCopy(Vec2 pointer);
+  void DropPortrait(Vec2 pointer);
+  void CruiseBegunByDrag();
   Coroutine HideBtnCancelCruise();
   // The marker under the roam tip, made when it is first wanted.
   Ref<Node> CruiseTip();
@@ -340,9 +350,15 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Control<Node> joystick_{this, "Joystick"}, cruise_drag_{this, "CruiseDragBG"},
       self_cruise_drag_{this, "SelfCruiseDragBG"};
   Control<Node> cruise_panel_{this, "Cruise"}, cruise_task_{this, "CruiseTaskObj"};
+  Control<Image> cruise_risker_{this, "CruiseRisker"}, self_cruise_risker_{this, "SelfCruiseRisker"};
   Control<Text> visited_level_{this, "PlayerLv"}, visited_city_{this, "TextCastleHouse"};
 
   Ref<Node> _CruiseTip;
+  // The portrait of the layout shown, the panel that it is dragged over, its copy under the finger, and its figure.
+  Ref<Image> tempCruiseRisker;
+  Ref<UiRect> cruiseRiskerParent;
+  Ref<Node> cruiseRiskerClone;
+  Ref<AvatarUI> cruiseAvatar;
   Control<UiRect> camera_buttons_{this, "ResetCameraRoot"};
   Control<Button> change_view_{this, "BtnChangeView"}, reset_camera_{this, "ResetCameraBtn"};
   Control<Button> go_home_{this, "CameraGoHomeBtn"};

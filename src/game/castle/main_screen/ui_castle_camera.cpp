@@ -1,8 +1,12 @@
+#include "engine/animation/animator.h"
+#include "engine/canvas/ui.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/avatar/avatar_ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -15,6 +19,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/ui/input/gestures.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "game/ui/windows/uui_message_box.h"
@@ -31,6 +36,8 @@ constexpr float kReturnDamping = 15, kResetSeconds = 0.5f, kGoHomeSeconds = 1;
 constexpr float kSlowTurning = 1, kNormalTurning = 99;
 constexpr float kFarFromHome = 60, kCentreRayLength = 10000;
 constexpr float kGroundRayLength = 1000, kNearestWalkable = 3;
+constexpr Vec3 kPortraitPosition{0, -78, -100}, kPortraitTurn{0, 180, 0};
+constexpr float kPortraitScale = 115, kDraggedDepth = -2000;
 
 Vec2 ScreenMiddle() {
   const Int2 screen = Screen::Size();
@@ -53,10 +60,18 @@ void UICastle::InitCruise() {
                                                                     : UAppliaction::S().Item("UI_DefaultCityName"));
     go_home_visit_->clicked.DisconnectAll();
     OnClick(go_home_visit_, [] { CruiseMgr::S().EndVisit(); });
+    tempCruiseRisker = cruise_risker_;
+    cruiseRiskerParent = cruise_panel_->Get<UiRect>();
+    OnMouseSingleClick(*this, cruise_drag_, [this] {
+      if (OnDragRisker) return;
+      ActiveSelfObject(cruise_, true);
+      cruise_drag_->SetActive(false);
+    });
     cruise_->clicked.DisconnectAll();
     OnClick(cruise_, [this] {
       ActiveSelfObject(cruise_, false);
       cruise_drag_->SetActive(true);
+      ShowCruisePortrait();
     });
     cancel_cruise_->clicked.DisconnectAll();
     OnClick(cancel_cruise_, SoundID::EQuit, [this] {
@@ -65,19 +80,141 @@ void UICastle::InitCruise() {
       CruiseMgr::S().EndCruise(true);
       StartCoroutine(*this, HideBtnCancelCruise());
     });
+    SpawnUICruise(CruiseMgr::S().GetLeaderInfo());
     VisibleComponent();
-    return;
+    if (CruiseMgr::S().InCruise()) {
+      CruiseMgr::S().CruiseJoystick = joystick_;
+      cruise_drag_->SetActive(false);
+      ActiveSelfObject(cancel_cruise_, true);
+      ActiveSelfObject(cruise_, false);
+    }
+    return BindPortraitDrag();
   }
   story_->SetActive(true);
   cruise_panel_->SetActive(false);
+  tempCruiseRisker = self_cruise_risker_;
+  cruiseRiskerParent = self_cruise_drag_->Get<UiRect>();
   self_cruise_->clicked.DisconnectAll();
   OnClick(self_cruise_, SoundID::EEnterCruise, [this] {
     ActiveSelfObject(close_cruise_, true);
     self_cruise_drag_->SetActive(true);
     RunAfterFrames(*this, 1, [this] { ActiveSelfObject(self_cruise_, false); });
+    ShowCruisePortrait();
   });
   cancel_cruise_->clicked.DisconnectAll();
   OnClick(cancel_cruise_, [this] { AskToEndCruise(); });
+  SpawnUICruise(PlayerDataManager::S().GetLeadInfo());
+  if (CruiseMgr::S().InCruise()) {
+    functions_->SetActive(false);
+    ActiveSelfObject(camera_buttons_, true);
+    self_cruise_drag_->SetActive(false);
+    ActiveSelfObject(close_cruise_, false);
+    ActiveSelfObject(cancel_cruise_, true);
+    ActiveSelfObject(nav_, false);
+    ActiveSelfObject(explore_, false);
+    SwitchCruise(true);
+  }
+  BindPortraitDrag();
+}
+
+// The portrait.
+
+void UICastle::BindPortraitDrag() {
+  if (!tempCruiseRisker) return;
+  OnMouseDrag(*this, tempCruiseRisker,
+              [this](DragState state, PointerEvent& event) { DragCruise(state, event.position); });
+}
+
+void UICastle::SpawnUICruise(const Shared<RiskerInfoData>& risker) {
+  if (!tempCruiseRisker || !risker) return;
+  Node& frame = tempCruiseRisker->GetNode();
+  if (frame.ChildCount() > 0) frame.ChildList().front()->Destroy();
+  if (cruiseAvatar) cruiseAvatar->GetNode().Destroy();
+  cruiseAvatar = AvatarManager::S().GAvatarUI(risker, Ref<Node>(&frame), kPortraitPosition, FromEuler(kPortraitTurn),
+                                              Vec3(kPortraitScale), "UI");
+}
+
+void UICastle::ShowCruisePortrait() {
+  if (!cruiseAvatar) return;
+  cruiseAvatar->GetNode().SetActive(true);
+  cruiseAvatar->SetTrigger("Ani_JiZhangChuXian");
+}
+
+// A copy of the portrait follows the finger; let go over open ground, the lead walks there.
+void UICastle::DragCruise(DragState state, Vec2 pointer) {
+  switch (state) {
+    case DragState::Start:
+      return StartPortraitDrag();
+    case DragState::DragMoving:
+      return MovePortraitCopy(pointer);
+    case DragState::End:
+      return DropPortrait(pointer);
+  }
+}
+
+void UICastle::StartPortraitDrag() {
+  OnDragRisker = true;
+  AudioMgr::S().PlaySound(SoundID::S_Cruise_Tuoren);
+  if (!cruiseRiskerClone && tempCruiseRisker && cruiseRiskerParent) {
+    Node& portrait = tempCruiseRisker->GetNode();
+    cruiseRiskerClone = portrait.Clone(cruiseRiskerParent->GetNode());
+    cruiseRiskerClone->SetPosition(portrait.Position());
+    cruiseRiskerClone->SetLocalScale(Vec3(1));
+    cruiseRiskerClone->SetLocalRotation(Quat(1, 0, 0, 0));
+    if (const Ref<OnDragEvent> drag = cruiseRiskerClone->Get<OnDragEvent>()) drag->SetEnabled(false);
+    if (const Ref<Image> image = cruiseRiskerClone->Get<Image>()) image->SetTakesHits(false);
+    for (const Ref<Animator>& animator : cruiseRiskerClone->GetAllInTree<Animator>())
+      animator->SetTrigger("Ani_OnDrag");
+    const Vec3 local = cruiseRiskerClone->LocalPosition();
+    cruiseRiskerClone->SetLocalPosition({local.x, local.y, kDraggedDepth});
+  }
+  if (cruiseAvatar) cruiseAvatar->GetNode().SetActive(false);
+}
+
+void UICastle::MovePortraitCopy(Vec2 pointer) {
+  const Ref<Camera> eye = UUIManager::S().UICamera();
+  if (!cruiseRiskerClone || !eye) return;
+  const Vec2 screen = Vec2(Screen::Size());
+  const Vec3 seen = eye->WorldToViewport(cruiseRiskerClone->Position());
+  cruiseRiskerClone->SetPosition(
+      eye->ViewportToWorld({Clamp01(pointer.x / screen.x), Clamp01(pointer.y / screen.y), seen.z}));
+}
+
+void UICastle::DropPortrait(Vec2 pointer) {
+  OnDragRisker = false;
+  Vec3 target;
+  if (CheckHitPos(pointer, true, target)) {
+    UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
+    CruiseMgr::S().BeginCruise(
+        target,
+        [screen = Ref(this)] {
+          if (screen) screen->CruiseBegunByDrag();
+        },
+        -1);
+  } else if (cruiseAvatar) {
+    cruiseAvatar->GetNode().SetActive(true);
+  }
+  if (cruiseRiskerClone) cruiseRiskerClone->Destroy();
+  cruiseRiskerClone = nullptr;
+}
+
+void UICastle::CruiseBegunByDrag() {
+  joystick_->SetActive(true);
+  CruiseMgr::S().CruiseJoystick = joystick_;
+  CruiseTipShow = false;
+  if (CruiseMgr::S().InVisiting()) {
+    cruise_drag_->SetActive(false);
+    ActiveSelfObject(cancel_cruise_, true);
+  } else {
+    functions_->SetActive(false);
+    ActiveSelfObject(camera_buttons_, true);
+    self_cruise_drag_->SetActive(false);
+    ActiveSelfObject(close_cruise_, false);
+    ActiveSelfObject(cancel_cruise_, true);
+    ActiveSelfObject(nav_, false);
+    SwitchCruise(true);
+  }
+  ChangeCameraByCruise();
 }
 
 // A roam that a quest asked for, and that has not done what it should, is ended only if the player says so.
@@ -107,6 +244,8 @@ void UICastle::CloseCruisePanel() {
   self_cruise_drag_->SetActive(false);
   ActiveSelfObject(self_cruise_, true);
   ActiveSelfObject(close_cruise_, false);
+  if (cruiseRiskerClone) cruiseRiskerClone->Destroy();
+  cruiseRiskerClone = nullptr;
 }
 
 void UICastle::VisibleComponent() {
