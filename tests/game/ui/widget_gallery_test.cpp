@@ -324,6 +324,26 @@ TEST_F(MeshParticles, TheProxyCancelsWhatIsAboveForLocalScalingAndCustomSpacesSc
   EXPECT_NEAR(Drawn().positions[2].x - Drawn().positions[0].x, 20, 1e-3f);
 }
 
+// A billboard graphic draws the front of each particle's box, turned or not, as wide and high as its own axes.
+TEST_F(MeshParticles, ABillboardGraphicDrawsUnturnedBoxFronts) {
+  const Ref<Node> flat = Node::Create("Flat");
+  flat->Add<UiRect>();
+  flat->SetParent(holder, Keep::kLocal);
+  const Ref<UIBillboardParticle> billboards = flat->Add<UIBillboardParticle>();
+  billboards->SetParticleSystem(emitter);
+  emitter->angle = Vec2(45);
+  emitter->Clear();
+  emitter->Emit(1);
+  billboards->MarkMeshStale();
+  const MeshData& mesh = billboards->BuiltMesh();
+  ASSERT_EQ(mesh.positions.size(), 4u);
+  EXPECT_NEAR(mesh.positions[2].x - mesh.positions[0].x, 20, 1e-3f);
+  EXPECT_NEAR(mesh.positions[2].y - mesh.positions[0].y, 10, 1e-3f);
+  EXPECT_EQ(mesh.positions[1].x, mesh.positions[0].x) << "not turned";
+  EXPECT_EQ(mesh.positions[1].z, 0);
+  EXPECT_NEAR(mesh.positions[0].z, -15, 1e-3f) << "the box's near side";
+}
+
 TEST_F(WidgetGallery, MeshParticlesTumbleInsideTheScrollingList) {
   StepSeconds(1);
   for (const std::string_view row : {"Leaves", "Gems"}) {
@@ -331,6 +351,9 @@ TEST_F(WidgetGallery, MeshParticlesTumbleInsideTheScrollingList) {
     ASSERT_TRUE(graphic) << row;
     EXPECT_GT(graphic->BuiltMesh().indices.size(), 0u) << row;
   }
+  Node& proxy = ui.Find("Leaves_proxy");
+  EXPECT_EQ(proxy.SiblingIndex(), 2) << "where the emitter stood in its row";
+  EXPECT_EQ(proxy.Get<UiRect>()->Size(), Vec2(160, 48)) << "and as large";
   ui.ScrollTo("Row6");
   StepSeconds(0.5);
   Screenshot("widget_gallery_mesh_particles");

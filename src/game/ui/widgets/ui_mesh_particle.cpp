@@ -19,13 +19,22 @@ Mat4 Shaping(Quat turn, Vec3 scale) { return ComposeMatrix(Vec3(0), turn, scale)
 REGISTER_COMPONENT(UIMeshParticle_Internal);
 REGISTER_COMPONENT(UIMeshParticle);
 
+// The proxy takes the emitter's place among its siblings, and its rectangle, so that a layout above keeps the room
+// where it was.
 void UIMeshParticle::OnCreated() {
   Node& particles = GetNode();
   _pSystem = particles.Get<ParticleEmitter>();
   const Ref<Node> parent = particles.Parent();
   _goProxy = Node::Create(particles.Name() + "_proxy");
-  _goProxy->Add<UiRect>();
+  const Ref<UiRect> room = _goProxy->Add<UiRect>();
+  if (const Ref<UiRect> own = particles.Get<UiRect>()) {
+    room->SetAnchors(own->AnchorMin(), own->AnchorMax());
+    room->SetPivot(own->Pivot());
+    room->SetSizeDelta(own->SizeDelta());
+    room->SetGrow(own->Grow());
+  }
   _goProxy->SetParent(parent, Keep::kWorld);
+  _goProxy->SetSiblingIndex(particles.SiblingIndex());
   _goProxy->SetLocalTransform(particles.LocalPosition(), Quat(), Vec3(1));
   particles.SetLocalPosition(Vec3(0));
   particles.SetParent(_goProxy, Keep::kLocal);
