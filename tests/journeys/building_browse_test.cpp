@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -135,6 +137,25 @@ TEST_F(BuildingBrowse, TheHammerDroppedOnTheUnbuiltHouseBuildsItWithDiamondsAndO
   ASSERT_NE(built, saved.buildings().end());
   EXPECT_EQ(built->status(), proto::UP) << "being built";
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house)->GetBuildingStatus(), proto::UP);
+}
+
+TEST_F(BuildingBrowse, AHouseThatTakesNoTimeToBuildStandsAtOnceWithItsCompletionShow) {
+  AddUnbuiltHouses();
+  std::string costs = ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
+  const std::string third_house = R"("BuildingID": 3, "BuildingLevel": 1, "BuildingNum": 3, "BuildingTime": 15)";
+  const size_t at = costs.find(third_house);
+  ASSERT_NE(at, std::string::npos);
+  costs.replace(at + third_house.size() - 2, 2, "0");
+  SetTable<row::BuildingCost>(costs);
+  const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
+  player.EnterCastle("ada");
+  OpenPanel(house);
+  const size_t effects = FindComponents<ParticleEmitter>().size();
+  DragHammerTo(OnScreen(house));
+  EXPECT_GT(FindComponents<ParticleEmitter>().size(), effects) << "the building shows that it is complete";
+  player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house)->Level(), 1);
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house)->GetBuildingStatus(), proto::DEFAULT);
 }
 
 TEST_F(BuildingBrowse, AnUnmetConditionIsToldWhenTheHammerIsDroppedAndNothingIsSent) {

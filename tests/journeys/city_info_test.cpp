@@ -94,6 +94,13 @@ TEST_F(CityInfo, ContentPeopleNeedNoAttentionAndANewJudgementChoosesAPhraseOfIts
   const int phrase = Preferences::GetInt("lastEvaluateStrKey");
   EXPECT_TRUE(phrase >= 0 && phrase < 4) << phrase;
   player.Screenshot("city_info");
+
+  player.Tap("UICityInfo/Close");
+  player.WaitUntilGone("UICityInfo");
+  Preferences::SetInt("lastEvaluateStrKey", -1);
+  OpenReport();
+  EXPECT_GE(Preferences::GetInt("lastEvaluateStrKey"), 0) << "a lost phrase is chosen again";
+  EXPECT_TRUE(player.Text("UICityInfo/TextSatis").starts_with("The people say: "));
 }
 
 }  // namespace
