@@ -1,6 +1,8 @@
 #include "server/realm.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/xml.h"
 #include "game/config/tables/config_loader.h"
 #include "game/net/wire/proto_tool.h"
 #include "server/replies.h"
@@ -11,6 +13,8 @@ namespace {
 
 using game::Message;
 using game::MessageClass;
+
+constexpr std::string_view kGroundFile = "Grids/Castle.grid";
 
 proto::ErrorCode Success() {
   proto::ErrorCode code;
@@ -27,12 +31,21 @@ std::unique_ptr<ProtoMessage> DecodeOrRefuse(const Message& frame) {
   }
 }
 
+// The city's ground, which decides where buildings may stand. Content without it is broken.
+game::CastleGridAsset ReadGround(const engine::FilePath& content) {
+  const engine::FilePath path = content / kGroundFile;
+  const std::optional<std::string> text = engine::ReadFile(path);
+  if (!text) throw engine::ContentError(fmt::format("{}: the city's ground cannot be read", path.string()));
+  return game::CastleGridAsset::FromXml(engine::XmlFile(path.string(), *text));
+}
+
 }  // namespace
 
 Realm::Realm(const ServerOptions& options)
     : clock_(options.clock),
       table_loader_(options.tables ? options.tables : std::make_shared<game::FolderConfigLoader>(options.content)),
       tables_(*table_loader_),
+      ground_(ReadGround(options.content)),
       players_(options.home.empty() ? options.home : options.home / "players"),
       random_(options.seed) {}
 

@@ -55,13 +55,15 @@ class Realm {
   Session* SessionOf(int64_t player_id) const;
   void Deliver(int64_t player_id, game::Message push);
   World GetWorld() {
-    return {tables_, players_, random_, clock_->WallMilliseconds(),
-            [this](int64_t id) { return SessionOf(id) != nullptr; }};
+    return {
+        tables_, players_, random_, clock_->WallMilliseconds(), [this](int64_t id) { return SessionOf(id) != nullptr; },
+        ground_};
   }
 
   std::shared_ptr<const engine::Clock> clock_;
   std::shared_ptr<game::IConfigLoader> table_loader_;
   game::TableStore tables_;
+  game::CastleGridAsset ground_;
   PlayerStore players_;
   engine::Random random_;
   std::vector<std::shared_ptr<Session>> sessions_;

@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "game/config/tables/table_store.h"
+#include "game/core/math/castle_grid_asset.h"
 #include "game/net/wire/frame.h"
 #include "game/net/wire/services.h"
 #include "server/player_store.h"
@@ -29,6 +30,8 @@ struct World {
   // Milliseconds since 1970-01-01 UTC.
   const int64_t now;
   std::function<bool(int64_t player_id)> is_online;
+  // The cells of the city's one zone, as the client's ground has them.
+  const game::CastleGridAsset& ground;
 };
 
 // What a rule works on. If the rule ends well the player is saved and the pushes go out; if not, neither happened.

@@ -2,10 +2,12 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/windows/ui_building_function.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "journeys/building_by_hand.h"
 #include "server/rules/goods.h"
-#include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
 namespace test {
@@ -20,9 +22,8 @@ constexpr int32_t kMeadow = 2;
 constexpr int64_t kMeadowGold = 300, kMeadowWood = 4;
 constexpr double kMeadowSeconds = 30;
 
-class NewLand : public Journey {
+class NewLand : public BuildingByHand {
  protected:
-  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
   static Ref<CastleRegionView> Block(int32_t config_id) {
     return CastlePerceptionView::S().FindOneI<CastleRegionView>([&](const CastleRegionView& view) {
       return view.GetReginInfo() && view.GetReginInfo()->config_id() == config_id;
@@ -87,6 +88,35 @@ TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
   player.Restart();
   EXPECT_EQ(StatusOf(kMeadow), proto::BS_UNLOCKED);
   EXPECT_EQ(Count(kGold), gold - kMeadowGold);
+}
+
+// Once the meadow is open, a house dragged out of the build menu on to it is built there.
+TEST_F(NewLand, AHouseIsBuiltOnAnOpenedBlock) {
+  constexpr CellPoint kOnTheMeadow{35, 45};
+  server.Seed("ada").Level(2).With([](server::Context& context) {
+    proto::BlockInfo& meadow = *context.player.add_blocks();
+    meadow.set_id(context.NewId());
+    meadow.set_config_id(kMeadow);
+    meadow.set_block_status(proto::BS_UNLOCKED);
+  });
+  player.EnterCastle("ada");
+  const int64_t gold = Count(kGold);
+  Gate().CameraControllor()->SetLookAt(CellMiddle(kOnTheMeadow));
+  StepSeconds(2);
+  OpenBuildMenu();
+  DragOutOfTheMenu("House", kOnTheMeadow);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+  EXPECT_TRUE(UUIManager::S().GetUIWindow<UIBuildingFunction>()->Entries().back().enable) << "the cells are free";
+  player.Tap("UIBuildingFunction/ContentItem_0002");
+  player.WaitUntil("the house is placed", [] { return Gate().DragType() == CastleDragType::None; });
+  player.Screenshot("new_land_built_on");
+  const server::Player ada = server.GetPlayer("ada");
+  const auto on_the_meadow = std::ranges::find_if(ada.buildings(), [](const proto::BuildingInfo& building) {
+    return building.config_id() == kHouse && building.position().pos().x() == kOnTheMeadow.X - 1;
+  });
+  ASSERT_NE(on_the_meadow, ada.buildings().end());
+  EXPECT_EQ(on_the_meadow->position().pos().y(), kOnTheMeadow.Y - 1);
+  EXPECT_EQ(Count(kGold), gold - 150);
 }
 
 TEST_F(NewLand, WoodThatIsShortIsOfferedForDiamonds) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/navigation/navigation.h"
+#include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -12,9 +13,11 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/effects/run_effects.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/building_by_hand.h"
 #include "server/rules/goods.h"
-#include "support/game/journey.h"
+#include "server/rules/packing.h"
 #include "support/server/starter_ids.h"
 
 namespace test {
@@ -23,51 +26,16 @@ namespace {
 using namespace game;
 
 // The new city's first house covers the cells (9..11, 44..46); the cells (9..11, 48..50) are free.
-constexpr int32_t kZone = 1;
 constexpr CellPoint kOnTheHouse{10, 45}, kFreeGround{10, 49};
 constexpr const char* kRotate = "UIBuildingFunction/ContentItem_0000";
 constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 
-class Placing : public Journey {
+class Placing : public BuildingByHand {
  protected:
-  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
-
-  static Vec2 OnScreen(Vec3 world) {
-    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(world);
-    EXPECT_GT(seen.z, 0) << "in front of the camera";
-    return {seen.x, seen.y};
-  }
-  static Vec2 CellOnScreen(CellPoint cell) {
-    Vec3 world;
-    EXPECT_TRUE(CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, world));
-    return OnScreen(world + Vec3(0.75f, 0, 0.75f));
-  }
   static int64_t Owned(int32_t item) { return PlayerDataManager::S().GetItemNumByType(item); }
   static Ref<CastleBuildingView> Placed() { return Gate().CurrentBuilding(); }
 
-  void OpenBuildMenu() {
-    player.Tap("UICastle/BtnNav");
-    player.Tap("UICastle/BtnFuncBuit");
-    player.WaitFor("UIBuilding/Entry_0000");
-    StepSeconds(0.5f);
-  }
-  // Presses the house's entry, draws it up out of the menu and on to that cell, and lets go.
-  void DragHouseOutTo(CellPoint cell) {
-    Node* house = nullptr;
-    for (const std::string& name : {"UIBuilding/Entry_0000", "UIBuilding/Entry_0001", "UIBuilding/Entry_0002"}) {
-      Node& entry = player.Find(name);
-      if (entry.Find("TextName")->Get<Text>()->GetText() == "House") house = &entry;
-    }
-    ASSERT_NE(house, nullptr) << "the house is on the first tab";
-    const Vec2 from = player.Reach(*house);
-    PressAt(from);
-    Step();
-    GlideTo(from + Vec2(0, 60), 6);
-    GlideTo(from + Vec2(0, 260), 10);
-    GlideTo(CellOnScreen(cell), 12);
-    Release();
-    StepSeconds(0.5f);
-  }
+  void DragHouseOutTo(CellPoint cell) { DragOutOfTheMenu("House", cell); }
   // Draws a lifted or new building from where it stands on to that cell.
   void DragPlacedTo(CellPoint cell) {
     PressAt(OnScreen(Placed()->WorldCenter()));
@@ -171,6 +139,123 @@ TEST_F(Placing, ADoubleTapAndALostConnectionBuildAndChargeOnce) {
   EXPECT_EQ(PlayerDataManager::S().Buildings().size(), buildings + 1);
 }
 
+// A press held on the bakery as soon as the castle is there lifts it; it is drawn over the grid with the mouse.
+TEST_F(Placing, ABakeryHeldAtOnceIsLiftedPutBackByARefusalAndMovedOnceDespiteADoubleTapAndALostConnection) {
+  player.EnterCastle("ada");
+  const int64_t id = PlayerDataManager::S().GetBuildingsByConfigId(kBakery).at(0)->ID();
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().FindBuilding(id);
+  ASSERT_TRUE(bakery);
+  const proto::Position stood = bakery->ToPosition();
+  const auto lift = [&] {
+    PressAt(OnScreen(bakery->WorldCenter()));
+    StepSeconds(1);
+    Release();
+    Step(2);
+    ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag) << "held long enough, it is lifted";
+    player.WaitFor(kConfirm);
+  };
+  lift();
+  player.Screenshot("placing_bakery_lifted");
+  DragPlacedTo(kFreeGround);
+  EXPECT_EQ(bakery->Rect().Min(), CellPoint(9, 48));
+  server.RefuseNext<proto::C2S_MoveBuilding>(proto::NoSuchBuilding);
+  Confirm();
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("S2C_MoveBuilding")));
+  StepSeconds(1);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_EQ(bakery->ToPosition().pos().x(), stood.pos().x()) << "a refusal puts it back";
+  EXPECT_EQ(bakery->ToPosition().pos().y(), stood.pos().y());
+
+  lift();
+  DragPlacedTo(kFreeGround);
+  server.Hold<proto::C2S_MoveBuilding>();
+  const Vec2 confirm = player.Reach(kConfirm);
+  TapAt(confirm);
+  Step(2);
+  TapAt(confirm);
+  Step(2);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("the bakery is put down", [] { return Gate().DragType() == CastleDragType::None; });
+  StepSeconds(1);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  const auto stored = [&] {
+    const server::Player ada = server.GetPlayer("ada");
+    for (const proto::BuildingInfo& building : ada.buildings()) {
+      if (building.id() == id) return building.position();
+    }
+    return proto::Position();
+  };
+  EXPECT_EQ(stored().pos().x(), 9);
+  EXPECT_EQ(stored().pos().y(), 48);
+  EXPECT_EQ(bakery->Rect().Min(), CellPoint(9, 48)) << "the client agrees";
+
+  player.Restart();
+  const Ref<CastleBuildingView> again = CastlePerceptionView::S().FindBuilding(id);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Rect().Min(), CellPoint(9, 48));
+}
+
+// Lanterns are built from city level 2 on, also out of the stock.
+TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespiteADoubleTapAndALostConnection) {
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  const auto lanterns = [] { return PlayerDataManager::S().GetBuildingsByConfigId(kLantern).size(); };
+  const size_t before = lanterns();
+  const Ref<CastleBuildingView> lantern = CastlePerceptionView::S().GetBuildingByIdAndIndex(kLantern, 0);
+  ASSERT_TRUE(lantern);
+  Gate().CameraControllor()->SetLookAt(lantern->WorldCenter());
+  StepSeconds(2);
+  PressAt(OnScreen(lantern->WorldCenter()));
+  StepSeconds(1);
+  Release();
+  player.Tap("UIBuildingFunction/ContentItem_0001");
+  player.WaitUntil("the lantern is packed up", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 1; });
+  EXPECT_EQ(lanterns(), before - 1);
+  const int64_t gold = Owned(kGold);
+
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  ChooseInMenu(kPackedUp);
+  player.Screenshot("placing_packed_up");
+  EXPECT_EQ(player.Text("UIBuilding/Entry_0000/FreeBuildNum"), "1 packed up");
+  DragOutOfTheMenu("Lantern", kFreeGround);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+
+  server.Hold<proto::C2S_ConstructBuilding>();
+  const Vec2 confirm = player.Reach(kConfirm);
+  TapAt(confirm);
+  Step(2);
+  TapAt(confirm);
+  Step(2);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("the lantern stands", [] { return Gate().DragType() == CastleDragType::None; });
+  StepSeconds(1);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  player.Screenshot("placing_packed_up_placed");
+
+  const auto on_the_server = [&] {
+    const server::Player ada = server.GetPlayer("ada");
+    return static_cast<size_t>(std::ranges::count(ada.buildings(), kLantern, &proto::BuildingInfo::config_id));
+  };
+  EXPECT_EQ(on_the_server(), before);
+  EXPECT_EQ(server::FreeCountOf(server.GetPlayer("ada"), kLantern), 0);
+  EXPECT_EQ(CountOf(server.GetPlayer("ada"), kGold), gold) << "it costs nothing";
+  EXPECT_EQ(Owned(kGold), gold);
+  EXPECT_EQ(BuildingMgr::S().GetFreeBuildCount(kLantern), 0) << "the client agrees";
+  EXPECT_EQ(lanterns(), before);
+
+  player.Restart();
+  EXPECT_EQ(lanterns(), before);
+  const auto on_free_ground = [](const CastleBuildingView& view) {
+    return view.Config() && view.Config()->ID == kLantern && view.Rect().Min() == kFreeGround;
+  };
+  EXPECT_TRUE(CastlePerceptionView::S().FindOne<CastleBuildingView>(on_free_ground)) << "it stands where it was put";
+  EXPECT_EQ(BuildingMgr::S().GetFreeBuildCount(kLantern), 0);
+  EXPECT_EQ(Owned(kGold), gold);
+}
+
 TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {
   server.Seed("ada").With([](server::Context& context) {
     for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
@@ -191,6 +276,44 @@ TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {
   player.WaitUntil("the rent is paid", [&] { return Owned(kGold) == gold + 15; });
   player.Restart();
   EXPECT_EQ(Owned(kGold), gold + 15);
+}
+
+// The gold shows once the house has rented for a minute of its five; a tap then collects what it has made so far, and
+// the coins fly up to the top bar.
+TEST_F(Placing, RentThatShowsBeforeTheHouseIsFullIsCollectedForTheTimeRented) {
+  constexpr int64_t kRented = 120'000, kCycle = 300'000;
+  server.Seed("ada").With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() == kHouse) building.set_gold_full_time(context.now + kCycle - kRented);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
+  ASSERT_TRUE(house);
+  StepSeconds(1.5f);
+  const Ref<CastleBuildingRewardItem> icon = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(icon && icon->GetNode().IsActive()) << "the gold shows before the house is full";
+
+  const int64_t gold = Owned(kGold);
+  const Vec2 at = OnScreen(icon->GetNode().Position());
+  server.Hold<proto::C2S_BuildingReceiveGold>();
+  TapAt(at);
+  Step(2);
+  Node& bar = player.Find("UIPlayerInfo");
+  EXPECT_THAT(bar.GetAllInTree<EltCollectGoldEff>(Search::kActive), testing::Not(testing::IsEmpty()))
+      << "the coins fly to the bar";
+  player.Screenshot("placing_rent_flying");
+  TapAt(at);
+  Step(2);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("the rent is paid", [&] { return Owned(kGold) > gold; });
+  StepSeconds(1);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect"))) << "the early tap is not refused";
+  EXPECT_EQ(Owned(kGold), gold + 15 * 2 / 5) << "two minutes of five, once";
+  EXPECT_EQ(CountOf(server.GetPlayer("ada"), kGold), gold + 6) << "the server agrees";
+  player.Restart();
+  EXPECT_EQ(Owned(kGold), gold + 6);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/tables/building_rows.h"
 #include "game/data/player_data_manager.h"
+#include "journeys/building_by_hand.h"
 #include "server/rules/goods.h"
-#include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
 namespace test {
@@ -18,23 +18,11 @@ namespace {
 
 using namespace game;
 
-constexpr int32_t kZone = 1;
-
 // Roads on the free ground west of the village, x 9-17 by y 34-38.
-class Roads : public Journey {
+class Roads : public BuildingByHand {
  protected:
-  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
   static RoadMixData& Editor() { return *BuildingMgr::S().Editor(0); }
-
-  static Vec3 CellMiddle(CellPoint cell) {
-    Vec3 corner;
-    EXPECT_TRUE(CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, corner));
-    return corner + Vec3(0.75f, 0, 0.75f);
-  }
-  static Vec2 OnScreen(CellPoint cell) {
-    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(CellMiddle(cell));
-    return {seen.x, seen.y};
-  }
+  static Vec2 OnScreen(CellPoint cell) { return CellOnScreen(cell); }
 
   void Enter() {
     server.Seed("ada").Gold(1000);
@@ -43,16 +31,17 @@ class Roads : public Journey {
     StepSeconds(2);
   }
 
-  // As the ring's confirm does for a road piece that was placed there.
+  // As a player begins a road: the dirt road is dragged out of the menu's roads on to the cell, and the ring's confirm
+  // starts the drawing from it.
   void BeginAt(CellPoint cell) {
-    proto::Position position;
-    position.mutable_pos()->set_x(cell.X);
-    position.mutable_pos()->set_y(cell.Y);
-    position.mutable_pos()->set_zone_id(kZone);
-    const Ref<CastleBuildingView> piece = CastlePerceptionView::S().SetBuildByXY(kDirtRoad, 1, position, -1);
-    Gate().SetCurrentElementView(piece);
-    Gate().BeginDrawing(0, *piece);
-    Step();
+    OpenBuildMenu();
+    ChooseInMenu(kDecorations);
+    DragOutOfTheMenu("Dirt Road", cell);
+    ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+    player.Tap("UIBuildingFunction/ContentItem_0002");
+    ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructRoadDrag);
+    ASSERT_EQ(Editor().Line().size(), 1);
+    StepSeconds(1.5f);
   }
 
   // One drag through the cells, a few frames to each.
@@ -138,6 +127,31 @@ TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
   player.WaitUntil("the run taken up", [&] { return ServerRoads() == 0; });
   StepSeconds(0.5f);
   EXPECT_FALSE(PieceAt({12, 36}));
+}
+
+TEST_F(Roads, ADoubleTapAndALostConnectionLayARunOnceAndChargeOnce) {
+  Enter();
+  BeginAt({10, 36});
+  DrawThrough({{10, 36}, {13, 36}});
+  server.Hold<proto::C2S_ConstructRoad>();
+  const Vec2 confirm = player.Reach("UIBuildingFunction/ContentItem_0001");
+  TapAt(confirm);
+  Step(2);
+  TapAt(confirm);
+  Step(2);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("the road", [] { return Gate().DragType() == CastleDragType::None; });
+  StepSeconds(1);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  EXPECT_EQ(ServerRoads(), 4);
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000 - 4 * 5);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000 - 4 * 5) << "the client agrees";
+
+  player.Restart();
+  StepSeconds(1);
+  EXPECT_TRUE(PieceAt({13, 36}));
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000 - 4 * 5);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "server/rules/buildings.h"
 #include "server/rules/goods.h"
 #include "support/engine/log_watch.h"
+#include "support/server/starter_ids.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -66,6 +68,30 @@ TEST_F(BlockRules, ABlockIsPaidForClearedInItsTimeAndThenOpen) {
   EXPECT_GT(Experience(), experience) << "the city gains experience";
   EXPECT_EQ(Complete(clearing.id()), proto::EC39) << "completed once";
   EXPECT_EQ(Unlock(kFarBank), proto::EC43) << "open beyond it, but the city is too small";
+}
+
+TEST_F(BlockRules, NothingIsBuiltOrLaidOnABlockBeforeItIsOpen) {
+  const auto build = [&] {
+    proto::C2S_ConstructBuilding request;
+    request.set_config_id(kHouse);
+    *request.mutable_position() = PositionAt(33, 40);
+    return ada.Ask(request).code().msg();
+  };
+  const auto lay = [&] {
+    proto::C2S_ConstructRoad request;
+    request.set_config(kDirtRoad);
+    *request.add_road_potions() = PositionAt(31, 45);
+    *request.add_road_potions() = PositionAt(32, 45);
+    return ada.Ask(request).code().msg();
+  };
+  EXPECT_EQ(build(), proto::ExistsBuildingAtThePosition);
+  EXPECT_EQ(lay(), proto::ExistsBuildingAtThePosition) << "a road may not run into it";
+  ASSERT_EQ(Unlock(kMeadow), proto::OK);
+  EXPECT_EQ(build(), proto::ExistsBuildingAtThePosition) << "while it is cleared";
+  server.AdvanceClock(kMeadowSeconds);
+  ASSERT_EQ(Complete(Block(kMeadow).id()), proto::OK);
+  EXPECT_EQ(build(), proto::OK);
+  EXPECT_EQ(lay(), proto::OK);
 }
 
 TEST_F(BlockRules, WhatCannotBeClearedIsRefusedAndCostsNothing) {

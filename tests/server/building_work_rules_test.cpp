@@ -173,5 +173,27 @@ TEST_F(BuildingWork, DecorationsArePackedUpIntoAStockThatOutlastsTheSession) {
   EXPECT_EQ(FreeCountOf(server.GetPlayer("ada"), kLindenTree), trees - 1);
 }
 
+// Lanterns are built from city level 2 on.
+TEST_F(BuildingWork, APackedUpDecorationIsPlacedAgainForNothingAndTheNextOneIsPaidFor) {
+  seed.Level(2).Gold(500);
+  proto::C2S_PackUpBuild pack;
+  pack.set_build_id(seed.BuildingAt(kLantern, 9, 34).BuildingId(kLantern));
+  ASSERT_EQ(ada.Ask(pack).build_ids_size(), 1);
+  proto::C2S_ConstructBuilding place;
+  place.set_config_id(kLantern);
+  *place.mutable_position() = At(10, 36);
+
+  const proto::S2C_ConstructBuilding again = ada.Ask(place);
+  ASSERT_EQ(again.code().msg(), proto::OK);
+  EXPECT_EQ(again.building().status(), proto::DEFAULT) << "it stands at once";
+  EXPECT_EQ(Count(kGold), 500);
+  EXPECT_EQ(FreeCountOf(server.GetPlayer("ada"), kLantern), 0);
+  EXPECT_EQ(ada.Pushes<proto::Task_UpdateFreeGoods>().back().builds(0).nums(), 0) << "the client is told";
+
+  *place.mutable_position() = At(12, 36);
+  ASSERT_EQ(ada.Ask(place).code().msg(), proto::OK);
+  EXPECT_EQ(Count(kGold), 500 - 80);
+}
+
 }  // namespace
 }  // namespace test

@@ -87,6 +87,8 @@ TEST_F(Construction, EachRefusalHasItsCodeAndChangesNothing) {
   const Case cases[] = {
       {"on the town hall", House(17, 20), proto::ExistsBuildingAtThePosition},
       {"off the grid", House(-1, 20), proto::ExistsBuildingAtThePosition},
+      {"on ground that cannot be built on", House(3, 20), proto::ExistsBuildingAtThePosition},
+      {"on a block that is not open", House(33, 20), proto::ExistsBuildingAtThePosition},
       {"a kind that does not exist", unknown, proto::NoSuchBuilding},
       {"beside the town hall", House(13, 20, proto::R90), proto::OK},
       {"a fourth house at city level 1", House(8, 26), proto::EC06},

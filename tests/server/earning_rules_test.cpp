@@ -108,6 +108,21 @@ TEST_F(EarningRules, AHouseFillsItsRentOverTimeAndStartsAgainWhenCollected) {
   EXPECT_EQ(Collect(house), proto::EC47);
 }
 
+// The client shows the rent once the house has rented for its show time of 60 s out of a cycle of 300 s.
+TEST_F(EarningRules, RentIsCollectedOnceItShowsAndPaysForTheTimeRented) {
+  const int64_t house = server.GetPlayer("ada").buildings(1).id();
+  server.AdvanceClock(301);
+  ASSERT_EQ(Collect(house), proto::OK);
+  const int64_t gold = Count(kGold);
+  server.AdvanceClock(60);
+  EXPECT_EQ(Collect(house), proto::EC47) << "not shown yet";
+  server.AdvanceClock(15);
+  EXPECT_EQ(Collect(house), proto::OK);
+  EXPECT_EQ(Count(kGold), gold + 15 * 75 / 300);
+  EXPECT_GT(Building(house).gold_full_time(), server.Now() + 299'000) << "a new cycle";
+  EXPECT_EQ(Collect(house), proto::EC47);
+}
+
 TEST_F(EarningRules, ItemsAreSoldByTheStackAndTheOverflowComesBackWhereThereIsRoom) {
   seed.Item(kClay, 400);
   const auto stack_of = [&](int32_t type, proto::BarnType barn) {

@@ -8,6 +8,26 @@ namespace server {
 namespace {
 
 constexpr int32_t kCityZone = 1;
+constexpr proto::ErrorMessage kNoRoom = proto::ExistsBuildingAtThePosition;
+
+bool HasOpened(const Player& player, int32_t block) {
+  return std::ranges::any_of(player.blocks(), [&](const proto::BlockInfo& each) {
+    return each.config_id() == block && each.block_status() == proto::BS_UNLOCKED;
+  });
+}
+
+// Free ground of the grid, in no block or in an opened one.
+bool IsOpenLand(const World& world, const Player& player, const game::CellRect& cells, int32_t zone) {
+  if (zone != kCityZone) return false;
+  const auto& points = world.ground.Points;
+  const auto is_open = [&](game::CellPoint cell) {
+    const auto point =
+        std::ranges::find_if(points, [&](const game::GridPoint& each) { return each.x == cell.X && each.y == cell.Y; });
+    if (point == points.end() || !point->empty) return false;
+    return point->regionID == game::CastleGridAsset::ID_REGION_EMPTY || HasOpened(player, point->regionID);
+  };
+  return cells.Width() > 0 && cells.Height() > 0 && std::ranges::all_of(cells.Cells(), is_open);
+}
 
 void OpenProductionLines(Context& context, const proto::BuildingInfo& building) {
   const auto product = FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product);
@@ -69,6 +89,25 @@ proto::BuildingInfo& AddBuilding(Context& context, int32_t kind, int32_t level, 
   building.set_gold_full_time(house ? context.now + house->ProduceGoldTime * kSecond : kNever);
   OpenProductionLines(context, building);
   return building;
+}
+
+game::CellRect CellsOf(const row::BuildingData& kind, const proto::Position& position) {
+  const bool is_sideways = position.rotation() == proto::R90 || position.rotation() == proto::R270;
+  const game::CellPoint size =
+      is_sideways ? game::CellPoint(kind.SizeY, kind.SizeX) : game::CellPoint(kind.SizeX, kind.SizeY);
+  return {{position.pos().x(), position.pos().y()}, size};
+}
+
+void RequireRoom(const Context& context, const row::BuildingData& kind, const proto::Position& position,
+                 int64_t moving_id) {
+  const game::CellRect cells = CellsOf(kind, position);
+  Require(IsOpenLand(context, context.player, cells, position.pos().zone_id()), kNoRoom);
+  for (const proto::BuildingInfo& other : context.player.buildings()) {
+    if (other.id() == moving_id || other.status() == proto::PACKAGE) continue;
+    if (other.position().pos().zone_id() != position.pos().zone_id()) continue;
+    const auto other_kind = context.tables.GetConfigByID<row::BuildingData>(other.config_id());
+    if (other_kind && cells.IntersectWith(CellsOf(*other_kind, other.position()))) Refuse(kNoRoom);
+  }
 }
 
 void PushBuilding(Context& context, const proto::BuildingInfo& building) {

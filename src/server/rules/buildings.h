@@ -1,6 +1,7 @@
 // The city's buildings. The warehouse's size and the city's prosperity follow them without being told.
 #pragma once
 
+#include "game/core/math/rects.h"
 #include "server/rule.h"
 
 namespace server {
@@ -18,6 +19,13 @@ Ptr<const row::BuildingLevel> FindBuildingLevel(const World& world, int32_t kind
 // A finished building, with its empty production lines and its rent running. Nothing is checked, paid or pushed.
 proto::BuildingInfo& AddBuilding(Context& context, int32_t kind, int32_t level, const proto::Position& position);
 void PushBuilding(Context& context, const proto::BuildingInfo& building);
+
+// The cells that a building of that kind covers there; a quarter turn swaps its sides.
+game::CellRect CellsOf(const row::BuildingData& kind, const proto::Position& position);
+// Refuses unless every cell is free ground of the city, outside any block or in one that the player has opened, and no
+// other building but the one that moves stands on any of them. Packed-up buildings stand nowhere.
+void RequireRoom(const Context& context, const row::BuildingData& kind, const proto::Position& position,
+                 int64_t moving_id = 0);
 
 // The id of the row that configures a function of the building at its level, or 0.
 int32_t FunctionParam(const World& world, const proto::BuildingInfo& building, proto::BuildingFuncType function);

@@ -3,10 +3,10 @@
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
 #include "game/config/tables/prices.h"
-#include "game/core/math/rects.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"
+#include "server/rules/packing.h"
 #include "server/rules/quests.h"
 
 namespace server {
@@ -15,32 +15,9 @@ namespace {
 constexpr int32_t kAnyRace = -1;
 // A count of the building-number table that sets no limit.
 constexpr int32_t kNoLimit = -1;
-constexpr proto::ErrorMessage kNoRoom = proto::ExistsBuildingAtThePosition;
 constexpr proto::ErrorMessage kAtLimit = proto::EC06;
 constexpr proto::ErrorMessage kCannotMove = proto::EC07;
 constexpr proto::ErrorMessage kNoWorkUnderWay = proto::EC08;
-
-using game::CellPoint;
-using game::CellRect;
-
-CellRect CellsOf(const row::BuildingData& kind, const proto::Position& position) {
-  const bool is_sideways = position.rotation() == proto::R90 || position.rotation() == proto::R270;
-  const CellPoint size = is_sideways ? CellPoint(kind.SizeY, kind.SizeX) : CellPoint(kind.SizeX, kind.SizeY);
-  return {{position.pos().x(), position.pos().y()}, size};
-}
-
-// Free of every other building that stands in the zone; packed-up ones stand nowhere.
-void RequireRoom(const Context& context, const row::BuildingData& kind, const proto::Position& position,
-                 int64_t moving_id = 0) {
-  const CellRect cells = CellsOf(kind, position);
-  Require(cells.X() >= 0 && cells.Y() >= 0 && position.pos().zone_id() > 0, kNoRoom);
-  for (const proto::BuildingInfo& other : context.player.buildings()) {
-    if (other.id() == moving_id || other.status() == proto::PACKAGE) continue;
-    if (other.position().pos().zone_id() != position.pos().zone_id()) continue;
-    const auto other_kind = context.tables.GetConfigByID<row::BuildingData>(other.config_id());
-    if (other_kind && cells.IntersectWith(CellsOf(*other_kind, other.position()))) Refuse(kNoRoom);
-  }
-}
 
 // Row 1 of the table lists level ids; the row of a city level has their counts at the same places.
 int32_t AllowedCount(const Context& context, int32_t level_id, int32_t city_level) {
@@ -88,15 +65,19 @@ void ConstructBuilding(Context& context, const proto::C2S_ConstructBuilding& req
   const auto& first = Required(FindBuildingLevel(context, kind.ID, 1), proto::NoSuchBuilding);
   RequireBuildable(context, kind, first);
   RequireRoom(context, kind, request.position());
-  const auto& price = Required(FirstLevelCost(context, kind.ID));
-  Pay(context, AmountsOf(price.MaterialIDs, price.MaterialNums), request.is_use_diamonds());
+  // One out of the stock of packed-up buildings stands at once and costs nothing.
+  const bool is_from_stock = TakeFreeBuilding(context, kind.ID);
+  Ptr<const row::BuildingCost> price;
+  if (!is_from_stock) price = FirstLevelCost(context, kind.ID);
+  Require(is_from_stock || price);
+  if (price) Pay(context, AmountsOf(price->MaterialIDs, price->MaterialNums), request.is_use_diamonds());
 
   proto::BuildingInfo& building = AddBuilding(context, kind.ID, 1, request.position());
-  building.set_building_cost_id(price.ID);
-  if (price.BuildingTime > 0) {
+  if (price) building.set_building_cost_id(price->ID);
+  if (price && price->BuildingTime > 0) {
     building.set_status(proto::CREATE);
     building.set_start_time(context.now);
-    building.set_end_time(context.now + price.BuildingTime * kSecond);
+    building.set_end_time(context.now + price->BuildingTime * kSecond);
     building.set_first_end_time(building.end_time());
     building.set_gold_full_time(kNever);
   }

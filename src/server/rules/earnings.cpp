@@ -1,4 +1,5 @@
 // Shops sell while somebody works there, houses collect rent, and mines hand over what their team gathered.
+#include <algorithm>
 #include <cmath>
 
 #include "game/config/tables/building_rows.h"
@@ -95,9 +96,15 @@ Earning CollectSale(Context& context, proto::BuildingInfo& building, const row::
   return earning;
 }
 
+// The rent shows as collectable after the house's show time of renting, and can be collected from then on. It pays for
+// the time rented, up to a full cycle, and a new cycle begins.
 Earning CollectRent(Context& context, proto::BuildingInfo& building, const row::BuildingLiveHouse& house) {
-  Require(HasEnded(context, building), proto::EC47);
-  const Earning earning{context.tables.Constants()->COINID, house.BaseGold};
+  const int64_t cycle = int64_t{house.ProduceGoldTime} * kSecond;
+  const int64_t remaining = building.gold_full_time() - context.now;
+  Require(remaining < cycle - int64_t{house.ShowTime} * kSecond, proto::EC47);
+  const int64_t rented = std::clamp(cycle - remaining, int64_t{0}, cycle);
+  const Earning earning{context.tables.Constants()->COINID,
+                        cycle > 0 ? house.BaseGold * rented / cycle : house.BaseGold};
   building.set_gold_full_time(context.now + house.ProduceGoldTime * kSecond);
   Grant(context, {{earning.item, earning.count}});
   return earning;

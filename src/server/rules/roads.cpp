@@ -8,25 +8,7 @@
 namespace server {
 namespace {
 
-// The city's one zone, in cells.
-constexpr int32_t kCityWidth = 44, kCityDepth = 66;
 constexpr int32_t kAnyNumber = -1;
-
-struct Cells {
-  int32_t zone = 0, x = 0, y = 0, width = 0, depth = 0;
-
-  bool Overlaps(const Cells& other) const {
-    return zone == other.zone && x < other.x + other.width && other.x < x + width && y < other.y + other.depth &&
-           other.y < y + depth;
-  }
-  bool IsInCity() const { return x >= 0 && y >= 0 && x + width <= kCityWidth && y + depth <= kCityDepth; }
-};
-
-Cells CellsAt(const proto::Position& position, const row::BuildingData& kind) {
-  const bool is_turned = position.rotation() % 2 == 1;
-  return {position.pos().zone_id(), position.pos().x(), position.pos().y(), is_turned ? kind.SizeY : kind.SizeX,
-          is_turned ? kind.SizeX : kind.SizeY};
-}
 
 bool IsLinePiece(const row::BuildingData& kind) {
   return kind.EditType == proto::BET_Road || (kind.EditType == proto::BET_Decorate && kind.MixType != 0);
@@ -48,14 +30,6 @@ proto::BuildingInfo* SamePieceAt(Context& context, const row::BuildingData& kind
   return nullptr;
 }
 
-void RequireFree(const Context& context, const Cells& cells) {
-  Require(cells.IsInCity(), proto::ExistsBuildingAtThePosition);
-  for (const proto::BuildingInfo& building : context.player.buildings()) {
-    Require(!CellsAt(building.position(), KindOf(context, building)).Overlaps(cells),
-            proto::ExistsBuildingAtThePosition);
-  }
-}
-
 int32_t CountOfKind(const Context& context, int32_t kind) {
   return static_cast<int32_t>(std::ranges::count(context.player.buildings(), kind, &proto::BuildingInfo::config_id));
 }
@@ -74,7 +48,7 @@ void ConstructRoad(Context& context, const proto::C2S_ConstructRoad& request, pr
       if (std::ranges::find(sent, same->id(), &proto::BuildingInfo::id) == sent.end()) *reply.add_roads() = *same;
       continue;
     }
-    RequireFree(context, CellsAt(position, kind));
+    RequireRoom(context, kind, position);
     const row::BuildingCost& cost = Required(CostOfNextLevel(context, kind.ID, 0));
     for (const Amount& each : AmountsOf(cost.MaterialIDs, cost.MaterialNums)) price.push_back(each);
     const proto::BuildingInfo& piece = AddBuilding(context, kind.ID, 1, position);

@@ -8,6 +8,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/net/call.h"
+#include "game/ui/effects/run_effects.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -44,6 +45,15 @@ void CastleBuildingRewardItem::HideGoldEff() {
 
 void CastleBuildingRewardItem::SetRewardModelActive(bool show) { GetNode().SetActive(show); }
 
+// The coins fly from the icon in the world up to the top bar, while the bar is shown.
+void CastleBuildingRewardItem::FlyGoldToTheBar() {
+  const Ref<UIPlayerInfo> bar = UUIManager::S().GetUIWindow<UIPlayerInfo>();
+  const Ref<EltCollectGoldEff> coins =
+      bar && bar->IsUIPlayerInfoVisible() ? bar->InitCollectGoldEff(GetNode(), /*use_main_camera=*/true) : nullptr;
+  HideGoldEff();
+  if (coins) coins->StartEffect();
+}
+
 void CastleBuildingRewardItem::ClickItem() {
   std::string_view sound = SoundID::EClick;
   if (type == kComplete && building) {
@@ -53,7 +63,7 @@ void CastleBuildingRewardItem::ClickItem() {
     }
   } else if (type == kGold && building) {
     sound = SoundID::ECollectGold;
-    HideGoldEff();
+    FlyGoldToTheBar();
     proto::C2S_BuildingReceiveGold request;
     request.set_building_id(building->BuildID());
     // A refusal shows the icon again, so that the player may try once more.

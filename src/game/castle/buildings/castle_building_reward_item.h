@@ -22,6 +22,9 @@ class CastleBuildingRewardItem : public Component {
   int32_t type = 0;
   Ref<CastleBuildingView> building;
   FIELDS(rewardModelRoot, rewardPart, completePart, iconSmallFx, iconBigFx)
+
+ private:
+  void FlyGoldToTheBar();
 };
 
 }  // namespace game

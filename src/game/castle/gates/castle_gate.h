@@ -277,6 +277,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // A tap while a road or a row of decorations is drawn. False leaves the tap without its effect.
   bool ConstructRoadDrag(const Gesture& gesture, int editor);
   void OpenBuilt(CastleBuildingView& build, const BuildingInfoData& record);
+  bool OpenBuiltWindow(CastleBuildingView& build, const BuildingInfoData& record);
+  void OfferRepair(const BuildingInfoData& record, const std::vector<proto::Item>& items);
   void ShowDecoratorTips(CastleBuildingView& build);
   void FocusOnBuilding(const CastleBuildingView& build);
   void OnClickFog(Node& fog);
@@ -284,6 +286,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool OnDragEditing(const Gesture& gesture);
 
   bool in_press_ = false;
+  // The interface held all input back at the last tick, as it does for a moment when a window comes.
+  bool input_was_held_back_ = false;
   std::unique_ptr<LongPressSequence> long_press_;
   // Where a lifted building stood, to put it back.
   proto::Position recorded_pos_;

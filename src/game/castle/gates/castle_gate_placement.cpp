@@ -167,14 +167,8 @@ void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, 
   const row::BuildingData& config = *build->Config();
   if (IsRoad(config) || (IsDecoration(config) && IsMixable(config))) {
     if (IsDecoration(config)) PlayAtOrigin(SoundID::EZhuangshiUIJiangzao);
-    const int editor = IsRoad(config) ? 0 : 1;
-    const CastleDragType mode =
-        IsRoad(config) ? CastleDragType::ConstructRoadDrag : CastleDragType::ConstructDecorateDrag;
     CancelMove();
-    if (drag_state_ == mode) CancelConstructRoad(editor);
-    drag_state_ = mode;
-    BuildingMgr::S().BeginConstructRoad(editor, *build);
-    return;
+    return BeginDrawing(IsRoad(config) ? 0 : 1, *build);
   }
   if (IsDecoration(config)) PlayAtOrigin(SoundID::EZhuangshiUIJiangzao);
 

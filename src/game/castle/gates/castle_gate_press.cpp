@@ -120,12 +120,16 @@ void CastleGate::OnPress(const Gesture& gesture) {
   if (long_press_) long_press_->MoveNext();
 }
 
-// A whole frame without a report of the press ends the long press.
+// A whole frame without a report of the press ends the long press. While the interface holds all input back, as it
+// does for a moment when a window comes, and for the frame after, the reports are held back with it although the
+// finger stays down: those frames end nothing.
 void CastleGate::TickPress() {
-  if (!in_press_ && long_press_) {
+  const bool is_held_back = UUIManager::S().IsInputBlocked();
+  if (!in_press_ && long_press_ && !is_held_back && !input_was_held_back_) {
     long_press_->HideCircle();
     long_press_.reset();
   }
+  input_was_held_back_ = is_held_back;
   in_press_ = false;
 }
 

@@ -24,6 +24,7 @@
 #include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/combat_rows.h"
@@ -39,6 +40,7 @@
 #include "game/env/audio/sound_id.h"
 #include "game/items/windows/ui_warehouse.h"
 #include "game/net/call.h"
+#include "game/risker/windows/ui_adventurer_list.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
@@ -48,6 +50,7 @@
 #include "game/story/windows/uui_npc_icon.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/ui_cost_message_box.h"
 
 namespace game {
 namespace {
@@ -256,7 +259,7 @@ void CastleGate::OnTapBuilding(CastleBuildingView& build, bool focus) {
   OpenBuilt(build, *record);
 }
 
-// The answer of a tap on a finished building.
+// The answer of a tap on a finished building: a decoration's tip, a ruin's repair, or the building's own window.
 void CastleGate::OpenBuilt(CastleBuildingView& build, const BuildingInfoData& record) {
   const row::BuildingData& config = *record.Config();
   if (config.EditType == proto::BET_Decorate) {
@@ -264,11 +267,61 @@ void CastleGate::OpenBuilt(CastleBuildingView& build, const BuildingInfoData& re
     return;
   }
   if (config.ID == Constants()->CITYID && !SystemOpenManager::S().IsSystemOpenByName("Building_DaTing", true)) return;
-  if (config.ID == Constants()->BULLETINBOARD && !SystemOpenManager::S().IsSystemOpenByName("Commission", true)) {
-    return;
+  if (UUIManager::S().GetUIWindow<UIBuilding>() || OpenBuiltWindow(build, record)) FocusOnBuilding(build);
+}
+
+// False when nothing may open, and the camera stays.
+bool CastleGate::OpenBuiltWindow(CastleBuildingView& build, const BuildingInfoData& record) {
+  PlayerDataManager& store = PlayerDataManager::S();
+  const row::BuildingData& config = *record.Config();
+  const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(config.ID, 0);
+  if (!cost) return true;
+  if (ConfigMgrHelp::BuildingCanNumber(config.ID, store.RoleLevel()) < 1) {
+    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Building_NU_LOCk"));
+    return true;
   }
-  ShowUIBuildingView(build);
-  FocusOnBuilding(build);
+  const std::vector<proto::Item> items = ConfigMgrHelp::GetItemList(cost->MaterialIDs, cost->MaterialNums);
+  if (!items.empty() && record.Level() == 0) {
+    OfferRepair(record, items);
+    return true;
+  }
+  if (config.ID == Constants()->BULLETINBOARD && !SystemOpenManager::S().IsSystemOpenByName("Commission", true)) {
+    return false;
+  }
+  if (record.HaveFunc(proto::BFT_Warehouse)) {
+    if (const auto window = UUIManager::S().TryToCreateWindow<UIWarehouse>()) {
+      window->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true);
+    }
+  } else if (record.HaveFunc(proto::BFT_Profession)) {
+    if (const auto window = UUIManager::S().TryToCreateWindow<UIAdventurerList>()) {
+      window->ToggleChangeJob();
+      window->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true);
+    }
+  } else {
+    ShowUIBuildingView(build);
+  }
+  return true;
+}
+
+// A building at level 0 is a ruin, which is repaired as its first upgrade.
+void CastleGate::OfferRepair(const BuildingInfoData& record, const std::vector<proto::Item>& items) {
+  constexpr int32_t kFirstRepairLevel = 101010100;
+  const Ptr<const row::BuildingLevel> next = record.NextLevelConfig();
+  if (next && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) return;
+  const Ref<UICostMessageBox> box = UUIManager::S().TryToCreateWindow<UICostMessageBox>();
+  if (!box) return;
+  UAppliaction& root = UAppliaction::S();
+  const bool is_first = record.Info().building_level_id() == kFirstRepairLevel;
+  const Shared<BuildingInfoData> building = PlayerDataManager::S().GetBuildingById(record.ID());
+  box->SetCostInfo(root.FormatWord("UI_Building_RepairBuilding_Title", root.Item(record.Config()->Name)),
+                   "UI_Building_RepairBuilding_BtnTf", items, [building, is_first] {
+                     const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
+                     if (!gate || !building) return;
+                     gate->RequestUpBuilding(building);
+                     if (is_first) gate->FadeScreen();
+                   });
+  if (is_first) box->SetReason("QuestDialog_44");
+  box->ShowAsWindow(false, true);
 }
 
 // What a building adds to the ring of buttons: its warehouse, or the rooms of a house.

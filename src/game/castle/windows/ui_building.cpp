@@ -1,5 +1,6 @@
 #include "game/castle/windows/ui_building.h"
 
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/events.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/input/input.h"
@@ -23,6 +24,7 @@
 #include "game/ui/ext/images.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_tip_drawer.h"
+#include "game/ui/widgets/scroll_rect_scaling.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,14 @@ constexpr float kFocusWaitSeconds = 0.1f;
 constexpr float kLookReach = 1000;
 constexpr float kFocusDamping = 40;
 constexpr Color kCountColour{0, 0.714f, 1, 1}, kGreyColour{0.5f, 0.5f, 0.5f, 1};
+// The back button rises into place, the categories come in from the right, and a list that changes drops out of
+// sight and comes back up.
+constexpr float kBackFromY = 35, kBackSlideSeconds = 0.4f;
+constexpr float kCategoriesFromX = 100, kCategoriesSlideSeconds = 0.3f;
+constexpr std::string_view kCategoriesTweenId = "RightTweenID";
+constexpr float kListDrop = -180, kListDropSeconds = 0.1f, kListRiseSeconds = 0.2f, kListElasticity = 0.1f;
+// More entries than this fill the strip from its left end; fewer stand in its middle.
+constexpr size_t kCentredEntries = 5;
 constexpr Color kShortColour{1, 0.3f, 0.3f, 1}, kWhite{1, 1, 1, 1};
 
 struct MenuRow {
@@ -138,6 +148,9 @@ void UIBuilding::InitModel() {
     if (const auto castle = UAppliaction::Get<CastleGate>()) castle->OnClickEmpty();
     AutoHide();
   });
+  back_y_ = back_place_->AnchoredPosition().y;
+  categories_x_ = category_place_->AnchoredPosition().x;
+  list_y_ = list_->Rect().AnchoredPosition().y;
   OnClick(back_, SoundID::EQuit, [this] {
     if (const auto castle = UAppliaction::Get<CastleGate>()) castle->OnClickEmpty();
     AutoHide();
@@ -180,6 +193,7 @@ void UIBuilding::OnShow() {
   CallBackBuildingFiltrate(_filtRateFunType);
   if (const auto castle = UAppliaction::Get<CastleGate>()) castle->InBuilding = true;
   UITools::SetTopInfoStyle(TopInfoStyle::StorageAndBaseInfo);
+  SlideInBack();
   ChangeLookAtPos(Vec2(UUIManager::S().Size()) * 0.5f);
   if (const Ref<CastleCameraControllor> camera = CastleGate::CameraControllor()) camera->ChangeCameraViewTo2D();
   mask_->GetNode().Get<Graphic>()->SetTakesHits(!BuildingMgr::S().RoadEditorState(0) &&
@@ -279,6 +293,23 @@ void UIBuilding::BuildingFiltrate() {
   };
   fill_tabs(decorations_, _DecorationFiltrate, false);
   fill_tabs(products_, _ProductFiltrate, true);
+  SlideInCategories();
+}
+
+void UIBuilding::SlideInBack() {
+  UiRect& back = *back_place_;
+  KillTweens(back.GetNode());
+  back.SetAnchoredPosition({back.AnchoredPosition().x, kBackFromY});
+  TweenAnchoredPosition(back, Axis::kY, back_y_, kBackSlideSeconds).SetEase(Ease::kOutBack);
+}
+
+void UIBuilding::SlideInCategories() {
+  UiRect& categories = *category_place_;
+  CompleteTweens(kCategoriesTweenId);
+  categories.SetAnchoredPosition({kCategoriesFromX, categories.AnchoredPosition().y});
+  TweenAnchoredPosition(categories, Axis::kX, categories_x_, kCategoriesSlideSeconds)
+      .SetEase(Ease::kOutBack)
+      .SetId(std::string(kCategoriesTweenId));
 }
 
 void UIBuilding::OnCategory(BuildingMenuType type) {
@@ -294,22 +325,44 @@ void UIBuilding::OnCategory(BuildingMenuType type) {
   RefreshList();
 }
 
-void UIBuilding::RefreshList() { StartCoroutine(*this, BuildingFiltRate(this, _filtRateFunType, _filtRateRace)); }
+// A refresh that is still under way gives way to the new one.
+void UIBuilding::RefreshList() {
+  std::exchange(refresh_, {}).Stop();
+  refresh_ = StartCoroutine(*this, BuildingFiltRate(this, _filtRateFunType, _filtRateRace));
+}
 
-// The list is filled at once; the routine only lets the refreshes of one frame come after it.
 Coroutine UIBuilding::BuildingFiltRate(Ref<UIBuilding> window, BuildingShowType type, int32_t race) {
   const std::vector<BuildListData> list = GetBuildings(type, race);
+  UiRect& strip = window->list_->Rect();
+  CompleteTweens(strip.GetNode());
+  TweenAnchoredPosition(strip, Axis::kY, window->list_y_ + kListDrop, kListDropSeconds);
+  co_await Seconds(kListDropSeconds);
+
+  ScrollView& scroll = *window->list_;
+  scroll.inertia = false;
+  scroll.elasticity = 0;
+  if (const Ref<UiRect> content = scroll.Content()) {
+    content->SetPivot({list.size() > kCentredEntries ? 0.f : 0.5f, 1});
+  }
+  window->FillList(list, type);
+  if (const Ref<ScrollRectScaleChildern> scaling = scroll.GetNode().Get<ScrollRectScaleChildern>()) scaling->Reset();
+  TweenAnchoredPosition(strip, Axis::kY, window->list_y_, kListRiseSeconds).SetEase(Ease::kOutBack);
+  co_await Seconds(kListRiseSeconds);
+  scroll.inertia = true;
+  scroll.elasticity = kListElasticity;
+}
+
+void UIBuilding::FillList(const std::vector<BuildListData>& list, BuildingShowType type) {
   const std::vector<int32_t>& fresh = PlayerDataManager::S().newBuildingList();
-  window->entries_.Show(list, [&](EntryRow& row, const BuildListData& data) {
+  entries_.Show(list, [&](EntryRow& row, const BuildListData& data) {
     const bool is_new = std::ranges::find(fresh, data.Config->ID) != fresh.end();
     const bool show_lock = data.OrderValue == kLocked ? true : data.ShowLock;
-    row.window = window;
+    row.window = this;
     row.Fill(data, show_lock, is_new, type == EPackUp);
     if (data.Config->RedFlagType != 1) PlayerDataManager::S().SetBuidlingOld(data.Config->ID);
   });
-  window->ShowNewBuildingTip();
-  if (window->HighType != ENone) window->ApplyHighlight();
-  co_await NextFrame();
+  ShowNewBuildingTip();
+  if (HighType != ENone) ApplyHighlight();
 }
 
 void UIBuilding::ShowNewBuildingTip() {

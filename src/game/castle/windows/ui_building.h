@@ -105,6 +105,10 @@ class UIBuilding : public UUIAutoGenWindow {
   void OnCategory(BuildingMenuType type);
   void RefreshList();
   static Coroutine BuildingFiltRate(Ref<UIBuilding> window, BuildingShowType type, int32_t race);
+  void FillList(const std::vector<BuildListData>& list, BuildingShowType type);
+  // The controls that slide in come from below or from the side to where the layout put them.
+  void SlideInBack();
+  void SlideInCategories();
   void ShowBuildingTip(const row::BuildingData& data, UiRect& entry, bool show);
   bool IsOverUI(Vec2 position) const;
   void BeginDrag(EntryRow& item);
@@ -117,11 +121,17 @@ class UIBuilding : public UUIAutoGenWindow {
   BuildingMenuType _filtMenuType = MNone;
   int32_t _filtRateRace = -1;
   bool starting_ = false;
+  CoroutineHandle refresh_;
+  // Where the layout put the controls that slide.
+  float back_y_ = 0, categories_x_ = 0, list_y_ = 0;
   std::vector<std::pair<int32_t, std::string>> races_;
 
   Control<UiRect> panel_{this, "Panel"};
   Control<Button> mask_{this, "Mask"};
   Control<Button> back_{this, "BtnBack"};
+  Control<UiRect> back_place_{this, "BtnBack"};
+  Control<UiRect> category_place_{this, "ObjRightBtns"};
+  Control<ScrollView> list_{this, "FuncScrollView"};
   Control<UiRect> border_{this, "ImgOperBoder"};
   Control<Text> drag_notice_{this, "DragNotice"};
   Control<UiRect> tip_{this, "ImgBuildingTip"};

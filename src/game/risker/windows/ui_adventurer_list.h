@@ -5,6 +5,10 @@
 namespace game {
 
 // The roster of adventurers.
-class UIAdventurerList : public UUIAutoGenWindow {};
+class UIAdventurerList : public UUIAutoGenWindow {
+ public:
+  // Opens the roster on the change of profession.
+  void ToggleChangeJob();
+};
 
 }  // namespace game

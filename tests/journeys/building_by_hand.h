@@ -1,0 +1,69 @@
+// What the journeys of building share: where the castle's cells show on the screen, and the build menu worked with
+// the mouse.
+#pragma once
+
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+
+class BuildingByHand : public Journey {
+ protected:
+  static constexpr int32_t kZone = 1;
+  static constexpr const char* kDecorations = "UIBuilding/Category_0003";
+  static constexpr const char* kPackedUp = "UIBuilding/DecorationItem/Tab_0000";
+
+  static game::CastleGate& Gate() { return *Root().G<game::CastleGate>(); }
+
+  static engine::Vec2 OnScreen(engine::Vec3 world) {
+    const engine::Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(world);
+    EXPECT_GT(seen.z, 0) << "in front of the camera";
+    return {seen.x, seen.y};
+  }
+  static engine::Vec3 CellMiddle(game::CellPoint cell) {
+    engine::Vec3 corner;
+    EXPECT_TRUE(game::CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, corner));
+    return corner + engine::Vec3(0.75f, 0, 0.75f);
+  }
+  static engine::Vec2 CellOnScreen(game::CellPoint cell) { return OnScreen(CellMiddle(cell)); }
+
+  // From the main screen's buttons, unless the menu is open already.
+  void OpenBuildMenu() {
+    if (!player.IsShown("UIBuilding/Entry_0000")) {
+      player.Tap("UICastle/BtnNav");
+      player.Tap("UICastle/BtnFuncBuit");
+    }
+    player.WaitFor("UIBuilding/Entry_0000");
+    StepSeconds(0.5f);
+  }
+  // A category or a tab of the menu, and time for its list to come.
+  void ChooseInMenu(std::string_view path) {
+    player.Tap(path);
+    StepSeconds(0.5f);
+  }
+
+  // Presses the entry of that name, draws it up out of the menu and on to the cell, and lets go.
+  void DragOutOfTheMenu(std::string_view name, game::CellPoint cell) {
+    constexpr int kMostEntries = 12;
+    engine::Node* entry = nullptr;
+    for (int i = 0; i < kMostEntries && !entry; ++i) {
+      const std::string path = fmt::format("UIBuilding/Entry_{:04}/TextName", i);
+      if (player.IsShown(path) && player.TextOf(path) == name)
+        entry = &player.Find(fmt::format("UIBuilding/Entry_{:04}", i));
+    }
+    ASSERT_NE(entry, nullptr) << name << " is in the menu";
+    const engine::Vec2 from = player.Reach(*entry);
+    PressAt(from);
+    Step();
+    GlideTo(from + engine::Vec2(0, 60), 6);
+    GlideTo(from + engine::Vec2(0, 260), 10);
+    GlideTo(CellOnScreen(cell), 12);
+    Release();
+    StepSeconds(0.5f);
+  }
+};
+
+}  // namespace test
