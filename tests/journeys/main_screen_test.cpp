@@ -7,6 +7,9 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/tips/screen_tips.h"
+#include "game/commission/commission_manager.h"
+#include "game/config/tables/level_rows.h"
+#include "game/core/ext/display_text.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/ui/effects/run_effects.h"
@@ -193,6 +196,44 @@ TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
   EXPECT_EQ(panel.ChildCount(), pieces) << "no copy is left behind";
   player.Tap("UICastle/CloseCruise");
   player.WaitFor("UICastle/SelfBtnCruise");
+}
+
+// A level battle under way rises in its panel with the time that it may take; a won one offers its reward; with
+// none left the panel goes.
+TEST_F(MainScreen, TheLevelPanelFollowsItsBattles) {
+  constexpr int32_t kLevel = 9;
+  SetTable<row::LevelData>(R"([{"ID": 9, "Name": "Commission_Fair", "BaseTime": 150}])");
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  const auto set_state = [](proto::CommissionStatusType status) {
+    proto::CommissionInfo info;
+    info.set_id(77);
+    info.set_config_id(kLevel);
+    info.set_type(proto::CT_Level_Commission);
+    info.set_status(status);
+    CommissionManager::S().UpdateCommission(info, /*is_login=*/true);
+  };
+  set_state(proto::CST_Doing);
+  screen->SelectLevelData(CommissionManager::S().GetCommissionById(77));
+  UUIManager::S().UpdateUIData();
+  player.WaitFor("UICastle/TabLevel/TextName");
+  EXPECT_EQ(player.Text("UICastle/TabLevel/TextName"), "The Spring Fair");
+  EXPECT_TRUE(player.Get<Toggle>("UICastle/TogLevel").IsOn()) << "the chosen battle opens the panel";
+  StepSeconds(1.5);
+  EXPECT_EQ(player.Text("UICastle/TextLevelTime"), ToSecondTimeString(150));
+  EXPECT_TRUE(player.IsShown("UICastle/BtnLevelQuickFinish"));
+  EXPECT_FALSE(player.IsShown("UICastle/BtnLevelReward"));
+  player.Screenshot("main_screen_level_panel");
+
+  set_state(proto::CST_SUCCESS_NotReward);
+  Step();
+  EXPECT_TRUE(player.IsShown("UICastle/BtnLevelReward"));
+  EXPECT_FALSE(player.IsShown("UICastle/BtnLevelQuickFinish"));
+  EXPECT_EQ(player.Get<Slider>("UICastle/s_battlePro").Value(), 0);
+
+  set_state(proto::CST_SUCCESS);
+  screen->OnLevelEnd();
+  player.WaitUntilGone("UICastle/TogLevel");
 }
 
 TEST_F(MainScreen, TheDiaryGlowsWhenThereAreEnoughPagesForALine) {

@@ -99,6 +99,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void UnlockNewCommission();
   void ShowLevelCommissions(bool hide_when_empty);
   void SelectLevelData(Shared<CommissionInfoData> commission) { level_to_select_ = std::move(commission); }
+  void OnLevelEnd();
+  void CallBackClickCommision(const Shared<CommissionInfoData>& commission);
   void UpdateStoryData();
   void RefreshStoryData() { UpdateStoryData(); }
   void DoStorySpecial();
@@ -178,6 +180,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
   struct LevelRow : UITableItem {
     void OnCreate() override;
+    // This one on, and the others of the group off.
+    void ToggleLevel();
 
     Control<Toggle> togItem{this, "."};
     Control<Text> name{this, "TextName"};

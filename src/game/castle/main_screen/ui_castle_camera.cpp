@@ -18,6 +18,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
+#include "game/guide/guide_runer.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/ui_tools.h"
@@ -38,6 +39,7 @@ constexpr float kFarFromHome = 60, kCentreRayLength = 10000;
 constexpr float kGroundRayLength = 1000, kNearestWalkable = 3;
 constexpr Vec3 kPortraitPosition{0, -78, -100}, kPortraitTurn{0, 180, 0};
 constexpr float kPortraitScale = 115, kDraggedDepth = -2000;
+constexpr Vec3 kLessonRoamPoint{20.57f, -1.197f, 131.48f};
 
 Vec2 ScreenMiddle() {
   const Int2 screen = Screen::Size();
@@ -185,6 +187,11 @@ void UICastle::DropPortrait(Vec2 pointer) {
   Vec3 target;
   if (CheckHitPos(pointer, true, target)) {
     UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
+    // The lesson on visits walks everybody to one place, which a barrier marks.
+    if (UAppliaction::S().Runner().IsInVter()) {
+      if (const auto block = ResourcesManager::S().Load<Template>("Effects/CruiseBlock")) block->Instantiate();
+      target = kLessonRoamPoint;
+    }
     CruiseMgr::S().BeginCruise(
         target,
         [screen = Ref(this)] {

@@ -55,12 +55,35 @@ void UICastle::UpdateCommision() {
 
 void UICastle::UnlockNewCommission() { new_commission_->SetActive(UIRedFlagTools::UICastleCommissionMainNewFlag()); }
 
+// A commission that is over shows its report; one that goes on opens its window.
+void UICastle::CallBackClickCommision(const Shared<CommissionInfoData>& commission) {
+  if (!commission) return;
+  if (commission->IsTimeOut() || commission->CanReward()) return ShowLevelReport(commission);
+  CommissionManager::S().OpenCommission(commission, false);
+}
+
+// When a level battle ends: the panel shows those that are left, or slides away when none is.
+void UICastle::OnLevelEnd() {
+  if (!CommissionManager::S().GetNotFinishedLevelCommissions().empty()) return ShowLevelCommissions(true);
+  HideLevel(false);
+  ActiveSelfObject(level_toggle_, false);
+}
+
 void UICastle::ShowFirstCommissionReport() {
   const CommissionList rewards = CommissionManager::S().GetAllRewardCommissions();
   if (!rewards.empty()) ShowLevelReport(rewards.front());
 }
 
 // The panel of level commissions.
+
+void UICastle::LevelRow::ToggleLevel() {
+  if (const Ref<ToggleGroup> group = togItem->Group()) {
+    for (const Ref<Toggle>& other : group->Toggles()) {
+      if (other != togItem) other->SetOn(false);
+    }
+  }
+  togItem->SetOn(true);
+}
 
 void UICastle::LevelRow::OnCreate() {
   if (const Ref<ToggleGroup> group = Root()->Parent()->Get<ToggleGroup>()) togItem->SetGroup(group);
@@ -119,8 +142,7 @@ void UICastle::DoShow() {
     for (LevelRow& row : level_rows_) {
       if (level_to_select_ && row.Commission == level_to_select_) chosen = &row;
     }
-    for (LevelRow& row : level_rows_) row.togItem->SetOn(false);
-    chosen->togItem->SetOn(true);
+    chosen->ToggleLevel();
   }
   ShowLevel();
 }
@@ -132,8 +154,10 @@ void UICastle::ShowLevel() {
   level_slide_ = StartCoroutine(*this, RaiseLevel());
 }
 
+// The camera's buttons give way to the people who want a word, for whom the risen screen has no room beside them.
 Coroutine UICastle::RaiseLevel() {
   co_await NextFrame();
+  ActiveSelfObject(camera_buttons_, false);
   UiRect& panel = level_panel_->Rect();
   UiRect& screen = *root_panel_->Get<UiRect>();
   const float start = panel.AnchoredPosition().y;
@@ -174,6 +198,7 @@ void UICastle::LowerLevel(float sunk) {
   screen.SetOffsets({screen.OffsetMin().x, is_down ? 0 : height - sunk}, screen.OffsetMax());
   panel.SetAnchoredPosition({panel.AnchoredPosition().x, is_down ? -height : -sunk});
   if (!is_down) return;
+  ActiveSelfObject(camera_buttons_, true);
   RefTalkList(2);
   if (CruiseMgr::S().InCruise()) joystick_->SetActive(true);
   if (!level_to_select_) return;
