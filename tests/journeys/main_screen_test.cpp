@@ -129,8 +129,8 @@ TEST_F(MainScreen, APushedUnlockFliesToItsButtonAndFreesIt) {
   EXPECT_TRUE(tribe->IsInteractable());
 }
 
-// The ground under the middle of the screen offers a roam; roaming changes the screen until it ends.
-TEST_F(MainScreen, TheGroundInTheMiddleOffersARoam) {
+// Zoomed in close, the ground under the middle of the screen offers a roam; roaming changes the screen until it ends.
+TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   constexpr int32_t kRoamFeature = 16;
   std::vector<std::string> unbuilt;
   const engine::LogListener listener{[&](engine::LogLevel, std::string_view line) { unbuilt.emplace_back(line); },
@@ -140,7 +140,14 @@ TEST_F(MainScreen, TheGroundInTheMiddleOffersARoam) {
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
   const auto roam_tip = [&] { return UUIManager::S().TryToGetTip<UICruiseTip>(screen->cruiseTipId); };
   EXPECT_FALSE(roam_tip());
-  screen->ShowBeginCruise(true);  // as the camera does when a pinch ends close to the ground
+  Vec3 ground;
+  EXPECT_FALSE(screen->CheckHitPos({Screen::Size().x / 2.f, Screen::Size().y - 4.f}, /*show_notice=*/true, ground))
+      << "far beyond the walls";
+  player.WaitForText("Drop the adventurer on open ground.");
+  for (int notch = 0; notch < 16 && !screen->CruiseTipShow; ++notch) {
+    TurnWheel(1);
+    StepSeconds(0.3);
+  }
   player.WaitUntil("the roam tip", [&] { return bool(roam_tip()); });
   player.Screenshot("main_screen_roam_tip");
   player.Tap(*roam_tip()->Root()->FindBelow("BtnBeginCruise"));
@@ -159,10 +166,6 @@ TEST_F(MainScreen, TheGroundInTheMiddleOffersARoam) {
   EXPECT_FALSE(player.IsShown("UICastle/Joystick"));
   EXPECT_TRUE(player.IsShown("UICastle/BtnNav"));
   EXPECT_TRUE(player.IsShown("UICastle/BtnChangeView"));
-
-  Vec3 ground;
-  EXPECT_FALSE(screen->CheckHitPos({4, 4}, /*show_notice=*/true, ground)) << "the sky";
-  player.WaitForText("Drop the adventurer on open ground.");
 }
 
 // The lead's portrait, dragged out of the roam panel and let go over open ground, starts a roam there; let go where

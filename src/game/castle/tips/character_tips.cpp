@@ -21,6 +21,8 @@ constexpr float kDamageRestSeconds = 0.7f, kDamageAcceleration = 50;
 constexpr Vec2 kDamageDirection{0.1f, 1};
 // How near the edge of the screen a bubble may come, and how near its tail may come to the bubble's corners.
 constexpr float kBubbleEdge = 8, kTailInset = 24;
+// Where the template puts a bubble above its speaker.
+constexpr float kBubbleLift = 16;
 
 }  // namespace
 
@@ -49,12 +51,15 @@ void UUITipWords::SetWords(std::string_view key) {
 // stand centred over the speaker otherwise.
 void UUITipWords::OnUpdate() {
   const Vec2 screen = UUIManager::S().Size();
-  const float half = bubble_->Size().x / 2, at = Rect()->AnchoredPosition().x;
+  const Vec2 size = bubble_->Size(), at = Rect()->AnchoredPosition();
+  const float half = size.x / 2;
   float shift = 0;
-  if (at - half < kBubbleEdge) shift = kBubbleEdge - (at - half);
-  if (at + half > screen.x - kBubbleEdge) shift = screen.x - kBubbleEdge - (at + half);
+  if (at.x - half < kBubbleEdge) shift = kBubbleEdge - (at.x - half);
+  if (at.x + half > screen.x - kBubbleEdge) shift = screen.x - kBubbleEdge - (at.x + half);
   const float tail_room = std::max(0.f, half - kTailInset);
-  bubble_->SetAnchoredPosition({shift, bubble_->AnchoredPosition().y});
+  // Over a speaker at the top of the screen, the bubble comes down over the speaker.
+  const float drop = std::min(0.f, screen.y - kBubbleEdge - (at.y + kBubbleLift + size.y));
+  bubble_->SetAnchoredPosition({shift, kBubbleLift + drop});
   tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
 }
 
