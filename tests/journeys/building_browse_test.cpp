@@ -168,5 +168,18 @@ TEST_F(BuildingBrowse, AnUnmetConditionIsToldWhenTheHammerIsDroppedAndNothingIsS
   EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty());
 }
 
+TEST_F(BuildingBrowse, TheHammerAndTheDecorationsFitInChinese) {
+  AddUnbuiltHouses();
+  const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
+  UAppliaction::SetKey("languageCode", "zh");
+  player.EnterCastle("ada");
+  OpenPanel(house);
+  player.Screenshot("build_hammer_zh");
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
+  OpenPanel(BuildingsOfKind(kLantern).front());
+  player.Screenshot("decoration_browser_zh");
+}
+
 }  // namespace
 }  // namespace test

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "game/castle/windows/ui_city_info.h"
 #include "game/config/tables/city_rows.h"
 #include "game/ui/uui_manager.h"
@@ -101,6 +102,22 @@ TEST_F(CityInfo, ContentPeopleNeedNoAttentionAndANewJudgementChoosesAPhraseOfIts
   OpenReport();
   EXPECT_GE(Preferences::GetInt("lastEvaluateStrKey"), 0) << "a lost phrase is chosen again";
   EXPECT_TRUE(player.Text("UICityInfo/TextSatis").starts_with("The people say: "));
+}
+
+TEST_F(CityInfo, TheReportFitsFromFourThirdsToTwentyOneNinthsInBothLanguages) {
+  EnterWithContentment(20);
+  for (const char* language : {"zh", "en"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    OpenReport();
+    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768)}) {
+      Screen::SetSize(size);
+      player.Screenshot(fmt::format("city_info_{}_{}", language, size.x));
+    }
+    Screen::SetSize(Screen::kDefaultSize);
+    player.Tap("UICityInfo/Close");
+    player.WaitUntilGone("UICityInfo");
+  }
 }
 
 }  // namespace
