@@ -3,6 +3,7 @@
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 #include "support/engine/log_watch.h"
+#include "support/game/test_tables.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -158,6 +159,43 @@ TEST_F(EarningRules, ItemsAreSoldByTheStackAndTheOverflowComesBackWhereThereIsRo
   const proto::S2C_WithdrawItem after_sale = ada.Ask(everything);
   EXPECT_FALSE(after_sale.items().empty());
   EXPECT_LT(after_sale.temp_items_size(), while_full.temp_items_size());
+}
+
+// The same rules as the mine's window offers them by: a profession and what it leads to; and no diamonds for ending the
+// first gatherings of an item that the constants give away.
+TEST(MiningRules, APointTakesItsProfessionAndThoseItLeadsToAndItsListedOreIsFinishedForNothing) {
+  TestTables tables;
+  tables.Set<game::row::MineralPoint>(R"([{"ID": 1, "MineralID": 101, "CarreId": 1, "Ability": 203,
+                                           "ProductionTime": 30, "ProduceSpeed": 4, "WorkerAddIndex": 2}])");
+  TestServer server;
+  server.UseTables(tables);
+  PlayerSeed seed = server.Seed("ada");
+  TestClient ada = server.LogIn("ada");
+  const int64_t mine = seed.Building(kMine).BuildingId(kMine);
+  const int64_t hazel = seed.RiskerId(kHazel), tobin = seed.RiskerId(kTobin);
+  seed.With([&](Context& context) {
+    RiskerById(context, hazel).set_career(kFarmer);
+    RiskerById(context, tobin).set_career(kArcher);
+  });
+  proto::C2S_AssignProductionMineral send;
+  send.set_building_id(mine);
+  send.set_mineral_id(1);
+  send.add_risker_ids(tobin);
+  EXPECT_EQ(ada.Ask(send).code().msg(), proto::Error) << "an archer is no villager";
+  send.set_risker_ids(0, hazel);
+  ASSERT_EQ(ada.Ask(send).code().msg(), proto::OK) << "a farmer was a villager first";
+
+  std::string constants = tables.LoadFileByName(game::TableStore::GetFileName<game::row::ConstantValue>());
+  constants.insert(constants.find('{') + 1, R"("ZERO_COST_SALES_ITEM": "101", )");
+  tables.SetFile(game::TableStore::GetFileName<game::row::ConstantValue>(), constants);
+  server.UseTables(tables);
+  TestClient again = server.LogIn("ada");
+  const int64_t diamonds = CountOf(server.GetPlayer("ada"), kDiamond);
+  proto::C2S_FinishProductionItem finish;
+  finish.set_building_id(mine);
+  finish.set_index(0);
+  ASSERT_EQ(again.Ask(finish).code().msg(), proto::OK);
+  EXPECT_EQ(CountOf(server.GetPlayer("ada"), kDiamond), diamonds) << "no wood was gathered before";
 }
 
 }  // namespace

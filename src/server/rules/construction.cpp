@@ -2,11 +2,11 @@
 // Placing checks the cells, the number that the city level allows, the conditions and the cost.
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
-#include "game/config/tables/prices.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"
 #include "server/rules/packing.h"
+#include "server/rules/production.h"
 #include "server/rules/quests.h"
 
 namespace server {
@@ -106,8 +106,7 @@ void FinishBuilding(Context& context, const proto::C2S_FinishBuilding& request, 
   proto::BuildingInfo& building = BuildingById(context, request.building_id());
   Require(building.status() == proto::CREATE || building.status() == proto::UP, kNoWorkUnderWay);
   if (building.end_time() <= context.now) return;
-  const double seconds_left = static_cast<double>(building.end_time() - context.now) / kSecond;
-  Pay(context, {{context.tables.Constants()->DIAMONDID, game::DiamondsForTime(context.tables, seconds_left)}});
+  Pay(context, {{context.tables.Constants()->DIAMONDID, DiamondsToFinish(context, building, building.end_time())}});
   building.set_end_time(context.now);
   PushBuilding(context, building);
 }

@@ -5,7 +5,6 @@
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/city_rows.h"
 #include "game/config/tables/constant_rows.h"
-#include "game/config/tables/prices.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
@@ -126,9 +125,14 @@ Earning CollectEarning(Context& context, proto::BuildingInfo& building) {
   return earning;
 }
 
-int64_t DiamondsToEndTimer(const Context& context, const proto::BuildingInfo& building) {
-  const double seconds_left = static_cast<double>(building.gold_full_time() - context.now) / kSecond;
-  return game::DiamondsForTime(context.tables, seconds_left);
+// What the building's timer brings in.
+int32_t EarnedItem(const Context& context, const proto::BuildingInfo& building) {
+  if (FunctionOf<row::BuildingCollect>(context, building, proto::BFT_Collect)) {
+    const auto point = context.tables.GetConfigByID<row::MineralPoint>(building.mineral_id());
+    return point ? point->MineralID : -1;
+  }
+  if (const auto sale = FunctionOf<row::BuildingSale>(context, building, proto::BFT_Sell)) return sale->ProduceItemID;
+  return context.tables.Constants()->COINID;
 }
 
 void ReceiveGold(Context& context, const proto::C2S_BuildingReceiveGold& request,
@@ -143,7 +147,8 @@ RULE(ReceiveGold);
 // The building's own timer, which is line 0; the production lines count from 1.
 void FinishNow(Context& context, proto::BuildingInfo& building, proto::S2C_FinishProductionItem& reply) {
   Require(!HasEnded(context, building), proto::EC47);
-  Pay(context, {{context.tables.Constants()->DIAMONDID, DiamondsToEndTimer(context, building)}});
+  Pay(context, {{context.tables.Constants()->DIAMONDID,
+                 DiamondsToFinish(context, building, building.gold_full_time(), EarnedItem(context, building))}});
   building.set_gold_full_time(context.now);
   reply.set_count(static_cast<int32_t>(CollectEarning(context, building).count));
 }

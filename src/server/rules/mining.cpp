@@ -3,6 +3,7 @@
 
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/city_rows.h"
+#include "game/config/tables/professions.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/commissions.h"
@@ -11,8 +12,6 @@
 
 namespace server {
 namespace {
-
-constexpr int32_t kAnyProfession = -1;
 
 // How many of the open mountains offer the point.
 int32_t MountainsOffering(const Context& context, int32_t point_id) {
@@ -29,7 +28,7 @@ int32_t MountainsOffering(const Context& context, int32_t point_id) {
 proto::RiskerInfo& Gatherer(Context& context, int64_t id, const row::MineralPoint& point) {
   proto::RiskerInfo& risker = RiskerById(context, id);
   Require(risker.risker_job() == proto::LifeRisker);
-  Require(point.CarreId == kAnyProfession || risker.career() == point.CarreId);
+  Require(game::IsProfessionWithin(context.tables, risker.risker_race(), risker.career(), point.CarreId));
   Require(risker.big_state() == proto::RBST_Stroll && risker.risker_state() != proto::RST_DEAD, kRiskerBusy);
   return risker;
 }

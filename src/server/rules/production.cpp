@@ -4,6 +4,8 @@
 // finished holds no start time, and the time it still needs as its end time.
 #include "server/rules/production.h"
 
+#include <algorithm>
+
 #include "engine/base/registry.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
@@ -127,6 +129,13 @@ int64_t ProductionMilliseconds(Context& context, const proto::BuildingInfo& buil
   const int32_t ability = worker ? ValueOf(*worker, WorkedProperty(context, building)) : 0;
   const auto step = game::FindWorkerStep<row::WorkerTimeReduce>(context.tables, recipe.TimeReduceIndex, ability);
   return static_cast<int64_t>(game::ReducedProductTime(recipe.ProductTime, step) * 1000.0);
+}
+
+int32_t ProducedCount(const Player& player, int32_t item) {
+  for (const proto::ProductionItem& record : player.produced()) {
+    if (record.item_id() == item) return record.item_count();
+  }
+  return 0;
 }
 
 void CountProduced(Context& context, int32_t item, int64_t count) {
@@ -260,8 +269,8 @@ void FinishProductionItem(Context& context, const proto::C2S_FinishProductionIte
   }
   Line& line = LineAt(context, building.id(), request.index());
   Require(IsRunning(line) && line.end_time() > context.now);
-  const double seconds_left = static_cast<double>(line.end_time() - context.now) / 1000.0;
-  Pay(context, {{context.tables.Constants()->DIAMONDID, game::DiamondsForTime(context.tables, seconds_left)}});
+  Pay(context,
+      {{context.tables.Constants()->DIAMONDID, DiamondsToFinish(context, building, line.end_time(), line.item_id())}});
   line.set_start_time(std::min(line.start_time(), context.now));
   line.set_end_time(context.now);
   if (Collect(context, line)) reply.set_count(1);
@@ -329,6 +338,25 @@ void PushLines(Context& context, int64_t building_id) {
 
 void AddTimerFinisher(proto::BuildingFuncType function, TimerFinisher finish) {
   engine::Registry<TimerFinisher>::Add(proto::BuildingFuncType_Name(function), finish);
+}
+
+int64_t DiamondsToFinish(const Context& context, const proto::BuildingInfo& building, int64_t end_time,
+                         int32_t item_id) {
+  const auto same_kind = [&](const proto::BuildingInfo& each) { return each.config_id() == building.config_id(); };
+  game::FinishFacts facts;
+  facts.item_id = item_id;
+  facts.produced = ProducedCount(context.player, item_id);
+  if (building.status() == proto::CREATE) {
+    facts.constructed_id = building.config_id();
+    facts.built_by_player = static_cast<int32_t>(std::ranges::count_if(
+        context.player.buildings(), [&](const auto& each) { return same_kind(each) && !each.is_default_building(); }));
+  } else if (building.status() == proto::UP) {
+    facts.upgraded_id = building.config_id();
+    facts.kind_reached_level_2 = std::ranges::any_of(
+        context.player.buildings(), [&](const auto& each) { return same_kind(each) && each.level() > 1; });
+  }
+  const double seconds_left = static_cast<double>(end_time - context.now) / 1000.0;
+  return game::DiamondsToFinish(context.tables, seconds_left, facts);
 }
 
 void ReleaseWorker(Context& context, proto::BuildingInfo& building) {

@@ -18,6 +18,11 @@ void PushLines(Context& context, int64_t building_id);
 using TimerFinisher = void (*)(Context& context, proto::BuildingInfo& building, proto::S2C_FinishProductionItem& reply);
 void AddTimerFinisher(proto::BuildingFuncType function, TimerFinisher finish);
 
+// The price in diamonds of ending a timer of the building at once, which ends then and makes, sells or gathers the
+// item (-1 for none). The first sales, productions, constructions and upgrades that the constants list are free.
+int64_t DiamondsToFinish(const Context& context, const proto::BuildingInfo& building, int64_t end_time,
+                         int32_t item_id = -1);
+
 // The worker's post ends, and what it was making waits for the next worker.
 void ReleaseWorker(Context& context, proto::BuildingInfo& building);
 

@@ -214,8 +214,13 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
   Call(request, kMasked,
        [gate = Ref(this), build, build_id, free_before, show_type](const proto::S2C_ConstructBuilding& reply) {
          if (!gate) return;
-         if (!IsOk(reply.code())) return gate->EndConstruct();
-         if (!build) return;
+         // The bar went away with the drag out of the build menu, and comes back once the building no longer follows
+         // the pointer.
+         if (!IsOk(reply.code())) {
+           gate->EndConstruct();
+           return gate->ShowUICastleBottom();
+         }
+         if (!build) return gate->ShowUICastleBottom();
          UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BeginConstructBuilding, {build_id});
          const bool is_decoration = build->Config() && IsDecoration(*build->Config());
          if (!is_decoration) PlayAtOrigin(SoundID::EBuildingBuilt);
@@ -235,11 +240,13 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
          store.QueryBuildingProduct();
          gate->SetCurrentElementView(build);
          if (is_decoration) {
-           if (BuildingMgr::S().GetFreeBuildCount(build_id) == 0 && free_before > 0) return;
+           if (BuildingMgr::S().GetFreeBuildCount(build_id) == 0 && free_before > 0) return gate->ShowUICastleBottom();
            const proto::PVector2 cell = build->ToPosition().pos();
            const auto around =
                CastleGridManager::S().GetGridPointByCircleNum(cell.x(), cell.y(), cell.zone_id(), kNextDecorationRings);
-           if (!gate->BeginConstruct(build_id, Input::MousePosition(), show_type, true, false)) return;
+           if (!gate->BeginConstruct(build_id, Input::MousePosition(), show_type, true, false)) {
+             return gate->ShowUICastleBottom();
+           }
            const Ref<CastleBuildingView> next = gate->CurrentBuilding();
            for (const GridPoint& point : around) {
              if (!next) break;
@@ -253,6 +260,7 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
            }
            return;
          }
+         gate->ShowUICastleBottom();
          gate->OnTapBuilding(*build, /*focus=*/true);
          if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
            UUIManager::S().ShowWindowsAsync<UIAssignRisker>(

@@ -70,6 +70,9 @@ void UIPlayerInfo::RefreshCityExpLabel() {
 }
 
 void UIPlayerInfo::UpdateExp(int64_t gain, int64_t total, bool animate, bool level_up_handled) {
+  // A gain reaches the bar twice, when the bar comes back and when its icon has flown in, and icons may land after
+  // later gains: the bar counts each gain up, and opens the ceremony, once, and never goes back.
+  if (total <= city_exp_) return;
   const int64_t old_total = total - gain;
   const int32_t old_level = CalculateLevel(0, old_total), level = CalculateLevel(0, total);
   if (level < old_level || (level == old_level && total < old_total)) return RefreshLevelAndExp();

@@ -131,7 +131,8 @@ void UIBuildingView::OnShow() {
     return;
   }
   RefWaringTip();
-  ActiveSelfObject(close_, true);
+  // The mine's window stands over the panel with a close button of its own, which closes the panel too.
+  ActiveSelfObject(close_, !HasFunc(proto::BFT_Collect));
   if (std::exchange(Global<BackFromRecruiting>().value, false)) AssignRisker(true);
 }
 

@@ -1,6 +1,9 @@
 #include "game/config/tables/prices.h"
 
+#include <algorithm>
+
 #include "engine/base/math.h"
+#include "engine/base/text.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/constant_rows.h"
 #include "game/config/tables/item_rows.h"
@@ -17,6 +20,28 @@ float ExchangedDiamonds(const TableStore& tables, int32_t item_id, int64_t count
   const auto rate = tables.FirstConfig<row::MoneyExchange>([&](const auto& each) { return each.FromID == item_id; });
   if (!rate || rate->FromNum == 0) return 0;
   return static_cast<float>(count) * (static_cast<float>(rate->ToDiamondNum) / static_cast<float>(rate->FromNum));
+}
+
+// The constants keep these lists as ids joined by "|".
+bool ListsId(std::string_view ids, int32_t id) {
+  if (id <= 0) return false;
+  const auto parts = engine::SplitAny(ids, "|");
+  return std::ranges::any_of(parts, [&](std::string_view part) { return engine::ParseNumber<int32_t>(part) == id; });
+}
+
+bool IsGivenUntilProduced(const row::ConstantValue& constants, int32_t item_id, int32_t produced) {
+  return ListsId(constants.ZERO_COST_SALES_ITEM, item_id) && produced < 1;
+}
+
+bool IsFinishFree(const row::ConstantValue& constants, const FinishFacts& facts) {
+  const bool first_sale = IsGivenUntilProduced(constants, facts.item_id, facts.produced);
+  const bool early_production = ListsId(constants.ZERO_COST_PRODUCTION_ITEM, facts.item_id) &&
+                                facts.produced < constants.PRODUCTION_ITEM_FREE_COUNT;
+  const bool first_construction =
+      ListsId(constants.ZERO_COST_BUILDING_CONSTRUCT, facts.constructed_id) && facts.built_by_player == 1;
+  const bool first_upgrade =
+      ListsId(constants.ZERO_COST_BUILDING_LEVELUP, facts.upgraded_id) && !facts.kind_reached_level_2;
+  return first_sale || early_production || first_construction || first_upgrade;
 }
 
 }  // namespace
@@ -39,6 +64,14 @@ int32_t DiamondsForTime(const TableStore& tables, double seconds_left) {
   if (seconds_left <= 0) return 0;
   const auto step = tables.FirstConfig<row::TimeCostData>([&](const auto& each) { return each.Time >= seconds_left; });
   return step ? step->CostDiamonds : 0;
+}
+
+int32_t DiamondsToFinish(const TableStore& tables, double seconds_left, const FinishFacts& facts) {
+  return IsFinishFree(*tables.Constants(), facts) ? 0 : DiamondsForTime(tables, seconds_left);
+}
+
+bool IsFirstSaleFree(const TableStore& tables, int32_t item_id, int32_t produced) {
+  return IsGivenUntilProduced(*tables.Constants(), item_id, produced);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "game/config/tables/constant_rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/config/tables/prices.h"
-#include "game/core/ext/text_parsing.h"
 #include "game/core/log/debuger.h"
+#include "game/core/time/timer_manager.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
@@ -30,27 +30,23 @@ int64_t SumOfStacks(const std::map<proto::BarnType, Bag>& bags, Predicate matche
   return sum;
 }
 
-bool ListsId(std::string_view ids, int32_t id) { return id > 0 && Contains(ToSplitInt(ids), id); }
-
-bool IsFirstSaleFree(const PlayerDataManager& store, int32_t item_id) {
-  return ListsId(Constants()->ZERO_COST_SALES_ITEM, item_id) && store.ProductionNum(item_id) < 1;
-}
-
-bool IsProductionFree(const PlayerDataManager& store, int32_t item_id) {
-  return ListsId(Constants()->ZERO_COST_PRODUCTION_ITEM, item_id) &&
-         store.ProductionNum(item_id) < Constants()->PRODUCTION_ITEM_FREE_COUNT;
-}
-
-bool IsConstructionFree(const PlayerDataManager& store, int32_t config_id) {
+FinishFacts FactsOfFinish(const PlayerDataManager& store, int32_t build_construct, int32_t build_level_up,
+                          int32_t item_id) {
   const auto is_built_by_player = [](const auto& building) { return !building->Info().is_default_building(); };
-  return ListsId(Constants()->ZERO_COST_BUILDING_CONSTRUCT, config_id) &&
-         std::ranges::count_if(store.GetBuildingsByConfigId(config_id), is_built_by_player) == 1;
-}
-
-bool IsUpgradeFree(const PlayerDataManager& store, int32_t config_id) {
   const auto is_upgraded = [](const auto& building) { return building->Level() > 1; };
-  return ListsId(Constants()->ZERO_COST_BUILDING_LEVELUP, config_id) &&
-         std::ranges::none_of(store.GetBuildingsByConfigId(config_id), is_upgraded);
+  FinishFacts facts;
+  facts.item_id = item_id;
+  facts.produced = store.ProductionNum(item_id);
+  facts.constructed_id = build_construct;
+  if (build_construct > 0) {
+    facts.built_by_player =
+        static_cast<int32_t>(std::ranges::count_if(store.GetBuildingsByConfigId(build_construct), is_built_by_player));
+  }
+  facts.upgraded_id = build_level_up;
+  if (build_level_up > 0) {
+    facts.kind_reached_level_2 = std::ranges::any_of(store.GetBuildingsByConfigId(build_level_up), is_upgraded);
+  }
+  return facts;
 }
 
 }  // namespace
@@ -118,7 +114,7 @@ int64_t PlayerDataManager::CalDiamondCost(const std::vector<proto::Item>& missin
 }
 
 int32_t PlayerDataManager::GetItemExchangeToMoney(int32_t item_id, float count) const {
-  if (IsFirstSaleFree(*this, item_id)) return 0;
+  if (IsFirstSaleFree(*ExcelToJSONConfigManager::Current(), item_id, ProductionNum(item_id))) return 0;
   const auto rate = FindRow<row::MoneyExchange>([&](const auto& each) { return each.FromID == item_id; });
   if (!rate) {
     Debuger::LogErrorFormat("itemID:{0} exchange item no found", item_id);
@@ -129,9 +125,8 @@ int32_t PlayerDataManager::GetItemExchangeToMoney(int32_t item_id, float count) 
 
 int32_t PlayerDataManager::QuickCompletDiamondCost(int64_t end_time, int32_t build_construct, int32_t build_level_up,
                                                    int32_t item_id) const {
-  const bool is_free = IsFirstSaleFree(*this, item_id) || IsProductionFree(*this, item_id) ||
-                       IsConstructionFree(*this, build_construct) || IsUpgradeFree(*this, build_level_up);
-  return is_free ? 0 : ConfigMgrHelp::QuickByDiamond(end_time);
+  return DiamondsToFinish(*ExcelToJSONConfigManager::Current(), TimerManager::S().DiffTime(end_time).TotalSeconds(),
+                          FactsOfFinish(*this, build_construct, build_level_up, item_id));
 }
 
 }  // namespace game

@@ -5,8 +5,10 @@
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/city_rows.h"
+#include "game/config/tables/professions.h"
 #include "game/config/tables/risker_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/mineral_data.h"
@@ -20,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int32_t kAnyProfession = -1;
 constexpr float kCountUpSeconds = 0.7f;
 constexpr float kDepartureSeconds = 1.6f;
 constexpr float kGrowSeconds = 0.35f, kCheerSeconds = 2, kTurnSeconds = 0.16f;
@@ -41,9 +42,8 @@ Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& build
 }
 
 bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
-  if (required == kAnyProfession) return true;
-  const auto profession = risker.Profession();
-  return (profession && profession->ID == required) || risker.IsParentProfession(required);
+  return IsProfessionWithin(*ExcelToJSONConfigManager::Current(), risker.Info().risker_race(), risker.Info().career(),
+                            required);
 }
 
 std::string PropertyText(proto::RiskerPropertyType type) {
@@ -427,7 +427,7 @@ void UUIBuildingCollection::RiskerRow::SetRiskerInfo(const Shared<RiskerInfoData
   if (risker->Profession()) SetWord(profession_name, risker->Profession()->ProfessionName);
   SetText(level, std::to_string(risker->Level()));
   UITools::SetRiskerProperty(produce_icon, property);
-  SetText(produce, fmt::format("{}{}", PropertyText(property), risker->Item(property)));
+  SetText(produce, fmt::format("{} {}", ConfigMgrHelp::GetRiskerPropertyName(property), risker->Item(property)));
   UITools::SetItemSprite(gain_icon, item_id);
   SetText(gain, fmt::format("+{}", value));
   CanDrag = risker->IsFree();

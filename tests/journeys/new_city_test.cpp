@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "engine/canvas/text/text.h"
+#include "engine/platform/screen.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/production/city_promote_com.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_city_level_up.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "server/rules/goods.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr int32_t kZone = 1;
+// Free ground by the crossing, where the new buildings go.
+constexpr CellPoint kMineGround{26, 34}, kWorkshopGround{10, 34}, kHouseGround{9, 48};
+constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
+
+// A new player, from the login on, with nothing but the pointer and the name typed in.
+class NewCity : public Journey {
+ protected:
+  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
+  static Vec2 OnScreen(Vec3 world) {
+    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(world);
+    return {seen.x, seen.y};
+  }
+  static Vec3 CellWorld(CellPoint cell) {
+    Vec3 world;
+    EXPECT_TRUE(CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, world));
+    return world + Vec3(0.75f, 0, 0.75f);
+  }
+  static Vec2 CellOnScreen(CellPoint cell) { return OnScreen(CellWorld(cell)); }
+  static Ref<CastleBuildingView> ViewOf(int64_t id) { return CastlePerceptionView::S().FindBuilding(id); }
+  static int64_t DefaultOf(int32_t kind) {
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      if (building->Config()->ID == kind && building->Info().is_default_building()) return id;
+    }
+    return 0;
+  }
+  static int32_t CityLevel() { return PlayerDataManager::S().RoleLevel(); }
+
+  void LogInByName() {
+    player.Launch();
+    player.Tap("UUISelectServer/bt_server");
+    player.Tap("UUISelectServer/bt_connect");
+    player.TypeInto("UILogin/tf_name", "ada");
+    player.Tap("UILogin/bt_login");
+    player.WaitForCastle();
+  }
+  // Quits while time runs on at the server, and comes back through the login window, which remembers the name.
+  void ComeBackAfter(double seconds) {
+    server.DropConnections();
+    server.AdvanceClock(seconds);
+    player.Restart();
+    player.Tap("UUISelectServer/bt_connect");
+    player.Tap("UILogin/bt_login");
+    player.WaitForCastle();
+  }
+
+  // Drags the ground until the place is in the middle of the screen.
+  void BringIntoView(Vec3 world) {
+    const Vec2 middle = Vec2(engine::Screen::Size()) * 0.5f;
+    for (int attempt = 0; attempt < 6 && glm::distance(OnScreen(world), middle) > 120; ++attempt) {
+      const Vec2 shift = glm::clamp(middle - OnScreen(world), Vec2(-300), Vec2(300));
+      Drag(middle - shift * 0.25f, middle + shift * 0.25f, 12);
+      StepSeconds(1);
+    }
+  }
+  void TapBuilding(int64_t id) {
+    const Ref<CastleBuildingView> view = ViewOf(id);
+    ASSERT_TRUE(view) << id;
+    BringIntoView(view->WorldCenter());
+    TapAt(OnScreen(view->WorldCenter()));
+    StepSeconds(1);
+  }
+
+  // Finds the entry of that name on the tabs of the build menu, draws it out on to the cell and confirms it; gives
+  // the new building's id once its construction time is over.
+  int64_t Build(std::string_view name, CellPoint cell) {
+    std::set<int64_t> before;
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) before.insert(id);
+    BringIntoView(CellWorld(cell));
+    if (!player.IsShown("UICastle/BtnFuncBuit")) player.Tap("UICastle/BtnNav");
+    player.Tap("UICastle/BtnFuncBuit");
+    player.WaitFor("UIBuilding/Entry_0000");
+    StepSeconds(0.5f);
+    Node* entry = FindEntry(name);
+    if (!entry) throw std::runtime_error(fmt::format("{} is not in the build menu", name));
+    const Vec2 from = player.Reach(*entry);
+    PressAt(from);
+    Step();
+    GlideTo(from + Vec2(0, 60), 6);
+    GlideTo(from + Vec2(0, 260), 10);
+    GlideTo(CellOnScreen(cell), 12);
+    Release();
+    StepSeconds(0.5f);
+    player.Tap(kConfirm);
+    player.WaitUntil("it is laid out", [] { return Gate().DragType() == CastleDragType::None; });
+    StepSeconds(16);
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      if (!before.contains(id)) return id;
+    }
+    throw std::runtime_error(fmt::format("no {} was built", name));
+  }
+  Node* FindEntry(std::string_view name) {
+    for (int tab = 0; player.IsShown(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}", tab)); ++tab) {
+      player.Tap(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}/BtnElt", tab));
+      StepSeconds(0.5f);
+      if (Node* entry = ShownEntry(name)) return entry;
+      for (int kind = 0; player.IsShown(fmt::format("UIBuilding/ProductItem/Tab_{:04}", kind)); ++kind) {
+        player.Tap(fmt::format("UIBuilding/ProductItem/Tab_{:04}/BtnElt", kind));
+        StepSeconds(0.5f);
+        if (Node* entry = ShownEntry(name)) return entry;
+      }
+    }
+    return nullptr;
+  }
+  Node* ShownEntry(std::string_view name) {
+    for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
+      Node& entry = player.Find(fmt::format("UIBuilding/Entry_{:04}", row));
+      if (entry.Find("TextName")->Get<Text>()->GetText() == name) return &entry;
+    }
+    return nullptr;
+  }
+  // A finished construction or upgrade is completed by a tap on the building.
+  void Complete(int64_t id, int32_t level) {
+    TapBuilding(id);
+    player.WaitUntil("it stands", [&] {
+      const Ref<CastleBuildingView> view = ViewOf(id);
+      return view && view->DataInfo->GetBuildingStatus() == proto::DEFAULT && view->DataInfo->Level() == level;
+    });
+  }
+  // The ceremony of the new level, and the features that the level opens, which are celebrated one at a time, before
+  // or after it.
+  void CloseCeremony(int32_t level) {
+    const auto ceremony_shown = [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); };
+    CloseFeatures(level, ceremony_shown);
+    player.WaitUntil("the ceremony", ceremony_shown, 20);
+    EXPECT_EQ(player.Text("UICityLevelUp/CityLevel"), std::to_string(level));
+    player.WaitUntil("the ceremony may be closed",
+                     [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+    player.Screenshot(fmt::format("new_city_level_{}", level));
+    player.Tap("UICityLevelUp/CloseBtn");
+    player.WaitUntilGone("UICityLevelUp");
+    CloseFeatures(level, [] { return false; });
+  }
+  // Until `enough` holds, or no further feature comes within three seconds.
+  void CloseFeatures(int32_t level, const std::function<bool()>& enough) {
+    while (StepUntil([&] { return enough() || player.IsShown("UUIFuncUnlock/CloseBtn"); }, 3) && !enough()) {
+      player.WaitUntil("it may be closed",
+                       [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+      player.Screenshot(fmt::format("new_city_feature_at_{}", level));
+      player.Tap("UUIFuncUnlock/CloseBtn");
+      player.WaitUntilGone("UUIFuncUnlock");
+    }
+  }
+
+  void Upgrade(int64_t id) {
+    TapBuilding(id);
+    player.Tap("UIBuildingView/BtnInfo");
+    player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+    player.WaitUntilGone("UIBuildingUpGradeNew");
+    CloseBuildingPanel();
+  }
+  void CloseBuildingPanel() {
+    if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
+    player.WaitUntilGone("UIBuildingView");
+  }
+
+  // What the client was told, and what the server keeps.
+  void ExpectTheStoreToMatchTheServer() {
+    const server::Player stored = server.GetPlayer("ada");
+    std::map<int32_t, int64_t> server_items, client_items;
+    for (const proto::Item& item : stored.role().items()) server_items[item.type()] += item.num();
+    for (const auto& [type, count] : server_items) client_items[type] = PlayerDataManager::S().GetItemNumByType(type);
+    EXPECT_EQ(client_items, server_items);
+    std::map<int64_t, std::tuple<int32_t, int32_t, int>> server_buildings, client_buildings;
+    for (const proto::BuildingInfo& building : stored.buildings()) {
+      server_buildings[building.id()] = {building.building_level_id(), building.level(), building.status()};
+    }
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      const proto::BuildingInfo& info = building->Info();
+      client_buildings[info.id()] = {info.building_level_id(), info.level(), info.status()};
+    }
+    EXPECT_EQ(client_buildings, server_buildings);
+    EXPECT_EQ(CityLevel(), server::CityLevelOf(stored));
+    EXPECT_EQ(PlayerDataManager::S().CityExp(), server::PropertyOf(stored, proto::EXP));
+    EXPECT_EQ(PlayerDataManager::S().CityPromotion(), server::PropertyOf(stored, proto::CityPromotion));
+  }
+};
+
+TEST_F(NewCity, ANewPlayerBuildsStaffsProducesAndPromotesTheVillageByHand) {
+  LogInByName();
+  EXPECT_EQ(CityLevel(), 1);
+  player.Screenshot("new_city_first_look");
+
+  const int64_t mine = Build("Mine", kMineGround);
+  Complete(mine, 1);
+  const int64_t workshop = Build("Workshop", kWorkshopGround);
+  Complete(workshop, 1);
+  const int64_t house = Build("House", kHouseGround);
+  TapBuilding(house);
+  CloseCeremony(2);
+
+  // A team goes to the mountain for the wood that the upgrades take.
+  TapBuilding(mine);
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  player.WaitFor("UUIBuildingCollection/BtnDetails");
+  player.Screenshot("new_city_gathering");
+  player.Tap("UUIBuildingCollection/Close");
+  player.WaitUntilGone("UIBuildingView");
+
+  const int64_t farm = DefaultOf(kFarm);
+  Upgrade(farm);
+  StepSeconds(31);
+  TapBuilding(mine);
+  const int64_t wood = PlayerDataManager::S().GetItemNumByType(kWood);
+  player.Tap("UUIBuildingCollection/BtnCollect");
+  EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kWood), wood);
+  player.Tap("UUIBuildingCollection/Close");
+  player.WaitUntilGone("UIBuildingView");
+  StepSeconds(15);
+  Complete(farm, 2);
+
+  const int64_t old_house = DefaultOf(kHouse);
+  Upgrade(old_house);
+  StepSeconds(46);
+  Complete(old_house, 2);
+  EXPECT_EQ(CityLevel(), 2);
+
+  // Apples are made while the game is closed, and their experience raises the city.
+  TapBuilding(farm);
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  StepSeconds(0.5f);
+  for (int row = 0;; ++row) {
+    const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+    ASSERT_TRUE(player.IsShown(path)) << "Hazel is a candidate";
+    if (!player.Text(path + "/TextName").starts_with("Hazel")) continue;
+    player.Tap(path + "/SelectRiskerBtn");
+    break;
+  }
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(0.5f);
+  for (const int line : {0, 1}) {
+    const Vec2 target = player.Reach(player.Find(fmt::format("UIBuildingView/Line_{:04}/ImgGoods", line)));
+    player.DragTo("UIBuildingView/Recipe_0002/ImgGoods", target, 12);
+    StepSeconds(0.5f);
+  }
+  player.Screenshot("new_city_apples");
+  CloseBuildingPanel();
+  ComeBackAfter(120);
+  TapBuilding(farm);
+  player.WaitFor("UIBuildingView/Line_0001/Collect");
+  player.Tap("UIBuildingView/Line_0000/Collect");
+  player.Tap("UIBuildingView/Line_0001/Collect");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kApple), 2) << "both were made while the game was closed";
+  CloseBuildingPanel();
+  CloseCeremony(3);
+
+  // With a workshop at level 3 the star over the town hall promotes the village.
+  const Ref<CastleBuildingView> town_hall = ViewOf(DefaultOf(kTownHall));
+  ASSERT_TRUE(town_hall);
+  if (player.IsShown("UIBuildingView/shengxingBtn")) {
+    player.Screenshot("new_city_town_hall_panel");
+    CloseBuildingPanel();
+  }
+  BringIntoView(town_hall->WorldCenter());
+  player.Screenshot("new_city_star");
+  Ref<Node> star;
+  player.WaitUntil("the star shines over the town hall", [&] {
+    if (!player.IsShown("CanvasTip")) return false;
+    for (const Ref<Image>& image : player.Find("CanvasTip").GetAllInTree<Image>()) {
+      if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
+        star = Ref<Node>(&image->GetNode());
+      }
+    }
+    return bool(star);
+  });
+  player.Tap(*star);
+  player.Tap("UIAssociationLeveup/promotionBtn");
+  player.WaitUntilGone("UIAssociationLeveup");
+  player.WaitForText("Your city has been promoted!");
+  player.WaitUntil("the town hall of a town", [&] { return bool(town_hall->GetNode().Find("TownHall_Town")); });
+  player.Screenshot("new_city_town");
+  ExpectTheStoreToMatchTheServer();
+}
+
+}  // namespace
+}  // namespace test
