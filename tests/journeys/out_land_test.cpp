@@ -123,11 +123,13 @@ TEST_F(OutLand, ATownspersonOfTheBeachSpeaksAndLetsTheCameraGoWhenHisPanelCloses
   EXPECT_EQ(player.Text("UUINPCIcon/NpcName"), "Marlow the beachcomber");
   EXPECT_EQ(camera->Target(), marlow->GetBone(BoneType::BODY));
   EXPECT_TRUE(marlow->GetNode().Get<RotateTowardCamera>());
-  StepSeconds(1);
+  StepSeconds(0.6);
   player.Screenshot("out_land_townsperson");
 
   player.Tap("UUINPCIcon/CloseBtn");
-  player.WaitForText("tide", 1);  // his own line
+  player.WaitForText("tide", 1);  // his own line, for two seconds from the tap, which the panel kept hidden
+  StepSeconds(0.2);
+  player.Screenshot("out_land_townsperson_speaks");
   StepSeconds(2);
   EXPECT_FALSE(player.IsShown("UUINPCIcon"));
   EXPECT_FALSE(camera->Target()) << "the camera is free";
