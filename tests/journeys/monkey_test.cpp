@@ -115,6 +115,9 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     Act();
     ASSERT_FALSE(HasFatalFailure());
+    // An error is told at once, so that the seed and the input count lead to it.
+    for (const std::string& error : log.TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
+    ASSERT_FALSE(HasFailure());
   }
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
   Release();
