@@ -15,6 +15,7 @@ class BuildingByHand : public Journey {
   static constexpr int32_t kZone = 1;
   static constexpr const char* kDecorations = "UIBuilding/Category_0003";
   static constexpr const char* kPackedUp = "UIBuilding/DecorationItem/Tab_0000";
+  static constexpr const char* kOtherDecorations = "UIBuilding/DecorationItem/Tab_0003";
 
   static game::CastleGate& Gate() { return *Root().G<game::CastleGate>(); }
 
@@ -45,17 +46,19 @@ class BuildingByHand : public Journey {
     StepSeconds(0.5f);
   }
 
+  // The menu's card of the building of that name.
+  engine::Node& MenuCard(std::string_view name) {
+    constexpr int kMostEntries = 12;
+    for (int i = 0; i < kMostEntries; ++i) {
+      const std::string path = fmt::format("UIBuilding/Entry_{:04}", i);
+      if (player.IsShown(path + "/TextName") && player.TextOf(path + "/TextName") == name) return player.Find(path);
+    }
+    throw std::runtime_error(fmt::format("{} is not in the menu", name));
+  }
+
   // Presses the entry of that name, draws it up out of the menu and on to the cell, and lets go.
   void DragOutOfTheMenu(std::string_view name, game::CellPoint cell) {
-    constexpr int kMostEntries = 12;
-    engine::Node* entry = nullptr;
-    for (int i = 0; i < kMostEntries && !entry; ++i) {
-      const std::string path = fmt::format("UIBuilding/Entry_{:04}/TextName", i);
-      if (player.IsShown(path) && player.TextOf(path) == name)
-        entry = &player.Find(fmt::format("UIBuilding/Entry_{:04}", i));
-    }
-    ASSERT_NE(entry, nullptr) << name << " is in the menu";
-    const engine::Vec2 from = player.Reach(*entry);
+    const engine::Vec2 from = player.Reach(MenuCard(name));
     PressAt(from);
     Step();
     GlideTo(from + engine::Vec2(0, 60), 6);

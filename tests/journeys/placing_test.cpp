@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
@@ -254,6 +255,39 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   EXPECT_TRUE(CastlePerceptionView::S().FindOne<CastleBuildingView>(on_free_ground)) << "it stands where it was put";
   EXPECT_EQ(BuildingMgr::S().GetFreeBuildCount(kLantern), 0);
   EXPECT_EQ(Owned(kGold), gold);
+}
+
+// Lanterns are built from city level 2 on, so at level 1 the lantern's card is locked.
+TEST_F(Placing, ALockedCardSaysWhyOnceADragWhenItIsDrawnUpOutOfTheListAndPlacesNothing) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  ChooseInMenu(kOtherDecorations);
+  // The card says it too.
+  const auto notices = [] {
+    int count = -1;
+    for (const auto& top : Scenes::TopNodes()) {
+      for (const Ref<Text>& text : top->GetAllInTree<Text>(Search::kActive)) {
+        count += text->GetText() == "Unlocks at city level 2";
+      }
+    }
+    return count;
+  };
+  const Vec2 from = player.Reach(MenuCard("Lantern"));
+  PressAt(from);
+  Step();
+  GlideTo(from + Vec2(60, 0), 6);
+  EXPECT_EQ(notices(), 0) << "along the list it says nothing";
+  GlideTo(from + Vec2(60, 260), 10);
+  Step(2);
+  EXPECT_EQ(notices(), 1);
+  GlideTo(from + Vec2(60, 20), 8);
+  GlideTo(from + Vec2(60, 260), 8);
+  Step(2);
+  EXPECT_EQ(notices(), 1) << "once in a drag";
+  Release();
+  StepSeconds(0.5f);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None) << "a locked card places nothing";
 }
 
 TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {

@@ -34,6 +34,9 @@ class CastleRegionView;
 class CastleRiskerView;
 class CharacterView;
 class CityPromoteCom;
+class ExploreBoxView;
+class ExplorePointView;
+class LevelPointView;
 class MonsterView;
 class NPCView;
 class SpawnData;
@@ -158,6 +161,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void OnTapRisker(CharacterView& character);
   void OnTapMonster(MonsterView& monster);
   void OnTapRegion(Ref<CastleRegionView> region);
+  void OnTapLevelPoint(Ref<LevelPointView> point);
+  void OnTapExploreBox(Ref<ExploreBoxView> box);
+  void OnTapExplorePoint(Ref<ExplorePointView> point);
   void ShowUIBuilding();
   void ShowUIBuildingView(CastleBuildingView& build);
   void ShowBuildingFunction(CastleBuildingView& build, std::vector<Function>& list);
@@ -187,6 +193,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void LongPressBuilding(Vec3 touch);
   bool HitGround(Vec2 screen_position, proto::PVector2& cell) const;
   bool IsInCruiseMode() const;
+  // Whether two movements head the same way, give or take some 37 degrees.
+  static bool IsSameDirection(Vec2 a, Vec2 b);
 
   // Placing and moving buildings, and drawing roads.
 

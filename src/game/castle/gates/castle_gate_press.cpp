@@ -77,6 +77,12 @@ void LongPressSequence::HideCircle() {
 
 bool CastleGate::IsInCruiseMode() const { return CruiseMgr::S().InCruise() || CruiseMgr::S().InVisiting(); }
 
+bool CastleGate::IsSameDirection(Vec2 a, Vec2 b) {
+  constexpr float kLeastAgreement = 0.8f;
+  if (a == Vec2(0) || b == Vec2(0)) return false;
+  return glm::dot(glm::normalize(a), glm::normalize(b)) > kLeastAgreement;
+}
+
 bool CastleGate::HitGround(Vec2 screen_position, proto::PVector2& cell) const {
   cell = proto::PVector2();
   const Ref<CastleCameraControllor> camera = CameraControllor();

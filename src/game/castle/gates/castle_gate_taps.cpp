@@ -21,6 +21,8 @@
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/castle/windows/uui_decorator_tips.h"
+#include "game/commission/explore_box_controller.h"
+#include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
@@ -125,6 +127,16 @@ bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gestu
     OnTapBuilding(*click->View, /*focus=*/false);
     return true;
   }
+  if (const auto point = node.Get<ExplorePointView>()) {
+    if (visiting) return false;
+    OnTapExplorePoint(point);
+    return true;
+  }
+  if (const auto box = node.Get<ExploreBoxView>()) {
+    if (visiting) return false;
+    OnTapExploreBox(box);
+    return true;
+  }
   if (InBuilding) {
     if (!visiting) OnClickEmpty();
     return false;
@@ -137,7 +149,7 @@ bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gestu
   }
   if (const auto point = node.Get<LevelPointView>()) {
     if (visiting) return false;
-    point->TapLevelPoint();
+    OnTapLevelPoint(point);
     return true;
   }
   if (const auto effect = node.Get<RegionCanUnlockEffect>()) {
@@ -388,6 +400,18 @@ void CastleGate::OnTapRisker(CharacterView& character) {
     if (const Shared<sim::Character> element = character.Char()) element->FireEvent(sim::RiskerEventType::Taped);
   }
   PlayAtOrigin(SoundID::Touch_Risker);
+}
+
+void CastleGate::OnTapLevelPoint(Ref<LevelPointView> point) {
+  if (point) point->TapLevelPoint();
+}
+
+void CastleGate::OnTapExploreBox(Ref<ExploreBoxView> box) {
+  if (box && box->controller) box->controller->OnTap(*box);
+}
+
+void CastleGate::OnTapExplorePoint(Ref<ExplorePointView> point) {
+  if (point) point->OnTap();
 }
 
 void CastleGate::OnTapMonster(MonsterView& monster) {

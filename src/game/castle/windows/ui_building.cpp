@@ -338,6 +338,7 @@ Coroutine UIBuilding::BuildingFiltRate(Ref<UIBuilding> window, BuildingShowType 
   TweenAnchoredPosition(strip, Axis::kY, window->list_y_ + kListDrop, kListDropSeconds);
   co_await Seconds(kListDropSeconds);
 
+  window->OutOfScrollViewFlgPos = window->out_of_list_->LocalToScreen(Vec2(0));
   ScrollView& scroll = *window->list_;
   scroll.inertia = false;
   scroll.elasticity = 0;
@@ -530,9 +531,11 @@ void UIBuilding::EntryRow::OnDrag(DragState state, const PointerEvent& event) {
         if (!window->IsOverUI(event.position)) window->BeginDrag(*this);
         return;
       }
-      if (_canShowTip && !window->IsOverUI(event.position)) {
+      // A locked entry says once in a drag why it stays, when it is drawn up out of the list.
+      if (_canShowTip && event.position.y > window->OutOfScrollViewFlgPos.y) {
         _canShowTip = false;
         UUITipDrawer::S().ShowNotify(_lockTip);
+        if (_buildData) window->ShowBuildingTip(*_buildData, *Rect(), false);
       }
       return;
     case DragState::End:

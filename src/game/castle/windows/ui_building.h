@@ -124,6 +124,8 @@ class UIBuilding : public UUIAutoGenWindow {
   CoroutineHandle refresh_;
   // Where the layout put the controls that slide.
   float back_y_ = 0, categories_x_ = 0, list_y_ = 0;
+  // Where the list ends, in screen pixels, as the last refresh found it.
+  Vec2 OutOfScrollViewFlgPos{0};
   std::vector<std::pair<int32_t, std::string>> races_;
 
   Control<UiRect> panel_{this, "Panel"};
@@ -132,6 +134,8 @@ class UIBuilding : public UUIAutoGenWindow {
   Control<UiRect> back_place_{this, "BtnBack"};
   Control<UiRect> category_place_{this, "ObjRightBtns"};
   Control<ScrollView> list_{this, "FuncScrollView"};
+  // Its height parts the list from the scene above it.
+  Control<UiRect> out_of_list_{this, "ObjOutFunScrollViewFlgPos"};
   Control<UiRect> border_{this, "ImgOperBoder"};
   Control<Text> drag_notice_{this, "DragNotice"};
   Control<UiRect> tip_{this, "ImgBuildingTip"};
