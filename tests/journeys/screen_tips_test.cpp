@@ -11,7 +11,9 @@
 #include "game/config/tables/level_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/ext/colors.h"
+#include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -233,6 +235,49 @@ TEST_F(ScreenTips, TheKeeperHoldsTheRoamAndNewWorldButtonsWhichCallTheirWindows)
   EXPECT_EQ(TextOn(guide, "bt_quick_finish"), "New world");
   player.Tap(Part(guide, "bt_quick_finish"));
   EXPECT_THAT(unbuilt.Lines(), Contains(HasSubstr("UINewWorld::ShowAsNavigation")));
+}
+
+// The notify messages shown, oldest first.
+std::vector<Ref<UUINotify>> Notifies() {
+  std::vector<Ref<UUINotify>> tips;
+  for (Node* node : UUIManager::S().Top()->GetNode().ChildList()) {
+    int id = 0;
+    if (node->IsActive() && std::sscanf(node->Name().c_str(), "_TIP_%d_UUINotify", &id) == 1) {
+      if (const Ref<UUINotify> tip = UUIManager::S().TryToGetTip<UUINotify>(id)) tips.push_back(tip);
+    }
+  }
+  std::ranges::sort(tips, {}, [](const Ref<UUINotify>& tip) { return tip->InstanceID(); });
+  return tips;
+}
+
+// Three messages stack one above another, pop in, hold, then rise and fade; a fourth pushes out the oldest.
+TEST_F(ScreenTips, NotifyMessagesStackPopInHoldAndFloatAway) {
+  for (const char* text : {"First", "Second", "Third"}) UUITipDrawer::S().ShowNotify(text);
+  Step();
+  const std::vector<Ref<UUINotify>> tips = Notifies();
+  ASSERT_EQ(tips.size(), 3);
+  EXPECT_LT(tips[0]->Root()->LocalScale().x, 0.9f) << "it pops in";
+  StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(tips[0]->Root()->LocalScale().x, 1);
+  for (size_t i = 1; i < tips.size(); ++i) {
+    EXPECT_NEAR(tips[i - 1]->Rect()->AnchoredPosition().y - tips[i]->Rect()->AnchoredPosition().y, 65, 1)
+        << "the oldest on top";
+  }
+  player.Screenshot("notify_stack");
+
+  StepSeconds(0.6);
+  const float held = tips[0]->Rect()->AnchoredPosition().y;
+  StepSeconds(0.5);
+  EXPECT_GT(tips[0]->Rect()->AnchoredPosition().y, held + 50) << "it rises";
+  EXPECT_LT(tips[0]->Root()->FindBelow("Image")->Get<CanvasGroup>()->Alpha(), 0.5f) << "and fades";
+  StepSeconds(2);
+  for (const auto& tip : tips) EXPECT_FALSE(tip) << "gone 4.5 s after it came";
+
+  for (const char* text : {"A", "B", "C", "D"}) UUITipDrawer::S().ShowNotify(text);
+  Step();
+  std::vector<std::string> texts;
+  for (const auto& tip : Notifies()) texts.push_back(tip->Root()->FindBelow("Text")->Get<Text>()->GetText());
+  EXPECT_THAT(texts, testing::ElementsAre("B", "C", "D"));
 }
 
 }  // namespace
