@@ -217,6 +217,8 @@ TEST_F(MainScreen, TheLevelPanelFollowsItsBattles) {
     CommissionManager::S().UpdateCommission(info, /*is_login=*/true);
   };
   set_state(proto::CST_Doing);
+  // Its battle is not on the screen.
+  CommissionManager::S().DestroySimulator(CommissionManager::S().GetCommissionById(77));
   screen->SelectLevelData(CommissionManager::S().GetCommissionById(77));
   UUIManager::S().UpdateUIData();
   player.WaitFor("UICastle/TabLevel/TextName");

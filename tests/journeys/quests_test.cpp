@@ -5,6 +5,7 @@
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/level_simulater.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
@@ -116,6 +117,37 @@ TEST_F(Quests, ARunningCommissionFailsWithinASecondOfItsEnd) {
   EXPECT_TRUE(commission->IsCommissionDoing());
   player.WaitUntil("its time is up", [&] { return commission->IsTimeOut(); });
   player.WaitUntil("it fails", [&] { return commission->FailNotReward(); }, 1.1);
+}
+
+TEST_F(Quests, EachRunningLevelCommissionHasOneStagerAndOnlyTheChosenOneDraws) {
+  SetTable<game::row::LevelData>(R"([{"ID": 1}])");
+  Enter();
+  CommissionManager& store = CommissionManager::S();
+  Push<proto::Task_CommissionQueue>(
+      "queue {id: 1 config_id: 1 type: CT_Level_Commission status: CST_Doing} "
+      "queue {id: 2 config_id: 1 type: CT_Level_Commission status: CST_Doing}");
+  player.WaitUntil("they arrive", [&] { return store.ContainsCommission(2); });
+  const auto first = store.GetCommissionById(1), second = store.GetCommissionById(2);
+  const int64_t team[] = {0, 7, 9};
+  const engine::Ref<game::LevelSimulater> stager = store.StartSimulater(team, first);
+  ASSERT_TRUE(stager);
+  EXPECT_EQ(store.StartSimulater(team, first), stager) << "started again, not twice";
+  EXPECT_EQ(stager->RiskerIds(), (std::vector<int64_t>{7, 9}));
+  const engine::Ref<game::LevelSimulater> other = store.StartSimulater(team, second);
+  EXPECT_EQ(stager->GetNode().Name(), "sim1");
+  EXPECT_EQ(other->GetNode().Name(), "sim3") << "each start counts";
+  EXPECT_EQ(store.GetSimulater(*second), other);
+  proto::CommissionInfo elsewhere = second->Info();
+  elsewhere.set_id(3);
+  elsewhere.set_scene_id(9);
+  EXPECT_FALSE(store.StartSimulater(team, game::MakeShared<game::CommissionInfoData>(elsewhere))) << "in another map";
+
+  store.DestroySimulator(first);
+  EXPECT_FALSE(store.GetSimulater(*first));
+  Push<proto::Task_CommissionQueue>("queue {id: 2 config_id: 1 type: CT_Level_Commission status: CST_SUCCESS}");
+  player.WaitUntil("a finished one leaves the scene", [&] { return !store.GetSimulater(*second); });
+  Step();
+  EXPECT_FALSE(other);
 }
 
 TEST_F(Quests, ACommissionOfTheCityEndsWithinASecondAsksOnceAndPaysOnce) {

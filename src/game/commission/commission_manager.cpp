@@ -221,6 +221,7 @@ void CommissionManager::UpdateCommission(const proto::CommissionInfo& info, bool
     last_id_of_row_[info.config_id()] = info.id();
     if (!is_login) AnnounceNew(*commission);
   }
+  UpdateCommissionAITree(commission, is_login);
   if (commission->HasReward()) {
     guide::FireGuideEvent(guide::TGuideEventType::FinishCommission,
                           {commission->ConfigId(), commission->SuccessNotReward()});

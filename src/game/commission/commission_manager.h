@@ -12,7 +12,7 @@
 #include "game/net/wire/schema.h"
 
 namespace engine {
-class Texture;
+class RenderTexture;
 }
 
 namespace game {
@@ -92,13 +92,19 @@ class CommissionManager : public XSingleton<CommissionManager> {
   void LoadPersistCommission();
   void PersistCommission();
 
-  // The staging of running commissions in the scene.
-  // The battle that a level commission is fought in, while it is staged; none otherwise.
-  Shared<LevelSimulater> GetSimulater(const CommissionInfoData& commission) const;
-  // The picture of the level battle being staged.
-  Shared<Texture> LevelRender() const;
+  // The staging of running commissions in the scene, once its gate has filled it. At login, also of those that wait
+  // for their reward.
   void UpdateCommissionAITree();
+  void UpdateCommissionAITree(const Shared<CommissionInfoData>& commission, bool is_login);
+  // None unless the commission is in the scene that is loaded. A second call restarts the same stager.
+  Ref<LevelSimulater> StartSimulater(std::span<const int64_t> risker_ids, const Shared<CommissionInfoData>& commission);
+  void StopSimlater(const Shared<CommissionInfoData>& commission);
+  void DestroySimulator(const Shared<CommissionInfoData>& commission);
+  // Of the level commissions under way; when the castle is left.
   void DestroyAllSimulator();
+  // The stager of that commission, which alone then draws into `LevelRender`.
+  Ref<LevelSimulater> GetSimulater(const CommissionInfoData& commission);
+  const Shared<RenderTexture>& LevelRender();
   void CheckDispearMonster(const Shared<CommissionInfoData>& commission);
 
   // What a window last chose.
@@ -115,7 +121,12 @@ class CommissionManager : public XSingleton<CommissionManager> {
   Coroutine CheckCommissionFinish();
   void CheckClocks(CommissionInfoData& commission);
 
+  Ref<LevelSimulater> FindSimulater(int64_t commission_id) const;
+
   tsl::ordered_map<int64_t, Shared<CommissionInfoData>> commissions_;
+  std::vector<Ref<LevelSimulater>> simulaters_;
+  int32_t index_ = 0;
+  Shared<RenderTexture> level_render_;
   std::map<int32_t, int64_t> last_id_of_row_;
   int32_t multi_reward_count_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/unbuilt.h"
 
+#include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/explore_box_controller.h"
@@ -25,14 +26,15 @@ void ExplorePointView::OnTap() { Unbuilt(); }
 void UIExploreMode::OnExplorePointByPointID(int32_t, bool) { Unbuilt(); }
 void UIExploreMode::UpdatePinch(float) { Unbuilt(); }
 
-void CommissionManager::UpdateCommissionAITree() { Unbuilt(); }
-Shared<LevelSimulater> CommissionManager::GetSimulater(const CommissionInfoData&) const {
-  return Unbuilt<Shared<LevelSimulater>>();
-}
-Shared<Texture> CommissionManager::LevelRender() const { return Unbuilt<Shared<Texture>>(); }
-bool LevelSimulater::IsConcentrating() const { return Unbuilt<bool>(); }
+void LevelSimulater::StartSim() { Unbuilt(); }
+void LevelSimulater::EndSimulater(const Shared<CommissionInfoData>&) { Unbuilt(); }
 void LevelSimulater::DestroySim() { Unbuilt(); }
-void CommissionManager::DestroyAllSimulator() { Unbuilt(); }
+void LevelSimulater::SetRender(Shared<RenderTexture>) { Unbuilt(); }
+
+void BattleCommissionController::StartCommission(const proto::CommissionInfo&) { Unbuilt(); }
+void BattleCommissionController::EndCommission(const Shared<CommissionInfoData>&) { Unbuilt(); }
+void LabourCommisionController::StartCommission(std::vector<int64_t>, const Shared<CommissionInfoData>&) { Unbuilt(); }
+bool LevelSimulater::IsConcentrating() const { return Unbuilt<bool>(); }
 
 Ptr<const row::LevelSpawn> LevelPointView::Config() const { return Unbuilt<Ptr<const row::LevelSpawn>>(); }
 void LevelPointView::SetConfig(Ptr<const row::LevelSpawn> config) { Unbuilt(); }

@@ -202,13 +202,13 @@ void UICastle::LowerLevel(float sunk) {
   RefTalkList(2);
   if (CruiseMgr::S().InCruise()) joystick_->SetActive(true);
   if (!level_to_select_) return;
-  if (const Shared<LevelSimulater> sim = CommissionManager::S().GetSimulater(*level_to_select_)) sim->DestroySim();
+  if (const Ref<LevelSimulater> sim = CommissionManager::S().GetSimulater(*level_to_select_)) sim->DestroySim();
 }
 
 void UICastle::UpdateLevelData(float elapsed_seconds) {
   if (!selectCommission || !selectCommission->IsLevelCommission()) return;
   const CommissionInfoData& commission = *selectCommission;
-  const Shared<LevelSimulater> sim = CommissionManager::S().GetSimulater(commission);
+  const Ref<LevelSimulater> sim = CommissionManager::S().GetSimulater(commission);
   level_panel_->SetTexture(CommissionManager::S().LevelRender());
   ActiveSelfObject(level_reward_, commission.HasReward());
   if (!commission.IsCommissionDoing()) {
