@@ -4,6 +4,8 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
+#include "game/data/models/item_data.h"
+#include "game/data/player_data_manager.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 #include "support/game/journey.h"
@@ -70,6 +72,13 @@ class Production : public Journey {
     return lines;
   }
   int64_t Count(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+  static std::string WoodCell() {
+    for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+      if (item->Type() == kWood) return fmt::format("UIWarehouse/warehouse_{:04}", item->Index());
+    }
+    ADD_FAILURE() << "no stack of wood";
+    return {};
+  }
   int64_t Duration(int line) { return Lines().at(line).end_time() - Lines().at(line).start_time(); }
 
   PlayerSeed seed = server.Seed("ada");
@@ -142,7 +151,7 @@ TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   EXPECT_LT(Count(kDiamond), 95);
 }
 
-TEST_F(Production, AFullWarehouseStopsTheLinesAndRoomLetsThemGoOnAlsoWhileTheGameIsClosed) {
+TEST_F(Production, AFullWarehouseStopsTheLinesAndSellingLetsThemGoOnAlsoWhileTheGameIsClosed) {
   Enter();
   OpenFarm();
   player.Tap("UIBuildingView/BtnAddWorker");
@@ -163,7 +172,14 @@ TEST_F(Production, AFullWarehouseStopsTheLinesAndRoomLetsThemGoOnAlsoWhileTheGam
 
   const int64_t wheat = Count(kWheat);
   player.Tap("UIBuildingView/CloseDetailBtn");
-  seed.With([](server::Context& context) { server::Pay(context, {{kWood, 100}}); });
+  player.WaitUntilGone("UIBuildingView");
+  const int64_t wood = Count(kWood);
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap(WoodCell());
+  player.Tap("UUIWarehouseItemTip/BtnLeft");
+  player.Tap("UUIWarehouseItemTip/BtnMax");
+  player.Tap("UUIWarehouseItemTip/BtnSellSure");
+  EXPECT_LT(Count(kWood), wood) << "wood was sold from the warehouse";
   server.DropConnections();
   server.AdvanceClock(120);
   player.Restart();
