@@ -1,6 +1,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/tips/click_unlock_tips.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/system_rows.h"
@@ -278,6 +280,18 @@ TEST_F(CommonWindows, TwoFeaturesOpenedWithinTheDelayAreEachCelebrated) {
     player.Tap("UUIFuncUnlock/CloseBtn");
     StepSeconds(3);
   }
+}
+
+TEST_F(CommonWindows, TheHarpStandsOnceWhileRecruitingIsClosed) {
+  player.EnterCastle("ada");
+  SystemOpenManager& features = SystemOpenManager::S();
+  features.Clear();
+  features.InitSystemOpenList(std::vector<int32_t>{});
+  PlayerDataManager::S().VidozDiaryUnLockLines = {1, 2, 3, 4, 5};
+  for (int call = 0; call < 3; ++call) features.OnVidozUnLock();
+  const auto harps = engine::FindComponents<ClickUnlockTips>();
+  ASSERT_EQ(harps.size(), 1u);
+  EXPECT_EQ(&harps[0]->GetNode(), features.GetHarpUnlockTips().get());
 }
 
 TEST_F(CommonWindows, SmallPopupsAnswerAndLastAsLongAsTheyAreWanted) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/template.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/buildings/castle_road.h"
@@ -79,6 +80,19 @@ class Roads : public BuildingByHand {
     return static_cast<int>(std::ranges::count_if(ada.buildings(), is_laid));
   }
 };
+
+TEST_F(Roads, AFreshPieceShowsOneTileUntilItsNeighboursAreKnown) {
+  Enter();
+  for (const char* kind : {"DirtRoad", "StoneRoad"}) {
+    const Ref<Node> piece = engine::Instantiate(fmt::format("Models/BuildingExternal/{}", kind));
+    const Ref<CastleRoad> road = piece->GetInTree<CastleRoad>(engine::Search::kAll);
+    ASSERT_TRUE(road && road->roadRes.size() == 6) << kind;
+    for (size_t tile = 0; tile < road->roadRes.size(); ++tile) {
+      EXPECT_EQ(road->roadRes[tile]->IsSelfActive(), tile == static_cast<size_t>(RoadType::Start)) << kind << tile;
+    }
+    piece->Destroy();
+  }
+}
 
 TEST_F(Roads, AnLShapedRoadAndACrossingTakeTheirShapesAndDraggingBackUndoes) {
   Enter();

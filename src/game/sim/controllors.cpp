@@ -1,5 +1,7 @@
 #include "game/sim/controllors.h"
 
+#include <stdexcept>
+
 #include "game/sim/elements/character.h"
 #include "game/sim/skills/magic_releaser.h"
 #include "game/sim/skills/missile.h"
@@ -9,7 +11,9 @@ namespace game::sim {
 const GAction& EmptyControllor::GetAction(GTime, GObject&) { return GAction::Empty(); }
 
 const GAction& RiskerAITreeControllor::GetAction(GTime, GObject& current) {
-  dynamic_cast<Character&>(current).TickAi();
+  Character* character = current.AsCharacter();
+  if (!character) throw std::invalid_argument("Only a character has a tree to tick.");
+  character->TickAi();
   return GAction::Empty();
 }
 

@@ -48,7 +48,8 @@ class FakeCastle final : public engine::Object, public sim::IStateView, public s
       wall_clock_.Advance(frame_time);
       for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->Update(frame_time);
       sim::GState::Tick(*state, Now());
-      std::erase_if(objects_, [](const auto& object) { return object->is_done; });
+      if (std::exchange(done_marks_, 0) > 0)
+        std::erase_if(objects_, [](const auto& object) { return object->is_done; });
       engine::FreeRetiredObjects();
     }
   }
@@ -96,6 +97,7 @@ class FakeCastle final : public engine::Object, public sim::IStateView, public s
     auto* object = new Fake;
     objects_.emplace_back(object);
     object->journal = &journal;
+    object->is_done.marks = &done_marks_;
     return *object;
   }
   size_t SceneObjectCount() const { return objects_.size(); }
@@ -209,6 +211,7 @@ class FakeCastle final : public engine::Object, public sim::IStateView, public s
  private:
   engine::ManualClock& wall_clock_;
   std::vector<engine::Owned<FakeSceneObject>> objects_;
+  int done_marks_ = 0;
   std::map<std::string, Shared<const sim::TimeLine>> time_lines_;
   std::map<std::string, Shared<const sim::MagicData>> magics_;
   int64_t last_id_ = 0;

@@ -34,10 +34,26 @@ class FakeSceneObject : public engine::Object, public virtual sim::ISceneBound {
     journal->push_back(std::move(line));
   }
 
+  // Set to have the object destroyed at the end of the frame. The castle counts the marks, so as to look through its
+  // objects only in a frame that has some.
+  class DoneMark {
+   public:
+    DoneMark& operator=(bool done) {
+      if (done && !done_ && marks) ++*marks;
+      done_ = done;
+      return *this;
+    }
+    operator bool() const { return done_; }  // NOLINT: read as the flag that it is
+
+    engine::Ptr<int> marks;
+
+   private:
+    bool done_ = false;
+  };
+
   engine::Ptr<Journal> journal;
   int32_t index = 0;
-  // Set to have the object destroyed at the end of the frame.
-  bool is_done = false;
+  DoneMark is_done;
 };
 
 template <class Interface>
@@ -149,12 +165,16 @@ class FakePointLine : public FakeSceneObject, public sim::IPointLinePlay {
 
 // Answers each request in the next frame: with success, unless the operation's name is among `refused`.
 class FakeRiskerView : public FakeCharacterView<sim::IRiskerView> {
+  // First, beside the walk, since `Update` reads both in every frame.
+  std::vector<std::pair<sim::RequestAsync, bool>> pending_;
+
  public:
   using Request = sim::RequestAsync;
+  bool holds_replies = false;
 
   void Update(float delta) override {
     FakeCharacterView::Update(delta);
-    if (holds_replies) return;
+    if (holds_replies || pending_.empty()) return;
     for (const auto& [request, success] : std::exchange(pending_, {})) request.Complete(success);
   }
 
@@ -215,15 +235,12 @@ class FakeRiskerView : public FakeCharacterView<sim::IRiskerView> {
   engine::Ref<FakePointLine> line;
   std::string state_key;
   std::set<std::string, std::less<>> refused;
-  bool holds_replies = false;
 
  private:
   Request Ask(std::string_view operation, const auto&... args) {
     Note(operation, args...);
     return pending_.emplace_back(Request(), !refused.contains(operation)).first;
   }
-
-  std::vector<std::pair<Request, bool>> pending_;
 };
 
 class FakeMonsterView : public FakeCharacterView<sim::IMonsterView> {

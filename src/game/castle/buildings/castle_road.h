@@ -24,6 +24,8 @@ class CastleRoad : public Component {
   static Shape ShapeFor(const Sides& sides);
 
   CastleRoad& SetRoadType(RoadType shown);
+  // Until its neighbours are known, a piece shows the one tile of its `type`, rather than all six on one another.
+  void OnFieldsSet() override { SetRoadType(type); }
   // Shows the shape and gives its turns.
   CastleRoad& CalType(bool top, bool right, bool bottom, bool left, int& rotation);
   void OpenRoadDoor();

@@ -155,9 +155,10 @@ void Character::SetAITreeRoot(Shared<ai::AITreeRoot> root, bool force) {
 
 void Character::TickAi() {
   if (!next_.empty()) TakeNextTree();
-  if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI) || !ElementView()) return;
+  if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI)) return;
   if (++tick_ai_count_ < NEED_TICK_COUNT) return;
   tick_ai_count_ = 0;
+  if (!ElementView()) return;  // its scene object has gone, and the element with it
   try {
     Shared(ai_root_)->Tick();  // held, since a tree can kill its own character
   } catch (...) {

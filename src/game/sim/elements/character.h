@@ -37,6 +37,12 @@ struct DeadArgs {
 
 // An adventurer, monster, NPC or summoned unit. It stays in the state when it dies, until its maker destroys it.
 class Character : public VisableElement<ICharacterView> {
+  // What `TickAi` reads on every tick of the state, side by side and beside `Lock`, so that a tick without a step of
+  // the tree costs a cache line or two.
+  Shared<ai::AITreeRoot> ai_root_;
+  std::vector<Shared<ai::AITreeRoot>> next_;
+  int tick_ai_count_ = 0;
+
  public:
   // A tree runs on every so many ticks of the state.
   static constexpr int NEED_TICK_COUNT = 6;
@@ -126,6 +132,7 @@ class Character : public VisableElement<ICharacterView> {
   // Between their surfaces.
   static float Distance(const Character& owner, const Character& target);
 
+  ActionLock Lock;
   std::string Name;
   int32_t Level;
   int32_t CampType;
@@ -133,7 +140,6 @@ class Character : public VisableElement<ICharacterView> {
   int64_t MissionID = 0;
   float AttackDistance = 0;
   int32_t NormalAttackID = 0;
-  ActionLock Lock;
 
   // The tree to fall back to.
   Shared<ai::TreeNode> DefaultTree;
@@ -154,6 +160,7 @@ class Character : public VisableElement<ICharacterView> {
   void OnExitState() override;
 
  private:
+  Character* AsCharacter() final { return this; }
   bool HasSkill(int32_t skill_id) const;
   std::optional<int32_t> PayHp(int32_t amount);
   std::optional<int32_t> PayMp(int32_t amount);
@@ -166,9 +173,6 @@ class Character : public VisableElement<ICharacterView> {
   std::vector<CharacterSkillData> skills_;
   std::vector<DisposeWatcher> dispose_watchers_;
   std::vector<Ref<MagicReleaser>> death_attched_buffs_;
-  Shared<ai::AITreeRoot> ai_root_;
-  std::vector<Shared<ai::AITreeRoot>> next_;
-  int tick_ai_count_ = 0;
   std::function<void()> on_lanuch_end_;
 };
 

@@ -20,15 +20,17 @@ bool GObject::CanDestory() const { return !enable_ && (!destory_time_ || *destor
 
 const std::any& GObject::Item(std::string_view key) const {
   static const std::any kNone;
-  const auto found = values_.find(key);
-  return found == values_.end() ? kNone : found->second;
+  if (!values_) return kNone;
+  const auto found = values_->find(key);
+  return found == values_->end() ? kNone : found->second;
 }
 
 void GObject::SetItem(std::string_view key, std::any value) {
   if (value.has_value()) {
-    values_.insert_or_assign(std::string(key), std::move(value));
-  } else {
-    values_.erase(std::string(key));
+    if (!values_) values_ = std::make_unique<std::map<std::string, std::any, std::less<>>>();
+    values_->insert_or_assign(std::string(key), std::move(value));
+  } else if (values_) {
+    values_->erase(std::string(key));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
   ~GObject() override;
 
   int32_t Index() const { return index_; }
+  // The character that this element is, if it is one: the controllors ask on every tick, where a `dynamic_cast` would
+  // cost more than the character's own work.
+  virtual Character* AsCharacter() { return nullptr; }
   const Ref<GControllor>& Controllor() const { return controllor_; }
   void SetControllor(GControllor& controllor);
 
@@ -48,12 +52,14 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
   template <std::derived_from<GObject> T, class... Args>
   friend Shared<T> MakeElement(Args&&... args);
 
+  // What every tick reads comes first, so that it shares the cache lines of the object's start.
   int32_t index_;
-  Ref<GControllor> controllor_;
-  std::map<std::string, std::any, std::less<>> values_;
   bool had_been_destory_ = false;
   bool enable_ = false;
+  Ref<GControllor> controllor_;
   std::optional<int64_t> destory_time_;  // wall-clock milliseconds
+  // Made with the first value; most elements have none.
+  std::unique_ptr<std::map<std::string, std::any, std::less<>>> values_;
 };
 
 template <std::derived_from<GObject> T, class... Args>
