@@ -12,6 +12,7 @@
 #include "game/core/ext/display_text.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/story/story_manager.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
@@ -309,6 +310,23 @@ TEST_F(MainScreen, PushedQuestsAndTalksFillTheirLists) {
   player.WaitFor("UICastle/RiskerTalkElt_0000/BtnElt");
   EXPECT_EQ(SpriteOf(player, "UICastle/RiskerTalkElt_0000/IconImage"), "🍵");
   player.Screenshot("main_screen_lists");
+}
+
+TEST_F(MainScreen, TheCoinQuestGlowsWhileTheCoffersHoldEnoughForIt) {
+  for (const int64_t gold : {999, 1000}) {
+    server.Seed("ada").Feature(kQuestFeature).Gold(gold);
+    player.EnterCastle("ada");
+    server.Push("ada", Parse<proto::Task_QuestStatusChange>(
+                           fmt::format("info {{ id: 77 config_id: {} status: QST_Doing }}", kGranderHall)));
+    player.WaitUntil("the quest is known", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kGranderHall)); });
+    StepSeconds(0.4f);
+    int glowing = 0;
+    for (int row = 0; row < 4; ++row) {
+      const std::string path = fmt::format("UICastle/StoryItem_{:04}/IconQuest", row);
+      if (player.IsShown(path) && player.Find(path).LocalScale().x > 1.01f) ++glowing;
+    }
+    EXPECT_EQ(glowing, gold >= 1000 ? 1 : 0) << gold << " coins";
+  }
 }
 
 TEST_F(MainScreen, FitsEveryScreenInBothLanguages) {

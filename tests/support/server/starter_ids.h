@@ -28,8 +28,9 @@ inline constexpr int32_t kLead = 1, kHazel = 2, kBram = 3, kMabel = 4, kFinn = 5
 // LabourCommission: a harvest from the start, repairs from level 2 and a fair, a celebration, from level 3
 inline constexpr int32_t kHarvest = 3001, kRepairs = 3002, kFair = 3003;
 
-// QuestBase: a third house, then 30 bread, then a commission; and, from level 2, a ninth adventurer
-inline constexpr int32_t kMoreRoofs = 1, kFullLarder = 2, kHelpingHands = 3, kNewFace = 4;
+// QuestBase: a third house, then 30 bread, then a commission, then the town hall at level 2 (the quest that the
+// coins call attention to); and, from level 2, a ninth adventurer
+inline constexpr int32_t kMoreRoofs = 1, kFullLarder = 2, kHelpingHands = 3, kGranderHall = 1510205, kNewFace = 4;
 
 // Open
 inline constexpr int32_t kNewLandFeature = 5, kPromotionFeature = 6, kHarpFeature = 9, kCommissionFeature = 13;
