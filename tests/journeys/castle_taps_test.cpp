@@ -1,4 +1,6 @@
+#include "engine/base/files.h"
 #include "engine/input/gestures.h"
+#include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -11,6 +13,7 @@
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/config/tables/building_rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/recruit_rows.h"
 #include "game/data/models/regin_info_data.h"
@@ -201,6 +204,39 @@ TEST_F(CastleTaps, ADecorationShowsWhatItAddsInATipBelowIt) {
   EXPECT_NEAR(tip.x, bottom.x, 1) << "centred under it";
   EXPECT_LT(tip.y, bottom.y);
   EXPECT_FALSE(player.IsShown("UIBuildingView")) << "a decoration opens nothing else";
+}
+
+// A lantern whose level has a click effect: a puff three units above it, or at the model's mark for the part of the
+// day where it has one.
+TEST_F(CastleTaps, ATappedDecorationPuffsAboveItOrAtItsMark) {
+  std::string rows = ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
+  const std::string lantern = R"("ID": 23, "BuidlingID": 23, "Level": 1,)";
+  const size_t at = rows.find(lantern);
+  ASSERT_NE(at, std::string::npos);
+  rows.insert(at + lantern.size(),
+              R"( "ClickEffects": ["Puff", "Puff", "Puff", "Puff"], "ClickEffectOffectYs": [300],)");
+  SetTable<row::BuildingLevel>(rows);
+  server.Seed("ada").Building(kLantern);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> view = Views().GetBuildingByIdAndIndex(kLantern, 0);
+  Gate().CameraControllor()->SetLookAt(view->WorldCenter());
+  StepSeconds(2);
+  const auto puff = [&] {
+    for (const Ref<Node>& effect : view->clickEffects) {
+      if (effect && effect->IsActive()) return effect->Position();
+    }
+    return Vec3(-1000);
+  };
+  TapWorld(view->WorldCenter());
+  EXPECT_LT(glm::distance(puff(), view->Building().Position() + Vec3(0, 3, 0)), 0.01f);
+
+  const Ref<Node> mark = Node::Create("Mark", &view->Building());
+  mark->SetLocalPosition({0.5f, 1, 0});
+  view->Inspector()->ClickEffectPos = {mark};
+  player.Tap("UUIDecoratorTips/CloseBtn");
+  StepSeconds(0.5f);
+  TapWorld(view->WorldCenter());
+  EXPECT_LT(glm::distance(puff(), mark->Position()), 0.01f) << "the first mark stands in for every part of the day";
 }
 
 TEST_F(CastleTaps, ATalkWithoutAStageIsRefusedAndTheNextOneIsTriedAgain) {

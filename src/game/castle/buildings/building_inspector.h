@@ -33,10 +33,12 @@ class BuildingInspector : public CastleSceneInspector {
   Ref<Node> levelUPRoot, levelCompleted, hiddenWhenDrag, whenFullShow;
   std::vector<Ref<Animator>> hiddenAnimator;
   Ref<Collider> UIBuildingCenter;
+  // Where a decoration's click effect shows, one for each part of the day; the first stands in for a part without.
+  std::vector<Ref<Node>> ClickEffectPos;
   Ref<Renderer> BuildingRender;
   Shared<Material> NightMat, DayMat;
   FIELDS_AFTER(CastleSceneInspector, BoxBounds, levelUPRoot, levelCompleted, hiddenWhenDrag, whenFullShow,
-               hiddenAnimator, UIBuildingCenter, BuildingRender, NightMat, DayMat)
+               hiddenAnimator, UIBuildingCenter, ClickEffectPos, BuildingRender, NightMat, DayMat)
 
  private:
   void Set(int bits, bool on);

@@ -66,6 +66,7 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   // The answer of a tap on a finished building: its sound for the time of day, and a decoration's effect.
   void PlayBuildingClickSound();
   void PlayBuildingClickEffect();
+  Vec3 ClickEffectPosition(const row::BuildingLevel& level, size_t stage) const;
   // The cells under it, red where they are taken; or those of `region` instead.
   void ShowHighlight(std::span<const CellPoint> blocked, std::optional<CellRect> region);
   CastleBuildingTween& buildingTweener();

@@ -91,6 +91,18 @@ void CastleBuildingView::PlayBuildingClickSound() {
   AudioMgr::S().PlaySound(sound);
 }
 
+// The model's mark for that part of the day, or its first mark, or a height above the model.
+Vec3 CastleBuildingView::ClickEffectPosition(const row::BuildingLevel& level, size_t stage) const {
+  const Ref<BuildingInspector> model = Inspector();
+  if (model && !model->ClickEffectPos.empty()) {
+    const auto& marks = model->ClickEffectPos;
+    const Ref<Node> mark = stage < marks.size() && marks[stage] ? marks[stage] : marks[0];
+    if (mark) return mark->Position();
+  }
+  const int32_t raise = level.ClickEffectOffectYs.Or(stage, level.ClickEffectOffectYs.Or(0));
+  return Building().Position() + kUp * (static_cast<float>(raise) * kHundredth);
+}
+
 void CastleBuildingView::PlayBuildingClickEffect() {
   const Ptr<const row::BuildingLevel> level = DataInfo ? DataInfo->LevelConfig() : level_;
   if (!config_ || config_->EditType != proto::BET_Decorate || !level) return;
@@ -102,8 +114,7 @@ void CastleBuildingView::PlayBuildingClickEffect() {
     if (!effect) return;
     effect->SetLocalTransform(Vec3(0), Quat(), Vec3(1));
   }
-  const int32_t raise = level->ClickEffectOffectYs.Or(stage, level->ClickEffectOffectYs.Or(0));
-  effect->SetPosition(Building().Position() + kUp * (static_cast<float>(raise) * kHundredth));
+  effect->SetPosition(ClickEffectPosition(*level, stage));
   effect->SetActive(false);
   effect->SetActive(true);
 }
