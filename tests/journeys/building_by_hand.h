@@ -2,6 +2,10 @@
 // the mouse.
 #pragma once
 
+#include <gmock/gmock.h>
+
+#include <functional>
+
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -45,6 +49,23 @@ class BuildingByHand : public Journey {
     player.Tap(path);
     StepSeconds(0.5f);
   }
+
+  // Taps there twice while the server holds the request back, then loses the connection, and waits until the game
+  // has come through it and is done.
+  template <class Request>
+  void DoubleTapThroughALostConnection(engine::Vec2 at, std::string_view what, const std::function<bool()>& done) {
+    server.Hold<Request>();
+    TapAt(at);
+    Step(2);
+    TapAt(at);
+    Step(2);
+    server.DropConnections();
+    server.Release();
+    player.WaitUntil(what, done);
+    StepSeconds(1);
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  }
+  static bool IsEditingDone() { return Gate().DragType() == game::CastleDragType::None; }
 
   // The menu's card of the building of that name.
   engine::Node& MenuCard(std::string_view name) {

@@ -122,17 +122,8 @@ TEST_F(Placing, ADoubleTapAndALostConnectionBuildAndChargeOnce) {
   DragHouseOutTo(kFreeGround);
   ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
 
-  server.Hold<proto::C2S_ConstructBuilding>();
-  const Vec2 confirm = player.Reach(kConfirm);
-  TapAt(confirm);
-  Step(2);
-  TapAt(confirm);
-  Step(2);
-  server.DropConnections();
-  server.Release();
-  player.WaitUntil("the house is built", [] { return Gate().DragType() == CastleDragType::None; });
-  StepSeconds(1);
-  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  DoubleTapThroughALostConnection<proto::C2S_ConstructBuilding>(player.Reach(kConfirm), "the house is built",
+                                                                IsEditingDone);
 
   EXPECT_EQ(server.GetPlayer("ada").buildings_size(), buildings + 1);
   EXPECT_EQ(CountOf(server.GetPlayer("ada"), kGold), gold - 150);
@@ -169,17 +160,8 @@ TEST_F(Placing, ABakeryHeldAtOnceIsLiftedPutBackByARefusalAndMovedOnceDespiteADo
 
   lift();
   DragPlacedTo(kFreeGround);
-  server.Hold<proto::C2S_MoveBuilding>();
-  const Vec2 confirm = player.Reach(kConfirm);
-  TapAt(confirm);
-  Step(2);
-  TapAt(confirm);
-  Step(2);
-  server.DropConnections();
-  server.Release();
-  player.WaitUntil("the bakery is put down", [] { return Gate().DragType() == CastleDragType::None; });
-  StepSeconds(1);
-  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  DoubleTapThroughALostConnection<proto::C2S_MoveBuilding>(player.Reach(kConfirm), "the bakery is put down",
+                                                           IsEditingDone);
   const auto stored = [&] {
     const server::Player ada = server.GetPlayer("ada");
     for (const proto::BuildingInfo& building : ada.buildings()) {
@@ -223,17 +205,8 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   DragOutOfTheMenu("Lantern", kFreeGround);
   ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
 
-  server.Hold<proto::C2S_ConstructBuilding>();
-  const Vec2 confirm = player.Reach(kConfirm);
-  TapAt(confirm);
-  Step(2);
-  TapAt(confirm);
-  Step(2);
-  server.DropConnections();
-  server.Release();
-  player.WaitUntil("the lantern stands", [] { return Gate().DragType() == CastleDragType::None; });
-  StepSeconds(1);
-  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  DoubleTapThroughALostConnection<proto::C2S_ConstructBuilding>(player.Reach(kConfirm), "the lantern stands",
+                                                                IsEditingDone);
   player.Screenshot("placing_packed_up_placed");
 
   const auto on_the_server = [&] {

@@ -147,17 +147,8 @@ TEST_F(Roads, ADoubleTapAndALostConnectionLayARunOnceAndChargeOnce) {
   Enter();
   BeginAt({10, 36});
   DrawThrough({{10, 36}, {13, 36}});
-  server.Hold<proto::C2S_ConstructRoad>();
-  const Vec2 confirm = player.Reach("UIBuildingFunction/ContentItem_0001");
-  TapAt(confirm);
-  Step(2);
-  TapAt(confirm);
-  Step(2);
-  server.DropConnections();
-  server.Release();
-  player.WaitUntil("the road", [] { return Gate().DragType() == CastleDragType::None; });
-  StepSeconds(1);
-  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  DoubleTapThroughALostConnection<proto::C2S_ConstructRoad>(player.Reach("UIBuildingFunction/ContentItem_0001"),
+                                                            "the road", IsEditingDone);
   EXPECT_EQ(ServerRoads(), 4);
   EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000 - 4 * 5);
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000 - 4 * 5) << "the client agrees";
