@@ -10,6 +10,10 @@
 #include "game/castle/buildings/castle_building_tween.h"
 #include "game/castle/views/castle_scene_view.h"
 
+namespace engine {
+class Material;
+}
+
 namespace game {
 
 class BuildingInfoData;
@@ -117,6 +121,7 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   Box3 GroundBounds() const;
   void DoOffsetAfterRoation(proto::Rotation rotation);
   void AddPickBox();
+  void ShowCube(CellRect drawn, bool is_free);
   void PlaceObstacle();
   void NoticeCompletion();
   void ShowNoticeTip() const;
@@ -134,6 +139,8 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   std::optional<proto::BuildingStatus> last_state_;
   Ptr<const row::BuildingData> config_;
   Ptr<const row::BuildingLevel> level_;
+  // The cube's own, tinted as the place allows.
+  Shared<Material> cube_material_;
   CellPoint size_{2, 2};
   proto::Rotation rotation_ = proto::R0;
   std::unique_ptr<CastleBuildingTween> tweener_;

@@ -1,5 +1,7 @@
 // How a building looks while it is placed, moved or turned.
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/building_inspector.h"
@@ -14,6 +16,11 @@ namespace game {
 namespace {
 
 constexpr Color kBlocked{1, 0, 0, 0.3f}, kFree{0, 1, 0, 0.3f};
+constexpr Color kCubeBlocked{1, 0, 0, 0.4f}, kCubeFree{0, 1, 0, 0.4f};
+constexpr std::string_view kCube = "Models/BuildingExternal/BuildingCube", kCubeTint = "_TintColor";
+constexpr int kCubeArrow = 1;
+constexpr float kCellSide = 1.5f;
+constexpr int32_t kShowsArrow = 1;
 constexpr float kLiftedY = 0.5f, kDropHeight = 5;
 constexpr float kDropSeconds = 1, kRiseSeconds = 0.2f;
 constexpr float kOnGroundBelow = 0.4f;
@@ -35,7 +42,31 @@ void CastleBuildingView::ShowHighlight(std::span<const CellPoint> disable_points
       points.push_back({i, j, blocked ? kBlocked : kFree});
     }
   }
+  if (config_ && config_->EditType != proto::BET_Road) ShowCube(drawn, disable_points.empty());
   drawer = TapPointDrawer::ShowGrid(GetNode(), points, drawn, 0);
+}
+
+// A box as large as the drawn cells and as tall as the building's tips float, green or red, with an arrow on top
+// towards the door where the level asks for one.
+void CastleBuildingView::ShowCube(CellRect drawn, bool is_free) {
+  if (!buildingCube) {
+    buildingCube = Instantiate(kCube, &GetNode());
+    if (!buildingCube) return;
+    const Ref<MeshRenderer> mesh = buildingCube->GetInTree<MeshRenderer>();
+    cube_material_ = mesh ? mesh->OwnMaterial() : nullptr;
+  }
+  const Ptr<const row::BuildingLevel> level = DataInfo ? DataInfo->LevelConfig() : level_;
+  const float height = static_cast<float>(level ? level->FloatUIOffectY : 0) * kHundredth * kCellSide + 1;
+  const auto width = static_cast<float>(drawn.Width()) * kCellSide;
+  const auto depth = static_cast<float>(drawn.Height()) * kCellSide;
+  buildingCube->SetLocalPosition({width * 0.5f, height * 0.5f + 1, depth * 0.5f});
+  buildingCube->SetLocalScale({width, height, depth});
+  if (buildingCube->ChildCount() > kCubeArrow) {
+    Node& arrow = *buildingCube->Child(kCubeArrow);
+    arrow.SetLocalEuler({0, Building().LocalEuler().y, 0});
+    arrow.SetActive(level && level->BuildingArrow == kShowsArrow);
+  }
+  if (cube_material_) cube_material_->SetColor(kCubeTint, is_free ? kCubeFree : kCubeBlocked);
 }
 
 void CastleBuildingView::FightOut(bool is_drop) {

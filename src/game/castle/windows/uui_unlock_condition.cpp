@@ -5,13 +5,11 @@
 #include "game/config/tables/city_rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/core/log/debuger.h"
-#include "game/core/res/resources_manager.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/consts.h"
 #include "game/data/player_data_manager.h"
 #include "game/net/call.h"
 #include "game/risker/windows/ui_assign_risker.h"
-#include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_single_icon_tip_utils.h"
@@ -87,8 +85,8 @@ void UUIUnlockCondition::SetConsumeItems(const std::vector<UnlockCndParam>& para
     ItemRow& row = rows_[i];
     row.region_config_id = region_id_;
     row.region_instance_id = region_instance_id_;
-    row.tr_parent = Root();
-    row.SetItem(FindRow<row::Item>(params[i].assetId), params[i].consumeNum);
+    row.SetCost(FindRow<row::Item>(params[i].assetId), params[i].consumeNum);
+    row.ShowTipOnIcon(Root(), CostItemRow::TipOnIcon::kWhileHeld);
   }
   content_->horizontal = std::ssize(params) > MAX_NO_SCROLL_NUM;
   content_->vertical = false;
@@ -154,40 +152,8 @@ void UUIUnlockCondition::C2SDiamondBuyItem(int32_t item_id, int64_t need_num) {
 }
 
 void UUIUnlockCondition::ItemRow::OnCreate() {
-  SetWord(get_label, "UI_UnlockCondition_Get");
+  CostItemRow::OnCreate();
   OnClick(get, [this] { OnBtnGetClick(); });
-}
-
-void UUIUnlockCondition::ItemRow::SetItem(Ptr<const row::Item> item, int32_t consume_number) {
-  item_data = item;
-  consume_num = consume_number;
-  // A row that is used again shows only its newest icon.
-  for (const Ref<Node>& child : material_icon->GetNode().Children()) child->Destroy();
-  if (item) {
-    const Ref<Node> icon = ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), material_icon->GetNode());
-    icon->Get<UiRect>()->Stretch({Vec2(8), Vec2(8)});
-  }
-  if (!press) {
-    press = OnMousePressClick(*this, material_icon, [this](ClickState state) {
-      if (state != ClickState::EClickDown) return UUISimpleItemInfo::Hide();
-      if (!item_data) return;
-      UUISimpleItemInfo::Builder()
-          .SetParent(tr_parent)
-          .SetItemId(item_data->ID)
-          .SetPosition(material_icon, Vec2(0))
-          .Build();
-    });
-  }
-  UpdateItemCount();
-}
-
-void UUIUnlockCondition::ItemRow::UpdateItemCount() {
-  const int64_t have = item_data ? PlayerDataManager::S().GetItemNumByType(item_data->ID) : 0;
-  const bool short_of = consume_num > have;
-  get->GetNode().SetActive(short_of);
-  satisfy->SetActive(!short_of);
-  SetText(count, short_of ? fmt::format("<color=red>{0}</color>/{1}", have, consume_num)
-                          : fmt::format("{0}/{1}", have, consume_num));
 }
 
 // The offer closes the window; once it has gone, the window comes back with fresh counts.

@@ -2,6 +2,7 @@
 
 #include "game/config/tables/rows_fwd.h"
 #include "game/data/assets_not_enough_procedure.h"
+#include "game/ui/lists/cost_item_row.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -34,23 +35,12 @@ class UUIUnlockCondition : public UUIAutoGenWindow {
   void OnUpdateUIData() override;
 
  private:
-  struct ItemRow : UITableItem {
+  struct ItemRow : CostItemRow {
     void OnCreate() override;
-    void SetItem(Ptr<const row::Item> item, int32_t consume_number);
-    void UpdateItemCount();
     void OnBtnGetClick();
 
-    Control<Image> material_icon{this, "MaterialIcon"};
-    Control<Button> get{this, "BtnGet"};
-    Control<Text> get_label{this, "TextGet"};
-    Control<Node> satisfy{this, "ImageSatisfy"};
-    Control<Text> count{this, "ContentNum"};
-    Ptr<const row::Item> item_data;
-    int32_t consume_num = 0;
     int32_t region_config_id = 0;
     int64_t region_instance_id = 0;
-    Ref<Node> tr_parent;
-    Ref<OnClickPressEvent> press;
   };
 
   void SetConsumeItems(const std::vector<UnlockCndParam>& params);

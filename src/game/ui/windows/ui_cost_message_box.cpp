@@ -4,9 +4,7 @@
 #include "game/config/rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/core/log/debuger.h"
-#include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
-#include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 
@@ -88,44 +86,11 @@ void UICostMessageBox::SureBuyAssetAndCloseWindow() {
   HideWindow();
 }
 
-void UICostMessageBox::CostRow::OnCreate() { SetWord(get_label, "UI_UnlockCondition_Get"); }
-
 void UICostMessageBox::CostRow::SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> tip_parent) {
-  item_data = item;
-  consume_num = needed;
-  parent = tip_parent;
   get->clicked.DisconnectAll();
   OnClick(get, [this] { OnBtnGetClick(); });
-  // A row that is used again shows only its newest icon.
-  for (const Ref<Node>& child : material_icon->GetNode().Children()) child->Destroy();
-  if (item) {
-    const Ref<Node> icon = ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), material_icon->GetNode());
-    icon->Get<UiRect>()->Stretch({Vec2(8), Vec2(8)});
-  }
-  if (!press) {
-    press = OnMousePressClick(*this, material_icon, [this](ClickState state) {
-      if (state != ClickState::EClickUp || !item_data) return;
-      UUISimpleItemInfo::Builder()
-          .SetParent(parent)
-          .SetItemId(item_data->ID)
-          .SetPosition(material_icon, Vec2(0))
-          .Build();
-    });
-  }
-  UpdateItemCount();
-}
-
-int64_t UICostMessageBox::CostRow::Owned() const {
-  return item_data ? PlayerDataManager::S().GetItemNumByType(item_data->ID) : 0;
-}
-
-void UICostMessageBox::CostRow::UpdateItemCount() {
-  const int64_t owned = Owned();
-  const bool enough = consume_num <= owned;
-  get->GetNode().SetActive(!enough);
-  satisfy->SetActive(enough);
-  SetText(count, enough ? fmt::format("{0}/{1}", owned, consume_num)
-                        : fmt::format("<color=red>{0}</color>/{1}", owned, consume_num));
+  SetCost(item, needed);
+  ShowTipOnIcon(std::move(tip_parent), TipOnIcon::kOnRelease);
 }
 
 void UICostMessageBox::CostRow::OnBtnGetClick() {

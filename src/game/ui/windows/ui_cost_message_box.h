@@ -2,6 +2,7 @@
 
 #include "game/config/tables/rows_fwd.h"
 #include "game/net/wire/schema.h"
+#include "game/ui/lists/cost_item_row.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -22,25 +23,12 @@ class UICostMessageBox : public UUIAutoGenWindow {
   void OnUpdateUIData() override;
 
  private:
-  struct CostRow : UITableItem {
-    void OnCreate() override;
+  struct CostRow : CostItemRow {
     void SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> parent);
-    void UpdateItemCount();
-    int64_t Owned() const;
     void OnBtnGetClick();
 
     Control<UiRect> content_item{this, "."};
-    Control<Image> material_icon{this, "MaterialIcon"};
-    Control<Button> get{this, "BtnGet"};
-    Control<Text> get_label{this, "TextGet"};
-    Control<Node> satisfy{this, "ImageSatisfy"};
-    Control<Text> count{this, "ContentNum"};
-
-    Ptr<const row::Item> item_data;
-    int64_t consume_num = 0;
     UIAction callback;
-    Ref<Node> parent;
-    Ref<OnClickPressEvent> press;
   };
 
   void OnSureBtnClick();

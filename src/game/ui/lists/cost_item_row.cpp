@@ -1,0 +1,58 @@
+#include "game/ui/lists/cost_item_row.h"
+
+#include "game/config/tables/item_rows.h"
+#include "game/core/res/resources_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/tips/uui_simple_item_info.h"
+
+namespace game {
+namespace {
+
+constexpr float kIconInset = 8;
+
+}  // namespace
+
+void CostItemRow::OnCreate() { SetWord(get_label, "UI_UnlockCondition_Get"); }
+
+void CostItemRow::SetCost(Ptr<const row::Item> item, int64_t needed) {
+  item_data = item;
+  consume_num = needed;
+  // A row that is used again shows only its newest icon.
+  for (const Ref<Node>& child : material_icon->GetNode().Children()) child->Destroy();
+  if (item) {
+    const Ref<Node> icon = ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), material_icon->GetNode());
+    icon->Get<UiRect>()->Stretch({Vec2(kIconInset), Vec2(kIconInset)});
+  }
+  UpdateItemCount();
+}
+
+int64_t CostItemRow::Owned() const { return item_data ? PlayerDataManager::S().GetItemNumByType(item_data->ID) : 0; }
+
+void CostItemRow::UpdateItemCount() {
+  const int64_t owned = Owned();
+  const bool enough = consume_num <= owned;
+  get->GetNode().SetActive(!enough);
+  satisfy->SetActive(enough);
+  SetText(count, enough ? fmt::format("{0}/{1}", owned, consume_num)
+                        : fmt::format("<color=red>{0}</color>/{1}", owned, consume_num));
+}
+
+void CostItemRow::ShowTipOnIcon(Ref<Node> parent, TipOnIcon when) {
+  tip_parent_ = std::move(parent);
+  if (press_) return;
+  press_ = OnMousePressClick(*this, material_icon, [this, when](ClickState state) {
+    const ClickState opens = when == TipOnIcon::kWhileHeld ? ClickState::EClickDown : ClickState::EClickUp;
+    if (state != opens) {
+      if (when == TipOnIcon::kWhileHeld) UUISimpleItemInfo::Hide();
+      return;
+    }
+    if (!item_data) return;
+    UUISimpleItemInfo::Builder()
+        .SetParent(tip_parent_)
+        .SetItemId(item_data->ID)
+        .SetPosition(material_icon, Vec2(0))
+        .Build();
+  });
+}
+
+}  // namespace game

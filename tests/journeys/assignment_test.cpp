@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_risker_view.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "server/rules/buildings.h"
+#include "server/rules/riskers.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+// A builder is put on a house whose upgrade is under way: from the house's progress tip, in the assignment window.
+class Assignment : public Journey {
+ protected:
+  void SetUp() override {
+    house_ = seed_.Level(2).Gold(1000).Item(kWood, 20).Item(kStone, 20).BuildingAt(kHouse, 10, 34).BuildingId(kHouse);
+    bram_ = seed_.RiskerId(kBram);
+    seed_.With([&](server::Context& context) {
+      server::SetValue(server::RiskerById(context, bram_), proto::BuildingProduction, kMasterBuilder);
+    });
+    TestClient ada = server.LogIn("ada");
+    proto::C2S_UpBuilding upgrade;
+    upgrade.set_id(house_);
+    ASSERT_EQ(ada.Ask(upgrade).code().msg(), proto::OK);
+  }
+
+  static Ref<CastleBuildingView> House(int64_t id) { return CastlePerceptionView::S().FindBuilding(id); }
+  static Vec2 OnScreen(Vec3 world) {
+    const Vec3 seen = CastleCameraControllor::CurrentControllor()->CastleCamera->WorldToScreen(world);
+    return {seen.x, seen.y};
+  }
+  proto::BuildingInfo OnServer() {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto found = std::ranges::find(ada.buildings(), house_, &proto::BuildingInfo::id);
+    return found == ada.buildings().end() ? proto::BuildingInfo() : *found;
+  }
+  proto::RiskerInfo BramOnServer() {
+    const server::Player ada = server.GetPlayer("ada");
+    return *std::ranges::find(ada.riskers(), bram_, &proto::RiskerInfo::risker_id);
+  }
+
+  // Selects the house, opens the assignment window from its tip and chooses Bram.
+  void ChooseBram() {
+    const Ref<CastleBuildingView> house = House(house_);
+    ASSERT_TRUE(house);
+    CastleCameraControllor::CurrentControllor()->SetLookAt(house->WorldCenter());
+    StepSeconds(1.5f);
+    TapAt(OnScreen(house->WorldCenter()));
+    StepSeconds(0.5f);
+    player.Tap("bt_Assign_Risker");
+    player.WaitFor("UIAssignRisker/Candidate_0000");
+    StepSeconds(0.5f);
+    for (int row = 0;; ++row) {
+      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+      ASSERT_TRUE(player.IsShown(path)) << "Bram is not a candidate";
+      if (!player.Text(path + "/TextName").starts_with("Bram")) continue;
+      player.Tap(path + "/SelectRiskerBtn");
+      break;
+    }
+    StepSeconds(0.5f);
+  }
+
+  static constexpr int32_t kMasterBuilder = 90;
+  PlayerSeed seed_ = server.Seed("ada");
+  int64_t house_ = 0;
+  int64_t bram_ = 0;
+};
+
+TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
+  player.EnterCastle("ada");
+  const int64_t end_alone = OnServer().end_time();
+  ChooseBram();
+  player.Screenshot("assignment_window");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  player.WaitForText("The adventurer has gone to work.");
+
+  EXPECT_LT(OnServer().end_time(), end_alone) << "a good builder is quicker";
+  EXPECT_EQ(OnServer().risker_id(), bram_);
+  EXPECT_EQ(House(house_)->DataInfo->Info().risker_id(), bram_);
+  EXPECT_EQ(House(house_)->DataInfo->Info().end_time(), OnServer().end_time()) << "the client agrees";
+
+  const Ref<CastleRiskerView> bram = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+      [&](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Id() == bram_; });
+  ASSERT_TRUE(bram);
+  EXPECT_EQ(bram->Info->Info().risker_state(), proto::RST_Working);
+  player.WaitUntil(
+      "Bram is at the house",
+      [&] { return !bram->IsMoving() && glm::distance(bram->GetNode().Position(), House(house_)->WorldBottom()) < 6; },
+      90);
+  player.Screenshot("assignment_at_work");
+
+  player.WaitUntil("the time is up", [&] {
+    return TimerManager::S().DiffTime(House(house_)->DataInfo->Info().end_time()).WholeMilliseconds() < 0;
+  });
+  EXPECT_EQ(bram->Info->Info().risker_state(), proto::RST_Working) << "it waits to be seen done";
+  TapAt(OnScreen(House(house_)->WorldCenter()));
+  player.WaitUntil("the house is complete", [&] { return OnServer().status() == proto::DEFAULT; }, 60);
+  player.WaitUntil("Bram is free", [&] { return bram->Info->IsFree(); });
+  EXPECT_EQ(BramOnServer().working_building_id(), 0);
+}
+
+TEST_F(Assignment, ADoubleTapAndALostConnectionAssignOnceAndAgreeAfterARestart) {
+  player.EnterCastle("ada");
+  ChooseBram();
+  server.Hold<proto::C2S_AssignRisker>();
+  const Vec2 start = player.Reach("UIAssignRisker/BtnStartWork");
+  TapAt(start);
+  Step(2);
+  TapAt(start);
+  Step(2);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil("Bram is assigned", [&] { return House(house_)->DataInfo->Info().risker_id() == bram_; });
+  StepSeconds(1);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  const proto::BuildingInfo assigned = OnServer();
+  EXPECT_EQ(assigned.risker_id(), bram_);
+  EXPECT_EQ(House(house_)->DataInfo->Info().end_time(), assigned.end_time());
+
+  player.Restart();
+  ASSERT_TRUE(House(house_));
+  EXPECT_EQ(House(house_)->DataInfo->Info().risker_id(), bram_);
+  EXPECT_EQ(House(house_)->DataInfo->Info().end_time(), assigned.end_time()) << "sped up once";
+  EXPECT_EQ(PlayerDataManager::S().GetRiskerInfoById(bram_)->Info().working_building_id(), house_);
+  EXPECT_EQ(OnServer().end_time(), assigned.end_time());
+}
+
+}  // namespace
+}  // namespace test
