@@ -83,6 +83,8 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
   const proto::Rotation turned = Placed()->RotationType();
   Confirm();
   player.WaitUntil("the house is built", [] { return Gate().DragType() == CastleDragType::None; });
+  player.Tap("UIAssignRisker/BtnClose");  // a new building asks for a builder
+  player.WaitUntilGone("UIAssignRisker");
   EXPECT_TRUE(player.IsShown("UICastle/BtnNav")) << "the main screen's bottom bar is back";
   EXPECT_TRUE(player.IsShown("UICastle/ObjTopBtnGroup")) << "and its top buttons";
   EXPECT_FALSE(Gate().DragEditorMode);

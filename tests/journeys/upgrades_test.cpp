@@ -72,6 +72,8 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   EXPECT_EQ(ServerHouse().status(), proto::UP);
   EXPECT_EQ(ServerCount(kGold), 50);
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::UP);
+  player.Tap("UIAssignRisker/BtnClose");
+  player.WaitUntilGone("UIAssignRisker");
   StepSeconds(2);
   player.Screenshot("upgrade_under_way");
 
