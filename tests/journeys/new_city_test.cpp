@@ -108,6 +108,7 @@ class NewCity : public Journey {
     StepSeconds(0.5f);
     player.Tap(kConfirm);
     player.WaitUntil("it is laid out", [] { return Gate().DragType() == CastleDragType::None; });
+    DeclineABuilder();
     StepSeconds(16);
     for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
       if (!before.contains(id)) return id;
@@ -172,7 +173,13 @@ class NewCity : public Journey {
     player.Tap("UIBuildingView/BtnInfo");
     player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
     player.WaitUntilGone("UIBuildingUpGradeNew");
+    DeclineABuilder();
     CloseBuildingPanel();
+  }
+  // New work asks for a builder; this player lets it go at its own pace.
+  void DeclineABuilder() {
+    player.Tap("UIAssignRisker/BtnClose");
+    player.WaitUntilGone("UIAssignRisker");
   }
   void CloseBuildingPanel() {
     if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
