@@ -6,6 +6,7 @@
 #include "game/castle/views/castle_risker_view.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/risker/windows/ui_assign_risker_impl.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 #include "support/game/journey.h"
@@ -189,6 +190,31 @@ TEST_F(Production, AFullWarehouseStopsTheLinesAndSellingLetsThemGoOnAlsoWhileThe
   player.Tap("UIBuildingView/Line_0000/Collect");
   player.Tap("UIBuildingView/Line_0001/Collect");
   EXPECT_EQ(Count(kWheat), wheat + 2) << "the second was made while the game was closed";
+}
+
+// What the assignment window may ask of a place besides who works there.
+TEST_F(Production, EachKindOfPlaceNamesItsWorkAndKnowsWhetherItIsUnderThePointer) {
+  Enter();
+  const auto farm = UIAssignRiskerBuildingImpl::Create(farm_->BuildID(), AssignType::eProduceGoods);
+  const auto shop = UIAssignRiskerBuildingImpl::Create(seed.BuildingId(kShop), AssignType::eSellGolds);
+  const auto building = UIAssignRiskerBuildingImpl::Create(farm_->BuildID(), AssignType::eBuildBuilding);
+  ASSERT_TRUE(farm && shop && building);
+  EXPECT_FALSE(farm->ShowGlodIcon());
+  EXPECT_EQ(farm->GetItemId(), 0);
+  EXPECT_TRUE(farm->ShowImgJobIcon());
+  EXPECT_EQ(farm->GetConstructLabel(), "");
+  EXPECT_TRUE(shop->ShowGlodIcon());
+  EXPECT_EQ(shop->GetItemId(), kGold);
+  EXPECT_FALSE(shop->ShowImgJobIcon());
+  EXPECT_FALSE(building->ShowImgJobIcon());
+  EXPECT_EQ(building->GetConstructLabel(), "Building time");
+
+  Gate().CameraControllor()->SetLookAt(farm_->WorldCenter());
+  StepSeconds(2);
+  const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(farm_->WorldCenter());
+  EXPECT_TRUE(farm->CheckRaycastHit({seen.x, seen.y}));
+  EXPECT_FALSE(shop->CheckRaycastHit({seen.x, seen.y}));
+  EXPECT_FALSE(farm->CheckRaycastHit({2, 2})) << "the sky";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/production/windows/uui_building_sale.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -45,6 +46,15 @@ namespace {
 constexpr float kShineSpeed = 6;
 
 Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
+
+// What a ray from the castle's camera through the point meets first among buildings and blocks.
+Ref<Node> HitUnder(Vec2 screen_position) {
+  constexpr float kReach = 1000;
+  const auto gate = Gate();
+  const auto camera = gate ? gate->CameraControllor() : nullptr;
+  const auto hit = camera ? camera->Raycast(screen_position, kReach, LayerMask::Of({"Dynamic"})) : std::nullopt;
+  return hit ? hit->node : nullptr;
+}
 
 // Negative when a is before b, for the first of the keys that tells them apart.
 template <class Key>
@@ -274,6 +284,24 @@ void UIAssignRiskerBuildingImpl::OnTap() const {
   if (const auto gate = Gate(); gate && view) gate->OnTapBuilding(*view, true);
 }
 
+bool UIAssignRiskerBuildingImpl::CheckRaycastHit(Vec2 screen_position) const {
+  const auto hit = HitUnder(screen_position);
+  const auto click = hit ? hit->Get<BuildingViewClick>() : nullptr;
+  return click && click->View && click->View->BuildID() == _buildingData->ID();
+}
+
+int32_t UIAssignRiskerBuildingImpl::GetItemId() const {
+  if (_eAssignType != AssignType::eSellGolds) return 0;
+  const auto sale = _buildingData->LevelFuns()->Sale;
+  return sale ? sale->ProduceItemID : 0;
+}
+
+std::string UIAssignRiskerBuildingImpl::GetConstructLabel() const {
+  if (_eAssignType != AssignType::eBuildBuilding) return {};
+  const bool upgrading = _buildingData->GetBuildingStatus() == proto::UP;
+  return UAppliaction::S().Item(upgrading ? "UI_Assign_LevelUpTime" : "UI_Assign_ConstructTime");
+}
+
 // Blocks of land.
 
 std::unique_ptr<UIAssignRiskerRegionImpl> UIAssignRiskerRegionImpl::Create(int64_t region_id) {
@@ -351,6 +379,12 @@ float UIAssignRiskerRegionImpl::GetBuildingTime(const Risker& risker, AssignTime
 IUIAssignRisker::Risker UIAssignRiskerRegionImpl::GetWorker() const {
   const int64_t id = _regionData->blockInfo.risker_id();
   return id > 0 ? PlayerDataManager::S().GetRiskerInfoById(id) : nullptr;
+}
+
+bool UIAssignRiskerRegionImpl::CheckRaycastHit(Vec2 screen_position) const {
+  const auto hit = HitUnder(screen_position);
+  const auto region = hit ? hit->Get<CastleRegionView>() : nullptr;
+  return region && region->DataInfo && region->DataInfo->blockInfo.id() == _regionData->blockInfo.id();
 }
 
 void UIAssignRiskerRegionImpl::OnTap() const {

@@ -57,6 +57,14 @@ class IUIAssignRisker {
   virtual float GetBuildingTime(const Risker& risker, AssignTimes& times) const = 0;
   virtual Risker GetWorker() const = 0;
   virtual void OnTap() const = 0;
+  // Whether the place is under that point of the screen.
+  virtual bool CheckRaycastHit(Vec2 screen_position) const = 0;
+  // A sale's yield is shown with its item, and the work's kind with its job.
+  virtual bool ShowGlodIcon() const { return false; }
+  virtual int32_t GetItemId() const { return 0; }
+  virtual bool ShowImgJobIcon() const { return true; }
+  // What the time of the work is called.
+  virtual std::string GetConstructLabel() const { return {}; }
 };
 
 class UIAssignRiskerBuildingImpl : public IUIAssignRisker {
@@ -83,6 +91,13 @@ class UIAssignRiskerBuildingImpl : public IUIAssignRisker {
   float GetBuildingTime(const Risker& risker, AssignTimes& times) const override;
   Risker GetWorker() const override;
   void OnTap() const override;
+  bool CheckRaycastHit(Vec2 screen_position) const override;
+  bool ShowGlodIcon() const override { return _eAssignType == AssignType::eSellGolds; }
+  int32_t GetItemId() const override;
+  bool ShowImgJobIcon() const override {
+    return _eAssignType != AssignType::eBuildBuilding && _eAssignType != AssignType::eSellGolds;
+  }
+  std::string GetConstructLabel() const override;
 
   AssignType Kind() const { return _eAssignType; }
   const Shared<BuildingInfoData>& Building() const { return _buildingData; }
@@ -117,6 +132,7 @@ class UIAssignRiskerRegionImpl : public IUIAssignRisker {
   float GetBuildingTime(const Risker& risker, AssignTimes& times) const override;
   Risker GetWorker() const override;
   void OnTap() const override;
+  bool CheckRaycastHit(Vec2 screen_position) const override;
 
  private:
   Shared<ReginInfoData> _regionData;
