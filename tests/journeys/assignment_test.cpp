@@ -3,9 +3,11 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
+#include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "server/rules/buildings.h"
@@ -48,13 +50,11 @@ class Assignment : public Journey {
     return *std::ranges::find(ada.riskers(), bram_, &proto::RiskerInfo::risker_id);
   }
 
-  // Selects the house, opens the assignment window from its tip and chooses Bram.
-  void ChooseBram() {
-    const Ref<CastleBuildingView> house = House(house_);
-    ASSERT_TRUE(house);
-    CastleCameraControllor::CurrentControllor()->SetLookAt(house->WorldCenter());
+  // Selects what stands there, opens the assignment window from its progress tip and chooses Bram.
+  void ChooseBramAt(Vec3 world) {
+    CastleCameraControllor::CurrentControllor()->SetLookAt(world);
     StepSeconds(1.5f);
-    TapAt(OnScreen(house->WorldCenter()));
+    TapAt(OnScreen(world));
     StepSeconds(0.5f);
     player.Tap("bt_Assign_Risker");
     player.WaitFor("UIAssignRisker/Candidate_0000");
@@ -67,6 +67,10 @@ class Assignment : public Journey {
       break;
     }
     StepSeconds(0.5f);
+  }
+  void ChooseBram() {
+    ASSERT_TRUE(House(house_));
+    ChooseBramAt(House(house_)->WorldCenter());
   }
 
   static constexpr int32_t kMasterBuilder = 90;
@@ -133,6 +137,30 @@ TEST_F(Assignment, ADoubleTapAndALostConnectionAssignOnceAndAgreeAfterARestart) 
   EXPECT_EQ(House(house_)->DataInfo->Info().end_time(), assigned.end_time()) << "sped up once";
   EXPECT_EQ(PlayerDataManager::S().GetRiskerInfoById(bram_)->Info().working_building_id(), house_);
   EXPECT_EQ(OnServer().end_time(), assigned.end_time());
+}
+
+TEST_F(Assignment, LandThatIsBeingClearedGetsABuilderFromItsProgressTip) {
+  constexpr int32_t kMeadow = 2;
+  TestClient ada = server.LogIn("ada");
+  proto::C2S_UnLockBlock unlock;
+  unlock.set_block_id(kMeadow);
+  ASSERT_EQ(ada.Ask(unlock).code().msg(), proto::OK);
+  player.EnterCastle("ada");
+  const Ref<CastleRegionView> meadow = CastlePerceptionView::S().FindOneI<CastleRegionView>(
+      [&](const CastleRegionView& view) { return view.GetReginInfo() && view.GetReginInfo()->config_id() == kMeadow; });
+  ASSERT_TRUE(meadow);
+  ChooseBramAt(meadow->WorldTop());
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  player.WaitForText("The adventurer has gone to work.");
+
+  const server::Player stored = server.GetPlayer("ada");
+  const auto block = std::ranges::find(stored.blocks(), kMeadow, &proto::BlockInfo::config_id);
+  ASSERT_NE(block, stored.blocks().end());
+  EXPECT_EQ(block->risker_id(), bram_);
+  EXPECT_EQ(BramOnServer().risker_state(), proto::RST_UNLOCK_BLOCK);
+  EXPECT_EQ(PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.risker_id(), bram_) << "the client agrees";
+  EXPECT_EQ(PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.end_time(), block->end_time());
 }
 
 }  // namespace
