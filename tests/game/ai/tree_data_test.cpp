@@ -69,6 +69,17 @@ TEST_F(TreeData, TheShortFormTheLongFormAndTheStoreRunAlikeOnEverySixthTick) {
   }
 }
 
+TEST_F(TreeData, ATreeStepsOnlyForACharacterWithAViewAndTheControllorTicksOnlyCharacters) {
+  const Root root = per.ChangeAiTree(*ada, Tree(R"(<SetIntKey key="n" modeType="Add" value="1"/>)"), "tree");
+  castle.Step(6);
+  EXPECT_EQ(root->GetInt("n"), 1);
+  view.is_done = true;
+  castle.Step(12);
+  EXPECT_EQ(root->GetInt("n"), 1);
+
+  EXPECT_THROW(per.RiskerControllor.GetAction(castle.Now(), *castle.AddBuilding()), std::invalid_argument);
+}
+
 TEST_F(TreeData, TheStoreHasItsOwnNumbersAndEncodings) {
   const auto building = MakeShared<ai::TreeNodeFindBuilding>();
   building->tType = ai::TreeNodeFindBuilding::TargetType::Home;
