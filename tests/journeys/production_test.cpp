@@ -4,6 +4,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
@@ -42,8 +43,8 @@ class Production : public Journey {
     StepSeconds(1);
   }
 
-  // Chooses the adventurer of that name in the assignment window, and starts the work.
-  void Assign(std::string_view name) {
+  // Chooses the adventurer of that name in the assignment window.
+  void Choose(std::string_view name) {
     player.WaitFor("UIAssignRisker/Candidate_0000");
     StepSeconds(0.5f);
     for (int row = 0;; ++row) {
@@ -53,6 +54,11 @@ class Production : public Journey {
       player.Tap(path + "/SelectRiskerBtn");
       break;
     }
+  }
+
+  // Chooses the adventurer of that name and starts the work.
+  void Assign(std::string_view name) {
+    Choose(name);
     player.Tap("UIAssignRisker/BtnStartWork");
     player.WaitUntilGone("UIAssignRisker");
     StepSeconds(0.5f);
@@ -97,6 +103,8 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty());
 
   player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/TimeBox")) << "no recipe time before somebody is chosen";
   player.Screenshot("production_assign");
   Assign("Hazel");
   const proto::RiskerInfo hazel = server.GetPlayer("ada").riskers(1);
@@ -124,9 +132,37 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.Screenshot("production_collected");
 
   player.Tap("UIBuildingView/ImgClickChange");
-  Assign("Mabel");
+  Choose("Mabel");
+  StepSeconds(1.5f);
+  EXPECT_TRUE(player.IsShown("UIAssignRisker/TimeBox"));
+  EXPECT_FALSE(player.Text("UIAssignRisker/TextTime").empty());
+  player.Screenshot("production_assign_chosen");
+  for (int row = 0; player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}", row)); ++row) {
+    const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+    const bool marked = player.IsShown(path + "/CurRisker") || player.IsShown(path + "/WorkingTips");
+    EXPECT_NE(marked, player.IsShown(path + "/SelectRiskerBtn")) << "a card shows its state or its button: " << path;
+  }
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(0.5f);
   DropRecipeOnLine(0, 0);
   EXPECT_LT(Duration(0), slow) << "Mabel cooks better";
+}
+
+TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  StepSeconds(0.5f);
+  player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
+  StepSeconds(1.5f);
+  player.Screenshot("production_assign_zh");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  DropRecipeOnLine(0, 0);
+  player.Screenshot("production_timer_zh");
 }
 
 TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {

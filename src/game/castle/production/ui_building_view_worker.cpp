@@ -19,6 +19,7 @@
 #include "game/ui/ui_tools.h"
 #include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/widgets/sorting.h"
 
 namespace game {
 namespace {
@@ -228,6 +229,8 @@ void UIBuildingView::ShowExpGain(int64_t gain) {
   const Ref<Node> label = UIEffectExpGain::CreateGo(img_risker_->GetNode());
   if (!label) return;
   SetLocalPosY(label, kGainRise);
+  // Models in a window come after all of its canvas; the label rises in front of the figure.
+  SortBranch(*label, GetRootCanvas()->SortingOrder() + 1);
   const auto now = static_cast<float>(engine::Time::Real());
   if (const auto effect = label->Get<UIEffectExpGain>()) effect->SetGainExp(gain, now, now + 1);
 }

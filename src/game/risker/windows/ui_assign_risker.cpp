@@ -212,9 +212,13 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
   if (IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product)) {
     const auto worker = has_worker ? _uiAssignRiskerImpl->GetWorker() : assignedRisker;
-    SetText(time_, Seconds(_uiAssignRiskerImpl->GetCostTime(worker ? worker : assignedRisker)));
+    const auto shown = worker ? worker : assignedRisker;
+    // A recipe's time says something only for somebody who would make it.
+    ActiveSelfObject(time_box_, shown != nullptr);
+    if (shown) SetText(time_, Seconds(_uiAssignRiskerImpl->GetCostTime(shown)));
     return;
   }
+  ActiveSelfObject(time_box_, true);
   SetText(time_, Seconds(chosen.after));
   slider_time_->SetValue(ratio);
 }
@@ -292,6 +296,7 @@ void UIAssignRisker::PlayAnim() {
     TweenSlider(*slider_add_time_, ratio, kAnimSeconds);
   }
   IsPlaying = true;
+  ActiveSelfObject(time_box_, true);
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
   const bool product_view = IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product);
   const float after = product_view ? _uiAssignRiskerImpl->GetCostTime(assignedRisker) : times.after;

@@ -118,6 +118,7 @@ class UIAssignRisker : public UUIAutoGenWindow {
   Control<Text> before_time_{this, "TextBeforeTime"};
   Control<Text> after_time_{this, "TextAfterTime"};
   Control<Text> time_{this, "TextTime"};
+  Control<UiRect> time_box_{this, "TimeBox"};
   Control<Text> info_title_{this, "TextInfoTitle"};
   Control<Button> start_work_{this, "BtnStartWork"};
   Control<Button> delete_worker_{this, "BtnDeleteWorker"};

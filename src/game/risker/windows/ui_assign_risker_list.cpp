@@ -150,6 +150,8 @@ void UIAssignRisker::CandidateRow::SetFreeState(bool is_current) {
   ActiveSelfObject(working_tips, !isFree && !is_current);
   ActiveSelfObject(cur_risker, is_current);
   select_btn->SetInteractable(isFree && !is_current);
+  // The state stands where the button would be.
+  ActiveSelfObject(select_btn, isFree && !is_current);
   if (_character) _character->GrayAvatar(!isFree && !is_current);
 }
 
