@@ -2,6 +2,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/talk_position_inspector.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/story/windows/ui_risker_talk_tip.h"
 #include "game/ui/uui_manager.h"
@@ -100,6 +101,8 @@ TEST_F(RiskerTalks, NotNowEndsTheTalkAtOnceAndCostsNothing) {
   EXPECT_EQ(Count(kWood), wood);
   EXPECT_EQ(Count(kGold), gold);
   EXPECT_EQ(ServerRisker(kHazel).event_id(), 0);
+  EXPECT_FALSE(PlayerDataManager::S().GetRiskerInfoById(ServerRisker(kHazel).risker_id())->EventData)
+      << "her talk leaves the main screen, and cannot be answered twice";
 }
 
 TEST_F(RiskerTalks, BackLeavesTheEventForLater) {

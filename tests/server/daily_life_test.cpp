@@ -132,6 +132,8 @@ TEST(RiskerLife, EventsAndFeelingsAreKeptAndAFeelingAgainStartsAfresh) {
   event.set_event_id(77);
   EXPECT_EQ(ada.Ask(event).event_id(), 77);
   EXPECT_EQ(server.GetPlayer("ada").riskers(0).event_id(), 77);
+  ASSERT_EQ(ada.Pushes<proto::Task_RiskerEventChange>().size(), 1);
+  EXPECT_EQ(ada.Pushes<proto::Task_RiskerEventChange>()[0].event_id(), 77);
 
   proto::C2S_AddFeeling feeling;
   feeling.set_risker_id(lead);

@@ -63,6 +63,10 @@ TEST_F(RiskerEventRules, AnAnswerPaysItsPriceBringsItsEffectsAndEndsTheEvent) {
   EXPECT_EQ(Count(kGold), gold + 50);
   EXPECT_EQ(ValueOf(Hazel(), proto::RiskerSatisfaction), std::min(satisfaction + 10, 100));
   EXPECT_EQ(Hazel().event_id(), 0);
+  const auto told = ada->Pushes<proto::Task_RiskerEventChange>();
+  ASSERT_EQ(told.size(), 1) << "the client's talk list follows only this push";
+  EXPECT_EQ(told[0].id(), hazel);
+  EXPECT_EQ(told[0].event_id(), 0);
   EXPECT_EQ(Answer(2), proto::EC38) << "answered once";
 }
 

@@ -56,7 +56,7 @@ void AnswerRiskerEvent(Context& context, const proto::C2S_RiskerEvent& request, 
     if (id < 1) continue;
     if (const auto logic = context.tables.GetConfigByID<row::RiskerEventLogic>(id)) Apply(context, risker, *logic);
   }
-  risker.set_event_id(0);
+  SetRiskerEvent(context, risker, 0);
   PushRisker(context, risker);
 }
 RULE(AnswerRiskerEvent);

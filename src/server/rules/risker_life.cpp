@@ -19,7 +19,7 @@ proto::RiskerInfo& LivingRisker(Context& context, int64_t id) {
 void StartEvent(Context& context, const proto::C2S_RiskerStartEvent& request, proto::S2C_RiskerStartEvent& reply) {
   proto::RiskerInfo& risker = LivingRisker(context, request.risker_id());
   Required(context.tables.GetConfigByID<row::RiskerEvent>(request.event_id()));
-  risker.set_event_id(request.event_id());
+  SetRiskerEvent(context, risker, request.event_id());
   PushRisker(context, risker);
   reply.set_risker_id(risker.risker_id());
   reply.set_event_id(request.event_id());

@@ -117,6 +117,14 @@ void PushRisker(Context& context, const proto::RiskerInfo& risker) {
   }
 }
 
+void SetRiskerEvent(Context& context, proto::RiskerInfo& risker, int32_t event_id) {
+  risker.set_event_id(event_id);
+  proto::Task_RiskerEventChange task;
+  task.set_id(risker.risker_id());
+  task.set_event_id(event_id);
+  context.Push(task);
+}
+
 int32_t ValueOf(const proto::RiskerInfo& risker, proto::RiskerPropertyType type) {
   const auto found = std::ranges::find(risker.properties(), type, &proto::RiskerPropertyValue::type);
   return found == risker.properties().end() ? 0 : found->value();

@@ -1,4 +1,4 @@
-// The city's adventurers. Only `PushRisker` and `GrantRiskerExp` tell the client.
+// The city's adventurers. Only `PushRisker`, `SetRiskerEvent` and `GrantRiskerExp` tell the client.
 #pragma once
 
 #include "server/rule.h"
@@ -12,6 +12,8 @@ proto::RiskerInfo& AddRisker(Context& context, int32_t preset_id);
 // False if every room is taken.
 bool MoveIntoFreeRoom(Context& context, proto::RiskerInfo& risker);
 void PushRisker(Context& context, const proto::RiskerInfo& risker);
+// The event that the adventurer brings to the player, 0 for none. The client's talk list follows only this push.
+void SetRiskerEvent(Context& context, proto::RiskerInfo& risker, int32_t event_id);
 
 int32_t ValueOf(const proto::RiskerInfo& risker, proto::RiskerPropertyType type);
 void SetValue(proto::RiskerInfo& risker, proto::RiskerPropertyType type, int32_t value);
