@@ -90,6 +90,18 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   EXPECT_TRUE(House()->GetNode().Find("House_2"));
 }
 
+TEST_F(Upgrades, AShopShowsTheCoinsOfItsSalesAmongTheGains) {
+  player.EnterCastle("ada");
+  const auto shop = std::ranges::find_if(PlayerDataManager::S().Buildings(), [](const auto& building) {
+    return building.second->Info().config_id() == kShop;
+  });
+  ASSERT_NE(shop, PlayerDataManager::S().Buildings().end());
+  UIBuildingUpGradeNew::Open(shop->second);
+  player.WaitFor("UIBuildingUpGradeNew/LevelUpGet/BgLevelUpItem_0000");
+  EXPECT_THAT(player.TextsOf("UIBuildingUpGradeNew/LevelUpGet"), testing::Contains(testing::StartsWith("+")));
+  player.Screenshot("upgrade_shop");
+}
+
 TEST_F(Upgrades, AShortageIsMadeUpWithDiamondsAndADoubleTapOrALostConnectionChargesOnce) {
   OpenFromTheLevelUpIcon();
   server.Seed("ada").Item(kWood, 4);
