@@ -3,8 +3,10 @@
 // --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
 #include <fmt/ranges.h>
 
+#include <iostream>
 #include <random>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/scene/scenes.h"
 #include "game/data/models/building_info_data.h"
@@ -104,6 +106,14 @@ class Monkey : public Journey {
   size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
+  // The windows that have been seen open, to tell how far a run went.
+  void NoteWindows() {
+    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+      if (canvas->IsRoot()) ++windows_seen_[canvas->GetNode().Name()];
+    }
+  }
+
+  std::map<std::string, int> windows_seen_;
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
   const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
   std::mt19937 random_{static_cast<uint32_t>(seed_)};
@@ -118,7 +128,9 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
     // An error is told at once, so that the seed and the input count lead to it.
     for (const std::string& error : log.TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
     ASSERT_FALSE(HasFailure());
+    NoteWindows();
   }
+  std::cout << fmt::format("seed {}, {} inputs; inputs with each window open: {}\n", seed_, inputs_, windows_seen_);
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
