@@ -21,6 +21,8 @@ namespace {
 using namespace game;
 
 constexpr int kShortRun = 150;
+constexpr int kShortKills = 2;
+constexpr size_t kMostInputsBetweenKills = 40;
 constexpr double kSettleSeconds = 30;
 constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kSpace, Key::kTab, Key::kBackspace, Key::kLeft,
                          Key::kRight,  Key::kUp,    Key::kDown,  Key::kA,   Key::kZ,         Key::k1};
@@ -106,6 +108,37 @@ class Monkey : public Journey {
   size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
+  // One input; an error is told at once, so that the seed and the input count lead to it.
+  void Input() {
+    Act();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const std::string& error : log.TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
+    ASSERT_FALSE(HasFailure());
+    NoteWindows();
+  }
+
+  // The process dies here, with the server in it: the next start finds the files as they are on disk now, and beside
+  // each of the server's a draft that a save had half written.
+  void Kill() {
+    const TempFolder client_disk, server_disk;
+    Copy(Home(), client_disk.Path());
+    Copy(server.Home(), server_disk.Path());
+    StopEngine();
+    server.Stop();
+    Copy(client_disk.Path(), Home());
+    Copy(server_disk.Path(), server.Home());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(server.Home())) {
+      if (!file.is_regular_file()) continue;
+      const std::string bytes = engine::ReadFile(file.path()).value_or("");
+      engine::SaveFile(file.path().string() + ".saving-killed", std::string_view(bytes).substr(0, bytes.size() / 2));
+    }
+    server.Start();
+  }
+  static void Copy(const engine::FilePath& from, const engine::FilePath& to) {
+    for (const auto& entry : std::filesystem::directory_iterator(to)) std::filesystem::remove_all(entry.path());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  }
+
   // The windows that have been seen open, to tell how far a run went.
   void NoteWindows() {
     for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
@@ -123,15 +156,33 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   player.EnterCastle("ada");
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
-    Act();
-    ASSERT_FALSE(HasFatalFailure());
-    // An error is told at once, so that the seed and the input count lead to it.
-    for (const std::string& error : log.TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
-    ASSERT_FALSE(HasFailure());
-    NoteWindows();
+    ASSERT_NO_FATAL_FAILURE(Input());
   }
   std::cout << fmt::format("seed {}, {} inputs; inputs with each window open: {}\n", seed_, inputs_, windows_seen_);
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
+  Release();
+  EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+// A longer run is CASTELLAN_MONKEY_KILLS=100.
+TEST_F(Monkey, AKillAtAnyMomentOfPlayLosesNothingThatTheServerAcknowledged) {
+  const int kills = EnvironmentNumber("CASTELLAN_MONKEY_KILLS", kShortKills);
+  player.EnterCastle("ada");
+  for (int kill = 0; kill < kills; ++kill) {
+    const auto inputs = static_cast<int>(Below(kMostInputsBetweenKills));
+    for (int input = 0; input < inputs; ++input) {
+      SCOPED_TRACE(fmt::format("seed {}, kill {}, input {}", seed_, kill, input));
+      ASSERT_NO_FATAL_FAILURE(Input());
+    }
+    SCOPED_TRACE(fmt::format("seed {}, kill {} after {} inputs", seed_, kill, inputs));
+    const std::string acknowledged = server.GetPlayer("ada").DebugString();
+    Kill();
+    ASSERT_EQ(server.GetPlayer("ada").DebugString(), acknowledged);
+    player.Restart();
+    for (const std::string& error : log.TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
+    ASSERT_FALSE(HasFailure());
+  }
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
