@@ -71,7 +71,8 @@ TEST_F(Settings, AnAccountIsBoundAndUnbound) {
 }
 
 TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
-  server.Seed("ada").Level(3);
+  // Ada last came in on 2026/06/01 at 15:30 UTC.
+  server.Seed("ada").Level(3).With([](server::Context& context) { context.player.set_last_login(1780327800000); });
   player.EnterCastle("bob");
   Desktop().provider_accounts["facebook"] = "ada";
   player.Tap("UICastle/Bt_Setting");
@@ -82,7 +83,8 @@ TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
   EXPECT_EQ(player.Text("UUISDKLanding/text2this"), "Game in progress");
   EXPECT_EQ(player.Text("UUISDKLanding/namethat"), server.GetPlayer("ada").role().name());
   EXPECT_EQ(player.Text("UUISDKLanding/lv1"), "3");
-  EXPECT_THAT(player.Text("UUISDKLanding/text2that"), HasSubstr("Last played"));
+  EXPECT_THAT(player.Text("UUISDKLanding/text2that"),
+              testing::MatchesRegex("Last played 2026/06/0[12] [0-9]{2}:[03]0"));
   player.Screenshot("landing_two_characters");
 
   player.Tap("UUISDKLanding/chosserthis");

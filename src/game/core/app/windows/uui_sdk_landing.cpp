@@ -169,10 +169,13 @@ void UUISDKLanding::ShowDiffCharacterInfo(const AccountBindInfo& other) {
   self.this_info_ = std::make_unique<AccountBindInfo>(LocalCharacter());
   self.that_info_ = std::make_unique<AccountBindInfo>(other);
   FillCard({self.this_name_, self.this_level_, self.this_exp_, self.this_fill_, self.this_bar_}, *self.this_info_);
-  SetText(self.this_status_, "Game in progress");
+  SetWord(self.this_status_, "UI_SDKLandInProgress");
   FillCard({self.that_name_, self.that_level_, self.that_exp_, self.that_fill_, self.that_bar_}, other);
-  SetText(self.that_status_, UAppliaction::S().Item("UI_SDKLandTime") +
-                                 ConvertLongToDateTime(other.lastLoginTime).ToString("yyyy/MM/dd  hh:mm"));
+  // An account that never came in has no time to show; the clock elsewhere goes by 24 hours.
+  SetText(self.that_status_, other.lastLoginTime <= 0
+                                 ? std::string()
+                                 : UAppliaction::S().Item("UI_SDKLandTime") +
+                                       ConvertLongToDateTime(other.lastLoginTime).ToString("yyyy/MM/dd HH:mm"));
   self.character_info_->GetNode().SetActive(true);
 }
 
