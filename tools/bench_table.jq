@@ -1,0 +1,104 @@
+# Reads the JSON results of the benchmark programs (jq -rs) and prints the figures that the game promises, each beside
+# its limit, as a Markdown table. A figure whose benchmarks did not run is left out.
+[.[].benchmarks[]] as $runs
+
+# The run of that benchmark, with any arguments that follow the name.
+| def run($name): first($runs[] | select(.name == $name or (.name | startswith($name + "/")))) // null;
+def scale: {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[.time_unit];
+def wall_ms: .real_time * scale;
+def cpu_ms: .cpu_time * scale;
+def round($digits): (. * pow(10; $digits) | round) / pow(10; $digits);
+def times: if . < 0.1 then "\(round(4))x" else "\(round(2))x" end;
+def ms: if . < 1 then "\(. * 1000 | round(1)) us" else "\(round(1)) ms" end;
+# The bytes that a leak in every round would have left at the least: the heap's smallest block, 32 bytes, each time.
+def leaked_by_rounds: 32 * .iterations;
+# The cost of `$many` against `$few`, by CPU time.
+def ratio($many; $few): (run($many) | cpu_ms) / (run($few) | cpu_ms);
+
+# The figure, when all the benchmarks that it needs have run.
+def figure(what; needs; measure; limit; holds):
+  if all(needs[]; run(.) != null) then
+    {what: what, measure: (measure | tostring), limit: limit, holds: holds}
+  else empty end;
+
+[
+  figure("Frame with 100,000 idle nodes against 1,000";
+    ["FrameWithIdleNodes/1000", "FrameWithIdleNodes/100000"];
+    ratio("FrameWithIdleNodes/100000"; "FrameWithIdleNodes/1000") | times; "at most 1.5x";
+    ratio("FrameWithIdleNodes/100000"; "FrameWithIdleNodes/1000") <= 1.5),
+  figure("Allocations in a steady frame"; ["FrameWithIdleNodes/100000"];
+    run("FrameWithIdleNodes/100000").allocations; "0"; run("FrameWithIdleNodes/100000").allocations == 0),
+  figure("Unchanged window of 200 controls: draw calls, layouts, meshes, allocations";
+    ["UnchangedWindowOf200Controls"];
+    run("UnchangedWindowOf200Controls") | "\(.draw_calls), \(.layouts), \(.meshes), \(.allocations)";
+    "at most 20, 0, 0, 0";
+    run("UnchangedWindowOf200Controls") | .draw_calls <= 20 and .layouts == 0 and .meshes == 0 and .allocations == 0),
+  figure("Moving one tip of 300 against rebuilding them all"; ["MoveOneTipOf300", "RebuildAll300Tips"];
+    ratio("MoveOneTipOf300"; "RebuildAll300Tips") | times; "at most 0.05x";
+    ratio("MoveOneTipOf300"; "RebuildAll300Tips") <= 0.05),
+  figure("500 houses of 10 kinds, with shadows: draw calls"; ["HousesOfTenKinds"];
+    run("HousesOfTenKinds").draw_calls; "at most 60"; run("HousesOfTenKinds").draw_calls <= 60),
+  figure("Moving 200 agents against the bare crowd"; ["WalkAgents", "WalkBareCrowd"];
+    ratio("WalkAgents"; "WalkBareCrowd") | times; "at most 1.5x"; ratio("WalkAgents"; "WalkBareCrowd") <= 1.5),
+  figure("2,000 walking figures against 200"; ["WalkingFigures/200", "WalkingFigures/2000"];
+    ratio("WalkingFigures/2000"; "WalkingFigures/200") | times; "at most 13x";
+    ratio("WalkingFigures/2000"; "WalkingFigures/200") <= 13),
+  figure("The village at 1136x640: frames a second (CPU ms a frame)"; ["DrawVillage"];
+    run("DrawVillage") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30"; run("DrawVillage").frames >= 30),
+  figure("Loading a 10,000-row table against parsing its text"; ["TableLoad", "TableTextParsedByNlohmann"];
+    ratio("TableLoad"; "TableTextParsedByNlohmann") | times; "at most 1x";
+    ratio("TableLoad"; "TableTextParsedByNlohmann") <= 1),
+  (("SmallPush", "BuildingPush") as $push
+    | figure("100,000 pushes (\($push)) against a bare socket";
+        ["PushesThroughTheClient<\($push)>", "PushesFromABareSocket<\($push)>"];
+        ratio("PushesThroughTheClient<\($push)>"; "PushesFromABareSocket<\($push)>") | times; "at most 3x";
+        ratio("PushesThroughTheClient<\($push)>"; "PushesFromABareSocket<\($push)>") <= 3)),
+  figure("A tick of 2,000 characters against 200"; ["TickSimulation/200", "TickSimulation/2000"];
+    ratio("TickSimulation/2000"; "TickSimulation/200") | times; "at most 12x";
+    ratio("TickSimulation/2000"; "TickSimulation/200") <= 12),
+  figure("Allocations in an idle tick of 2,000"; ["TickSimulation/2000"];
+    run("TickSimulation/2000").allocations; "0"; run("TickSimulation/2000").allocations == 0),
+  (("through_all_nodes", "running_leaf_goes_on") as $kind
+    | figure("2,000 characters on a 60-node tree against 200 (\($kind))";
+        ["StepTrees/\($kind)/200", "StepTrees/\($kind)/2000"];
+        ratio("StepTrees/\($kind)/2000"; "StepTrees/\($kind)/200") | times; "at most 12x";
+        ratio("StepTrees/\($kind)/2000"; "StepTrees/\($kind)/200") <= 12)),
+  figure("Allocations when the running leaf goes on"; ["StepTrees/running_leaf_goes_on/2000"];
+    run("StepTrees/running_leaf_goes_on/2000").allocations; "0";
+    run("StepTrees/running_leaf_goes_on/2000").allocations == 0),
+  figure("Filling the store, 3,000 buildings and 2,000 adventurers against a tenth";
+    ["FillPlayerStore/300/200", "FillPlayerStore/3000/2000"];
+    ratio("FillPlayerStore/3000/2000"; "FillPlayerStore/300/200") | times; "at most 12x";
+    ratio("FillPlayerStore/3000/2000"; "FillPlayerStore/300/200") <= 12),
+  figure("Scrolling a grid of 10,000 entries against 100";
+    ["ScrollARecyclingGrid/100", "ScrollARecyclingGrid/10000"];
+    ratio("ScrollARecyclingGrid/10000"; "ScrollARecyclingGrid/100") | times; "at most 1.2x";
+    ratio("ScrollARecyclingGrid/10000"; "ScrollARecyclingGrid/100") <= 1.2),
+  figure("1,000 avatars made and destroyed: more nodes, more bytes"; ["AvatarsLeaveNothingBehind"];
+    run("AvatarsLeaveNothingBehind") | "\(.more_nodes), \(.more_bytes)"; "0, under 32 a round";
+    run("AvatarsLeaveNothingBehind") | .more_nodes == 0 and .more_bytes < leaked_by_rounds),
+  figure("1,000 openings and closings of a window: more nodes, more bytes"; ["OpenAndCloseAWindow"];
+    run("OpenAndCloseAWindow") | "\(.more_nodes), \(.more_bytes)"; "0, under 32 a round";
+    run("OpenAndCloseAWindow") | .more_nodes == 0 and .more_bytes < leaked_by_rounds),
+  figure("A castle of 300 buildings ready, from cold"; ["LoadAndFillCastle/300"];
+    run("LoadAndFillCastle/300") | wall_ms | ms; "at most 3300 ms"; (run("LoadAndFillCastle/300") | wall_ms) <= 3300),
+  figure("A frame of 200 adventurers and 300 buildings, drawing aside"; ["LiveCastle/200"];
+    run("LiveCastle/200") | cpu_ms | ms; "at most 4.2 ms"; (run("LiveCastle/200") | cpu_ms) <= 1000 / 30 / 8),
+  figure("The same with 2,000 adventurers against 200"; ["LiveCastle/200", "LiveCastle/2000"];
+    ratio("LiveCastle/2000"; "LiveCastle/200") | times; "at most 15x"; ratio("LiveCastle/2000"; "LiveCastle/200") <= 15),
+  (("33", "50") as $distance
+    | figure("The castle of 300 buildings at 1136x640, from \($distance) m: frames a second (CPU ms a frame)";
+        ["DrawFullCastle/300/\($distance)"];
+        run("DrawFullCastle/300/\($distance)") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30";
+        run("DrawFullCastle/300/\($distance)").frames >= 30)),
+  figure("The same: draw calls, peak memory"; ["DrawFullCastle/300/33"];
+    run("DrawFullCastle/300/33") | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
+    run("DrawFullCastle/300/33") | .draw_calls <= 300 and .peak_MB <= 350),
+  figure("Eight game hours and 50 trips to the beach: heap, then resident memory, against the 10th minute";
+    ["LongPlay/8"];
+    run("LongPlay/8") | "\(.heap_growth_pct | round(1))%, \(.rss_growth_pct | round(1))%"; "at most 5%, 5%";
+    run("LongPlay/8") | .heap_growth_pct <= 5 and .rss_growth_pct <= 5)
+]
+| "| Figure | Measured | Limit | Holds |",
+  "|---|---|---|---|",
+  (.[] | "| \(.what) | \(.measure) | \(.limit) | \(if .holds then "yes" else "NO" end) |")
