@@ -143,29 +143,38 @@ class NewCity : public Journey {
       return view && view->DataInfo->GetBuildingStatus() == proto::DEFAULT && view->DataInfo->Level() == level;
     });
   }
-  // The ceremony of the new level, and the features that the level opens, which are celebrated one at a time, before
-  // or after it.
+  // The ceremony of the new level comes first; the features that the level opens wait for it to close, and are then
+  // celebrated one at a time.
   void CloseCeremony(int32_t level) {
-    const auto ceremony_shown = [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); };
-    CloseFeatures(level, ceremony_shown);
-    player.WaitUntil("the ceremony", ceremony_shown, 20);
+    bool feature_first = false;
+    player.WaitUntil(
+        "the ceremony",
+        [&] {
+          feature_first = feature_first || player.IsShown("UUIFuncUnlock");
+          return bool(UUIManager::S().GetUIWindow<UICityLevelUp>());
+        },
+        20);
+    EXPECT_FALSE(feature_first) << "a feature of level " << level << " came before its ceremony";
     EXPECT_EQ(player.Text("UICityLevelUp/CityLevel"), std::to_string(level));
     player.WaitUntil("the ceremony may be closed",
                      [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
     player.Screenshot(fmt::format("new_city_level_{}", level));
+    EXPECT_FALSE(player.IsShown("UUIFuncUnlock")) << "no feature over the ceremony";
     player.Tap("UICityLevelUp/CloseBtn");
     player.WaitUntilGone("UICityLevelUp");
-    CloseFeatures(level, [] { return false; });
+    EXPECT_GE(CloseFeatures(level), 1) << "level " << level << " opens a feature";
   }
-  // Until `enough` holds, or no further feature comes within three seconds.
-  void CloseFeatures(int32_t level, const std::function<bool()>& enough) {
-    while (StepUntil([&] { return enough() || player.IsShown("UUIFuncUnlock/CloseBtn"); }, 3) && !enough()) {
+  // Every feature that comes until none has for three seconds; how many came.
+  int CloseFeatures(int32_t level) {
+    int count = 0;
+    for (; StepUntil([&] { return player.IsShown("UUIFuncUnlock/CloseBtn"); }, 3); ++count) {
       player.WaitUntil("it may be closed",
                        [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
       player.Screenshot(fmt::format("new_city_feature_at_{}", level));
       player.Tap("UUIFuncUnlock/CloseBtn");
       player.WaitUntilGone("UUIFuncUnlock");
     }
+    return count;
   }
 
   void Upgrade(int64_t id) {

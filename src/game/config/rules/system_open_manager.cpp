@@ -39,10 +39,11 @@ bool OpensByCityLevel(const row::Open& feature) {
   return condition && condition->ConditionTypes.Or(0) == proto::CT_LEVEL;
 }
 
-// The last role drop raised the city to the feature's level.
+// The city has reached the feature's level, so the server opened it with that level, whose ceremony is on its way
+// even when later role drops of the same rise (its rewards) no longer raise the level.
 bool ComesWithLevelUp(const row::Open& feature) {
   const auto condition = FindRow<row::Condition>(feature.OpenConditions.Or(0));
-  return condition && UICityLevelUp::isLevelUp() && PlayerDataManager::S().RoleLevel() >= condition->ParamA.Or(0);
+  return condition && PlayerDataManager::S().RoleLevel() >= condition->ParamA.Or(0);
 }
 
 void TellTutorial(TGuideEventType type, const guide::GuideParams& params = {}) {
@@ -159,9 +160,9 @@ Coroutine SystemOpenManager::CheckSystemOpenWithDelay(Ptr<const row::Open> featu
   ShowUnlockWindow(feature);
 }
 
-// A feature of a city level comes with that level's ceremony. One that came any other way, as one that no level opens
-// does when a quest or the server opens it, would wait for a ceremony that never comes, and its button would stay
-// locked: it is shown as any other.
+// A feature of a city level comes with that level's ceremony and waits for it to close. One whose level the city has
+// not reached came another way, as one that no level opens does when a quest or the server opens it; it would wait
+// for a ceremony that never comes, and its button would stay locked: it is shown as any other.
 Coroutine SystemOpenManager::CheckSystemOpenWithDelayWithLvUp(Ptr<const row::Open> feature) {
   if (!ComesWithLevelUp(*feature)) {
     co_await CheckSystemOpenWithDelay(feature);
