@@ -82,6 +82,24 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
+// Food tells its quality and level; other goods only where they are made.
+TEST_F(Warehouse, TheTipOfFoodJudgesItsQuality) {
+  server.Seed("ada").Item(kCake, 2);
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap(CellOf(kCake));
+  player.WaitFor("UUIWarehouseItemTip/EvaluateLine");
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextEvaluateTitle"), "Quality");
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextEvaluate"), "A feast");
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextFoodLevel"), "3");
+  player.Screenshot("warehouse_food_tip");
+  TapAt({20, 20});
+  player.WaitUntilGone("UUIWarehouseItemTip/EvaluateLine");
+  player.Tap(CellOf(kWood));
+  player.WaitFor("UUIWarehouseItemTip/OriginLine");
+  EXPECT_FALSE(player.IsShown("UUIWarehouseItemTip/EvaluateLine"));
+}
+
 TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");

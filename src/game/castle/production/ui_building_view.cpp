@@ -104,6 +104,8 @@ void UIBuildingView::InitModel() {
   }
   SetWord(text_drag_out_, "UI_Assign_DragOut");
   SetWord(text_click_change_, "ClickToChange");
+  SetWord(text_product_title_, "ROLE_PROPERTY_PEODUCTION");
+  SetWord(text_job_title_, "UI_Recuit_Job_NoColon");
   wheel_->angle_changed.Connect(*this, [this] {
     ActiveSelfObject(obj_goods_mat_, false);
     ActiveSelfObject(slot_tip_, false);

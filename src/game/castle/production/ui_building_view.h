@@ -260,6 +260,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   Control<Text> text_drag_out_{this, "TextDragOutRisker"};
   Control<UiRect> img_drag_out_{this, "ImgDragOut"};
   Control<Text> text_click_change_{this, "TextClickChangeRisker"};
+  Control<Text> text_product_title_{this, "TextProductTitle"}, text_job_title_{this, "TextJobTitle"};
   Control<Button> img_click_change_{this, "ImgClickChange"};
   Control<Text> lock_tips_{this, "LockTips"};
   Control<Text> text_job_desc_{this, "TextJobDesc"};

@@ -91,6 +91,7 @@ void UIWarehouse::InitModel() {
       RefreshSV(/*keep_position=*/false);
     });
   }
+  SetWord(empty_, "UI_WAREHOUSE_EMPTY_SELECT_TIP");
 }
 
 void UIWarehouse::OnShow() {

@@ -4,6 +4,7 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/building_rows.h"
+#include "game/config/tables/city_rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/config/tables/story_rows.h"
 #include "game/data/models/equip_data.h"
@@ -94,6 +95,7 @@ void UUIWarehouseItemTip::InitItemText() {
   UITools::SetItemSprite(icon_, item_->Type());
   SetText(held_, std::to_string(item_->Num()));
   origin_line_->SetActive(false);
+  evaluate_line_->SetActive(false);
   warning_->SetActive(false);
   if (!item_cfg_) {
     SetText(name_, std::to_string(item_->Type()));
@@ -109,6 +111,12 @@ void UUIWarehouseItemTip::InitItemText() {
     const auto levels = ConfigMgrHelp::GetProductionOrgin(item);
     const auto building = levels.empty() ? nullptr : FindRow<row::BuildingData>(levels.front()->BuidlingID);
     SetWord(origin_, building ? std::string_view(building->Name) : std::string_view("UI_WAREHOUSE_TIP_NO_ORGIN"));
+    if (const auto food = FindRow<row::Food>(item.ID)) {
+      evaluate_line_->SetActive(true);
+      SetWord(evaluate_title_, "UI_WAREHOUSE_TIP_PRODUCTION_EVALUATE");
+      SetWord(evaluate_, food->QualityDesc);
+      SetText(food_level_, std::to_string(food->FoodLevel));
+    }
   }
   if (item.Type == proto::IT_EQUIPMAP && PlayerDataManager::S().HadLearnEquipMap(item.Function)) {
     warning_->SetActive(true);

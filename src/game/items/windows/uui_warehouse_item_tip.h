@@ -44,6 +44,9 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   Control<Image> icon_{this, "ItemIcon"};
   Control<Node> origin_line_{this, "OriginLine"}, warning_{this, "WarningLine"};
   Control<Text> origin_title_{this, "TextOriginTitle"}, origin_{this, "TextOrigin"}, warning_text_{this, "TextWarning"};
+  Control<Node> evaluate_line_{this, "EvaluateLine"};
+  Control<Text> evaluate_title_{this, "TextEvaluateTitle"}, evaluate_{this, "TextEvaluate"};
+  Control<Text> food_level_{this, "TextFoodLevel"};
   Control<Text> held_{this, "TextHeld"};
   Control<Node> buttons_{this, "Buttons"};
   Control<Button> left_{this, "BtnLeft"}, right_{this, "BtnRight"};
