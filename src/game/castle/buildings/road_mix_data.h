@@ -67,7 +67,6 @@ class RoadMixData {
   // The line, first piece first; a piece it crosses twice is there twice.
   std::span<const Ref<CastleBuildingView>> Line() const { return m_trueLineOfRoad; }
   std::span<const Ref<CastleBuildingView>> DismantleSelectionNow() const { return m_DelRoads; }
-  bool IsDirty() const { return m_Drity; }
 
  private:
   using Views = std::vector<Ref<CastleBuildingView>>;

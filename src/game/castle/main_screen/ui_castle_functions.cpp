@@ -67,7 +67,7 @@ constexpr float kRoamButtonOpenY = 158, kRoamButtonShutY = 52;
 constexpr int32_t kHarpFeature = 9;
 constexpr float kDiaryGlowRadius = 38, kDiaryGlowSpeed = 180;
 
-// Without a category, on the tab it showed last.
+// Opens the build menu on a category; `MNone` keeps the tab that it showed last.
 void OpenBuildMenu(BuildingMenuType type) {
   const Ref<UIBuilding> menu = UUIManager::S().TryToCreateWindow<UIBuilding>();
   if (!menu) return;

@@ -45,7 +45,6 @@ class CastleRiskerView : public CharacterView, public virtual sim::IRiskerView {
   bool IsInBuilding() const override { return view_state_ == RiskerViewState::InBuilding; }
   int64_t GetEnterBuildingId() const override { return entered_id_; }
   void SetEnterSceneViewServerId(int64_t id);
-  Ref<CastleSceneInspector> JoinedView() const { return joined_view_; }
 
   int64_t Id() const { return id_; }
   void SetId(int64_t id) { id_ = id; }

@@ -25,7 +25,6 @@ class UUIUnlockCondition : public UUIAutoGenWindow {
 
   // The block's configuration id and its own id. Without a row for it the window keeps what it showed.
   void SetUnlockRegionId(int32_t region_id, int64_t block_id);
-  const std::vector<UnlockCndParam>& UnlockCndList() const { return unlock_cnd_list_; }
   // Opens it for that block, as a tap on the block does.
   static void Open(int32_t region_id, int64_t block_id);
 

@@ -53,7 +53,6 @@ class CamDepthManager : public XSingleton<CamDepthManager> {
 
   // The installed agent. Asked for before one was installed, it is a new one that does nothing.
   const Shared<IDepthAgent>& CamDepthAgent();
-  void SetCamDepthAgent(Shared<IDepthAgent> agent) { camDepthAgent = std::move(agent); }
 
   void Init(Shared<IDepthAgent> agent, bool reset_agent);
   void Tick() { CamDepthAgent()->Tick(); }

@@ -31,13 +31,8 @@ class Weather {
   // A WeatherSystem::WeatherType.
   int GetWeatherType() const { return weatherType; }
   float WeatherPower() const { return weatherPower; }
-  void SetWeatherPower(float power) { weatherPower = power; }
-  void SetWeatherPowerStep(float step) { weatherPowerStep = step; }
   const Ref<ParticleEmitter>& FallParticle() const { return fallParticle; }
-  void SetFallParticle(Ref<ParticleEmitter> effect) { fallParticle = std::move(effect); }
   const Ref<ParticleEmitter>& ExplodeParticle() const { return explodeParticle; }
-  void SetExplodeParticle(Ref<ParticleEmitter> effect) { explodeParticle = std::move(effect); }
-  void SetGameCamera(Ref<Camera> camera) { gameCamera = std::move(camera); }
 
   float PowerStepMultiplier = 1;
   // Where the effects hang from the camera; zero for the usual place.

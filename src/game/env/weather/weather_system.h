@@ -36,8 +36,6 @@ class WeatherSystem {
   float GetParticleExplodeHeight() const { return expParticleHeight; }
 
   const Shared<Weather>& CurWeather() const { return curWeather; }
-  const Shared<Weather>& LastWeather() const { return lastWeather; }
-  const Shared<Weather>& TargetWeather() const { return targetWeather; }
   Ref<Camera> GameCurCam() const { return gameCurCam; }
   void SetGameCurCam(Ref<Camera> camera) { gameCurCam = std::move(camera); }
 

@@ -114,7 +114,6 @@ class Character : public VisableElement<ICharacterView> {
   // The behaviour tree.
 
   const Shared<ai::AITreeRoot>& AiRoot() const { return ai_root_; }
-  void SetAiRoot(Shared<ai::AITreeRoot> root) { ai_root_ = std::move(root); }
   // Queues a tree, or none, to replace the running one. `force` empties the queue first.
   void SetAITreeRoot(Shared<ai::AITreeRoot> root, bool force);
   void TickAi();

@@ -25,7 +25,6 @@ class UUINPCIcon : public UUIAutoGenWindow {
   void SetOnWatchData(ENpcFunc function, const std::vector<int32_t>& ids);
   void SetLayout();
   void ShowNameBoard(bool show);
-  const std::vector<WatchData>& WatchDatas() const { return watch_datas_; }
 
   // Stored for the gate; the panel itself accepts quests.
   std::function<void(int32_t)> onQuestIconClick;

@@ -84,7 +84,6 @@ class UICastlePropertyView : public Component {
 
   void SetCtrl(std::weak_ptr<UICastlePropertyCtrl> ctrl) { _ctrl = std::move(ctrl); }
   void SetDisplayer(Shared<UICastlePropertyDisplayer> displayer);
-  const Shared<UICastlePropertyDisplayer>& Displayer() const { return _displayer; }
   void Display(const Shared<UICastleProperty>& last, const Shared<UICastleProperty>& current,
                std::function<void()> on_end);
   void Stop() { _isStop = true; }
