@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/rules/buildings.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 #include "support/engine/log_watch.h"
@@ -122,6 +123,33 @@ TEST_F(EarningRules, RentIsCollectedOnceItShowsAndPaysForTheTimeRented) {
   EXPECT_EQ(Count(kGold), gold + 15 * 75 / 300);
   EXPECT_GT(Building(house).gold_full_time(), server.Now() + 299'000) << "a new cycle";
   EXPECT_EQ(Collect(house), proto::EC47);
+}
+
+// The client shows a shop's gold once it has sold for its show time of 15 s out of a cycle of 180 s, as it does rent.
+TEST_F(EarningRules, AShopsGoldIsCollectedOnceItShowsAndPaysForTheTimeSold) {
+  const int64_t shop = seed.BuildingId(kShop), finn = seed.RiskerId(kFinn);
+  seed.With([&](Context& context) {
+    BuildingById(context, shop).set_production_risker_id(finn);
+    RiskerById(context, finn).set_working_building_id(shop);
+  });
+  server.AdvanceClock(1);
+  const proto::BuildingInfo selling = Building(shop);
+  ASSERT_GT(selling.production_gold(), 0) << "Finn began a cycle";
+  ASSERT_EQ(selling.gold_full_time(), server.Now() + 180'000);
+  const int64_t gold = Count(kGold);
+  server.AdvanceClock(15);
+  EXPECT_EQ(Collect(shop), proto::EC47) << "not shown yet";
+  server.AdvanceClock(30);
+  EXPECT_EQ(Collect(shop), proto::OK);
+  EXPECT_EQ(Count(kGold), gold + selling.production_gold() * 45 / 180);
+  EXPECT_GT(Building(shop).gold_full_time(), server.Now() + 179'000) << "a new cycle";
+  EXPECT_EQ(Collect(shop), proto::EC47);
+
+  const int64_t before_full = Count(kGold);
+  const int32_t next = Building(shop).production_gold();
+  server.AdvanceClock(200);
+  EXPECT_EQ(Collect(shop), proto::OK);
+  EXPECT_EQ(Count(kGold), before_full + next) << "a whole cycle, no more";
 }
 
 TEST_F(EarningRules, ItemsAreSoldByTheStackAndTheOverflowComesBackWhereThereIsRoom) {

@@ -84,9 +84,22 @@ Earning CollectMinerals(Context& context, proto::BuildingInfo& building) {
   return earning;
 }
 
+// A timed earning shows as collectable once its show time of the cycle has passed, and can be collected from then on,
+// as the client offers it. It pays for the part of the cycle that has passed, the whole once the cycle is over.
+int64_t EarnedSoFar(const Context& context, const proto::BuildingInfo& building, int32_t cycle_seconds,
+                    int32_t show_seconds, int64_t whole) {
+  const int64_t cycle = int64_t{cycle_seconds} * kSecond;
+  const int64_t remaining = building.gold_full_time() - context.now;
+  Require(remaining < cycle - int64_t{show_seconds} * kSecond, proto::EC47);
+  const int64_t passed = std::clamp(cycle - remaining, int64_t{0}, cycle);
+  return cycle > 0 ? whole * passed / cycle : whole;
+}
+
+// A shop's cycle ends when it is collected; with its worker still there, the next one begins.
 Earning CollectSale(Context& context, proto::BuildingInfo& building, const row::BuildingSale& sale) {
-  Require(building.production_gold() > 0 && HasEnded(context, building), proto::EC47);
-  const Earning earning{sale.ProduceItemID, building.production_gold()};
+  Require(building.production_gold() > 0, proto::EC47);
+  const Earning earning{sale.ProduceItemID, EarnedSoFar(context, building, sale.ProduceGoldTime, sale.ShowTime,
+                                                        building.production_gold())};
   if (proto::RiskerInfo* worker = WorkerOf(context, building)) GrantRiskerExp(context, *worker, sale.RiskerExp);
   building.set_production_gold(0);
   building.set_gold_full_time(kNever);
@@ -95,15 +108,10 @@ Earning CollectSale(Context& context, proto::BuildingInfo& building, const row::
   return earning;
 }
 
-// The rent shows as collectable after the house's show time of renting, and can be collected from then on. It pays for
-// the time rented, up to a full cycle, and a new cycle begins.
+// A house's rent is collected as a shop's gold is, and a new cycle begins.
 Earning CollectRent(Context& context, proto::BuildingInfo& building, const row::BuildingLiveHouse& house) {
-  const int64_t cycle = int64_t{house.ProduceGoldTime} * kSecond;
-  const int64_t remaining = building.gold_full_time() - context.now;
-  Require(remaining < cycle - int64_t{house.ShowTime} * kSecond, proto::EC47);
-  const int64_t rented = std::clamp(cycle - remaining, int64_t{0}, cycle);
   const Earning earning{context.tables.Constants()->COINID,
-                        cycle > 0 ? house.BaseGold * rented / cycle : house.BaseGold};
+                        EarnedSoFar(context, building, house.ProduceGoldTime, house.ShowTime, house.BaseGold)};
   building.set_gold_full_time(context.now + house.ProduceGoldTime * kSecond);
   Grant(context, {{earning.item, earning.count}});
   return earning;
