@@ -12,6 +12,8 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/net/net_client.h"
+#include "game/net/request_handler.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
@@ -186,6 +188,89 @@ TEST_F(Monkey, AKillAtAnyMomentOfPlayLosesNothingThatTheServerAcknowledged) {
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+using Fault = TestServer::Fault;
+
+// The game stays playable when the server answers oddly: no exception, input free again, and a store that still
+// agrees with the server where the server answered truly.
+class Faults : public Monkey {
+ protected:
+  void PlayThroughFaults(int inputs, Fault fault = Fault::kNone) {
+    for (int input = 0; input < inputs; ++input) {
+      SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
+      Act();
+      ASSERT_FALSE(HasFatalFailure());
+      if (fault == Fault::kLateAnswer && Net().HasPendingRequests()) {
+        StepSeconds(RequestHandler::TIME_OUT + 1);  // the client has sent it again
+        server.Release();
+      }
+      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    }
+  }
+  void ExpectPlayable() {
+    server.FaultFirstOfEachType(Fault::kNone);
+    server.Release();
+    Release();
+    EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
+    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    EXPECT_THAT(exceptions_, testing::IsEmpty());
+    std::cout << fmt::format("errors logged: {}\n", errors_);
+  }
+
+  std::set<std::string> errors_;
+  std::vector<std::string> exceptions_;
+  engine::LogListener exception_listener_{[this](engine::LogLevel level, std::string_view message) {
+                                            if (level == engine::LogLevel::kException)
+                                              exceptions_.emplace_back(message);
+                                          },
+                                          engine::LogListener::Muted::kHear};
+};
+
+class FaultyMonkey : public Faults, public testing::WithParamInterface<Fault> {};
+
+TEST_P(FaultyMonkey, TheFirstRequestOfEachTypeMeetsTheFaultAndTheGameStaysPlayable) {
+  player.EnterCastle("ada");
+  server.FaultFirstOfEachType(GetParam());
+  PlayThroughFaults(inputs_, GetParam());
+  const std::set<std::string> faulted = server.FaultedTypes();
+  ExpectPlayable();
+  const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
+  if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  EXPECT_FALSE(faulted.empty());
+  std::cout << fmt::format("{} request types met the fault: {}\n", faulted.size(), faulted);
+}
+
+std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
+  constexpr std::array kNames{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
+  return kNames[static_cast<size_t>(fault.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultyMonkey,
+                         testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
+                                         Fault::kEmptyReply, Fault::kUnknownIds),
+                         NameOf);
+
+TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
+  static const std::vector<const ProtoMessage*> kMessages = {
+#define MESSAGE(id, name) &proto::name::default_instance(),
+#include "game/net/wire/message_ids.inc"
+#undef MESSAGE
+  };
+  player.EnterCastle("ada");
+  int pushes = 0;
+  for (const ProtoMessage* message : kMessages) {
+    if (!message->GetDescriptor()->name().starts_with("Task_")) continue;
+    SCOPED_TRACE(message->GetDescriptor()->name());
+    const std::unique_ptr<ProtoMessage> push(message->New());
+    server.Push("ada", *push);
+    GiveUnknownIds(*push);
+    server.Push("ada", *push);
+    ++pushes;
+    ASSERT_NO_FATAL_FAILURE(PlayThroughFaults(3));
+  }
+  EXPECT_GT(pushes, 0);
+  ExpectPlayable();
 }
 
 }  // namespace

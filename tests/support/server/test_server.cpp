@@ -43,7 +43,11 @@ void TestServer::Start() {
   server_ = engine::MakeShared<server::Server>(options_);
   options_.port = server_->Port();
   options_.http_port = server_->HttpPort();
-  Run([this](Realm& realm) { realm.intercept = std::bind_front(&TestServer::Intercept, this); });
+  Run([this](Realm& realm) {
+    realm.intercept = [this, &realm](server::Session& session, const game::Message& frame) {
+      return Intercept(realm, session, frame);
+    };
+  });
 }
 
 void TestServer::Restart() {
@@ -147,9 +151,28 @@ void TestServer::QueueRefusal(const game::MessageType* request, proto::ErrorMess
   QueueAnswer(request, *server::NewReply(*game::FindService(request), outcome));
 }
 
-bool TestServer::Intercept(server::Session& session, const game::Message& frame) {
+void TestServer::FaultFirstOfEachType(Fault fault) {
+  Run([&](Realm&) {
+    fault_ = fault;
+    faulted_.clear();
+  });
+}
+
+std::set<std::string> TestServer::FaultedTypes() {
+  std::set<std::string> names;
+  Run([&](Realm&) {
+    for (const game::MessageType* type : faulted_) names.insert(type->name());
+  });
+  return names;
+}
+
+bool TestServer::Intercept(Realm& realm, server::Session& session, const game::Message& frame) {
   const game::MessageType* type = server::ServiceOf(frame).request->GetDescriptor();
   requests_.push_back(frame);
+  if (fault_ != Fault::kNone && type != proto::C2S_Login::descriptor() && faulted_.insert(type).second) {
+    MeetFault(realm, session, frame);
+    return true;
+  }
   if (held_types_.contains(type)) {
     held_.push_back({session.weak_from_this(), frame});
     return true;
@@ -160,6 +183,65 @@ bool TestServer::Intercept(server::Session& session, const game::Message& frame)
   answers.pop_front();
   return true;
 }
+
+void TestServer::MeetFault(Realm& realm, server::Session& session, const game::Message& frame) {
+  const game::Service& service = server::ServiceOf(frame);
+  switch (fault_) {
+    case Fault::kRefusal: {
+      proto::ErrorCode refused;
+      refused.set_msg(proto::Error);
+      return session.Send(server::FailureFrame(frame, refused));
+    }
+    case Fault::kLateAnswer:
+      held_types_.insert(service.request->GetDescriptor());
+      return held_.push_back({session.weak_from_this(), frame});
+    case Fault::kLostConnection:
+      return realm.Drop(session);
+    case Fault::kEmptyReply:
+      return session.Send(server::ReplyFrame(frame, *std::unique_ptr<game::ProtoMessage>(service.reply->New())));
+    case Fault::kUnknownIds: {
+      const std::unique_ptr<game::ProtoMessage> reply = server::NewReply(service, {});
+      GiveUnknownIds(*reply);
+      return session.Send(server::ReplyFrame(frame, *reply));
+    }
+    case Fault::kNone:
+      return;
+  }
+}
+
+namespace {
+
+void GiveUnknownIds(game::ProtoMessage& message, int depth) {
+  constexpr int64_t kUnknown = 987654;
+  constexpr int kDeepest = 3;
+  using Field = google::protobuf::FieldDescriptor;
+  const auto* reflection = message.GetReflection();
+  const auto* descriptor = message.GetDescriptor();
+  for (int i = 0; i < descriptor->field_count(); ++i) {
+    const Field* field = descriptor->field(i);
+    if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
+      if (field->is_map() || depth == kDeepest) continue;
+      GiveUnknownIds(field->is_repeated() ? *reflection->AddMessage(&message, field)
+                                          : *reflection->MutableMessage(&message, field),
+                     depth + 1);
+      continue;
+    }
+    std::string name = field->name();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!name.ends_with("id")) continue;
+    if (field->cpp_type() == Field::CPPTYPE_INT64) {
+      field->is_repeated() ? reflection->AddInt64(&message, field, kUnknown)
+                           : reflection->SetInt64(&message, field, kUnknown);
+    } else if (field->cpp_type() == Field::CPPTYPE_INT32) {
+      field->is_repeated() ? reflection->AddInt32(&message, field, kUnknown)
+                           : reflection->SetInt32(&message, field, kUnknown);
+    }
+  }
+}
+
+}  // namespace
+
+void GiveUnknownIds(game::ProtoMessage& message) { GiveUnknownIds(message, 0); }
 
 void TestServer::PassTime() {
   time_passed_at_ = Now();

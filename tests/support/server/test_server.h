@@ -24,6 +24,9 @@ class Session;
 
 namespace test {
 
+// Every id in the message, and in the records that it holds, is one that names nothing.
+void GiveUnknownIds(game::ProtoMessage& message);
+
 // The real local server, on free ports and an empty folder, with a test's hands on it. Time passes for it only in
 // `AdvanceClock` and `Settle`. What is said of requests and players needs it to be running.
 class TestServer {
@@ -70,6 +73,12 @@ class TestServer {
   }
   void Release();
 
+  // What the first request of each type meets from now on, the login's aside; the rest are served. A late answer
+  // waits until `Release`.
+  enum class Fault { kNone, kRefusal, kLateAnswer, kLostConnection, kEmptyReply, kUnknownIds };
+  void FaultFirstOfEachType(Fault fault);
+  std::set<std::string> FaultedTypes();
+
   // Ends all connections: without a word, or with a Close frame.
   void DropConnections();
   void CloseConnections(proto::CloseReason reason);
@@ -98,7 +107,8 @@ class TestServer {
 
   void QueueAnswer(const game::MessageType* request, const game::ProtoMessage& reply);
   void QueueRefusal(const game::MessageType* request, proto::ErrorMessage code);
-  bool Intercept(server::Session& session, const game::Message& frame);
+  bool Intercept(server::Realm& realm, server::Session& session, const game::Message& frame);
+  void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame);
   void PassTime();
   bool IsSettled(const game::Connection::Traffic& client);
 
@@ -114,6 +124,8 @@ class TestServer {
   std::map<const game::MessageType*, std::deque<std::unique_ptr<game::ProtoMessage>>> answers_;
   std::set<const game::MessageType*> held_types_;
   std::vector<HeldRequest> held_;
+  Fault fault_ = Fault::kNone;
+  std::set<const game::MessageType*> faulted_;
 
   engine::Shared<server::Server> server_;
 };
