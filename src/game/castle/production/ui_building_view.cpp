@@ -57,7 +57,7 @@ void UIBuildingView::ShowNavigation(int64_t building_id, bool, bool) {
   const Ref<UIBuildingView> panel = UUIManager::S().TryToCreateWindow<UIBuildingView>();
   if (!panel) return;
   panel->SetBuildingData(building_id);
-  if (!panel->_buildingData) {
+  if (!panel->building_data_) {
     Debuger::LogErrorFormat("UIBuildingView: no building of id {0}", building_id);
     return;
   }
@@ -66,13 +66,13 @@ void UIBuildingView::ShowNavigation(int64_t building_id, bool, bool) {
 
 void UIBuildingView::SetBuildingData(int64_t building_id) {
   _buildingId = building_id;
-  _buildingData = PlayerDataManager::S().GetBuildingById(building_id);
+  building_data_ = PlayerDataManager::S().GetBuildingById(building_id);
 }
 
-int32_t UIBuildingView::GetBuildingDataID() const { return _buildingData ? _buildingData->Config()->ID : -1; }
+int32_t UIBuildingView::GetBuildingDataID() const { return building_data_ ? building_data_->Config()->ID : -1; }
 
 bool UIBuildingView::HasFunc(proto::BuildingFuncType type) const {
-  return _buildingData && _buildingData->HaveFunc(type);
+  return building_data_ && building_data_->HaveFunc(type);
 }
 
 void UIBuildingView::Notice(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
@@ -80,7 +80,7 @@ void UIBuildingView::Notice(std::string_view key) { UUITipDrawer::S().ShowNotify
 void UIBuildingView::InitModel() {
   OnClick(close_, SoundID::EQuit, [this] { HideWindow(); });
   OnClick(close_bg_, SoundID::EQuit, [this] { HideWindow(); });
-  OnClick(btn_info_, SoundID::EClick, [this] { UIBuildingUpGradeNew::Open(_buildingData); });
+  OnClick(btn_info_, SoundID::EClick, [this] { UIBuildingUpGradeNew::Open(building_data_); });
   OnClick(btn_do_warning_, SoundID::EClick, [this] { OnWarningAction(); });
   OnClick(btn_list_recents_, SoundID::EClick, [this] { ToggleLogForm(); });
   OnMouseSingleClick(*this, text_recent_done_bg_, [this] { ToggleLogForm(); });
@@ -119,7 +119,7 @@ void UIBuildingView::OnShow() {
   UUIAutoGenWindow::OnShow();
   warningType = WarningType::None;
   SetBuildingData(_buildingId);
-  if (!_buildingData) {
+  if (!building_data_) {
     HideWindow(true, true);
     return;
   }
@@ -127,8 +127,8 @@ void UIBuildingView::OnShow() {
   AudioMgr::S().PlaySound(SoundID::EShowMenu);
   UITools::SetTopInfoStyle(TopInfoStyle::Storage);
   PlayEntryTweens();
-  UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenBuilding, {_buildingData->Config()->ID});
-  if (_buildingData->GetBuildingStatus() == proto::CREATE) {
+  UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenBuilding, {building_data_->Config()->ID});
+  if (building_data_->GetBuildingStatus() == proto::CREATE) {
     HideWindow();
     return;
   }
@@ -162,8 +162,8 @@ void UIBuildingView::PlayEntryTweens() {
 }
 
 void UIBuildingView::ShowData(bool from_call_back) {
-  if (!_buildingData) return;
-  const BuildingInfoData& building = *_buildingData;
+  if (!building_data_) return;
+  const BuildingInfoData& building = *building_data_;
   const row::BuildingData& config = *building.Config();
   if (config.EditType != kEditDecoration) {
     if (const auto gate = Gate()) gate->LookAtBuilding(building.ID());
@@ -213,7 +213,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   if (building.HaveFunc(proto::BFT_Sell)) {
     if (from_call_back && !UUIManager::S().NavigationContain<UUIBuildingSale>()) return;
     const Ref<UUIBuildingSale> sale = UUIManager::S().TryToCreateWindow<UUIBuildingSale>();
-    if (sale) sale->SetBuildingInfo(_buildingData);
+    if (sale) sale->SetBuildingInfo(building_data_);
     beside(sale, false);
   }
   if (building.HaveFunc(proto::BFT_Warehouse)) {
@@ -230,7 +230,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   if (building.HaveFunc(proto::BFT_House)) {
     ActiveSelfObject(obj_left_info_, false);
     const Ref<UIRooms> rooms = UUIManager::S().TryToCreateWindow<UIRooms>();
-    if (rooms) rooms->SetRoomData(_buildingData);
+    if (rooms) rooms->SetRoomData(building_data_);
     beside(rooms, true);
     RefWaringTip();
     return;
@@ -243,7 +243,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   } else if (building.HaveFunc(proto::BFT_Collect)) {
     if (from_call_back && !UUIManager::S().NavigationContain<UUIBuildingCollection>()) return;
     const Ref<UUIBuildingCollection> mine = UUIManager::S().TryToCreateWindow<UUIBuildingCollection>();
-    if (mine) mine->SetBuildingInfo(_buildingData);
+    if (mine) mine->SetBuildingInfo(building_data_);
     beside(mine, false);
     ActiveSelfObject(obj_left_info_, false);
   }
@@ -280,7 +280,7 @@ void UIBuildingView::OnFunction(int32_t type) {
 void UIBuildingView::RestUI(bool show) {
   ActiveSelfObject(btn_back_, show && !isFunctionView);
   ActiveSelfObject(obj_goods_,
-                   show && _buildingData && _buildingData->Config()->EditType == kEditNormal && _isShowObjGoodsLine);
+                   show && building_data_ && building_data_->Config()->EditType == kEditNormal && _isShowObjGoodsLine);
   ActiveSelfObject(obj_eff_, isBuildingCanLvUp);
 }
 
@@ -295,12 +295,12 @@ void UIBuildingView::HideAllTips() {
 void UIBuildingView::ChangeMaskType() {}
 
 void UIBuildingView::RefWaringTip(int) {
-  if (!_buildingData) return;
-  const proto::BuildingProducterStatus state = _buildingData->GetProductState();
+  if (!building_data_) return;
+  const proto::BuildingProducterStatus state = building_data_->GetProductState();
   // Decorations and buildings still to be built make nothing, so nothing stops them.
   const bool quiet_kind = HasFunc(proto::BFT_House) || HasFunc(proto::BFT_Lobby) || HasFunc(proto::BFT_Warehouse) ||
-                          HasFunc(proto::BFT_Collect) || _buildingData->Config()->EditType == kEditDecoration ||
-                          _buildingData->Level() < 1;
+                          HasFunc(proto::BFT_Collect) || building_data_->Config()->EditType == kEditDecoration ||
+                          building_data_->Level() < 1;
   const bool show = (state != proto::PRODUCTER && !quiet_kind) || warningType != WarningType::None;
   ShowLog(!show);
   ActiveSelfObject(img_waring_, show);
@@ -315,8 +315,8 @@ void UIBuildingView::RefWaringTip(int) {
 }
 
 void UIBuildingView::OnWarningAction() {
-  if (!_buildingData) return;
-  switch (_buildingData->GetProductState()) {
+  if (!building_data_) return;
+  switch (building_data_->GetProductState()) {
     case proto::GOLD_FULL:
       HideWindow();
       break;

@@ -194,7 +194,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   bool HasFunc(proto::BuildingFuncType type) const;
 
   int64_t _buildingId = -1;
-  Shared<BuildingInfoData> _buildingData;
+  Shared<BuildingInfoData> building_data_;
   Shared<RiskerInfoData> _workingRisker;
   Shared<RiskerInfoData> assignedRisker;
   WarningType warningType = WarningType::None;
@@ -216,9 +216,9 @@ class UIBuildingView : public UUIAutoGenWindow {
   float _nextWorkingExp = 0;
   ProductionLineRecognizer recognizer_;
   bool log_as_list_ = false;
-  std::vector<Shared<BuildingInfoData>> _decorateTypeBuilding;
-  Ref<Node> hammerClone;
-  std::optional<Sequence> m_HammerEffect;
+  std::vector<Shared<BuildingInfoData>> decorate_type_buildings_;
+  Ref<Node> hammer_clone_;
+  std::optional<Sequence> hammer_effect_;
 
   // Title and frame.
   Control<UiRect> img_title_{this, "ImgTitle"};

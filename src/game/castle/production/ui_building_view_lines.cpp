@@ -201,13 +201,13 @@ void UIBuildingView::LineRow::PlayStorageAnim(int32_t stored_before) {
 // The rows.
 
 void UIBuildingView::RefProduce() {
-  if (!_isShowObjGoodsLine || !_buildingData) return;
+  if (!_isShowObjGoodsLine || !building_data_) return;
   recognizer_.SetBuildingView(_buildingId);
   const int32_t new_lines = std::max(0, recognizer_.NewCount());
   recognizer_.SaveState();
   ActiveSelfObject(obj_goods_, true);
-  const int lines = static_cast<int>(_buildingData->ProductionList().size());
-  const auto product = _buildingData->LevelFuns()->Product;
+  const int lines = static_cast<int>(building_data_->ProductionList().size());
+  const auto product = building_data_->LevelFuns()->Product;
   const int most = ConfigMgrHelp::GetProductSlotNum(product);
   const int rows = lines < most ? lines + 1 : lines;
   lines_.SetCount(0);
@@ -216,7 +216,7 @@ void UIBuildingView::RefProduce() {
     LineRow& row = lines_[i];
     row.panel = this;
     row._riskerData = _workingRisker;
-    row.buildingInfoData = _buildingData;
+    row.buildingInfoData = building_data_;
     row.IsBuyItem = lines < most && i == rows - 1;
     ActiveSelfObject(row.img_new_func, i < lines && i >= lines - new_lines);
     row.SetItemBuyState();
@@ -233,9 +233,9 @@ void UIBuildingView::RefeshProductionLine(int64_t building_id) {
 }
 
 void UIBuildingView::RefreshSlotState() {
-  if (!_buildingData || !obj_goods_ || !obj_goods_->GetNode().IsActive()) return;
+  if (!building_data_ || !obj_goods_ || !obj_goods_->GetNode().IsActive()) return;
   bool running = false;
-  for (const auto& [index, line] : _buildingData->ProductionList()) {
+  for (const auto& [index, line] : building_data_->ProductionList()) {
     const Ref<LineRow> row = lines_.Item(index - 1);
     if (!row || row->IsBuyItem) continue;
     if (running) {
@@ -385,7 +385,7 @@ void UIBuildingView::ProduceChangeSuccess(const proto::BuildingProductionInfo& l
       Debuger::LogErrorFormat("item id {0} is not exit!", line.next_item_id());
     }
   }
-  const bool same_elsewhere = std::ranges::any_of(_buildingData->ProductionList(), [&](const auto& entry) {
+  const bool same_elsewhere = std::ranges::any_of(building_data_->ProductionList(), [&](const auto& entry) {
     return entry.first != line.index() && entry.second.item_id() == line.item_id() &&
            entry.second.building_producter_status() == line.building_producter_status();
   });
@@ -394,7 +394,7 @@ void UIBuildingView::ProduceChangeSuccess(const proto::BuildingProductionInfo& l
   if (!same_elsewhere && changed) {
     RecentManager::S().AddRecent(MakeShared<RecentWorking>(line.risker_id(), _buildingId));
   }
-  _buildingData->UpdateProduct(line);
+  building_data_->UpdateProduct(line);
   if (row) row->RefData(row->Line());
   RefProduce();
   RefWaringTip();
@@ -488,7 +488,7 @@ void UIBuildingView::CallBackClickSlot(LineRow& row) {
   std::string text = ConfigMgrHelp::GetGoodsProduceTips(status);
   if (status == proto::PRODUCTER && TimerManager::S().IsTimeOut(line->start_time())) {
     text = UAppliaction::S().FormatWord("UI_Produce_Goods_Tips_Remaining",
-                                        ToSecondTimeString(_buildingData->GetRemainTime(*line)));
+                                        ToSecondTimeString(building_data_->GetRemainTime(*line)));
     updateTimeDesc = true;
   } else if (status == proto::PRODUCTER) {
     text = UAppliaction::S().Item("UI_Produce_Goods_Tips_Normal");
@@ -573,9 +573,9 @@ void UIBuildingView::SetBuyItem(LineRow& row) {
 
 void UIBuildingView::OnClickBuyLine() {
   ActiveSelfObject(obj_goods_mat_, false);
-  if (!_buildingData || !_buildingData->LevelFuns()->Product) return;
-  const row::BuildingProduct& product = *_buildingData->LevelFuns()->Product;
-  const int lines = static_cast<int>(_buildingData->ProductionList().size());
+  if (!building_data_ || !building_data_->LevelFuns()->Product) return;
+  const row::BuildingProduct& product = *building_data_->LevelFuns()->Product;
+  const int lines = static_cast<int>(building_data_->ProductionList().size());
   const auto price = ConfigMgrHelp::GetBuySlotCostItem(product, std::max(0, lines - product.OriginProductSlot));
   const Ref<UUIAssetNotEnoughTip> tip = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>();
   if (!tip) return;

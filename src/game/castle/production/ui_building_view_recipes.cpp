@@ -50,8 +50,8 @@ Coroutine FlyBack(Ref<Node> copy, Vec3 home, Ref<Node> original) {
 void UIBuildingView::ShowProduce(bool) {
   isFunctionView = false;
   ActiveSelfObject(wheel_area_, true);
-  ActiveSelfObject(drag_tips_, _buildingData->HasWorker());
-  const auto recipes = ConfigMgrHelp::GetBuildingCanProduceRecipe(*_buildingData);
+  ActiveSelfObject(drag_tips_, building_data_->HasWorker());
+  const auto recipes = ConfigMgrHelp::GetBuildingCanProduceRecipe(*building_data_);
   wheel_->SetChildCount(static_cast<int>(recipes.size()), "Recipe");
   const float angle = Preferences::GetFloat("SliderAngle" + std::to_string(_buildingId), 0);
   if (angle != 0) wheel_->SetAngle(angle);
@@ -70,7 +70,7 @@ void UIBuildingView::ShowProduce(bool) {
       unlocked = i;
     }
   }
-  CheckNoWorkerGrayGoods(_buildingData->IsNoWorker() || !_buildingData->HasWorker());
+  CheckNoWorkerGrayGoods(building_data_->IsNoWorker() || !building_data_->HasWorker());
   if (unlocked >= 0) wheel_->GoToAssignIndex(unlocked);
   ActiveSelfObject(btn_back_, false);
   RefProduce();
@@ -163,11 +163,11 @@ void UIBuildingView::ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<Ui
       recipe->UnlockCondition > 0 && !ConfigMgrHelp::TryGetCondition(recipe->UnlockCondition, condition);
   ActiveSelfObject(lock_condition_, locked);
   if (locked) SetText(lock_condition_, condition);
-  const bool no_worker = _buildingData->IsNoWorker();
+  const bool no_worker = building_data_->IsNoWorker();
   ActiveSelfObject(time_line_, !no_worker);
   if (!no_worker) {
     const float seconds = PlayerDataManager::S().GetRiskerProductTime(
-        recipe, _buildingData->Info().production_risker_id(), _buildingData);
+        recipe, building_data_->Info().production_risker_id(), building_data_);
     SetText(time_tf_, ToSecondTimeString(seconds));
   }
   const auto needs = ConfigMgrHelp::GetProductMatericals(recipe);

@@ -44,16 +44,17 @@ void UIBuildingView::InitSpecialViews() {
 }
 
 void UIBuildingView::ShowDecorationBrowser() {
-  _decorateTypeBuilding.clear();
+  decorate_type_buildings_.clear();
   for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
-    if (building && building->Config()->ID == _buildingData->Config()->ID) _decorateTypeBuilding.push_back(building);
+    if (building && building->Config()->ID == building_data_->Config()->ID)
+      decorate_type_buildings_.push_back(building);
   }
-  const bool several = _decorateTypeBuilding.size() > 1;
+  const bool several = decorate_type_buildings_.size() > 1;
   ActiveSelfObject(btn_up_, several);
   ActiveSelfObject(btn_down_, several);
   ActiveSelfObject(img_title_, false);
   ActiveSelfObject(obj_left_info_, false);
-  ShowDecorateBuilding(_buildingData);
+  ShowDecorateBuilding(building_data_);
 }
 
 void UIBuildingView::ShowDecorateBuilding(const Shared<BuildingInfoData>& building) {
@@ -66,20 +67,20 @@ void UIBuildingView::ShowDecorateBuilding(const Shared<BuildingInfoData>& buildi
 }
 
 void UIBuildingView::StepDecoration(int step) {
-  const auto count = std::ssize(_decorateTypeBuilding);
-  if (count == 0 || !_buildingData) return;
-  const auto shown = std::ranges::find(_decorateTypeBuilding, _buildingData);
-  const auto place = shown == _decorateTypeBuilding.end() ? 0 : shown - _decorateTypeBuilding.begin();
-  _buildingData = _decorateTypeBuilding[((place + step) % count + count) % count];
-  ShowDecorateBuilding(_buildingData);
-  if (const auto gate = Gate()) gate->LookAtBuilding(_buildingData->ID());
+  const auto count = std::ssize(decorate_type_buildings_);
+  if (count == 0 || !building_data_) return;
+  const auto shown = std::ranges::find(decorate_type_buildings_, building_data_);
+  const auto place = shown == decorate_type_buildings_.end() ? 0 : shown - decorate_type_buildings_.begin();
+  building_data_ = decorate_type_buildings_[((place + step) % count + count) % count];
+  ShowDecorateBuilding(building_data_);
+  if (const auto gate = Gate()) gate->LookAtBuilding(building_data_->ID());
 }
 
 void UIBuildingView::ShowLevelZero() {
   ActiveSelfObject(level_zero_show_, true);
   ActiveSelfObject(obj_left_info_, false);
-  if (_buildingData->LevelConfig()->ID == kGuidedFirstLevelId) {
-    if (!m_HammerEffect) UIUtils::SetImageLightAndBig(hammer_, m_HammerEffect, {});
+  if (building_data_->LevelConfig()->ID == kGuidedFirstLevelId) {
+    if (!hammer_effect_) UIUtils::SetImageLightAndBig(hammer_, hammer_effect_, {});
   } else {
     StopHammerEffect();
   }
@@ -91,29 +92,29 @@ void UIBuildingView::HideLevelZero() {
 }
 
 void UIBuildingView::StopHammerEffect() {
-  if (m_HammerEffect) UIUtils::ResetImageLightAndBig(hammer_, m_HammerEffect);
+  if (hammer_effect_) UIUtils::ResetImageLightAndBig(hammer_, hammer_effect_);
 }
 
 void UIBuildingView::OnDragHammer(DragState state, PointerEvent& event) {
   switch (state) {
     case DragState::Start:
-      if (!hammerClone) {
-        hammerClone = hammer_->GetNode().Clone(hammer_->GetNode().Parent());
-        hammerClone->SetName("HammerClone");
-        hammerClone->SetLocalScale(Vec3(1));
-        hammerClone->SetLocalRotation(Quat(1, 0, 0, 0));
-        if (const Ref<Graphic> graphic = hammerClone->Get<Graphic>()) graphic->SetTakesHits(false);
+      if (!hammer_clone_) {
+        hammer_clone_ = hammer_->GetNode().Clone(hammer_->GetNode().Parent());
+        hammer_clone_->SetName("HammerClone");
+        hammer_clone_->SetLocalScale(Vec3(1));
+        hammer_clone_->SetLocalRotation(Quat(1, 0, 0, 0));
+        if (const Ref<Graphic> graphic = hammer_clone_->Get<Graphic>()) graphic->SetTakesHits(false);
       }
-      hammerClone->SetActive(true);
+      hammer_clone_->SetActive(true);
       if (const auto gate = Gate()) gate->FireEvent(CastleGateEvent::StartConstruct);
       break;
     case DragState::DragMoving:
-      if (const Ref<UiRect> rect = hammerClone ? hammerClone->Get<UiRect>() : nullptr) {
+      if (const Ref<UiRect> rect = hammer_clone_ ? hammer_clone_->Get<UiRect>() : nullptr) {
         rect->MoveToScreenPoint(glm::clamp(event.position, Vec2(0), Vec2(Screen::Size())));
       }
       break;
     case DragState::End: {
-      if (hammerClone) hammerClone->SetActive(false);
+      if (hammer_clone_) hammer_clone_->SetActive(false);
       const auto gate = Gate();
       const Ref<CastleCameraControllor> camera = gate ? gate->CameraControllor() : nullptr;
       const auto hit = camera ? camera->Raycast(event.position, kRayLength, LayerMask::Of({"Dynamic"})) : std::nullopt;
@@ -124,8 +125,8 @@ void UIBuildingView::OnDragHammer(DragState state, PointerEvent& event) {
 }
 
 void UIBuildingView::RequestUpBuilding() {
-  if (!_buildingData) return;
-  if (const auto next = _buildingData->NextLevelConfig();
+  if (!building_data_) return;
+  if (const auto next = building_data_->NextLevelConfig();
       next && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) {
     std::string tips;
     ConfigMgrHelp::TryGetCondition(next->LevelUpCondition, tips);
@@ -134,10 +135,10 @@ void UIBuildingView::RequestUpBuilding() {
     return;
   }
   proto::C2S_UpBuilding request;
-  request.set_id(_buildingData->ID());
+  request.set_id(building_data_->ID());
   request.set_is_use_diamonds(true);
   AudioMgr::S().PlaySound(SoundID::EUI_DragHammerEnd);
-  Call(request, [panel = Ref(this), id = _buildingData->ID()](const proto::S2C_UpBuilding& reply) {
+  Call(request, [panel = Ref(this), id = building_data_->ID()](const proto::S2C_UpBuilding& reply) {
     if (!IsOk(reply.code())) return;
     AudioMgr::S().PlaySound(SoundID::EBuildingComplete);
     OnBuiltWithHammer(panel, id, reply);
@@ -178,7 +179,7 @@ void UIBuildingView::OnBuiltWithHammer(Ref<UIBuildingView> panel, int64_t buildi
 void UIBuildingView::HideSpecialViews() {
   if (level_zero_show_ && level_zero_show_->GetNode().IsActive()) UUIManager::S().TryToHideWindow<UUIFloatdialog>();
   StopHammerEffect();
-  if (hammerClone) hammerClone->SetActive(false);
+  if (hammer_clone_) hammer_clone_->SetActive(false);
 }
 
 }  // namespace game

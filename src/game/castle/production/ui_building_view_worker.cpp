@@ -51,7 +51,7 @@ Vec4 ClipOf(const UiRect& rect) {
 }  // namespace
 
 proto::RiskerPropertyType UIBuildingView::ProductionProperty() const {
-  return PlayerDataManager::S().GetBuildingProduceCapacity(_buildingData);
+  return PlayerDataManager::S().GetBuildingProduceCapacity(building_data_);
 }
 
 void UIBuildingView::DestroyFigure() {
@@ -60,8 +60,8 @@ void UIBuildingView::DestroyFigure() {
 }
 
 void UIBuildingView::RefRiskerData() {
-  if (!_buildingData) return;
-  if (!_buildingData->LevelFuns()->NeedWork) {
+  if (!building_data_) return;
+  if (!building_data_->LevelFuns()->NeedWork) {
     ActiveSelfObject(obj_working_risker_, false);
     ActiveSelfObject(obj_add_worker_, false);
     ActiveSelfObject(lock_tips_, false);
@@ -77,16 +77,16 @@ void UIBuildingView::RefRiskerData() {
   }
   ActiveSelfObject(lock_tips_, false);
   ActiveSelfObject(obj_working_risker_, bool(_workingRisker));
-  ActiveSelfObject(obj_add_worker_, _buildingData->IsNoWorker() && !HasFunc(proto::BFT_House));
+  ActiveSelfObject(obj_add_worker_, building_data_->IsNoWorker() && !HasFunc(proto::BFT_House));
   if (_workingRisker) RefreshRiskerInfo(_workingRisker, ProductionProperty(), false);
 }
 
 void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type,
                                        bool is_assign) {
-  if (!risker || !_buildingData) return;
+  if (!risker || !building_data_) return;
   assignedRisker = risker;
-  ActiveSelfObject(text_drag_out_, is_assign || _buildingData->IsNoWorker());
-  ActiveSelfObject(text_click_change_, _buildingData->HasWorker() && !is_assign);
+  ActiveSelfObject(text_drag_out_, is_assign || building_data_->IsNoWorker());
+  ActiveSelfObject(text_click_change_, building_data_->HasWorker() && !is_assign);
   SetText(risk_lv_, std::to_string(risker->Level()));
   ShowQuality(risker_quality_, *risker, true);
   SetText(text_risker_name_, risker->Name);
@@ -109,9 +109,9 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
 }
 
 void UIBuildingView::AssignRisker(bool is_change_risker) {
-  if (!_buildingData) return;
-  warningType = _buildingData->Info().risker_id() > 0 || _buildingData->HasWorker() ? WarningType::DontChange
-                                                                                    : WarningType::NoRisker;
+  if (!building_data_) return;
+  warningType = building_data_->Info().risker_id() > 0 || building_data_->HasWorker() ? WarningType::DontChange
+                                                                                      : WarningType::NoRisker;
   RefWaringTip();
   const Ref<UIAssignRisker> assign = UUIManager::S().TryToCreateWindow<UIAssignRisker>();
   if (!assign) return;
@@ -144,7 +144,7 @@ void UIBuildingView::CloseAssignRisker() {
   if (const auto sale = OpenSaleWindow()) sale->OnCloseAssignRisker();
   if (!HasFunc(proto::BFT_Product)) return;
   ActiveSelfObject(wheel_area_, true);
-  CheckNoWorkerGrayGoods(!_buildingData || !_buildingData->HasWorker());
+  CheckNoWorkerGrayGoods(!building_data_ || !building_data_->HasWorker());
   ActiveSelfObject(obj_goods_, true);
 }
 
@@ -191,8 +191,9 @@ void UIBuildingView::BackFromAssign() {
 
 void UIBuildingView::CallBackQuit() {
   if (!IsVisable()) return;
-  _workingRisker =
-      _buildingData ? PlayerDataManager::S().GetRiskerInfoById(_buildingData->Info().production_risker_id()) : nullptr;
+  _workingRisker = building_data_
+                       ? PlayerDataManager::S().GetRiskerInfoById(building_data_->Info().production_risker_id())
+                       : nullptr;
   CloseAssignRisker();
   ShowEnterAni();
   RefProduce();
