@@ -37,7 +37,7 @@ class BuildingByHand : public Journey {
 
   // From the main screen's buttons, unless the menu is open already.
   void OpenBuildMenu() {
-    if (!player.IsShown("UIBuilding/Entry_0000")) {
+    if (!player.IsShown("UIBuilding")) {
       player.Tap("UICastle/BtnNav");
       player.Tap("UICastle/BtnFuncBuit");
     }

@@ -8,8 +8,10 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/config/tables/building_rows.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
 #include "journeys/building_by_hand.h"
 #include "server/rules/goods.h"
 #include "support/server/starter_ids.h"
@@ -132,6 +134,10 @@ TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
   DrawThrough({{10, 36}, {14, 36}});
   Confirm();
   ASSERT_TRUE(BuildingMgr::S().RoadEditorState(0)) << "a laid run stays selectable";
+  ASSERT_TRUE(player.IsShown("UIBuilding")) << "the menu comes back for the next run";
+  EXPECT_EQ(UUIManager::S().GetUIWindow<UIBuilding>()->FiltRateFunType(), ERoad);
+  StepSeconds(2);
+  player.Screenshot("road_laid_menu_back");
   const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(PieceAt({12, 36})->WorldCenter());
   TapAt({seen.x, seen.y});
   StepSeconds(0.5f);

@@ -9,6 +9,7 @@
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/grid/tap_point_drawer.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
@@ -294,6 +295,7 @@ void RoadMixData::CancelByRing() {
   HideGrid();
   ClearRoadData();
   m_Drity = true;
+  ShowUIBuilding(kRoadTab);
   if (const Ref<CastleGate> gate = Gate()) gate->ShowUICastleBottom();
 }
 
@@ -383,6 +385,7 @@ void RoadMixData::OnConstructRoad(const Views& line, const proto::S2C_ConstructR
     HideGrid();
     ClearRoadData();
     m_Drity = true;
+    ShowUIBuilding(kRoadTab);
     m_RoadEditorState = true;
   }
 }
@@ -419,6 +422,8 @@ void RoadMixData::OnRemoveRoad(const Views& pieces, const proto::S2C_RemoveRoad&
       m_Drity = true;
       for (const proto::BuildingInfo& removed : reply.removed_roads())
         PlayerDataManager::S().RemoveBuilding(removed.id());
+      const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>();
+      if (menu && !reply.removed_roads().empty()) menu->UpdateBuildingCount(reply.removed_roads(0).config_id());
       m_DelRoads.clear();
     }
     HideRing();
@@ -478,11 +483,22 @@ void RoadMixData::SelectRoads(CastleBuildingView& piece, proto::BuildingEditType
     editor.HideGrid();
     editor.HideRing();
   });
+  const int32_t tab = ShowTypeOf(kind_);
+  ShowUIBuilding(tab);
   if (const Ref<UIBuildingFunction> ring = UUIManager::S().TryToCreateWindow<UIBuildingFunction>()) {
     ring->ShowFunction(piece.BuildID(), std::vector<Function>{all, some, cancel});
     ring->ShowAsDialog();
   }
+  if (const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>(); menu && menu->IsVisable()) {
+    menu->CallBackBuildingFiltrate(static_cast<BuildingShowType>(tab));
+  }
   m_RoadEditorState = true;
+}
+
+void RoadMixData::ShowUIBuilding(int32_t tab) {
+  const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>();
+  if (menu && menu->FiltRateFunType() == tab) return;
+  UIBuilding::Open(MNone, static_cast<BuildingShowType>(tab));
 }
 
 void RoadMixData::DismantleSelection() {

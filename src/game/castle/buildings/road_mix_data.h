@@ -59,6 +59,8 @@ class RoadMixData {
   // Every piece of that kind in the city.
   void DismantleEvery(int32_t config_id);
   void HideRing();
+  // Brings the build menu up on that tab, unless it shows that tab already.
+  static void ShowUIBuilding(int32_t tab);
 
   // The replies of its requests.
   void OnConstructRoad(const std::vector<Ref<CastleBuildingView>>& line, const proto::S2C_ConstructRoad& reply);

@@ -56,13 +56,6 @@ std::vector<CellPoint> BlockedCells(const CastleBuildingView& build, int32_t zon
   return blocked;
 }
 
-void ShowBuildMenu(BuildingShowType tab) {
-  const Ref<UIBuilding> menu = UUIManager::S().TryToCreateWindow<UIBuilding>();
-  if (!menu) return;
-  menu->_filtRateFunType = tab;
-  menu->ShowAsNavigationWindow(false, false, false);
-}
-
 void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
 
 std::vector<proto::Item> ItemsOf(const row::BuildingCost& cost) {
@@ -77,7 +70,9 @@ std::vector<proto::Item> ItemsOf(const row::BuildingCost& cost) {
 
 }  // namespace
 
-void CastleGate::ShowUIBuilding() { ShowBuildMenu(ERoad); }
+void CastleGate::ShowUIBuilding() {
+  if (!UUIManager::S().GetUIWindow<UIBuilding>()) UIBuilding::Open(MNone, ERoad);
+}
 
 Ref<UIBuildingFunction> CastleGate::OpenRing() {
   const Ref<UIBuildingFunction> ring = UUIManager::S().TryToCreateWindow<UIBuildingFunction>();
@@ -124,8 +119,8 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   if (!ring) return false;
   ring->Cancel = [this](bool, UIBuildingFunction&) {
     const Ref<CastleBuildingView> current = CurrentBuilding();
-    if (current && current->Config() && IsRoad(*current->Config())) ShowBuildMenu(ERoad);
-    if (current && current->Config() && IsMixable(*current->Config())) ShowBuildMenu(EOther);
+    if (current && current->Config() && IsRoad(*current->Config())) UIBuilding::Open(MNone, ERoad);
+    if (current && current->Config() && IsMixable(*current->Config())) UIBuilding::Open(MNone, EOther);
     EndConstruct();
     ShowUICastleBottom();
     if (const Ref<CastleCameraControllor> camera = CameraControllor()) camera->RefreshCameraViewStatus();

@@ -67,14 +67,6 @@ constexpr float kRoamButtonOpenY = 158, kRoamButtonShutY = 52;
 constexpr int32_t kHarpFeature = 9;
 constexpr float kDiaryGlowRadius = 38, kDiaryGlowSpeed = 180;
 
-// Opens the build menu on a category; `MNone` keeps the tab that it showed last.
-void OpenBuildMenu(BuildingMenuType type) {
-  const Ref<UIBuilding> menu = UUIManager::S().TryToCreateWindow<UIBuilding>();
-  if (!menu) return;
-  if (type != MNone) menu->ChangeBuildingMenu(type);
-  menu->ShowAsNavigationWindow(false, false, false);
-}
-
 bool InOutLand() { return bool(UAppliaction::S().G<OutLandGate>()); }
 bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
 
@@ -113,8 +105,6 @@ void UICastle::OpenFunctionByType(FunctionType type) {
       return player.OpenRecruitRiskerAfterMsg(static_cast<ERecruitType>(0));
     case FunctionType::eHarp:
       return UAppliaction::S().GoToHarpRoom();
-    case FunctionType::eBuild:
-      return OpenBuildMenu(MNone);
     case FunctionType::eVidOzBook:
       return player.QueryReceiveMapReward([this] { OpenWindowNamed("UIVidoz"); });
     case FunctionType::eRiskerList:
@@ -158,10 +148,16 @@ void UICastle::InitBuildTouchGroup() {
     row._type = entry.menuType;
     SetWord(row.label, entry.Name);
     row.button->clicked.DisconnectAll();
-    OnClick(row.button, [type = entry.menuType] { OpenBuildMenu(type); });
+    OnClick(row.button, [type = entry.menuType] { UIBuilding::Open(type); });
   });
-  OnMouse3DTouch(*this, build_,
-                 [this](bool is_hard_press) { is_hard_press ? build_menu_->SetActive(true) : OpenBuildMenu(MNone); });
+  // The build button's one handler: a hard press shows the categories, an ordinary click the menu.
+  OnMouse3DTouch(*this, build_, [this](bool is_hard_press) {
+    if (is_hard_press) {
+      build_menu_->SetActive(true);
+    } else {
+      UIBuilding::Open();
+    }
+  });
 }
 
 int32_t UICastle::ShowNewBuildingTip() {

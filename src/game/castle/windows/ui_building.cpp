@@ -224,6 +224,15 @@ bool UIBuilding::ChangeLookAtPos(Vec2 mouse_position) {
   return true;
 }
 
+Ref<UIBuilding> UIBuilding::Open(BuildingMenuType category, std::optional<BuildingShowType> tab) {
+  const Ref<UIBuilding> menu = UUIManager::S().TryToCreateWindow<UIBuilding>();
+  if (!menu) return nullptr;
+  if (category != MNone) menu->ChangeBuildingMenu(category);
+  if (tab) menu->_filtRateFunType = *tab;
+  menu->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/false, /*translucent=*/false);
+  return menu;
+}
+
 void UIBuilding::ChangeBuildingMenu(BuildingMenuType type) {
   _filtMenuType = type;
   switch (type) {

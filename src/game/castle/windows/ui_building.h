@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/castle/windows/building_show_type.h"
@@ -31,6 +32,11 @@ class UIBuilding : public UUIAutoGenWindow {
   static BuildListData GetBuildingData(const row::BuildingData& config);
   static std::string GetBuildingUnLockReason(const row::BuildingData& config, const row::BuildingLevel& level,
                                              int32_t& unlock_order);
+
+  // The one way in which the menu opens: it is taken or made and shown as a page. A category chooses its first tab,
+  // which also switches the road and decoration editors; a tab is written as it is; with neither, the menu shows the
+  // tab that it showed last.
+  static Ref<UIBuilding> Open(BuildingMenuType category = MNone, std::optional<BuildingShowType> tab = std::nullopt);
 
   void ChangeBuildingMenu(BuildingMenuType type);
   void ChangeBuildingFiltrate(BuildingShowType type);
