@@ -7,12 +7,14 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/risker_talk_value.h"
+#include "game/castle/production/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/castle/windows/uui_decorator_tips.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/combat_rows.h"
 #include "game/config/tables/recruit_rows.h"
@@ -44,6 +46,16 @@ class CastleTaps : public Journey {
   void TapWorld(Vec3 world) {
     TapAt(OnScreen(world));
     StepSeconds(0.5f);
+  }
+  // A point of the ground near there on which nothing stands, as the camera sees it.
+  static Vec3 EmptyGroundNear(Vec3 around) {
+    for (const float dz : {-6.f, 6.f, -9.f, 9.f, -12.f}) {
+      const Vec3 point = around + Vec3(0, 0, dz);
+      const Vec2 seen = OnScreen(point);
+      if (!Gate().CameraControllor()->Raycast(seen, 1000, LayerMask::Of({"Dynamic", "Avatar"}))) return point;
+    }
+    ADD_FAILURE() << "no open ground near " << around.x << ", " << around.z;
+    return around;
   }
   static Ref<NPCView> Townsperson(int32_t npc_id) {
     return CastlePerceptionView::S().FindOne<NPCView>(
@@ -206,6 +218,27 @@ TEST_F(CastleTaps, ADecorationShowsWhatItAddsInATipBelowIt) {
   EXPECT_FALSE(player.IsShown("UIBuildingView")) << "a decoration opens nothing else";
 }
 
+TEST_F(CastleTaps, TheDecorationTipMovesToEachDecorationTappedAndAnyOtherTapClosesIt) {
+  server.Seed("ada").Building(kLantern).Building(kFountain);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> lantern = Views().GetBuildingByIdAndIndex(kLantern, 0);
+  const Ref<CastleBuildingView> fountain = Views().GetBuildingByIdAndIndex(kFountain, 0);
+  Gate().CameraControllor()->SetLookAt((lantern->WorldCenter() + fountain->WorldCenter()) * 0.5f);
+  StepSeconds(2);
+  TapWorld(lantern->WorldCenter());
+  const Ref<UUIDecoratorTips> tip = UUIManager::S().GetUIWindow<UUIDecoratorTips>();
+  ASSERT_TRUE(tip);
+  TapWorld(fountain->WorldCenter());
+  EXPECT_EQ(UUIManager::S().GetUIWindow<UUIDecoratorTips>(), tip) << "the same tip, still open";
+  EXPECT_EQ(player.Text("UUIDecoratorTips/DecoratorName"), "Fountain");
+  EXPECT_NEAR(player.CenterOf("UUIDecoratorTips/BG").x, OnScreen(fountain->WorldBottom()).x, 1) << "under the fountain";
+  player.Screenshot("castle_tap_second_decoration");
+
+  TapWorld(EmptyGroundNear(fountain->WorldBottom()));
+  EXPECT_FALSE(player.IsShown("UUIDecoratorTips")) << "a tap beside it closes it";
+  EXPECT_FALSE(Gate().CurrentElementView()) << "and goes through to the castle";
+}
+
 // A lantern whose level has a click effect: a puff three units above it, or at the model's mark for the part of the
 // day where it has one.
 TEST_F(CastleTaps, ATappedDecorationPuffsAboveItOrAtItsMark) {
@@ -233,10 +266,28 @@ TEST_F(CastleTaps, ATappedDecorationPuffsAboveItOrAtItsMark) {
   const Ref<Node> mark = Node::Create("Mark", &view->Building());
   mark->SetLocalPosition({0.5f, 1, 0});
   view->Inspector()->ClickEffectPos = {mark};
-  player.Tap("UUIDecoratorTips/CloseBtn");
-  StepSeconds(0.5f);
   TapWorld(view->WorldCenter());
   EXPECT_LT(glm::distance(puff(), mark->Position()), 0.01f) << "the first mark stands in for every part of the day";
+}
+
+// A building where adventurers change their professions would open the roster, whose feature is still locked: the tap
+// says so and opens nothing.
+TEST_F(CastleTaps, AProfessionBuildingOpensNothingWhileTheRosterIsLocked) {
+  std::string rows = ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
+  const std::string workshop = R"("FunctionTypes": [1], "FunctionParams": [6]})";
+  const size_t at = rows.find(workshop);
+  ASSERT_NE(at, std::string::npos);
+  rows.replace(at, workshop.size(), R"("FunctionTypes": [8], "FunctionParams": [0]})");
+  SetTable<row::BuildingLevel>(rows);
+  server.Seed("ada").Building(kWorkshop);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> workshop_view = Views().GetBuildingByIdAndIndex(kWorkshop, 0);
+  Gate().CameraControllor()->SetLookAt(workshop_view->WorldCenter());
+  StepSeconds(2);
+  TapWorld(workshop_view->WorldCenter());
+  player.WaitForText("Not open yet");
+  EXPECT_EQ(Gate().CurrentBuilding(), workshop_view);
+  EXPECT_FALSE(UUIManager::S().GetUIWindow<UIBuildingView>()) << "nor any other window in its place";
 }
 
 TEST_F(CastleTaps, ATalkWithoutAStageIsRefusedAndTheNextOneIsTriedAgain) {

@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -5,6 +6,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/guide/visuals/guide_door_tip.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building_by_hand.h"
 #include "server/rules/goods.h"
@@ -155,6 +157,30 @@ TEST_F(NewLand, AConnectionLostWhileClearingChargesOnce) {
   EXPECT_EQ(Count(kGold), gold - kMeadowGold);
   EXPECT_EQ(ServerBlock(kMeadow).block_status(), proto::BS_UNLOCKING);
   EXPECT_EQ(ServerBlock(kMeadow).end_time(), PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.end_time());
+}
+
+// No tutorial stands between a new player and the signpost at the jetty: a tap on it, with the mouse, tells of the new
+// world, whose page the player can wave away.
+TEST_F(NewLand, TheSignpostAtTheJettyTellsOfTheNewWorld) {
+  player.EnterCastle("ada");
+  Ref<GuideDoorTip> door;
+  for (const auto& top : Scenes::TopNodes()) {
+    if (top->AnyInTree(Search::kActive, [&](Node& node) { return bool(door = node.Get<GuideDoorTip>()); })) break;
+  }
+  ASSERT_TRUE(door) << "the castle has its signpost";
+  Node& sign = door->GetNode();
+  const Vec3 middle = sign.Position() + Vec3(0, 1.5f, 0);
+  Gate().CameraControllor()->SetLookAt(middle);
+  StepSeconds(2);
+  player.Screenshot("new_land_signpost");
+  TapAt(OnScreen(middle));
+  player.WaitFor("UINewWorld/bt_skip_left");
+  EXPECT_EQ(player.Text("UINewWorld/btnText"), "OK");
+  player.Screenshot("new_world");
+  player.Tap("UINewWorld/bt_skip_left");
+  player.WaitUntilGone("UINewWorld");
+  player.WaitForText("The new world is not open yet.");
+  EXPECT_EQ(Root().G<CastleGate>(), &Gate()) << "the player stays at home";
 }
 
 }  // namespace

@@ -105,4 +105,20 @@ MODEL("Models/Castle/Boat") {
   m.Loop("Rock", 4).Turn("Hull", {{1.5, 0, -4}, {-1.5, 0, 4}});
 }
 
+// A signpost at the jetty whose arrow points out to sea, along +X, under a blue pennant.
+MODEL("Models/Castle/DoorTip") {
+  m.Cylinder(0.09f, 2.6f, kTimber, 6).Mottle(0.05f);
+  m.Prism({{-0.7, -0.22}, {0.45, -0.22}, {0.45, -0.36}, {0.85, 0}, {0.45, 0.36}, {0.45, 0.22}, {-0.7, 0.22}}, 0.1f,
+          kCream)
+      .At(0.2f, 2, 0.12f)
+      .Mottle(0.06f);
+  m.Prism({{-0.55, -0.16}, {0.3, -0.16}, {0.3, -0.26}, {0.6, 0}, {0.3, 0.26}, {0.3, 0.16}, {-0.55, 0.16}}, 0.08f,
+          Shade(kWood, 0.9f))
+      .Yaw(-25)
+      .At(0.1f, 1.45f, 0.12f);
+  Flag(m, 0.7f, kBlue).At(0, 2.6f, 0);
+  m.Ball(0.11f, kGold).At(0, 3.32f, 0);
+  m.Disc(0.5f, kPath, 8).At(0, 0.02f, 0);
+}
+
 }  // namespace art

@@ -40,6 +40,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
+#include "game/guide/visuals/guide_door_tip.h"
 #include "game/items/windows/ui_warehouse.h"
 #include "game/net/call.h"
 #include "game/risker/windows/ui_adventurer_list.h"
@@ -61,6 +62,7 @@ constexpr float kTapReach = 1000;
 constexpr std::string_view kFogPrefix = "miwu_";
 constexpr int kRoadEditor = 0, kDecorationEditor = 1;
 constexpr std::string_view kWarehouseKey = "Icon_zhuan";
+constexpr std::string_view kRosterFeature = "Rikser";
 
 void Mark(const Ref<VisableElementView>& view, bool selected) {
   if (const auto building = view.As<CastleBuildingView>()) building->IsSelected = selected;
@@ -121,6 +123,10 @@ bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gestu
   }
   Node& node = *hit->node;
   const bool visiting = InVisiting();
+  if (const auto door = node.GetInParents<GuideDoorTip>()) {
+    door->OpenNewLand();
+    return false;
+  }
   if (const auto click = node.Get<BuildingViewClick>(); click && click->View) {
     if (visiting) return false;
     lastRiskerIndex = -1;
@@ -305,6 +311,8 @@ bool CastleGate::OpenBuiltWindow(CastleBuildingView& build, const BuildingInfoDa
       window->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true);
     }
   } else if (record.HaveFunc(proto::BFT_Profession)) {
+    // The roster answers for its own feature, which stays locked until the roster is there to open.
+    if (!SystemOpenManager::S().IsSystemOpenByName(kRosterFeature, true)) return false;
     if (const auto window = UUIManager::S().TryToCreateWindow<UIAdventurerList>()) {
       window->ToggleChangeJob();
       window->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true);

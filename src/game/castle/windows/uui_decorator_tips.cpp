@@ -1,10 +1,12 @@
 #include "game/castle/windows/uui_decorator_tips.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/config/tables/building_rows.h"
 #include "game/data/models/building_info_data.h"
+#include "game/ui/input/hit_areas.h"
 
 namespace game {
 namespace {
@@ -19,10 +21,19 @@ constexpr float kDrop = 0.65f;
 REGISTER_WINDOW(UUIDecoratorTips);
 
 void UUIDecoratorTips::InitModel() {
-  OnClick(close_, [this] { HideWindow(false, false); });
+  close_->exceptRect = bg_;
+  close_->OnClick.Connect(*this, [this] { StartCoroutine(*this, CloseUnlessMoved(moves_)); });
+}
+
+// The castle hears the tap only when the finger is lifted, and a tap on another decoration brings the tip there.
+Coroutine UUIDecoratorTips::CloseUnlessMoved(int moves_before) {
+  co_await Until([] { return Input::Touches().empty(); });
+  co_await NextFrame();
+  if (moves_ == moves_before) HideWindow(false, false);
 }
 
 void UUIDecoratorTips::SetDecorator(const CastleBuildingView& building_view) {
+  ++moves_;
   SetWord(name_, building_view.Config() ? building_view.Config()->Name : "");
   const Ptr<const row::BuildingLevel> level =
       building_view.DataInfo ? building_view.DataInfo->LevelConfig() : building_view.LevelConfig();

@@ -5,8 +5,10 @@
 namespace game {
 
 class CastleBuildingView;
+class RaycastFilter;
 
-// Hangs under a tapped decoration: its name and the prosperity that it adds. One tip serves every tap.
+// Hangs under a tapped decoration: its name and the prosperity that it adds. One tip serves every tap: it moves to each
+// decoration that is tapped while it shows, and a press anywhere else closes it and goes through to the castle.
 class UUIDecoratorTips : public UUIAutoGenWindow {
  public:
   void SetDecorator(const CastleBuildingView& building_view);
@@ -18,10 +20,15 @@ class UUIDecoratorTips : public UUIAutoGenWindow {
   bool NeedMaskTip() const override { return false; }
 
  private:
-  Control<Button> close_{this, "CloseBtn"};
+  // Once the press is over, unless it tapped a decoration in the meantime.
+  Coroutine CloseUnlessMoved(int moves_before);
+
+  Control<RaycastFilter> close_{this, "CloseBtn"};
   Control<UiRect> bg_{this, "BG"};
   Control<Text> name_{this, "DecoratorName"};
   Control<Text> info_{this, "DecoratorInfo"};
+  // How often the tip was given a decoration.
+  int moves_ = 0;
 };
 
 }  // namespace game

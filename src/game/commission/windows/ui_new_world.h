@@ -1,13 +1,22 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include "game/ui/window.h"
 
 namespace game {
 
-// The map of the lands beyond the castle, to which the explorations lead.
+// A page that tells of the lands beyond the sea, while none of them can be reached yet.
 class UINewWorld : public UUIAutoGenWindow {
  public:
   static void ShowAsNavigation(bool auto_close, bool mask);
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+
+ private:
+  Control<Button> skip_{this, "bt_skip_left"};
+  Control<Button> close_{this, "CloseDetailBtn"};
+  Control<Text> button_text_{this, "btnText"};
 };
 
 }  // namespace game

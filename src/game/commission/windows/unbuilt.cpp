@@ -2,7 +2,6 @@
 
 #include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_explore_mode.h"
-#include "game/commission/windows/ui_new_world.h"
 #include "game/commission/windows/ui_order_commission.h"
 namespace game {
 
@@ -15,7 +14,5 @@ void UICommissionMain::UpdateCommission() { Unbuilt(); }
 
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
 void UIExploreMode::RewardAnim() { Unbuilt(); }
-
-void UINewWorld::ShowAsNavigation(bool, bool) { Unbuilt(); }
 
 }  // namespace game

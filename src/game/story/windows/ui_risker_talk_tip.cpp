@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
+#include "game/castle/camera/castle_avatar_mgr.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/views/castle_risker_view.h"
@@ -131,8 +132,10 @@ void UIRiskerTalkTip::Fill() {
   bubble_one_->GetNode().SetActive(false);
   bubble_two_->GetNode().SetActive(false);
   const Ptr<const row::RiskerEvent>& event = _riskerTalkValue.Config;
-  if (talkScene.owner && event && event->EventAnimation != kNoAnimation && !event->EventAnimation.empty()) {
-    talkScene.owner->PlayTrigger(event->EventAnimation, sim::LayerType::Both);
+  if (event && event->EventAnimation != kNoAnimation && !event->EventAnimation.empty()) {
+    // The lead answers with the same face, on the stage and in a close-up if one is showing.
+    if (talkScene.owner) talkScene.owner->PlayTrigger(event->EventAnimation, sim::LayerType::Both);
+    CastleAvatarMgr::S().SetTrigger(event->EventAnimation);
   }
 }
 
