@@ -234,7 +234,7 @@ TEST_F(ScreenTips, TheKeeperHoldsTheRoamAndNewWorldButtonsWhichCallTheirWindows)
   const Ref<UUITip> guide = UUIManager::S().TryToGetTip(runner->instanceId);
   EXPECT_EQ(TextOn(guide, "bt_quick_finish"), "New world");
   player.Tap(Part(guide, "bt_quick_finish"));
-  EXPECT_THAT(unbuilt.Lines(), Contains(HasSubstr("UINewWorld::ShowAsNavigation")));
+  player.WaitFor("UINewWorld/bt_skip_left");
 }
 
 // The notify messages shown, oldest first.

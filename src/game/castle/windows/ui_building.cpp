@@ -141,7 +141,7 @@ void UIBuilding::InitModel() {
   decoration_tabs_->SetActive(false);
   SetWord(drag_notice_, "DragNotice");
   if (UAppliaction::S().MyRaceType != proto::RT_Human) {
-    races_ = {{-1, "UI_Risker_Race"}, {1, "UI_Risker_Race_1"}, {0, "UI_Risker_Race_0"}};
+    leftFiltrate_ = {{-1, "UI_Risker_Race"}, {1, "UI_Risker_Race_1"}, {0, "UI_Risker_Race_0"}};
   }
   OnClick(mask_, [this] {
     if (std::exchange(CurDrag, false)) return;
@@ -180,16 +180,7 @@ void UIBuilding::OnShow() {
   UUIAutoGenWindow::OnShow();
   AudioMgr::S().PlaySound(SoundID::EShowMenu);
   BuildingFiltrate();
-  race_rows_.Show(races_, [this](FilterRow& row, const auto& race) {
-    SetWord(row.label, race.second);
-    row.chose->SetActive(race.first == _filtRateRace);
-    row.on_select = [this, id = race.first] {
-      AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
-      for (FilterRow& each : race_rows_) each.chose->SetActive(false);
-      _filtRateRace = id;
-      RefreshList();
-    };
-  });
+  RaceFiltrate();
   CallBackBuildingFiltrate(_filtRateFunType);
   if (const auto castle = UAppliaction::Get<CastleGate>()) castle->InBuilding = true;
   UITools::SetTopInfoStyle(TopInfoStyle::StorageAndBaseInfo);
@@ -284,7 +275,7 @@ void UIBuilding::BuildingFiltrate() {
     row.chose->SetActive(menu.type == _filtMenuType);
     row.on_select = [this, type = menu.type] {
       AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
-      OnCategory(type);
+      CallBackBuildingMenu(type);
     };
   });
   if (_filtMenuType == MDecorate) decoration_tabs_->SetActive(true);
@@ -305,6 +296,19 @@ void UIBuilding::BuildingFiltrate() {
   SlideInCategories();
 }
 
+void UIBuilding::RaceFiltrate() {
+  race_rows_.Show(leftFiltrate_, [this](FilterRow& row, const auto& race) {
+    SetWord(row.label, race.second);
+    row.chose->SetActive(race.first == _filtRateRace);
+    row.on_select = [this, id = race.first] {
+      AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
+      for (FilterRow& each : race_rows_) each.chose->SetActive(false);
+      _filtRateRace = id;
+      RefreshList();
+    };
+  });
+}
+
 void UIBuilding::SlideInBack() {
   UiRect& back = *back_place_;
   KillTweens(back.GetNode());
@@ -321,7 +325,7 @@ void UIBuilding::SlideInCategories() {
       .SetId(std::string(kCategoriesTweenId));
 }
 
-void UIBuilding::OnCategory(BuildingMenuType type) {
+void UIBuilding::CallBackBuildingMenu(BuildingMenuType type) {
   _filtMenuType = type;
   product_tabs_->SetActive(false);
   decoration_tabs_->SetActive(false);

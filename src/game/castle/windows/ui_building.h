@@ -108,7 +108,8 @@ class UIBuilding : public UUIAutoGenWindow {
   };
 
   void BuildingFiltrate();
-  void OnCategory(BuildingMenuType type);
+  void RaceFiltrate();
+  void CallBackBuildingMenu(BuildingMenuType type);
   void RefreshList();
   static Coroutine BuildingFiltRate(Ref<UIBuilding> window, BuildingShowType type, int32_t race);
   void FillList(const std::vector<BuildListData>& list, BuildingShowType type);
@@ -132,7 +133,7 @@ class UIBuilding : public UUIAutoGenWindow {
   float back_y_ = 0, categories_x_ = 0, list_y_ = 0;
   // Where the list ends, in screen pixels, as the last refresh found it.
   Vec2 OutOfScrollViewFlgPos{0};
-  std::vector<std::pair<int32_t, std::string>> races_;
+  std::vector<std::pair<int32_t, std::string>> leftFiltrate_;
 
   Control<UiRect> panel_{this, "Panel"};
   Control<Button> mask_{this, "Mask"};
