@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -160,28 +161,33 @@ TEST_F(NewLand, AConnectionLostWhileClearingChargesOnce) {
 }
 
 // No tutorial stands between a new player and the signpost at the jetty: a tap on it, with the mouse, tells of the new
-// world, whose page the player can wave away.
+// world, in either language and on a wide or a square screen, and the player can wave the page away.
 TEST_F(NewLand, TheSignpostAtTheJettyTellsOfTheNewWorld) {
   player.EnterCastle("ada");
-  Ref<GuideDoorTip> door;
-  for (const auto& top : Scenes::TopNodes()) {
-    if (top->AnyInTree(Search::kActive, [&](Node& node) { return bool(door = node.Get<GuideDoorTip>()); })) break;
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    Ref<GuideDoorTip> door;
+    for (const auto& top : Scenes::TopNodes()) {
+      if (top->AnyInTree(Search::kActive, [&](Node& node) { return bool(door = node.Get<GuideDoorTip>()); })) break;
+    }
+    ASSERT_TRUE(door) << "the castle has its signpost";
+    const Vec3 middle = door->GetNode().Position() + Vec3(0, 1.5f, 0);
+    Gate().CameraControllor()->SetLookAt(middle);
+    StepSeconds(2);
+    player.Screenshot(fmt::format("new_land_signpost_{}", language));
+    TapAt(OnScreen(middle));
+    player.WaitFor("UINewWorld/bt_skip_left");
+    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768), Int2(1136, 640)}) {
+      Screen::SetSize(size);
+      StepSeconds(0.2f);
+      player.Screenshot(fmt::format("new_world_{}_{}", language, size.x));
+    }
+    player.Tap("UINewWorld/bt_skip_left");
+    player.WaitUntilGone("UINewWorld");
+    player.WaitForText(std::string_view(language) == "en" ? "The new world is not open yet." : "新大陆尚未开放。");
+    EXPECT_EQ(Root().G<CastleGate>(), &Gate()) << "the player stays at home";
   }
-  ASSERT_TRUE(door) << "the castle has its signpost";
-  Node& sign = door->GetNode();
-  const Vec3 middle = sign.Position() + Vec3(0, 1.5f, 0);
-  Gate().CameraControllor()->SetLookAt(middle);
-  StepSeconds(2);
-  player.Screenshot("new_land_signpost");
-  TapAt(OnScreen(middle));
-  player.WaitFor("UINewWorld/bt_skip_left");
-  EXPECT_EQ(player.Text("UINewWorld/btnText"), "OK");
-  player.Screenshot("new_world");
-  player.Tap("UINewWorld/bt_skip_left");
-  player.WaitUntilGone("UINewWorld");
-  player.WaitForText("The new world is not open yet.");
-  EXPECT_EQ(Root().G<CastleGate>(), &Gate()) << "the player stays at home";
 }
-
 }  // namespace
 }  // namespace test
