@@ -7,9 +7,12 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/tips/screen_tips.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/tables/commission_rows.h"
 #include "game/config/tables/level_rows.h"
 #include "game/core/ext/display_text.h"
+#include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/story/story_manager.h"
@@ -348,6 +351,95 @@ TEST_F(MainScreen, FitsEveryScreenInBothLanguages) {
     player.Screenshot(fmt::format("main_screen_{}_open", language));
     player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
   }
+}
+
+// Each tells of the first main point that the company may take on, or of a reward that waits there.
+TEST_F(MainScreen, TheExploreButtonMarksAPointWithinReachOrAWaitingReward) {
+  constexpr int32_t kExploreFeature = 18;
+  SetTable<row::BattleCommission>(R"([{"ID": 1, "StrengthRecommend": 1}, {"ID": 2, "StrengthRecommend": 99999}])");
+  SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 1}, {"ID": 2, "UnlockGameID": 2}])");
+  server.Seed("ada").Feature(kExploreFeature);
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/BtnLetter");
+  struct Case {
+    std::string pushed;
+    bool is_new, has_reward;
+  };
+  for (const auto& [pushed, is_new, has_reward] : {
+           Case{"id: 2 config_id: 2 status: CST_FAIL", false, false},  // beyond the company
+           Case{"id: 1 config_id: 1", true, false},
+           Case{"id: 1 config_id: 1 status: CST_Doing", false, false},
+           Case{"id: 1 config_id: 1 status: CST_SUCCESS_NotReward", false, true},
+       }) {
+    server.Push("ada", Parse<proto::Task_CommissionStatusChange>("info { type: CT_Battle_Commission " + pushed + " }"));
+    player.WaitUntil(pushed, [&] {
+      return player.IsShown("UICastle/BtnLetter/NewTag") == is_new &&
+             player.IsShown("UICastle/BtnLetter/BoxTag") == has_reward;
+    });
+  }
+  player.Screenshot("main_screen_explore_reward");
+}
+
+// On the local server the features whose windows this build lacks stay locked, so that no button leads nowhere.
+TEST_F(MainScreen, NoButtonLeadsToAWindowThatIsNotThere) {
+  std::vector<std::string> warnings;
+  const engine::LogListener listener{[&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::kWarning && line.find("is not a window") != line.npos) warnings.emplace_back(line);
+  }};
+  server.Seed("ada").Level(10);
+  player.EnterCastle("ada");
+  Global<DebugerConfig>().LogSwitch = true;
+  server.Push("ada", Parse<proto::Task_QuestStatusChange>("info { id: 77 config_id: 1 status: QST_Doing }"));
+  player.Tap("UICastle/BtnNav");
+  player.WaitFor("UICastle/BtnFuncRisker");
+  const std::vector<std::pair<std::string_view, std::string_view>> buttons{
+      {"BtnFuncRisker", "UIAdventurerList"},
+      {"BtnFuncCommissior", "UICommissionMain"},
+      {"BtnVidOzBook", "UIVidoz"},
+      {"BtnLetter", "UIExploreMode"},
+      {"BtnFuncTribe", "UITribe"},
+      {"BtnFuncOrder", "UIOrderCommission"},
+      {"BtnActiveSevenDays", "UIActivitySevenDays"},
+      {"BtnOnlineReward", "UIOnlineReward"},
+      {"BtnFriends", "UIFriendList"},
+      {"BtnStroy", "UIStory"},
+      {"BtnFuncRecurit", "UIRecruitRisker"},
+  };
+  for (const auto& [button, window] : buttons) {
+    const std::string path = fmt::format("UICastle/{}", button);
+    const bool is_reachable = player.IsShown(path) && player.Get<Button>(path).IsInteractable();
+    EXPECT_FALSE(is_reachable && !Registry<WindowClass>::Find(window)) << button << " opens " << window;
+  }
+  player.Screenshot("main_screen_top_level_open");
+
+  // The quests are listed, but their book stays shut.
+  player.Tap("UICastle/StoryItem_0000/IconQuest");
+  player.WaitForText("Not open yet");
+  EXPECT_THAT(warnings, testing::IsEmpty());
+
+  // Opened all the same, the quests ask for a book that this build lacks: that is said once, and nothing opens.
+  server.Seed("ada").Feature(kQuestFeature);
+  player.WaitFor("UICastle/BtnStroy");
+  const auto page = UUIManager::S().GetCurrentNavigationWindow();
+  for (int again = 0; again < 2; ++again) player.Tap("UICastle/StoryItem_0000/IconQuest");
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("UIStory")));
+  EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page);
+}
+
+// With no room for another adventurer, the room tip offers the build menu, where houses are.
+TEST_F(MainScreen, TheFullRoomTipLeadsToTheBuildMenu) {
+  server.Seed("ada").Risker(kLead);
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+  UITools::SetTopInfoStyle(TopInfoStyle::HC);  // as the rooms and the summons show it
+  ASSERT_LE(PlayerDataManager::S().GetRoomCountByRace(proto::RT_Human),
+            PlayerDataManager::S().GetRiskerCountByRace(proto::RT_Human));
+  player.Tap("UIPlayerInfo/BtnPeople_rl");
+  player.Tap("UIPlayerInfo/goBtn");
+  player.WaitFor("UIBuilding");
+  EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), UUIManager::S().GetUIWindow<UIBuilding>());
+  player.Screenshot("main_screen_rooms_to_build_menu");
 }
 
 TEST_F(MainScreen, NoticesShowTogetherAndFade) {

@@ -40,6 +40,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
   void RequestQuickFinish(const CommissionInfoData& commission);
   // The commission window, at that commission if there is one.
   void OpenCommission(const Shared<CommissionInfoData>& commission, bool open_doing);
+  // The board of orders, at that order if there is one.
+  void OpenOrderCommission(const Shared<CommissionInfoData>& commission, bool open_doing);
   // For diamonds, asking first unless it is free; with a callback, that finishes it instead.
   void QuickFinishCommission(const Shared<CommissionInfoData>& commission,
                              std::function<void(const Shared<CommissionInfoData>&)> callback = {});

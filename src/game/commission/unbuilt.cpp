@@ -18,6 +18,7 @@ Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) con
 }
 Vec3 CommissionInfoData::GetStandPos(int64_t) const { return Unbuilt<Vec3>(); }
 void CommissionManager::OpenCommission(const Shared<CommissionInfoData>&, bool) { Unbuilt(); }
+void CommissionManager::OpenOrderCommission(const Shared<CommissionInfoData>&, bool) { Unbuilt(); }
 
 void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
 void ExploreBoxController::OnTap(ExploreBoxView&) { Unbuilt(); }

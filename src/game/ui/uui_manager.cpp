@@ -85,7 +85,26 @@ void UUIManager::ForEachWindow(const std::function<void(UUIWindow&)>& visit) {
 }
 
 Ref<UUIWindow> UUIManager::TryToCreateWindowByName(Name name) {
-  return Registry<WindowClass>::Find(name) ? FindOrCreateWindow(name) : nullptr;
+  return IsWindowClass(name) ? FindOrCreateWindow(name) : nullptr;
+}
+
+Ref<UUIWindow> UUIManager::TryToShowWindowByName(Name name, ShowWindowParams params) {
+  const Ref<UUIWindow> window = TryToCreateWindowByName(name);
+  if (window) ShowByParams(*window, params);
+  return window;
+}
+
+void UUIManager::ShowWindowsAsync(Name name, std::function<void(UUIWindow&)> callback, ShowWindowParams params) {
+  if (!IsWindowClass(name)) return;
+  if (!callback) callback = [](UUIWindow&) {};
+  AddWorker(name, std::move(callback), params);
+}
+
+bool UUIManager::IsWindowClass(Name name) {
+  if (Registry<WindowClass>::Find(name)) return true;
+  // Its feature is still locked on the server; a caller that reaches it anyway changes nothing.
+  if (unmade_window_classes_.emplace(name).second) Debuger::LogWaringFormat("{0} is not a window of this build", name);
+  return false;
 }
 
 Ref<UUIWindow> UUIManager::FindOrCreateWindow(Name name) {

@@ -41,8 +41,11 @@ class UUIManager : public XSingleton<UUIManager> {
   Ref<T> TryToCreateWindow() {
     return FindOrCreateWindow(ClassNameOf<T>()).template As<T>();
   }
-  // None, quietly, for a name that is no window's.
+  // For callers that know the class by name only. A name that this build has no window for gives none, with a
+  // warning the first time, so that the screen stays as it was.
   Ref<UUIWindow> TryToCreateWindowByName(Name name);
+  // Made as above, and shown as the parameters say.
+  Ref<UUIWindow> TryToShowWindowByName(Name name, ShowWindowParams params = {});
   // Loads it in the background, calls back, and shows it; if one is open by then, only calls back with that. Notify
   // windows wait for one another.
   template <class T>
@@ -52,6 +55,8 @@ class UUIManager : public XSingleton<UUIManager> {
     };
     AddWorker(ClassNameOf<T>(), on_created, params);
   }
+  // The same by name; a name that this build has no window for is passed over as `TryToCreateWindowByName` does.
+  void ShowWindowsAsync(Name name, std::function<void(UUIWindow&)> callback = {}, ShowWindowParams params = {});
   // Holds the waiting notify windows back. With `append`, a block that is running gets that much longer.
   void BlockNotifyWindows(float seconds, bool append = false);
 
@@ -197,6 +202,8 @@ class UUIManager : public XSingleton<UUIManager> {
   static constexpr int kFirstTipId = 100000;
 
   Ref<UUIWindow> FindOrCreateWindow(Name name);
+  // Whether the name is a window's, warning once of each that is not.
+  bool IsWindowClass(Name name);
   Ref<UUIWindow> CreateWindow(Name name, const Template& source, int index);
   int TakeIndex();
   void AddWorker(Name name, std::function<void(UUIWindow&)> callback, ShowWindowParams params);
@@ -236,6 +243,7 @@ class UUIManager : public XSingleton<UUIManager> {
   Windows navigation_;
   Windows shown_in_3d_;
   std::list<Worker> workers_;
+  std::set<std::string, std::less<>> unmade_window_classes_;
   int index_ = 0;
   float block_time_ = -1;
   bool update_dirty_ = false;

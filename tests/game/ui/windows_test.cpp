@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/config/tables/system_rows.h"
+#include "game/core/log/debuger.h"
 #include "game/net/call.h"
 #include "game/ui/base/feature_locks.h"
 #include "game/ui/input/masks.h"
@@ -179,6 +180,40 @@ TEST_F(Windows, NotifyWindowsTakeTurnsAndAMissingTemplateIsDropped) {
   Manager().TryToHideWindow<ProbeA>();
   Step(2);
   EXPECT_TRUE(ui.IsShown("ProbeB"));
+}
+
+TEST_F(Windows, AWindowKnownByNameShowsAsAskedAndAnUnmadeOneChangesNothing) {
+  const auto page = Manager().TryToShowWindowByName("ProbeA", {.AutoClose = true, .Masked = true});
+  Manager().ShowWindowsAsync("ProbeB", {}, {.WType = WindowType::Dialog});
+  Settle();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->WType(), WindowType::Navigation);
+  EXPECT_TRUE(page->ShowMask());
+  const auto box = Manager().GetUIWindow<ProbeB>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->WType(), WindowType::Dialog);
+  box->HideWindow();
+  Step();
+  StepSeconds(0.5);
+  TapAt(kOutside);
+  Step();
+  EXPECT_FALSE(page) << "a tap outside closes it";
+
+  Global<DebugerConfig>().LogSwitch = true;
+  std::vector<std::string> warnings;
+  const engine::LogListener listener{[&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::kWarning && line.find("ProbeUnmade") != line.npos) warnings.emplace_back(line);
+  }};
+  const auto before = Manager().NavigationList();
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_FALSE(Manager().TryToShowWindowByName("ProbeUnmade"));
+    EXPECT_FALSE(Manager().TryToCreateWindowByName("ProbeUnmade"));
+    Manager().ShowWindowsAsync("ProbeUnmade");
+    Step(2);
+  }
+  EXPECT_EQ(warnings.size(), 1) << "said once";
+  EXPECT_EQ(Manager().NavigationList(), before);
+  EXPECT_FALSE(Manager().GetUIWindowByName("ProbeUnmade"));
 }
 
 TEST_F(Windows, AWindowShownTwiceHoldsThe3DCameraOnce) {

@@ -136,6 +136,7 @@ void UICastle::OnUpdate() {
     countTime = 0;
   }
   mainUpdate(elapsed);
+  CruiseMgr::S().UpdateTrigger(elapsed);
   _OneSecondIntervalTime -= elapsed;
   if (_OneSecondIntervalTime < 0) {
     RefreshTimers();

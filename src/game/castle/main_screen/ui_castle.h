@@ -224,8 +224,6 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void PlayShowAni();
   void mainUpdate(float elapsed_seconds);
 
-  // The windows that the buttons open and that this build does not have.
-  void OpenWindowNamed(std::string_view window);
   void OpenFriendList();
 
   void RefFunction();
@@ -241,8 +239,6 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void ShowNavTipsOnShow(int32_t new_buildings);
   void RefreshTimers();
   void InitBuildTouchGroup();
-  // The state of the next map to explore, 1 to go on and 2 with a reward, and the strength that it asks for.
-  int32_t ExploreState(float& recommended_power);
 
   void InitNotice();
   void InitNoticeBoard();

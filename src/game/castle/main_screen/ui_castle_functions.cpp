@@ -6,6 +6,9 @@
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/windows/ui_building.h"
+#include "game/commission/commission_manager.h"
+#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/ui_world_map.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/building_rows.h"
@@ -67,6 +70,19 @@ constexpr float kRoamButtonOpenY = 158, kRoamButtonShutY = 52;
 constexpr int32_t kHarpFeature = 9;
 constexpr float kDiaryGlowRadius = 38, kDiaryGlowSpeed = 180;
 
+// As a page; these windows come by name, and a build that lacks one leaves the screen as it is.
+void ShowNavigation(std::string_view window, ShowWindowParams how = {}) {
+  UUIManager::S().TryToShowWindowByName(window, how);
+}
+
+// On the newest map that has something to explore, travelling there first if need be.
+void OpenExploreMap() {
+  const int32_t map_id = UIWorldMap::LastestMapId();
+  if (UAppliaction::S().SceneID() == map_id) return ShowNavigation("UIExploreMode");
+  UIWorldMap::popExploreMode() = true;
+  UAppliaction::S().GoToMap(map_id);
+}
+
 bool InOutLand() { return bool(UAppliaction::S().G<OutLandGate>()); }
 bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
 
@@ -106,17 +122,18 @@ void UICastle::OpenFunctionByType(FunctionType type) {
     case FunctionType::eHarp:
       return UAppliaction::S().GoToHarpRoom();
     case FunctionType::eVidOzBook:
-      return player.QueryReceiveMapReward([this] { OpenWindowNamed("UIVidoz"); });
+      return player.QueryReceiveMapReward([] { ShowNavigation("UIVidoz", {.Masked = true}); });
     case FunctionType::eRiskerList:
-      return OpenWindowNamed("UIAdventurerList");
+      return ShowNavigation("UIAdventurerList", {.AutoClose = true, .Masked = true});
     case FunctionType::eCommission:
-      return OpenWindowNamed("UICommissionMain");
+      return CommissionManager::S().OpenCommission(nullptr, CommissionManager::S().CompletedCommissionCount() > 0);
     case FunctionType::eLetter:
-      return OpenWindowNamed("UIExploreMode");
+      UIExploreMode::PreSetCamera();
+      return CommissionManager::S().QueryCommissions(proto::GET_NONE, [] { OpenExploreMap(); });
     case FunctionType::eTrib:
-      return OpenWindowNamed("UITribe");
+      return UUIManager::S().ShowWindowsAsync("UITribe", {}, {.AutoClose = true, .Masked = true});
     case FunctionType::eOrder:
-      return OpenWindowNamed("UIOrderCommission");
+      return CommissionManager::S().OpenOrderCommission(nullptr, CommissionManager::S().CompletedCommissionCount() > 0);
     case FunctionType::eNotice:
       UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
       ActiveSelfObject(notice_board_, false);
@@ -125,18 +142,18 @@ void UICastle::OpenFunctionByType(FunctionType type) {
       }
       return;
     case FunctionType::eActiveSevenDays:
-      OpenWindowNamed("UIActivitySevenDays");
+      ShowNavigation("UIActivitySevenDays", {.AutoClose = true, .Masked = true});
       player.curDayClickOverActiveSeven = true;
       return;
     case FunctionType::eOnlineReward:
-      return OpenWindowNamed("UIOnlineReward");
+      return ShowNavigation("UIOnlineReward");
     default:
       return;
   }
 }
 
 void UICastle::OpenFriendList() {
-  OpenWindowNamed("UIFriendList");
+  ShowNavigation("UIFriendList", {.AutoClose = true});
   UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenFriendListByBtnFriends);
 }
 
@@ -371,9 +388,9 @@ void UICastle::UpdateExploreBtnState() {
     explore_box_->SetActive(false);
     return;
   }
-  float recommended = 0;
-  const int32_t state = ExploreState(recommended);
-  explore_new_->SetActive(state == 1 && recommended < CheckFightPower());
+  int32_t recommended = 0;
+  const int32_t state = UIExploreMode::StateCheck(recommended);
+  explore_new_->SetActive(state == 1 && static_cast<float>(recommended) < CheckFightPower());
   explore_box_->SetActive(state == 2);
 }
 

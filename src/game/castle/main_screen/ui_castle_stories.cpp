@@ -19,6 +19,7 @@
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
+#include "game/story/windows/ui_story.h"
 
 namespace game {
 namespace {
@@ -274,7 +275,12 @@ void UICastle::StoryRow::OnCreate() {
   complete->SetActive(false);
   OnClick(icon->GetNode().Get<Button>(), [this] {
     progress->SetActive(false);
-    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->OpenWindowNamed("UIStory");
+    // The quests are listed before their book opens; until then a tap only says so.
+    if (!SystemOpenManager::S().IsSystemOpenByName("Quest", /*show_tips=*/true)) return;
+    const Ref<UIStory> book = UUIManager::S().TryToCreateWindowByName("UIStory").As<UIStory>();
+    if (!book) return;
+    book->RefreshView(Data);
+    book->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true);
   });
 }
 

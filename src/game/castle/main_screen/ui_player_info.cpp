@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
 #include "game/config/tables/constant_rows.h"
@@ -14,6 +15,7 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/items/windows/ui_warehouse.h"
+#include "game/risker/windows/ui_summon.h"
 #include "game/ui/effects/run_effects.h"
 
 namespace game {
@@ -29,6 +31,12 @@ constexpr float kStockCountPerSecond = 6;
 
 Tween DropIn(UiRect& rect, float from_y) {
   return TweenAnchoredPosition(rect, Axis::kY, from_y, kBarSlideSeconds).From().SetEase(Ease::kOutBack);
+}
+
+// From the room tip that says there is no room for another adventurer; a summons goes back to the harp first.
+void OpenBuildMenu() {
+  if (const Ref<UISummon> summon = UUIManager::S().GetUIWindow<UISummon>()) summon->BackToMain();
+  UIBuilding::Open();
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ void UIPlayerInfo::InitModel() {
   SetWord(FindChild<Text>("TxtRename"), "UI_Castle_Rename");
   OnClick(elf_rooms_, [this] { ShowRoomTip(proto::RT_Sprite); });
   OnClick(rooms_, [this] { ShowRoomTip(proto::RT_Human); });
-  OnClick(go_build_, [this] { OpenWindowNamed("UIBuilding"); });
+  OnClick(go_build_, [] { OpenBuildMenu(); });
   SetWord(FindChild<Text>("BtnPeopleTipsName_jl"), "UI_CITY_INFO_ROOM_JL");
   SetWord(room_tip_name_, "UI_CITY_INFO_ROOM_RL");
   if (UAppliaction::S().MyRaceType == proto::RT_Human) rooms_->GetNode().SetSiblingIndex(0);

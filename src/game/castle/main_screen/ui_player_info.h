@@ -94,8 +94,6 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void OnUpdateUIData() override;
   void OnUpdateLanaguage() override;
 
-  // The windows that the bar opens and that this build does not have.
-  void OpenWindowNamed(std::string_view window);
   void ShowCityLevelUp(int32_t from_level, int32_t to_level);
 
   void ShowFigure(Figure& figure, int64_t value, bool shake, bool animate, ShowNumber show = {});

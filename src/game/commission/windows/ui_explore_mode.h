@@ -24,6 +24,8 @@ class UIExploreMode : public UUIAutoGenWindow {
   // it asks for), 0 neither.
   static int32_t StateCheck(int32_t& needed_power);
   static void InitAllBoxs();
+  // Before the window opens from the main screen: the camera sets off for the point that it will show.
+  static void PreSetCamera();
   // Those of the current scene.
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();
 

@@ -13,6 +13,7 @@ void UIOrderCommission::Refresh(const proto::CommissionInfo&) { Unbuilt(); }
 void UICommissionMain::UpdateCommission() { Unbuilt(); }
 
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
+void UIExploreMode::PreSetCamera() { Unbuilt(); }
 void UIExploreMode::RewardAnim() { Unbuilt(); }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 namespace game {
 
 // Summons adventurers with the harp.
-class UISummon : public UUIAutoGenWindow {};
+class UISummon : public UUIAutoGenWindow {
+ public:
+  // Back from whatever page it shows to the harp.
+  void BackToMain();
+};
 
 }  // namespace game

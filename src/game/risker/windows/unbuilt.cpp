@@ -4,6 +4,7 @@
 #include "game/risker/windows/ui_adventurer_list.h"
 #include "game/risker/windows/ui_new_profession.h"
 #include "game/risker/windows/ui_new_risker_get.h"
+#include "game/risker/windows/ui_summon.h"
 
 namespace game {
 
@@ -14,5 +15,7 @@ void UIAdventurerList::ToggleChangeJob() { Unbuilt(); }
 void UINewRiskerGet::SetData(int64_t) { Unbuilt(); }
 
 void UINewProfession::SetTransitionData(int32_t) { Unbuilt(); }
+
+void UISummon::BackToMain() { Unbuilt(); }
 
 }  // namespace game

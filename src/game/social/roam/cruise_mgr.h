@@ -48,6 +48,8 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
 
   // Ends the roam; with `change_camera` the camera leaves the walker.
   void EndCruise(bool change_camera);
+  // Moves the roam's triggers on by a frame; the main screen calls it every frame.
+  void UpdateTrigger(float elapsed_seconds);
 
   // The stick that steers the walker while a roam runs.
   Ref<Node> CruiseJoystick;

@@ -8,6 +8,7 @@ namespace game {
 void CruiseMgr::EndVisit() { Unbuilt(); }
 void CruiseMgr::BeginCruise(Vec3, std::function<void()>, int32_t) { Unbuilt(); }
 void CruiseMgr::EndCruise(bool) { Unbuilt(); }
+void CruiseMgr::UpdateTrigger(float) { Unbuilt(); }
 
 void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
 void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto::PVector3&,
