@@ -166,6 +166,12 @@ void UIRedFlagTools::SetDayFirstDRCF() {
   UAppliaction::SetUserKey(DayFirstDRCF, std::to_string(TimerManager::S().ServerTime().Ticks));
 }
 
+bool UIRedFlagTools::ServersTimerDoubleRewardRefresh() { return false; }
+
+void UIRedFlagTools::UpdateDoubleRewardCommissionFlag() {
+  if (!GetDoubleRewardCommissionFlag()) GetDayFirstDRCF();
+}
+
 std::vector<int32_t> UIRedFlagTools::GetCanBuildList() {
   std::vector<int32_t> ids;
   for (const int32_t menu : kMenusWithDots) {

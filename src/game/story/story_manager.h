@@ -3,11 +3,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/config/tables/rows_fwd.h"
 #include "game/core/singleton.h"
+#include "game/core/text/text_utility.h"
 #include "game/net/wire/schema.h"
+#include "game/story/story_target.h"
 
 namespace game {
 
@@ -18,6 +21,11 @@ struct QuestUIRewardData {
   std::string icon, name, desc;  // keys
   int64_t needCount = 0;
   int32_t type = 0, itemId = 0;
+};
+
+// A property as a goal names it; the texts are keys.
+struct UIPropertyData {
+  std::string icon, name, desc;
 };
 
 // The player's quests as the server last described them, and the choices made in their stories.
@@ -43,6 +51,17 @@ class StoryManager : public XSingleton<StoryManager> {
   static bool IsMainLine(const row::QuestBase* config);
   // None, with an error logged, if a reward names an item that the tables lack.
   static std::optional<std::vector<QuestUIRewardData>> GetRewardData(const row::QuestBase& config);
+  // The texts of a quest's goal, filled with the arguments of its kind.
+  static std::string GetQuestShortDesc(const row::QuestBase& quest, std::span<const FormatArg> args);
+  static std::string GetQuestDetailDesc(const row::QuestBase& quest, std::span<const FormatArg> args);
+  // None if the table lacks it.
+  static std::optional<UIPropertyData> GetUIPropertyDataById(int32_t id);
+  // The goals that name a building, or up to three items with their counts. None, with an error logged, if the row
+  // names what the tables lack.
+  static std::optional<QuestUITargetDataGroup> GetBuildingTargetData(const row::QuestBase& quest,
+                                                                     QuestUITargetData goal, bool names_level);
+  static std::optional<QuestUITargetDataGroup> GetItemTargetData(const proto::QuestInfo& info,
+                                                                 const row::QuestBase& quest);
   // The chapter's rows by section, in the order of the table.
   const std::vector<std::vector<Ptr<const row::QuestBase>>>& GetChapterData(const row::QuestBase& config);
 

@@ -10,6 +10,7 @@
 #include "game/core/res/resources_path_cache.h"
 #include "game/data/player_data_manager.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/story_manager.h"
 
 namespace game {
 namespace {
@@ -17,29 +18,54 @@ namespace {
 using enum StoryTargetBase::Form;
 using TargetGroup = std::optional<QuestUITargetDataGroup>;
 
-constexpr StoryTargetBase kTargetKinds[] = {
-    {"AppComplete", kNamedCount, 0, "QuestType_AppComplete"},
-    {"AssignRisker", kBuilding, 1, "QuestType_AssignRisker"},
-    {"BeginEquip", kFirstItem, 1},
-    {"Build", kBuildingLevel, 1},
-    {"BuildingReceiveGold", kBuilding, 1, "QuestType_BuildingReceiveGold"},
-    {"Commission", kCommission, 2},
-    {"CompletionEvent", kNamedCount, 2, "QuestType_CompletionEvent"},
-    {"ItemGive", kItems, 1},
-    {"ItemHave", kItems, 1},
-    {"MadeEquip", kItems, 1},
-    {"MoveBuilding", kBuildingLevel, 1, "QuestType_MoveBuilding"},
-    {"NpcDialog", kCount, 2, "Icon_Recruit_Risker"},
-    {"PowerWearing", kPower, 1, "QuestType_PowerWearing"},
-    {"Property", kProperty, 1},
-    {"Recruit", kCount, 0, "Icon_Recruit_Risker"},
-    {"StartBuild", kBuilding, 1, "QuestType_StartBuild"},
-    {"StartProduct", kItems, 1},
-    {"UnlockPoem", kProgress, 0, "QuestType_UnlockPoem"},
-    {"ViewCommission", kCommission, 2},
-    {"CityPromote", kPromotion, 0, "QuestType_UnlockPoem"},
-    {"PeopleProfession", kProfession, 1, "QuestType_UnlockPoem"},
-    {"RiskerCruise", kCruise, 0},
+constexpr StoryTargetBase StoryTargetAppComplete{"AppComplete", kNamedCount, 0, "QuestType_AppComplete"};
+constexpr StoryTargetBase StoryTargetAssignRisker{"AssignRisker", kBuilding, 1, "QuestType_AssignRisker"};
+constexpr StoryTargetBase StoryTargetBeginEquip{"BeginEquip", kFirstItem, 1};
+constexpr StoryTargetBase StoryTargetBuild{"Build", kBuildingLevel, 1};
+constexpr StoryTargetBase StoryTargetBuildingReceiveGold{"BuildingReceiveGold", kBuilding, 1,
+                                                         "QuestType_BuildingReceiveGold"};
+constexpr StoryTargetBase StoryTargetCommission{"Commission", kCommission, 2};
+constexpr StoryTargetBase StoryTargetCompletionEvent{"CompletionEvent", kNamedCount, 2, "QuestType_CompletionEvent"};
+constexpr StoryTargetBase StoryTargetItemGive{"ItemGive", kItems, 1};
+constexpr StoryTargetBase StoryTargetItemHave{"ItemHave", kItems, 1};
+constexpr StoryTargetBase StoryTargetMadeEquip{"MadeEquip", kItems, 1};
+constexpr StoryTargetBase StoryTargetMoveBuilding{"MoveBuilding", kBuildingLevel, 1, "QuestType_MoveBuilding"};
+constexpr StoryTargetBase StoryTargetNpcDialog{"NpcDialog", kCount, 2, "Icon_Recruit_Risker"};
+constexpr StoryTargetBase StoryTargetPowerWearing{"PowerWearing", kPower, 1, "QuestType_PowerWearing"};
+constexpr StoryTargetBase StoryTargetProperty{"Property", kProperty, 1};
+constexpr StoryTargetBase StoryTargetRecruit{"Recruit", kCount, 0, "Icon_Recruit_Risker"};
+constexpr StoryTargetBase StoryTargetStartBuild{"StartBuild", kBuilding, 1, "QuestType_StartBuild"};
+constexpr StoryTargetBase StoryTargetStartProduct{"StartProduct", kItems, 1};
+constexpr StoryTargetBase StoryTargetUnlockPoem{"UnlockPoem", kProgress, 0, "QuestType_UnlockPoem"};
+constexpr StoryTargetBase StoryTargetViewCommission{"ViewCommission", kCommission, 2};
+constexpr StoryTargetBase StoryTargetCityPromote{"CityPromote", kPromotion, 0, "QuestType_UnlockPoem"};
+constexpr StoryTargetBase StoryTargetPeopleProfession{"PeopleProfession", kProfession, 1, "QuestType_UnlockPoem"};
+constexpr StoryTargetBase StoryTargetRiskerCruise{"RiskerCruise", kCruise, 0};
+
+// In the order of their indices.
+constexpr const StoryTargetBase* kTargetKinds[] = {
+    &StoryTargetAppComplete,
+    &StoryTargetAssignRisker,
+    &StoryTargetBeginEquip,
+    &StoryTargetBuild,
+    &StoryTargetBuildingReceiveGold,
+    &StoryTargetCommission,
+    &StoryTargetCompletionEvent,
+    &StoryTargetItemGive,
+    &StoryTargetItemHave,
+    &StoryTargetMadeEquip,
+    &StoryTargetMoveBuilding,
+    &StoryTargetNpcDialog,
+    &StoryTargetPowerWearing,
+    &StoryTargetProperty,
+    &StoryTargetRecruit,
+    &StoryTargetStartBuild,
+    &StoryTargetStartProduct,
+    &StoryTargetUnlockPoem,
+    &StoryTargetViewCommission,
+    &StoryTargetCityPromote,
+    &StoryTargetPeopleProfession,
+    &StoryTargetRiskerCruise,
 };
 
 // Each follows the id of its item.
@@ -57,11 +83,43 @@ int64_t Progress(const StoryTargetBase& kind, const proto::QuestInfo& info, int 
   return kind.form == kPromotion ? PlayerDataManager::S().CityPromotion() : EntryOrBlank(info.value(), position);
 }
 
-std::string FillText(std::string_view key, const std::vector<FormatArg>& args) {
-  return TextUtility::Format(Localised(key), std::span<const FormatArg>(args));
+std::string FillText(std::string_view key, std::span<const FormatArg> args) {
+  return TextUtility::Format(Localised(key), args);
 }
 
-std::string GetQuestShortDesc(const row::QuestBase& quest, const std::vector<FormatArg>& args) {
+TargetGroup Describe(const row::QuestBase& quest, std::vector<QuestUITargetData> rows,
+                     const std::vector<FormatArg>& args) {
+  return QuestUITargetDataGroup{StoryManager::GetQuestShortDesc(quest, args),
+                                StoryManager::GetQuestDetailDesc(quest, args), std::move(rows)};
+}
+
+TargetGroup DescribeNamed(const row::QuestBase& quest, const QuestUITargetData& goal) {
+  return Describe(quest, {goal}, {goal.needCount, goal.name, goal.curCount, goal.needCount});
+}
+
+TargetGroup GetCommissionTargetData(const row::QuestBase& quest, QuestUITargetData goal) {
+  const auto label =
+      quest.CountType == kCountsAnyCommission
+          ? ConfigMgrHelp::CommissionLabel{"", quest.StoryIcon}
+          : ConfigMgrHelp::GetCommissionInfo(EntryOrBlank(quest.TargetParam, 0), EntryOrBlank(quest.TargetParam, 1));
+  goal.icon = ResourcesPathCache::GetIconPath(label.Icon);
+  return Describe(quest, {goal}, {label.Name, goal.curCount, goal.needCount});
+}
+
+TargetGroup GetPropertyTargetData(const row::QuestBase& quest, const QuestUITargetData& goal) {
+  const auto property = StoryManager::GetUIPropertyDataById(EntryOrBlank(quest.TargetParam, 0));
+  if (!property) {
+    LogError("QuestBase table is error!QuestId:{}", quest.ID);
+    return {};
+  }
+  return DescribeNamed(quest, {property->icon, property->name, property->desc, goal.needCount, goal.curCount});
+}
+
+}  // namespace
+
+// What the windows show of every kind of goal is built from these.
+
+std::string StoryManager::GetQuestShortDesc(const row::QuestBase& quest, std::span<const FormatArg> args) {
   std::string text;
   for (int line = 0; line < std::ssize(quest.DescShort); ++line) {
     std::string key = EntryOrBlank(quest.TargetDesc, line);
@@ -73,16 +131,17 @@ std::string GetQuestShortDesc(const row::QuestBase& quest, const std::vector<For
   return ReplaceAll(text, "\\n", "\n");
 }
 
-TargetGroup Describe(const row::QuestBase& quest, std::vector<QuestUITargetData> rows,
-                     const std::vector<FormatArg>& args) {
-  return QuestUITargetDataGroup{GetQuestShortDesc(quest, args), FillText(quest.DescDetail, args), std::move(rows)};
+std::string StoryManager::GetQuestDetailDesc(const row::QuestBase& quest, std::span<const FormatArg> args) {
+  return FillText(quest.DescDetail, args);
 }
 
-TargetGroup DescribeNamed(const row::QuestBase& quest, const QuestUITargetData& goal) {
-  return Describe(quest, {goal}, {goal.needCount, goal.name, goal.curCount, goal.needCount});
+std::optional<UIPropertyData> StoryManager::GetUIPropertyDataById(int32_t id) {
+  const auto property = FindRow<row::PropertyData>(id);
+  if (!property) return std::nullopt;
+  return UIPropertyData{property->Icon, property->Name, property->Desc};
 }
 
-TargetGroup GetBuildingTargetData(const row::QuestBase& quest, QuestUITargetData goal, bool names_level) {
+TargetGroup StoryManager::GetBuildingTargetData(const row::QuestBase& quest, QuestUITargetData goal, bool names_level) {
   int32_t id = EntryOrBlank(quest.TargetParam, 0);
   if (id < 1) return DescribeNamed(quest, {goal.icon, "", "", goal.needCount, goal.curCount});
   if (names_level) {
@@ -102,7 +161,7 @@ TargetGroup GetBuildingTargetData(const row::QuestBase& quest, QuestUITargetData
                                Localised(building->Desc), goal.needCount, goal.curCount});
 }
 
-TargetGroup GetItemTargetData(const row::QuestBase& quest, const proto::QuestInfo& info) {
+TargetGroup StoryManager::GetItemTargetData(const proto::QuestInfo& info, const row::QuestBase& quest) {
   std::vector<QuestUITargetData> goals;
   std::vector<FormatArg> args;
   for (const int position : kItemCountPositions) {
@@ -122,29 +181,10 @@ TargetGroup GetItemTargetData(const row::QuestBase& quest, const proto::QuestInf
   return Describe(quest, std::move(goals), args);
 }
 
-TargetGroup GetCommissionTargetData(const row::QuestBase& quest, QuestUITargetData goal) {
-  const auto label =
-      quest.CountType == kCountsAnyCommission
-          ? ConfigMgrHelp::CommissionLabel{"", quest.StoryIcon}
-          : ConfigMgrHelp::GetCommissionInfo(EntryOrBlank(quest.TargetParam, 0), EntryOrBlank(quest.TargetParam, 1));
-  goal.icon = ResourcesPathCache::GetIconPath(label.Icon);
-  return Describe(quest, {goal}, {label.Name, goal.curCount, goal.needCount});
-}
-
-TargetGroup GetPropertyTargetData(const row::QuestBase& quest, const QuestUITargetData& goal) {
-  const auto property = FindRow<row::PropertyData>(EntryOrBlank(quest.TargetParam, 0));
-  if (!property) {
-    LogError("QuestBase table is error!QuestId:{}", quest.ID);
-    return {};
-  }
-  return DescribeNamed(quest, {property->Icon, property->Name, property->Desc, goal.needCount, goal.curCount});
-}
-
-}  // namespace
-
 Ptr<const StoryTargetBase> StoryTargetBase::Create(std::string_view target) {
-  const auto* kind = std::ranges::find(kTargetKinds, Trim(target), &StoryTargetBase::name);
-  if (kind != std::end(kTargetKinds)) return kind;
+  const auto kind =
+      std::ranges::find(kTargetKinds, Trim(target), [](const StoryTargetBase* each) { return each->name; });
+  if (kind != std::end(kTargetKinds)) return *kind;
   LogError("{} is not exit!", target);
   return nullptr;
 }
@@ -182,12 +222,12 @@ TargetGroup StoryTargetBase::GetTargetData(const proto::QuestInfo& info, const r
       return GetPropertyTargetData(quest, goal);
     case kBuilding:
     case kBuildingLevel:
-      return GetBuildingTargetData(quest, goal, form == kBuildingLevel);
+      return StoryManager::GetBuildingTargetData(quest, goal, form == kBuildingLevel);
     case kCommission:
       return GetCommissionTargetData(quest, goal);
     case kFirstItem:
     case kItems:
-      return GetItemTargetData(quest, info);
+      return StoryManager::GetItemTargetData(info, quest);
     case kCruise:
       break;
   }

@@ -17,23 +17,17 @@ bool IsLevelCleared(int32_t area_id, int32_t level_id) {
   const auto& areas = PlayerDataManager::S().AreaInfos;
   const auto area = areas.find(area_id);
   if (area == areas.end()) return false;
-  const auto& barriers = area->second.barriers();
-  const auto barrier = std::ranges::find(barriers, level_id, &proto::BarrierPointInfo::spwan_id);
-  return barrier != barriers.end() && barrier->area_status() == proto::AS_OPEN;
-}
-
-bool ContainsLevelReward(const row::SceneArea& area, int32_t level_id, int32_t mini_map_id) {
-  return std::ranges::any_of(PlayerDataManager::S().VidozTreasureRewardInfo->levelRewards, [&](const auto& claim) {
-    return claim.minimapId == mini_map_id && claim.areaId == area.ID && claim.levelNum >= 1 &&
-           claim.levelNum <= std::ssize(area.Levels) && area.Levels[claim.levelNum - 1] == level_id;
-  });
+  const auto barrier = VidozRedPointChecker::GetBarrierPointInfo(area->second, level_id);
+  return barrier && barrier->area_status() == proto::AS_OPEN;
 }
 
 bool HasLevelReward(const row::SceneArea& area, int32_t mini_map_id) {
   for (size_t i = 0; i < std::min(area.ExtraPoints.size(), area.Levels.size()); ++i) {
     const auto point = FindRow<row::ExtraPoint>(area.ExtraPoints[i]);
     if (!point || point->Type != kRewardPointType) continue;
-    if (IsLevelCleared(area.ID, area.Levels[i]) && !ContainsLevelReward(area, area.Levels[i], mini_map_id)) return true;
+    if (IsLevelCleared(area.ID, area.Levels[i]) &&
+        !VidozRedPointChecker::ContainsLevelReward(area, area.Levels[i], mini_map_id))
+      return true;
   }
   return false;
 }
@@ -47,6 +41,24 @@ bool IsAreaCleared(int32_t area_id) {
 }
 
 }  // namespace
+
+std::optional<proto::BarrierPointInfo> VidozRedPointChecker::GetBarrierPointInfo(const proto::SceneAreaInfo& area_info,
+                                                                                 int32_t level_id) {
+  const auto& barriers = area_info.barriers();
+  const auto barrier = std::ranges::find(barriers, level_id, &proto::BarrierPointInfo::spwan_id);
+  if (barrier == barriers.end()) return std::nullopt;
+  return *barrier;
+}
+
+bool VidozRedPointChecker::ContainsLevelReward(const row::SceneArea& scene_area, int32_t level_id,
+                                               int32_t mini_map_id) {
+  const auto& claimed = PlayerDataManager::S().VidozTreasureRewardInfo;
+  if (!claimed) return false;
+  return std::ranges::any_of(claimed->levelRewards, [&](const auto& claim) {
+    return claim.minimapId == mini_map_id && claim.areaId == scene_area.ID && claim.levelNum >= 1 &&
+           claim.levelNum <= std::ssize(scene_area.Levels) && scene_area.Levels[claim.levelNum - 1] == level_id;
+  });
+}
 
 bool VidozRedPointChecker::CheckScentenceAvailable() {
   const PlayerDataManager& store = PlayerDataManager::S();

@@ -40,6 +40,14 @@ TEST_F(QuestRules, TreasureDotsFollowClearedLevelsAndClaims) {
   EXPECT_TRUE(VidozRedPointChecker::CheckTreasureAvailable());
   claimed->receivedClearMapRewards.push_back(4);
   EXPECT_FALSE(VidozRedPointChecker::CheckTreasureAvailable());
+
+  EXPECT_EQ(VidozRedPointChecker::GetBarrierPointInfo(Store().AreaInfos[2], 8).value().spwan_id(), 8);
+  EXPECT_FALSE(VidozRedPointChecker::GetBarrierPointInfo(Store().AreaInfos[2], 9));
+  const auto area = FindRow<row::SceneArea>(2);
+  claimed->levelRewards.push_back({.areaId = 2, .levelNum = 4, .minimapId = 4});
+  EXPECT_TRUE(VidozRedPointChecker::ContainsLevelReward(*area, 7, 4));
+  EXPECT_FALSE(VidozRedPointChecker::ContainsLevelReward(*area, 8, 4));
+  EXPECT_FALSE(VidozRedPointChecker::ContainsLevelReward(*area, 7, 5));
 }
 
 TEST_F(QuestRules, OrdersTakeFreeSlotsWithinTheBoard) {
@@ -187,6 +195,25 @@ TEST_F(QuestRules, AQuestHasAHelpStepForEachPositiveHelpRowAndRefusesOthers) {
   for (const int step : {2, -1}) quest.DoHelp(step);
   EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("index out of array!2"),
                                              testing::HasSubstr("index out of array!-1")));
+}
+
+TEST_F(QuestRules, APropertyGoalShowsThePropertyRowAsItStands) {
+  tables->Set<row::PropertyData>(R"([{"ID": 3, "Icon": "Icon/Str", "Name": "UI_Str", "Desc": "UI_Str_Desc"}])");
+  row::QuestBase quest;
+  quest.ID = 40;
+  quest.TargetParam = {3, 10};
+  const auto property = StoryTargetBase::Create("Property");
+  const auto shown = property->GetTargetData(Make<proto::QuestInfo>("value: [3, 6]"), quest);
+  ASSERT_EQ(shown.value().targetDatas.size(), 1);
+  const QuestUITargetData& row = shown->targetDatas[0];
+  EXPECT_EQ(std::tie(row.icon, row.name, row.desc, row.needCount, row.curCount),
+            std::make_tuple("Icon/Str", "UI_Str", "UI_Str_Desc", 10, 6));
+  EXPECT_FALSE(property->CheckFinishState(Make<proto::QuestInfo>("value: [3, 6]"), quest));
+  EXPECT_TRUE(property->CheckFinishState(Make<proto::QuestInfo>("value: [3, 10]"), quest));
+
+  quest.TargetParam = {4, 10};
+  EXPECT_FALSE(property->GetTargetData(Make<proto::QuestInfo>("value: [4, 6]"), quest));
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("QuestBase table is error!QuestId:40")));
 }
 
 TEST_F(QuestRules, ItemGoalsFillFourArgumentsEach) {
