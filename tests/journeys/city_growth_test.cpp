@@ -46,6 +46,9 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   EXPECT_EQ(player.Text("UICityLevelUp/goldReward/TextGoldNum"), "300");
   EXPECT_EQ(player.Text("UICityLevelUp/diamondReward/TextDiamondNum"), "7");
   EXPECT_TRUE(player.IsShown("UICityLevelUp/NewFuncUnlock/Content/item_0"));
+  player.WaitUntil("the card that came in names what is new",
+                   [&] { return player.IsShown("UICityLevelUp/tip/TextFuncDeseName"); });
+  EXPECT_NE(player.Text("UICityLevelUp/tip/TextFuncDeseName"), "");
   player.Screenshot("city_level_up");
   CloseCeremony(player);
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");

@@ -1,4 +1,5 @@
 #include "engine/canvas/ui.h"
+#include "engine/platform/preferences.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -105,8 +106,18 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.Tap("UIBuildingView/BtnAddWorker");
   player.WaitFor("UIAssignRisker/Candidate_0000");
   EXPECT_FALSE(player.IsShown("UIAssignRisker/TimeBox")) << "no recipe time before somebody is chosen";
+  EXPECT_EQ(player.Text("UIAssignRisker/TextJobLabel"), "Farmer");
+  const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
+                                                                                   : "UIAssignRisker/Candidate_0001";
+  player.Tap(first + "/ImgPic");
+  EXPECT_EQ(player.Text("UIAssignRisker/TipsRiskerName"), player.Text(first + "/TextName"));
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/RecallBtn"));
   player.Screenshot("production_assign");
-  Assign("Hazel");
+  Choose("Hazel");
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/RiskerTips")) << "a tap elsewhere closes the popup";
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(0.5f);
   const proto::RiskerInfo hazel = server.GetPlayer("ada").riskers(1);
   EXPECT_EQ(hazel.working_building_id(), farm_->BuildID());
   EXPECT_EQ(player.Text("UIBuildingView/TextRiskerName"), "Hazel Appleby");
@@ -226,6 +237,25 @@ TEST_F(Production, AFullWarehouseStopsTheLinesAndSellingLetsThemGoOnAlsoWhileThe
   player.Tap("UIBuildingView/Line_0000/Collect");
   player.Tap("UIBuildingView/Line_0001/Collect");
   EXPECT_EQ(Count(kWheat), wheat + 2) << "the second was made while the game was closed";
+}
+
+TEST_F(Production, ARecipeThatTheCityHasJustUnlockedShinesOnce) {
+  Enter();
+  // As the level-up leaves it for the carrots.
+  const std::string unlocked = "RecipeItem_" + std::to_string(kCarrot);
+  Preferences::SetInt(unlocked, 1);
+  OpenFarm();
+  const std::string shine = "UIBuildingView/Recipe_0001/UIEffect_ItemUnlock";
+  EXPECT_EQ(player.Find(shine).Children().size(), 1u);
+  EXPECT_TRUE(player.Find("UIBuildingView/Recipe_0000/UIEffect_ItemUnlock").Children().empty());
+  EXPECT_FALSE(Preferences::Has(unlocked)) << "once";
+  player.Screenshot("production_recipe_unlocked");
+  StepSeconds(3);
+  EXPECT_TRUE(player.Find(shine).Children().empty()) << "the shine fades";
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
+  OpenFarm();
+  EXPECT_TRUE(player.Find(shine).Children().empty()) << "and not again";
 }
 
 // What the assignment window may ask of a place besides who works there.

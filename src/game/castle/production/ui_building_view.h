@@ -276,6 +276,8 @@ class UIBuildingView : public UUIAutoGenWindow {
   Control<UiRect> obj_goods_mat_{this, "ObjGoodsMat"};
   Control<Text> text_produce_name_{this, "TextProduceName"};
   Control<Text> txt_product_count_{this, "TxtProductCount"};
+  Control<UiRect> food_level_{this, "FoodLevel"};
+  Control<Text> item_lv_{this, "ItemLv"};
   Control<Text> lock_condition_{this, "LockConditionTf"};
   Control<UiRect> time_line_{this, "TimeLine"};
   Control<Text> time_tf_{this, "TimeTf"};

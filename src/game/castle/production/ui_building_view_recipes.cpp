@@ -2,9 +2,11 @@
 // that a pressed recipe opens.
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/city_rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/display_text.h"
@@ -22,6 +24,9 @@ namespace {
 
 constexpr std::string_view kNoWorkerTint = "AAAAAAFF";
 constexpr float kFlyBackSeconds = 0.3f;
+// Shown once behind a recipe that has just been unlocked.
+constexpr std::string_view kUnlockItemFx = "UIEffect_ItemUnlock";
+constexpr float kUnlockShineSeconds = 1.5f, kUnlockFadeSeconds = 0.5f;
 constexpr float kMaterialWidth = 70, kMaterialPadding = 110, kNarrowMaterials = 250;
 constexpr int kWideFrom = 3;
 
@@ -66,6 +71,13 @@ void UIBuildingView::ShowProduce(bool) {
     SetRecipeData(button);
     const std::string unlock_key = "RecipeItem_" + std::to_string(recipes[i]->ID);
     if (Preferences::GetInt(unlock_key) == 1) {
+      if (const Ref<Node> place = FindInAllChild(handles[i], "UIEffect_ItemUnlock")) {
+        if (const Ref<Node> shine = ResourcesManager::S().LoadUIEffect(kUnlockItemFx, place)) {
+          TweenScale(*shine, Vec3(0), kUnlockFadeSeconds).SetDelay(kUnlockShineSeconds).OnComplete([shine] {
+            if (shine) shine->Destroy();
+          });
+        }
+      }
       Preferences::Remove(unlock_key);
       unlocked = i;
     }
@@ -158,6 +170,10 @@ void UIBuildingView::ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<Ui
   if (!item) return;
   SetWord(text_produce_name_, item->Name);
   SetText(txt_product_count_, std::to_string(PlayerDataManager::S().GetItemNumByType(item->ID)));
+  const auto food = FindRow<row::Food>(item->ID);
+  if (!food) Debuger::LogWaringFormat("Food table not exist item id : {0}", item->ID);
+  ActiveSelfObject(food_level_, bool(food));
+  if (food) SetText(item_lv_, std::to_string(food->FoodLevel));
   std::string condition;
   const bool locked =
       recipe->UnlockCondition > 0 && !ConfigMgrHelp::TryGetCondition(recipe->UnlockCondition, condition);

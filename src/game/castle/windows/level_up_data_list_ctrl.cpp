@@ -5,6 +5,7 @@
 #include "engine/canvas/text/text.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/item_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/widgets/ui_city_level_up_animate_scroll_view.h"
@@ -71,6 +72,9 @@ void LevelUpItemView::ShowTip() {
   if (data_.IsLevelIncrease())
     SetPartText(*tip_, "TextFuncDeseNum", fmt::format("{}>{}", data_.LastLevel, data_.CurLevel));
   if (data_.IsNumIncrease()) SetPartText(*tip_, "TextFuncNum", fmt::format("+{}", data_.CurNum - data_.LastNum));
+  // The tip names what came new or grew.
+  const std::string& name = data_.buildingData ? data_.buildingData->Name : data_.itemData ? data_.itemData->Name : "";
+  SetPartText(*tip_, "TextFuncDeseName", name.empty() ? "" : UAppliaction::S().Item(name));
   ShowPart(*tip_, "Icon", false);
   ShowPart(*tip_, "Icon", true);
 }

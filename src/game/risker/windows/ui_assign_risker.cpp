@@ -1,5 +1,6 @@
 #include "game/risker/windows/ui_assign_risker.h"
 
+#include "engine/canvas/events.h"
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/production/ui_building_view.h"
@@ -98,6 +99,14 @@ void UIAssignRisker::InitModel() {
   SetWord(game::FindChild<Text>(start_work_, "Text"), "UI_Assign_StartWork");
   SetWord(game::FindChild<Text>(delete_worker_, "Text"), "UI_Assign_DeleteWorker");
   ActiveSelfObject(full_mask_, false);
+  ShowRiskerTips(false);
+  // Any tap but one on a candidate's picture closes the candidate's popup.
+  Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
+    for (Ref<Node> node = click.over; node; node = node->Parent()) {
+      if (node->Name() == "ImgPic") return;
+    }
+    ShowRiskerTips(false);
+  });
 }
 
 void UIAssignRisker::OnShow() {
@@ -176,6 +185,15 @@ void UIAssignRisker::SetAssignTitle() {
     }
   }
   SetWord(title_, title);
+  // The job that the place asks for: building, or the building's own trade.
+  const bool builds =
+      IsUnblocking() || (building && building->Building()->GetBuildingStatus() != proto::DEFAULT && !isProductAssign);
+  const Ptr<const row::BuildingData> config = building ? building->Building()->Config() : nullptr;
+  const std::string job = builds ? "UI_Assign_JobDesc" : config ? config->JobName : "";
+  const std::string job_info = builds ? "jianzaogongren" : config ? config->JobDesc : "";
+  ActiveSelfObject(job_, !job.empty());
+  if (!job.empty()) SetWord(job_label_, job);
+  if (!job.empty()) job_info.empty() ? SetText(job_info_, "") : SetWord(job_info_, job_info);
   const std::string property_name = ConfigMgrHelp::GetRiskerPropertyName(property);
   if (tips.empty()) {
     SetText(assign_tips_, "");

@@ -91,10 +91,13 @@ class UIAssignRisker : public UUIAutoGenWindow {
   Shared<RiskerInfoData> GetRecommandRisker() const;
   bool HitBuilding(Vec2 screen) const;
   void RefreshRowStates();
+  // The candidate's popup: how able at this work, and what they are doing now.
+  void ShowRiskerTips(bool show, const Shared<RiskerInfoData>& risker = nullptr, Vec2 position = {});
 
   std::unique_ptr<IUIAssignRisker> _uiAssignRiskerImpl;
   bool isProductAssign = false;
   Shared<RiskerInfoData> assignedRisker;
+  Shared<RiskerInfoData> _CurTipsRisker;
   std::vector<Shared<RiskerInfoData>> _leisureRiskers;
   int _filtRateRace = -1;
   bool hasShowMsgBox = false;
@@ -104,6 +107,12 @@ class UIAssignRisker : public UUIAutoGenWindow {
   Ref<AvatarUI> character;
 
   Control<Button> close_{this, "BtnClose"};
+  Control<UiRect> tips_{this, "RiskerTips"};
+  Control<Text> tips_name_{this, "TipsRiskerName"}, tips_assign_name_{this, "TipsTextAssignName"};
+  Control<Text> tips_assign_info_{this, "TipsTextAssignInfo"}, tips_state_name_{this, "TipsTextStateName"};
+  Control<Text> tips_state_{this, "TipsTextRiskerState"};
+  Control<Image> tips_assign_icon_{this, "TipsImgAssignIcon"}, tips_state_icon_{this, "TipsImgStateIcon"};
+  Control<UiRect> tips_recall_{this, "RecallBtn"}, tips_cant_recall_{this, "CantRecallTips"};
   Control<Button> back_{this, "BtnBack"};
   Control<Text> title_{this, "TextTitle"};
   Control<UiRect> left_info_{this, "ObjLeftInfo"};
@@ -111,6 +120,8 @@ class UIAssignRisker : public UUIAutoGenWindow {
   Control<UiRect> working_risker_{this, "ObjWorkingRisker"};
   Control<UiRect> right_info_{this, "ObjRightInfo"};
   Control<Text> assign_tips_{this, "TextAssignTips"};
+  Control<UiRect> job_{this, "ObjJob"};
+  Control<Text> job_label_{this, "TextJobLabel"}, job_info_{this, "TextJobInfo"};
   Control<Image> icon_production_{this, "IconProduction"};
   Control<Slider> slider_time_{this, "SliderTime"};
   Control<Slider> slider_add_time_{this, "SliderAddTime"};

@@ -44,6 +44,8 @@ std::string_view WarningName(WarningType type) {
 namespace {
 
 constexpr float kShineSpeed = 6;
+// The kind of work of a place that makes gear.
+constexpr int kEquipMakeKind = 2;
 
 Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
 
@@ -76,6 +78,13 @@ float SavedShare(const WorkPreview& preview, AssignTimes& times) {
 void CollectSale(int32_t amount) {
   const Ref<UUIBuildingSale> sale = UUIManager::S().GetUIWindow<UUIBuildingSale>();
   if (sale && sale->IsVisable()) sale->CollectProduct(amount);
+}
+
+// A smithy tells how quickly its new smith works.
+void NotifyEquipMaker(const Shared<RiskerInfoData>& risker, const Shared<BuildingInfoData>& building) {
+  const float capacity = PlayerDataManager::S().GetRiskerProduceCapacity(risker, building);
+  UUITipDrawer::S().ShowNotify(
+      UAppliaction::S().FormatWord("UI_Building_EquipMake_assignRiskerSuccessTips", fmt::format("{}s", capacity)));
 }
 
 }  // namespace
@@ -168,6 +177,10 @@ int UIAssignRiskerBuildingImpl::SortRiskerInfoMethodBySpeed(const Risker& a, con
 void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_change_worker, Done done) {
   if (risker && IsCurRisker(risker->ID())) {
     if (done) done(risker);
+    if (GetAssignType() == kEquipMakeKind) {
+      Notify("UI_Risker_Assign_Success");
+      NotifyEquipMaker(risker, _buildingData);
+    }
     return;
   }
   if (_eAssignType == AssignType::eProduceGoods || _eAssignType == AssignType::eSellGolds) {
@@ -186,6 +199,7 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
         UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(
             "UI_Product_Tips_ReduceTime", PlayerDataManager::S().GetRiskerProduceCapacity(risker, building)));
       }
+      if (kind == kEquipMakeKind) NotifyEquipMaker(risker, building);
     });
     return;
   }

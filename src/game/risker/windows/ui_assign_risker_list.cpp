@@ -18,6 +18,8 @@ namespace {
 constexpr Vec3 kRowFigurePosition{0, -145, 0};
 constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr float kRowFigureScale = 165;
+// Where the candidate's popup stands, from the top of the picture, in pixels.
+constexpr Vec2 kTipsAbove{0, 12};
 
 }  // namespace
 
@@ -85,6 +87,24 @@ Shared<RiskerInfoData> UIAssignRisker::GetRecommandRisker() const {
   return best;
 }
 
+void UIAssignRisker::ShowRiskerTips(bool show, const Shared<RiskerInfoData>& risker, Vec2 position) {
+  ActiveSelfObject(tips_, show && risker && _uiAssignRiskerImpl);
+  if (!show || !risker || !_uiAssignRiskerImpl) return;
+  _CurTipsRisker = risker;
+  const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
+  tips_->MoveToScreenPoint(position + kTipsAbove);
+  SetText(tips_name_, risker->Name);
+  SetText(tips_assign_name_, ConfigMgrHelp::GetRiskerPropertyName(type));
+  SetText(tips_assign_info_, std::to_string(risker->Item(type)));
+  UITools::SetRiskerProperty(tips_assign_icon_, type);
+  SetWord(tips_state_name_, "UI_ASSIGN_ZHUANGTAI");
+  SetWord(tips_state_, risker->GetRiskerStateName());
+  ActiveSelfObject(tips_state_icon_, !risker->IsFree());
+  if (!risker->IsFree()) tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
+  ActiveSelfObject(tips_recall_, false);
+  ActiveSelfObject(tips_cant_recall_, false);
+}
+
 bool UIAssignRisker::HitBuilding(Vec2 screen) const { return !UIUtils::IsOverUI(screen, "ImgOperBoder"); }
 
 void UIAssignRisker::RefreshRowStates() {
@@ -107,8 +127,13 @@ void UIAssignRisker::CandidateRow::OnCreate() {
     UIBuildingView::SetBackFrom(true);
   });
   OnMouseDrag(*this, img_pic, [this](DragState state, PointerEvent& event) {
+    if (window) window->ShowRiskerTips(false);
     OnDrag(state, event);
   })->ForwardsToScrollView = false;
+  OnMouseSingleClick(*this, img_pic, [this] {
+    if (!window || !riskerInfoData) return;
+    window->ShowRiskerTips(true, riskerInfoData, img_pic->LocalToScreen(Vec2(0, img_pic->Height() / 2)));
+  });
   SetWord(game::FindChild<Text>(btn_recruit, "Text"), "UI_Assign_Recruit");
   SetWord(game::FindChild<Text>(select_btn, "Text"), "UI_Assign_Select");
 }

@@ -85,7 +85,8 @@ void UUIBuildingCollection::InitModel() {
 
 void UUIBuildingCollection::OnUpdateLanaguage() {
   SetWord(job_title_, "UI_COLLECT_Profession_Limit");
-  SetWord(drag_tips_, "UI_COLLECT_Profession_Limit1");
+  SetWord(collect_tf1_, "UI_COLLECT_Profession_Limit1");
+  SetWord(collect_tf2_, "UI_COLLECT_Profession_Limit2");
   SetWord(last_team_text_, "UI_buildingcollect_has");
   SetWord(level_title_, "UI_uiadd_str13");
 }

@@ -155,9 +155,9 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   Control<Image> detail_icon_{this, "DetailProduceIcon"};
   Control<Node> profession_line_{this, "rightLayoutDown"};
   Control<Text> job_title_{this, "jobTF"}, job_name_{this, "jobName"};
+  Control<Text> collect_tf1_{this, "collectTF1"}, collect_tf2_{this, "collectTF2"};
   Control<Image> job_image_{this, "jobImage"};
   Control<Node> bottom_{this, "Bottom"};
-  Control<Text> drag_tips_{this, "TextDragRiskerTips"};
   UITableManager<SlotRow> slots_{this, "RiskerTeam"};
   UITableManager<RiskerRow> riskers_{this, "RiskerList"};
   Control<Button> start_{this, "BtnStartCollect"};
