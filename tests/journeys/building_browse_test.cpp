@@ -21,6 +21,7 @@ using namespace game;
 
 class BuildingBrowse : public Journey {
  protected:
+  static constexpr int32_t kDecorationEdit = 3;
   static CastleGate& Gate() { return *Root().G<CastleGate>(); }
 
   // Where a building shows on the screen.
@@ -37,15 +38,34 @@ class BuildingBrowse : public Journey {
     return ids;
   }
 
-  // Nothing in the castle opens the panel of a decoration or of an unbuilt building: a tap shows their tips.
+  // A decoration's tap shows its tip, and a tap on the tip opens its panel; an unbuilt building's tap opens the
+  // panel at once.
   void OpenPanel(int64_t id) {
-    UIBuildingView::ShowNavigation(id);
+    player.TapBuilding(id);
+    if (PlayerDataManager::S().GetBuildingById(id)->Config()->EditType == kDecorationEdit) {
+      player.Tap("UUIDecoratorTips/BG");
+    }
     player.WaitFor("UIBuildingView/CloseDetailBtn");
     StepSeconds(1);
   }
 
-  // The starter tables, with a house that stands at level 0 as the first one that the player builds.
+  // The starter tables, with a house that stands at level 0 as the first one that the player builds, for nothing
+  // but diamonds.
   void AddUnbuiltHouses(int32_t condition_of_level_one = 0) {
+    std::string& costs = costs_;
+    costs = ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
+    const std::string house_cost = R"("BuildingID": 3, "BuildingLevel": 1,)";
+    int free_rows = 0;
+    for (size_t at = costs.find(house_cost); at != std::string::npos; at = costs.find(house_cost, at + 1)) {
+      const size_t materials = costs.find("\"MaterialIDs\"", at);
+      const size_t row_end = costs.find('}', at);
+      ASSERT_LT(materials, row_end);
+      costs.replace(materials, row_end - materials, R"("MaterialIDs": [], "MaterialNums": [])");
+      ++free_rows;
+    }
+    ASSERT_GT(free_rows, 0);
+    SetTable<row::BuildingCost>(costs);
+
     std::string rows = ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
     if (condition_of_level_one > 0) {
       const std::string first = R"("ID": 3, "BuidlingID": 3, "Level": 1,)";
@@ -65,15 +85,28 @@ class BuildingBrowse : public Journey {
   }
 
   PlayerSeed seed = server.Seed("ada");
+  std::string costs_;  // the costs table as the unbuilt houses have it
 };
 
 TEST_F(BuildingBrowse, UpAndDownStepRoundTheDecorationsOfAKindWhileTheCameraFollows) {
   player.EnterCastle("ada");
   const std::vector<int64_t> flowers = BuildingsOfKind(kFlowerBed);
-  ASSERT_GE(flowers.size(), 3u);
-  OpenPanel(flowers.front());
+  const int count = static_cast<int>(flowers.size());
+  ASSERT_GE(count, 3);
+  // The browsing starts from the flower bed that the pointer reaches best: the one that stands clearest of the rest.
+  const auto clearance = [&](int64_t id) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& [other, building] : PlayerDataManager::S().Buildings()) {
+      if (other == id || !CastlePerceptionView::S().FindBuilding(other)) continue;
+      nearest = std::min(nearest, glm::distance(OnScreen(id), OnScreen(other)));
+    }
+    return nearest;
+  };
+  const int first = static_cast<int>(std::ranges::max_element(flowers, {}, clearance) - flowers.begin());
+  const auto flower = [&](int step) { return flowers[((first + step) % count + count) % count]; };
+  OpenPanel(flower(0));
   EXPECT_EQ(player.Text("UIBuildingView/TextDecBuildingName"), "Flower Bed");
-  const auto level = PlayerDataManager::S().GetBuildingById(flowers.front())->LevelConfig();
+  const auto level = PlayerDataManager::S().GetBuildingById(flower(0))->LevelConfig();
   EXPECT_EQ(player.Text("UIBuildingView/TextAddition"), std::to_string(level->AddProsperity));
   EXPECT_FALSE(player.IsShown("UIBuildingView/ImgTitle"));
   EXPECT_FALSE(player.IsShown("UIBuildingView/ProductWheel"));
@@ -81,14 +114,19 @@ TEST_F(BuildingBrowse, UpAndDownStepRoundTheDecorationsOfAKindWhileTheCameraFoll
 
   player.Tap("UIBuildingView/BtnDown");
   StepSeconds(2);
-  const Vec2 looked_at = OnScreen(flowers.back());
-  EXPECT_GT(glm::distance(OnScreen(flowers.front()), looked_at), 20) << "down from the first is the last";
+  const Vec2 looked_at = OnScreen(flower(-1));
+  EXPECT_GT(glm::distance(OnScreen(flower(0)), looked_at), 20) << "down goes to the one before";
   player.Tap("UIBuildingView/BtnUp");
   StepSeconds(2);
-  EXPECT_LT(glm::distance(OnScreen(flowers.front()), looked_at), 8) << "up from the last is the first";
+  EXPECT_LT(glm::distance(OnScreen(flower(0)), looked_at), 8) << "and up comes back";
   player.Tap("UIBuildingView/BtnUp");
   StepSeconds(2);
-  EXPECT_LT(glm::distance(OnScreen(flowers[1]), looked_at), 8);
+  EXPECT_LT(glm::distance(OnScreen(flower(1)), looked_at), 8);
+  for (int step = 2; step <= count; ++step) {
+    player.Tap("UIBuildingView/BtnUp");
+    StepSeconds(2);
+  }
+  EXPECT_LT(glm::distance(OnScreen(flower(0)), looked_at), 8) << "round past the last, back to the first";
   player.Tap("UIBuildingView/CloseDetailBtn");
   player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
 
@@ -141,7 +179,7 @@ TEST_F(BuildingBrowse, TheHammerDroppedOnTheUnbuiltHouseBuildsItWithDiamondsAndO
 
 TEST_F(BuildingBrowse, AHouseThatTakesNoTimeToBuildStandsAtOnceWithItsCompletionShow) {
   AddUnbuiltHouses();
-  std::string costs = ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
+  std::string costs = costs_;
   const std::string third_house = R"("BuildingID": 3, "BuildingLevel": 1, "BuildingNum": 3, "BuildingTime": 15)";
   const size_t at = costs.find(third_house);
   ASSERT_NE(at, std::string::npos);

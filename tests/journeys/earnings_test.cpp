@@ -18,7 +18,7 @@ using namespace game;
 class Earnings : public Journey {
  protected:
   static constexpr int32_t kCycleGold = 170;
-  static constexpr int64_t kCycleLeft = 3000;
+  static constexpr int64_t kCycleLeft = 12000;
 
   // The shop of a new city, with Finn at work in it.
   int64_t EnterWithShopkeeper() {
@@ -41,6 +41,13 @@ class Earnings : public Journey {
     return shop;
   }
 
+  // As the player opens it: a tap on the building in the castle.
+  void OpenByTap(int64_t building_id, std::string_view window) {
+    player.TapBuilding(building_id);
+    player.WaitFor(window);
+    StepSeconds(0.5f);
+  }
+
   template <class Window>
   Ref<Window> Open(int64_t building_id, void (Window::*bind)(const Shared<BuildingInfoData>&)) {
     const Ref<Window> window = UUIManager::S().TryToCreateWindow<Window>();
@@ -53,7 +60,7 @@ class Earnings : public Journey {
 
 TEST_F(Earnings, TheShopSellsAndItsGoldIsCollectedOnceTheCycleIsOver) {
   const int64_t shop = EnterWithShopkeeper();
-  Open(shop, &UUIBuildingSale::SetBuildingInfo);
+  OpenByTap(shop, "UUIBuildingSale/BtnAccelerate");
   EXPECT_FALSE(player.IsShown("UUIBuildingSale/BtnCollect"));
   EXPECT_TRUE(player.IsShown("UUIBuildingSale/BtnAccelerate"));
   player.Screenshot("shop_selling");
@@ -87,7 +94,7 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
     }
   });
   player.EnterCastle("ada");
-  Open(house, &UIRooms::SetRoomData);
+  OpenByTap(house, "UIRooms/GridRooms");
   const RiskerList residents = PlayerDataManager::S().GetRiskerInfoByRoomId(house);
   ASSERT_FALSE(residents.empty());
   const std::vector<std::string> names = player.TextsOf("UIRooms/GridRooms");

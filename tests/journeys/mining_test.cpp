@@ -18,9 +18,7 @@ class Mining : public Journey {
     const int64_t mine = server.Seed("ada").Building(kMine).BuildingId(kMine);
     player.EnterCastle("ada");
     player.WaitUntil("the mountains are known", [] { return !PlayerDataManager::S().MineralPoints().empty(); });
-    const Ref<UUIBuildingCollection> window = UUIManager::S().TryToCreateWindow<UUIBuildingCollection>();
-    window->SetBuildingInfo(PlayerDataManager::S().GetBuildingById(mine));
-    window->ShowAsNavigationWindow();
+    player.TapBuilding(mine);
     player.WaitFor("UUIBuildingCollection/BtnAssign");
     return mine;
   }
@@ -34,6 +32,8 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.WaitForText("Each trip brings home 6 Wood.");
   player.Screenshot("mine_minerals");
   player.Tap("UUIBuildingCollection/BtnAssign");
+  EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF1"), "Every gatherer");
+  EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "adds to the haul");
   player.Tap("UUIBuildingCollection/BtnStartCollect");
   EXPECT_TRUE(server.Requests<proto::C2S_AssignProductionMineral>().empty()) << "nobody in the team yet";
 

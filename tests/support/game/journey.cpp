@@ -3,8 +3,12 @@
 #include "engine/canvas/text/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/core/app/text_table.h"
 #include "game/ui/uui_manager.h"
 
@@ -76,6 +80,28 @@ void Player::Tap(Node& node) {
   WaitForInput();
   UiDriver::Tap(*target);
   WaitForReplies();
+}
+
+void Player::TapBuilding(int64_t building_id) {
+  const Ref<game::CastleBuildingView> view = game::CastlePerceptionView::S().FindBuilding(building_id);
+  const Ref<game::CastleGate> gate = game::UAppliaction::Get<game::CastleGate>();
+  if (!view || !gate) throw std::runtime_error(fmt::format("no building {} in the castle", building_id));
+  const auto on_screen = [&] {
+    return Vec2(gate->CameraControllor()->CastleCamera->WorldToScreen(view->WorldCenter()));
+  };
+  const Vec2 middle = Vec2(engine::Screen::Size()) * 0.5f;
+  constexpr int kMostDrags = 6;
+  constexpr float kNear = 120, kLongestDrag = 300;
+  for (int drag = 0; drag < kMostDrags && glm::distance(on_screen(), middle) > kNear; ++drag) {
+    const Vec2 shift = glm::clamp(middle - on_screen(), Vec2(-kLongestDrag), Vec2(kLongestDrag));
+    WaitForInput();
+    game_.Drag(middle - shift * 0.25f, middle + shift * 0.25f, 12);
+    game_.StepSeconds(1);
+  }
+  WaitForInput();
+  game_.TapAt(on_screen());
+  WaitForReplies();
+  game_.StepSeconds(1);
 }
 
 void Player::TypeInto(std::string_view path, std::string_view text) {

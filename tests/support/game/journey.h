@@ -32,6 +32,8 @@ class Player : public UiDriver {
 
   void Tap(std::string_view path);
   void Tap(engine::Node& node);
+  // Drags the castle's ground until the building stands in the middle of the screen, and taps it.
+  void TapBuilding(int64_t building_id);
   void TypeInto(std::string_view path, std::string_view text);
   std::string Text(std::string_view path);
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/production/ui_building_view.h"
 #include "game/config/tables/building_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/ui/input/hit_areas.h"
@@ -23,6 +24,11 @@ REGISTER_WINDOW(UUIDecoratorTips);
 void UUIDecoratorTips::InitModel() {
   close_->exceptRect = bg_;
   close_->OnClick.Connect(*this, [this] { StartCoroutine(*this, CloseUnlessMoved(moves_)); });
+  OnClick(bg_button_, [this] {
+    const int64_t id = building_id_;
+    HideWindow(false, false);
+    if (id != 0) UIBuildingView::ShowNavigation(id);
+  });
 }
 
 // The castle hears the tap only when the finger is lifted, and a tap on another decoration brings the tip there.
@@ -34,6 +40,7 @@ Coroutine UUIDecoratorTips::CloseUnlessMoved(int moves_before) {
 
 void UUIDecoratorTips::SetDecorator(const CastleBuildingView& building_view) {
   ++moves_;
+  building_id_ = building_view.DataInfo ? building_view.DataInfo->ID() : 0;
   SetWord(name_, building_view.Config() ? building_view.Config()->Name : "");
   const Ptr<const row::BuildingLevel> level =
       building_view.DataInfo ? building_view.DataInfo->LevelConfig() : building_view.LevelConfig();
