@@ -162,7 +162,7 @@ TEST_F(CastleEntry, AReconnectRefreshesTheStoreWithoutASecondFill) {
 TEST_F(CastleEntry, TheFirstCityThatComesFillsTheCastle) {
   server.RefuseNext<proto::C2S_QueryCityInfo>();
   player.LogIn("ada");
-  StepSeconds(5);
+  StepSeconds(1);  // a refused city is asked for again only a moment later
   EXPECT_FALSE(Gate().InitCompleted());
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("S2C_QueryCityInfo")));
   Reconnect();

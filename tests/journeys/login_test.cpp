@@ -136,6 +136,36 @@ TEST_F(Login, ADroppedConnectionLogsInAgainAndARefusalLeadsBackToTheLogin) {
   log.TakeErrors();
 }
 
+TEST_F(Login, AConnectionLostBeforeTheLoginIsAnsweredLogsInAfresh) {
+  server.Hold<proto::C2S_Login>();
+  player.Launch("ada");
+  player.WaitUntil("the login", [&] { return !server.Requests<proto::C2S_Login>().empty(); });
+  server.DropConnections();
+  server.Release();
+  player.WaitForCastle();
+  EXPECT_THAT(server.RequestNames(), testing::Not(Contains("C2S_ReLogin")));
+  EXPECT_EQ(server.Requests<proto::C2S_Login>().size(), 2);
+  EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("ada").id());
+  log.TakeErrors();  // the lost connection
+}
+
+TEST_F(Login, ARefusedCityIsAskedForAgainAndAfterTheThirdRefusalTheLoginComesBack) {
+  server.RefuseNext<proto::C2S_QueryCityInfo>();
+  LogInByName("ada");
+  player.WaitForCastle();
+  EXPECT_EQ(server.Requests<proto::C2S_QueryCityInfo>().size(), 2);
+
+  player.Restart();
+  for (int refusal = 0; refusal < 3; ++refusal) server.RefuseNext<proto::C2S_QueryCityInfo>();
+  ChooseServer();
+  EnterName("ada");
+  player.WaitFor("UILogin/bt_login", 20);
+  EXPECT_FALSE(player.IsShown("UUILoading"));
+  player.Tap("UILogin/bt_login");
+  player.WaitForCastle();
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("S2C_QueryCityInfo")));
+}
+
 TEST_F(Login, ASecondLoginElsewhereShowsItsBox) {
   LogInByName("ada");
   const TestClient elsewhere = server.LogIn("ada");

@@ -9,6 +9,11 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -23,6 +28,7 @@ namespace {
 using namespace game;
 
 constexpr int kShortRun = 150;
+constexpr int32_t kDreamBeach = 1;
 constexpr int kShortKills = 2;
 constexpr size_t kMostInputsBetweenKills = 40;
 constexpr double kSettleSeconds = 30;
@@ -65,20 +71,55 @@ std::string ServerSummary(const server::Player& player) {
 
 class Monkey : public Journey {
  protected:
-  // Half of the taps go to a control that can be reached, the rest anywhere.
+  // Two taps in five go to a control that can be reached, and one in four of the rest to a thing of the world that
+  // shows, such as a building, whose windows are reached that way; the rest go anywhere.
   void Tap() {
     std::vector<Ref<Selectable>> controls;
     for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
       if (control->IsInteractable()) controls.push_back(control);
     }
-    if (!controls.empty() && Chance(0.5)) {
+    if (!controls.empty() && Chance(0.4)) {
       try {
         return TapAt(player.Reach(controls[Below(controls.size())]->GetNode()));
       } catch (const std::runtime_error&) {
         // Covered or off the screen: somewhere else, then.
       }
     }
+    if (Chance(0.25)) {
+      if (const std::vector<Vec2> things = ThingsOnScreen(); !things.empty())
+        return TapAt(things[Below(things.size())]);
+    }
     TapAt(AnyPoint());
+  }
+
+  // Where the buildings, people and marks of the map that is shown appear on the screen.
+  static std::vector<Vec2> ThingsOnScreen() {
+    const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    if (!camera || !camera->CastleCamera || !CastlePerceptionView::IsSingletonAvailable() ||
+        !CastlePerceptionView::S().IsReady()) {
+      return {};
+    }
+    const Vec2 size = Screen::Size();
+    std::vector<Vec2> things;
+    CastlePerceptionView::S().Each<VisableElementView>([&](const VisableElementView& view) {
+      const Vec3 seen = camera->CastleCamera->WorldToScreen(view.GetPosition());
+      if (seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x < size.x && seen.y < size.y) {
+        things.emplace_back(seen.x, seen.y);
+      }
+      return false;
+    });
+    return things;
+  }
+
+  // No control of the castle leads out of it yet, so the run goes to the beach once, as a traced adventurer would
+  // take the player there, and plays on wherever its taps lead.
+  void GoToTheBeach() {
+    if (!UAppliaction::Get<CastleGate>()) return;
+    Root().GoToMap(kDreamBeach);
+    player.WaitUntil("the beach", [] {
+      const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+      return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+    });
   }
 
   void Act() {
@@ -158,6 +199,7 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   player.EnterCastle("ada");
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
+    if (input == inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeach());
     ASSERT_NO_FATAL_FAILURE(Input());
   }
   std::cout << fmt::format("seed {}, {} inputs; inputs with each window open: {}\n", seed_, inputs_, windows_seen_);
@@ -247,6 +289,176 @@ std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultyMonkey,
+                         testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
+                                         Fault::kEmptyReply, Fault::kUnknownIds),
+                         NameOf);
+
+// The window that a node belongs to: the class name of its outermost canvas.
+std::string WindowOf(const Node& node) {
+  std::string window;
+  for (Ref<Node> at(const_cast<Node*>(&node)); at; at = at->Parent()) {
+    if (const Ref<Canvas> canvas = at->Get<Canvas>(); canvas && canvas->IsRoot()) window = at->Name();
+  }
+  return window;
+}
+
+// A round of play in a fixed order that goes where random taps seldom do: each control of the main screen, each
+// building's window, and the beach's screen, and each control of every window that those open, once. The first
+// request of each type that the round sends meets the fault; the round then goes on, served, as a player would.
+class Round : public Faults, public testing::WithParamInterface<Fault> {
+ protected:
+  static constexpr int kDepth = 3;
+
+  static std::set<std::string> ShownWindows() {
+    std::set<std::string> names;
+    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+      if (canvas->IsRoot()) names.insert(canvas->GetNode().Name());
+    }
+    return names;
+  }
+
+  // A moment of play after each tap, in which a late answer comes after the client has given up waiting for it.
+  void Play() {
+    StepSeconds(1);
+    if (GetParam() == Fault::kLateAnswer && Net().HasPendingRequests()) {
+      StepSeconds(RequestHandler::TIME_OUT + 1);
+      server.Release();
+    }
+    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    ++taps_;
+  }
+
+  // Taps each control of the window that can be reached, until the window is gone, and goes through each window that
+  // a tap opens.
+  void GoThrough(const std::string& window, int depth) {
+    gone_through_.insert(window);
+    std::vector<Ref<Node>> controls;
+    for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
+      if (control->IsInteractable() && WindowOf(control->GetNode()) == window)
+        controls.emplace_back(&control->GetNode());
+    }
+    for (const Ref<Node>& control : controls) {
+      if (!ShownWindows().contains(window) || !InTheGame()) return;
+      if (!control || !control->IsActive()) continue;
+      const std::set<std::string> before = ShownWindows();
+      try {
+        TapAt(player.Reach(*control));
+      } catch (const std::runtime_error&) {
+        continue;  // covered, or off the screen
+      }
+      Play();
+      if (depth == 0) continue;
+      for (const std::string& opened : ShownWindows()) {
+        if (!before.contains(opened) && !gone_through_.contains(opened)) GoThrough(opened, depth - 1);
+      }
+    }
+  }
+
+  static bool InTheGame() { return bool(UAppliaction::Get<SceneGate>()); }
+
+  // Where a tap or a fault led out of the game, the player logs in again.
+  void BackInTheCastle() {
+    if (UAppliaction::Get<OutLandGate>()) {
+      if (player.IsShown("UICastle/BtnExitOutLand")) player.Tap("UICastle/BtnExitOutLand");
+    } else if (!UAppliaction::Get<CastleGate>() && player.IsShown("UILogin/bt_login")) {
+      player.Tap("UILogin/bt_login");
+    }
+    if (!UAppliaction::Get<CastleGate>()) player.EnterCastle("ada");
+    player.WaitForCastle();
+    UUIManager::S().HideAllWindowExceptSpecial();
+    Step(2);
+  }
+
+  void TheMainScreen() { GoThrough("UI_UICastle", kDepth); }
+
+  void EachBuilding() {
+    std::vector<int64_t> ids;
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) ids.push_back(id);
+    for (const int64_t id : ids) {
+      BackInTheCastle();
+      const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(id);
+      if (!view) continue;
+      CastleGate::CameraControllor()->SetLookAt(view->WorldTop());
+      StepSeconds(2);
+      const Vec3 seen = CastleGate::CameraControllor()->CastleCamera->WorldToScreen(view->WorldCenter());
+      const std::set<std::string> before = ShownWindows();
+      TapAt({seen.x, seen.y});
+      Play();
+      for (const std::string& opened : ShownWindows()) {
+        if (!before.contains(opened)) GoThrough(opened, kDepth);
+      }
+    }
+  }
+
+  void TheBeach() {
+    BackInTheCastle();
+    Root().GoToMap(kDreamBeach);
+    const auto is_there = [] {
+      const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+      return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+    };
+    for (int moment = 0; moment < kDepth && !is_there(); ++moment) Play();
+    player.WaitUntil("the beach", is_there);
+    gone_through_.erase("UI_UICastle");
+    GoThrough("UI_UICastle", kDepth);
+  }
+
+  std::set<std::string> gone_through_;
+  int taps_ = 0;
+};
+
+TEST_P(Round, EveryRequestOfARoundMeetsTheFaultAndTheGameIsPlayedOn) {
+  player.EnterCastle("ada");
+  server.FaultFirstOfEachType(GetParam());
+  TheMainScreen();
+  EachBuilding();
+  TheBeach();
+  const std::set<std::string> faulted = server.FaultedTypes();
+  ExpectPlayable();
+  std::cout << fmt::format("{} taps in the windows {}; {} request types met the fault: {}\n", taps_, gone_through_,
+                           faulted.size(), faulted);
+
+  // And the round is played again, with nothing in the way.
+  gone_through_.clear();
+  BackInTheCastle();
+  TheMainScreen();
+  EachBuilding();
+  ExpectPlayable();
+  const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
+  if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Round,
+                         testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
+                                         Fault::kEmptyReply, Fault::kUnknownIds),
+                         NameOf);
+
+class FaultsBeforeTheCastle : public Faults, public testing::WithParamInterface<Fault> {};
+
+// Whatever the first request of each type meets from the start of the game until the castle has loaded, the player
+// gets in: at once, once the client has asked again, or by the button of the notice or of the login window.
+TEST_P(FaultsBeforeTheCastle, ThePlayerStillGetsInAndTheCastleIsAsTheServerHasIt) {
+  constexpr int kWaits = 3;
+  server.FaultFirstOfEachType(GetParam());
+  player.Launch("ada");
+  for (int wait = 0; wait < kWaits; ++wait) {
+    StepSeconds(RequestHandler::TIME_OUT + 1);
+    if (GetParam() == Fault::kLateAnswer) server.Release();
+    if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");
+    if (player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
+  }
+  const std::set<std::string> faulted = server.FaultedTypes();
+  server.FaultFirstOfEachType(Fault::kNone);
+  for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+  player.WaitForCastle();
+  ExpectPlayable();
+  EXPECT_THAT(faulted, testing::Contains("C2S_QueryCityInfo"));
+  const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
+  if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  std::cout << fmt::format("{} request types met the fault while the castle loaded: {}\n", faulted.size(), faulted);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultsBeforeTheCastle,
                          testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                          Fault::kEmptyReply, Fault::kUnknownIds),
                          NameOf);

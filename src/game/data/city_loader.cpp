@@ -7,6 +7,7 @@
 #include "game/data/player_tribe_manager.h"
 #include "game/guide/guide_runer.h"
 #include "game/net/call.h"
+#include "game/net/net_client.h"
 #include "game/risker/change_job_manager.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/relations/league_manager.h"
@@ -48,16 +49,46 @@ void QueryUnlocks() {
   UAppliaction::S().Runner().InitRecord();
 }
 
+constexpr float kSecondsBeforeAskingAgain = 3;
+constexpr int kMostRefusals = 3;
+
+struct CityQuery {
+  int64_t player_id;
+  std::function<void(const proto::S2C_QueryCityInfo&)> on_loaded;
+  std::function<bool()> is_awaited;
+  int refusals = 0;
+};
+
+void AskForCity(CityQuery query);
+
+Coroutine AskAgainLater(CityQuery query) {
+  co_await Seconds(kSecondsBeforeAskingAgain);
+  if (query.is_awaited()) AskForCity(std::move(query));
+}
+
+void AskForCity(CityQuery query) {
+  proto::C2S_QueryCityInfo request;
+  request.set_player_id(query.player_id);
+  Call(request, [query](const proto::S2C_QueryCityInfo& reply) mutable {
+    if (IsOk(reply.code())) {
+      PlayerDataManager::S().ApplyCityInfo(reply, query.player_id);
+      if (query.on_loaded) query.on_loaded(reply);
+      return;
+    }
+    if (!query.is_awaited || !query.is_awaited()) return;
+    if (++query.refusals == kMostRefusals) {
+      NetClient::S().Disconnect();
+      return UAppliaction::S().LeaveGame();
+    }
+    UAppliaction::S().StartWork(AskAgainLater(std::move(query)));
+  });
+}
+
 }  // namespace
 
-void LoadCityData(int64_t player_id, std::function<void(const proto::S2C_QueryCityInfo&)> on_loaded) {
-  proto::C2S_QueryCityInfo request;
-  request.set_player_id(player_id);
-  Call(request, [player_id, on_loaded](const proto::S2C_QueryCityInfo& reply) {
-    if (!IsOk(reply.code())) return;
-    PlayerDataManager::S().ApplyCityInfo(reply, player_id);
-    if (on_loaded) on_loaded(reply);
-  });
+void LoadCityData(int64_t player_id, std::function<void(const proto::S2C_QueryCityInfo&)> on_loaded,
+                  std::function<bool()> is_awaited) {
+  AskForCity({player_id, std::move(on_loaded), std::move(is_awaited)});
   if (!CruiseMgr::S().InVisiting()) QueryWorkAtHome();
   QueryStoreRecords();
   QuerySocialRecords();

@@ -143,12 +143,16 @@ void CastleGate::Init() {
   LoadServerData(is_visit_ ? CruiseMgr::S().IntervieweeID() : kOwnCity, /*fill=*/true);
 }
 
-// A fill stays due until a city has come, so that a reconnection makes up for a refusal.
+// A fill stays due until a city has come, so that a reconnection makes up for a lost one, and a refused one is asked
+// for again.
 void CastleGate::LoadServerData(int64_t player_id, bool fill) {
   fill_is_due_ |= fill;
-  LoadCityData(player_id, [gate = Ref(this)](const proto::S2C_QueryCityInfo& city) {
-    if (gate && std::exchange(gate->fill_is_due_, false)) StartCoroutine(*gate, gate->InitState(city));
-  });
+  LoadCityData(
+      player_id,
+      [gate = Ref(this)](const proto::S2C_QueryCityInfo& city) {
+        if (gate && std::exchange(gate->fill_is_due_, false)) StartCoroutine(*gate, gate->InitState(city));
+      },
+      [gate = Ref(this)] { return gate && gate->fill_is_due_; });
 }
 
 Coroutine CastleGate::InitState(proto::S2C_QueryCityInfo city) {

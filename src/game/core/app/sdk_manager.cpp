@@ -136,7 +136,12 @@ void SDKManager::SendBindRequest() {
 }
 
 void SDKManager::OnBindReply(const proto::S2C_BindAccount& reply) {
-  if (reply.status() != 0) return ShowPlatformNotice("Token Error,Please Restart.");
+  // Without an account there is nothing to log in with: the notice's button asks again.
+  if (reply.status() != 0 || reply.oid().empty()) {
+    UUIMessageBox::ShowConfirmBox("Token Error,Please Restart.", UAppliaction::S().Item("UI_Quit_Sure"),
+                                  [] { S().SendBindRequest(); });
+    return;
+  }
   std::string ids = reply.oid();
   for (const proto::BindData& binding : reply.bind_data()) {
     Platform_id[binding.platform()] = binding.open_id();

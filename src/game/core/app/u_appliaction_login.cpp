@@ -37,6 +37,14 @@ std::string PlatformToken(const std::string& token) {
                                                             : "!" + token;
 }
 
+// Whether the server has answered the latest attempt's login; after that a new connection logs in again with it.
+bool& IsLoginAnswered() {
+  struct Flag {
+    bool is_set = false;
+  };
+  return Global<Flag>().is_set;
+}
+
 // Ends with the attempt, whatever its result.
 Coroutine ConnectToChosenServer() {
   const auto is_connecting = std::make_shared<bool>(true);
@@ -60,8 +68,17 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
     co_await ConnectToChosenServer();
   }
 
+  const auto log_in = [token] {
+    auto request = LoginRequestOf<proto::C2S_Login>(token);
+    request.set_msg_version(S().Version);
+    request.set_resource_version(S().ResourcesVersion);
+    Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_Login& reply) { S().OnLoginReply(reply); });
+  };
+  // A connection that is lost before the login has been answered takes the login with it, so it goes afresh.
   NetClient& net = NetClient::S();
-  net.ReConnected = [token] {
+  IsLoginAnswered() = false;
+  net.ReConnected = [token, log_in] {
+    if (!IsLoginAnswered()) return log_in();
     auto request = LoginRequestOf<proto::C2S_ReLogin>(token);
     request.set_task_seq_index(NetClient::S().LastTaskSeqIndex());
     Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_ReLogin& reply) { S().OnReLoginReply(reply); });
@@ -69,14 +86,12 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
   if (!net.IsConnected()) co_return Debuger::LogError("No found server:" + net.ToString());
 
   net.Ping();
-  auto request = LoginRequestOf<proto::C2S_Login>(token);
-  request.set_msg_version(Version);
-  request.set_resource_version(ResourcesVersion);
-  Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_Login& reply) { S().OnLoginReply(reply); });
+  log_in();
 }
 
 void UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
   if (!IsOk(reply.code())) return NetClient::S().Disconnect();
+  IsLoginAnswered() = true;
   CloseWindow();
   PlayerDataManager::S().SetPlayerID(reply.player_id());
   TimerManager::S().SetServerTime(reply.current_time());
