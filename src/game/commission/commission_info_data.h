@@ -167,8 +167,6 @@ class CommissionInfoData {
   Vec3 GetCommissionSpawnPoint() const;
   // Where the camera goes to show it.
   Vec3 GetCommissionTracePoint() const;
-  // Its place in a battle's formation, or else the commission's spawn point.
-  Vec3 GetStandPos(int64_t risker_id) const;
 
   static constexpr int64_t kNoRefresh = -1;
 

@@ -269,6 +269,17 @@ Shared<CommissionInfoData> CommissionManager::GetCommissionById(int64_t id) cons
   return found != commissions_.end() ? found->second : nullptr;
 }
 
+Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t risker_id) const {
+  if (risker_id <= 0) return nullptr;
+  for (const auto& commission : ValuesOf(commissions_)) {
+    const auto& team = commission->Info().risker_id();
+    if (commission->IsCommissionDoingOrNotTakeReward() && std::ranges::find(team, risker_id) != team.end()) {
+      return commission;
+    }
+  }
+  return nullptr;
+}
+
 Shared<CommissionInfoData> CommissionManager::GetCommission(int32_t config_id) const {
   const auto found = last_id_of_row_.find(config_id);
   return found != last_id_of_row_.end() ? GetCommissionById(found->second) : nullptr;

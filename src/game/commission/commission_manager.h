@@ -38,10 +38,12 @@ class CommissionManager : public XSingleton<CommissionManager> {
   // Over its area, if that is on screen; otherwise the player is told where.
   void PlayFogDisappearAnim(int64_t commission_id);
   void RequestQuickFinish(const CommissionInfoData& commission);
-  // The commission window, at that commission if there is one.
-  void OpenCommission(const Shared<CommissionInfoData>& commission, bool open_doing);
-  // The board of orders, at that order if there is one.
-  void OpenOrderCommission(const Shared<CommissionInfoData>& commission, bool open_doing);
+  // The commission list, asking the server for the latest; the player is told when there is none.
+  void OpenCommission();
+  // The same, on the page of the commission of that row, if the store has one.
+  void OpenCommission(int32_t config_id, proto::CommissionType type);
+  // The board of orders, asking the server for the latest.
+  void OpenOrderCommission();
   // For diamonds, asking first unless it is free; with a callback, that finishes it instead.
   void QuickFinishCommission(const Shared<CommissionInfoData>& commission,
                              std::function<void(const Shared<CommissionInfoData>&)> callback = {});
@@ -59,6 +61,7 @@ class CommissionManager : public XSingleton<CommissionManager> {
   const tsl::ordered_map<int64_t, Shared<CommissionInfoData>>& CommissionsDic() const { return commissions_; }
   Shared<CommissionInfoData> GetCommissionById(int64_t id) const;
   bool ContainsCommission(int64_t id) const { return commissions_.contains(id); }
+  // The one under way, or waiting for its reward, whose team has that adventurer.
   Shared<CommissionInfoData> GetCommissionByRisker(int64_t risker_id) const;
   // The last to arrive for that row.
   Shared<CommissionInfoData> GetCommission(int32_t config_id) const;
@@ -118,6 +121,7 @@ class CommissionManager : public XSingleton<CommissionManager> {
  private:
   CommissionList Select(const std::function<bool(const CommissionInfoData&)>& test) const;
   void AnnounceNew(const CommissionInfoData& commission);
+  void QueryForList();
   // The box shows the seconds to `until`; its button pays if the player can.
   static void AskForDiamonds(int32_t price, int64_t until, std::function<void()> proceed);
   Coroutine CheckCommissionFinish();

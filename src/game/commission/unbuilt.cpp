@@ -7,18 +7,25 @@
 #include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/level_simulater.h"
+#include "game/commission/level_skill_controller.h"
+#include "game/commission/windows/ui_entrust_detail.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
 
 void LevelPointView::TapLevelPoint() { Unbuilt(); }
 Shared<CommissionInfoData> LevelPointView::GetCommission(bool) const { return Unbuilt<Shared<CommissionInfoData>>(); }
-Shared<CommissionInfoData> CommissionManager::GetCommissionByRisker(int64_t) const {
-  return Unbuilt<Shared<CommissionInfoData>>();
+
+bool LevelSkillController::exec_success(const std::vector<Shared<RiskerInfoData>>&, const Shared<CommissionInfoData>&,
+                                        proto::LevelCommissionResult&) {
+  return Unbuilt<bool>();
 }
-Vec3 CommissionInfoData::GetStandPos(int64_t) const { return Unbuilt<Vec3>(); }
-void CommissionManager::OpenCommission(const Shared<CommissionInfoData>&, bool) { Unbuilt(); }
-void CommissionManager::OpenOrderCommission(const Shared<CommissionInfoData>&, bool) { Unbuilt(); }
+bool LevelSkillController::exec_fail(const std::vector<Shared<RiskerInfoData>>&, Ptr<const row::LevelData>,
+                                     proto::LevelCommissionResult&) {
+  return Unbuilt<bool>();
+}
+void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
+void CommissionManager::OpenOrderCommission() { Unbuilt(); }
 
 void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
 void ExploreBoxController::OnTap(ExploreBoxView&) { Unbuilt(); }

@@ -126,14 +126,14 @@ void UICastle::OpenFunctionByType(FunctionType type) {
     case FunctionType::eRiskerList:
       return ShowNavigation("UIAdventurerList", {.AutoClose = true, .Masked = true});
     case FunctionType::eCommission:
-      return CommissionManager::S().OpenCommission(nullptr, CommissionManager::S().CompletedCommissionCount() > 0);
+      return CommissionManager::S().OpenCommission();
     case FunctionType::eLetter:
       UIExploreMode::PreSetCamera();
       return CommissionManager::S().QueryCommissions(proto::GET_NONE, [] { OpenExploreMap(); });
     case FunctionType::eTrib:
       return UUIManager::S().ShowWindowsAsync("UITribe", {}, {.AutoClose = true, .Masked = true});
     case FunctionType::eOrder:
-      return CommissionManager::S().OpenOrderCommission(nullptr, CommissionManager::S().CompletedCommissionCount() > 0);
+      return CommissionManager::S().OpenOrderCommission();
     case FunctionType::eNotice:
       UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
       ActiveSelfObject(notice_board_, false);

@@ -5,6 +5,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/level_simulater.h"
+#include "game/commission/windows/ui_commission_online_report.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/story_rows.h"
 #include "game/core/app/windows/ui_notice_board.h"
@@ -20,6 +21,7 @@
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_story.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
@@ -60,7 +62,7 @@ void UICastle::UnlockNewCommission() { new_commission_->SetActive(UIRedFlagTools
 void UICastle::CallBackClickCommision(const Shared<CommissionInfoData>& commission) {
   if (!commission) return;
   if (commission->IsTimeOut() || commission->CanReward()) return ShowLevelReport(commission);
-  CommissionManager::S().OpenCommission(commission, false);
+  CommissionManager::S().OpenCommission(commission->ConfigId(), commission->CommissionType());
 }
 
 // When a level battle ends: the panel shows those that are left, or slides away when none is.
@@ -73,6 +75,14 @@ void UICastle::OnLevelEnd() {
 void UICastle::ShowFirstCommissionReport() {
   const CommissionList rewards = CommissionManager::S().GetAllRewardCommissions();
   if (!rewards.empty()) ShowLevelReport(rewards.front());
+}
+
+void UICastle::ShowLevelReport(const Shared<CommissionInfoData>& commission) {
+  if (!commission) return;
+  const Ref<UICommissionOnlineReport> report = UUIManager::S().TryToCreateWindow<UICommissionOnlineReport>();
+  if (!report) return;
+  report->SetCommisionData(commission);
+  report->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true);
 }
 
 // The panel of level commissions.

@@ -224,7 +224,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   }
   if (building.HaveFunc(proto::BFT_CommissionBoard)) {
     HideWindow();
-    CommissionManager::S().OpenCommission(nullptr, false);
+    CommissionManager::S().OpenCommission();
     return;
   }
   if (building.HaveFunc(proto::BFT_House)) {

@@ -7,6 +7,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/castle_risker_show_tip.h"
+#include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
@@ -119,7 +120,9 @@ bool CastleRiskerView::IsWearhouseFull() const {
 
 std::optional<UVector3> CastleRiskerView::GetFightTargetSpawn() const {
   const auto commission = CommissionManager::S().GetCommissionByRisker(id_);
-  return commission ? std::optional(ToUVector3(commission->GetStandPos(id_))) : std::nullopt;
+  if (!commission) return std::nullopt;
+  return ToUVector3(commission->IsBattleCommission() ? BattleCommissionController::GetStandPos(*commission, id_)
+                                                     : commission->GetCommissionSpawnPoint());
 }
 
 int32_t CastleRiskerView::GetPerformType() const {

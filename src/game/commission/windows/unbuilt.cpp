@@ -1,6 +1,5 @@
 #include "engine/base/unbuilt.h"
 
-#include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/commission/windows/ui_order_commission.h"
 namespace game {
@@ -9,8 +8,6 @@ bool UIOrderCommission::CommonWin::waitReward() { return Unbuilt<bool>(); }
 void UIOrderCommission::CommonWin::HandleFriendExpAdd(int32_t) { Unbuilt(); }
 
 void UIOrderCommission::Refresh(const proto::CommissionInfo&) { Unbuilt(); }
-
-void UICommissionMain::UpdateCommission() { Unbuilt(); }
 
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
 void UIExploreMode::PreSetCamera() { Unbuilt(); }

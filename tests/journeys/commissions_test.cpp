@@ -1,0 +1,138 @@
+#include "engine/canvas/controls/toggle.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/config/tables/commission_rows.h"
+#include "server/rule.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using game::CommissionManager;
+
+constexpr int32_t kCommissionFeature = 13;
+constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
+
+class Commissions : public Journey {
+ protected:
+  // The city offers no life commissions here, so that the list can be empty.
+  Commissions() { SetTable<game::row::LabourCommission>("[]"); }
+
+  void Enter() {
+    server.Seed("ada").Feature(kCommissionFeature);
+    player.EnterCastle("ada");
+  }
+
+  // The wolves are on offer, the bandits being fought, and the cave done, with two of the city's adventurers.
+  void OfferBattles(proto::CommissionStatusType cave_status = proto::CST_SUCCESS_NotReward) {
+    server.Seed("ada").With([cave_status](server::Context& context) {
+      const auto add = [&](int32_t row, proto::CommissionStatusType status) -> proto::CommissionInfo& {
+        proto::CommissionInfo& commission = *context.player.add_commissions();
+        commission.set_id(context.NewId());
+        commission.set_config_id(row);
+        commission.set_type(proto::CT_Battle_Commission);
+        commission.set_status(status);
+        commission.set_reward_gold(100 * row % 1000);
+        commission.set_reward_exp(10);
+        commission.set_reward_risker_exp(30);
+        return commission;
+      };
+      add(kWolves, proto::CST_None);
+      proto::CommissionInfo& bandits = add(kBandits, proto::CST_Doing);
+      bandits.set_start_time(context.now);
+      bandits.set_end_time(context.now + 600'000);
+      proto::CommissionInfo& cave = add(kCave, cave_status);
+      for (const proto::RiskerInfo& risker : context.player.riskers()) {
+        if (cave.risker_id_size() < 2) cave.add_risker_id(risker.risker_id());
+      }
+      cave.add_drop_items()->set_config_id(101);
+      cave.mutable_drop_items(0)->set_count(3);
+    });
+  }
+
+  void OpenList() {
+    player.Tap("UICastle/BtnFuncCommissior");
+    player.WaitFor("UICommissionMain/CommissionItem_0000");
+  }
+};
+
+TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgentLast) {
+  Enter();
+  player.Tap("UICastle/BtnFuncCommissior");
+  player.WaitForText("There are no commissions just now.");
+  player.Screenshot("commissions_none");
+  player.Tap("UICommissionMain/Close");
+  player.WaitUntilGone("UICommissionMain");
+
+  OfferBattles();
+  OpenList();
+  player.WaitFor("UICommissionMain/CommissionItem_0002");
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName"),
+            "The Echoing Cave<color=#2F7FB0> (Explore)</color>");
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/TextName"),
+            "Wolves at the Sheepfold<color=#2F7FB0> (Hunt)</color>");
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0002/TextName"),
+            "Bandits on the Toll Road<color=#2F7FB0> (Guard)</color>");
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0000/ButtonGetReward"));
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0000/Complete"));
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0001/ButtonReceive"));
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/CountDown"), "5m");
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002/Progress"));
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002/ButtonBattlePos"));
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/Reward0/Count"), "<color=#A77125FF>100</color>");
+  player.Screenshot("commissions_list");
+
+  // The life tab is not open: the battle list stays as it was.
+  player.Tap("UICommissionMain/tabLife");
+  player.WaitForText("This is not open yet.");
+  EXPECT_TRUE(player.Get<engine::Toggle>("UICommissionMain/tabFight").IsOn());
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002"));
+
+  player.Tap("UICommissionMain/CommissionItem_0000/ButtonGetReward");
+  player.WaitUntilGone("UICommissionMain/CommissionItem_0002");
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName"),
+            "Wolves at the Sheepfold<color=#2F7FB0> (Hunt)</color>");
+  EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
+}
+
+TEST_F(Commissions, AFinishedCommissionReportsWhatItPaysAndWhatEachAdventurerGained) {
+  Enter();
+  OfferBattles(proto::CST_FAIL_NotReward);
+  CommissionManager::S().QueryCommissions(proto::GET_NONE);
+  player.WaitUntil("the failure is known", [] { return CommissionManager::S().CompletedCommissionCount() == 1; });
+  player.Tap("UICastle/BgComplete");
+  player.WaitFor("UICommissionOnlineReport/FailSignet");
+  EXPECT_FALSE(player.IsShown("UICommissionOnlineReport/SuccessSignet"));
+  EXPECT_EQ(player.Text("UICommissionOnlineReport/TextName"), "The Echoing Cave");
+  // The wood that it dropped, then the row's fail amounts that are above 0: city experience, experience, gold.
+  EXPECT_EQ(player.TextsOf("UICommissionOnlineReport/Rewards"), (std::vector<std::string>{"3", "15", "30", "150"}));
+  EXPECT_EQ(player.Text("UICommissionOnlineReport/RiskerItem_0000/TextExp"), "EXP+30");
+  EXPECT_TRUE(player.IsShown("UICommissionOnlineReport/RiskerItem_0001"));
+  EXPECT_FALSE(player.IsShown("UICommissionOnlineReport/BtnLeft"));
+  EXPECT_FALSE(player.IsShown("UICommissionOnlineReport/BtnRight"));
+  player.Screenshot("commission_report_failed");
+
+  player.Tap("UICommissionOnlineReport/BtnGetReward");
+  player.WaitUntilGone("UICommissionOnlineReport");
+  EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
+  player.WaitUntil("it is claimed", [] { return CommissionManager::S().CompletedCommissionCount() == 0; });
+}
+
+TEST_F(Commissions, TheListAndTheReportReadInChinese) {
+  game::UAppliaction::SetKey("languageCode", "zh");
+  Enter();
+  OfferBattles();
+  OpenList();
+  player.WaitFor("UICommissionMain/CommissionItem_0002");
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/TextName"), "羊圈外的狼<color=#2F7FB0>（狩猎）</color>");
+  player.Screenshot("commissions_list_zh");
+  player.Tap("UICommissionMain/Close");
+  player.WaitUntilGone("UICommissionMain");
+  StepSeconds(1);  // while the main screen slides back
+  player.Tap("UICastle/BgComplete");
+  player.WaitFor("UICommissionOnlineReport/SuccessSignet");
+  player.Screenshot("commission_report_zh");
+}
+
+}  // namespace
+}  // namespace test
