@@ -2,7 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 #include "game/config/tables/config_loader.h"
 #include "game/net/wire/proto_tool.h"
 #include "server/replies.h"

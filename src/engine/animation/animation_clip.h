@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/checked.h"
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/records/xml.h"
 #include "engine/base/text.h"
-#include "engine/base/xml.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/coroutine.h"
 

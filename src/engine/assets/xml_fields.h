@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/base/parse.h"
-#include "engine/base/xml.h"
+#include "engine/base/records/parse.h"
+#include "engine/base/records/xml.h"
 
 namespace engine {
 

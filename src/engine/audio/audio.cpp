@@ -4,7 +4,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/global.h"
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"

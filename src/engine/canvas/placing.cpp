@@ -1,6 +1,6 @@
 #include "engine/canvas/placing.h"
 
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 
 namespace engine {
 

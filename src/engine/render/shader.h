@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 #include "engine/render/properties.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/fields.h"
 #include "engine/base/object.h"
+#include "engine/base/records/fields.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "engine/base/registry.h"
 #include "engine/scene/node.h"
 

@@ -6,8 +6,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/records/xml.h"
 #include "engine/base/text.h"
-#include "engine/base/xml.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/checked.h"
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 
 namespace engine::markup {
 

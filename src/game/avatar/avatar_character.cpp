@@ -1,7 +1,7 @@
 #include "game/avatar/avatar_character.h"
 
 #include "engine/animation/animator.h"
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/face/avatar_data.h"
 #include "game/avatar/face/face_maker_morpher.h"

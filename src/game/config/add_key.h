@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "engine/base/records/xml.h"
 #include "engine/base/text.h"
-#include "engine/base/xml.h"
 #include "game/config/tables/table_reader.h"
 #include "game/core/json/json_tool.h"
 

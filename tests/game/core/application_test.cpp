@@ -1,5 +1,5 @@
 #include "engine/assets/assets.h"
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 #include "engine/input/gestures.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"

@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
+#include "engine/base/records/xml.h"
 #include "engine/base/text.h"
-#include "engine/base/xml.h"
 #include "engine/canvas/drawing/picture_filters.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 #include "engine/canvas/drawing/picture_filters.h"
 
 namespace engine {

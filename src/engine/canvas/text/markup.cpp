@@ -1,6 +1,6 @@
 #include "engine/canvas/text/markup.h"
 
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "engine/base/text.h"
 
 namespace engine {

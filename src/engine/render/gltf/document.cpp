@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "engine/base/records/xml.h"
 #include "engine/base/text.h"
-#include "engine/base/xml.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 #include "engine/scene/component_type.h"
 #include "game/castle/buildings/bezier_line_renderer.h"
 #include "game/castle/buildings/castle_building_view.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 #include "game/config/tables/rows_fwd.h"
 
 namespace game {

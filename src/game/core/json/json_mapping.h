@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 #include "game/core/json/json_parser.h"
 #include "game/core/text/date_time.h"
 #include "game/core/text/enum_extend.h"

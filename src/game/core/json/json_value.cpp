@@ -3,7 +3,7 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/base/math.h"
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "game/core/json/json_serializer.h"
 #include "game/core/text/number_format.h"
 #include "game/core/text/text_hash.h"

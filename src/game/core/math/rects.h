@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 namespace game {
 

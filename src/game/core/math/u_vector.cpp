@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "game/core/math/math_helper.h"
 #include "game/core/text/text_utility.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 namespace game {
 

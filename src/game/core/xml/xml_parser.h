@@ -16,7 +16,7 @@
 // - A Shared<Base> holds the class that `xsi:type`, or else the element, names; see REGISTER_XML_KIND.
 #pragma once
 
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 #include "game/core/xml/xml_type.h"
 
 namespace game {

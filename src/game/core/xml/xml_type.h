@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "engine/base/registry.h"
 #include "game/core/prelude.h"
 #include "game/core/text/enum_extend.h"

@@ -1,6 +1,6 @@
 #include "game/env/quality/quality_configs.h"
 
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "game/core/log/debuger.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 #include "game/net/proto/account.pb.h"
 #include "game/net/proto/city.pb.h"
 #include "game/net/proto/commission.pb.h"

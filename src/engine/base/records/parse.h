@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields.h"
 #include "engine/base/math.h"
+#include "engine/base/records/fields.h"
 #include "engine/base/text.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/base/xml.h"
+#include "engine/base/records/xml.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/records/fields.h"
 
 #include "engine/base/text.h"
 

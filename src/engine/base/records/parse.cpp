@@ -1,4 +1,4 @@
-#include "engine/base/parse.h"
+#include "engine/base/records/parse.h"
 
 namespace engine {
 namespace {
