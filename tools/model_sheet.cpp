@@ -12,7 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 namespace {
 

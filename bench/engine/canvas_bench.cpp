@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 namespace bench {
 namespace {

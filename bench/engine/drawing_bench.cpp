@@ -8,7 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 
 namespace bench {

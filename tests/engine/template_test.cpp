@@ -1,4 +1,4 @@
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/scenes.h"

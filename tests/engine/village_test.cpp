@@ -2,7 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "support/engine/engine_harness.h"
 #include "support/engine/stroller.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/buildings/castle_road.h"

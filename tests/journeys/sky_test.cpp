@@ -6,7 +6,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/properties.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/buildings/castle_building_view.h"

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/xml_fields.h"
 #include "engine/base/files.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 namespace engine {
 namespace {

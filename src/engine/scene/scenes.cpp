@@ -3,8 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
 #include "engine/base/text.h"
-#include "engine/scene/cloner.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/cloner.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/texture.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/core/singleton.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/base/global.h"
 #include "engine/base/text.h"
 #include "engine/canvas/ui.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "support/engine/matchers.h"
 #include "support/engine/ui_driver.h"
 

@@ -1,7 +1,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/grid/area_ground_inspector.h"
 #include "game/castle/grid/castle_area_inspector.h"

@@ -4,7 +4,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/render/graphics.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/config/tables/system_rows.h"
 #include "game/core/app/server_list.h"
 #include "game/core/app/windows/uui_loading.h"

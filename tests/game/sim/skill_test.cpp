@@ -1,5 +1,5 @@
 #include "engine/assets/assets.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/config/tables/constant_rows.h"
 #include "game/core/xml/xml_parser.h"
 #include "game/sim/skills/effects.h"

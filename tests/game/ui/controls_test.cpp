@@ -1,4 +1,4 @@
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/ui/input/hit_areas.h"
 #include "game/ui/widgets/arc_slider.h"
 #include "game/ui/widgets/behaviours.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/ui/window.h"
 #include "support/engine/engine_harness.h"
 

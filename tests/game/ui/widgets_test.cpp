@@ -1,7 +1,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/effects/fly_effect_unit.h"
 #include "game/ui/ext/colors.h"

@@ -6,7 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/platform/picture.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "support/engine/engine_harness.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/render/gltf/parts.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/castle/buildings/castle_building_reward_process.h"
 
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/castle/buildings/build_level_up_icon_update.h"

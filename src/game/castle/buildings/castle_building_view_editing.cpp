@@ -2,7 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_view.h"

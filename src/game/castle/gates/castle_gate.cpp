@@ -2,7 +2,7 @@
 #include "game/castle/gates/castle_gate.h"
 
 #include "engine/scene/scenes.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/camera/castle_camera_controllor.h"

@@ -1,5 +1,5 @@
 // Finishing and upgrading buildings, unlocking blocks, and showing what the server says of them.
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"

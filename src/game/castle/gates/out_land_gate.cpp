@@ -6,7 +6,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"

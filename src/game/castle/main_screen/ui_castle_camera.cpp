@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/castle/buildings/castle_building_view.h"

@@ -1,7 +1,7 @@
 // The views of adventurers, monsters and NPCs, and of their skills.
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"

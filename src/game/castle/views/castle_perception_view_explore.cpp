@@ -2,7 +2,7 @@
 // taken away together.
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/commission/explore_box_controller.h"
 #include "game/commission/explore_views.h"

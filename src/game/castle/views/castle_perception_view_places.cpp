@@ -1,7 +1,7 @@
 // The views of buildings, blocks and the other places of a map.
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/castle_grid_manager.h"

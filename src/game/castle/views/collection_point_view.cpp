@@ -2,7 +2,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/windows/uui_sign_collect_point.h"
 #include "game/config/rows.h"
 #include "game/config/tables/city_rows.h"

@@ -1,7 +1,7 @@
 #include "game/castle/views/curve_line_player.h"
 
 #include "engine/scene/component_type.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/core/ext/conversions.h"
 

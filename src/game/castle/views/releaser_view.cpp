@@ -1,6 +1,6 @@
 #include "game/castle/views/releaser_view.h"
 
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/layout_particle_player.h"

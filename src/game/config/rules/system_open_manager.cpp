@@ -1,6 +1,6 @@
 #include "game/config/rules/system_open_manager.h"
 
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/production/ui_building_view.h"

@@ -1,5 +1,5 @@
 // Tells the player what has dropped. The items themselves come by `Task_RoleDrop`.
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/weather/weather_system.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component_type.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/core/res/resources_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/env/weather/weather_system.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/guide/guide_events.h"

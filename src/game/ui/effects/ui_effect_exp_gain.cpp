@@ -2,7 +2,7 @@
 
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/component_type.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/tips/uui_simple_item_info.h"
 
 #include "engine/scene/component_type.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/item_rows.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_type.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/config/rows.h"
 #include "game/config/tables/item_rows.h"
 #include "game/core/ext/ui_math_ex.h"

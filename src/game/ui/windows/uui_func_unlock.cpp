@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/layout/layout.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"

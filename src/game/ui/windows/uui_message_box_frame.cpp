@@ -1,7 +1,7 @@
 #include "game/ui/windows/uui_message_box_frame.h"
 
 #include "engine/scene/component_type.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/core/log/debuger.h"
 

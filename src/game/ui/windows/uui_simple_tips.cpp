@@ -1,6 +1,6 @@
 #include "game/ui/windows/uui_simple_tips.h"
 
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/input/hit_areas.h"
 #include "game/ui/widgets/tip_title_desc_btn.h"

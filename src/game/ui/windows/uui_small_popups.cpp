@@ -3,7 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/common_collection_tip.h"

@@ -1,7 +1,7 @@
 #include "game/core/app/windows/ui_login.h"
 
 #include "engine/platform/device.h"
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 #include "game/core/app/app_config.h"
 #include "game/core/app/server_list.h"
 #include "game/core/app/windows/ui_welcome.h"

@@ -1,6 +1,6 @@
 #include "game/core/app/windows/ui_welcome.h"
 
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/cloner.h"
+#include "engine/scene/templates/cloner.h"
 
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"

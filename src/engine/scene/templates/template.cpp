@@ -1,13 +1,13 @@
-#include "engine/scene/template.h"
+#include "engine/scene/templates/template.h"
 
 #include <fmt/format.h>
 
 #include <deque>
 #include <set>
 
-#include "engine/scene/cloner.h"
 #include "engine/scene/lifecycle.h"
-#include "engine/scene/template_fields.h"
+#include "engine/scene/templates/cloner.h"
+#include "engine/scene/templates/template_fields.h"
 
 namespace engine {
 namespace {

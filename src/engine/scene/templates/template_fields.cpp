@@ -1,4 +1,4 @@
-#include "engine/scene/template_fields.h"
+#include "engine/scene/templates/template_fields.h"
 
 #include <fmt/format.h>
 

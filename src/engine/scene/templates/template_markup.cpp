@@ -1,4 +1,4 @@
-#include "engine/scene/template_markup.h"
+#include "engine/scene/templates/template_markup.h"
 
 #include <fmt/format.h>
 

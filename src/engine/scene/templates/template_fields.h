@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/scene/component_type.h"
-#include "engine/scene/template_markup.h"
+#include "engine/scene/templates/template_markup.h"
 
 namespace engine::markup {
 
