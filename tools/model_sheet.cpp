@@ -8,10 +8,10 @@
 #include "engine/base/global.h"
 #include "engine/engine.h"
 #include "engine/panels/panel.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 
 namespace {

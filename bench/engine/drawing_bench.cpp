@@ -4,10 +4,10 @@
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 

@@ -1,6 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates/template.h"
 #include "support/engine/engine_harness.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"

@@ -1,7 +1,7 @@
 #include "game/castle/tips/building_tips.h"
 
 #include "engine/canvas/ui.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"

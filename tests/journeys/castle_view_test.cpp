@@ -1,4 +1,4 @@
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/avatar/utils.h"
 #include "game/castle/buildings/build_level_up_icon_update.h"
 #include "game/castle/buildings/building_inspector.h"

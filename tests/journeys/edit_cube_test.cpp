@@ -1,5 +1,5 @@
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "support/game/journey.h"

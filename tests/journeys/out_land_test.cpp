@@ -1,4 +1,4 @@
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"

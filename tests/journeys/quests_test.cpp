@@ -1,6 +1,6 @@
 #include <google/protobuf/text_format.h>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/commission/commission_info_data.h"

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/commission/commission_manager.h"

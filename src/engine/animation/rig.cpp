@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {

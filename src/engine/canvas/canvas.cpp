@@ -4,7 +4,7 @@
 #include "engine/canvas/drawing/canvas_system.h"
 #include "engine/canvas/drawing/canvas_tree.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {

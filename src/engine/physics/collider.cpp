@@ -4,7 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/render/graphics.h"
 
 #include "engine/engine.h"
-#include "engine/render/camera.h"
-#include "engine/render/camera_pass.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/camera/camera_pass.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/node.h"
 #include "game/config/tables/rows_fwd.h"
 #include "game/core/prelude.h"

@@ -1,6 +1,6 @@
 #include "game/avatar/avatar_ui.h"
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 
 namespace game {
 

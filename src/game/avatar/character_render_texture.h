@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "game/core/prelude.h"

@@ -1,6 +1,6 @@
 #include "game/avatar/utils.h"
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "game/core/log/debuger.h"
 #include "game/ui/ext/colors.h"
 

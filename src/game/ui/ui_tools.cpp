@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/base/text.h"
-#include "engine/render/particle_emitter.h"
-#include "engine/render/renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/particle_emitter.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/tween/node_tweens.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"

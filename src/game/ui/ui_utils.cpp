@@ -11,7 +11,7 @@
 #include "engine/base/text.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/config/rows.h"
 #include "game/config/tables/constant_rows.h"
 #include "game/core/log/debuger.h"

@@ -1,8 +1,8 @@
 // Pictures of the scene behind windows, the black fade and the mark of a tap.
 #include "engine/canvas/ui_tweens.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen_effect.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/camera/screen_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"

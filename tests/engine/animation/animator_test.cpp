@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "support/engine/matchers.h"
 #include "support/engine/stage.h"
 

@@ -1,7 +1,7 @@
 #include "canvas_fixture.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 
 namespace test {
 namespace {

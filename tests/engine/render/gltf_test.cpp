@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "support/engine/matchers.h"
 #include "support/engine/stage.h"
 

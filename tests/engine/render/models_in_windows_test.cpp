@@ -1,5 +1,5 @@
 #include "engine/canvas/ui.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "support/engine/stage.h"
 #include "support/engine/ui_driver.h"
 

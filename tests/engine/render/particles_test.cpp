@@ -1,4 +1,4 @@
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "support/engine/matchers.h"
 #include "support/engine/stage.h"
 

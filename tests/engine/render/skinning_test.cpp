@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/global.h"
 #include "engine/render/graphics.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "support/engine/stage.h"
 
 namespace test {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/config/rows.h"

@@ -1,5 +1,5 @@
 #include "engine/canvas/graphics/sprite.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/item_rows.h"

@@ -1,4 +1,4 @@
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/env/numbers/gpu_billboard_buffer.h"
 #include "support/engine/stage.h"

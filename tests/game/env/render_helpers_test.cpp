@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/properties.h"
 #include "engine/render/texture.h"
 #include "game/avatar/avatar_fixture.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/material.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "game/env/audio/sound_id.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/env/weather/weather_system.h"

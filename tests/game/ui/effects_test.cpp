@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/effects/ui_render_texture_helper.h"
 #include "game/ui/text/text_length.h"

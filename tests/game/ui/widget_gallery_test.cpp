@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "game/devtools/test_particle_text_resizer.h"
 #include "game/ui/tips/uui_vidoz_tips.h"

@@ -1,5 +1,5 @@
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/config/tables/system_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"

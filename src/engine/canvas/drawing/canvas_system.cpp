@@ -6,8 +6,8 @@
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/camera/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/frame.h"
 

@@ -1,5 +1,5 @@
 #include "engine/render/gltf/parts.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 
 namespace engine {
 namespace {

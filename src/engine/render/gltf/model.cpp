@@ -6,7 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/render/gltf/parts.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/templates/template.h"
 
 namespace engine {

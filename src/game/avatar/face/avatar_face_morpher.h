@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "game/avatar/face/face_maker.h"
 
 namespace game {

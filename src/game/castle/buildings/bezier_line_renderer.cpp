@@ -1,6 +1,6 @@
 #include "game/castle/buildings/bezier_line_renderer.h"
 
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/node.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/castle/buildings/build_level_up_icon_update.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/social/roam/cruise_mgr.h"

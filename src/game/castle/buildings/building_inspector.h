@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/castle/views/castle_scene_view.h"
 
 namespace game {

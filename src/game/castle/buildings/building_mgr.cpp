@@ -1,7 +1,7 @@
 #include "game/castle/buildings/building_mgr.h"
 
 #include "engine/canvas/ui_rect.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"

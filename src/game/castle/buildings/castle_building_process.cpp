@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"

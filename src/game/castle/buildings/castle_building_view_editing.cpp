@@ -1,7 +1,7 @@
 // How a building looks while it is placed, moved or turned.
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/building_inspector.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/coroutine.h"
 #include "game/core/prelude.h"
 

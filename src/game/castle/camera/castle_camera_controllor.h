@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/coroutine.h"
 #include "game/core/prelude.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
-#include "engine/render/screen_effect.h"
+#include "engine/render/camera/screen_effect.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_configs.h"

@@ -2,7 +2,7 @@
 // that it would cover, and waits on its ring for a turn, a cancel or a confirm.
 #include "engine/input/gestures.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"

@@ -1,5 +1,5 @@
 // A talk with an adventurer, played on a stage of its own in the castle, filmed by the stage's camera.
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "game/avatar/avatar_scene.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/prelude.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/core/math/tile_data.h"
 #include "game/core/prelude.h"
 

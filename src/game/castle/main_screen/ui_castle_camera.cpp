@@ -3,7 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/templates/template.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"

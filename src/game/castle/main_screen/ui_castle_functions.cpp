@@ -1,7 +1,7 @@
 #include <charconv>
 
 #include "engine/platform/preferences.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"

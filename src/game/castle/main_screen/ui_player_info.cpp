@@ -1,6 +1,6 @@
 #include "game/castle/main_screen/ui_player_info.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/windows/ui_building.h"

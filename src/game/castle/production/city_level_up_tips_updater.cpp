@@ -1,6 +1,6 @@
 #include "game/castle/production/city_level_up_tips_updater.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/ui.h"
 #include "engine/canvas/ui_tweens.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/component_type.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/config/rows.h"

@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/ui.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/build_level_up_icon_update.h"
 #include "game/castle/buildings/building_top_widget.h"

@@ -1,6 +1,6 @@
 #include "game/castle/tips/castle_risker_show_tip.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "game/core/time/timer_manager.h"
 #include "game/ui/uui_tip_drawer.h"

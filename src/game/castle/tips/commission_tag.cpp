@@ -4,7 +4,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/camera/castle_camera_controllor.h"

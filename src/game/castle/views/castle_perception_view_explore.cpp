@@ -1,7 +1,7 @@
 // The explore mode's objects on a map. They are no elements of the simulation: they are made under their roots, and
 // taken away together.
 #include "engine/physics/collider.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/commission/explore_box_controller.h"

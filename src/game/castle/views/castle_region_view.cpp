@@ -1,7 +1,7 @@
 #include "game/castle/views/castle_region_view.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/castle/views/castle_region_inspector.h"

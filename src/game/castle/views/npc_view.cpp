@@ -4,7 +4,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_risker_view.h"

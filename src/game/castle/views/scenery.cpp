@@ -1,4 +1,4 @@
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 #include "game/core/prelude.h"
 

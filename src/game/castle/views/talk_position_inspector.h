@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/canvas/events.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/building_mgr.h"

@@ -1,7 +1,7 @@
 #include "game/castle/windows/uui_decorator_tips.h"
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/production/ui_building_view.h"

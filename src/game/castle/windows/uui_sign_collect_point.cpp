@@ -1,6 +1,6 @@
 #include "game/castle/windows/uui_sign_collect_point.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/views/collection_point_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/city_rows.h"

@@ -1,7 +1,7 @@
 #include "game/core/res/resources_manager.h"
 
-#include "engine/render/particle_emitter.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/particle_emitter.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "game/config/rows.h"
 #include "game/config/tables/building_rows.h"
 #include "game/config/tables/city_rows.h"

@@ -1,7 +1,7 @@
 #include "game/env/numbers/gpu_billboard_buffer.h"
 
 #include "engine/base/random.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/layers.h"

@@ -1,6 +1,6 @@
 #include "game/env/render/cam_depth_manager.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/properties.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component_type.h"

@@ -1,7 +1,7 @@
 #include "game/env/render/camera_extend.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/screen_effect.h"
+#include "engine/render/camera/screen_effect.h"
 #include "engine/scene/node.h"
 #include "game/core/prelude.h"
 

@@ -1,7 +1,7 @@
 #include "game/env/render/height_fog_control.h"
 
 #include "engine/render/properties.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/env/render/shader_alpha_controller.h"
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/component_type.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"

@@ -1,7 +1,7 @@
 #include "game/env/render/xray_camera.h"
 
 #include "engine/physics/physics.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/castle/views/castle_region_view.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/env/time_of_day/day_objects.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 #include "game/env/time_of_day/tod_manager.h"
 

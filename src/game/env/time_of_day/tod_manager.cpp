@@ -1,7 +1,7 @@
 #include "game/env/time_of_day/tod_manager.h"
 
 #include "engine/render/lighting.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/avatar/character_gate.h"

@@ -1,7 +1,7 @@
 #include "game/env/weather/weather.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/templates/template.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/weather/weather_system.h"

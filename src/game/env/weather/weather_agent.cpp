@@ -1,8 +1,8 @@
 #include "game/env/weather/weather_agent.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/lighting.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates/template.h"
 #include "game/core/res/resources_manager.h"

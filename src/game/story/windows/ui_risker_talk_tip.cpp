@@ -1,6 +1,6 @@
 #include "game/story/windows/ui_risker_talk_tip.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/camera/castle_avatar_mgr.h"

@@ -1,6 +1,6 @@
 #include "game/story/windows/uui_npc_icon.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/scene_gate.h"
 #include "game/config/rows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "game/ui/base/control_owner.h"
 #include "game/ui/base/count_ref.h"
 #include "game/ui/input/masks.h"

@@ -1,7 +1,7 @@
 #include "game/ui/base/uui_window.h"
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"

@@ -1,6 +1,6 @@
 // The picture of the scene that lies behind a window shown with a mask.
-#include "engine/render/camera.h"
-#include "engine/render/screen_effect.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/camera/screen_effect.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/ui/base/uui_window.h"
 #include "game/ui/uui_manager.h"

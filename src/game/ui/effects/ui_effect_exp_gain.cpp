@@ -1,6 +1,6 @@
 #include "game/ui/effects/ui_effect_exp_gain.h"
 
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"

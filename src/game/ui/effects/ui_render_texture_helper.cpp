@@ -1,6 +1,6 @@
 #include "game/ui/effects/ui_render_texture_helper.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/texture.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/base/text.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/core/log/debuger.h"
 #include "game/net/wire/schema.h"
 #include "game/ui/widgets/ui_flow_light.h"

@@ -1,5 +1,5 @@
 // Finding figures in the castle, and drawing guides over it.
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/npc_view.h"

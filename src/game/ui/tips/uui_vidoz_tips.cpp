@@ -1,7 +1,7 @@
 #include "game/ui/tips/uui_vidoz_tips.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates/template.h"
 #include "game/config/rows.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/platform/screen.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
 #include "game/ui/ui_utils.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/events.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/coroutine.h"
 #include "game/core/prelude.h"

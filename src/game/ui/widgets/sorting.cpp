@@ -1,7 +1,7 @@
 #include "game/ui/widgets/sorting.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 
 namespace game {

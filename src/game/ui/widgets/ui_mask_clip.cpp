@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ui_mask_clip.h"
 
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/component_type.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/component.h"
 #include "game/core/prelude.h"
 #include "game/ui/widgets/ui_particles.h"

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/graphics/sprite.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/component.h"
 #include "engine/scene/coroutine.h"
 #include "game/core/prelude.h"

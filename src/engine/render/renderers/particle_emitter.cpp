@@ -1,9 +1,9 @@
-#include "engine/render/particle_emitter.h"
+#include "engine/render/renderers/particle_emitter.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/base/global.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/roster.h"

@@ -1,6 +1,6 @@
-#include "engine/render/line_renderer.h"
+#include "engine/render/renderers/line_renderer.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {

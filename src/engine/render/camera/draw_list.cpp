@@ -1,6 +1,6 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/camera/draw_list.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"

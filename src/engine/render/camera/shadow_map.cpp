@@ -1,7 +1,7 @@
-#include "engine/render/shadow_map.h"
+#include "engine/render/camera/shadow_map.h"
 
 #include "engine/base/global.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/properties.h"

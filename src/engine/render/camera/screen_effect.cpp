@@ -1,4 +1,4 @@
-#include "engine/render/screen_effect.h"
+#include "engine/render/camera/screen_effect.h"
 
 #include "engine/assets/xml_fields.h"
 #include "engine/scene/component_type.h"

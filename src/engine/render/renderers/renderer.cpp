@@ -1,7 +1,7 @@
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 #include "engine/base/global.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/component_type.h"
 

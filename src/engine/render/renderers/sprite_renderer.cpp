@@ -1,4 +1,4 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/scene/component_type.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 namespace engine {
 
