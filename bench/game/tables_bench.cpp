@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/config/tables/config_loader.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/table_store.h"
 
 namespace bench {

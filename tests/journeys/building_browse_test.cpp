@@ -7,7 +7,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/sound_id.h"

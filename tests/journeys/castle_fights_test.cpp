@@ -5,9 +5,9 @@
 #include "game/castle/views/monster_view.h"
 #include "game/castle/views/npc_view.h"
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
-#include "game/config/tables/story_rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
+#include "game/config/tables/rows/story_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/env/render/shader_alpha_controller.h"
 #include "support/game/journey.h"
 

@@ -3,7 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "game/castle/windows/ui_city_info.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/riskers.h"
 #include "support/game/journey.h"

@@ -1,7 +1,7 @@
 #include "game/castle/views/collection_point_view.h"
 #include "game/castle/windows/uui_sign_collect_point.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/data/player_data_manager.h"
 #include "support/game/journey.h"
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/controls/toggle.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
-#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "server/rule.h"
 #include "support/game/journey.h"
 

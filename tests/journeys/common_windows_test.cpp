@@ -5,7 +5,7 @@
 #include "game/castle/tips/click_unlock_tips.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"

@@ -8,7 +8,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/grid/castle_area_inspector.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 

@@ -9,7 +9,7 @@
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
 #include "game/commission/explore_views.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/ui/ext/nodes.h"
 #include "game/ui/uui_manager.h"

@@ -9,7 +9,7 @@
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building_by_hand.h"

@@ -8,7 +8,7 @@
 #include "game/commission/commission_manager.h"
 #include "game/commission/explore_views.h"
 #include "game/commission/windows/ui_explore_mode.h"
-#include "game/config/tables/level_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/ext/colors.h"
 #include "game/ui/tips/uui_notify.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/recruit_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 #include "support/engine/log_watch.h"

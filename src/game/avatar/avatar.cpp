@@ -3,7 +3,7 @@
 
 #include "game/avatar/face/face_maker_morpher.h"
 #include "game/avatar/utils.h"
-#include "game/config/tables/avatar_rows.h"
+#include "game/config/tables/rows/avatar_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/core/pool/pool_manager.h"
 

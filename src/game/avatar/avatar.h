@@ -6,7 +6,7 @@
 
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/node.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 #include "game/net/wire/schema.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 
 namespace game {

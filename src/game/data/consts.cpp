@@ -1,7 +1,7 @@
 #include "game/data/consts.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/math/time_span.h"
 #include "game/core/singleton.h"
 #include "game/data/records.h"

@@ -2,7 +2,7 @@
 
 #include "game/commission/windows/ui_tribe.h"
 #include "game/config/rows.h"
-#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"
 #include "game/ui/uui_manager.h"

@@ -2,7 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/singleton.h"
 #include "game/data/records.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/guide/guide_runer.h"
 #include "game/story/story_data.h"

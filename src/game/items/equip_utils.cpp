@@ -1,8 +1,8 @@
 #include "game/items/equip_utils.h"
 
 #include "engine/base/text.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/risker_info_data.h"
 

@@ -1,7 +1,7 @@
 #include "game/risker/change_job_manager.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/records.h"
 #include "game/net/call.h"

@@ -7,7 +7,7 @@
 #include "game/ai/ai_tree_parse.h"
 #include "game/ai/ai_tree_root.h"
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/sim/castle_state.h"
 #include "game/sim/skills/effects.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "game/config/rows.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/core/random/randomer.h"
 #include "game/sim/castle_perception.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "game/config/rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_func_unlock.h"
 

@@ -1,7 +1,7 @@
 #include "game/story/story_data.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/story_rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "game/story/story_help_base.h"
 
 namespace game {

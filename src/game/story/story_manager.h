@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/singleton.h"
 #include "game/core/text/text_utility.h"
 #include "game/net/wire/schema.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 #include "game/net/wire/schema.h"
 

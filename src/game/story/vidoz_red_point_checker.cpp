@@ -1,8 +1,8 @@
 #include "game/story/vidoz_red_point_checker.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/level_rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/level_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/ui_utils.h"

@@ -13,7 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/ui/ext/colors.h"
 

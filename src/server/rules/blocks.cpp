@@ -1,7 +1,7 @@
 // The city's new land: a block is paid for, cleared over time, and then opened, or opened at once for diamonds.
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/constant_rows.h"
 #include "game/config/tables/prices.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"

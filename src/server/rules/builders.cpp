@@ -3,8 +3,8 @@
 // left takes as long as the new builder, or nobody, needs for it. A builder goes back to its day once the place no
 // longer needs it, however that came about.
 #include "engine/base/math.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/commissions.h"

@@ -1,7 +1,7 @@
 #include "server/rules/buildings.h"
 
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/goods.h"
 
 namespace server {

@@ -1,6 +1,6 @@
 // What follows a castle's loading. Until then the client has nowhere to show areas and mountains, and drops them.
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "server/rule.h"
 #include "server/rules/conditions.h"
 

@@ -1,5 +1,5 @@
 // The city's promotion from one grade to the next, once the grade's conditions are met.
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"
 

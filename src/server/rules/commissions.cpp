@@ -2,9 +2,9 @@
 // earned. A commission is a success when its workers bring the abilities that its target asks for.
 #include "server/rules/commissions.h"
 
-#include "game/config/tables/commission_rows.h"
-#include "game/config/tables/constant_rows.h"
 #include "game/config/tables/prices.h"
+#include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"

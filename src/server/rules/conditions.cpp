@@ -1,7 +1,7 @@
 #include "server/rules/conditions.h"
 
-#include "game/config/tables/story_rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/story_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 

@@ -1,7 +1,7 @@
 // Building by hand: placing a new building, moving and turning it, finishing its work early and completing it.
 // Placing checks the cells, the number that the city level allows, the conditions and the cost.
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"

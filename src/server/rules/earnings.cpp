@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"

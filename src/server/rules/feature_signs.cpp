@@ -1,5 +1,5 @@
 // The signs over features that have just opened in the castle.
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "server/rules/conditions.h"
 
 namespace server {

@@ -1,9 +1,9 @@
 #include "server/rules/goods.h"
 
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
 #include "game/config/tables/prices.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 
 namespace server {
 namespace {

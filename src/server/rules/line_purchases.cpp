@@ -1,5 +1,5 @@
 // More production lines in a workplace, or gathering slots in a mine, bought one at a time at the price of the next.
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
 #include "server/rules/production.h"

@@ -1,7 +1,7 @@
 // Hunger, and the meals that the adventurers take out of the warehouse. `Hunger` is how full somebody is.
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"

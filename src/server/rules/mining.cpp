@@ -1,9 +1,9 @@
 // A mine sends a team of life adventurers to gather one mineral of the mountains that the city has opened.
 #include <algorithm>
 
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/city_rows.h"
 #include "game/config/tables/professions.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/commissions.h"

@@ -1,8 +1,8 @@
 // What a new player starts with.
 #include "engine/base/text.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"

@@ -1,6 +1,6 @@
 #include "server/rules/packing.h"
 
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/upgrades.h"
 

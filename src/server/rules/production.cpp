@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "engine/base/registry.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
 #include "game/config/tables/prices.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings.h"
 #include "server/rules/commissions.h"

@@ -1,6 +1,6 @@
 // Profession changes. A step of the profession tree opens for the whole city once its unlock conditions hold; an
 // adventurer takes it when it meets the step's own conditions and the player pays its materials.
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"

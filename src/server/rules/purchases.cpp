@@ -1,5 +1,5 @@
 // Missing goods bought with diamonds, at the price that the client showed.
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/goods.h"
 
 namespace server {

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "engine/base/text.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/story_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "server/rules/commissions.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"

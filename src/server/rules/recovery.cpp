@@ -1,5 +1,5 @@
 // Sleep, and getting up after a defeat. Both end only when the client asks.
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/riskers.h"
 

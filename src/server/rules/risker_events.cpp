@@ -1,6 +1,6 @@
 // An adventurer's request or story, answered by the player: the answer's price is paid and its effects follow.
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"
 

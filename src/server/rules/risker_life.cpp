@@ -1,8 +1,8 @@
 // What adventurers do on their own in the castle and tell the server of: starting an event, a change of mood, a walk
 // into another map, collecting at a site and having their equipment mended.
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/recruit_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/goods.h"
 #include "server/rules/riskers.h"

@@ -1,11 +1,11 @@
 #include "server/rules/riskers.h"
 
-#include "game/config/tables/avatar_rows.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/recruit_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/avatar_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/buildings.h"
 
 namespace server {

@@ -1,5 +1,5 @@
 // Roads, and decorations that are drawn as lines like fences, are laid and taken up a run at a time.
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"
 #include "server/rules/goods.h"

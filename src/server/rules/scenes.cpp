@@ -1,5 +1,5 @@
 // Going from the castle to a map of the land outside, and back.
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "server/rule.h"
 
 namespace server {

@@ -1,5 +1,5 @@
 // The townspeople stand in the castle as long as their conditions hold; the client is told of them when it has loaded.
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "server/rule.h"
 #include "server/rules/conditions.h"
 

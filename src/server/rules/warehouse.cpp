@@ -1,5 +1,5 @@
 // The main warehouse sells and tidies; the temporary one gives back what the main one has room for.
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "server/rules/goods.h"
 
 namespace server {

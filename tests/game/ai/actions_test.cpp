@@ -1,7 +1,7 @@
 #include "game/ai/tree_fixture.h"
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 
 namespace test {
 namespace {

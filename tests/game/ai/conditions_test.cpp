@@ -1,7 +1,7 @@
 #include "game/ai/data/node_kind.h"
 #include "game/ai/tree_fixture.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 
 namespace test {
 namespace {

@@ -1,11 +1,11 @@
 // The rules that the client shows and the server applies alike.
 #include <gtest/gtest.h>
 
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
 #include "game/config/tables/prices.h"
 #include "game/config/tables/professions.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "support/game/test_tables.h"
 #include "support/server/starter_ids.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/data/store_fixture.h"
 
 namespace test {

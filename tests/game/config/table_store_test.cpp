@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/config/rows.h"
-#include "game/config/tables/avatar_rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/recruit_rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/avatar_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "support/engine/temp_folder.h"
 #include "support/game/test_tables.h"
 

@@ -5,7 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/templates/template.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/server_list.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/data/player_data_manager.h"

@@ -4,7 +4,7 @@
 #include "game/commission/windows/commission_com_item.h"
 #include "game/commission/windows/ui_commission_main.h"
 #include "game/commission/windows/ui_commission_online_report.h"
-#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "store_fixture.h"
 
 namespace test {

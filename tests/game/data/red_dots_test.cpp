@@ -1,4 +1,4 @@
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/net/call.h"
 #include "game/risker/change_job_manager.h"

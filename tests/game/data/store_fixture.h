@@ -3,10 +3,10 @@
 #include <google/protobuf/text_format.h>
 
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"

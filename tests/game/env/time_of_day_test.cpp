@@ -1,6 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/render/lighting.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "support/engine/stage.h"

@@ -1,4 +1,4 @@
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "sim_fixture.h"
 
 namespace test {

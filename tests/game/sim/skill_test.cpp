@@ -1,6 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/templates/template.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/xml/xml_parser.h"
 #include "game/sim/skills/effects.h"
 #include "sim_fixture.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/story/windows/ui_risker_talk_tip.h"
 
 namespace test {

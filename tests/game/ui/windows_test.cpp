@@ -1,6 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"
 #include "game/ui/base/feature_locks.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/level_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/sim/elements/character.h"
 #include "game/sim/skills/layouts.h"
 #include "game/sim/skills/missile.h"

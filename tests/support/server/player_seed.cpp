@@ -1,6 +1,6 @@
 #include "support/server/player_seed.h"
 
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "server/realm.h"
 #include "server/rules/buildings.h"
 #include "server/rules/conditions.h"

@@ -3,7 +3,7 @@
 #include "game/ai/data/movement_nodes.h"
 #include "game/ai/leaves/walking_leaf.h"
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 
 namespace game::ai {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/ai/data/action_nodes.h"
 #include "game/ai/leaves/leaf.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/random/randomer.h"
 
 namespace game::ai {

@@ -2,7 +2,7 @@
 #include "game/ai/data/action_nodes.h"
 #include "game/ai/leaves/leaf.h"
 #include "game/config/rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 
 namespace game::ai {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/ai/data/action_nodes.h"
 #include "game/ai/data/control_nodes.h"
 #include "game/ai/leaves/walking_leaf.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 
 namespace game::ai {
 namespace {

@@ -1,8 +1,8 @@
 // The conditions on who and where an adventurer is, and what it wears.
 #include "game/ai/leaves/condition.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 
 namespace game::ai {
 namespace {

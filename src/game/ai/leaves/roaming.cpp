@@ -1,7 +1,7 @@
 // The leaves that walk to a point, along a path or at random, and those that turn a character or set its pace.
 #include "game/ai/data/movement_nodes.h"
 #include "game/ai/leaves/walking_leaf.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/random/randomer.h"
 
 namespace game::ai {

@@ -11,7 +11,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/game_checks.h"
 #include "game/core/log/debuger.h"

@@ -2,7 +2,7 @@
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"

@@ -7,7 +7,7 @@
 #include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/tap_point_drawer.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/time_of_day/tod_manager.h"

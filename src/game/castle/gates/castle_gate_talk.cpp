@@ -10,7 +10,7 @@
 #include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/talk_position_inspector.h"
 #include "game/config/rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/equip_data.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/castle/gates/scene_gate.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 
 namespace game {
 

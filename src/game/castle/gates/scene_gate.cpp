@@ -4,7 +4,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/monster_view.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/data/recent/recent_kinds.h"
 #include "game/data/recent/recent_manager.h"
 #include "game/net/call.h"

@@ -6,7 +6,7 @@
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/rows.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 

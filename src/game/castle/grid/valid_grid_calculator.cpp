@@ -3,7 +3,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 
 namespace game {
 namespace {

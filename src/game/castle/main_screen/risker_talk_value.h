@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/castle/gates/out_land_gate.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/app/windows/ui_setting.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/env/audio/audio_mgr.h"

@@ -13,7 +13,7 @@
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"

@@ -7,7 +7,7 @@
 #include "game/commission/level_simulater.h"
 #include "game/commission/windows/ui_commission_online_report.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/story_rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "game/core/app/windows/ui_notice_board.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/res/resources_manager.h"

@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/window.h"

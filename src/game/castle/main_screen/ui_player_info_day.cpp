@@ -2,7 +2,7 @@
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/env/time_of_day/tod_manager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/windows/ui_city_level_up.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 

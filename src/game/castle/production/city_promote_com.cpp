@@ -6,8 +6,8 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/story_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/net/call.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/castle/gates/castle_gate_event.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/castle/production/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/log/debuger.h"

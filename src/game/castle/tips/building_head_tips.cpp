@@ -4,7 +4,7 @@
 #include "game/castle/windows/ui_association_leveup.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"

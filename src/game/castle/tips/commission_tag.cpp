@@ -16,7 +16,7 @@
 #include "game/commission/explore_views.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
-#include "game/config/tables/level_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"

@@ -6,7 +6,7 @@
 #include "game/commission/windows/ui_new_world.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/ui/ext/texts.h"

@@ -7,7 +7,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/config/rows.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/ext/game_checks.h"

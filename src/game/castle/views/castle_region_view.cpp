@@ -5,7 +5,7 @@
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/castle/views/castle_region_inspector.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/regin_info_data.h"

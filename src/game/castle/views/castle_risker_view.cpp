@@ -11,7 +11,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
-#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/ext/game_checks.h"

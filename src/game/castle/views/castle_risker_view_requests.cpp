@@ -1,8 +1,8 @@
 // What an adventurer asks of the server, and notes in its activity log.
 #include "game/castle/views/castle_risker_view.h"
 #include "game/config/rows.h"
-#include "game/config/tables/recruit_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/risker_event_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"

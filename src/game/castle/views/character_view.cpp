@@ -5,7 +5,7 @@
 #include "game/avatar/avatar_scene.h"
 #include "game/castle/tips/castle_risker_show_tip.h"
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/log/debuger.h"
 #include "game/sim/elements/character.h"

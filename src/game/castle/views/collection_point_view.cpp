@@ -5,7 +5,7 @@
 #include "engine/scene/templates/template.h"
 #include "game/castle/windows/uui_sign_collect_point.h"
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/core/ext/text_parsing.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/uui_manager.h"

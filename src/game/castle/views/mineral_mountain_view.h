@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/castle/views/visable_element_view.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/time.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/env/render/shader_alpha_controller.h"
 

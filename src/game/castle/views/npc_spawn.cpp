@@ -6,7 +6,7 @@
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/grid/valid_grid_calculator.h"
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/log/debuger.h"

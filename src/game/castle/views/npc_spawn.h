@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/castle/windows/building_show_type.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/widgets/behaviours.h"
 #include "game/ui/window.h"
 

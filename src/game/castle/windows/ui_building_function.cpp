@@ -4,7 +4,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/building_info_data.h"

@@ -1,7 +1,7 @@
 // Why the build menu refuses a building.
 #include "game/castle/windows/ui_building.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 

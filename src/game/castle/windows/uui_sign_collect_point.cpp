@@ -3,7 +3,7 @@
 #include "engine/render/camera/camera.h"
 #include "game/castle/views/collection_point_view.h"
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/global.h"
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/consts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/ui/lists/cost_item_row.h"
 #include "game/ui/window.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/ui/window.h"
 

@@ -4,8 +4,8 @@
 
 #include "game/commission/commission_info_data.h"
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/widgets/ui_mask_clip.h"

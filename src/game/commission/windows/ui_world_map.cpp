@@ -4,8 +4,8 @@
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
-#include "game/config/tables/level_rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/level_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 
 namespace game {
 

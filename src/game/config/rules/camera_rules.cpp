@@ -7,7 +7,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/text_parsing.h"
 #include "game/core/log/debuger.h"

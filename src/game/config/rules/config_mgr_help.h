@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/config/rules/pro_tree_node.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 
 namespace proto {

@@ -4,7 +4,7 @@
 
 #include "engine/base/text.h"
 #include "game/config/formula/formula.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"

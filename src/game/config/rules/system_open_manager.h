@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/coroutine.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/singleton.h"
 
 namespace game {

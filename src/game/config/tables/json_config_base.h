@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/records/fields.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 
 namespace game {
 

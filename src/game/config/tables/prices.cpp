@@ -4,9 +4,9 @@
 
 #include "engine/base/math.h"
 #include "engine/base/text.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/table_store.h"
 #include "game/net/wire/schema.h"
 

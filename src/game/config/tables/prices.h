@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/config/tables/table_store.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/base/text.h"
 #include "game/config/tables/config_loader.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // a step is none, the worker brings nothing.
 #pragma once
 
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/table_store.h"
 
 namespace game {

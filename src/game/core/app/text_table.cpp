@@ -4,7 +4,7 @@
 #include "engine/base/files.h"
 #include "game/config/add_key.h"
 #include "game/config/rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/json/json_value.h"
 #include "game/core/log/debuger.h"
 #include "game/core/xml/xml_parser.h"

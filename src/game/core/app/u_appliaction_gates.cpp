@@ -9,7 +9,7 @@
 #include "game/castle/gates/out_land_gate.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/core/log/debuger.h"

@@ -1,9 +1,9 @@
 #include "game/core/ext/game_checks.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/windows/uui_single_icon_tip_utils.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 
 namespace game {

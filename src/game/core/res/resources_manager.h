@@ -7,7 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/templates/template.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/singleton.h"
 #include "game/core/text/text_hash.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/text/text_utility.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/consts.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/recent_log.h"
 #include "game/data/records.h"
 

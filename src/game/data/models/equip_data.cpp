@@ -1,7 +1,7 @@
 #include "game/data/models/equip_data.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/data/models/mineral_data.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 
 namespace game {
 

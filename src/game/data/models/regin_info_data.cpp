@@ -1,7 +1,7 @@
 #include "game/data/models/regin_info_data.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 
 namespace game {
 

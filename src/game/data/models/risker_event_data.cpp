@@ -1,7 +1,7 @@
 #include "game/data/models/risker_event_data.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 
 namespace game {
 

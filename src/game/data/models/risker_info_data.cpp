@@ -3,9 +3,9 @@
 
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/recruit_rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/data/models/equip_data.h"
 #include "game/data/models/recent_log.h"
 #include "game/data/models/risker_event_data.h"

@@ -1,6 +1,6 @@
 // What the adventurer wears, and what a piece is worth to it.
 #include "game/config/rows.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/risker_info_data.h"
 

@@ -1,7 +1,7 @@
 // The adventurer's place in the tree of professions.
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/risker/change_job_manager.h"

@@ -6,7 +6,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/pushes/pushes.h"
 #include "game/env/time_of_day/tod_manager.h"

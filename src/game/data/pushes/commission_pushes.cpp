@@ -6,7 +6,7 @@
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/commission/windows/ui_order_commission.h"
 #include "game/config/rows.h"
-#include "game/config/tables/commission_rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/data/pushes/pushes.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/story/story_manager.h"

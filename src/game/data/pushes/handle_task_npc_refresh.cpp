@@ -10,7 +10,7 @@
 #include "game/castle/views/npc_view.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/social/roam/cruise_mgr.h"
 

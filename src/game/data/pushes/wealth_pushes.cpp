@@ -6,7 +6,7 @@
 #include "game/commission/explore_box_controller.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/pushes/handle_task_reward_package.h"
 #include "game/data/pushes/pushes.h"

@@ -2,8 +2,8 @@
 
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/building_rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 #include "game/net/proto/saved.pb.h"
 

@@ -1,9 +1,9 @@
 #include "game/data/recent/recent_kinds.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
-#include "game/config/tables/item_rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/net/wire/schema.h"

@@ -1,9 +1,9 @@
 // The store's bags, and prices in diamonds.
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/constant_rows.h"
-#include "game/config/tables/item_rows.h"
 #include "game/config/tables/prices.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/asset_to_diamond_utils.h"

@@ -2,7 +2,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/building_info_data.h"

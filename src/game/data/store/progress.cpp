@@ -1,6 +1,6 @@
 // The store's free stories, scene areas, prize pools, diary and treasure maps.
 #include "game/config/rows.h"
-#include "game/config/tables/recruit_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/store/state.h"
 #include "game/net/call.h"

@@ -1,6 +1,6 @@
 // The store's minerals, collection points and monster groups.
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/data/models/mineral_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/store/state.h"

@@ -2,7 +2,7 @@
 #include "engine/base/text.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/store/state.h"
 #include "game/story/windows/ui_activity_seven_days.h"

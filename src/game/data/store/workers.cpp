@@ -1,6 +1,6 @@
 // Previews of what a worker brings. The server decides the real times and yields.
 #include "game/config/rows.h"
-#include "game/config/tables/city_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/avatar/character_gate.h"
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/text_parsing.h"
 #include "game/core/res/resources_manager.h"

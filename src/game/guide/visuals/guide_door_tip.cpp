@@ -6,7 +6,7 @@
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/commission/windows/ui_new_world.h"
 #include "game/commission/windows/ui_world_map.h"
-#include "game/config/tables/level_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"

@@ -3,7 +3,7 @@
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"

@@ -2,7 +2,7 @@
 
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"

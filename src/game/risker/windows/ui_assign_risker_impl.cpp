@@ -8,7 +8,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/config/rows.h"
-#include "game/config/tables/building_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/building_info_data.h"

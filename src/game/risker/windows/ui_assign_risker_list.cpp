@@ -3,7 +3,7 @@
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/config/rules/config_mgr_help.h"
-#include "game/config/tables/risker_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"

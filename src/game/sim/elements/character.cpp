@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "game/ai/ai_tree_root.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/sim/castle_perception.h"
 

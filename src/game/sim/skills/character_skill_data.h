@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/core/prelude.h"
 #include "game/net/wire/schema.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "game/config/rows.h"
-#include "game/config/tables/constant_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/core/random/randomer.h"
 #include "game/core/text/type_name.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 #include "game/sim/sim_fwd.h"
 

@@ -1,7 +1,7 @@
 #include "game/sim/skills/effects.h"
 
 #include "game/config/rows.h"
-#include "game/config/tables/combat_rows.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/core/xml/xml_type.h"
 

@@ -2,7 +2,7 @@
 // until the player's data next changes: read it, do not keep it.
 #pragma once
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/math/rects.h"
 #include "game/core/math/u_quaternion.h"
 #include "game/net/wire/schema.h"

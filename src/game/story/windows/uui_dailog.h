@@ -3,7 +3,7 @@
 #include <any>
 #include <functional>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/base/uui_window.h"
 
 namespace game {

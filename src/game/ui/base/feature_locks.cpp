@@ -2,7 +2,7 @@
 
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/ui/base/uui_element.h"
 #include "game/ui/base/uui_tip.h"

@@ -1,7 +1,7 @@
 // The Open table lists, for each feature, the parts of windows and tips that are withheld while it is locked.
 #pragma once
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 
 namespace game {
 

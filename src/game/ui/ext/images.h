@@ -1,7 +1,7 @@
 // Pictures on images, and rectangles on the screen.
 #pragma once
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/ext/nodes.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/lists/cost_item_row.h"
 
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/tips/uui_simple_item_info.h"

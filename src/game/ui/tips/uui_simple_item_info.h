@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/coroutine.h"
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 #include "game/ui/ext/nodes.h"
 

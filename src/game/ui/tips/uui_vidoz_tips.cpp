@@ -5,7 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates/template.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/ext/ui_math_ex.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"

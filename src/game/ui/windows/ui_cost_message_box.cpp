@@ -2,7 +2,7 @@
 
 #include "game/castle/windows/uui_unlock_condition.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/ui_tools.h"

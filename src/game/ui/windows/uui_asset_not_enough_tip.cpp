@@ -3,7 +3,7 @@
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/asset_to_diamond_utils.h"

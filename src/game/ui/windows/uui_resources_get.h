@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "game/config/tables/rows_fwd.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 #include "game/ui/window.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/consts.h"

@@ -2,7 +2,7 @@
 
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/config/rows.h"
-#include "game/config/tables/item_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_small_popups.h"
 

@@ -3,7 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "game/config/rows.h"
-#include "game/config/tables/system_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/random/randomer.h"
 #include "game/net/wire/schema.h"
 #include "game/social/roam/cruise_mgr.h"
