@@ -2,7 +2,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
 #include "engine/scene/scenes.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/windows/ui_login_queue.h"
 #include "game/data/player_data_manager.h"
 #include "support/game/journey.h"

@@ -2,7 +2,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/platform/preferences.h"
 #include "game/castle/camera/castle_camera_controllor.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/data/player_data_manager.h"
 #include "support/game/journey.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/templates/template.h"
 #include "game/config/tables/rows/system_rows.h"
-#include "game/core/app/server_list.h"
+#include "game/core/app/login/server_list.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/app/game_entry.h"
+#include "game/core/app/framework/game_entry.h"
 #include "game/core/pool/object_pool_manager.h"
 #include "game/core/pool/pool.h"
 #include "game/core/pool/pool_manager.h"

@@ -1,7 +1,7 @@
 #include "game/core/singleton.h"
 
 #include "engine/scene/scenes.h"
-#include "game/core/app/framework_entry.h"
+#include "game/core/app/framework/framework_entry.h"
 #include "support/engine/engine_harness.h"
 
 namespace game::singleton_test {

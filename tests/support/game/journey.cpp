@@ -9,7 +9,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/core/app/text_table.h"
+#include "game/core/app/framework/text_table.h"
 #include "game/ui/uui_manager.h"
 
 namespace test {

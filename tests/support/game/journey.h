@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "game/core/app/app_config.h"
+#include "game/core/app/framework/app_config.h"
 #include "game/core/app/u_appliaction.h"
 #include "support/engine/ui_driver.h"
 #include "support/game/network_harness.h"

@@ -15,7 +15,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
-#include "game/core/app/base_device.h"
+#include "game/core/app/framework/base_device.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"

@@ -15,7 +15,7 @@
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"

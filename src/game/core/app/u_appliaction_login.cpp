@@ -3,7 +3,7 @@
 #include "engine/platform/app.h"
 #include "game/avatar/character_gate.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/app/windows/ui_login.h"
 #include "game/core/app/windows/ui_welcome.h"

@@ -1,7 +1,7 @@
 // What is kept on this machine.
 #include "engine/platform/preferences.h"
 #include "game/commission/commission_manager.h"
-#include "game/core/app/blob_cache.h"
+#include "game/core/app/framework/blob_cache.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 #include "game/social/chat/chat_data_manager.h"

@@ -1,6 +1,6 @@
 // Looking texts up.
 #include "engine/base/text.h"
-#include "game/core/app/text_table.h"
+#include "game/core/app/framework/text_table.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/json/json_value.h"
 #include "game/core/log/debuger.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/app/framework_entry.h"
+#include "game/core/app/framework/framework_entry.h"
 #include "game/core/pool/object_pool_base.h"
 #include "game/core/text/text_utility.h"
 

@@ -1,6 +1,6 @@
 #include "game/guide/run/guide_run_steps.h"
 
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/run/guide_run_group.h"

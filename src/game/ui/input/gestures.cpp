@@ -5,7 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
-#include "game/core/app/base_device.h"
+#include "game/core/app/framework/base_device.h"
 #include "game/core/app/u_appliaction.h"
 
 namespace game {

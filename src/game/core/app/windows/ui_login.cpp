@@ -2,8 +2,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/scene/templates/template.h"
-#include "game/core/app/app_config.h"
-#include "game/core/app/server_list.h"
+#include "game/core/app/framework/app_config.h"
+#include "game/core/app/login/server_list.h"
 #include "game/core/app/windows/ui_welcome.h"
 #include "game/net/net_client.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/app/windows/ui_notice_board.h"
 
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/ui/ui_tools.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/main_screen/ui_castle.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/app/windows/ui_notice_board.h"
 #include "game/data/player_data_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/config/tables/rows/city_rows.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/ext/listeners.h"

@@ -1,7 +1,7 @@
 #include "game/core/app/windows/uui_select_server.h"
 
 #include "engine/platform/device.h"
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/devtools/base_debug_console.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/net_client.h"

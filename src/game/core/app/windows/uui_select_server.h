@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/app/server_list.h"
+#include "game/core/app/login/server_list.h"
 #include "game/ui/window.h"
 
 namespace game {

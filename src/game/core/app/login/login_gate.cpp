@@ -1,4 +1,4 @@
-#include "game/castle/gates/login_gate.h"
+#include "game/core/app/login/login_gate.h"
 
 #include "engine/scene/scenes.h"
 #include "game/config/rules/system_open_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/app/framework_entry.h"
+#include "game/core/app/framework/framework_entry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core/app/app_config.h"
+#include "game/core/app/framework/app_config.h"
 
 #include "game/core/json/json_tool.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/app/game_entry.h"
+#include "game/core/app/framework/game_entry.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"

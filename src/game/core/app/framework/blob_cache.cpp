@@ -1,4 +1,4 @@
-#include "game/core/app/blob_cache.h"
+#include "game/core/app/framework/blob_cache.h"
 
 #include "engine/base/log.h"
 #include "game/core/res/utility.h"

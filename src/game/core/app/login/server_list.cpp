@@ -1,10 +1,10 @@
-#include "game/core/app/server_list.h"
+#include "game/core/app/login/server_list.h"
 
 #include <ranges>
 
 #include "engine/base/text.h"
 #include "engine/platform/http.h"
-#include "game/core/app/app_config.h"
+#include "game/core/app/framework/app_config.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/json/json_tool.h"
 #include "game/core/log/debuger.h"

@@ -1,4 +1,4 @@
-#include "game/core/app/text_table.h"
+#include "game/core/app/framework/text_table.h"
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"

@@ -1,4 +1,4 @@
-#include "game/core/app/sdk_manager.h"
+#include "game/core/app/login/sdk_manager.h"
 
 #include "engine/base/text.h"
 #include "engine/platform/app.h"
