@@ -4,7 +4,7 @@
 #include "game/avatar/face/tattoo_manager.h"
 #include "game/avatar/resource_manager.h"
 #include "game/core/log/debuger.h"
-#include "game/ui/widgets/texture_prefab.h"
+#include "game/ui/widgets/graphics/texture_prefab.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/devtools/test_particle_text_resizer.h"
 
 #include "engine/scene/component_type.h"
-#include "game/ui/widgets/ui_particles.h"
+#include "game/ui/widgets/motion/ui_particles.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/ui/widgets/arc_slider.h"
 #include "game/ui/widgets/behaviours.h"
 #include "game/ui/widgets/custom_controls.h"
-#include "game/ui/widgets/ui_flow_light.h"
+#include "game/ui/widgets/motion/ui_flow_light.h"
 #include "ui_fixture.h"
 
 namespace test {

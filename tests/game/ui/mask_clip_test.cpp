@@ -1,6 +1,6 @@
 #include "engine/render/material.h"
-#include "game/ui/widgets/ui_mask_clip.h"
-#include "game/ui/widgets/ui_soft_material.h"
+#include "game/ui/widgets/graphics/ui_mask_clip.h"
+#include "game/ui/widgets/graphics/ui_soft_material.h"
 #include "ui_fixture.h"
 
 namespace test {

@@ -5,10 +5,10 @@
 #include "game/core/res/resources_manager.h"
 #include "game/ui/effects/fly_effect_unit.h"
 #include "game/ui/ext/colors.h"
+#include "game/ui/widgets/graphics/shaped_graphics.h"
+#include "game/ui/widgets/motion/uui_mesh.h"
 #include "game/ui/widgets/scroll_rect_scaling.h"
-#include "game/ui/widgets/shaped_graphics.h"
 #include "game/ui/widgets/tip_title_desc_btn.h"
-#include "game/ui/widgets/uui_mesh.h"
 #include "ui_fixture.h"
 
 namespace test {

@@ -1,7 +1,7 @@
 #include "game/avatar/face/avatar_data.h"
 
 #include "engine/scene/component_type.h"
-#include "game/ui/widgets/texture_prefab.h"
+#include "game/ui/widgets/graphics/texture_prefab.h"
 
 namespace game {
 

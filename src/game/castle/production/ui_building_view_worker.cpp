@@ -19,7 +19,7 @@
 #include "game/ui/ui_tools.h"
 #include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
-#include "game/ui/widgets/sorting.h"
+#include "game/ui/widgets/graphics/sorting.h"
 
 namespace game {
 namespace {

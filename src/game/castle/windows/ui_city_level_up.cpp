@@ -22,7 +22,7 @@
 #include "game/ui/effects/ui_resource_fly.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/tips/uui_simple_item_info.h"
-#include "game/ui/widgets/sorting.h"
+#include "game/ui/widgets/graphics/sorting.h"
 #include "game/ui/widgets/ui_city_level_up_animate_scroll_view.h"
 
 namespace game {

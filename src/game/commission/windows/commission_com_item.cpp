@@ -19,7 +19,7 @@
 #include "game/net/call.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
-#include "game/ui/widgets/ui_mask_clip.h"
+#include "game/ui/widgets/graphics/ui_mask_clip.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/ui/ui_tools.h"
-#include "game/ui/widgets/ui_mask_clip.h"
+#include "game/ui/widgets/graphics/ui_mask_clip.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/ui/base/feature_locks.h"
 #include "game/ui/uui_manager.h"
-#include "game/ui/widgets/sorting.h"
+#include "game/ui/widgets/graphics/sorting.h"
 
 namespace game {
 namespace {

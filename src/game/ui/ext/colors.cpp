@@ -6,7 +6,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "game/core/log/debuger.h"
 #include "game/net/wire/schema.h"
-#include "game/ui/widgets/ui_flow_light.h"
+#include "game/ui/widgets/motion/ui_flow_light.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/guide/guide_events.h"
 #include "game/story/open_func_list_one_by_one.h"
-#include "game/ui/widgets/sorting.h"
+#include "game/ui/widgets/graphics/sorting.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/tables/rows/rows_fwd.h"
-#include "game/ui/widgets/shaped_graphics.h"
+#include "game/ui/widgets/graphics/shaped_graphics.h"
 #include "game/ui/window.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/ui_soft_material.h"
+#include "game/ui/widgets/graphics/ui_soft_material.h"
 
 #include "engine/render/material.h"
 #include "engine/scene/component_type.h"

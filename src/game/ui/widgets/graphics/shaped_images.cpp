@@ -1,4 +1,4 @@
-#include "game/ui/widgets/shaped_images.h"
+#include "game/ui/widgets/graphics/shaped_images.h"
 
 #include "engine/scene/component_type.h"
 

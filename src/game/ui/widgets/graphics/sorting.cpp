@@ -1,4 +1,4 @@
-#include "game/ui/widgets/sorting.h"
+#include "game/ui/widgets/graphics/sorting.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/renderers/renderer.h"

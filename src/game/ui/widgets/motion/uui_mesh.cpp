@@ -1,4 +1,4 @@
-#include "game/ui/widgets/uui_mesh.h"
+#include "game/ui/widgets/motion/uui_mesh.h"
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/image_effects.h"
+#include "game/ui/widgets/graphics/image_effects.h"
 
 #include "engine/canvas/text/text.h"
 #include "engine/scene/component_type.h"

@@ -1,11 +1,11 @@
-#include "game/ui/widgets/small_animations.h"
+#include "game/ui/widgets/motion/small_animations.h"
 
 #include "engine/base/random.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/node_tweens.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/ui/ext/nodes.h"
-#include "game/ui/widgets/uui_mesh.h"
+#include "game/ui/widgets/motion/uui_mesh.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/ui_particles.h"
+#include "game/ui/widgets/motion/ui_particles.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/platform/screen.h"

@@ -4,7 +4,7 @@
 #include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/component.h"
 #include "game/core/prelude.h"
-#include "game/ui/widgets/ui_particles.h"
+#include "game/ui/widgets/motion/ui_particles.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/shaped_graphics.h"
+#include "game/ui/widgets/graphics/shaped_graphics.h"
 
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/scene/component_type.h"

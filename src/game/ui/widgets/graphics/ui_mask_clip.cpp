@@ -1,4 +1,4 @@
-#include "game/ui/widgets/ui_mask_clip.h"
+#include "game/ui/widgets/graphics/ui_mask_clip.h"
 
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/texture_prefab.h"
+#include "game/ui/widgets/graphics/texture_prefab.h"
 
 #include "engine/scene/component_type.h"
 

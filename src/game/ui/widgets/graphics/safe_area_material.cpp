@@ -1,4 +1,4 @@
-#include "game/ui/widgets/safe_area_material.h"
+#include "game/ui/widgets/graphics/safe_area_material.h"
 
 #include "engine/render/material.h"
 #include "engine/scene/component_type.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/ui_flow_light.h"
+#include "game/ui/widgets/motion/ui_flow_light.h"
 
 #include "engine/canvas/graphics/image.h"
 #include "engine/scene/component_type.h"

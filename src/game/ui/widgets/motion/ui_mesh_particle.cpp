@@ -1,4 +1,4 @@
-#include "game/ui/widgets/ui_mesh_particle.h"
+#include "game/ui/widgets/motion/ui_mesh_particle.h"
 
 #include "engine/canvas/ui_rect.h"
 #include "engine/scene/component_type.h"
