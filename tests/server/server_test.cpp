@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "server/replies.h"
@@ -91,6 +95,25 @@ class ServerTest : public testing::Test {
   test::LogWatch log;
   test::TestServer server;
 };
+
+// Whether a socket that does not reuse addresses could have the loopback port.
+bool IsFree(uint16_t port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(socket);
+  return bound;
+}
+
+TEST_F(ServerTest, AStoppedServerHoldsItsPortAndComesBackOnIt) {
+  const uint16_t port = server.Port();
+  server.Stop();
+  EXPECT_FALSE(IsFree(port));
+  EXPECT_THROW(test::RawSocket::ConnectTo(port), std::system_error);
+  server.Start();
+  EXPECT_EQ(server.Port(), port);
+  EXPECT_NO_THROW(server.LogIn("ada"));
+}
 
 TEST_F(ServerTest, SpeaksTheProtocolByteForByte) {
   const auto socket = test::RawSocket::ConnectTo(server.Port());

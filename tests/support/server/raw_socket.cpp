@@ -66,6 +66,15 @@ RawSocket RawSocket::Listen() {
   return listener;
 }
 
+RawSocket RawSocket::HoldPort() {
+  RawSocket holder(NewSocket());
+  const int on = 1;
+  Succeeded(setsockopt(holder.socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on));
+  const sockaddr_in address = Loopback(0);
+  Succeeded(bind(holder.socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+  return holder;
+}
+
 uint16_t RawSocket::Port() const {
   sockaddr_in address{};
   socklen_t size = sizeof address;

@@ -23,6 +23,9 @@ class RawSocket {
  public:
   static RawSocket ConnectTo(uint16_t port);
   static RawSocket Listen();
+  // A free loopback port, bound but not listened on: the system gives it to nobody else, a connection to it is
+  // refused, and a server that reuses addresses may listen on it meanwhile.
+  static RawSocket HoldPort();
 
   RawSocket() = default;
   RawSocket(RawSocket&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}

@@ -27,7 +27,11 @@ class TestServer::ShiftedClock : public engine::Clock {
 
 TestServer::TestServer(std::shared_ptr<const engine::Clock> clock)
     : clock_(std::make_shared<ShiftedClock>(std::move(clock))),
-      options_{.home = home_.Path(), .clock = clock_, .passes_time = false} {
+      options_{.port = game_port_.Port(),
+               .http_port = http_port_.Port(),
+               .home = home_.Path(),
+               .clock = clock_,
+               .passes_time = false} {
   Start();
 }
 
@@ -41,8 +45,6 @@ void TestServer::Stop() {
 
 void TestServer::Start() {
   server_ = engine::MakeShared<server::Server>(options_);
-  options_.port = server_->Port();
-  options_.http_port = server_->HttpPort();
   Run([this](Realm& realm) {
     realm.intercept = [this, &realm](server::Session& session, const game::Message& frame) {
       return Intercept(realm, session, frame);

@@ -13,6 +13,7 @@
 #include "server/server.h"
 #include "support/engine/temp_folder.h"
 #include "support/server/player_seed.h"
+#include "support/server/raw_socket.h"
 #include "support/server/test_client.h"
 
 namespace game {
@@ -34,7 +35,8 @@ class TestServer {
   explicit TestServer(std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::ManualClock>());
   ~TestServer();
 
-  // It comes back on the same ports, with the players that it had saved.
+  // It comes back on the same ports, with the players that it had saved. The ports are held meanwhile, so that
+  // nothing else on the machine takes them and a connection to them is refused.
   void Stop();
   void Start();
   void Restart();
@@ -113,6 +115,8 @@ class TestServer {
   bool IsSettled(const game::Connection::Traffic& client);
 
   TempFolder home_;
+  RawSocket game_port_ = RawSocket::HoldPort();
+  RawSocket http_port_ = RawSocket::HoldPort();
   std::shared_ptr<ShiftedClock> clock_;
   server::ServerOptions options_;
   int64_t time_passed_at_ = 0;
