@@ -2,6 +2,7 @@
 // texture that a raw image shows.
 #pragma once
 
+#include "game/core/global_layer.h"
 #include "game/ui/ext/nodes.h"
 
 namespace game {
@@ -9,8 +10,7 @@ namespace game {
 class UIRenderTextureHelper {
  public:
   static constexpr int RenderTextureSize = 1024;
-  // Reserved for 3-D objects shown in the interface.
-  static constexpr int renderLayer = 23;
+  static constexpr int renderLayer = GlobalLayer::UI3DTo2DLayer;
 
   // Changes nothing when any of the three is none.
   static void Init(Ref<Camera> camera, Ref<RawImage> targetRawImage, Ref<Node> target);
