@@ -21,6 +21,7 @@
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/sim/elements/character.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -328,6 +329,29 @@ TEST_F(CastleTaps, ALiftedDecorationCanBePackedUpAloneOrWithAllOfItsKind) {
   ASSERT_EQ(server.Requests<proto::C2S_PackUpBuild>().size(), 1);
   EXPECT_EQ(server.Requests<proto::C2S_PackUpBuild>()[0].build_id(), lantern_id);
   EXPECT_FALSE(server.Requests<proto::C2S_PackUpBuild>()[0].is_multi());
+}
+
+// While the player walks the castle, a tap selects nothing and opens nothing: those who follow the walk hear of the
+// building or townsperson that was hit.
+TEST_F(CastleTaps, WhileWalkingATapTellsTheWalkAndSelectsNothing) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the innkeeper", [] { return bool(Townsperson(kInnkeeper)); });
+  CruiseMgr::S().SetInCruise(true);
+  std::vector<std::string> heard;
+  Gate().TapBuilding.Connect(Gate(), [&](CastleBuildingView& build) { heard.push_back(build.Config()->Name); });
+  Gate().TapRisker.Connect(Gate(), [&](CharacterView& character) {
+    heard.push_back(dynamic_cast<NPCView*>(&character) ? "townsperson" : "adventurer");
+  });
+  const Ref<CastleBuildingView> bakery = Views().GetBuildingByIdAndIndex(kBakery, 0);
+  Gate().CameraControllor()->SetLookAt(bakery->WorldCenter());
+  StepSeconds(2);
+  TapWorld(bakery->WorldCenter());
+  EXPECT_FALSE(Gate().CurrentElementView());
+  EXPECT_FALSE(player.IsShown("UIBuildingView"));
+  TapTownsperson(Townsperson(kInnkeeper));
+  EXPECT_FALSE(player.IsShown("UUINPCIcon")) << "the walk answers townspeople itself";
+  EXPECT_THAT(heard, testing::ElementsAre("Building_Bakery_Name", "townsperson"));
+  CruiseMgr::S().SetInCruise(false);
 }
 
 TEST_F(CastleTaps, AnAdventurerOfTheCastleIsFollowedByTheCamera) {

@@ -14,6 +14,8 @@ class CastlePrizePoolCfg : public Component {
   Ref<Node> GetRoomPoint() const;
   Ref<CastleGuZhengView> guZheng;
   void CamToRoom();
+  // While the camera is in the room, or on the harp.
+  bool IsInBeinRoom() const;
 };
 
 }  // namespace game

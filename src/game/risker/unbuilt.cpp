@@ -15,5 +15,6 @@ void CastlePrizePoolCfg::CamToRoom() { Unbuilt(); }
 void CastleGuZhengView::SetInfo(const proto::PrizePoolInfo& info) { Unbuilt(); }
 
 Ref<Node> CastlePrizePoolCfg::GetRoomPoint() const { return Unbuilt<Ref<Node>>(); }
+bool CastlePrizePoolCfg::IsInBeinRoom() const { return Unbuilt<bool>(); }
 
 }  // namespace game

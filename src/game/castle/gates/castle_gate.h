@@ -166,6 +166,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void OnTapExplorePoint(Ref<ExplorePointView> point);
   void ShowUIBuilding();
   void ShowUIBuildingView(CastleBuildingView& build);
+  void ShowFightInfo(CharacterView& view);
+  void ShowLevelPoint(LevelPointView& point);
   void ShowBuildingFunction(CastleBuildingView& build, std::vector<Function>& list);
 
   // While the player walks or visits, taps go to these.
@@ -281,6 +283,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   static void OnMoveBuilding(Ref<CastleBuildingView> build, const proto::S2C_MoveBuilding& reply);
   // Whether the tap is to show its effect.
   bool OnTapScene(CastleCameraControllor& camera, const Gesture& gesture);
+  void OnTapWalking(CastleCameraControllor& camera, const Gesture& gesture);
+  void ShowCruiseHead(CastleRiskerView& view);
+  void ShowCruisePlayerInfo(CastleRiskerView& view);
   bool OnTapEditing(const Gesture& gesture);
   // A tap while a road or a row of decorations is drawn. False leaves the tap without its effect.
   bool ConstructRoadDrag(const Gesture& gesture, int editor);

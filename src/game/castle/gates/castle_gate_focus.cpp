@@ -10,6 +10,10 @@
 #include "game/castle/views/character_view.h"
 #include "game/castle/views/npc_tracer.h"
 #include "game/castle/views/npc_view.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/commission/level_point_view.h"
+#include "game/commission/windows/ui_level_point.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/combat_rows.h"
@@ -36,6 +40,8 @@ constexpr float kNearestLook = 12, kFarthestLook = 22;
 constexpr float kLowestLookPitch = 15, kHighestLookPitch = 70;
 constexpr float kLookDamping = 4;
 constexpr float kLookSeconds = 2;
+// A look at the level where a traced adventurer fights.
+constexpr float kLevelPointDamping = 10, kLevelPointSeconds = 2;
 
 void SaveAngles(CastleCameraControllor& camera) {
   camera.LastTargetRotaionX = camera.TargetRotaionX;
@@ -83,6 +89,34 @@ void CastleGate::TraceRiskerInSameScene(int64_t risker_id) {
       [&](const CastleRiskerView& each) { return each.CampType == proto::CT_Risker && each.Id() == risker_id; });
   if (!view) return;
   MoveCameraToRisker(*view);
+  const Shared<RiskerInfoData> record = PlayerDataManager::S().GetRiskerInfoById(risker_id);
+  if (!record) return;
+  const Shared<CommissionInfoData> commission =
+      CommissionManager::S().GetCommissionById(record->Info().commission_id());
+  if (commission && commission->IsLevelCommission() && commission->Info().status() == proto::CST_Doing) {
+    const Ref<LevelPointView> point =
+        CastlePerceptionView::S().FindOne<LevelPointView>([&](const LevelPointView& each) {
+          const Shared<CommissionInfoData> offered = each.GetCommission(/*unlock=*/true);
+          return offered && offered->ConfigId() == commission->ConfigId();
+        });
+    if (point) ShowLevelPoint(*point);
+    return;
+  }
+  const Ref<CastleRiskerView> any = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+      [&](const CastleRiskerView& each) { return each.Id() == record->ID(); });
+  if (any) ShowFightInfo(*any);
+}
+
+// The card of the level where the adventurer fights, while the camera looks at the point for a moment.
+void CastleGate::ShowLevelPoint(LevelPointView& point) {
+  if (const auto card = UUIManager::S().TryToCreateWindowByName("UILevelPoint").As<UILevelPoint>()) {
+    card->SetData(point);
+    card->ShowAsNavigationWindow(/*auto_close=*/true);
+  }
+  const Ref<CastleCameraControllor> camera = CameraControllor();
+  if (!camera) return;
+  camera->SetTarget(Ref<Node>(&point.GetNode()), LookAtMode::NONE);
+  camera->SetMoveDamping(kLevelPointDamping, kLevelPointSeconds);
 }
 
 Ref<CastleCameraControllor> CastleGate::LookAt(Vec3 position, float distance) {

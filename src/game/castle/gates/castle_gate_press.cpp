@@ -262,6 +262,7 @@ void CastleGate::On3DTouch(const Gesture&) {
   MoveCameraToRisker(*risker);
   if (risker->CampType != proto::CT_Risker) return SetCurrentElementView(nullptr);
   BaseDevice::GetDevice().DoHapticFeedback(BaseDevice::FeedbackType::ImpactHeavy);
+  ShowFightInfo(*risker);
   if (const Shared<sim::Character> element = risker->Char()) element->FireEvent(sim::RiskerEventType::D3Touch);
   AudioMgr::S().PlaySound(SoundID::D3Touch_Risker);
   SetCurrentElementView(nullptr);

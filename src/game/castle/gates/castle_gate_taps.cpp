@@ -6,6 +6,7 @@
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/production/ui_building_view.h"
@@ -37,15 +38,20 @@
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/guide/visuals/guide_door_tip.h"
 #include "game/items/windows/ui_warehouse.h"
 #include "game/net/call.h"
+#include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/windows/ui_adventurer_list.h"
+#include "game/risker/windows/ui_risker_monster_fight_info.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/social/roam/windows/uui_cruise_head.h"
+#include "game/social/roam/windows/uui_cruise_player_info.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_maoshe.h"
@@ -91,9 +97,13 @@ void CastleGate::OnClickEmpty() {
 }
 
 void CastleGate::OnTap(const Gesture& gesture) {
-  if (UIMaoshe::InMaoShe() || CutsceneMgr::S().InCutscene()) return;
+  if ((PrizeCfg && PrizeCfg->IsInBeinRoom()) || UIMaoshe::InMaoShe()) return;
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera) return;
+  if (Simulater && Simulater->StateView && Simulater->StateView->CruiseType() != sim::CruiseType::NONE) {
+    return OnTapWalking(*camera, gesture);
+  }
+  if (CutsceneMgr::S().InCutscene()) return;
   const Vec3 effect_at{gesture.position, 0};
   switch (drag_state_) {
     case CastleDragType::None:
@@ -109,6 +119,33 @@ void CastleGate::OnTap(const Gesture& gesture) {
       break;
   }
   UUIManager::S().AddClickEffect(effect_at);
+}
+
+// While the player walks or visits, a tap selects nothing: it tells those who listen, and answers visitors.
+void CastleGate::OnTapWalking(CastleCameraControllor& camera, const Gesture& gesture) {
+  const std::optional<RayHit> hit = camera.Raycast(gesture.position, kTapReach, LayerMask::Of({"Dynamic", "Avatar"}));
+  if (!hit || !hit->node) return;
+  Node& node = *hit->node;
+  if (const auto click = node.Get<BuildingViewClick>(); click && click->View) TapBuilding.Emit(*click->View);
+  if (const auto character = node.Get<CharacterView>()) {
+    if (const auto npc = character.As<NPCView>()) {
+      if (CruiseMgr::S().InCruise()) return TapRisker.Emit(*npc);
+      OnTapNpc(*npc);
+    } else {
+      const auto risker = character.As<CastleRiskerView>();
+      if (!risker || !risker->Info) return;
+      if (risker->CampType == proto::CT_Cruise) {
+        const Shared<RiskerInfoData> walker = CruiseMgr::S().CruiseRiskerInfo();
+        if (!(walker && walker->ID() == risker->Info->ID())) ShowCruiseHead(*risker);
+        return;
+      }
+      if (risker->CampType != proto::CT_Risker) return;
+      TapRisker.Emit(*risker);
+    }
+    if (const Shared<sim::Character> element = character->Char()) element->FireEvent(sim::RiskerEventType::Taped);
+    return;
+  }
+  TapAction.Emit(node);
 }
 
 // True when the tap is to show its effect.
@@ -405,9 +442,40 @@ void CastleGate::OnTapRisker(CharacterView& character) {
   const auto risker = dynamic_cast<CastleRiskerView*>(&character);
   if (!risker) return;
   if (risker->Info) {
-    if (const Shared<sim::Character> element = character.Char()) element->FireEvent(sim::RiskerEventType::Taped);
+    const Shared<sim::Character> element = character.Char();
+    if (risker->CampType == proto::CT_Cruise && risker->isRobot) {
+      ShowCruisePlayerInfo(*risker);
+      if (element) element->FireEvent(sim::RiskerEventType::Taped);
+    } else if (risker->CampType == proto::CT_Risker) {
+      ShowFightInfo(*risker);
+      if (element) element->FireEvent(sim::RiskerEventType::Taped);
+    }
   }
   PlayAtOrigin(SoundID::Touch_Risker);
+}
+
+// The windows of an adventurer's fight and of a visitor come with their own features, and until those are there the
+// tap brings none.
+void CastleGate::ShowFightInfo(CharacterView& view) {
+  const auto window =
+      UUIManager::S().TryToCreateWindowByName("UIRiskerMonsterFightInfo").As<UIRiskerMonsterFightInfo>();
+  if (!window) return;
+  window->ShowWindowAsBackground(/*auto_close=*/true);
+  window->SetRiskerView(view);
+}
+
+void CastleGate::ShowCruiseHead(CastleRiskerView& view) {
+  const auto window = UUIManager::S().TryToCreateWindowByName("UUICruiseHead").As<UUICruiseHead>();
+  if (!window) return;
+  window->SetData(view);
+  window->ShowAsDialog(/*auto_close=*/true);
+}
+
+void CastleGate::ShowCruisePlayerInfo(CastleRiskerView& view) {
+  const auto window = UUIManager::S().TryToCreateWindowByName("UUICruisePlayerInfo").As<UUICruisePlayerInfo>();
+  if (!window) return;
+  window->SetData(view);
+  window->ShowAsWindow(/*auto_close=*/true);
 }
 
 void CastleGate::OnTapLevelPoint(Ref<LevelPointView> point) {

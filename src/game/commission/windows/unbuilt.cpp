@@ -1,6 +1,7 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/ui_level_point.h"
 #include "game/commission/windows/ui_order_commission.h"
 namespace game {
 
@@ -12,5 +13,7 @@ void UIOrderCommission::Refresh(const proto::CommissionInfo&) { Unbuilt(); }
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
 void UIExploreMode::PreSetCamera() { Unbuilt(); }
 void UIExploreMode::RewardAnim() { Unbuilt(); }
+
+void UILevelPoint::SetData(LevelPointView&) { Unbuilt(); }
 
 }  // namespace game

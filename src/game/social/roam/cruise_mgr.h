@@ -31,6 +31,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   // As they were when the visit began. None for any other speaker.
   Shared<RiskerInfoData> GetRiskerInfoByDialogSpeaker(int32_t dialog_speaker) const;
 
+  // The adventurer who walks, or none.
+  const Shared<RiskerInfoData>& CruiseRiskerInfo() const { return cruise_risker_info_; }
+
   // The triggers of the roam that was started last; none before the first.
   Ptr<const CruiseTriggerConfig> GetCurTriggerConfig() const { return triggerConfig_; }
   // Whether the stroll that a quest asks for has been completed.
