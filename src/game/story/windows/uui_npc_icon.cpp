@@ -95,11 +95,11 @@ void UUINPCIcon::SetLayout() {
     if (!is_used) continue;
     slot.place = ArcPosition(i, shown) + icon_offset_;
     slot.root->SetAnchoredPosition(slot.place);
-    FillIcon(slot, watch_datas_[i]);
+    SetWatchData(slot, watch_datas_[i]);
   }
 }
 
-void UUINPCIcon::FillIcon(NpcIcon& slot, const WatchData& data) {
+void UUINPCIcon::SetWatchData(NpcIcon& slot, const WatchData& data) {
   slot.data = data;
   std::string text;
   std::string_view icon;
@@ -215,7 +215,7 @@ void UUINPCIcon::PlayDialog(int32_t dialog_id, std::function<void()> after) {
                                                                             int32_t, const std::any&) {
     if (panel) panel->Release();
     if (after) after();
-    if (sequence) ReportDialog(npc_id, sequence->ID);
+    if (sequence) C2SDialogSeq(npc_id, sequence->ID);
   };
   dialog->ShowDailogById(dialog_id, on_end, {}, -1);
   dialog->ShowAsConfirm(/*auto_close=*/false);
@@ -234,7 +234,7 @@ int32_t UUINPCIcon::GetQuestDialogId(int32_t quest_id) const {
   return -1;
 }
 
-void UUINPCIcon::ReportDialog(int32_t npc_id, int32_t seq_id) {
+void UUINPCIcon::C2SDialogSeq(int32_t npc_id, int32_t seq_id) {
   proto::C2S_NpcDialogSeq report;
   report.set_npc_condig_id(npc_id);
   report.set_dialog_seq_id(seq_id);

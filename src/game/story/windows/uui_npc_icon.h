@@ -45,12 +45,12 @@ class UUINPCIcon : public UUIAutoGenWindow {
     Vec2 place{0};
   };
 
-  void FillIcon(NpcIcon& slot, const WatchData& data);
+  void SetWatchData(NpcIcon& slot, const WatchData& data);
   void OnWatchIconClick(const WatchData& data);
   void OnQuestIconClick(int32_t quest_id);
   void PlayDialog(int32_t dialog_id, std::function<void()> after);
   int32_t GetQuestDialogId(int32_t quest_id) const;
-  static void ReportDialog(int32_t npc_id, int32_t seq_id);
+  static void C2SDialogSeq(int32_t npc_id, int32_t seq_id);
   static void AcceptQuest(int32_t quest_id);
   // Lets the camera and the townsperson go.
   void Release();
