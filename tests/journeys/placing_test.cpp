@@ -116,6 +116,30 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
   EXPECT_EQ(Owned(kGold), gold - 150) << "paid once";
 }
 
+// Two planks of wood short: the ring's confirm offers them for diamonds, and only the player's yes builds the house.
+TEST_F(Placing, AHouseShortOfWoodIsOfferedForDiamondsAndBuiltForThem) {
+  server.Seed("ada").Item(kWood, 3).Diamonds(100);
+  player.EnterCastle("ada");
+  const int64_t gold = Owned(kGold);
+  OpenBuildMenu();
+  DragHouseOutTo(kFreeGround);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+  Confirm();
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  player.Screenshot("placing_shortage");
+  EXPECT_TRUE(server.Requests<proto::C2S_ConstructBuilding>().empty()) << "nothing is asked before the player agrees";
+
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("the house is built", IsEditingDone);
+  ASSERT_EQ(server.Requests<proto::C2S_ConstructBuilding>().size(), 1);
+  EXPECT_TRUE(server.Requests<proto::C2S_ConstructBuilding>()[0].is_use_diamonds());
+  const server::Player ada = server.GetPlayer("ada");
+  EXPECT_EQ(CountOf(ada, kWood), 0);
+  EXPECT_LT(CountOf(ada, kDiamond), 100);
+  EXPECT_EQ(CountOf(ada, kGold), gold - 150);
+  EXPECT_EQ(Owned(kDiamond), CountOf(ada, kDiamond)) << "the client agrees";
+}
+
 TEST_F(Placing, ADoubleTapAndALostConnectionBuildAndChargeOnce) {
   player.EnterCastle("ada");
   const int64_t gold = Owned(kGold);
@@ -289,6 +313,27 @@ TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {
 
 // The gold shows once the house has rented for a minute of its five; a tap then collects what it has made so far, and
 // the coins fly up to the top bar.
+TEST_F(Placing, RentTappedTwiceThroughALostConnectionIsPaidOnce) {
+  server.Seed("ada").With([](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
+  ASSERT_TRUE(house);
+  StepSeconds(1.5f);
+  const Ref<CastleBuildingRewardItem> icon = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(icon);
+  const int64_t gold = Owned(kGold);
+  DoubleTapThroughALostConnection<proto::C2S_BuildingReceiveGold>(OnScreen(icon->GetNode().Position()), "the rent",
+                                                                  [&] { return Owned(kGold) != gold; });
+  EXPECT_EQ(Owned(kGold), gold + 15);
+  EXPECT_EQ(CountOf(server.GetPlayer("ada"), kGold), gold + 15) << "the server agrees";
+  player.Restart();
+  EXPECT_EQ(Owned(kGold), gold + 15);
+}
+
 TEST_F(Placing, RentThatShowsBeforeTheHouseIsFullIsCollectedForTheTimeRented) {
   constexpr int64_t kRented = 120'000, kCycle = 300'000;
   server.Seed("ada").With([&](server::Context& context) {
