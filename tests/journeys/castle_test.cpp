@@ -9,7 +9,7 @@
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/core/ext/conversions.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"

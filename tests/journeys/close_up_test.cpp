@@ -5,7 +5,7 @@
 #include "game/castle/camera/castle_avatar_mgr.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "support/game/journey.h"

@@ -1,7 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/base_recent.h"

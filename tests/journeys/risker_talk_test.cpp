@@ -1,7 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/views/talk_position_inspector.h"
+#include "game/castle/views/characters/talk_position_inspector.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/story/windows/ui_risker_talk_tip.h"

@@ -3,7 +3,7 @@
 #include "game/avatar/utils.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/log/debuger.h"
 #include "game/net/wire/schema.h"

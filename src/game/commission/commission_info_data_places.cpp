@@ -4,7 +4,7 @@
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_point_view.h"
 #include "game/config/rows.h"

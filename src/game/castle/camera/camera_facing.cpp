@@ -3,7 +3,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 #include "game/core/ext/conversions.h"
 
 namespace game {

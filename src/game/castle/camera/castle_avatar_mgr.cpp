@@ -6,7 +6,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
 

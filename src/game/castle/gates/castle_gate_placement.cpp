@@ -13,7 +13,7 @@
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/grid/valid_grid_calculator.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/npc_view.h"
+#include "game/castle/views/characters/npc_view.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"

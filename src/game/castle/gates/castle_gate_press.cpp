@@ -10,7 +10,7 @@
 #include "game/castle/grid/castle_gate_utils.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rules/system_open_manager.h"

@@ -10,7 +10,7 @@
 #include "game/castle/production/city_promote_com.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"

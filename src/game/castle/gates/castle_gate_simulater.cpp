@@ -4,7 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/ai/tree_library.h"
 #include "game/castle/grid/spawn_data.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/risker_rows.h"

@@ -3,7 +3,7 @@
 
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/spawn_data.h"
-#include "game/castle/views/monster_view.h"
+#include "game/castle/views/characters/monster_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"

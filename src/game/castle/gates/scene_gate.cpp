@@ -2,8 +2,8 @@
 
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
-#include "game/castle/views/monster_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
+#include "game/castle/views/characters/monster_view.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/data/recent/recent_kinds.h"
 #include "game/data/recent/recent_manager.h"

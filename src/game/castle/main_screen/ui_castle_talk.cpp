@@ -3,7 +3,7 @@
 #include "game/avatar/avatar_ui.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
-#include "game/castle/views/npc_view.h"
+#include "game/castle/views/characters/npc_view.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"

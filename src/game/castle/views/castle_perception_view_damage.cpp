@@ -1,7 +1,7 @@
 // The numbers that fly up from a hit, and who has dealt how much to which monster.
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
-#include "game/castle/views/monster_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
+#include "game/castle/views/characters/monster_view.h"
 #include "game/env/numbers/gpu_billboard_buffer.h"
 #include "game/sim/skills/effect_base_logic.h"
 #include "game/ui/uui_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "game/castle/buildings/bezier_curve.h"
-#include "game/castle/views/curve_line_player.h"
+#include "game/castle/views/characters/curve_line_player.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // What others ask about the explore points, whether the map is open or not.
 #include "engine/base/text.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/npc_view.h"
+#include "game/castle/views/characters/npc_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"

@@ -3,7 +3,7 @@
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"

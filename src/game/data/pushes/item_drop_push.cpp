@@ -7,7 +7,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/monster_view.h"
+#include "game/castle/views/characters/monster_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/item_rows.h"

@@ -1,7 +1,7 @@
 // The store's adventurers.
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"

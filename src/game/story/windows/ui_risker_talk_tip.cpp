@@ -6,7 +6,7 @@
 #include "game/castle/camera/castle_avatar_mgr.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_player_info.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"

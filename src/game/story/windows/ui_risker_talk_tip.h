@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/castle/main_screen/risker_talk_value.h"
-#include "game/castle/views/talk_position_inspector.h"
+#include "game/castle/views/characters/talk_position_inspector.h"
 #include "game/ui/window.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/castle/views/npc_view.h"
+#include "game/castle/views/characters/npc_view.h"
 #include "game/ui/window.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // Finding figures in the castle, and drawing guides over it.
 #include "engine/render/renderers/line_renderer.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
-#include "game/castle/views/npc_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
+#include "game/castle/views/characters/npc_view.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/risker_info_data.h"

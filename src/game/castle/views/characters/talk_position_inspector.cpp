@@ -1,4 +1,4 @@
-#include "game/castle/views/talk_position_inspector.h"
+#include "game/castle/views/characters/talk_position_inspector.h"
 
 #include "engine/scene/component_type.h"
 

@@ -1,4 +1,4 @@
-#include "game/castle/views/missile_view.h"
+#include "game/castle/views/skills/missile_view.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"

@@ -1,7 +1,7 @@
-#include "game/castle/views/npc_tracer.h"
+#include "game/castle/views/characters/npc_tracer.h"
 
 #include "engine/scene/component_type.h"
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 #include "game/social/roam/cruise_mgr.h"
 
 namespace game {

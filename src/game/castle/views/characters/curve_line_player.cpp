@@ -1,4 +1,4 @@
-#include "game/castle/views/curve_line_player.h"
+#include "game/castle/views/characters/curve_line_player.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates/template.h"

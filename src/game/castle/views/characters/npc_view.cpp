@@ -1,4 +1,4 @@
-#include "game/castle/views/npc_view.h"
+#include "game/castle/views/characters/npc_view.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/camera/castle_camera_controllor.h"
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/story_rows.h"

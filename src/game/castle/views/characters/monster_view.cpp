@@ -1,4 +1,4 @@
-#include "game/castle/views/monster_view.h"
+#include "game/castle/views/characters/monster_view.h"
 
 #include "engine/scene/time.h"
 #include "game/castle/views/castle_perception_view.h"

@@ -1,4 +1,4 @@
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/castle/views/releaser_view.h"
+#include "game/castle/views/skills/releaser_view.h"
 
 #include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/camera/castle_camera_controllor.h"
-#include "game/castle/views/layout_particle_player.h"
+#include "game/castle/views/skills/layout_particle_player.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"

@@ -1,4 +1,4 @@
-#include "game/castle/views/castle_risker_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"

@@ -3,9 +3,9 @@
 #include "engine/scene/time.h"
 #include "game/castle/buildings/bezier_curve.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/views/castle_risker_view.h"
 #include "game/castle/views/castle_scene_view.h"
-#include "game/castle/views/curve_line_player.h"
+#include "game/castle/views/characters/castle_risker_view.h"
+#include "game/castle/views/characters/curve_line_player.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/castle/views/character_view.h"
-#include "game/castle/views/path_move_state.h"
+#include "game/castle/views/characters/character_view.h"
+#include "game/castle/views/characters/path_move_state.h"
 #include "game/net/wire/schema.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "game/castle/views/character_view.h"
+#include "game/castle/views/characters/character_view.h"
 #include "game/ui/tips/uui_tip_npc_mark.h"
 
 namespace game {

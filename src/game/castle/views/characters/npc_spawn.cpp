@@ -1,4 +1,4 @@
-#include "game/castle/views/npc_spawn.h"
+#include "game/castle/views/characters/npc_spawn.h"
 
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"

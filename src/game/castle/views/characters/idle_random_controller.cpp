@@ -1,4 +1,4 @@
-#include "game/castle/views/idle_random_controller.h"
+#include "game/castle/views/characters/idle_random_controller.h"
 
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
