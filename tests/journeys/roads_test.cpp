@@ -3,7 +3,7 @@
 #include "engine/scene/templates/template.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
-#include "game/castle/buildings/castle_road.h"
+#include "game/castle/buildings/roads/castle_road.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/castle/buildings/castle_road.h"
+#include "game/castle/buildings/roads/castle_road.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/castle/buildings/building_inspector.h"
 
 #include "engine/scene/component_type.h"
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/coroutine.h"
 #include "engine/tween/ease.h"
-#include "game/castle/buildings/road_mix_data.h"
+#include "game/castle/buildings/roads/road_mix_data.h"
 #include "game/core/singleton.h"
 #include "game/data/records.h"
 #include "game/net/wire/schema.h"

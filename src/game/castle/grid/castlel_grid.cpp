@@ -4,8 +4,8 @@
 
 #include "engine/base/records/xml.h"
 #include "engine/scene/component_type.h"
-#include "game/castle/buildings/bezier_line_renderer.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/buildings/roads/bezier_line_renderer.h"
 #include "game/castle/grid/tile_utility_tool.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/core/log/debuger.h"

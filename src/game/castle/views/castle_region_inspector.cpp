@@ -4,7 +4,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/scene/component_type.h"
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 
 namespace game {
 namespace {

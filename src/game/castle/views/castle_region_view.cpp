@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/node_tweens.h"
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 #include "game/castle/views/castle_region_inspector.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/core/ext/conversions.h"

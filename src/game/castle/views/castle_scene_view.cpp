@@ -1,7 +1,7 @@
 #include "game/castle/views/castle_scene_view.h"
 
 #include "engine/scene/component_type.h"
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 #include "game/castle/views/characters/curve_line_player.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // An adventurer's walks into, through and out of buildings.
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/time.h"
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_scene_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"

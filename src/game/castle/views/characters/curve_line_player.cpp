@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates/template.h"
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 #include "game/core/ext/conversions.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/castle/buildings/castle_road.h"
+#include "game/castle/buildings/roads/castle_road.h"
 
 #include "engine/scene/component_type.h"
 namespace game {

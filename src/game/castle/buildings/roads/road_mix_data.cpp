@@ -1,8 +1,8 @@
-#include "game/castle/buildings/road_mix_data.h"
+#include "game/castle/buildings/roads/road_mix_data.h"
 
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
-#include "game/castle/buildings/castle_road.h"
+#include "game/castle/buildings/roads/castle_road.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/castle_gate_utils.h"

@@ -1,4 +1,4 @@
-#include "game/castle/buildings/bezier_curve.h"
+#include "game/castle/buildings/roads/bezier_curve.h"
 
 #include "engine/scene/component_type.h"
 

@@ -1,4 +1,4 @@
-#include "game/castle/buildings/bezier_line_renderer.h"
+#include "game/castle/buildings/roads/bezier_line_renderer.h"
 
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/node.h"
