@@ -7,7 +7,7 @@
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/city_promote_com.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
 #include "server/rules/goods.h"

@@ -2,7 +2,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
-#include "game/castle/windows/ui_city_info.h"
+#include "game/castle/windows/city/ui_city_info.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/riskers.h"

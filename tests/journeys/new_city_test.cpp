@@ -10,7 +10,7 @@
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/production/city_promote_com.h"
 #include "game/castle/views/castle_perception_view.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/risker_event_data.h"
 #include "game/data/models/risker_info_data.h"

@@ -1,7 +1,7 @@
 #include "game/castle/production/castle_exp_increaser.h"
 
 #include "engine/canvas/ui.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/data/store_fixture.h"
 #include "game/ui/uui_manager.h"
 

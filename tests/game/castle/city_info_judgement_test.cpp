@@ -1,4 +1,4 @@
-#include "game/castle/windows/city_info_judgement.h"
+#include "game/castle/windows/city/city_info_judgement.h"
 
 #include <gtest/gtest.h>
 

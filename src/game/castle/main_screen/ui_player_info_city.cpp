@@ -1,6 +1,6 @@
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/castle_exp_increaser.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/level_up_data.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"

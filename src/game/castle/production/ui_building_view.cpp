@@ -9,7 +9,7 @@
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/castle/production/windows/uui_building_sale.h"
-#include "game/castle/windows/ui_association_leveup.h"
+#include "game/castle/windows/city/ui_association_leveup.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"

@@ -1,7 +1,7 @@
 #include "game/castle/tips/building_head_tips.h"
 
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/windows/ui_association_leveup.h"
+#include "game/castle/windows/city/ui_association_leveup.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/building_rows.h"

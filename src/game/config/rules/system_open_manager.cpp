@@ -5,7 +5,7 @@
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/tips/click_unlock_tips.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/constant_rows.h"

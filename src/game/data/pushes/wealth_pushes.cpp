@@ -2,7 +2,7 @@
 #include "game/castle/main_screen/castle_property_order.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/commission/explore_box_controller.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"

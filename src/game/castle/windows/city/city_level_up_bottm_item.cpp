@@ -1,4 +1,4 @@
-#include "game/castle/windows/city_level_up_bottm_item.h"
+#include "game/castle/windows/city/city_level_up_bottm_item.h"
 
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"

@@ -1,4 +1,4 @@
-#include "game/castle/windows/level_up_data_list_ctrl.h"
+#include "game/castle/windows/city/level_up_data_list_ctrl.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/image.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/castle/windows/level_up_data_list_ctrl.h"
+#include "game/castle/windows/city/level_up_data_list_ctrl.h"
 #include "game/data/level_up_data.h"
 #include "game/ui/window.h"
 

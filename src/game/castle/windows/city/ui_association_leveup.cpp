@@ -1,4 +1,4 @@
-#include "game/castle/windows/ui_association_leveup.h"
+#include "game/castle/windows/city/ui_association_leveup.h"
 
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"

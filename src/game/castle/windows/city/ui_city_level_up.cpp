@@ -1,4 +1,4 @@
-#include "game/castle/windows/ui_city_level_up.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_tweens.h"
@@ -7,7 +7,7 @@
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
-#include "game/castle/windows/city_level_up_bottm_item.h"
+#include "game/castle/windows/city/city_level_up_bottm_item.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/building_rows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/castle/windows/city_info_judgement.h"
+#include "game/castle/windows/city/city_info_judgement.h"
 #include "game/ui/window.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/castle/windows/ui_city_info.h"
+#include "game/castle/windows/city/ui_city_info.h"
 
 #include <fmt/format.h>
 
