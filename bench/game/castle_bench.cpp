@@ -20,8 +20,8 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
-#include "server/rules/buildings.h"
-#include "server/rules/riskers.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

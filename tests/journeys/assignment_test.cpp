@@ -10,8 +10,8 @@
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "server/rules/buildings.h"
-#include "server/rules/riskers.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

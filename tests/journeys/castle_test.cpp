@@ -18,7 +18,7 @@
 #include "game/sim/skills/magic_releaser.h"
 #include "game/sim/skills/missile.h"
 #include "server/rule.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

@@ -10,7 +10,7 @@
 #include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 #include "game/castle/windows/city/ui_city_info.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/ui/uui_manager.h"
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

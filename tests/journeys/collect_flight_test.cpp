@@ -7,7 +7,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_small_popups.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

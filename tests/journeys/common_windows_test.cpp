@@ -18,7 +18,7 @@
 #include "game/ui/windows/uui_resources_get.h"
 #include "game/ui/windows/uui_simple_tips.h"
 #include "game/ui/windows/uui_small_popups.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
 namespace test {

@@ -6,8 +6,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/base_recent.h"
 #include "game/env/time_of_day/tod_manager.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

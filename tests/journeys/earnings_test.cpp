@@ -6,7 +6,7 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

@@ -10,7 +10,7 @@
 #include "game/guide/visuals/guide_door_tip.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building_by_hand.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/server/starter_ids.h"
 
 namespace test {

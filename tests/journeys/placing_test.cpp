@@ -17,8 +17,8 @@
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building_by_hand.h"
-#include "server/rules/goods.h"
-#include "server/rules/packing.h"
+#include "server/rules/buildings/packing.h"
+#include "server/rules/economy/goods.h"
 #include "support/server/starter_ids.h"
 
 namespace test {

@@ -9,8 +9,8 @@
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/ui.h"
 #include "game/castle/main_screen/castle_property_order.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
 namespace test {

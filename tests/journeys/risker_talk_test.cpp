@@ -6,8 +6,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/story/windows/ui_risker_talk_tip.h"
 #include "game/ui/uui_manager.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

@@ -13,7 +13,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building_by_hand.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/server/starter_ids.h"
 
 namespace test {

@@ -8,7 +8,7 @@
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 

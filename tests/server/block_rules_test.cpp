@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "server/rules/buildings.h"
-#include "server/rules/goods.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/economy/goods.h"
 #include "support/engine/log_watch.h"
 #include "support/server/starter_ids.h"
 #include "support/server/test_server.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/commissions.h"
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
 #include "support/server/starter_ids.h"
 #include "support/server/test_server.h"

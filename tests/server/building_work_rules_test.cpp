@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/buildings/packing.h"
+#include "server/rules/buildings/upgrades.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/packing.h"
-#include "server/rules/upgrades.h"
+#include "server/rules/economy/goods.h"
 #include "support/engine/log_watch.h"
 #include "support/server/test_server.h"
 

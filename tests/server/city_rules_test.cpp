@@ -2,8 +2,8 @@
 
 #include "game/config/tables/rows/building_rows.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
 #include "support/server/test_server.h"
 

@@ -2,9 +2,9 @@
 
 #include "server/rules/commissions.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "server/rules/quests.h"
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
 #include "support/game/test_tables.h"
 #include "support/server/test_server.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "server/rules/goods.h"
-#include "server/rules/production.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/economy/production.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
 #include "support/server/test_server.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
 #include "support/game/test_tables.h"
 #include "support/server/test_server.h"

@@ -1,7 +1,7 @@
 // The city's promotion from one grade to the next, once the grade's conditions are met.
 #include "game/config/tables/rows/city_rows.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

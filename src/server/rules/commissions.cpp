@@ -5,11 +5,11 @@
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 #include "server/rules/quests.h"
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/config/tables/rows/story_rows.h"
 #include "game/config/tables/rows/system_rows.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/story_rows.h"
 #include "server/rules/commissions.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -1,7 +1,7 @@
 // Friends, strangers and neighbours. The client has no way to answer an application, so each is accepted at once; the
 // other player learns of it as time passes. Nobody is in a league.
 #include "server/rule.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "game/config/tables/rows/city_rows.h"
 #include "server/realm.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/server/test_server.h"
 
 namespace test {

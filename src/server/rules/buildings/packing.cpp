@@ -1,8 +1,8 @@
-#include "server/rules/packing.h"
+#include "server/rules/buildings/packing.h"
 
 #include "game/config/tables/rows/building_rows.h"
-#include "server/rules/buildings.h"
-#include "server/rules/upgrades.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/buildings/upgrades.h"
 
 namespace server {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
-#include "server/rules/buildings.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

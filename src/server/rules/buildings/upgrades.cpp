@@ -1,11 +1,11 @@
-#include "server/rules/upgrades.h"
+#include "server/rules/buildings/upgrades.h"
 
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

@@ -1,6 +1,6 @@
 // The main warehouse sells and tidies; the temporary one gives back what the main one has room for.
 #include "game/config/tables/rows/item_rows.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

@@ -2,11 +2,11 @@
 // Placing checks the cells, the number that the city level allows, the conditions and the cost.
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/buildings/packing.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/packing.h"
-#include "server/rules/production.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/economy/production.h"
 #include "server/rules/quests.h"
 
 namespace server {

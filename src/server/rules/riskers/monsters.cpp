@@ -1,8 +1,8 @@
 // The monsters on the meadow outside the castle: they come in groups, are fought, and come back a while after the
 // last of them has fallen. Whoever had a part in a kill shares its experience.
 #include "game/config/tables/rows/combat_rows.h"
-#include "server/rules/buildings.h"
-#include "server/rules/riskers.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -1,8 +1,8 @@
 // More production lines in a workplace, or gathering slots in a mine, bought one at a time at the price of the next.
 #include "game/config/tables/rows/building_rows.h"
-#include "server/rules/buildings.h"
-#include "server/rules/goods.h"
-#include "server/rules/production.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/economy/production.h"
 
 namespace server {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/city_rows.h"

@@ -1,6 +1,6 @@
 // Missing goods bought with diamonds, at the price that the client showed.
 #include "game/config/tables/rows/constant_rows.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

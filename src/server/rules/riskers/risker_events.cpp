@@ -1,8 +1,8 @@
 // An adventurer's request or story, answered by the player: the answer's price is paid and its effects follow.
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -1,9 +1,9 @@
 // Roads, and decorations that are drawn as lines like fences, are laid and taken up a run at a time.
 #include "game/config/tables/rows/building_rows.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/buildings/upgrades.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/upgrades.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

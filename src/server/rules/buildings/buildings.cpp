@@ -1,8 +1,8 @@
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 
 #include "game/config/tables/rows/avatar_rows.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -6,7 +6,7 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 
 namespace server {
 namespace {

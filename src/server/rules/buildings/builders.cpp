@@ -6,10 +6,10 @@
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/worker_steps.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/commissions.h"
 #include "server/rules/conditions.h"
-#include "server/rules/riskers.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

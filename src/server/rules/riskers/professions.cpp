@@ -2,8 +2,8 @@
 // adventurer takes it when it meets the step's own conditions and the player pays its materials.
 #include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -2,7 +2,7 @@
 // its line until the player collects it into the warehouse. While the warehouse has no room for a product that is
 // done, or nobody works there, the lines stand still and keep what they had left to do: a stopped line that has not
 // finished holds no start time, and the time it still needs as its end time.
-#include "server/rules/production.h"
+#include "server/rules/economy/production.h"
 
 #include <algorithm>
 
@@ -11,11 +11,11 @@
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/worker_steps.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/commissions.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
-#include "server/rules/riskers.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

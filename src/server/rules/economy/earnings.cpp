@@ -6,10 +6,10 @@
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/worker_steps.h"
-#include "server/rules/buildings.h"
-#include "server/rules/goods.h"
-#include "server/rules/production.h"
-#include "server/rules/riskers.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/economy/production.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

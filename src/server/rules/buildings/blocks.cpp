@@ -2,9 +2,9 @@
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
-#include "server/rules/buildings.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/conditions.h"
-#include "server/rules/goods.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {

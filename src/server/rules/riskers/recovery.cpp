@@ -1,7 +1,7 @@
 // Sleep, and getting up after a defeat. Both end only when the client asks.
 #include "game/config/tables/rows/building_rows.h"
-#include "server/rules/buildings.h"
-#include "server/rules/riskers.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {

@@ -1,9 +1,9 @@
 // Work on a building ends only when the player comes to see it done, once its time is up.
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
-#include "server/rules/buildings.h"
-#include "server/rules/goods.h"
-#include "server/rules/upgrades.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/buildings/upgrades.h"
+#include "server/rules/economy/goods.h"
 
 namespace server {
 namespace {
