@@ -9,7 +9,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/guide/visuals/guide_door_tip.h"
 #include "game/ui/uui_manager.h"
-#include "journeys/building_by_hand.h"
+#include "journeys/building/building_by_hand.h"
 #include "server/rules/economy/goods.h"
 #include "support/server/starter_ids.h"
 

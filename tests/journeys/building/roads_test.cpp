@@ -12,7 +12,7 @@
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
-#include "journeys/building_by_hand.h"
+#include "journeys/building/building_by_hand.h"
 #include "server/rules/economy/goods.h"
 #include "support/server/starter_ids.h"
 
