@@ -57,15 +57,7 @@ class Assignment : public Journey {
     TapAt(OnScreen(world));
     StepSeconds(0.5f);
     player.Tap("bt_Assign_Risker");
-    player.WaitFor("UIAssignRisker/Candidate_0000");
-    StepSeconds(0.5f);
-    for (int row = 0;; ++row) {
-      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
-      ASSERT_TRUE(player.IsShown(path)) << "Bram is not a candidate";
-      if (!player.Text(path + "/TextName").starts_with("Bram")) continue;
-      player.Tap(path + "/SelectRiskerBtn");
-      break;
-    }
+    player.ChooseCandidate("Bram");
     StepSeconds(0.5f);
   }
   void ChooseBram() {

@@ -261,15 +261,7 @@ TEST_F(NewCity, ANewPlayerBuildsStaffsProducesAndPromotesTheVillageByHand) {
   // Apples are made while the game is closed, and their experience raises the city.
   TapBuilding(farm);
   player.Tap("UIBuildingView/BtnAddWorker");
-  player.WaitFor("UIAssignRisker/Candidate_0000");
-  StepSeconds(0.5f);
-  for (int row = 0;; ++row) {
-    const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
-    ASSERT_TRUE(player.IsShown(path)) << "Hazel is a candidate";
-    if (!player.Text(path + "/TextName").starts_with("Hazel")) continue;
-    player.Tap(path + "/SelectRiskerBtn");
-    break;
-  }
+  player.ChooseCandidate("Hazel");
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitUntilGone("UIAssignRisker");
   StepSeconds(0.5f);

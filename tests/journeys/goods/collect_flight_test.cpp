@@ -36,15 +36,7 @@ class CollectFlight : public Journey {
 
   void AssignHazel() {
     player.Tap("UIBuildingView/BtnAddWorker");
-    player.WaitFor("UIAssignRisker/Candidate_0000");
-    StepSeconds(0.5f);
-    for (int row = 0;; ++row) {
-      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
-      ASSERT_TRUE(player.IsShown(path));
-      if (!player.Text(path + "/TextName").starts_with("Hazel")) continue;
-      player.Tap(path + "/SelectRiskerBtn");
-      break;
-    }
+    player.ChooseCandidate("Hazel");
     player.Tap("UIAssignRisker/BtnStartWork");
     player.WaitUntilGone("UIAssignRisker");
     StepSeconds(0.5f);

@@ -44,22 +44,9 @@ class Production : public Journey {
     StepSeconds(1);
   }
 
-  // Chooses the adventurer of that name in the assignment window.
-  void Choose(std::string_view name) {
-    player.WaitFor("UIAssignRisker/Candidate_0000");
-    StepSeconds(0.5f);
-    for (int row = 0;; ++row) {
-      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
-      ASSERT_TRUE(player.IsShown(path)) << name << " is not a candidate";
-      if (!player.Text(path + "/TextName").starts_with(name)) continue;
-      player.Tap(path + "/SelectRiskerBtn");
-      break;
-    }
-  }
-
   // Chooses the adventurer of that name and starts the work.
   void Assign(std::string_view name) {
-    Choose(name);
+    player.ChooseCandidate(name);
     player.Tap("UIAssignRisker/BtnStartWork");
     player.WaitUntilGone("UIAssignRisker");
     StepSeconds(0.5f);
@@ -113,7 +100,7 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_EQ(player.Text("UIAssignRisker/TipsRiskerName"), player.Text(first + "/TextName"));
   EXPECT_FALSE(player.IsShown("UIAssignRisker/RecallBtn"));
   player.Screenshot("production_assign");
-  Choose("Hazel");
+  player.ChooseCandidate("Hazel");
   EXPECT_FALSE(player.IsShown("UIAssignRisker/RiskerTips")) << "a tap elsewhere closes the popup";
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitUntilGone("UIAssignRisker");
@@ -143,7 +130,7 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.Screenshot("production_collected");
 
   player.Tap("UIBuildingView/ImgClickChange");
-  Choose("Mabel");
+  player.ChooseCandidate("Mabel");
   StepSeconds(1.5f);
   EXPECT_TRUE(player.IsShown("UIAssignRisker/TimeBox"));
   EXPECT_FALSE(player.Text("UIAssignRisker/TextTime").empty());

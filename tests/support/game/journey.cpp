@@ -82,6 +82,16 @@ void Player::Tap(Node& node) {
   WaitForReplies();
 }
 
+void Player::ChooseCandidate(std::string_view name) {
+  WaitFor("UIAssignRisker/Candidate_0000");
+  game_.StepSeconds(0.5f);
+  for (int row = 0;; ++row) {
+    const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+    if (!IsShown(path)) throw std::runtime_error(fmt::format("{} is not a candidate", name));
+    if (Text(path + "/TextName").starts_with(name)) return Tap(path + "/SelectRiskerBtn");
+  }
+}
+
 void Player::TapBuilding(int64_t building_id) {
   const Ref<game::CastleBuildingView> view = game::CastlePerceptionView::S().FindBuilding(building_id);
   const Ref<game::CastleGate> gate = game::UAppliaction::Get<game::CastleGate>();
