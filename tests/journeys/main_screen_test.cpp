@@ -15,6 +15,8 @@
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/social/roam/joystick.h"
 #include "game/story/story_manager.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/uui_manager.h"
@@ -170,6 +172,20 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   EXPECT_FALSE(player.IsShown("UICastle/Joystick"));
   EXPECT_TRUE(player.IsShown("UICastle/BtnNav"));
   EXPECT_TRUE(player.IsShown("UICastle/BtnChangeView"));
+
+  // A stick that is held as the screen goes is let go.
+  screen->BeginCurise();
+  Step();
+  const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick;
+  ASSERT_TRUE(stick);
+  PressAt(player.Reach("UICastle/Joystick"));
+  GlideTo(player.CenterOf("UICastle/Joystick") + Vec2(40, 0));
+  EXPECT_GT(stick->Direction().x, 0.3f);
+  screen->UUIWindow::DoHide(/*force=*/false, /*immediately=*/true);
+  ASSERT_TRUE(stick);
+  EXPECT_FALSE(stick->IsHeld());
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+  Release();
 }
 
 // The lead's portrait, dragged out of the roam panel and let go over open ground, starts a roam there; let go where
@@ -356,7 +372,8 @@ TEST_F(MainScreen, FitsEveryScreenInBothLanguages) {
 // Each tells of the first main point that the company may take on, or of a reward that waits there.
 TEST_F(MainScreen, TheExploreButtonMarksAPointWithinReachOrAWaitingReward) {
   constexpr int32_t kExploreFeature = 18;
-  SetTable<row::BattleCommission>(R"([{"ID": 1, "StrengthRecommend": 1}, {"ID": 2, "StrengthRecommend": 99999}])");
+  SetTable<row::BattleCommission>(R"([{"ID": 1, "Name": "Commission_Harvest", "StrengthRecommend": 1},
+                                       {"ID": 2, "Name": "Commission_Repairs", "StrengthRecommend": 99999}])");
   SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 1}, {"ID": 2, "UnlockGameID": 2}])");
   server.Seed("ada").Feature(kExploreFeature);
   player.EnterCastle("ada");

@@ -1,4 +1,5 @@
 #include "engine/scene/templates/template.h"
+#include "game/social/roam/joystick.h"
 #include "game/ui/input/hit_areas.h"
 #include "game/ui/widgets/arc_slider.h"
 #include "game/ui/widgets/behaviours.h"
@@ -117,6 +118,46 @@ TEST_F(WindowControls, AnArcTurnsWithADragAndSpringsBack) {
   Settle();
   EXPECT_EQ(arc->GetAngle(), 48);
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WindowControls, AStickFollowsTheDragWithinItsRingAndRestsWhenLetGo) {
+  WriteAsset("Stick.xml", R"(<Image sprite="Skin/ring" size="160"><With.Joystick knob="Knob"/>
+                               <Image name="Knob" sprite="Skin/knob" anchor="center" size="64" takesHits="false"/>
+                             </Image>)");
+  const auto stick = Instantiate("Stick", window->Root())->Get<Joystick>();
+  Step();
+  const Vec2 centre = ui.CenterOf("Knob");
+  const float radius = stick->Rect().ScreenBox().Size().x / 2;
+  const auto hold_at = [&](Vec2 offset) {
+    PressAt(centre + Vec2(radius / 4, 0));
+    GlideTo(centre + offset);
+    Step();
+  };
+  hold_at({radius / 2, 0});
+  EXPECT_TRUE(stick->IsHeld());
+  EXPECT_NEAR(stick->Direction().x, 0.5f, 0.02f);
+  GlideTo(centre + Vec2(radius * 3, radius * 3));
+  Step();
+  EXPECT_NEAR(glm::length(stick->Direction()), 1, 0.001f) << "never beyond the ring";
+  EXPECT_NEAR(glm::length(stick->knob->AnchoredPosition()), 80, 0.1f);
+  Release();
+  StepSeconds(0.2);
+  EXPECT_FALSE(stick->IsHeld());
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+  EXPECT_EQ(stick->knob->AnchoredPosition(), Vec2(0)) << "it springs back";
+
+  hold_at({radius, 0});
+  stick->RestImmediate();
+  stick->ResetJoystickPos();
+  EXPECT_FALSE(stick->IsHeld());
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+  EXPECT_EQ(stick->knob->AnchoredPosition(), Vec2(0));
+  Release();
+
+  hold_at({radius, 0});
+  stick->GetNode().SetActive(false);
+  EXPECT_EQ(stick->Direction(), Vec2(0)) << "a hidden stick steers nowhere";
+  Release();
 }
 
 TEST_F(WindowControls, TheLatestTimerOfANodeWins) {

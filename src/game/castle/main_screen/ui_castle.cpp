@@ -10,6 +10,7 @@
 #include "game/core/app/windows/uui_loading.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/social/roam/joystick.h"
 #include "game/story/vidoz_red_point_checker.h"
 #include "game/ui/ui_tools.h"
 
@@ -112,6 +113,7 @@ void UICastle::OnShow() {
 
 void UICastle::OnHide() {
   UUIAutoGenWindow::OnHide();
+  if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick) stick->OnPointerUp();
   if (level_toggle_->IsOn()) level_toggle_->SetOn(false);
   HideLevel(true);
   if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->RemoveListener(*this);

@@ -12,6 +12,7 @@
 namespace game {
 
 class AvatarUI;
+class Joystick;
 class UIRunEffect;
 class CommissionInfoData;
 class LevelSimulater;
@@ -347,8 +348,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
       cancel_cruise_{this, "BtnCancelCruise"};
   Control<Button> exit_out_land_{this, "BtnExitOutLand"}, close_cruise_{this, "CloseCruise"};
   Control<Button> self_cruise_{this, "SelfBtnCruise"};
-  Control<Node> joystick_{this, "Joystick"}, cruise_drag_{this, "CruiseDragBG"},
-      self_cruise_drag_{this, "SelfCruiseDragBG"};
+  Control<Joystick> joystick_{this, "Joystick"};
+  Control<Node> cruise_drag_{this, "CruiseDragBG"}, self_cruise_drag_{this, "SelfCruiseDragBG"};
   Control<Node> cruise_panel_{this, "Cruise"}, cruise_task_{this, "CruiseTaskObj"};
   Control<Image> cruise_risker_{this, "CruiseRisker"}, self_cruise_risker_{this, "SelfCruiseRisker"};
   Control<Text> visited_level_{this, "PlayerLv"}, visited_city_{this, "TextCastleHouse"};

@@ -20,6 +20,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/guide/guide_runer.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/social/roam/joystick.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_tip_drawer.h"
@@ -77,7 +78,7 @@ void UICastle::InitCruise() {
     });
     cancel_cruise_->clicked.DisconnectAll();
     OnClick(cancel_cruise_, SoundID::EQuit, [this] {
-      joystick_->SetActive(false);
+      ActiveSelfObject(joystick_, false);
       ActiveSelfObject(cruise_, true);
       CruiseMgr::S().EndCruise(true);
       StartCoroutine(*this, HideBtnCancelCruise());
@@ -206,7 +207,7 @@ void UICastle::DropPortrait(Vec2 pointer) {
 }
 
 void UICastle::CruiseBegunByDrag() {
-  joystick_->SetActive(true);
+  ActiveSelfObject(joystick_, true);
   CruiseMgr::S().CruiseJoystick = joystick_;
   CruiseTipShow = false;
   if (CruiseMgr::S().InVisiting()) {
@@ -239,7 +240,7 @@ void UICastle::AskToEndCruise() {
 
 void UICastle::EndOwnCruise() {
   AudioMgr::S().PlaySound(SoundID::EQuit);
-  joystick_->SetActive(false);
+  ActiveSelfObject(joystick_, false);
   ActiveSelfObject(self_cruise_, true);
   ResetUICastle();
   SwitchCruise(false);
@@ -343,7 +344,7 @@ void UICastle::UpdateCruiseBtn() {
 }
 
 void UICastle::QuitCruise(bool change_camera) {
-  joystick_->SetActive(false);
+  ActiveSelfObject(joystick_, false);
   CruiseMgr::S().EndCruise(change_camera);
   ActiveSelfObject(change_view_, true);
   ActiveSelfObject(cancel_cruise_, false);
@@ -371,7 +372,7 @@ void UICastle::PointCruise() {
 
 void UICastle::BeginCurise() {
   CruiseTipShow = false;
-  joystick_->SetActive(true);
+  ActiveSelfObject(joystick_, true);
   CruiseMgr::S().CruiseJoystick = joystick_;
   ActiveSelfObject(cruise_, false);
   functions_->SetActive(false);

@@ -18,6 +18,7 @@
 #include "game/guide/guide_runer.h"
 #include "game/net/call.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/social/roam/joystick.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_story.h"
@@ -180,7 +181,7 @@ Coroutine UICastle::RaiseLevel() {
   }
   screen.SetOffsets({screen.OffsetMin().x, -start}, screen.OffsetMax());
   panel.SetAnchoredPosition({panel.AnchoredPosition().x, 0});
-  if (CruiseMgr::S().InCruise()) joystick_->SetActive(false);
+  if (CruiseMgr::S().InCruise()) ActiveSelfObject(joystick_, false);
 }
 
 void UICastle::HideLevel(bool reset) {
@@ -211,7 +212,13 @@ void UICastle::LowerLevel(float sunk) {
   if (!is_down) return;
   ActiveSelfObject(camera_buttons_, true);
   RefTalkList(2);
-  if (CruiseMgr::S().InCruise()) joystick_->SetActive(true);
+  if (CruiseMgr::S().InCruise()) {
+    ActiveSelfObject(joystick_, true);
+    if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick) {
+      stick->ResetJoystickPos();
+      stick->RestImmediate();
+    }
+  }
   if (!level_to_select_) return;
   if (const Ref<LevelSimulater> sim = CommissionManager::S().GetSimulater(*level_to_select_)) sim->DestroySim();
 }

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class Joystick;
 class RiskerInfoData;
 
 // Knows whose city is on screen, and whether the player is walking through it.
@@ -55,7 +56,7 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   void UpdateTrigger(float elapsed_seconds);
 
   // The stick that steers the walker while a roam runs.
-  Ref<Node> CruiseJoystick;
+  Ref<Joystick> CruiseJoystick;
   // The roam trigger of the quest that asked for the roam; -1 for one that no quest asked for.
   int32_t defaultCruiseID = -1;
 
