@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/toggle.h"
+#include "engine/platform/preferences.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/tables/rows/commission_rows.h"
@@ -132,6 +133,57 @@ TEST_F(Commissions, TheListAndTheReportReadInChinese) {
   player.Tap("UICastle/BgComplete");
   player.WaitFor("UICommissionOnlineReport/SuccessSignet");
   player.Screenshot("commission_report_zh");
+}
+
+TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
+  constexpr int32_t kOrderFeature = 177, kWood = 101;
+  SetTable<game::row::OrderCommission>(
+      R"([{"ID": 4001, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
+  SetTable<game::row::OrderCommissionShow>(R"([{"ID": 1, "AvatarLooksGroup": 2, "Scale": 100,
+      "YellowDesc": "Order_Bread_Talk", "Postion": [0, -80, 0], "ItemPostion": [0, -60, 0], "ItemScale": 100,
+      "DialogRotation": 180, "OrderItemRotation": 180}])");
+  server.Seed("ada").Feature(kOrderFeature);
+  int64_t bread = 0, replaced = 0;
+  server.Seed("ada").With([&](server::Context& context) {
+    const auto add = [&](proto::CommissionStatusType status) -> proto::CommissionInfo& {
+      proto::CommissionInfo& order = *context.player.add_commissions();
+      order.set_id(context.NewId());
+      order.set_config_id(4001);
+      order.set_type(proto::CT_Order_Commission);
+      order.set_status(status);
+      order.set_order_commission_show_id(1);
+      order.set_reward_gold(80);
+      return order;
+    };
+    proto::CommissionInfo& wanted = add(proto::CST_Doing);
+    proto::CommissionDropItem& wood = *wanted.add_need_items();
+    wood.set_config_id(kWood);
+    wood.set_count(50);
+    bread = wanted.id();
+    proto::CommissionInfo& given_up = add(proto::CST_REMOVE_WAIT_REFRESH);
+    given_up.set_start_next_refresh_time(context.now);
+    given_up.set_next_refresh_time(context.now + 60'000);
+    replaced = given_up.id();
+  });
+  player.EnterCastle("ada");
+  CommissionManager::S().OpenOrderCommission();
+  player.WaitFor("UIOrderCommission/CommonCommission");
+  const auto slot = [](int64_t id) {
+    return fmt::format("UIOrderCommission/OrderItem_{:04}/Body", engine::Preferences::GetInt(std::to_string(id)));
+  };
+  player.WaitFor(slot(bread));
+  EXPECT_TRUE(player.IsShown(slot(replaced) + "/Refresh"));
+  EXPECT_FALSE(player.IsShown(slot(bread) + "/Refresh"));
+  EXPECT_EQ(player.Text("UIOrderCommission/TopCommonItem/Text"), "Fresh Bread for the Inn");
+  EXPECT_EQ(player.Text("UIOrderCommission/NeedItem_0000/NeedItemCount"), "<color=#D9534F>30</color>/50");
+  EXPECT_FALSE(player.IsShown("UIOrderCommission/WaitCommission"));
+  player.Screenshot("orders_board");
+
+  player.Tap(slot(replaced));
+  player.WaitFor("UIOrderCommission/WaitCommission");
+  EXPECT_FALSE(player.IsShown("UIOrderCommission/CommonCommission"));
+  EXPECT_EQ(player.Text("UIOrderCommission/TextWaitTitle"), "A new order comes in place of the one given up");
+  player.Screenshot("orders_waiting");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_commission_main.h"
+#include "game/commission/windows/ui_order_commission.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
@@ -19,6 +20,11 @@ void CommissionManager::OpenCommission(int32_t config_id, proto::CommissionType 
   const Ref<UICommissionMain> list = UUIManager::S().TryToCreateWindow<UICommissionMain>();
   commission->Page() == 1 ? list->OpenTribe(commission->TribeID()) : list->OpenCity(commission->TribeID());
   list->ShowAsNavigationWindow();
+  QueryForList();
+}
+
+void CommissionManager::OpenOrderCommission() {
+  UUIManager::S().TryToCreateWindow<UIOrderCommission>()->ShowAsNavigationWindow();
   QueryForList();
 }
 

@@ -25,7 +25,6 @@ bool LevelSkillController::exec_fail(const std::vector<Shared<RiskerInfoData>>&,
   return Unbuilt<bool>();
 }
 void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
-void CommissionManager::OpenOrderCommission() { Unbuilt(); }
 
 void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
 void ExploreBoxController::OnTap(ExploreBoxView&) { Unbuilt(); }

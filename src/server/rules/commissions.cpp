@@ -98,9 +98,14 @@ void OfferCommissions(Context& context) {
 ON_NEW_PLAYER(OfferCommissions, Turn::kLate);
 ON_TIME_PASSING(OfferCommissions, Turn::kLate);
 
+// Only the city's own kinds: the others are not timed here.
 void EndDueCommissions(Context& context) {
   for (proto::CommissionInfo& commission : *context.player.mutable_commissions()) {
-    if (commission.status() == proto::CST_Doing && commission.end_time() <= context.now) Finish(context, commission);
+    const bool is_labour =
+        commission.type() == proto::CT_Life_Commission || commission.type() == proto::CT_Celebration_Commission;
+    if (is_labour && commission.status() == proto::CST_Doing && commission.end_time() <= context.now) {
+      Finish(context, commission);
+    }
   }
 }
 ON_TIME_PASSING(EndDueCommissions);

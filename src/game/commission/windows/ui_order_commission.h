@@ -1,20 +1,155 @@
 #pragma once
 
+#include <deque>
+
+#include "game/commission/commission_manager.h"
+#include "game/commission/windows/commission_com_item.h"
 #include "game/net/wire/schema.h"
-#include "game/ui/base/uui_window.h"
+#include "game/ui/window.h"
 
 namespace game {
 
-// The board of the tribes' orders.
+// The board of the tribes' orders: each order stands on its slot as the figure of the one who asks, and the panel on
+// the left shows the chosen one, or the wait for the next order in its place.
 class UIOrderCommission : public UUIAutoGenWindow {
  public:
-  // The panel in which an order is handed in.
-  struct CommonWin {
+  // The panel of a running order: what it needs and pays, handing it in, and for a tribe's order the friendship won.
+  class CommonWin : public ControlOwner {
+   public:
+    // From handing in a tribe's order until its friendship has been shown.
     static bool waitReward();
+    static void SetWaitReward(bool waiting);
+    // The friendship that the server granted for the order handed in.
     static void HandleFriendExpAdd(int32_t exp);
+
+    void Init(UIOrderCommission& window, Ref<Node> root);
+    void Refresh(const Shared<CommissionInfoData>& entry);
+    void ForceRefresh();
+    void Show(bool shown) { ActiveSelfObject(Root(), shown); }
+    void HideTribeRoot() { ActiveSelfObject(tribe_root_, false); }
+    // The friendship that flies to the bar, and fills it.
+    void StartFly(int32_t exp);
+    void FreshAnim();
+
+   private:
+    struct NeededRow : UITableItem {
+      void OnCreate() override;
+
+      Control<Image> icon{this, "NeedItemIcon"};
+      Control<Text> count{this, "NeedItemCount"};
+      Control<Node> enough{this, "NeedEnough"};
+      int32_t item_id = 0;
+    };
+    struct RewardPlace {
+      Ref<Node> item;
+      Ref<Image> icon;
+      Ref<Text> count, desc;
+      Vec2 start;
+    };
+
+    void SetTitle();
+    void SetFigure();
+    void SetReward();
+    void OnCommitBtnClicked();
+    void BuyMissingItems();
+    void FinishCommission();
+
+    UIOrderCommission* mOrder = nullptr;
+    Shared<CommissionInfoData> mData, cache;
+    std::vector<RewardData> rewards_;
+    std::array<RewardPlace, 2> places_;
+    Ref<Node> figure_;
+    int32_t figure_looks_ = 0;
+    std::unique_ptr<AssetsNotEnoughProcedure> procedure_;
+    float currentExp = 0, totalExp = 0;
+    int32_t mAddExp = 0;
+
+    Control<Node> top_common_{this, "TopCommonItem"}, top_special_{this, "TopSpecialItem"};
+    Control<UiRect> mask_{this, "Mask"};
+    Control<Text> dialog_{this, "TextDialog"};
+    Control<Button> commit_{this, "ButtonCommit"}, delete_{this, "ButtonDelete"}, tribe_entry_{this, "TribeEntry"};
+    Control<Node> button_group_{this, "ButtonGroup"}, reward_{this, "Reward"}, tribe_root_{this, "TribeRoot"};
+    Control<Slider> friend_bar_{this, "s_friend_pro"};
+    Control<Text> tribe_level_{this, "tx_level"}, friend_text_{this, "tx_pro"};
+    UITableManager<NeededRow> needed_{this, "Content"};
   };
 
   void Refresh(const proto::CommissionInfo& order);
+  void RefreshOrderCommissionItem();
+  void CloseSelf();
+  bool NeedMaskTip() const override { return true; }
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnDestory() override;
+
+ private:
+  // One slot of the board.
+  struct OrderItem : UITableItem {
+    void OnCreate() override;
+    void SetData(const Shared<CommissionInfoData>& entry);
+    void Draw();
+    void SetCheck(bool checked, bool animated);
+    void PlayArrival();
+    void Rock();
+    void CountDown();
+
+    UIOrderCommission* window = nullptr;
+    Shared<CommissionInfoData> data;
+    Ref<Node> figure;
+    int32_t figure_looks = 0;
+    bool IsCheck = false;
+    bool canClick = true;
+
+    Control<Button> button{this, "Body"};
+    Control<Node> normal{this, "Normal"}, normal_select{this, "NormalSelect"};
+    Control<Node> special{this, "Special"}, special_select{this, "SpecialSelect"};
+    Control<Node> tick{this, "DuiGou"}, refresh{this, "Refresh"}, count_down{this, "StateDownTime"};
+    Control<Text> timer{this, "TimerText"};
+    Control<UiRect> mask{this, "MaskImageL"};
+  };
+  // The wait for the order that comes in place of one handed in or given up.
+  struct WaitCommission : ControlOwner {
+    void Show(const Shared<CommissionInfoData>& entry);
+    void Tick();
+
+    Shared<CommissionInfoData> data;
+    Control<Text> title{this, "TextWaitTitle"}, time{this, "TextWaitTime"}, price{this, "WaitPrice"};
+    Control<Slider> bar{this, "WaitBar"};
+    Control<Button> quick{this, "WaitQuickBtn"};
+  };
+  struct ActiveNode {
+    float seconds;
+    UIAction action;
+  };
+
+  void ShowLeft(const Shared<CommissionInfoData>& entry);
+  void OnOrderItemClicked(OrderItem& item);
+  void Delay(float seconds, UIAction action) { delayed_.push_back({seconds, std::move(action)}); }
+
+  CommissionList OrderCommissionData;
+  Shared<CommissionInfoData> mShowData;
+  Ref<OrderItem> mCheckOrderItem;
+  int64_t mNewId = 0;
+  bool flag = false;
+  Owned<CommonWin> common_;
+  Owned<WaitCommission> wait_;
+  std::deque<ActiveNode> delayed_;
+  float tick_ = 0;
+  // The flight of the friendship won.
+  float flyTime = 1.5f, flyLeftTime = 0;
+
+  Control<Text> title_{this, "TextFunName"};
+  Control<Button> close_{this, "Close"};
+  Control<Node> panel_{this, "Panel"}, common_root_{this, "CommonCommission"}, wait_root_{this, "WaitCommission"};
+  Control<Node> tribe_button_{this, "BtnTribe"};
+  Control<UiRect> good_will_{this, "goodWill"};
+  Control<Text> good_will_text_{this, "goodWill/Text"};
+  Control<Node> effect_tag_{this, "effectTag"};
+  Control<UiRect> fly_to_{this, "s_friend_pro"};
+  UITableManager<OrderItem> slots_{this, "PointGroup"};
 };
 
 }  // namespace game

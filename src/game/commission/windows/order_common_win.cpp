@@ -1,0 +1,237 @@
+// The panel of the order board that shows a running order, takes it in, and plays the friendship that it wins.
+#include "engine/base/global.h"
+#include "engine/tween/node_tweens.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/windows/ui_order_commission.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/core/res/resources_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_tribe_manager.h"
+#include "game/net/call.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_simple_tips.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kCountColour = "A77125FF";
+constexpr int32_t kQualityTwo = 2;
+constexpr float kTagDelay = 1, kTagSeconds = 1.5f, kTagScale = 5, kEffectSeconds = 1.5f;
+
+struct WaitRewardFlag {
+  bool on = false;
+};
+
+}  // namespace
+
+bool UIOrderCommission::CommonWin::waitReward() { return Global<WaitRewardFlag>().on; }
+void UIOrderCommission::CommonWin::SetWaitReward(bool waiting) { Global<WaitRewardFlag>().on = waiting; }
+
+void UIOrderCommission::CommonWin::HandleFriendExpAdd(int32_t exp) {
+  const auto board = UUIManager::S().GetUIWindow<UIOrderCommission>();
+  if (exp < 1 || !board || !board->common_) return SetWaitReward(false);
+  board->common_->StartFly(exp);
+}
+
+void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> root) {
+  mOrder = &window;
+  BindControls(root);
+  for (int i = 0; i < std::ssize(places_); ++i) {
+    RewardPlace& place = places_[i];
+    place.item = FindChild<Node>(fmt::format("RewardItem{}", i));
+    place.icon = FindChild<Image>(fmt::format("RewardIcon{}", i));
+    place.count = FindChild<Text>(fmt::format("RewardNum{}", i));
+    place.desc = FindChild<Text>(fmt::format("ItemDesc{}", i));
+    place.start = place.item->Get<UiRect>()->AnchoredPosition();
+    OnClick(place.icon->GetNode().Get<Button>(), [this, i] {
+      if (i < std::ssize(rewards_) && rewards_[i].item) {
+        UUISimpleTips::CreateTitleDescTips(rewards_[i].item->Name, rewards_[i].item->Desc);
+      }
+    });
+  }
+  SetWord(commit_, "UI_Commission_Commit");
+  SetWord(FindChild<Text>("NeedOrderText"), "UI_Order_Need");
+  SetWord(FindChild<Text>("RewardText"), "UI_Order_Reward");
+  OnClick(commit_, [this] { OnCommitBtnClicked(); });
+  OnClick(delete_, [this] {
+    if (mData) CommissionManager::S().RequireDeleteOrderCommission(mData->Id());
+  });
+  HideTribeRoot();
+}
+
+void UIOrderCommission::CommonWin::NeededRow::OnCreate() {
+  OnClick(icon->GetNode().Get<Button>(), [this] {
+    const auto item = FindRow<row::Item>(item_id);
+    if (!item) return LogError("excel.config.Item is null config ID :{}", item_id);
+    UUISimpleTips::CreateTitleDescTips(item->Name, item->Desc);
+  });
+}
+
+void UIOrderCommission::CommonWin::Refresh(const Shared<CommissionInfoData>& entry) {
+  if (waitReward()) {
+    cache = entry;
+    return;
+  }
+  cache = nullptr;
+  mData = entry;
+  if (!mData) return;
+  needed_.Show(mData->Info().need_items(), [](NeededRow& row, const proto::CommissionDropItem& need) {
+    row.item_id = need.config_id();
+    UITools::SetItemIcon(row.icon, need.config_id());
+    const int64_t held = PlayerDataManager::S().GetItemDataNumByConfigId(need.config_id());
+    SetWord(row.count, held >= need.count() ? "UI_Castle_Num_Dot" : "UI_Color_Red", held, need.count());
+    ActiveSelfObject(row.enough, held >= need.count());
+  });
+  SetTitle();
+  SetFigure();
+  const auto show = FindRow<row::OrderCommissionShow>(mData->Info().order_commission_show_id());
+  if (!show) LogError("OrderCommissionShow id:{}", mData->Info().order_commission_show_id());
+  SetWord(dialog_, show ? show->YellowDesc : "");
+  SetReward();
+  const auto row = mData->OrderCommissionCfg();
+  ActiveSelfObject(delete_, row && row->CommissionRepatType != 0);
+  ActiveSelfObject(tribe_entry_, mData->TribeID() > 0);
+}
+
+void UIOrderCommission::CommonWin::ForceRefresh() {
+  ActiveSelfObject(reward_, true);
+  ActiveSelfObject(button_group_, true);
+  HideTribeRoot();
+  Refresh(cache ? cache : mData);
+}
+
+void UIOrderCommission::CommonWin::SetTitle() {
+  const auto row = mData->OrderCommissionCfg();
+  const bool special = row && row->CommissionQuality == kQualityTwo;
+  ActiveSelfObject(top_common_, !special);
+  ActiveSelfObject(top_special_, special);
+  const Ref<Node> top = special ? Ref<Node>(top_special_) : Ref<Node>(top_common_);
+  SetWord(game::FindChild<Text>(top, "Text"), mData->Name());
+  const bool has_tribe = row && row->TribeID > 0;
+  const Ref<Image> icon = game::FindChild<Image>(top, "TriberIcon");
+  ActiveSelfObject(icon, has_tribe);
+  ActiveSelfObject(game::FindChild<Node>(top, "TriberIconBg"), has_tribe);
+  if (has_tribe) icon->SetSprite(ResourcesManager::S().LoadIcon(mData->Icon()));
+}
+
+void UIOrderCommission::CommonWin::SetFigure() {
+  if (figure_ && figure_looks_ == mData->LooksGroupID()) return;
+  if (figure_) figure_->Destroy();
+  figure_ = AvatarManager::S().GUIModelByLooksGroup(mData->LooksGroupID(), mask_->GetNode(), "UI");
+  figure_looks_ = figure_ ? mData->LooksGroupID() : 0;
+  if (!figure_) {
+    return LogError("not find this.data.LooksGroupID : {} cofig ID:{}", mData->LooksGroupID(), mData->ConfigId());
+  }
+  const auto show = FindRow<row::OrderCommissionShow>(mData->Info().order_commission_show_id());
+  figure_->SetLocalPosition(mData->LooksPos());
+  if (show) figure_->SetLocalRotation(FromEuler(Vec3(0, static_cast<float>(show->DialogRotation), 0)));
+  figure_->SetLocalScale(Vec3(static_cast<float>(mData->LooksScale())));
+}
+
+void UIOrderCommission::CommonWin::SetReward() {
+  rewards_.clear();
+  for (const RewardData& reward : CommissionComItem::GetRewards(*mData)) {
+    if (reward.count >= 1) rewards_.push_back(reward);
+  }
+  const auto row = mData->OrderCommissionCfg();
+  const CommissionManager& store = CommissionManager::S();
+  const bool doubled = row && row->CommissionRepatType != 0 &&
+                       Constants()->Daily_Reward_Times - store.MultiRewardCount() >= 1 && store.DoubleRewardEnable();
+  for (int i = 0; i < std::ssize(places_); ++i) {
+    const RewardPlace& place = places_[i];
+    const bool shown = i < std::ssize(rewards_);
+    ActiveSelfObject(place.item, shown);
+    if (!shown) continue;
+    const RewardData& reward = rewards_[i];
+    place.icon->SetSprite(ResourcesManager::S().LoadItemIcon(reward.item->IconRes));
+    SetText(place.count,
+            SetColorStrWithRichText(std::to_string(doubled ? 2 * reward.count : reward.count), kCountColour));
+    const auto& words = mData->ItemDesc();
+    const bool described = i < std::ssize(words) && !words[i].empty();
+    ActiveSelfObject(place.desc, described);
+    if (described) SetWord(place.desc, words[i]);
+  }
+  const Ref<UiRect> first = places_[0].item->Get<UiRect>();
+  first->SetAnchoredPosition(rewards_.size() == 1 ? (places_[0].start + places_[1].start) / 2.0f : places_[0].start);
+}
+
+void UIOrderCommission::CommonWin::OnCommitBtnClicked() {
+  if (!mData) return;
+  AssetsNotEnoughProcedure::Assets assets;
+  for (const auto& need : mData->Info().need_items()) assets[need.config_id()] += need.count();
+  if (!procedure_) {
+    procedure_ = std::make_unique<AssetsNotEnoughProcedure>([this](AssetsNotEnoughProcedure::ErrorCode code) {
+      if (code == AssetsNotEnoughProcedure::ErrorCode::AssetsEnough) return FinishCommission();
+      if (code == AssetsNotEnoughProcedure::ErrorCode::UseDiamondToBuyAssets) return BuyMissingItems();
+    });
+  }
+  procedure_->SetConsumeAssets(assets);
+  procedure_->Execute();
+}
+
+void UIOrderCommission::CommonWin::BuyMissingItems() {
+  proto::C2S_DiamondBuyItem request;
+  for (const auto& need : mData->Info().need_items()) {
+    const int64_t held = PlayerDataManager::S().GetItemNumByType(need.config_id());
+    if (held >= need.count()) continue;
+    request.add_item_id(need.config_id());
+    request.add_count(static_cast<int32_t>(need.count() - held));
+  }
+  Call(request, [panel = Ref(this)](const proto::S2C_DiamondBuyItem& reply) {
+    if (IsOk(reply.code()) && panel) panel->FinishCommission();
+  });
+}
+
+void UIOrderCommission::CommonWin::FinishCommission() {
+  if (mData->TribeID() >= 1) {
+    ActiveSelfObject(reward_, false);
+    ActiveSelfObject(button_group_, false);
+    ActiveSelfObject(tribe_root_, true);
+    const auto tribes = PlayerTribeManager::S().Tribes();
+    const auto tribe =
+        std::ranges::find_if(tribes, [&](const auto& t) { return t->Info.tribe_id() == mData->TribeID(); });
+    const int32_t level = tribe != tribes.end() ? (*tribe)->Info.current_level() : 0;
+    currentExp = tribe != tribes.end() ? static_cast<float>((*tribe)->Info.current_friend_exp()) : 0;
+    totalExp =
+        tribe != tribes.end() && (*tribe)->LevelReward ? static_cast<float>((*tribe)->LevelReward->FriendlyExp) : 0;
+    SetText(tribe_level_, std::to_string(level));
+    friend_bar_->SetValue(totalExp > 0 ? std::clamp(currentExp / totalExp, 0.0f, 1.0f) : 1);
+    SetText(friend_text_, fmt::format("{}/{}", currentExp, totalExp));
+    SetWaitReward(true);
+  }
+  CommissionManager::S().RequestRewardCommission(mData);
+}
+
+void UIOrderCommission::CommonWin::StartFly(int32_t exp) {
+  mAddExp = exp;
+  mOrder->Delay(kTagDelay, [this] {
+    UiRect& tag = *mOrder->good_will_;
+    SetText(mOrder->good_will_text_, fmt::format("+{}", mAddExp));
+    ActiveSelfObject(tag, true);
+    tag.GetNode().SetLocalScale(Vec3(kTagScale));
+    TweenScale(tag.GetNode(), Vec3(1), kTagSeconds);
+    mOrder->flyLeftTime = mOrder->flyTime;
+  });
+}
+
+void UIOrderCommission::CommonWin::FreshAnim() {
+  currentExp += static_cast<float>(mAddExp);
+  if (currentExp < totalExp) {
+    friend_bar_->SetValue(totalExp > 0 ? currentExp / totalExp : 1);
+    SetText(friend_text_, fmt::format("{}/{}", currentExp, totalExp));
+  }
+  ActiveSelfObject(mOrder->effect_tag_, true);
+  ActiveSelfObject(mOrder->good_will_, false);
+  mOrder->Delay(kEffectSeconds, [this] {
+    ActiveSelfObject(mOrder->effect_tag_, false);
+    SetWaitReward(false);
+    ForceRefresh();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,300 @@
+#include "game/commission/windows/ui_order_commission.h"
+
+#include "engine/platform/preferences.h"
+#include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/commission/commission_info_data.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
+#include "game/core/ext/display_text.h"
+#include "game/core/ext/game_checks.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/ui_red_flag_tools.h"
+#include "game/env/audio/audio_mgr.h"
+#include "game/ui/ui_tools.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_message_box_frame.h"
+
+namespace game {
+namespace {
+
+constexpr float kRockSeconds = 0.2f, kArrivalSeconds = 0.2f, kArrivalRise = 240;
+constexpr float kRockOut = -12, kRockBack = 8;
+constexpr float kLeastWaitShare = 0.01f;
+float SecondsUntil(int64_t time) { return static_cast<float>(TimerManager::S().DiffTime(time).TotalSeconds()); }
+
+}  // namespace
+
+REGISTER_WINDOW(UIOrderCommission);
+
+void UIOrderCommission::InitModel() {
+  CommissionManager& store = CommissionManager::S();
+  store.RewardCommissionEvent.Connect(*this, [this] {
+    mShowData = nullptr;
+    RefreshOrderCommissionItem();
+  });
+  store.CleanCommissionRefreshTimeEvent.Connect(*this, [this] {
+    mShowData = nullptr;
+    RefreshOrderCommissionItem();
+  });
+  store.DeleteOrderCommissionEvent.Connect(*this, [this] { RefreshOrderCommissionItem(); });
+  UAppliaction::S().ReconnectDelegateEvent.Connect(*this, [window = Ref(this)] {
+    CommissionManager::S().QueryCommissions(proto::GET_NONE, [window] {
+      if (window) window->RefreshOrderCommissionItem();
+    });
+  });
+  SetWord(title_, "UI_Order_Commission");
+  slots_.SetCount(std::max(1, Constants()->MaxOrderPoint));
+  for (OrderItem& slot : slots_) {
+    slot.window = this;
+    slot.SetData(nullptr);
+  }
+  OnClick(close_, [this] { CloseSelf(); });
+  UIRedFlagTools::ClearOrderCommissionNewFlag();
+  ActiveSelfObject(tribe_button_, false);
+  ActiveSelfObject(effect_tag_, false);
+  common_ = MakeOwned<CommonWin>();
+  common_->Init(*this, common_root_);
+  wait_ = MakeOwned<WaitCommission>();
+  wait_->BindControls(wait_root_);
+  OnClick(wait_->quick, [this] {
+    if (!wait_->data) return;
+    const int64_t refresh = wait_->data->Info().next_refresh_time();
+    const int32_t price = PlayerDataManager::S().QuickCompletDiamondCost(refresh, -1, -1, -1);
+    UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
+        "UI_Quickfinish_UseDiamond", "UI_Commission_SureFinish",
+        UAppliaction::S().FormatWord("UI_AssetNotEnough_Start_WithParam", price),
+        [price, id = wait_->data->Id()] {
+          if (CheckDiamond(price)) CommissionManager::S().RequireCleanCommissionRefreshTime(id);
+        },
+        SecondsUntil(refresh));
+  });
+}
+
+void UIOrderCommission::OnDestory() {
+  CommissionManager& store = CommissionManager::S();
+  store.RewardCommissionEvent.Disconnect(*this);
+  store.CleanCommissionRefreshTimeEvent.Disconnect(*this);
+  store.DeleteOrderCommissionEvent.Disconnect(*this);
+  UAppliaction::S().ReconnectDelegateEvent.Disconnect(*this);
+  UUIAutoGenWindow::OnDestory();
+}
+
+void UIOrderCommission::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  CommonWin::SetWaitReward(false);
+  common_->HideTribeRoot();
+  ActiveSelfObject(good_will_, false);
+  UITools::SetTopInfoStyle(TopInfoStyle::HC, -1);
+  RefreshOrderCommissionItem();
+  OpenUIPanelAnim(panel_);
+}
+
+void UIOrderCommission::CloseSelf() {
+  AudioMgr::S().PlaySound(SoundID::EClick);
+  HideWindow();
+}
+
+void UIOrderCommission::Refresh(const proto::CommissionInfo& order) {
+  if (order.status() == proto::CST_None) {
+    flag = true;
+  } else if (order.status() == proto::CST_Doing && flag) {
+    mNewId = order.id();
+    RefreshOrderCommissionItem();
+    flag = false;
+  } else if (order.status() == proto::CST_SUCCESS && order.next_refresh_time() < 0) {
+    if (mShowData && mShowData->Id() == order.id()) mShowData = nullptr;
+    RefreshOrderCommissionItem();
+  }
+}
+
+void UIOrderCommission::RefreshOrderCommissionItem() {
+  OrderCommissionData = CommissionManager::S().GetOrderComissions();
+  for (OrderItem& slot : slots_) slot.SetData(nullptr);
+  for (const auto& order : OrderCommissionData) {
+    const int64_t stored = Preferences::GetInt(std::to_string(order->Id()));
+    // A slot beyond this board, left by a larger one, is read round it.
+    const int count = slots_.Count();
+    OrderItem& slot = slots_[static_cast<int>((stored % count + count) % count)];
+    slot.SetData(order);
+    if (order->Id() == mNewId) {
+      slot.PlayArrival();
+      mNewId = 0;
+    }
+  }
+  const bool shown_stays = mShowData && std::ranges::find(OrderCommissionData, mShowData) != OrderCommissionData.end();
+  if (!shown_stays) mShowData = OrderCommissionData.empty() ? nullptr : OrderCommissionData.front();
+  if (!mShowData) return;
+  ShowLeft(mShowData);
+  for (OrderItem& slot : slots_) {
+    const bool chosen = slot.data == mShowData;
+    slot.SetCheck(chosen, false);
+    if (chosen) mCheckOrderItem = &slot;
+  }
+}
+
+// The running order in the detail panel, or the wait for the next one.
+void UIOrderCommission::ShowLeft(const Shared<CommissionInfoData>& entry) {
+  const auto status = entry->Info().status();
+  if (status == proto::CST_SUCCESS_WAIT_REFRESH || status == proto::CST_REMOVE_WAIT_REFRESH) {
+    wait_->Show(entry);
+    common_->Show(false);
+  } else if (status == proto::CST_Doing) {
+    common_->Show(true);
+    common_->Refresh(entry);
+    ActiveSelfObject(wait_->Root(), false);
+  }
+}
+
+void UIOrderCommission::OnOrderItemClicked(OrderItem& item) {
+  if (!item.data) return;
+  mShowData = item.data;
+  ShowLeft(item.data);
+  if (mCheckOrderItem && mCheckOrderItem.get() != &item) mCheckOrderItem->SetCheck(false, true);
+  item.SetCheck(true, true);
+  mCheckOrderItem = &item;
+}
+
+void UIOrderCommission::OnUpdate() {
+  tick_ += Time::Scale();
+  if (tick_ > 1) {
+    tick_ = 0;
+    for (OrderItem& slot : slots_) slot.CountDown();
+    if (wait_->Root()->IsActive()) wait_->Tick();
+  }
+  if (!delayed_.empty()) {
+    delayed_.front().seconds -= Time::Delta();
+    if (delayed_.front().seconds < 0) {
+      const UIAction action = std::move(delayed_.front().action);
+      delayed_.pop_front();
+      action();
+    }
+  }
+  if (flyLeftTime > 0) {
+    flyLeftTime -= Time::Delta();
+    const float t = std::clamp(1 - flyLeftTime / flyTime, 0.0f, 1.0f);
+    const Vec3 from = good_will_->GetNode().Parent()->Position();
+    const Vec3 to = fly_to_->GetNode().Position();
+    Vec3 place = glm::mix(from, to, t * t);
+    place.z = -500;
+    good_will_->GetNode().SetPosition(place);
+    if (flyLeftTime <= 0) common_->FreshAnim();
+  }
+}
+
+// The slots.
+
+void UIOrderCommission::OrderItem::OnCreate() {
+  OnClick(button, SoundID::ORDER_ITEM_CILCK, [this] {
+    if (canClick && window) window->OnOrderItemClicked(*this);
+  });
+}
+
+void UIOrderCommission::OrderItem::SetData(const Shared<CommissionInfoData>& entry) {
+  data = entry;
+  Draw();
+}
+
+void UIOrderCommission::OrderItem::Draw() {
+  const auto status = data ? data->Info().status() : proto::CST_None;
+  const bool waiting = status == proto::CST_SUCCESS_WAIT_REFRESH || status == proto::CST_REMOVE_WAIT_REFRESH;
+  const bool doing = status == proto::CST_Doing;
+  ActiveSelfObject(button, data && (waiting || doing));
+  if (!data) return;
+  if (!waiting && !doing) {
+    if (status != proto::CST_SUCCESS) LogError("Error CommissionStatusTyp :{}", static_cast<int>(status));
+    return;
+  }
+  ActiveSelfObject(refresh, waiting);
+  ActiveSelfObject(mask, doing);
+  ActiveSelfObject(count_down, doing && data->TimeLimit() >= 1);
+  if (waiting) {
+    ActiveSelfObject(tick, false);
+  } else if (!data->Info().need_items().empty()) {
+    ActiveSelfObject(tick, UIRedFlagTools::OrderCommissionCanComplete(data));
+  }
+  const auto row = data->OrderCommissionCfg();
+  const bool is_special = row && row->CommissionQuality == 2;
+  ActiveSelfObject(normal, !is_special);
+  ActiveSelfObject(special, is_special);
+  ActiveSelfObject(normal_select, !is_special && IsCheck);
+  ActiveSelfObject(special_select, is_special && IsCheck);
+  if (!doing || figure_looks == data->LooksGroupID()) return;
+  if (figure) figure->Destroy();
+  figure = nullptr;
+  figure_looks = 0;
+  const auto show = FindRow<row::OrderCommissionShow>(data->Info().order_commission_show_id());
+  if (!show) return LogError("OrderCommissionShow is null id:{}", data->Info().order_commission_show_id());
+  figure = AvatarManager::S().GUIModelByLooksGroup(data->LooksGroupID(), mask->GetNode(), "UI");
+  if (!figure) {
+    return LogError("not find this.data.LooksGroupID : {} cofig ID:{}", data->LooksGroupID(), data->ConfigId());
+  }
+  figure_looks = data->LooksGroupID();
+  const auto& at = show->ItemPostion;
+  if (at.size() >= 3) figure->SetLocalPosition(Vec3(at[0], at[1], at[2]));
+  figure->SetLocalRotation(FromEuler(Vec3(0, static_cast<float>(show->OrderItemRotation), 0)));
+  figure->SetLocalScale(Vec3(static_cast<float>(show->ItemScale)));
+}
+
+void UIOrderCommission::OrderItem::SetCheck(bool checked, bool animated) {
+  IsCheck = checked;
+  Draw();
+  if (checked && animated) Rock();
+}
+
+void UIOrderCommission::OrderItem::Rock() {
+  canClick = false;
+  Node& body = button->GetNode();
+  Sequence sequence(body);
+  sequence.Append(TweenLocalRotation(body, Vec3(0, 0, kRockOut), kRockSeconds));
+  sequence.Append(TweenLocalRotation(body, Vec3(0, 0, kRockBack), kRockSeconds));
+  sequence.Append(TweenLocalRotation(body, Vec3(0), kRockSeconds));
+  sequence.AppendCallback([item = Ref(this)] {
+    if (item) item->canClick = true;
+  });
+}
+
+void UIOrderCommission::OrderItem::PlayArrival() {
+  UiRect& body = *button->GetNode().Get<UiRect>();
+  const Vec2 place = body.AnchoredPosition();
+  body.SetAnchoredPosition(place + Vec2(0, kArrivalRise));
+  Sequence sequence(body.GetNode());
+  sequence.Append(TweenAnchoredPosition(body, place, kArrivalSeconds).SetEase(Ease::kInCirc));
+  if (const Ref<CanvasGroup> group = body.GetNode().Get<CanvasGroup>()) {
+    group->SetAlpha(0);
+    sequence.Join(TweenAlpha(*group, 1, kArrivalSeconds));
+  }
+  sequence.AppendCallback([item = Ref(this)] {
+    if (item) item->Rock();
+  });
+}
+
+void UIOrderCommission::OrderItem::CountDown() {
+  if (!data || !data->IsCommissionDoing() || data->Info().limit_end_time() <= 0) return;
+  SetText(timer, ToSecondTimeString(std::max(0.0f, SecondsUntil(data->Info().limit_end_time()))));
+}
+
+// The wait for the next order.
+
+void UIOrderCommission::WaitCommission::Show(const Shared<CommissionInfoData>& entry) {
+  data = entry;
+  ActiveSelfObject(Root(), true);
+  const bool removed = entry->Info().status() == proto::CST_REMOVE_WAIT_REFRESH;
+  SetWord(title, removed ? "UI_Order_DeleteWaitRefresh" : "UI_Order_Wait");
+  Tick();
+}
+
+void UIOrderCommission::WaitCommission::Tick() {
+  if (!data) return;
+  const int64_t refresh = data->Info().next_refresh_time();
+  const float left = std::max(0.0f, SecondsUntil(refresh));
+  SetText(time, ToSecondTimeString(left));
+  const float whole = static_cast<float>(std::max(1, data->DeleteTime()));
+  bar->SetValue(std::max(kLeastWaitShare, 1 - left / whole));
+  SetText(price, std::to_string(PlayerDataManager::S().QuickCompletDiamondCost(refresh, -1, -1, -1)));
+}
+
+}  // namespace game
