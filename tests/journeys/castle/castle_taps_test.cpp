@@ -5,6 +5,7 @@
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/risker_talk_value.h"
 #include "game/castle/production/ui_building_view.h"
@@ -350,7 +351,14 @@ TEST_F(CastleTaps, WhileWalkingATapTellsTheWalkAndSelectsNothing) {
   EXPECT_FALSE(player.IsShown("UIBuildingView"));
   TapTownsperson(Townsperson(kInnkeeper));
   EXPECT_FALSE(player.IsShown("UUINPCIcon")) << "the walk answers townspeople itself";
-  EXPECT_THAT(heard, testing::ElementsAre("Building_Bakery_Name", "townsperson"));
+  Gate().TapAction.Connect(Gate(), [&](Node& node) { heard.push_back(std::string(node.Name())); });
+  const Ref<Node> sign = CastleAreaInspector::Current()->GetNode().Parent()->Find("DoorTip");
+  ASSERT_TRUE(sign);
+  Gate().CameraControllor()->SetLookAt(sign->Position());
+  StepSeconds(2);
+  TapWorld(sign->Position() + Vec3(0, 1.5f, 0));
+  EXPECT_FALSE(player.IsShown("UINewWorld")) << "the signpost is only something that was hit";
+  EXPECT_THAT(heard, testing::ElementsAre("Building_Bakery_Name", "townsperson", "DoorTip"));
   CruiseMgr::S().SetInCruise(false);
 }
 

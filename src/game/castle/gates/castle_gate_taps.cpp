@@ -126,7 +126,7 @@ void CastleGate::OnTapWalking(CastleCameraControllor& camera, const Gesture& ges
   const std::optional<RayHit> hit = camera.Raycast(gesture.position, kTapReach, LayerMask::Of({"Dynamic", "Avatar"}));
   if (!hit || !hit->node) return;
   Node& node = *hit->node;
-  if (const auto click = node.Get<BuildingViewClick>(); click && click->View) TapBuilding.Emit(*click->View);
+  if (const auto click = node.Get<BuildingViewClick>(); click && click->View) return TapBuilding.Emit(*click->View);
   if (const auto character = node.Get<CharacterView>()) {
     if (const auto npc = character.As<NPCView>()) {
       if (CruiseMgr::S().InCruise()) return TapRisker.Emit(*npc);
