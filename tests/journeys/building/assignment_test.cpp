@@ -36,10 +36,6 @@ class Assignment : public Journey {
   }
 
   static Ref<CastleBuildingView> House(int64_t id) { return CastlePerceptionView::S().FindBuilding(id); }
-  static Vec2 OnScreen(Vec3 world) {
-    const Vec3 seen = CastleCameraControllor::CurrentControllor()->CastleCamera->WorldToScreen(world);
-    return {seen.x, seen.y};
-  }
   proto::BuildingInfo OnServer() {
     const server::Player ada = server.GetPlayer("ada");
     const auto found = std::ranges::find(ada.buildings(), house_, &proto::BuildingInfo::id);

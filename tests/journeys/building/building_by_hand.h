@@ -23,11 +23,6 @@ class BuildingByHand : public Journey {
 
   static game::CastleGate& Gate() { return *Root().G<game::CastleGate>(); }
 
-  static engine::Vec2 OnScreen(engine::Vec3 world) {
-    const engine::Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(world);
-    EXPECT_GT(seen.z, 0) << "in front of the camera";
-    return {seen.x, seen.y};
-  }
   static engine::Vec3 CellMiddle(game::CellPoint cell) {
     engine::Vec3 corner;
     EXPECT_TRUE(game::CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, corner));

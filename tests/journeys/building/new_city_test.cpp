@@ -32,10 +32,6 @@ constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 class NewCity : public Journey {
  protected:
   static CastleGate& Gate() { return *Root().G<CastleGate>(); }
-  static Vec2 OnScreen(Vec3 world) {
-    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(world);
-    return {seen.x, seen.y};
-  }
   static Vec3 CellWorld(CellPoint cell) {
     Vec3 world;
     EXPECT_TRUE(CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, world));

@@ -39,12 +39,6 @@ class CastleTaps : public Journey {
   static CastleGate& Gate() { return *Root().G<CastleGate>(); }
   static CastlePerceptionView& Views() { return CastlePerceptionView::S(); }
 
-  // Where a point of the world shows, in the pointer's pixels.
-  static Vec2 OnScreen(Vec3 world) {
-    const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(world);
-    EXPECT_GT(seen.z, 0) << "in front of the camera";
-    return {seen.x, seen.y};
-  }
   void TapWorld(Vec3 world) {
     TapAt(OnScreen(world));
     StepSeconds(0.5f);

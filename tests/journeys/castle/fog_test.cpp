@@ -23,12 +23,6 @@ constexpr std::string_view kHiddenLand = "This land is still hidden in the mist.
 // Mist over land that the player has not opened: a tap on it says so, flashes it and leaves the camera free.
 class Fog : public Journey {
  protected:
-  static Vec2 OnScreen(Vec3 world) {
-    const Vec3 seen = CastleCameraControllor::CurrentControllor()->CastleCamera->WorldToScreen(world);
-    EXPECT_GT(seen.z, 0) << "in front of the camera";
-    return {seen.x, seen.y};
-  }
-
   void TapTheMist(Renderer& mist) {
     const Color thick = mist.OwnMaterial()->MainColor();
     ASSERT_GT(thick.a, 0.5f);

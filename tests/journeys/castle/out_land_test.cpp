@@ -35,12 +35,6 @@ class OutLand : public Journey {
     return CastlePerceptionView::S().FindOne<NPCView>(
         [&](const NPCView& view) { return !view.isPet && view.npcBase && view.npcBase->ID == npc_id; });
   }
-  // Where a point of the map shows, in the pointer's pixels.
-  static Vec2 OnScreen(Vec3 world) {
-    const Vec3 seen = OutLandGate::CameraControllor()->CastleCamera->WorldToScreen(world);
-    EXPECT_GT(seen.z, 0) << "in front of the camera";
-    return {seen.x, seen.y};
-  }
 };
 
 std::set<int64_t> AdventurersShown() {

@@ -163,6 +163,14 @@ void Player::Screenshot(std::string_view name) {
   EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "in the screenshot " << name;
 }
 
+engine::Vec2 JourneyHarness::OnScreen(engine::Vec3 world) {
+  const Ref<game::CastleCameraControllor> camera = game::CastleCameraControllor::CurrentControllor();
+  if (!camera) throw std::runtime_error("no castle or map is up");
+  const engine::Vec3 seen = camera->CastleCamera->WorldToScreen(world);
+  EXPECT_GT(seen.z, 0) << "in front of the camera";
+  return {seen.x, seen.y};
+}
+
 JourneyHarness::JourneyHarness()
     : config(game::AppConfig::Read(SourceFolder() / "content" / game::AppConfig::kFileName)),
       key_listener_([this](LogLevel, std::string_view message) {

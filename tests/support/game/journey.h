@@ -66,6 +66,8 @@ class JourneyHarness : public NetworkHarness {
   ~JourneyHarness() override;
 
   static game::UAppliaction& Root() { return game::UAppliaction::S(); }
+  // Where a point of the world shows through the camera of the castle or map that is up.
+  static engine::Vec2 OnScreen(engine::Vec3 world);
 
   // Replaces a table for the client and the server. Before the launch.
   template <class Row>
