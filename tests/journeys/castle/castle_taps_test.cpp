@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/input/gestures.h"
 #include "game/castle/buildings/building_inspector.h"
+#include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -354,6 +355,25 @@ TEST_F(CastleTaps, WhileWalkingATapTellsTheWalkAndSelectsNothing) {
   EXPECT_FALSE(player.IsShown("UINewWorld")) << "the signpost is only something that was hit";
   EXPECT_THAT(heard, testing::ElementsAre("Building_Bakery_Name", "townsperson", "DoorTip"));
   CruiseMgr::S().SetInCruise(false);
+}
+
+// The long press that runs by the frames, which others may start on a building, ends as the player's own does: a road
+// piece goes to the road editor, and any other building is lifted.
+TEST_F(CastleTaps, APressRunByTheFramesSelectsARoadsRunAndLiftsABakery) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> road = Views().GetBuildingByIdAndIndex(kDirtRoad, 0);
+  const Ref<CastleBuildingView> bakery = Views().GetBuildingByIdAndIndex(kBakery, 0);
+  ASSERT_TRUE(road && bakery);
+  Gate().StartPressBuildingCoroutine(road, Vec3(OnScreen(road->WorldCenter()), 0));
+  StepSeconds(1.2f);
+  EXPECT_TRUE(BuildingMgr::S().RoadEditorState(0)) << "the run is selected";
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None) << "and not lifted";
+  BuildingMgr::S().ResetAllRoadEditorState();
+
+  Gate().StartPressBuildingCoroutine(bakery, Vec3(OnScreen(bakery->WorldCenter()), 0));
+  StepSeconds(1.2f);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag);
+  EXPECT_EQ(Gate().CurrentBuilding(), bakery);
 }
 
 TEST_F(CastleTaps, AnAdventurerOfTheCastleIsFollowedByTheCamera) {

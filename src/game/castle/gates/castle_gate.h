@@ -190,9 +190,11 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   static std::unique_ptr<LongPressSequence> GetLongPressBuildingEnumerable(Vec3 touch,
                                                                            std::function<void(bool)> completed);
   // The same, stepped by the frames rather than by the press.
+  static CoroutineHandle ShowBuildingPressCircle(Vec3 touch, std::function<void(bool)> completed);
   void StartPressBuildingCoroutine(Ref<CastleBuildingView> build, Vec3 touch);
   void StopPressBuildingCoroutine();
   void LongPressBuilding(Vec3 touch);
+  void OnPressBuildingSucceeded(CastleBuildingView& build, Vec3 touch);
   bool HitGround(Vec2 screen_position, proto::PVector2& cell) const;
   bool IsInCruiseMode() const;
   // Whether two movements head the same way, give or take some 37 degrees.

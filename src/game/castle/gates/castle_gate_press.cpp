@@ -141,18 +141,22 @@ void CastleGate::TickPress() {
 
 std::unique_ptr<LongPressSequence> CastleGate::GetPressBuildingEnumerator(Ref<CastleBuildingView> build, Vec3 touch) {
   return GetLongPressBuildingEnumerable(touch, [this, build, touch](bool success) {
-    if (!success || !build) return;
-    SetCurrentElementView(build);
-    BuildingMgr& editors = BuildingMgr::S();
-    const bool is_road = build->Config() && build->Config()->EditType == proto::BET_Road;
-    if (!editors.RoadEditorState(kRoadEditor) && is_road) {
-      return editors.SelectRoads(kRoadEditor, *build, proto::BET_Road);
-    }
-    if (build->Config() && BuildingMgr::CanMix(build->Config()->ID)) {
-      return editors.SelectRoads(kDecorationEditor, *build, proto::BET_Decorate);
-    }
-    LongPressBuilding(touch);
+    if (success && build) OnPressBuildingSucceeded(*build, touch);
   });
+}
+
+// A road piece or a decoration that joins into rows is taken up by its editor; any other building is lifted.
+void CastleGate::OnPressBuildingSucceeded(CastleBuildingView& build, Vec3 touch) {
+  SetCurrentElementView(Ref(&build));
+  BuildingMgr& editors = BuildingMgr::S();
+  const bool is_road = build.Config() && build.Config()->EditType == proto::BET_Road;
+  if (!editors.RoadEditorState(kRoadEditor) && is_road) {
+    return editors.SelectRoads(kRoadEditor, build, proto::BET_Road);
+  }
+  if (build.Config() && BuildingMgr::CanMix(build.Config()->ID)) {
+    return editors.SelectRoads(kDecorationEditor, build, proto::BET_Decorate);
+  }
+  LongPressBuilding(touch);
 }
 
 std::unique_ptr<LongPressSequence> CastleGate::GetLongPressBuildingEnumerable(Vec3 touch,
@@ -160,19 +164,18 @@ std::unique_ptr<LongPressSequence> CastleGate::GetLongPressBuildingEnumerable(Ve
   return std::make_unique<LongPressSequence>(touch, std::move(completed));
 }
 
+CoroutineHandle CastleGate::ShowBuildingPressCircle(Vec3 touch, std::function<void(bool)> completed) {
+  return UAppliaction::S().StartWork(
+      RunLongPress(std::make_unique<LongPressSequence>(touch, std::move(completed), /*keeps_circle=*/false)));
+}
+
 void CastleGate::StartPressBuildingCoroutine(Ref<CastleBuildingView> build, Vec3 touch) {
   if (!build || (build->Config() && build->Config()->IsLock)) return;
   StopPressBuildingCoroutine();
-  auto sequence = std::make_unique<LongPressSequence>(
-      touch,
-      [this, build, touch](bool success) {
-        show_building_press_coroutine_ = {};
-        if (!success || !build) return;
-        SetCurrentElementView(build);
-        LongPressBuilding(touch);
-      },
-      /*keeps_circle=*/false);
-  show_building_press_coroutine_ = UAppliaction::S().StartWork(RunLongPress(std::move(sequence)));
+  show_building_press_coroutine_ = ShowBuildingPressCircle(touch, [this, build, touch](bool success) {
+    show_building_press_coroutine_ = {};
+    if (success && build) OnPressBuildingSucceeded(*build, touch);
+  });
 }
 
 void CastleGate::StopPressBuildingCoroutine() {
