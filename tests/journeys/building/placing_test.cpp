@@ -49,6 +49,19 @@ class Placing : public BuildingByHand {
     player.Tap(kConfirm);
     StepSeconds(0.5f);
   }
+  // Enters with the first house full of rent that many milliseconds from now, and gives what floats over it.
+  Ref<CastleBuildingRewardItem> EnterWithRentFullIn(int64_t milliseconds) {
+    server.Seed("ada").With([milliseconds](server::Context& context) {
+      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+        if (building.config_id() == kHouse) building.set_gold_full_time(context.now + milliseconds);
+      }
+    });
+    player.EnterCastle("ada");
+    const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
+    if (!house) throw std::runtime_error("the first house is not in the castle");
+    StepSeconds(1.5f);
+    return house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  }
 };
 
 TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAndCompletedByATap) {
@@ -290,16 +303,7 @@ TEST_F(Placing, ALockedCardSaysWhyOnceADragWhenItIsDrawnUpOutOfTheListAndPlacesN
 }
 
 TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {
-  server.Seed("ada").With([](server::Context& context) {
-    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-      if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
-    }
-  });
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
-  ASSERT_TRUE(house);
-  StepSeconds(1.5f);
-  const Ref<CastleBuildingRewardItem> icon = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  const Ref<CastleBuildingRewardItem> icon = EnterWithRentFullIn(-1000);
   ASSERT_TRUE(icon) << "the gold floats over it";
   EXPECT_EQ(icon->type, CastleBuildingRewardItem::kGold);
   player.Screenshot("placing_rent");
@@ -311,19 +315,8 @@ TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {
   EXPECT_EQ(Owned(kGold), gold + 15);
 }
 
-// The gold shows once the house has rented for a minute of its five; a tap then collects what it has made so far, and
-// the coins fly up to the top bar.
 TEST_F(Placing, RentTappedTwiceThroughALostConnectionIsPaidOnce) {
-  server.Seed("ada").With([](server::Context& context) {
-    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-      if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
-    }
-  });
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
-  ASSERT_TRUE(house);
-  StepSeconds(1.5f);
-  const Ref<CastleBuildingRewardItem> icon = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  const Ref<CastleBuildingRewardItem> icon = EnterWithRentFullIn(-1000);
   ASSERT_TRUE(icon);
   const int64_t gold = Owned(kGold);
   DoubleTapThroughALostConnection<proto::C2S_BuildingReceiveGold>(OnScreen(icon->GetNode().Position()), "the rent",
@@ -334,18 +327,11 @@ TEST_F(Placing, RentTappedTwiceThroughALostConnectionIsPaidOnce) {
   EXPECT_EQ(Owned(kGold), gold + 15);
 }
 
+// The gold shows once the house has rented for a minute of its five; a tap then collects what it has made so far, and
+// the coins fly up to the top bar.
 TEST_F(Placing, RentThatShowsBeforeTheHouseIsFullIsCollectedForTheTimeRented) {
   constexpr int64_t kRented = 120'000, kCycle = 300'000;
-  server.Seed("ada").With([&](server::Context& context) {
-    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-      if (building.config_id() == kHouse) building.set_gold_full_time(context.now + kCycle - kRented);
-    }
-  });
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
-  ASSERT_TRUE(house);
-  StepSeconds(1.5f);
-  const Ref<CastleBuildingRewardItem> icon = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  const Ref<CastleBuildingRewardItem> icon = EnterWithRentFullIn(kCycle - kRented);
   ASSERT_TRUE(icon && icon->GetNode().IsActive()) << "the gold shows before the house is full";
 
   const int64_t gold = Owned(kGold);
