@@ -48,8 +48,11 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   ASSERT_EQ(server.Requests<proto::C2S_AssignProductionMineral>().size(), 1);
   EXPECT_EQ(Mine(mine).mineral_id(), 1);
   EXPECT_EQ(Mine(mine).mineral_risker_ids_size(), 1);
-  StepSeconds(3);
+  StepSeconds(1);
+  EXPECT_NE(player.Text("UUIBuildingCollection/Slot_0000/TextTalk"), "") << "a word on setting off";
   player.Screenshot("mine_departing");
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/Slot_0000/ObjRiskerTalk")) << "said, and done";
   player.WaitFor("UUIBuildingCollection/BtnDetails");
   player.Screenshot("mine_gathering");
 

@@ -72,6 +72,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
     Control<Text> property_num{this, "TextPropertyNum"};
     Control<Button> remove{this, "RiskerArea"}, buy{this, "AddRoot"};
     Control<Text> cost_text{this, "Text_Cost"};
+    Control<Node> talk{this, "ObjRiskerTalk"};
+    Control<Text> talk_text{this, "TextTalk"};
     int64_t CurRiskerId = 0;
     bool can_drag = true;
     bool is_add = false;
@@ -131,6 +133,13 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void StartCollect();
   void playStartAni();
   static Coroutine PlayGoSound(Ref<UUIBuildingCollection> window, float delay);
+  // The team greets each change: every figure plays a move that suits how many slots are left.
+  void PlayShowAni();
+  Ptr<const row::CollectShow> GetShowData() const;
+  // A gatherer's cheer and word on setting off.
+  void PlayShowAnim(SlotRow& slot, float delay, const row::CollectShow& show);
+  static Coroutine DoTrigger(Ref<AvatarUI> figure, std::string name);
+  static Coroutine DoDelayAnim(Ref<AvatarUI> figure, Ref<Node> talk, float delay);
   static int SortRiskerInfoMethodByStatus(const RiskerInfoData& a, const RiskerInfoData& b, int32_t ability);
   static Shared<RiskerInfoData> GetRecommandRisker(const RiskerList& list, int32_t ability);
   RiskerRow* RowOf(int64_t risker_id);

@@ -27,6 +27,9 @@ constexpr float kDepartureSeconds = 1.6f;
 constexpr float kGrowSeconds = 0.35f, kCheerSeconds = 2, kTurnSeconds = 0.16f;
 constexpr float kDepartureDelay = kGrowSeconds + kCheerSeconds + kTurnSeconds;
 constexpr float kDepartureGrowth = 1.2f;
+// Of the cheer's time: how long the cheer lasts, and then how much longer the words stay.
+constexpr float kCheerShare = 0.6f, kWordsShare = 0.3f;
+constexpr float kRunSpeed = 5;
 // Of the team's width, so that it walks off within the window.
 constexpr float kDepartureWay = 0.3f;
 constexpr Vec3 kFacingRoad{0, 90, 0};
@@ -255,7 +258,7 @@ void UUIBuildingCollection::DragCharacterEnd(const Shared<RiskerInfoData>& riske
   }
   if (!target) return;
   PlaceIn(*target, risker);
-  AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
+  PlayShowAni();
   ShowTeamBonus();
 }
 
@@ -266,7 +269,7 @@ void UUIBuildingCollection::OnRemoveRisker(int64_t id) {
   for (SlotRow& slot : slots_) {
     if (slot.CurRiskerId == id) slot.ClearRisker();
   }
-  AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
+  PlayShowAni();
   ShowTeamBonus();
 }
 
@@ -321,6 +324,57 @@ void UUIBuildingCollection::StartCollect() {
        });
 }
 
+Ptr<const row::CollectShow> UUIBuildingCollection::GetShowData() const {
+  const auto building = Building();
+  const auto collect = CollectRow(building);
+  const int64_t free_slots =
+      collect ? collect->OriginAssignSlot + building->Info().open_line() - std::ssize(RiskerIds) : 0;
+  if (const auto matching =
+          FindRow<row::CollectShow>([&](const row::CollectShow& show) { return show.RemainSolt == free_slots; })) {
+    return matching;
+  }
+  return FindRow<row::CollectShow>([](const row::CollectShow&) { return true; });
+}
+
+void UUIBuildingCollection::PlayShowAni() {
+  AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
+  const auto show = GetShowData();
+  if (!show) return;
+  for (SlotRow& slot : slots_) {
+    if (!slot._character) continue;
+    std::string anim = ConfigMgrHelp::GetShowAnim(show->AssignCollectAnimation, show->AssignCollectAnimationWeight);
+    if (!anim.empty()) StartCoroutine(*this, DoTrigger(slot._character, std::move(anim)));
+  }
+}
+
+// A figure made in this frame has no animator running yet.
+Coroutine UUIBuildingCollection::DoTrigger(Ref<AvatarUI> figure, std::string name) {
+  co_await NextFrame();
+  if (figure) figure->SetTrigger(name);
+}
+
+void UUIBuildingCollection::PlayShowAnim(SlotRow& slot, float delay, const row::CollectShow& show) {
+  if (!slot._character) return;
+  const std::string anim = ConfigMgrHelp::GetShowAnim(show.StartCollectAnimation, show.StartCollectAnimationWeight);
+  if (!anim.empty()) slot._character->SetTrigger(anim);
+  const int32_t talk_id = ConfigMgrHelp::GetShowTalkId(show.BehaviorTalkID, show.BehaviorTalkWeight);
+  const auto risker = PlayerDataManager::S().GetRiskerInfoById(slot.CurRiskerId);
+  const std::string words = talk_id > 0 ? ConfigMgrHelp::GetBehaviorTalkStr(talk_id, risker) : std::string();
+  if (!words.empty()) {
+    SetText(slot.talk_text, words);
+    slot.talk->SetActive(true);
+  }
+  StartCoroutine(*this, DoDelayAnim(slot._character, Ref<Node>(slot.talk), delay));
+}
+
+// The cheer ends before the team turns to the road, and the words a little after.
+Coroutine UUIBuildingCollection::DoDelayAnim(Ref<AvatarUI> figure, Ref<Node> talk, float delay) {
+  co_await Seconds(delay * kCheerShare);
+  if (figure) figure->SetTrigger("Ani_Idle");
+  co_await Seconds(delay * kWordsShare);
+  if (talk) talk->SetActive(false);
+}
+
 // The team walks off to the right, and the window goes back to the minerals.
 void UUIBuildingCollection::playStartAni() {
   back_->SetInteractable(false);
@@ -328,13 +382,18 @@ void UUIBuildingCollection::playStartAni() {
   bottom_->SetActive(false);
   start_->GetNode().SetActive(false);
   // Each gatherer grows a little, then turns to the road, and the team walks off.
-  for (SlotRow& slot : slots_) {
+  const auto show = GetShowData();
+  for (int i = 0; i < slots_.Count(); ++i) {
+    SlotRow& slot = slots_[i];
     if (!slot._character) {
       slot.Root()->SetActive(false);
       continue;
     }
     Node& figure = slot._character->GetNode();
-    TweenScale(figure, figure.LocalScale() * kDepartureGrowth, kGrowSeconds);
+    slot._character->SetTrigger("Ani_Idle");
+    TweenScale(figure, figure.LocalScale() * kDepartureGrowth, kGrowSeconds).OnComplete([this, i, show] {
+      if (show && i < slots_.Count()) PlayShowAnim(slots_[i], kCheerSeconds, *show);
+    });
     TweenLocalRotation(figure, kFacingRoad, kTurnSeconds).SetDelay(kGrowSeconds + kCheerSeconds);
   }
   StartCoroutine(*this, PlayGoSound(Ref(this), kGrowSeconds));
@@ -342,6 +401,9 @@ void UUIBuildingCollection::playStartAni() {
                         kDepartureSeconds)
       .SetDelay(kDepartureDelay)
       .OnStart([this] {
+        for (SlotRow& slot : slots_) {
+          if (slot._character) slot._character->SetFloat("Speed", kRunSpeed);
+        }
         if (IsVisable()) AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerRun);
       })
       .OnComplete([this, home = team_->AnchoredPosition()] {
