@@ -56,6 +56,14 @@ class Assignment : public Journey {
     player.ChooseCandidate("Bram");
     StepSeconds(0.5f);
   }
+  // Bram's card in the open assignment window.
+  std::string BramsCard() {
+    for (int row = 0; player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}", row)); ++row) {
+      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+      if (player.Text(path + "/TextName").starts_with("Bram")) return path;
+    }
+    throw std::runtime_error("Bram is not a candidate");
+  }
   void ChooseBram() {
     ASSERT_TRUE(House(house_));
     ChooseBramAt(House(house_)->WorldCenter());
@@ -72,6 +80,18 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   const int64_t end_alone = OnServer().end_time();
   ChooseBram();
   player.Screenshot("assignment_window");
+  player.DragTo("UIAssignRisker/ImgRisker", {600, 300}, 12);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dragged out, Bram is let go";
+  EXPECT_TRUE(player.IsShown("UIAssignRisker/ObjAddWorker"));
+  EXPECT_FALSE(player.IsShown(BramsCard() + "/CurRisker")) << "his card is his own again";
+  player.Screenshot("assignment_let_go");
+  player.DragBy(BramsCard() + "/ImgPic", {60, -20}, 12);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dropped back on the band: nobody is chosen";
+  player.DragTo(BramsCard() + "/ImgPic", {600, 300}, 12);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dropped on the castle: Bram is chosen";
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitUntilGone("UIAssignRisker");
   player.WaitForText("The adventurer has gone to work.");

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/events.h"
 #include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/config/rows.h"
@@ -11,12 +12,14 @@
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/display_text.h"
+#include "game/core/log/debuger.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/guide/guide_runer.h"
+#include "game/ui/input/gestures.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
@@ -28,6 +31,9 @@ namespace {
 constexpr Vec3 kFigurePosition{0, -168, 0};
 constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 180;
+// The lifted worker hangs below the pointer, and falls back this quickly.
+constexpr Vec2 kDragBelowPointer{0, 60};
+constexpr float kFigureBackSeconds = 0.1f;
 constexpr float kButtonsRise = 35, kButtonsSeconds = 0.3f;
 constexpr float kAnimSeconds = 1;
 constexpr int kByStatus = 1;
@@ -100,6 +106,7 @@ void UIAssignRisker::InitModel() {
   SetWord(game::FindChild<Text>(delete_worker_, "Text"), "UI_Assign_DeleteWorker");
   ActiveSelfObject(full_mask_, false);
   ShowRiskerTips(false);
+  OnMouseDrag(*this, img_risker_, [this](DragState state, PointerEvent& event) { OnDragRiskerOut(state, event); });
   // Any tap but one on a candidate's picture closes the candidate's popup.
   Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
     for (Ref<Node> node = click.over; node; node = node->Parent()) {
@@ -144,6 +151,7 @@ void UIAssignRisker::OnShow() {
   ActiveSelfObject(delete_worker_, has_worker && !IsBuilding() && !IsUnblocking());
   InitRiskerList();
   CallBackLeftFiltrate(kByStatus);
+  if (!has_worker) StartCoroutine(*this, PlayFirstRiskerAni(Ref(this)));
   for (const Ref<Button> button : {Ref<Button>(close_), Ref<Button>(back_)}) {
     if (button)
       TweenAnchoredPosition(button->Rect(), Axis::kY, kButtonsRise, kButtonsSeconds)
@@ -374,10 +382,43 @@ void UIAssignRisker::SetWarningText(WarningType type) {
   SetWord(warning_text_, "UI_Produce_State_" + std::string(WarningName(type)));
 }
 
+// The chosen worker is dragged out of the picture to be let go, or falls back into it.
+void UIAssignRisker::OnDragRiskerOut(DragState state, const PointerEvent& event) {
+  if (!character) return;
+  Node& figure = character->GetNode();
+  switch (state) {
+    case DragState::Start:
+      character->SetTrigger("Ani_OnDrag");
+      [[fallthrough]];
+    case DragState::DragMoving:
+      if (const auto local = img_risker_->ScreenToLocal(event.position - kDragBelowPointer)) {
+        figure.SetLocalPosition({local->x, local->y, kFigurePosition.z});
+      }
+      break;
+    case DragState::End:
+      character->SetTrigger("Ani_Idle");
+      if (!UIUtils::IsOverUI(event.position, "ImgRisker")) {
+        TweenLocalPosition(figure, kFigurePosition, kFigureBackSeconds);
+        break;
+      }
+      ResetRiskerState();
+      // As the window opened: the place asks for a worker again.
+      ActiveSelfObject(working_risker_, false);
+      ActiveSelfObject(left_info_, IsBuilding() || IsUnblocking());
+      ActiveSelfObject(add_worker_, true);
+      ActiveSelfObject(add_time_, false);
+      ActiveSelfObject(slider_add_time_, false);
+      ActiveSelfObject(time_, true);
+      SetWarningText(WarningType::NoRisker);
+      break;
+  }
+}
+
 void UIAssignRisker::ResetRiskerState() {
+  // Nobody is chosen any more, so the cards show the place's own worker, if any.
+  assignedRisker = nullptr;
   RefreshRowStates();
   DestroyFigure();
-  assignedRisker = nullptr;
   IsPlaying = false;
   UpdateBuildTime(_uiAssignRiskerImpl && _uiAssignRiskerImpl->HasWorker());
 }

@@ -93,6 +93,8 @@ class UIAssignRisker : public UUIAutoGenWindow {
   void RefreshRowStates();
   // The candidate's popup: how able at this work, and what they are doing now.
   void ShowRiskerTips(bool show, const Shared<RiskerInfoData>& risker = nullptr, Vec2 position = {});
+  void OnDragRiskerOut(DragState state, const PointerEvent& event);
+  static Coroutine PlayFirstRiskerAni(Ref<UIAssignRisker> window);
 
   std::unique_ptr<IUIAssignRisker> _uiAssignRiskerImpl;
   bool isProductAssign = false;

@@ -1,5 +1,6 @@
 // The band of candidates of the assignment window: ordered by the place's strategy, with the recommended one marked,
 // a recruit entry when nobody suitable is free, and the drag that makes one the chosen worker.
+#include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/config/rules/config_mgr_help.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr Vec3 kRowFigurePosition{0, -145, 0};
 constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr float kRowFigureScale = 165;
+constexpr float kFirstWaveDelay = 0.5f;
 // Where the candidate's popup stands, from the top of the picture, in pixels.
 constexpr Vec2 kTipsAbove{0, 12};
 
@@ -68,6 +70,19 @@ void UIAssignRisker::RefRiskerList() {
   }
 }
 
+// The first who would suit the place waves, for a place that has nobody yet.
+Coroutine UIAssignRisker::PlayFirstRiskerAni(Ref<UIAssignRisker> window) {
+  co_await Seconds(kFirstWaveDelay);
+  if (!window || !window->_uiAssignRiskerImpl) co_return;
+  const proto::RiskerPropertyType type = window->_uiAssignRiskerImpl->GetRiskerPropertyType();
+  for (CandidateRow& row : window->rows_) {
+    const auto& risker = row.riskerInfoData;
+    if (!risker || !risker->IsFree() || risker->GoodProperty() != type) continue;
+    if (row._character) row._character->SetTrigger("Ani_Waving");
+    co_return;
+  }
+}
+
 bool UIAssignRisker::NeedShowRecruitItem() const {
   const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
   const auto worker = _uiAssignRiskerImpl->GetWorker();
@@ -105,7 +120,8 @@ void UIAssignRisker::ShowRiskerTips(bool show, const Shared<RiskerInfoData>& ris
   ActiveSelfObject(tips_cant_recall_, false);
 }
 
-bool UIAssignRisker::HitBuilding(Vec2 screen) const { return !UIUtils::IsOverUI(screen, "ImgOperBoder"); }
+// Dropped anywhere but on the band of candidates.
+bool UIAssignRisker::HitBuilding(Vec2 screen) const { return UIUtils::IsOverUI(screen, "ImgOperBoder"); }
 
 void UIAssignRisker::RefreshRowStates() {
   for (CandidateRow& row : rows_) {
