@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/castle/production/windows/uui_building_collection.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
@@ -106,6 +107,19 @@ TEST_F(Mining, AnotherSlotIsBoughtForDiamondsAndThoseAlreadyPlacedStay) {
   EXPECT_EQ(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), placed);
   EXPECT_FALSE(player.IsShown("UUIBuildingCollection/Slot_0002/AddRoot"));
   player.Screenshot("mine_more_slots");
+}
+
+TEST_F(Mining, TheTeamAndItsWordsOnSettingOffFitInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "都会增加收获");
+  player.Screenshot("mine_team_zh");
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  StepSeconds(1);
+  EXPECT_NE(player.Text("UUIBuildingCollection/Slot_0000/TextTalk"), "");
+  player.Screenshot("mine_departing_zh");
 }
 
 }  // namespace
