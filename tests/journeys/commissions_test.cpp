@@ -1,7 +1,9 @@
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
+#include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "server/rule.h"
 #include "support/game/journey.h"
@@ -50,6 +52,46 @@ class Commissions : public Journey {
       cave.mutable_drop_items(0)->set_count(3);
     });
   }
+
+  // A bread order that wants more wood than the city has, and one given up, waiting for its successor.
+  void OfferOrders() {
+    constexpr int32_t kOrderFeature = 177, kWood = 101;
+    SetTable<game::row::OrderCommission>(
+        R"([{"ID": 4001, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
+    SetTable<game::row::OrderCommissionShow>(R"([{"ID": 1, "AvatarLooksGroup": 2, "Scale": 100,
+        "YellowDesc": "Order_Bread_Talk", "Postion": [0, -80, 0], "ItemPostion": [0, -60, 0], "ItemScale": 100,
+        "DialogRotation": 180, "OrderItemRotation": 180}])");
+    server.Seed("ada").Feature(kOrderFeature);
+    server.Seed("ada").With([this](server::Context& context) {
+      const auto add = [&](proto::CommissionStatusType status) -> proto::CommissionInfo& {
+        proto::CommissionInfo& order = *context.player.add_commissions();
+        order.set_id(context.NewId());
+        order.set_config_id(4001);
+        order.set_type(proto::CT_Order_Commission);
+        order.set_status(status);
+        order.set_order_commission_show_id(1);
+        order.set_reward_gold(80);
+        return order;
+      };
+      proto::CommissionInfo& wanted = add(proto::CST_Doing);
+      proto::CommissionDropItem& wood = *wanted.add_need_items();
+      wood.set_config_id(kWood);
+      wood.set_count(50);
+      bread_ = wanted.id();
+      proto::CommissionInfo& given_up = add(proto::CST_REMOVE_WAIT_REFRESH);
+      given_up.set_start_next_refresh_time(context.now);
+      given_up.set_next_refresh_time(context.now + 60'000);
+      replaced_ = given_up.id();
+    });
+  }
+
+  void OpenOrders() {
+    player.EnterCastle("ada");
+    CommissionManager::S().OpenOrderCommission();
+    player.WaitFor("UIOrderCommission/CommonCommission");
+  }
+
+  int64_t bread_ = 0, replaced_ = 0;
 
   void OpenList() {
     player.Tap("UICastle/BtnFuncCommissior");
@@ -136,38 +178,9 @@ TEST_F(Commissions, TheListAndTheReportReadInChinese) {
 }
 
 TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
-  constexpr int32_t kOrderFeature = 177, kWood = 101;
-  SetTable<game::row::OrderCommission>(
-      R"([{"ID": 4001, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
-  SetTable<game::row::OrderCommissionShow>(R"([{"ID": 1, "AvatarLooksGroup": 2, "Scale": 100,
-      "YellowDesc": "Order_Bread_Talk", "Postion": [0, -80, 0], "ItemPostion": [0, -60, 0], "ItemScale": 100,
-      "DialogRotation": 180, "OrderItemRotation": 180}])");
-  server.Seed("ada").Feature(kOrderFeature);
-  int64_t bread = 0, replaced = 0;
-  server.Seed("ada").With([&](server::Context& context) {
-    const auto add = [&](proto::CommissionStatusType status) -> proto::CommissionInfo& {
-      proto::CommissionInfo& order = *context.player.add_commissions();
-      order.set_id(context.NewId());
-      order.set_config_id(4001);
-      order.set_type(proto::CT_Order_Commission);
-      order.set_status(status);
-      order.set_order_commission_show_id(1);
-      order.set_reward_gold(80);
-      return order;
-    };
-    proto::CommissionInfo& wanted = add(proto::CST_Doing);
-    proto::CommissionDropItem& wood = *wanted.add_need_items();
-    wood.set_config_id(kWood);
-    wood.set_count(50);
-    bread = wanted.id();
-    proto::CommissionInfo& given_up = add(proto::CST_REMOVE_WAIT_REFRESH);
-    given_up.set_start_next_refresh_time(context.now);
-    given_up.set_next_refresh_time(context.now + 60'000);
-    replaced = given_up.id();
-  });
-  player.EnterCastle("ada");
-  CommissionManager::S().OpenOrderCommission();
-  player.WaitFor("UIOrderCommission/CommonCommission");
+  OfferOrders();
+  OpenOrders();
+  const int64_t bread = bread_, replaced = replaced_;
   const auto slot = [](int64_t id) {
     return fmt::format("UIOrderCommission/OrderItem_{:04}/Body", engine::Preferences::GetInt(std::to_string(id)));
   };
@@ -184,6 +197,53 @@ TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   EXPECT_FALSE(player.IsShown("UIOrderCommission/CommonCommission"));
   EXPECT_EQ(player.Text("UIOrderCommission/TextWaitTitle"), "A new order comes in place of the one given up");
   player.Screenshot("orders_waiting");
+}
+
+TEST_F(Commissions, TheOrderBoardReadsInChinese) {
+  game::UAppliaction::SetKey("languageCode", "zh");
+  OfferOrders();
+  OpenOrders();
+  EXPECT_EQ(player.Text("UIOrderCommission/TopCommonItem/Text"), "客栈的新鲜面包");
+  player.Screenshot("orders_board_zh");
+}
+
+// The two of a battle gather round the spawn's gathering point: each on its place of the formation, on the ground.
+TEST_F(Commissions, TheTeamOfABattleStandsInFormationAtItsGatheringPoint) {
+  SetTable<game::row::MonsterSpawn>(R"([{"ID": 1, "MapIndex": 1, "AssemblyPoint": 100, "MonsterGroup": [1],
+      "SpawnWeight": [100], "MonsterStanceType": [1], "MonsterStanceNums": [400]}])");
+  Enter();
+  std::vector<int64_t> team;
+  server.Seed("ada").With([&](server::Context& context) {
+    proto::CommissionInfo& battle = *context.player.add_commissions();
+    battle.set_id(context.NewId());
+    battle.set_config_id(kWolves);
+    battle.set_type(proto::CT_Battle_Commission);
+    battle.set_status(proto::CST_Doing);
+    battle.set_spawn_id(1);
+    battle.set_start_time(context.now);
+    battle.set_end_time(context.now + 600'000);
+    for (const proto::RiskerInfo& risker : context.player.riskers()) battle.add_risker_id(risker.risker_id());
+    team.assign(battle.risker_id().begin(), battle.risker_id().end());
+  });
+  CommissionManager::S().QueryCommissions(proto::GET_NONE);
+  player.WaitUntil("the battle is known",
+                   [&] { return bool(CommissionManager::S().GetCommissionByRisker(team.at(0))); });
+  const auto battle = CommissionManager::S().GetCommissionByRisker(team.at(0));
+  using game::BattleCommissionController;
+  const engine::Vec3 gathering{28.5f, -1.3f, 102};
+  const std::vector<engine::Vec3> offsets = BattleCommissionController::StandPos();
+  std::multiset<int> slots;
+  for (const int64_t id : team) {
+    const engine::Vec3 place = BattleCommissionController::GetStandPos(*battle, id);
+    const auto slot = std::ranges::find_if(
+        offsets, [&](engine::Vec3 offset) { return glm::distance(place, gathering + offset) < 0.01f; });
+    ASSERT_NE(slot, offsets.end()) << id;
+    slots.insert(static_cast<int>(slot - offsets.begin()));
+  }
+  ASSERT_GT(team.size(), offsets.size());
+  for (int slot = 1; slot < std::ssize(offsets); ++slot) EXPECT_EQ(slots.count(slot), 1) << slot;
+  EXPECT_EQ(slots.count(0), team.size() - offsets.size() + 1) << "those beyond five stand with the first";
+  EXPECT_LT(glm::distance(BattleCommissionController::GetStandPos(*battle, 424242), gathering), 0.01f);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFigurePosition{0, -105, -25}, kFigureTurn{0, 180, 0};
+constexpr Vec3 kFigurePosition{0, -132, -25}, kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 170;
 constexpr float kRewardWidth = 82;
 // The frames of the item cells, by quality.
