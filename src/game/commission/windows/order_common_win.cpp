@@ -4,6 +4,7 @@
 #include "game/avatar/avatar_manager.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/windows/ui_order_commission.h"
+#include "game/commission/windows/ui_tribe.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -58,6 +59,12 @@ void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> roo
   SetWord(FindChild<Text>("NeedOrderText"), "UI_Order_Need");
   SetWord(FindChild<Text>("RewardText"), "UI_Order_Reward");
   OnClick(commit_, [this] { OnCommitBtnClicked(); });
+  OnClick(tribe_entry_, [this] {
+    const Ref<UITribe> tribe = mData ? UUIManager::S().TryToCreateWindow<UITribe>() : nullptr;
+    if (!tribe) return;
+    tribe->OpenTribeByID(mData->TribeID());
+    tribe->ShowAsNavigationWindow();
+  });
   OnClick(delete_, [this] {
     if (mData) CommissionManager::S().RequireDeleteOrderCommission(mData->Id());
   });

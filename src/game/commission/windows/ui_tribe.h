@@ -5,6 +5,9 @@
 namespace game {
 
 // The player's friendship with the tribes.
-class UITribe : public UUIAutoGenWindow {};
+class UITribe : public UUIAutoGenWindow {
+ public:
+  void OpenTribeByID(int32_t tribe_id);
+};
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/commission/windows/ui_level_point.h"
+#include "game/commission/windows/ui_tribe.h"
 namespace game {
 
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
@@ -9,5 +10,7 @@ void UIExploreMode::PreSetCamera() { Unbuilt(); }
 void UIExploreMode::RewardAnim() { Unbuilt(); }
 
 void UILevelPoint::SetData(LevelPointView&) { Unbuilt(); }
+
+void UITribe::OpenTribeByID(int32_t) { Unbuilt(); }
 
 }  // namespace game
