@@ -123,5 +123,28 @@ TEST_F(SimKernel, AnElementMayOutliveItsState) {
   EXPECT_FALSE(risker->Per());
 }
 
+// Elements take whole lines of their own, and a freed place is taken again.
+TEST(ElementPool, GivesWholeLinesAndTakesFreedPlacesAgain) {
+  for (const size_t size : {size_t{1}, size_t{64}, size_t{65}, size_t{700}, size_t{4096}, size_t{5000}}) {
+    SCOPED_TRACE(size);
+    std::vector<std::byte*> places;
+    for (int i = 0; i < 100; ++i) {
+      places.push_back(static_cast<std::byte*>(ElementPool::Take(size)));
+      std::fill_n(places.back(), size, std::byte{0x5a});  // the whole size is its own
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(places.back()) % 64, 0);
+    }
+    std::vector<std::byte*> sorted = places;
+    std::ranges::sort(sorted);
+    for (size_t i = 1; i < sorted.size(); ++i) EXPECT_GE(sorted[i] - sorted[i - 1], static_cast<ptrdiff_t>(size));
+    if (ElementPool::IsPooled() && size <= 4096) {
+      std::byte* const freed = places[50];
+      ElementPool::Give(freed, size);
+      places[50] = static_cast<std::byte*>(ElementPool::Take(size));
+      EXPECT_EQ(places[50], freed);
+    }
+    for (std::byte* place : places) ElementPool::Give(place, size);
+  }
+}
+
 }  // namespace
 }  // namespace test

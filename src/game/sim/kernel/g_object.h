@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/core/prelude.h"
+#include "game/sim/kernel/element_pool.h"
 #include "game/sim/sim_fwd.h"
 
 namespace game::sim {
@@ -64,7 +65,7 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
 
 template <std::derived_from<GObject> T, class... Args>
 Shared<T> MakeElement(Args&&... args) {
-  Shared<T> element = MakeShared<T>(std::forward<Args>(args)...);
+  Shared<T> element = std::allocate_shared<T>(ElementAllocator<T>(), std::forward<Args>(args)...);
   static_cast<GObject&>(*element).OnMade();
   return element;
 }

@@ -75,12 +75,27 @@ void GState::RunTick(GTime time) {
   if (is_stop_pending_) Stop(*this, time);
 }
 
+// A tick does little with each element, so that with thousands of them it would mostly wait for memory. While it
+// handles one, it asks for the first lines of the one a few places ahead, which are those that an idle character's
+// tick reads.
+void GState::PrefetchElement(size_t position) const {
+  constexpr size_t kLine = 64;
+  constexpr size_t kLines = 3;
+  if (position >= element_list_.size()) return;
+  const auto* start = reinterpret_cast<const char*>(element_list_[position].get());
+  if (!start) return;  // one that left in this tick
+  for (size_t line = 0; line < kLines; ++line) __builtin_prefetch(start + line * kLine);
+}
+
 // An element that joins while the last one is handled waits for the next tick.
 void GState::HandleElements(GTime time) {
+  constexpr size_t kAhead = 6;
   if (element_list_.size() != ElementCount()) std::erase(element_list_, nullptr);
+  for (size_t position = 0; position < kAhead; ++position) PrefetchElement(position);
   bool has_next = !element_list_.empty();
   for (size_t position = 0; has_next; ++position) {
     has_next = position + 1 < element_list_.size();
+    PrefetchElement(position + kAhead);
     GObject& element = *element_list_[position];
     if (element.Enable()) element.Controllor()->GetAction(time, element).Execute(time, element);
     if (element.CanDestory()) RemoveElement(position);

@@ -71,6 +71,7 @@ class GState : public Object {
   void DestroyElements();
   void RunTick(GTime time);
   void HandleElements(GTime time);
+  void PrefetchElement(size_t position) const;
 
   int32_t last_index_ = 0;
   // In the order of joining. Those that left in the last tick are gaps until the next.
