@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), next_frame
   Global<Random>() = Random(options_.seed);
   Time::SetClock(options_.clock);
   Screen::SetSize(options_.size);
+  App::TargetFrameRate();  // makes the app's state now, so that the first frame that waits for its time need not
 }
 
 Engine::~Engine() {
