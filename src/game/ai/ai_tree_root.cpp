@@ -85,6 +85,21 @@ void AITreeRoot::Break() {
 
 Ptr<ITreeDebuger> AITreeRoot::GetDebuger() const { return debuger_; }
 
+void AITreeRoot::Attach(const Composite& node, std::string_view key, std::string value) const {
+  notes_[&node].insert_or_assign(std::string(key), std::move(value));
+}
+
+void AITreeRoot::ForgetNotes(const Composite& node) const {
+  if (!notes_.empty()) notes_.erase(&node);
+}
+
+void AITreeRoot::DebugVals(const Composite& node,
+                           const std::function<void(const std::string&, const std::string&)>& each) const {
+  const auto found = notes_.find(&node);
+  if (found == notes_.end()) return;
+  for (const auto& [key, value] : found->second) each(key, value);
+}
+
 void AITreeRoot::RemoveKey(std::string_view key) {
   if (const auto found = blackboard_.find(key); found != blackboard_.end()) blackboard_.erase(found);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "game/ai/nodes/tree_context.h"
@@ -53,6 +56,10 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   int32_t GetInt(std::string_view key) const override;
   std::optional<int32_t> TryToGetInt(std::string_view key) const override { return TryToGet<int32_t>(key); }
   bool IsDebug() const override { return is_debug_; }
+  void Attach(const Composite& node, std::string_view key, std::string value) const override;
+  void ForgetNotes(const Composite& node) const override;
+  void DebugVals(const Composite& node,
+                 const std::function<void(const std::string& key, const std::string& value)>& each) const;
   Ptr<ITreeDebuger> GetDebuger() const override;
   void SetIsDebug(bool is_debug) { is_debug_ = is_debug; }
 
@@ -74,6 +81,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
 
   // None once the character is gone.
   Shared<sim::Character> Character() const { return Lock(character_); }
+  bool HasCharacter() const { return !character_.expired(); }
   sim::CastlePerception& Perception() const;
   sim::ITimeSimulater& TimeSimulater() const { return *clock_; }
   const Shared<TreeNode>& NodeRoot() const { return node_root_; }
@@ -106,6 +114,8 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   Step step_ = Step::kNone;
   bool need_break_ = false;
   bool is_debug_ = false;
+  // The debug values of the nodes, in the order of noting.
+  mutable std::unordered_map<const Composite*, tsl::ordered_map<std::string, std::string>> notes_;
 };
 
 }  // namespace game::ai

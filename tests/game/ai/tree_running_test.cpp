@@ -175,7 +175,8 @@ TEST_F(TreeRunning, NodesExplainThemselvesOnlyWhileDebugged) {
     root->Root().Start(*root);
     root->Root().Tick(*root);
     std::string notes;
-    root->Root().DebugVals([&](const std::string& key, const std::string& value) { notes += key + "=" + value; });
+    root->DebugVals(root->Root(),
+                    [&](const std::string& key, const std::string& value) { notes += key + "=" + value; });
     EXPECT_EQ(notes, is_debug ? "Room Empty=0" : "");
   }
 }

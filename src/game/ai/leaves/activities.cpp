@@ -33,22 +33,25 @@ template <class T>
 using RequestAction = ActionComposite<T, RequestLeaf>;
 
 class ActionEnterSceneMap : public RequestAction<TreeNodeEnterSceneMap> {
-  std::optional<sim::RequestAsync> Ask(sim::IRiskerView& risker) override { return risker.EnterSceneMap(Node->mapid); }
+  std::optional<sim::RequestAsync> Ask(sim::IRiskerView& risker) override {
+    return risker.EnterSceneMap(Node()->mapid);
+  }
 };
 REGISTER_LEAF(ActionEnterSceneMap);
 
 class ActionGetFeeling : public RequestAction<TreeNodeGetFeeling> {
   std::optional<sim::RequestAsync> Ask(sim::IRiskerView& risker) override {
-    return risker.ChangeFeeling(Node->FeelingID);
+    return risker.ChangeFeeling(Node()->FeelingID);
   }
 };
 REGISTER_LEAF(ActionGetFeeling);
 
 class ActionPlayMovePath : public RequestAction<TreeNodePlayMovePath> {
   std::optional<sim::RequestAsync> Ask(sim::IRiskerView& risker) override {
-    const float start = FractionOfPath(Node->starttickOf100.Value());
-    const float end = FractionOfPath(Node->endtickOf100.Value());
-    return risker.PlayMovePath(Node->pathType, Node->back, Node->reversed, start, end, Node->timeSpeed.InSeconds());
+    const float start = FractionOfPath(Node()->starttickOf100.Value());
+    const float end = FractionOfPath(Node()->endtickOf100.Value());
+    return risker.PlayMovePath(Node()->pathType, Node()->back, Node()->reversed, start, end,
+                               Node()->timeSpeed.InSeconds());
   }
 };
 REGISTER_LEAF(ActionPlayMovePath);
@@ -76,7 +79,7 @@ REGISTER_LEAF(ActionRepaireEquip);
 // Succeeds even if the event is refused.
 class ActionRiskerTalk : public RequestAction<TreeNodeRiskerTalk> {
   std::optional<sim::RequestAsync> Ask(sim::IRiskerView& risker) override {
-    const int32_t id = Node->ID.Value();
+    const int32_t id = Node()->ID.Value();
     if (FindRow<row::RiskerEvent>(id)) return risker.TalkWithPlayer(id);
     Note("Error", "no found config by id");
     return std::nullopt;
@@ -117,14 +120,14 @@ class ReservedLine {
 class ActionPlayLine : public ActionComposite<TreeNodePlayLine> {
   NodeRun Run() override {
     if (!RiskerView()) co_yield Failure;
-    const Ref<sim::IPointLinePlay> line = RiskerView()->GetLineByType(Node->pathType);
+    const Ref<sim::IPointLinePlay> line = RiskerView()->GetLineByType(Node()->pathType);
     if (!line) co_yield Fail("no found line!check all line is busy yet?");
     const ReservedLine reservation(line);
 
     for (const sim::PLinePoint& point : line->GetPoints()) {
       if (!line) co_yield Failure;
       const sim::RequestAsync walk =
-          RiskerView()->PlayMovePath(Node->pathType, *line, false, false, FractionOfPath(point.moveStartTicks),
+          RiskerView()->PlayMovePath(Node()->pathType, *line, false, false, FractionOfPath(point.moveStartTicks),
                                      FractionOfPath(point.moveEndTicks), point.moveDurationTime);
       co_yield Running;
       while (walk.IsRequesting()) co_yield Running;
@@ -155,8 +158,8 @@ class ActionRiskerGreet : public InstantAction<TreeNodeRiskerGreet> {
     const Ptr<const proto::RiskerInfo> greeted = RecordOf(target.get());
     if (!greeted) return Failure;
 
-    if (!Node->words.empty()) View().SayWords(Node->words, kGreetingSeconds);
-    if (!Node->montionKey.empty()) Owner().PlayMotion(Node->montionKey, sim::LayerType::Body);
+    if (!Node()->words.empty()) View().SayWords(Node()->words, kGreetingSeconds);
+    if (!Node()->montionKey.empty()) Owner().PlayMotion(Node()->montionKey, sim::LayerType::Body);
     RiskerView()->Greet(greeted->risker_id());
     return Success;
   }
@@ -168,7 +171,7 @@ class ActionRecordFunLog : public InstantAction<TreeNodeActionRecordFunLog> {
     const Ref<sim::ISceneView> place = TargetPlace();
     if (!place) return FailAt("build", "no found");
     if (!RiskerView()) return FailAt("risker", "no found");
-    return SuccessIf(RiskerView()->RecordFunLog(place->BuildID(), Node->recentInfoId));
+    return SuccessIf(RiskerView()->RecordFunLog(place->BuildID(), Node()->recentInfoId));
   }
 };
 REGISTER_LEAF(ActionRecordFunLog);
@@ -176,10 +179,10 @@ REGISTER_LEAF(ActionRecordFunLog);
 class ActionSetRiskerState : public InstantAction<TreeNodeSetRiskerState> {
   RunStatus Decide() override {
     if (!RiskerView()) return Failure;
-    if (Node->type == Data::SetType::CLEAR) {
+    if (Node()->type == Data::SetType::CLEAR) {
       RiskerView()->ClearState();
     } else {
-      RiskerView()->SetState(Node->id);
+      RiskerView()->SetState(Node()->id);
     }
     return Success;
   }

@@ -35,13 +35,13 @@ class ActionMoveCloseTarget : public WalkingAction<TreeNodeMoveCloseTarget> {
   NodeRun Run() override {
     const Ref<sim::Character> target = Tree().TryToGetTarget(false).get();
     if (!target) co_yield FailAt("TryToGetTarget failed ", Tree());
-    const float stop = Node->stopDistance.InMetres();
+    const float stop = Node()->stopDistance.InMetres();
     if (const float gap = sim::Character::Distance(Owner(), *target); gap < stop) {
       Note("dis < stopDiscance", gap);
       co_yield Success;
     }
 
-    ApproachClock clock(Now(), Node->checkNewPosTime, Node->maxCloseTime);
+    ApproachClock clock(Now(), Node()->checkNewPosTime, Node()->maxCloseTime);
     while (IsPresent(target) && sim::Character::Distance(Owner(), *target) > stop) {
       Note("distance", sim::Character::Distance(Owner(), *target));
       Note("stopdistance", stop);
@@ -73,24 +73,24 @@ class ActionMoveCloseBuilding : public WalkingAction<TreeNodeMoveCloseBuilding> 
     if (walk.Current() == Failure) co_yield Failure;
     Owner().StopMove();
 
-    if (Node->Enter) {
+    if (Node()->Enter) {
       if (!RiskerView()) co_yield Fail("need riskerview");
       if (!CanBeEntered(place)) co_yield Failure;
       const sim::RequestAsync entering = RiskerView()->EnterBuilding(place->BuildID());
       while (entering.IsRequesting()) co_yield Running;
       if (!entering.Success()) co_yield Fail("success=false");
     }
-    if (Node->LookAtBuild && place) View().LookAt(place->Position());
+    if (Node()->LookAtBuild && place) View().LookAt(place->Position());
     co_yield Success;
   }
 
   NodeRun WalkTo(Ref<sim::ISceneView> place) {
-    float stop = Node->stopDistance.InMetres();
-    ApproachClock clock(Now(), Node->checkNewPosTime, Node->maxCloseTime);
+    float stop = Node()->stopDistance.InMetres();
+    ApproachClock clock(Now(), Node()->checkNewPosTime, Node()->maxCloseTime);
     Note("CloseEndTime", clock.Deadline());
     UVector3 goal = place->Entrance();
-    if (Node->offsetAngle.Value() != 0) {
-      goal += Ahead(Turned(place->Rotation(), Node->offsetAngle.Value()), std::exchange(stop, 0));
+    if (Node()->offsetAngle.Value() != 0) {
+      goal += Ahead(Turned(place->Rotation(), Node()->offsetAngle.Value()), std::exchange(stop, 0));
     }
     if (!OrderMove(goal) && UVector3::Distance(place->Position(), View().Position()) > kNearEnough) {
       co_yield Fail("can't nav");
@@ -135,9 +135,9 @@ class ActionTransferToBuilding : public InstantAction<TreeNodeTransferToBuilding
     Note("dis < targetBuilding", place->Index());
 
     const float distance = UVector3::Distance(View().Position(), place->Position());
-    if (distance < Node->MinTransferDistance.InMetres()) {
+    if (distance < Node()->MinTransferDistance.InMetres()) {
       Note("dis < MinTransferDistance", distance);
-    } else if (!Owner().TransferTo(place->Entrance(), Node->TransferRadius.InMetres())) {
+    } else if (!Owner().TransferTo(place->Entrance(), Node()->TransferRadius.InMetres())) {
       Note("dis < FindTragetError", place->Entrance());
     }
     return Success;
@@ -168,12 +168,12 @@ class ActionBeginCollect : public WalkingAction<TreeNodeActionBeginCollect> {
 
   NodeRun Run() override {
     if (!RiskerView()) co_yield Failure;
-    const Ref<sim::CollectionElement> point = Perception().FindOneCollection(Owner(), Node->fiterType).get();
+    const Ref<sim::CollectionElement> point = Perception().FindOneCollection(Owner(), Node()->fiterType).get();
     if (!point) co_yield FailAt("Nocollect", "nofound");
     if (CheckCost(DataOf(point)) == Failure) co_yield Failure;
 
     const UVector3 goal = point->Position();
-    const float reach = Node->stopDistance.InMetres() + kArmsLength;
+    const float reach = Node()->stopDistance.InMetres() + kArmsLength;
     Note("pos", goal);
     for (float next_order = 0; UVector3::Distance(View().Position(), goal) > reach;) {
       if (next_order < Now()) {

@@ -10,10 +10,10 @@ namespace {
 
 class ActionFindTarget : public InstantAction<TreeNodeFindTarget> {
   RunStatus Decide() override {
-    const bool patrols = Node->valueOf == Data::DistanceValueOf::PatrolDistance;
-    const float radius = patrols ? Owner().PatrolDistance : Node->radius.InMetres();
+    const bool patrols = Node()->valueOf == Data::DistanceValueOf::PatrolDistance;
+    const float radius = patrols ? Owner().PatrolDistance : Node()->radius.InMetres();
     const auto target =
-        Perception().FindOneTarget(Owner(), Node->campFiterType, Node->fiterType, radius, Node->IgnoreNoTarget);
+        Perception().FindOneTarget(Owner(), Node()->campFiterType, Node()->fiterType, radius, Node()->IgnoreNoTarget);
     if (!target) return FailAt("Target", "No found target");
     Note("targetIndex", target->Index());
     Tree().SetInt(AITreeRoot::TARGET_INDEX, target->Index());
@@ -25,7 +25,7 @@ REGISTER_LEAF(ActionFindTarget);
 class ActionFindDeadRisker : public InstantAction<TreeNodeFindDeadRisker> {
   RunStatus Decide() override {
     const auto fallen =
-        Perception().FindDeadTarget(Owner(), sim::FilterType::OwerTeamWithOutOwner, Node->rudis.InMetres());
+        Perception().FindDeadTarget(Owner(), sim::FilterType::OwerTeamWithOutOwner, Node()->rudis.InMetres());
     if (!fallen) return Failure;
     Tree().SetInt(AITreeRoot::TARGET_INDEX, fallen->Index());
     return Success;
@@ -46,15 +46,15 @@ class ActionFindBuilding : public InstantAction<TreeNodeFindBuilding> {
   using enum Data::TargetType;
 
   RunStatus Decide() override {
-    if (Node->tType == WorkingBuild || Node->tType == Home) {
-      if (!RiskerView()) return Fail(Node->tType == Home ? "need risker view" : "need riskerview");
+    if (Node()->tType == WorkingBuild || Node()->tType == Home) {
+      if (!RiskerView()) return Fail(Node()->tType == Home ? "need risker view" : "need riskerview");
       if (!Record()) return Fail("info is empty");
     }
     if (const auto building = FindBuilding(); building && building->ElementView()) {
       Choose(*building);
       return SuccessIf(!building->ElementView()->IsMoving());
     }
-    const auto region = Node->tType == WorkingBuild ? FindRegion(Record()->working_building_id()) : nullptr;
+    const auto region = Node()->tType == WorkingBuild ? FindRegion(Record()->working_building_id()) : nullptr;
     if (!region) return Fail("No found building!!");
     Choose(*region);
     return Success;
@@ -62,21 +62,21 @@ class ActionFindBuilding : public InstantAction<TreeNodeFindBuilding> {
 
   Shared<sim::CastleBuilding> FindBuilding() const {
     const sim::CastlePerception& world = Perception();
-    const bool finished = Node->NeedContractFinish;
-    switch (Node->tType) {
+    const bool finished = Node()->NeedContractFinish;
+    switch (Node()->tType) {
       case WorkingBuild:
         return world.FindOneBuilding(Record()->working_building_id(), finished);
       case Home:
         return world.FindOneBuilding(Record()->room_building_id(), finished);
       case BuildingType:
-        return world.FindOneBuildingUserBuildingID(Owner(), Node->value, Node->Radius.InMetres(),
-                                                   Node->OnlyDefaultBuilding, finished);
+        return world.FindOneBuildingUserBuildingID(Owner(), Node()->value, Node()->Radius.InMetres(),
+                                                   Node()->OnlyDefaultBuilding, finished);
       case ExistFunType:
-        return world.FindOneBuildingWithFunType(Owner(), Node->value, Node->Radius.InMetres(), finished);
+        return world.FindOneBuildingWithFunType(Owner(), Node()->value, Node()->Radius.InMetres(), finished);
       case LastConstructFinished:
         return world.GetElement<sim::CastleBuilding>(world.LastNotifyBuilding());
       case BuildMenuType:
-        return world.FindOneBuildingWithMenuType(Owner(), Node->value, Node->Radius.InMetres(), finished);
+        return world.FindOneBuildingWithMenuType(Owner(), Node()->value, Node()->Radius.InMetres(), finished);
     }
     return nullptr;
   }
@@ -102,15 +102,15 @@ class ActionFindEquipByDurability : public InstantAction<TreeNodeFindEquipByDura
   static constexpr int32_t kNoPart = -1;
 
   RunStatus Decide() override {
-    if (!Record() || !Node->durability) return Failure;
-    const auto threshold = static_cast<float>(Node->durability->Value());
+    if (!Record() || !Node()->durability) return Failure;
+    const auto threshold = static_cast<float>(Node()->durability->Value());
     Tree().SetInt(AITreeRoot::EQUIP_TARGET, kNoPart);
     for (const proto::EquipmentInfo& piece : RiskerView()->Equipments()) {
       const auto equip = FindRow<row::Equip>(piece.config_id());
       if (!equip || equip->Durability <= 0) continue;
       auto durability = static_cast<float>(piece.durability());
-      if (Node->percentage) durability = durability / static_cast<float>(equip->Durability) * 100;
-      if (!Compare(durability, Node->cType, threshold)) continue;
+      if (Node()->percentage) durability = durability / static_cast<float>(equip->Durability) * 100;
+      if (!Compare(durability, Node()->cType, threshold)) continue;
       Tree().SetInt(AITreeRoot::EQUIP_TARGET, equip->Type);
       return Success;
     }
@@ -133,7 +133,7 @@ class ActionFindSkill : public InstantAction<TreeNodeFindSkill> {
   }
 
   bool IsUsable(const row::Skill& skill) const {
-    return Suits(skill.SkillTarget, Node->cType) && Suits(skill.SkillAreaType, Node->aType) &&
+    return Suits(skill.SkillTarget, Node()->cType) && Suits(skill.SkillAreaType, Node()->aType) &&
            Owner().IsCdOk(skill.ID, Now()) && CanPayFor(skill);
   }
 
@@ -158,10 +158,10 @@ class ActionFindSkill : public InstantAction<TreeNodeFindSkill> {
   }
 
   Ptr<const row::Skill> Pick(const Skills& skills) const {
-    if (Node->fType == Data::FiterType::Random) return Randomer::RandomList(skills);
+    if (Node()->fType == Data::FiterType::Random) return Randomer::RandomList(skills);
     const auto quality = [](Ptr<const row::Skill> skill) { return skill->SkillQuality; };
-    return Node->fType == Data::FiterType::QualityLess ? *std::ranges::min_element(skills, {}, quality)
-                                                       : *std::ranges::max_element(skills, {}, quality);
+    return Node()->fType == Data::FiterType::QualityLess ? *std::ranges::min_element(skills, {}, quality)
+                                                         : *std::ranges::max_element(skills, {}, quality);
   }
 };
 REGISTER_LEAF(ActionFindSkill);

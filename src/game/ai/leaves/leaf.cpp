@@ -11,7 +11,7 @@ NodeRun Leaf::Execute(ITreeRoot& context) {
 }
 
 void Leaf::Stop(ITreeRoot& context) {
-  if (owner_) OnStop();
+  if (owner_ && tree_->HasCharacter()) OnStop();
   Composite::Stop(context);
 }
 

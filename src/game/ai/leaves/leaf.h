@@ -76,7 +76,8 @@ class Leaf : public ITreeNodeHandle {
   NodeRun Execute(ITreeRoot& context) final;
 
   Ptr<AITreeRoot> tree_;
-  Ref<sim::Character> owner_;
+  // The tree's step holds its character, and a stop from outside a step asks the tree whether it is still there.
+  Ptr<sim::Character> owner_;
 };
 
 // The leaf of the data type T.
@@ -86,11 +87,12 @@ class ActionComposite : public Base {
   using Data = T;
 
   void SetTreeNode(const Shared<TreeNode>& node) final {
+    if (!node.As<const T>()) throw TreeError("a leaf was given the data of another kind");
     this->NameAfter(node);
-    Node = node.As<const T>().get();
   }
 
-  const T* Node = nullptr;
+  // Kept by the node's name, and so no room of its own.
+  const T* Node() const { return static_cast<const T*>(this->NodeData()); }
 };
 
 // A leaf that has its result in its first step.

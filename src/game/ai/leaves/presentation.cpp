@@ -14,8 +14,8 @@ std::optional<int32_t> PersonalityIn(Ptr<const proto::RiskerInfo> record) {
 
 class ActionPlayAnimation : public InstantAction<TreeNodePlayAnimation> {
   RunStatus Decide() override {
-    if (Node->triggerName.empty()) return Failure;
-    Owner().PlayMotion(Node->triggerName, Node->layer);
+    if (Node()->triggerName.empty()) return Failure;
+    Owner().PlayMotion(Node()->triggerName, Node()->layer);
     return Success;
   }
 };
@@ -30,8 +30,8 @@ class ActionShowAniByPerson : public ActionComposite<TreeNodeShowAniByPerson> {
   NodeRun Run() override {
     if (!RiskerView()) co_yield Failure;
     const std::optional<int32_t> nature = PersonalityIn(Record());
-    if (!nature || Node->id < 0) co_yield Fail("info no found");
-    const auto behavior = FindRow<row::BehaviorAni>(Node->id);
+    if (!nature || Node()->id < 0) co_yield Fail("info no found");
+    const auto behavior = FindRow<row::BehaviorAni>(Node()->id);
     if (!behavior) co_yield Fail("config no found");
     const row::TextList& entries = behavior->Personality;
     if (*nature < 0 || *nature >= std::ssize(entries)) co_yield Fail(*nature, ">", entries.size());
@@ -54,7 +54,7 @@ REGISTER_LEAF(ActionShowAniByPerson);
 class ActionShowHeadTip : public InstantAction<TreeNodeShowHeadTip> {
   RunStatus Decide() override {
     Note("owner index", Owner().Index());
-    if (!Node->words.empty()) View().SayWords(Node->words, Node->DurationTime.InSeconds());
+    if (!Node()->words.empty()) View().SayWords(Node()->words, Node()->DurationTime.InSeconds());
     return Success;
   }
 };
@@ -77,8 +77,8 @@ class PersonalLineLeaf : public InstantLeaf {
 
 class ActionShowHeadTipByPerson : public ActionComposite<TreeNodeShowHeadTipByPerson, PersonalLineLeaf> {
   RunStatus Decide() override {
-    const auto line = LineOf(Node->id);
-    if (line) View().SayWords(*line, Node->DurationTime.InSeconds());
+    const auto line = LineOf(Node()->id);
+    if (line) View().SayWords(*line, Node()->DurationTime.InSeconds());
     return SuccessIf(line.has_value());
   }
 };
@@ -86,8 +86,8 @@ REGISTER_LEAF(ActionShowHeadTipByPerson);
 
 class ActionShowMindByNature : public ActionComposite<TreeNodeShowMindByNature, PersonalLineLeaf> {
   RunStatus Decide() override {
-    const auto line = LineOf(Node->MindId);
-    if (line) View().ShowMind(*line, Node->DurationTime.InSeconds());
+    const auto line = LineOf(Node()->MindId);
+    if (line) View().ShowMind(*line, Node()->DurationTime.InSeconds());
     return SuccessIf(line.has_value());
   }
 };
@@ -100,11 +100,11 @@ class ActionMonsterTalk : public InstantAction<TreeNodeActionMonsterTalk> {
     const auto config = record ? FindRow<row::Monster>(record->monster_id()) : nullptr;
     if (!config) return Failure;
 
-    const int32_t line = Node->index.Value();
-    Note("index", Node->index);
+    const int32_t line = Node()->index.Value();
+    Note("index", Node()->index);
     Note("MaxIndex", config->BehaviorTalk.size());
     if (line < 1 || line > std::ssize(config->BehaviorTalk)) return Failure;
-    View().SayWords(config->BehaviorTalk[line - 1], Node->Durtion.InSeconds());
+    View().SayWords(config->BehaviorTalk[line - 1], Node()->Durtion.InSeconds());
     return Success;
   }
 };
@@ -112,7 +112,7 @@ REGISTER_LEAF(ActionMonsterTalk);
 
 class ActionViewVisable : public InstantAction<TreeNodeViewVisable> {
   RunStatus Decide() override {
-    View().SetVisable(Node->opType == Data::ValueOfType::Visable);
+    View().SetVisable(Node()->opType == Data::ValueOfType::Visable);
     return Success;
   }
 };

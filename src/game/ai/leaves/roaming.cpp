@@ -46,8 +46,8 @@ class FacingLeaf : public Leaf {
 
 class ActionRotation : public ActionComposite<TreeNodeRotation, FacingLeaf> {
   NodeRun Run() override {
-    const auto facing = Facing(Node->forward, Node->lookAt, "no found target!");
-    if (facing) View().SetRotation(Turned(*facing, Node->offsetAngle.Value()));
+    const auto facing = Facing(Node()->forward, Node()->lookAt, "no found target!");
+    if (facing) View().SetRotation(Turned(*facing, Node()->offsetAngle.Value()));
     co_yield SuccessIf(facing.has_value());
   }
 };
@@ -58,12 +58,12 @@ class ActionMoveAways : public ActionComposite<TreeNodeMoveAway, FacingLeaf> {
   static constexpr float kReorderSeconds = 0.5f;
 
   NodeRun Run() override {
-    if (Node->awayForward == ForwardType::LookAtPos) co_yield Fail(" No  process!");
-    const auto facing = Facing(Node->awayForward, {}, "no found target build!");
+    if (Node()->awayForward == ForwardType::LookAtPos) co_yield Fail(" No  process!");
+    const auto facing = Facing(Node()->awayForward, {}, "no found target build!");
     if (!facing) co_yield Failure;
-    const bool keeps_reach = Node->valueOf == ValueOfFrom::AttackDistance;
-    const float distance = keeps_reach ? Owner().AttackDistance : Node->distance.InMetres();
-    const UVector3 goal = View().Position() + Ahead(Turned(*facing, Node->offsetAngle.Value()), distance);
+    const bool keeps_reach = Node()->valueOf == ValueOfFrom::AttackDistance;
+    const float distance = keeps_reach ? Owner().AttackDistance : Node()->distance.InMetres();
+    const UVector3 goal = View().Position() + Ahead(Turned(*facing, Node()->offsetAngle.Value()), distance);
     Note("stopDis  ", distance);
     Note("targetPos", goal);
 
@@ -97,22 +97,22 @@ class ActionMoveFreedom : public WalkingAction<TreeNodeMoveFreedom> {
       co_yield Running;
     }
 
-    const float end = Now() + Node->time.InSeconds();
+    const float end = Now() + Node()->time.InSeconds();
     Note("WaitEndTime", end);
     while (end > Now()) co_yield Running;
     co_yield Success;
   }
 
   UVector3 ChooseGoal() const {
-    if (Node->type == Data::TargetPositionType::BronPos) return Owner().BronPosition;
-    const UVector3 centre = Node->type == Data::TargetPositionType::Random ? View().Position() : Owner().BronPosition;
+    if (Node()->type == Data::TargetPositionType::BronPos) return Owner().BronPosition;
+    const UVector3 centre = Node()->type == Data::TargetPositionType::Random ? View().Position() : Owner().BronPosition;
     const float radius = Radius();
     return centre + Ahead(Turned(UQuaternion::identity, Randomer::RandomMinAndMax(0, kFullTurn)), radius);
   }
 
   float Radius() const {
-    if (Node->valueOf == ValueOfFrom::PratolDistance) return Owner().PatrolDistance;
-    return Node->valueOf == ValueOfFrom::AttackDistance ? Owner().AttackDistance : Node->randRaidus.InMetres();
+    if (Node()->valueOf == ValueOfFrom::PratolDistance) return Owner().PatrolDistance;
+    return Node()->valueOf == ValueOfFrom::AttackDistance ? Owner().AttackDistance : Node()->randRaidus.InMetres();
   }
 };
 REGISTER_LEAF(ActionMoveFreedom);
@@ -124,7 +124,7 @@ class ActionMoveByPath : public WalkingAction<TreeNodeMoveByPath> {
     if (path.empty()) co_yield Failure;
     if (Tree().IsDebug()) Note("path", TextOf(path));
 
-    const size_t stops = Node->reversed ? 2 * path.size() : path.size();
+    const size_t stops = Node()->reversed ? 2 * path.size() : path.size();
     for (size_t stop = 0; stop < stops; ++stop) {
       const bool returning = stop >= path.size();
       const size_t index = returning ? stops - 1 - stop : stop;
@@ -201,17 +201,17 @@ class ActionMoveToTargetPosition : public ActionComposite<TreeNodeMoveToTargetPo
     const std::optional<UVector3> goal = Goal();
     if (!goal) co_yield FailAt("Failure", RiskerView() ? "Can't  get figth Target Pos " : "Not a risker");
     Note("Pos", *goal);
-    if (Node->fastMove) {
+    if (Node()->fastMove) {
       View().SetPosition(*goal);
       co_yield Success;
     }
-    NodeRun walk = WalkTo(*goal, Node->stopDistance.InMetres(), {MaxMoveDis, MaxMoveTime});
+    NodeRun walk = WalkTo(*goal, Node()->stopDistance.InMetres(), {MaxMoveDis, MaxMoveTime});
     while (walk.Next()) co_yield walk.Current();
   }
 
   std::optional<UVector3> Goal() const {
-    if (Node->targetValue == Data::ValueOfTarget::Pos) return Node->TargetPos;
-    if (Node->targetValue == Data::ValueOfTarget::BronPos) return Owner().BronPosition;
+    if (Node()->targetValue == Data::ValueOfTarget::Pos) return Node()->TargetPos;
+    if (Node()->targetValue == Data::ValueOfTarget::BronPos) return Owner().BronPosition;
     return RiskerView() ? RiskerView()->GetFightTargetSpawn() : std::nullopt;
   }
 };
@@ -235,8 +235,9 @@ REGISTER_LEAF(ActionMoveToTransPort);
 
 class ActionChangeSpeed : public InstantAction<TreeNodeChangeSpeed> {
   RunStatus Decide() override {
-    const bool usual = Node->valueOf == Data::ValueOfSpeed::Default;
-    const float speed = usual ? sim::FromCentimetres(StateView().ConstValues()->DEFAULT_SPEED) : Node->speed.InMetres();
+    const bool usual = Node()->valueOf == Data::ValueOfSpeed::Default;
+    const float speed =
+        usual ? sim::FromCentimetres(StateView().ConstValues()->DEFAULT_SPEED) : Node()->speed.InMetres();
     Note("Speed", speed);
     View().SetSpeed(speed);
     return Success;

@@ -22,16 +22,16 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
 
   NodeRun Run() override {
     releaser_ = nullptr;
-    const Ref<sim::Character> target = Node->noTarget ? &Owner() : Tree().TryToGetTarget().get();
+    const Ref<sim::Character> target = Node()->noTarget ? &Owner() : Tree().TryToGetTarget().get();
     if (!target) co_yield Failure;
     Note("ownerIndex", Owner().Index());
     Note("targetIndex", target->Index());
 
     Cast cast;
     if (ChooseSkill(cast) == Failure) co_yield Failure;
-    if (cast.skill && Node->checkCd) {
-      if (Node->waitCd) Note("cd", Owner().GetCdTime(cast.skill->ID), "->", Now());
-      while (!IsReady(*cast.skill)) co_yield Node->waitCd ? Running : Fail("cd not finish!");
+    if (cast.skill && Node()->checkCd) {
+      if (Node()->waitCd) Note("cd", Owner().GetCdTime(cast.skill->ID), "->", Now());
+      while (!IsReady(*cast.skill)) co_yield Node()->waitCd ? Running : Fail("cd not finish!");
     }
     if (Prepare(cast) == Failure) co_yield Failure;
 
@@ -47,31 +47,31 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
     if (!IsPresent(target)) co_yield FailAt("target", "not aliveable");
     Release(cast, *target);
 
-    if (Node->waitReleaserEnd) {
+    if (Node()->waitReleaserEnd) {
       Note("wait for end", "running");
       while (IsStarting(releaser_)) co_yield Running;
     }
-    const float end = Now() + Node->waitTime.InSeconds();
+    const float end = Now() + Node()->waitTime.InSeconds();
     Note("waittime", end);
     while (end > Now()) co_yield Running;
-    if (Node->valueOf == NormalAttack) Owner().CheckAutoReleaseSkill(proto::STCT_NormalAttackNoMiss, {1});
+    if (Node()->valueOf == NormalAttack) Owner().CheckAutoReleaseSkill(proto::STCT_NormalAttackNoMiss, {1});
     co_yield Success;
   }
 
   void OnStop() override {
     if (!IsRunning()) return;
     if (releaser_) sim::GObject::Destory(*releaser_);
-    if (Node->moveUntilCanReached) Owner().StopMove();
+    if (Node()->moveUntilCanReached) Owner().StopMove();
   }
 
   int32_t SkillId() const {
-    switch (Node->valueOf) {
+    switch (Node()->valueOf) {
       case NormalAttack:
         return Owner().NormalAttackID;
       case Blackbroad:
         return Tree().TryToGetInt(AITreeRoot::SKILL_KEY).value_or(kNoSkill);
       case SkillID:
-        return ParseNumber<int32_t>(Node->magicKey).value_or(kNoSkill);
+        return ParseNumber<int32_t>(Node()->magicKey).value_or(kNoSkill);
       default:
         return kNoSkill;
     }
@@ -80,7 +80,7 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
   RunStatus ChooseSkill(Cast& cast) {
     const int32_t id = SkillId();
     Note("skillId", id);
-    if (id < 1) return SuccessIf(Node->valueOf == SkillKey);
+    if (id < 1) return SuccessIf(Node()->valueOf == SkillKey);
     cast.skill = FindRow<row::Skill>(id);
     return cast.skill ? Success : Fail("no found id:", id);
   }
@@ -88,14 +88,14 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
   bool IsReady(const row::Skill& skill) {
     float cool_down = 0;
     if (Owner().IsCdOk(skill.ID, Now(), &cool_down)) return true;
-    if (Node->waitCd) Note("skillCD", cool_down, "s");
+    if (Node()->waitCd) Note("skillCD", cool_down, "s");
     return false;
   }
 
   // Loads the magic, and pays.
   RunStatus Prepare(Cast& cast) {
-    if (cast.skill && Node->checkSkill && !Owner().SkillExisted(cast.skill->ID)) return Fail("No found skill!");
-    const std::string& key = cast.skill ? cast.skill->SkillResources : Node->magicKey;
+    if (cast.skill && Node()->checkSkill && !Owner().SkillExisted(cast.skill->ID)) return Fail("No found skill!");
+    const std::string& key = cast.skill ? cast.skill->SkillResources : Node()->magicKey;
     if (key.empty()) return Failure;
     cast.magic = Perception().View()->GetMagicByKey(key);
     Note("skillKey", key);
@@ -115,19 +115,19 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
   void Release(const Cast& cast, sim::Character& target) {
     sim::ReleaseOptions options{.type = sim::ReleaserType::Magic, .consume_value = cast.cost};
     if (cast.skill) {
-      if (Node->ShowSkillName) View().ShowReleaseSkillName(cast.skill->ID);
+      if (Node()->ShowSkillName) View().ShowReleaseSkillName(cast.skill->ID);
       options.effect_group = cast.skill->SkillEffect;
       Owner().RecordCd(cast.skill->ID, Now());
     }
     releaser_ = Perception().CreateReleaser(cast.magic, Owner(), target, options).get();
 
-    if (Node->valueOf == NormalAttack) {
+    if (Node()->valueOf == NormalAttack) {
       Owner().CheckAutoReleaseSkill(proto::STCT_NormalAttack, {1});
       Owner().CheckBuffDispose(proto::SBDT_ATTACK_CLEAR);
     } else {
       Owner().CheckAutoReleaseSkill(proto::STCT_CastSkill, {1});
     }
-    if (!Node->IgroneMove) Owner().StopMove();
+    if (!Node()->IgroneMove) Owner().StopMove();
   }
 
   // Of this run; that of an earlier one plays on.
@@ -138,18 +138,18 @@ REGISTER_LEAF(ActionReleaseSkill);
 // The buff lasts no longer than the leaf runs.
 class ActionAddBuff : public ActionComposite<TreeNodeAddBuff> {
   NodeRun Run() override {
-    std::string_view key = Node->value;
+    std::string_view key = Node()->value;
     sim::ReleaseOptions options{.type = sim::ReleaserType::Buff};
-    if (Node->valueOf == Data::BuffValueOF::ID) {
-      const auto id = ParseNumber<int32_t>(Node->value);
+    if (Node()->valueOf == Data::BuffValueOF::ID) {
+      const auto id = ParseNumber<int32_t>(Node()->value);
       if (!id) co_yield Fail("Int format error!!");
       const auto buff = FindRow<row::SkillBuff>(*id);
       if (!buff) co_yield Fail("config no found in table[skillBuff]!");
       key = buff->BuffResources;
       options.effect_group = buff->EffecfGroupID;
     }
-    options.trigger_duration = Node->triggerDuration.InSeconds();
-    options.trigger_interval = Node->triggerTicks.InSeconds();
+    options.trigger_duration = Node()->triggerDuration.InSeconds();
+    options.trigger_interval = Node()->triggerTicks.InSeconds();
     releaser_ = Perception().CreateReleaser(key, Owner(), Owner(), options).get();
     while (IsPlaying(releaser_)) co_yield Running;
     co_yield Success;

@@ -15,7 +15,7 @@ class ConditionTargetDisCheck : public Condition<TreeNodeTargetDisCheck> {
 
   bool Holds() override {
     UVector3 point = Owner().BronPosition;
-    if (Node->tType == Data::TargetType::Target) {
+    if (Node()->tType == Data::TargetType::Target) {
       const auto target = Tree().TryToGetTarget();
       if (!target) return false;
       Note("Target", *target);
@@ -24,10 +24,10 @@ class ConditionTargetDisCheck : public Condition<TreeNodeTargetDisCheck> {
       point = target->Position();
     }
     const float distance = UVector3::Distance(View().Position(), point);
-    const int32_t limit = Node->LimitDis.Value() / kCentimetresPerMetre;
+    const int32_t limit = Node()->LimitDis.Value() / kCentimetresPerMetre;
     Note("Dis ", distance);
     Note("limit", limit);
-    return Compare(distance, Node->CompareType, static_cast<float>(limit));
+    return Compare(distance, Node()->CompareType, static_cast<float>(limit));
   }
 };
 REGISTER_LEAF(ConditionTargetDisCheck);
@@ -37,20 +37,20 @@ class ConditionTargetsNumCheckInRadius : public Condition<TreeNodeTargetsNumChec
   using LevelOf = Data::LvlValueOf;
 
   bool Holds() override {
-    if (Node->lvOf == LevelOf::Target && !Tree().TryToGetTarget()) return Lacks("failure", "No found target");
+    if (Node()->lvOf == LevelOf::Target && !Tree().TryToGetTarget()) return Lacks("failure", "No found target");
     const std::optional<int32_t> level = ReferenceLevel();
     int32_t count = 0;
     Perception().State().Each<sim::Character>([&](const Shared<sim::Character>& other) {
       if (Counts(*other, level)) ++count;
       return false;
     });
-    return Compare(count, Node->ncType, Node->CheckNum.Value());
+    return Compare(count, Node()->ncType, Node()->CheckNum.Value());
   }
 
   std::optional<int32_t> ReferenceLevel() const {
-    switch (Node->lvOf) {
+    switch (Node()->lvOf) {
       case LevelOf::FixValue:
-        return Node->CheckLv.Value();
+        return Node()->CheckLv.Value();
       case LevelOf::Owner:
         return Owner().Level;
       case LevelOf::Target:
@@ -62,8 +62,8 @@ class ConditionTargetsNumCheckInRadius : public Condition<TreeNodeTargetsNumChec
 
   bool Counts(const sim::Character& other, std::optional<int32_t> level) const {
     return !other.Dead() &&
-           sim::CastlePerception::CompareCamp(Node->CampFiterType, Owner(), other, Node->igroneNoTarget) &&
-           (!level || Compare(other.Level, Node->lvCmpType, *level));
+           sim::CastlePerception::CompareCamp(Node()->CampFiterType, Owner(), other, Node()->igroneNoTarget) &&
+           (!level || Compare(other.Level, Node()->lvCmpType, *level));
   }
 };
 REGISTER_LEAF(ConditionTargetsNumCheckInRadius);
@@ -92,7 +92,7 @@ class CondtionBuildingStopProduction : public BuildingCondition<TreeNodeCondtion
   bool HoldsFor(const sim::IBuildingView& building) override {
     const proto::BuildingProducterStatus status = building.ProducterStatus();
     if (Tree().IsDebug()) Note("state", proto::NameOf(status));
-    return status == Node->state;
+    return status == Node()->state;
   }
 };
 REGISTER_LEAF(CondtionBuildingStopProduction);
@@ -100,7 +100,7 @@ REGISTER_LEAF(CondtionBuildingStopProduction);
 class ConditionTargetBuildingState : public BuildingCondition<TreeNodeTargetBuildingState> {
   bool HoldsFor(const sim::IBuildingView& building) override {
     const auto record = building.GetBuildingInfo();
-    return record && record->status() == Node->state;
+    return record && record->status() == Node()->state;
   }
 };
 REGISTER_LEAF(ConditionTargetBuildingState);
@@ -108,7 +108,7 @@ REGISTER_LEAF(ConditionTargetBuildingState);
 class ConditionTargetBuildingType : public BuildingCondition<TreeNodeTargetBuildingType> {
   bool HoldsFor(const sim::IBuildingView& building) override {
     const auto record = building.GetBuildingInfo();
-    return record && record->config_id() == Node->type;
+    return record && record->config_id() == Node()->type;
   }
 };
 REGISTER_LEAF(ConditionTargetBuildingType);
@@ -116,7 +116,7 @@ REGISTER_LEAF(ConditionTargetBuildingType);
 class ConditionTargetBuildingCategory : public BuildingCondition<TreeNodeConditionTargetBuildingType> {
   bool HoldsFor(const sim::IBuildingView& building) override {
     if (!Record()) return Lacks("failure", "no found!");
-    const bool asks_home = Node->buildType == Data::TargetBuildingType::IsHome;
+    const bool asks_home = Node()->buildType == Data::TargetBuildingType::IsHome;
     const int64_t own = asks_home ? Record()->room_building_id() : Record()->working_building_id();
     Note("build", building.BuildID());
     Note(asks_home ? "homeid" : "work", own);
@@ -146,12 +146,12 @@ class ConditionCollectIsExisted : public Condition<TreeNodeConditionCollectIsExi
 REGISTER_LEAF(ConditionCollectIsExisted);
 
 class ConditionCruiseType : public Condition<TreeNodeCruiseType> {
-  bool Holds() override { return StateView().CruiseType() == Node->type; }
+  bool Holds() override { return StateView().CruiseType() == Node()->type; }
 };
 REGISTER_LEAF(ConditionCruiseType);
 
 class CondtionTimeOfDay : public Condition<TreeNodeCondtionTimeOfDay> {
-  bool Holds() override { return Perception().View()->GetDSType() == Node->dsType; }
+  bool Holds() override { return Perception().View()->GetDSType() == Node()->dsType; }
 };
 REGISTER_LEAF(CondtionTimeOfDay);
 

@@ -5,7 +5,7 @@
 namespace game::ai {
 
 void Composite::Start(ITreeRoot& context) {
-  if (attach_variables_) attach_variables_->clear();
+  context.ForgetNotes(*this);
   last_status_.reset();
   stepped_ = false;
   current_ = Execute(context);
@@ -37,16 +37,6 @@ void Composite::Stop(ITreeRoot& context) {
 }
 
 Ptr<Composite> Composite::FindGuid(std::string_view id) { return Guid() == id ? this : nullptr; }
-
-void Composite::Attach(std::string_view key, std::string value) {
-  if (!attach_variables_) attach_variables_ = std::make_unique<tsl::ordered_map<std::string, std::string>>();
-  attach_variables_->insert_or_assign(std::string(key), std::move(value));
-}
-
-void Composite::DebugVals(const std::function<void(const std::string&, const std::string&)>& each) const {
-  if (!attach_variables_) return;
-  for (const auto& [key, value] : *attach_variables_) each(key, value);
-}
 
 std::string Composite::ToString() const { return fmt::format("{}\n{}", Name(), Guid()); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,12 +47,10 @@ class Composite {
   virtual Ptr<Composite> FindGuid(std::string_view id);
   static Ptr<Composite> FindCompositByGuid(Composite& c, std::string_view guid) { return c.FindGuid(guid); }
 
-  // Values for a debugger, kept until the next `Start`.
-  void Attach(std::string_view key, std::string value);
-  void DebugVals(const std::function<void(const std::string& key, const std::string& value)>& each) const;
   std::string ToString() const;
 
   // Both are those of the data, which is not copied because every character has its own nodes. Empty without data.
+  // What a debugger is told is kept by the tree (`ITreeRoot::Attach`), so that a node takes a cache line.
   std::string_view Guid() const;
   std::string_view Name() const;
   void NameAfter(Shared<const TreeNode> data) { data_ = std::move(data); }
@@ -69,10 +65,13 @@ class Composite {
  protected:
   virtual NodeRun Execute(ITreeRoot& context) = 0;
 
+  // None without data.
+  const TreeNode* NodeData() const { return data_.get(); }
+
   // Attaches a value while the tree is being debugged, and costs nothing otherwise.
   template <class First, class... Rest>
   void Note(const ITreeRoot& context, std::string_view key, const First& first, const Rest&... rest) {
-    if (context.IsDebug()) Attach(key, (NoteText(first) + ... + NoteText(rest)));
+    if (context.IsDebug()) context.Attach(*this, key, (NoteText(first) + ... + NoteText(rest)));
   }
 
  private:
@@ -89,7 +88,6 @@ class Composite {
 
   NodeRun current_;
   Shared<const TreeNode> data_;
-  std::unique_ptr<tsl::ordered_map<std::string, std::string>> attach_variables_;
 };
 
 // A node of a tree that is being built, placed in the tree's arena.

@@ -47,9 +47,9 @@ NodeRun Decorator::Translate(ITreeRoot& context, RunStatus on_success, RunStatus
 
 NodeRun DecoratorCdTime::Execute(ITreeRoot& context) {
   const auto end = static_cast<float>(EndOfCoolDown(context));
-  while (end > MillisecondsOf(context)) co_yield Node->Block ? Running : Failure;
+  while (end > MillisecondsOf(context)) co_yield Node()->Block ? Running : Failure;
 
-  context.SetInt(Guid(), MillisecondsFromNow(context, Node->CdTime.Value()));
+  context.SetInt(Guid(), MillisecondsFromNow(context, Node()->CdTime.Value()));
   DecoratedChild()->Start(context);
   while (true) co_yield DecoratedChild()->Tick(context);
 }
@@ -57,7 +57,7 @@ NodeRun DecoratorCdTime::Execute(ITreeRoot& context) {
 int32_t DecoratorCdTime::EndOfCoolDown(ITreeRoot& context) {
   std::optional<int32_t> end = context.TryToGetInt(Guid());
   if (!end) {
-    end = MillisecondsFromNow(context, Node->noCdFrist ? 0 : Node->CdTime.Value());
+    end = MillisecondsFromNow(context, Node()->noCdFrist ? 0 : Node()->CdTime.Value());
     context.SetInt(Guid(), *end);
   }
   Note(context, "CdNow", *end);
@@ -65,7 +65,7 @@ int32_t DecoratorCdTime::EndOfCoolDown(ITreeRoot& context) {
 }
 
 NodeRun DecoratorTick::Execute(ITreeRoot& context) {
-  const float interval = Node->CdTime.InSeconds();
+  const float interval = Node()->CdTime.InSeconds();
   float last = context.Time();
   while (true) {
     while (context.Time() < last + interval) co_yield Running;
@@ -91,7 +91,7 @@ NodeRun DecoratorRiskerEvent::Execute(ITreeRoot& context) {
   bool has_happened = false;
   const Object subscription;  // ends with this run
   context.UserState()->OnEvent.Connect(subscription, [this, &has_happened](sim::RiskerEventType type, sim::Character&) {
-    if (type == Node->Event) has_happened = true;
+    if (type == Node()->Event) has_happened = true;
   });
   while (true) {
     has_happened = false;
@@ -104,7 +104,7 @@ NodeRun DecoratorRiskerEvent::Execute(ITreeRoot& context) {
 
 bool DecoratorRiskerEvent::TakeTurn(ITreeRoot& context) {
   auto& tree = dynamic_cast<AITreeRoot&>(context);
-  const int32_t whole_seconds = Node->cdTime.Value() / kMillisecondsPerSecond;
+  const int32_t whole_seconds = Node()->cdTime.Value() / kMillisecondsPerSecond;
   if (tree.TryToGet<float>(Guid()).value_or(0) + static_cast<float>(whole_seconds) > tree.Time()) return false;
   tree.Set(Guid(), tree.Time());
   return true;
@@ -112,7 +112,7 @@ bool DecoratorRiskerEvent::TakeTurn(ITreeRoot& context) {
 
 NodeRun DecoratonBreakTreeAndRunChild::Execute(ITreeRoot& context) {
   if (!DecoratedChild()) co_yield Failure;
-  context.Chanage(*DecoratedChild(), Node->needBlock);
+  context.Chanage(*DecoratedChild(), Node()->needBlock);
   co_yield Success;
 }
 

@@ -26,10 +26,12 @@ class DecoratorWith : public Decorator {
  public:
   using Data = T;
 
-  DecoratorWith(std::unique_ptr<Composite> child, Shared<const T> node)
-      : Decorator(std::move(child)), Node(std::move(node)) {}
+  DecoratorWith(std::unique_ptr<Composite> child, const Shared<const T>& node) : Decorator(std::move(child)) {
+    NameAfter(node);
+  }
 
-  const Shared<const T> Node;
+  // Kept by the node's name.
+  const T* Node() const { return static_cast<const T*>(NodeData()); }
 };
 
 // Lets its child start only once in a while. The end of the cool-down is on the blackboard, in milliseconds.

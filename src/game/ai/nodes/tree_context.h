@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/ai/ai_fwd.h"
@@ -51,6 +52,9 @@ class ITreeRoot {
 
   // Whether nodes record their debug values.
   virtual bool IsDebug() const = 0;
+  // A value that the node noted for a debugger in its run, kept until it starts again.
+  virtual void Attach(const Composite& node, std::string_view key, std::string value) const = 0;
+  virtual void ForgetNotes(const Composite& node) const = 0;
   virtual Ptr<ITreeDebuger> GetDebuger() const = 0;
 };
 
