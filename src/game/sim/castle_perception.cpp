@@ -206,8 +206,10 @@ Shared<ai::TreeNode> CastlePerception::LoadPath(std::string_view path, const Sha
 
 Shared<ai::AITreeRoot> CastlePerception::BuildTree(Character& character, const Shared<ai::TreeNode>& tree_node,
                                                    std::string_view tree_name) {
-  return MakeShared<ai::AITreeRoot>(StateView()->GetAIDebuger(), *StateView(), Share(character),
-                                    ai::AITreeParse::CreateFrom(tree_node, *this), tree_node, std::string(tree_name));
+  // Among the elements, since every step of the tree reads it beside its character.
+  return std::allocate_shared<ai::AITreeRoot>(
+      ElementAllocator<ai::AITreeRoot>(), StateView()->GetAIDebuger(), *StateView(), Share(character),
+      ai::AITreeParse::CreateFrom(tree_node, *this), tree_node, std::string(tree_name));
 }
 
 void CastlePerception::InstallDefaultTree(Character& character, const std::string& tree_name) {
