@@ -2,6 +2,7 @@
 
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/production/windows/uui_building_sale.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -102,6 +103,10 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
     EXPECT_NE(std::ranges::find(names, resident->Name), names.end()) << resident->Name;
   }
   player.Screenshot("house_residents");
+  // As a page of the building panel the rooms wear the panel's title and close button, not their own.
+  EXPECT_FALSE(player.IsShown("UIRooms/Close"));
+  EXPECT_FALSE(player.IsShown("UIRooms/TextRoomsTitle"));
+  EXPECT_TRUE(player.IsShown("UIBuildingView/CloseDetailBtn"));
   player.Tap("UIRooms/TextState");
   player.WaitForText("Rent in Gold");
 
@@ -111,6 +116,31 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
   player.Tap("UIRooms/BtnCollect");
   EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kGold), gold);
   player.WaitFor("UIRooms/BtnAccelerate");
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitUntilGone("UIRooms/GridRooms");
+  player.WaitUntilGone("UIBuildingView/ImgTitle");
+}
+
+TEST_F(Earnings, TheHouseAndItsRoomsReadAsOneWindowInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t house = seed.BuildingId(kHouse);
+  player.EnterCastle("ada");
+  OpenByTap(house, "UIRooms/GridRooms");
+  EXPECT_FALSE(player.IsShown("UIRooms/Close"));
+  EXPECT_TRUE(player.IsShown("UIBuildingView/CloseDetailBtn"));
+  player.Screenshot("house_residents_zh");
+}
+
+TEST_F(Earnings, RoomsOpenedOnTheirOwnHaveTheirOwnTitleAndCloseButton) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t house = seed.BuildingId(kHouse);
+  player.EnterCastle("ada");
+  Open(house, &UIRooms::SetRoomData);
+  EXPECT_TRUE(player.IsShown("UIRooms/TextRoomsTitle"));
+  player.Screenshot("house_rooms_alone");
+  player.Tap("UIRooms/Close");
+  player.WaitUntilGone("UIRooms/GridRooms");
 }
 
 TEST_F(Earnings, WhatAWorkerLeftBehindIsCollectedByItselfOnceAndNotAgainAfterARefusal) {

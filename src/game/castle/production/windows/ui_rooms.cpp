@@ -19,6 +19,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
 #include "game/risker/windows/ui_recruit_risker.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 
@@ -46,6 +47,7 @@ REGISTER_WINDOW(UIRooms);
 void UIRooms::InitModel() {
   SetWord(room_info_, "livehouse_desc");
   SetWord(collect_, "UI_Building_Market_Collect");
+  OnClick(close_, [this] { HideWindow(); });
   OnClick(collect_, [this] { OnCollectBtnClick(); });
   OnClick(accelerate_, [this] { OnAccelerateClick(); });
   OnClick(recruit_, [] { UIRecruitRisker::ShowRecruit(ERecruitType::Life); });
@@ -108,6 +110,8 @@ void UIRooms::SetRoomData(const Shared<BuildingInfoData>& house) {
 void UIRooms::OnShow() {
   UUIAutoGenWindow::OnShow();
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
+  const Ref<UIBuildingView> panel = UUIManager::S().GetUIWindow<UIBuildingView>();
+  ShowOwnFrame(!panel || (panel->State() != WindowState::ONSHOWING && panel->State() != WindowState::SHOW));
   if (!house_) return;
   RequestBuildingInfo();
   InitData();
@@ -116,6 +120,11 @@ void UIRooms::OnShow() {
 void UIRooms::OnHide() {
   UUIAutoGenWindow::OnHide();
   if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->RestUI();
+}
+
+void UIRooms::ShowOwnFrame(bool show) {
+  ActiveSelfObject(ribbon_, show);
+  ActiveSelfObject(close_, show);
 }
 
 void UIRooms::RequestBuildingInfo() {

@@ -57,8 +57,12 @@ class UIRooms : public UUIAutoGenWindow {
   void OnAccelerateClick();
   void SendFinishMessage();
   void RequestBuildingInfo();
+  void ShowOwnFrame(bool show);
 
   Control<UiRect> panel_{this, "Panel"};
+  // Shown only while the rooms stand alone; as a page of the building panel, the panel's title and close button serve.
+  Control<Node> ribbon_{this, "_ribbon"};
+  Control<Button> close_{this, "Close"};
   Control<Node> grid_{this, "GridRooms"};
   Control<Image> coin_icon_{this, "ResCoinIcon"};
   Control<Text> title_{this, "Title"}, state_{this, "TextState"}, time_{this, "TextTime"};
