@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "building_by_hand.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/scene/scenes.h"
@@ -13,7 +14,9 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_building_function.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -21,6 +24,7 @@
 #include "game/net/request_handler.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
+#include "support/server/starter_ids.h"
 
 namespace test {
 namespace {
@@ -69,7 +73,7 @@ std::string ServerSummary(const server::Player& player) {
   return Summary(player.role(), buildings, riskers);
 }
 
-class Monkey : public Journey {
+class Monkey : public BuildingByHand {
  protected:
   // Two taps in five go to a control that can be reached, and one in four of the rest to a thing of the world that
   // shows, such as a building, whose windows are reached that way; the rest go anywhere.
@@ -366,6 +370,7 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
     if (!UAppliaction::Get<CastleGate>()) player.EnterCastle("ada");
     player.WaitForCastle();
     UUIManager::S().HideAllWindowExceptSpecial();
+    UICastle::ShowMainScreen();
     Step(2);
   }
 
@@ -403,6 +408,77 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
     GoThrough("UI_UICastle", kDepth);
   }
 
+  static constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
+
+  // A house from the build menu on free ground, finished by a tap once it stands.
+  void BuildAHouse(CellPoint house) {
+    BackInTheCastle();
+    Gate().CameraControllor()->SetLookAt(CellMiddle(house));
+    StepSeconds(2);
+    OpenBuildMenu();
+    DragOutOfTheMenu("House", house);
+    player.Tap(kConfirm);
+    Play();
+    if (player.IsShown("UIAssignRisker/BtnClose")) player.Tap("UIAssignRisker/BtnClose");
+    StepSeconds(16);
+    UUIManager::S().TryToHideWindow<UIBuildingFunction>();
+    Step(2);
+    TapAt(CellOnScreen({house.X + 1, house.Y + 1}));
+    Play();
+  }
+
+  // A road of four pieces.
+  void LayARoad(CellPoint road) {
+    const CellPoint road_end{road.X + 3, road.Y};
+    BackInTheCastle();
+    Gate().CameraControllor()->SetLookAt(CellMiddle(road));
+    StepSeconds(2);
+    OpenBuildMenu();
+    ChooseInMenu(kDecorations);
+    DragOutOfTheMenu("Dirt Road", road);
+    player.Tap(kConfirm);
+    StepSeconds(1.5f);
+    PressAt(CellOnScreen(road));
+    GlideTo(CellOnScreen(road_end), 12);
+    Release();
+    Step(2);
+    player.Tap("UIBuildingFunction/ContentItem_0001");
+    Play();
+  }
+
+  // The farm's first candidate goes to work, and the first recipe is dropped on the first line.
+  void MakeSomethingAtTheFarm() {
+    BackInTheCastle();
+    const Ref<CastleBuildingView> farm = CastlePerceptionView::S().FindOne<CastleBuildingView>(
+        [](const CastleBuildingView& view) { return view.Config() && view.Config()->ID == kFarm; });
+    if (!farm) return;
+    Gate().CameraControllor()->SetLookAt(farm->WorldTop());
+    StepSeconds(2);
+    TapAt(OnScreen(farm->WorldCenter()));
+    Play();
+    player.WaitFor("UIBuildingView/ObjGoods");
+    if (player.IsShown("UIBuildingView/BtnAddWorker")) {
+      player.Tap("UIBuildingView/BtnAddWorker");
+      player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
+      player.Tap("UIAssignRisker/BtnStartWork");
+      Play();
+    }
+    const Vec2 line = player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods"));
+    player.DragTo("UIBuildingView/Recipe_0000/ImgGoods", line, 12);
+    Play();
+  }
+
+  // Where a fault has left the game somewhere that the step does not expect, the step ends there, and the round goes
+  // on with the next.
+  void Try(std::string_view step, const std::function<void()>& play) {
+    try {
+      play();
+    } catch (const std::runtime_error& error) {
+      std::cout << fmt::format("{} ended early: {}\n", step, error.what());
+    }
+    ASSERT_THAT(exceptions_, testing::IsEmpty());
+  }
+
   std::set<std::string> gone_through_;
   int taps_ = 0;
 };
@@ -410,9 +486,12 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
 TEST_P(Round, EveryRequestOfARoundMeetsTheFaultAndTheGameIsPlayedOn) {
   player.EnterCastle("ada");
   server.FaultFirstOfEachType(GetParam());
-  TheMainScreen();
-  EachBuilding();
-  TheBeach();
+  Try("the farm", [&] { MakeSomethingAtTheFarm(); });
+  Try("the main screen", [&] { TheMainScreen(); });
+  Try("the buildings", [&] { EachBuilding(); });
+  Try("a house", [&] { BuildAHouse({10, 49}); });
+  Try("a road", [&] { LayARoad({10, 36}); });
+  Try("the beach", [&] { TheBeach(); });
   const std::set<std::string> faulted = server.FaultedTypes();
   ExpectPlayable();
   std::cout << fmt::format("{} taps in the windows {}; {} request types met the fault: {}\n", taps_, gone_through_,
@@ -423,6 +502,8 @@ TEST_P(Round, EveryRequestOfARoundMeetsTheFaultAndTheGameIsPlayedOn) {
   BackInTheCastle();
   TheMainScreen();
   EachBuilding();
+  LayARoad({10, 38});
+  Try("the farm", [&] { MakeSomethingAtTheFarm(); });  // unless a round's tap has begun its upgrade
   ExpectPlayable();
   const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
   if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
