@@ -6,7 +6,6 @@
 #include <iostream>
 #include <random>
 
-#include "building_by_hand.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/scene/scenes.h"
@@ -23,6 +22,7 @@
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/building/building_by_hand.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -159,7 +159,13 @@ class Monkey : public BuildingByHand {
   void Input() {
     Act();
     ASSERT_FALSE(HasFatalFailure());
-    for (const std::string& error : log.TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
+    for (const std::string& error : log.TakeErrors()) {
+      const std::vector<std::string> requests = server.RequestNames();
+      constexpr size_t kLastRequests = 6;
+      ADD_FAILURE() << "unexpected error: " << error << "\nafter the requests "
+                    << fmt::format("{}", fmt::join(requests.end() - std::min(requests.size(), kLastRequests),
+                                                   requests.end(), ", "));
+    }
     ASSERT_FALSE(HasFailure());
     NoteWindows();
   }
@@ -363,7 +369,7 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
   // Where a tap or a fault led out of the game, the player logs in again.
   void BackInTheCastle() {
     if (UAppliaction::Get<OutLandGate>()) {
-      if (player.IsShown("UICastle/BtnExitOutLand")) player.Tap("UICastle/BtnExitOutLand");
+      Root().GoToCastle(Root().MyRaceType);  // as the way home does, which a tip of the round may cover
     } else if (!UAppliaction::Get<CastleGate>() && player.IsShown("UILogin/bt_login")) {
       player.Tap("UILogin/bt_login");
     }
