@@ -112,7 +112,12 @@ TEST_F(Mining, AnotherSlotIsBoughtForDiamondsAndThoseAlreadyPlacedStay) {
 TEST_F(Mining, TheTeamAndItsWordsOnSettingOffFitInChinese) {
   UAppliaction::SetKey("languageCode", "zh");
   EnterWithMine();
+  // One title at a time: the panel's over the minerals, the window's own over the team.
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/_ribbon"));
+  EXPECT_TRUE(player.IsShown("UIBuildingView/ImgTitle"));
   player.Tap("UUIBuildingCollection/BtnAssign");
+  EXPECT_TRUE(player.IsShown("UUIBuildingCollection/_ribbon"));
+  EXPECT_FALSE(player.IsShown("UIBuildingView/ImgTitle"));
   player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
   EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "都会增加收获");
   player.Screenshot("mine_team_zh");

@@ -73,6 +73,7 @@ void UUIBuildingCollection::InitModel() {
   base_root_->SetActive(true);
   detail_root_->SetActive(false);
   back_->GetNode().SetActive(false);
+  ribbon_->SetActive(!UUIManager::S().GetUIWindow<UIBuildingView>());
   tips_->GetNode().SetActive(false);
   // Any click but one on a portrait closes the adventurer's tip.
   Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
@@ -345,7 +346,9 @@ void UUIBuildingCollection::ShowBasePanel() {
   detail_root_->SetActive(false);
   close_->GetNode().SetActive(true);
   back_->GetNode().SetActive(false);
-  if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(true);
+  const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>();
+  if (panel) panel->ShowBuildingTitle(true);
+  ribbon_->SetActive(!panel);
   RefreshMineralInfo();
 }
 
@@ -358,6 +361,7 @@ void UUIBuildingCollection::ShowDetailPanel(bool put_back_last_team) {
   RiskerIds.clear();
   GoToDetailPanel();
   if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(false);
+  ribbon_->SetActive(true);
   if (put_back_last_team) InitLastCollectPlayers();
 }
 

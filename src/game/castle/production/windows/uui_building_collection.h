@@ -147,6 +147,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   int32_t ItemId() const;
 
   Control<Button> close_{this, "Close"}, back_{this, "Back"};
+  // The window's own title, shown while the panel's building title is not.
+  Control<Node> ribbon_{this, "_ribbon"};
   Control<Node> base_root_{this, "BuildingBaseRoot"}, detail_root_{this, "DetailRoot"};
   UITableManager<MineralRow> minerals_{this, "Content"};
   Control<Text> mineral_name_{this, "MineralName"}, mineral_desc_{this, "MineralDesc"},
