@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/buildings/packing.h"
 #include "server/rules/buildings/upgrades.h"
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
 #include "support/engine/log_watch.h"
+#include "support/game/test_tables.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -42,6 +44,7 @@ class BuildingWork : public testing::Test {
   }
 
   LogWatch log;
+  TestTables tables;
   TestServer server;
   PlayerSeed seed = server.Seed("ada");
   TestClient ada = server.LogIn("ada");
@@ -116,7 +119,22 @@ TEST_F(BuildingWork, TheWarehouseGrowsByItsNextExpansion) {
   EXPECT_EQ(ada.Pushes<proto::Task_BarnChange>().back().add_capacity_count(), 2);
 }
 
+TEST_F(BuildingWork, TheStarterRoadsAreLaidForNothing) {
+  seed.Level(3).Gold(0);
+  for (const int32_t kind : {kDirtRoad, kStoneRoad}) {
+    const int32_t y = kind == kDirtRoad ? 36 : 37;
+    const proto::S2C_ConstructRoad laid = Lay(kind, {{9, y}, {10, y}, {11, y}});
+    EXPECT_EQ(laid.code().msg(), proto::OK) << kind;
+    EXPECT_EQ(laid.roads_size(), 3) << kind;
+  }
+  EXPECT_EQ(Count(kGold), 0);
+}
+
 TEST_F(BuildingWork, ARoadIsLaidOverItsOwnPiecesAgainForNothingAndTakenUpByIds) {
+  // A priced road, to show that only the new pieces of a run are paid for.
+  server.UseTables(tables.Set<game::row::BuildingCost>(
+      R"([{"ID": 28, "BuildingID": 11, "BuildingLevel": 1, "BuildingNum": 1, "MaterialIDs": [1], "MaterialNums": [5]}])"));
+  ada = server.LogIn("ada");
   seed.Gold(100);
   const proto::S2C_ConstructRoad first = Lay(kDirtRoad, {{9, 36}, {10, 36}, {11, 36}});
   ASSERT_EQ(first.roads_size(), 3);

@@ -105,7 +105,7 @@ TEST_F(Roads, AnLShapedRoadAndACrossingTakeTheirShapesAndDraggingBackUndoes) {
   player.Screenshot("road_drawing");
   Confirm();
   EXPECT_EQ(ServerRoads(), 6);
-  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000 - 6 * 5);
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000) << "roads are free";
 
   using enum RoadType;
   EXPECT_EQ(ShapeAt({10, 36}), std::pair(End, proto::R90));
@@ -149,20 +149,21 @@ TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
   EXPECT_FALSE(PieceAt({12, 36}));
 }
 
-TEST_F(Roads, ADoubleTapAndALostConnectionLayARunOnceAndChargeOnce) {
+TEST_F(Roads, ADoubleTapAndALostConnectionLayARunOnceForNothing) {
   Enter();
   BeginAt({10, 36});
   DrawThrough({{10, 36}, {13, 36}});
   DoubleTapThroughALostConnection<proto::C2S_ConstructRoad>(player.Reach("UIBuildingFunction/ContentItem_0001"),
                                                             "the road", IsEditingDone);
   EXPECT_EQ(ServerRoads(), 4);
-  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000 - 4 * 5);
-  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000 - 4 * 5) << "the client agrees";
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000) << "the client agrees";
 
   player.Restart();
   StepSeconds(1);
   EXPECT_TRUE(PieceAt({13, 36}));
-  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000 - 4 * 5);
+  EXPECT_EQ(ServerRoads(), 4);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), 1000);
 }
 
 }  // namespace
