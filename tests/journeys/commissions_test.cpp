@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
+#include "game/castle/main_screen/ui_player_info.h"
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
@@ -93,6 +94,8 @@ class Commissions : public Journey {
 
   int64_t bread_ = 0, replaced_ = 0;
 
+  static game::UIPlayerInfo& Bar() { return *game::UUIManager::S().TryToCreateWindow<game::UIPlayerInfo>(); }
+
   void OpenList() {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000");
@@ -136,6 +139,27 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
   EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName"),
             "Wolves at the Sheepfold<color=#2F7FB0> (Hunt)</color>");
   EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
+}
+
+// The list shows the bar with the warehouse only; closed, the main screen takes its bar back with the city's base info.
+TEST_F(Commissions, TheBarShowsTheWarehouseOverTheListAndTheCityAgainOnceItCloses) {
+  Enter();
+  OfferBattles();
+  player.WaitUntil("the main screen has its bar",
+                   [] { return Bar().CurStyle() == game::TopInfoStyle::StorageAndBaseInfo; });
+  OpenList();
+  EXPECT_EQ(Bar().CurStyle(), game::TopInfoStyle::Storage);
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/BtnStore"));
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/PlayerBaseInfo"));
+
+  player.Tap("UICommissionMain/Close");
+  player.WaitUntilGone("UICommissionMain");
+  player.WaitUntil("the bar shows the city again",
+                   [] { return Bar().CurStyle() == game::TopInfoStyle::StorageAndBaseInfo; });
+  player.WaitFor("UIPlayerInfo/PlayerBaseInfo");
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/BtnStore"));
+  StepSeconds(1);  // while the base info drops in
+  player.Screenshot("commissions_closed_bar");
 }
 
 TEST_F(Commissions, AFinishedCommissionReportsWhatItPaysAndWhatEachAdventurerGained) {
