@@ -23,6 +23,8 @@ constexpr Vec2 kDamageDirection{0.1f, 1};
 constexpr float kBubbleEdge = 8, kTailInset = 24;
 // Where the template puts a bubble above its speaker.
 constexpr float kBubbleLift = 16;
+// Between bubbles of speakers who stand close together.
+constexpr float kBubbleGap = 4;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void UUITipWords::SetWords(std::string_view key) {
 }
 
 // A speaker near the edge of the screen keeps the whole bubble in view; the tail still points at the speaker. Both
-// stand centred over the speaker otherwise.
+// stand centred over the speaker otherwise. A bubble that would cover one drawn before it in this frame rises above it.
 void UUITipWords::OnUpdate() {
   const Vec2 screen = UUIManager::S().Size();
   const Vec2 size = bubble_->Size(), at = Rect()->AnchoredPosition();
@@ -59,8 +61,34 @@ void UUITipWords::OnUpdate() {
   const float tail_room = std::max(0.f, half - kTailInset);
   // Over a speaker at the top of the screen, the bubble comes down over the speaker.
   const float drop = std::min(0.f, screen.y - kBubbleEdge - (at.y + kBubbleLift + size.y));
-  bubble_->SetAnchoredPosition({shift, kBubbleLift + drop});
+  const Vec2 bottom{at.x + shift, at.y + kBubbleLift + drop};
+  float rise = RiseOverEarlierBubbles({{bottom.x - half, bottom.y}, {bottom.x + half, bottom.y + size.y}});
+  if (bottom.y + rise + size.y > screen.y - kBubbleEdge) rise = 0;  // rather covered than off the screen
+  on_screen_ = {{bottom.x - half, bottom.y + rise}, {bottom.x + half, bottom.y + rise + size.y}};
+  bubble_->SetAnchoredPosition({shift, kBubbleLift + drop + rise});
   tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
+}
+
+// Each pass clears at least one of the others for good, so as many passes as there are others suffice.
+float UUITipWords::RiseOverEarlierBubbles(Box2 bubble) const {
+  const float bottom = bubble.min.y;
+  if (bubble.Size().x <= 0) return 0;
+  std::vector<Ref<UUITipWords>> earlier = UUIManager::S().DrawnTips<UUITipWords>();
+  std::erase_if(earlier, [this](const Ref<UUITipWords>& other) {
+    return other.get() == this || other->OnScreen().Size().x <= 0;
+  });
+  for (size_t pass = 0; pass < earlier.size(); ++pass) {
+    bool moved = false;
+    for (const Ref<UUITipWords>& other : earlier) {
+      if (!bubble.Overlaps(other->OnScreen())) continue;
+      const float up = other->OnScreen().max.y + kBubbleGap - bubble.min.y;
+      bubble.min.y += up;
+      bubble.max.y += up;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return bubble.min.y - bottom;
 }
 
 void UUITextTip::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }

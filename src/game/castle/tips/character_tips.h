@@ -9,13 +9,17 @@ namespace game {
 class UUITipWords : public UUIAutoGenTip {
  public:
   void SetWords(std::string_view key);
+  // Where the bubble stands in this frame, in the tips' canvas units.
+  Box2 OnScreen() const { return on_screen_; }
 
  private:
   void OnUpdate() override;
+  float RiseOverEarlierBubbles(Box2 bubble) const;
 
   Control<Text> text_{this, "Text"};
   Control<UiRect> bubble_{this, "ImgBg"}, tail_{this, "_tail"};
   std::string last_key_;
+  Box2 on_screen_;
 };
 
 // A tip that is only a line of text.
