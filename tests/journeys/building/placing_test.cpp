@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
@@ -93,6 +94,9 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
   EXPECT_EQ(Placed()->Rect().Min(), CellPoint(9, 48));
   EXPECT_TRUE(UUIManager::S().GetUIWindow<UIBuildingFunction>()->Entries().back().enable);
   player.Screenshot("placing_on_free_ground");
+  const Box2 ring = player.Find("UIBuildingFunction/p_root").Get<UiRect>()->ScreenBox();
+  const float below_the_middle = OnScreen(Placed()->WorldCenter() - Vec3(0, 2, 0)).y;
+  EXPECT_NEAR(ring.max.y, below_the_middle, 1) << "the ring hangs below the building, clear of its walls";
   const proto::Rotation turned = Placed()->RotationType();
   Confirm();
   player.WaitUntil("the house is built", [] { return Gate().DragType() == CastleDragType::None; });
