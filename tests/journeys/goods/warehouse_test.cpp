@@ -82,6 +82,16 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
+TEST_F(Warehouse, TheOverflowClosesByItsCrossAndLeavesTheWarehouseOpen) {
+  server.Seed("ada").Item(kClay, 400);
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnTempWarehouse");
+  player.Tap("UUITempWarehouse/Close");
+  player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
+  EXPECT_TRUE(player.IsShown("UIWarehouse/BtnTempWarehouse"));
+}
+
 // Food tells its quality and level; other goods only where they are made.
 TEST_F(Warehouse, TheTipOfFoodJudgesItsQuality) {
   server.Seed("ada").Item(kCake, 2);

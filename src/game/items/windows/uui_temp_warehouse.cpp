@@ -5,6 +5,7 @@
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/env/audio/sound_id.h"
 #include "game/items/windows/ui_warehouse.h"
 #include "game/items/windows/uui_warehouse_item_tip.h"
 #include "game/net/call.h"
@@ -18,6 +19,7 @@ void UUITempWarehouse::InitModel() {
   SetWord(get_all_, "UI_TEMP_WAREHOUSE_GET_ALL_BACK");
   SetWord(hint_, "UI_TEMP_WAREHOUSE_GET_BACK_TIP");
   OnClick(get_all_, [this] { GetAllBack(); });
+  OnClick(close_, SoundID::EQuit, [this] { HideWindow(); });
 }
 
 void UUITempWarehouse::OnShow() {

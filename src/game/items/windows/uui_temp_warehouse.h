@@ -33,7 +33,7 @@ class UUITempWarehouse : public UUIAutoGenWindow {
   void Select(TempRow& row);
   void GetAllBack();
 
-  Control<Button> get_all_{this, "BtnGetAll"};
+  Control<Button> get_all_{this, "BtnGetAll"}, close_{this, "Close"};
   Control<Text> storage_{this, "TextStorage"}, hint_{this, "TextHint"};
   UITableManager<TempRow> rows_{this, "TempItems"};
 };
