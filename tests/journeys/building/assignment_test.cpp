@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -80,6 +81,10 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   const int64_t end_alone = OnServer().end_time();
   ChooseBram();
   player.Screenshot("assignment_window");
+  const Box2 plate = player.Find("UIAssignRisker/ImgWaring").Get<UiRect>()->ScreenBox();
+  const Box2 panel = player.Find("UIAssignRisker/ObjRightInfo").Get<UiRect>()->ScreenBox();
+  EXPECT_FALSE(plate.Overlaps(panel)) << "the plate of the builder's fitness keeps clear of the time panel";
+  EXPECT_GE(player.Find("UIAssignRisker/IconProduction").Get<UiRect>()->ScreenBox().min.x, panel.min.x);
   player.DragTo("UIAssignRisker/ImgRisker", {600, 300}, 12);
   StepSeconds(0.5f);
   EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dragged out, Bram is let go";

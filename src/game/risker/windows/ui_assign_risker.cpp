@@ -38,6 +38,7 @@ constexpr float kButtonsRise = 35, kButtonsSeconds = 0.3f;
 constexpr float kAnimSeconds = 1;
 constexpr int kByStatus = 1;
 constexpr std::string_view kProductTimeColor = "BC8345FF";
+constexpr float kWarningTextHeight = 41.5f, kWarningPlateHeight = 50.1f, kWarningPlateMargin = 20;
 
 std::string Seconds(float seconds) {
   const std::string text = ToSecondTimeString(std::max(seconds, 0.f));
@@ -376,10 +377,14 @@ void UIAssignRisker::OnBtnBack() {
   if (const auto view = BuildingView()) view->BackFromAssign();
 }
 
+// The plate fits its words, so that it keeps clear of the panels at its sides.
 void UIAssignRisker::SetWarningText(WarningType type) {
   ActiveSelfObject(warning_, type != WarningType::None);
   if (type == WarningType::None) return;
   SetWord(warning_text_, "UI_Produce_State_" + std::string(WarningName(type)));
+  const float width = warning_text_->PreferredWidth();
+  warning_text_->Rect().SetSize({width, kWarningTextHeight});
+  warning_->SetSize({width + kWarningPlateMargin, kWarningPlateHeight});
 }
 
 // The chosen worker is dragged out of the picture to be let go, or falls back into it.
