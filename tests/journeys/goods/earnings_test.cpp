@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui.h"
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/production/windows/uui_building_sale.h"
 #include "game/core/app/u_appliaction.h"
@@ -107,6 +108,21 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
   EXPECT_FALSE(player.IsShown("UIRooms/Close"));
   EXPECT_FALSE(player.IsShown("UIRooms/TextRoomsTitle"));
   EXPECT_TRUE(player.IsShown("UIBuildingView/CloseDetailBtn"));
+  int starred = 0;
+  for (const auto& resident : residents) {
+    const Ref<Node> stars = player.TryFind(fmt::format("UIRooms/Room_{:04}/QualityIcon", resident->Info().index() - 1));
+    if (!stars) continue;
+    std::vector<Box2> shown;
+    for (int i = 0; i < stars->ChildCount(); ++i) {
+      if (stars->Child(i)->IsActive()) shown.push_back(stars->Child(i)->Get<UiRect>()->ScreenBox());
+    }
+    starred += !shown.empty();
+    for (size_t i = 1; i < shown.size(); ++i) {
+      EXPECT_LT(shown[i - 1].max.x - shown[i].min.x, shown[i].Size().x / 4)
+          << resident->Name << "'s stars stand in a row";
+    }
+  }
+  EXPECT_GT(starred, 0);
   player.Tap("UIRooms/TextState");
   player.WaitForText("Rent in Gold");
 
