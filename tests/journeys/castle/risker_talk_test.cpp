@@ -1,3 +1,4 @@
+#include "engine/canvas/ui.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -69,6 +70,10 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/CountOne"), "5");
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0001/CostText"), "Free");
   player.Screenshot("risker_talk_asks");
+  const Box2 answers = player.Find("UIRiskerTalkTip/ObjBtn").Get<UiRect>()->ScreenBox();
+  for (const char* words : {"UIRiskerTalkTip/Bubble1", "UIRiskerTalkTip/NameBar"}) {
+    EXPECT_FALSE(answers.Overlaps(player.Find(words).Get<UiRect>()->ScreenBox())) << "the answers leave " << words;
+  }
 
   server.Hold<proto::C2S_RiskerEvent>();
   const Vec2 give = player.CenterOf("UIRiskerTalkTip/ObjBtn/Answer_0000");

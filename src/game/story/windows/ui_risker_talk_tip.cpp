@@ -35,6 +35,8 @@ constexpr float kButtonPopIn = 0.15f, kButtonHideGap = 0.2f, kButtonHideLast = 0
 constexpr float kSecondsBetweenTips = 0.5f;
 // Screen pixels between a head and what hangs over it.
 constexpr float kOverHead = 24;
+// Between the answers and the adventurer's words, and at the screen's edges.
+constexpr float kAnswerGap = 12;
 constexpr float kCostIconScale = 0.5f;
 
 template <class List>
@@ -180,6 +182,29 @@ void UIRiskerTalkTip::PlaceAtHeads() {
   place(*bubble_one_, talkScene.npc, 2 * kOverHead + name_bar_->Size().y);
   place(*answer_list_, talkScene.owner, kOverHead);
   place(*bubble_two_, talkScene.owner, kOverHead);
+  answers_home_ = answer_list_->AnchoredPosition();
+}
+
+// The lead stands close to the adventurer, so the answers over the lead's head would cover the adventurer's words and
+// name: they step aside, away from them, as far as the screen allows.
+void UIRiskerTalkTip::KeepAnswersBesideWords() {
+  if (!answers_home_) return;
+  const auto box = [](const UiRect& rect) {
+    const Vec2 min = rect.AnchoredPosition() - rect.Pivot() * rect.Size();
+    return Box2{min, min + rect.Size()};
+  };
+  answer_list_->SetAnchoredPosition(*answers_home_);
+  for (const Ref<UiRect>& words : {Ref<UiRect>(bubble_one_), Ref<UiRect>(name_bar_)}) {
+    if (!words || !words->GetNode().IsActive()) continue;
+    const Box2 answers = box(*answer_list_), taken = box(*words);
+    if (!answers.Overlaps(taken)) continue;
+    const bool leftwards = answers.Center().x <= taken.Center().x;
+    const float shift = leftwards ? taken.min.x - kAnswerGap - answers.max.x : taken.max.x + kAnswerGap - answers.min.x;
+    answer_list_->SetAnchoredPosition(answer_list_->AnchoredPosition() + Vec2(shift, 0));
+  }
+  const float reach = std::max(0.f, Rect()->Size().x / 2 - kAnswerGap - answer_list_->Size().x / 2);
+  const Vec2 at = answer_list_->AnchoredPosition();
+  answer_list_->SetAnchoredPosition({std::clamp(at.x, -reach, reach), at.y});
 }
 
 Coroutine UIRiskerTalkTip::RunTalk(Ref<UIRiskerTalkTip> window) {
@@ -296,6 +321,7 @@ Coroutine UIRiskerTalkTip::ShowTips(std::vector<std::string> tips) {
 }
 
 void UIRiskerTalkTip::OnUpdate() {
+  KeepAnswersBesideWords();
   if (_startTime == 0 || Time::Real() - _startTime <= _waitToHideTime) return;
   _startTime = 0;
   HideRiskerTalk();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   void Fill();
   void FillAnswer(AnswerRow& row, const TalkValue& answer);
   void PlaceAtHeads();
+  void KeepAnswersBesideWords();
   void TypeInto(Text& text, const std::string& words);
   void OnAnswerTap(const TalkValue& answer);
   void OnAnswerAccepted(const TalkValue& answer);
@@ -84,6 +86,8 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   bool bClick = false;
   bool asking_ = false;
   std::function<void()> OnHideAction;
+  // Where the answers stand over the lead's head, before they make way for the adventurer's words.
+  std::optional<Vec2> answers_home_;
 
   Control<UiRect> panel_{this, "Panel"};
   Control<Button> pass_{this, "PassTypeWriterBtn"};
