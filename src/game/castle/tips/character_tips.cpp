@@ -25,6 +25,8 @@ constexpr float kBubbleEdge = 8, kTailInset = 24;
 constexpr float kBubbleLift = 16;
 // Between bubbles of speakers who stand close together.
 constexpr float kBubbleGap = 4;
+// Where the template puts a thought over the dots that rise from the thinker's head.
+constexpr Vec2 kThoughtOverDots{8, 24};
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void UUITipWords::SetWords(std::string_view key) {
 }
 
 // A speaker near the edge of the screen keeps the whole bubble in view; the tail still points at the speaker. Both
-// stand centred over the speaker otherwise. A bubble that would cover one drawn before it in this frame rises above it.
+// stand centred over the speaker otherwise.
 void UUITipWords::OnUpdate() {
   const Vec2 screen = UUIManager::S().Size();
   const Vec2 size = bubble_->Size(), at = Rect()->AnchoredPosition();
@@ -61,25 +63,37 @@ void UUITipWords::OnUpdate() {
   const float tail_room = std::max(0.f, half - kTailInset);
   // Over a speaker at the top of the screen, the bubble comes down over the speaker.
   const float drop = std::min(0.f, screen.y - kBubbleEdge - (at.y + kBubbleLift + size.y));
-  const Vec2 bottom{at.x + shift, at.y + kBubbleLift + drop};
-  float rise = RiseOverEarlierBubbles({{bottom.x - half, bottom.y}, {bottom.x + half, bottom.y + size.y}});
-  if (bottom.y + rise + size.y > screen.y - kBubbleEdge) rise = 0;  // rather covered than off the screen
-  on_screen_ = {{bottom.x - half, bottom.y + rise}, {bottom.x + half, bottom.y + rise + size.y}};
+  const float rise = Rise({at.x + shift, at.y + kBubbleLift + drop}, size);
   bubble_->SetAnchoredPosition({shift, kBubbleLift + drop + rise});
   tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
 }
 
+void UUIReadingMind::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }
+
+void UUIReadingMind::OnUpdate() {
+  const Vec2 bottom = Rect()->AnchoredPosition() + kThoughtOverDots;
+  bubble_->SetAnchoredPosition(kThoughtOverDots + Vec2(0, Rise(bottom, bubble_->Size())));
+}
+
+float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
+  const Box2 placed{{bottom.x - size.x / 2, bottom.y}, {bottom.x + size.x / 2, bottom.y + size.y}};
+  float rise = RiseOverEarlierBubbles(placed);
+  if (placed.max.y + rise > UUIManager::S().Size().y - kBubbleEdge) rise = 0;  // rather covered than off the screen
+  on_screen_ = {placed.min + Vec2(0, rise), placed.max + Vec2(0, rise)};
+  return rise;
+}
+
 // Each pass clears at least one of the others for good, so as many passes as there are others suffice.
-float UUITipWords::RiseOverEarlierBubbles(Box2 bubble) const {
+float UUIHeadBubble::RiseOverEarlierBubbles(Box2 bubble) const {
   const float bottom = bubble.min.y;
   if (bubble.Size().x <= 0) return 0;
-  std::vector<Ref<UUITipWords>> earlier = UUIManager::S().DrawnTips<UUITipWords>();
-  std::erase_if(earlier, [this](const Ref<UUITipWords>& other) {
+  std::vector<Ref<UUIHeadBubble>> earlier = UUIManager::S().DrawnTips<UUIHeadBubble>();
+  std::erase_if(earlier, [this](const Ref<UUIHeadBubble>& other) {
     return other.get() == this || other->OnScreen().Size().x <= 0;
   });
   for (size_t pass = 0; pass < earlier.size(); ++pass) {
     bool moved = false;
-    for (const Ref<UUITipWords>& other : earlier) {
+    for (const Ref<UUIHeadBubble>& other : earlier) {
       if (!bubble.Overlaps(other->OnScreen())) continue;
       const float up = other->OnScreen().max.y + kBubbleGap - bubble.min.y;
       bubble.min.y += up;

@@ -5,21 +5,34 @@
 
 namespace game {
 
-// A speech bubble.
-class UUITipWords : public UUIAutoGenTip {
+// A bubble over a character's head. One that would cover a bubble drawn before it in the same frame rises above it.
+class UUIHeadBubble : public UUIAutoGenTip {
  public:
-  void SetWords(std::string_view key);
   // Where the bubble stands in this frame, in the tips' canvas units.
   Box2 OnScreen() const { return on_screen_; }
 
+ protected:
+  // For a bubble whose bottom middle would stand at `bottom`: how far it rises. One that would rise off the screen
+  // stays where it is.
+  float Rise(Vec2 bottom, Vec2 size);
+
+ private:
+  float RiseOverEarlierBubbles(Box2 bubble) const;
+
+  Box2 on_screen_;
+};
+
+// A speech bubble.
+class UUITipWords : public UUIHeadBubble {
+ public:
+  void SetWords(std::string_view key);
+
  private:
   void OnUpdate() override;
-  float RiseOverEarlierBubbles(Box2 bubble) const;
 
   Control<Text> text_{this, "Text"};
   Control<UiRect> bubble_{this, "ImgBg"}, tail_{this, "_tail"};
   std::string last_key_;
-  Box2 on_screen_;
 };
 
 // A tip that is only a line of text.
@@ -31,8 +44,17 @@ class UUITextTip : public UUIAutoGenTip {
   Control<Text> text_{this, "Text"};
 };
 
-// A thought bubble.
-class UUIReadingMind : public UUITextTip {};
+// A thought bubble, over the dots that rise from the thinker's head.
+class UUIReadingMind : public UUIHeadBubble {
+ public:
+  void SetWords(std::string_view key);
+
+ private:
+  void OnUpdate() override;
+
+  Control<Text> text_{this, "Text"};
+  Control<UiRect> bubble_{this, "BgHeart"};
+};
 
 class UUITipRelaseSkillName : public UUITextTip {};
 
