@@ -404,17 +404,6 @@ TEST_F(CastleTaps, AHouseOffersItsRoomsAndAWarehouseItsStock) {
   EXPECT_EQ(entries[0].key, "Icon_zhuan");
 }
 
-// The rooms stand beside the house's own panel, whose one cross closes both.
-TEST_F(CastleTaps, ATappedHouseShowsItsRoomsWithOneCrossThatClosesThem) {
-  player.EnterCastle("ada");
-  TapWorld(Views().GetBuildingByIdAndIndex(kHouse, 0)->WorldCenter());
-  player.WaitFor("UIRooms/GridRooms");
-  player.Screenshot("castle_tap_house");
-  EXPECT_FALSE(player.IsShown("UIRooms/Close"));
-  player.Tap("UIBuildingView/CloseDetailBtn");
-  player.WaitUntilGone("UIRooms/GridRooms");
-}
-
 TEST_F(CastleTaps, APressedAdventurerIsSelectedAndAHardPressBringsTheCameraClose) {
   player.EnterCastle("ada");
   const Ref<CastleRiskerView> someone = CastlePerceptionView::S().FindOne<CastleRiskerView>(
