@@ -110,6 +110,19 @@ TEST_F(EarningRules, AHouseFillsItsRentOverTimeAndStartsAgainWhenCollected) {
   EXPECT_EQ(Collect(house), proto::EC47);
 }
 
+TEST_F(EarningRules, RentIsCollectedWhileTheHouseIsUpgradedButNotWhileItIsPackedUp) {
+  const int64_t house = server.GetPlayer("ada").buildings(1).id();
+  server.AdvanceClock(301);
+  seed.With([&](Context& context) { BuildingById(context, house).set_status(proto::UP); });
+  const int64_t gold = Count(kGold);
+  EXPECT_EQ(Collect(house), proto::OK);
+  EXPECT_EQ(Count(kGold), gold + 15);
+  EXPECT_EQ(Building(house).status(), proto::UP) << "the upgrade goes on";
+  server.AdvanceClock(301);
+  seed.With([&](Context& context) { BuildingById(context, house).set_status(proto::PACKAGE); });
+  EXPECT_NE(Collect(house), proto::OK);
+}
+
 // The client shows the rent once the house has rented for its show time of 60 s out of a cycle of 300 s.
 TEST_F(EarningRules, RentIsCollectedOnceItShowsAndPaysForTheTimeRented) {
   const int64_t house = server.GetPlayer("ada").buildings(1).id();

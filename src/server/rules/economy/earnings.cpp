@@ -117,8 +117,9 @@ Earning CollectRent(Context& context, proto::BuildingInfo& building, const row::
   return earning;
 }
 
+// A building keeps earning while it is upgraded, as the client shows, but not before it has first been completed.
 Earning CollectEarning(Context& context, proto::BuildingInfo& building) {
-  Require(building.status() == proto::DEFAULT);
+  Require(building.status() == proto::DEFAULT || building.status() == proto::UP);
   Earning earning;
   if (FunctionOf<row::BuildingCollect>(context, building, proto::BFT_Collect)) {
     earning = CollectMinerals(context, building);
