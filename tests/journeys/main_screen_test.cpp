@@ -307,9 +307,20 @@ TEST_F(MainScreen, AGainAcrossALevelFillsTheBarTwice) {
 }
 
 TEST_F(MainScreen, TheTopLevelShowsAFullBarAndAnEmptyOneShowsNone) {
-  server.Seed("ada").Level(10);
+  int missing_rows = 0;
+  const engine::LogListener listener{[&](engine::LogLevel, std::string_view line) {
+    if (line.find("No CityLevel Config") != line.npos) ++missing_rows;
+  }};
+  server.Seed("ada").Level(10).Item(kCityExp, 7600);
   player.EnterCastle("ada");
+  Global<DebugerConfig>().LogSwitch = true;
   const Ref<Slider> bar = player.WaitFor("UIPlayerInfo/SliderExp").Get<Slider>();
+  EXPECT_EQ(bar->Value(), 1);
+  server.Seed("ada").Item(kCityExp, 7700);
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+  player.WaitForText("7700/7500");
+  StepSeconds(2);
+  EXPECT_EQ(missing_rows, 0) << "the top level is no missing row";
   EXPECT_EQ(bar->Value(), 1);
   for (const auto& [level, exp, ratio] : {std::tuple{10, 7500, 1.f}, {10, 9999, 1.f}, {1, 0, 0.f}}) {
     EXPECT_EQ(UIPlayerInfo::ExpRatio(level, exp), ratio) << level << " " << exp;

@@ -153,6 +153,8 @@ class PlayerDataManager : public XSingleton<PlayerDataManager>, public PlayerFie
   LevelChange UpdateProperties(const proto::RoleDrop& drop);
   void InitCityConfigs();
   Ptr<const row::CityLevel> GetCityLevelConfig(int32_t level);
+  // The row of the level after `level`; none, and nothing logged, at the top level, which has no next.
+  Ptr<const row::CityLevel> GetNextCityLevelConfig(int32_t level);
 
   // Bags and prices.
 

@@ -15,6 +15,7 @@ constexpr int32_t kCityIsNamed = 2;
 constexpr float kGlowSeconds = 0.85f, kHiddenSeconds = 1.82f, kShownSeconds = 1.68f;
 
 Ptr<const row::CityLevel> CityLevelRow(int32_t level) { return PlayerDataManager::S().GetCityLevelConfig(level); }
+Ptr<const row::CityLevel> NextRow(int32_t level) { return PlayerDataManager::S().GetNextCityLevelConfig(level); }
 
 Tween FillExpBar(Slider& bar, float from, float to) {
   const auto show = [&bar](float ratio) { bar.SetValue(ratio); };
@@ -24,16 +25,16 @@ Tween FillExpBar(Slider& bar, float from, float to) {
 }  // namespace
 
 int32_t UIPlayerInfo::CalcExp(int32_t level, int64_t exp, int32_t& span) {
-  const auto current = CityLevelRow(level), next = CityLevelRow(level + 1);
+  const auto current = CityLevelRow(level), next = NextRow(level);
   const int64_t base = current ? current->Exp : 0;
   span = next ? static_cast<int32_t>(next->Exp - base) : 0;
   return static_cast<int32_t>(exp - base);
 }
 
 int32_t UIPlayerInfo::CalculateLevel(int32_t start_level, int64_t exp) {
-  if (!CityLevelRow(start_level + 1)) return 0;
+  if (!NextRow(start_level)) return 0;
   int32_t level = start_level;
-  while (CityLevelRow(level + 1) && CityLevelRow(level + 1)->Exp <= exp) ++level;
+  for (auto next = NextRow(level); next && next->Exp <= exp; next = NextRow(level)) ++level;
   return level;
 }
 
@@ -55,13 +56,18 @@ void UIPlayerInfo::SetLevelAndExp(int32_t level, int64_t exp) {
   exp_bar_->SetValue(ExpRatio(level, exp));
   SetCityExpLabel(level, exp);
   SetCityName();
-  unlocks_.Show(InstituteLevelUpChangeDataGenerator::GenerateChangeData(level, level + 1), &UnlockRow::SetBuildingData);
+  // The top level has nothing left to unlock.
+  const bool has_next = bool(NextRow(level));
+  unlocks_.Show(
+      has_next ? InstituteLevelUpChangeDataGenerator::GenerateChangeData(level, level + 1) : std::vector<LevelUpData>{},
+      &UnlockRow::SetBuildingData);
   all_unlocked_->SetActive(unlocks_.Count() == 0);
 }
 
 void UIPlayerInfo::SetCityExpLabel(int32_t level, int64_t exp) {
   internship_->SetActive(exp == 0);
-  const auto goal = CityLevelRow(level + 1) ? CityLevelRow(level + 1) : CityLevelRow(level);
+  auto goal = NextRow(level);
+  if (!goal) goal = CityLevelRow(level);
   SetWord(exp_text_, "UI_Castle_Num_Dot", exp, goal ? int64_t{goal->Exp} : exp);
 }
 

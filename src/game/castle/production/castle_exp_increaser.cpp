@@ -42,7 +42,7 @@ CastleExpIncreaser::ExpData CastleExpIncreaser::GetCurExpData() {
   ExpData data;
   data.Level = store.RoleLevel();
   data.Exp = static_cast<float>(store.GetPropertyNumber(proto::EXP));
-  const auto next = store.GetCityLevelConfig(data.Level + 1);
+  const auto next = store.GetNextCityLevelConfig(data.Level);
   data.MaxExp = next ? next->Exp : 0;
   const auto current = store.GetCityLevelConfig(data.Level);
   data.ExpBase = current ? current->Exp : 0;

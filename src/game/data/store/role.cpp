@@ -151,4 +151,11 @@ Ptr<const row::CityLevel> PlayerDataManager::GetCityLevelConfig(int32_t level) {
   return config;
 }
 
+Ptr<const row::CityLevel> PlayerDataManager::GetNextCityLevelConfig(int32_t level) {
+  if (!state_->city_configs) InitCityConfigs();
+  const auto& configs = *state_->city_configs;
+  if (!configs.empty() && level >= configs.rbegin()->first) return nullptr;
+  return GetCityLevelConfig(level + 1);
+}
+
 }  // namespace game

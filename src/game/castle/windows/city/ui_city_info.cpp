@@ -115,7 +115,7 @@ void UICityInfo::ReadCityValues() {
 
 std::vector<UICityInfo::ValueData> UICityInfo::MidRows() const {
   PlayerDataManager& store = PlayerDataManager::S();
-  auto level_row = store.GetCityLevelConfig(_cityLevel + 1);
+  auto level_row = store.GetNextCityLevelConfig(_cityLevel);
   if (!level_row) level_row = store.GetCityLevelConfig(_cityLevel);
   const int32_t next_exp = level_row ? level_row->Exp : 0;
   return {

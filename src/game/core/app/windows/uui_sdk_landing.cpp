@@ -141,7 +141,7 @@ DateTime UUISDKLanding::ConvertLongToDateTime(int64_t seconds) {
 }
 
 void UUISDKLanding::FillCard(const Card& card, const AccountBindInfo& info) {
-  const auto next_row = PlayerDataManager::S().GetCityLevelConfig(info.level + 1);
+  const auto next_row = PlayerDataManager::S().GetNextCityLevelConfig(info.level);
   const int64_t next = next_row ? next_row->Exp : 0;
   int32_t span = 0;
   const int32_t gained = UIPlayerInfo::CalcExp(info.level, info.exp, span);
