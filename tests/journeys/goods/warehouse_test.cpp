@@ -133,6 +133,26 @@ TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   EXPECT_EQ(Count(kGold), gold + 100);
 }
 
+TEST_F(Warehouse, TidyingLeavesNoStackChosenThatIsGoneAndWhatIsChosenAfterwardsSells) {
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnMultSale");
+  player.Tap(CellOf(kWood));
+  EXPECT_EQ(player.Text("UIWarehouse/TextSaleCount"), "1 chosen");
+  player.Tap("UIWarehouse/BtnPack");
+  player.WaitForText("The warehouse is tidy.");
+  EXPECT_EQ(player.Text("UIWarehouse/TextSaleCount"), "0 chosen");
+  player.Tap("UIWarehouse/BtnSale");
+  player.WaitForText("Choose what to sell first.");
+  EXPECT_TRUE(server.Requests<proto::C2S_SoldItem>().empty()) << "the stack chosen before is no more";
+
+  const int64_t wood = Count(kWood);
+  player.Tap(CellOf(kWood));
+  player.Tap("UIWarehouse/BtnSale");
+  ASSERT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 1);
+  EXPECT_EQ(Count(kWood), wood - 20);
+}
+
 TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   constexpr int32_t kCoat = 1011, kHat = 1012, kTool = 1013;
   server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Item(kTool, 1).With([&](server::Context& context) {

@@ -129,6 +129,7 @@ void UIWarehouse::RefreshSaleBar() {
 void UIWarehouse::Sell() {
   proto::C2S_SoldItem request;
   if (IsMult) {
+    ForgetGoneStacks();
     if (SelectedItems.empty())
       return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_TEMP_WAREHOUSE_SELL_NO_ITEM"));
     for (const auto& item : SelectedItems) {
@@ -175,7 +176,19 @@ void UIWarehouse::SelectTab(TabType tab) {
 void UIWarehouse::SetTrackBtn(bool show) { temp_->GetNode().SetActive(show); }
 
 // On the whole bag each stack keeps its own cell, gaps included; a tab packs its stacks from the first cell.
+// Tidying packs the goods into new stacks, and selling or using empties some: a stack that the store no longer holds
+// can't be sold, so it leaves the choice.
+void UIWarehouse::ForgetGoneStacks() {
+  const Bag& held = PlayerDataManager::S().MainItems();
+  const auto gone = [&held](const Shared<ItemData>& item) {
+    const auto found = held.find(item->ID());
+    return found == held.end() || found->second != item;
+  };
+  if (std::erase_if(SelectedItems, gone) > 0) RefreshSaleBar();
+}
+
 void UIWarehouse::RefreshSV(bool keep_position) {
+  ForgetGoneStacks();
   const int capacity = Capacity();
   SetWord(capacity_, "UI_WAREHOUSE_PACKAGE_SIZE", PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN), capacity);
   std::vector<Shared<ItemData>> shown;

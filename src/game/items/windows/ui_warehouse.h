@@ -49,6 +49,7 @@ class UIWarehouse : public UUIAutoGenWindow {
   void RefreshSaleBar();
   void Sell();
   void Tidy();
+  void ForgetGoneStacks();
   void OpenTempWarehouse();
 
   Control<Toggle> tab_all_{this, "TabAll"}, tab_goods_{this, "TabGoods"}, tab_equip_{this, "TabEquip"};
