@@ -137,6 +137,16 @@ TEST_F(StoreTest, AWorkerShortensWorkByTheStepOfTheirAbility) {
       fmt::format("status: CREATE building_cost_id: 1 start_time: {} end_time: {}", In(-600), In(400));
   EXPECT_EQ(Store().GetBuildBuildingCostTimeByRisker(Build(1, kFarm, 1, work), worker).remaining, 200);
   EXPECT_EQ(Store().GetBuildBuildingCostTimeByRisker(Build(2, kHouse, 1, work), worker).seconds_before_worker, 480);
+
+  // Work whose time is up needs nothing more of its whole time, with a worker or without.
+  const std::string done =
+      fmt::format("status: CREATE building_cost_id: 1 start_time: {} end_time: {}", In(-1000), In(-5));
+  for (const auto& who : {worker, Shared<RiskerInfoData>()}) {
+    const WorkPreview over = Store().GetBuildBuildingCostTimeByRisker(Build(4, kFarm, 1, done), who);
+    EXPECT_EQ(over.remaining, 0);
+    EXPECT_EQ(over.seconds_before_worker, 0);
+    EXPECT_EQ(over.total_time, 1000);
+  }
 }
 
 TEST_F(StoreTest, MountainsBringMineralsWhoseYieldGrowsWithWorkers) {

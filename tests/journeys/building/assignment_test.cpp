@@ -6,6 +6,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/regin_info_data.h"
@@ -65,6 +66,14 @@ class Assignment : public Journey {
     }
     throw std::runtime_error("Bram is not a candidate");
   }
+  // The time panel, title and all, stands below the day's clock and its weather.
+  void ExpectClearOfTheClock(Box2 panel) {
+    const Box2 weather = player.Find("UIPlayerInfo/Day3").Get<UiRect>()->ScreenBox();
+    EXPECT_FALSE(weather.Overlaps(panel)) << "the time panel's title is not under the weather";
+    const Box2 column = player.Find("UIAssignRisker/RightColumn").Get<UiRect>()->ScreenBox();
+    EXPECT_GE(column.min.y, player.Find("UIAssignRisker/ImgOperBoder").Get<UiRect>()->ScreenBox().max.y)
+        << "nor its button on the candidates";
+  }
   void ChooseBram() {
     ASSERT_TRUE(House(house_));
     ChooseBramAt(House(house_)->WorldCenter());
@@ -85,6 +94,7 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   const Box2 panel = player.Find("UIAssignRisker/ObjRightInfo").Get<UiRect>()->ScreenBox();
   EXPECT_FALSE(plate.Overlaps(panel)) << "the plate of the builder's fitness keeps clear of the time panel";
   EXPECT_GE(player.Find("UIAssignRisker/IconProduction").Get<UiRect>()->ScreenBox().min.x, panel.min.x);
+  ExpectClearOfTheClock(panel);
   player.DragTo("UIAssignRisker/ImgRisker", {600, 300}, 12);
   StepSeconds(0.5f);
   EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dragged out, Bram is let go";
@@ -124,6 +134,42 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   player.WaitUntil("the house is complete", [&] { return OnServer().status() == proto::DEFAULT; }, 60);
   player.WaitUntil("Bram is free", [&] { return bram->Info->IsFree(); });
   EXPECT_EQ(BramOnServer().working_building_id(), 0);
+}
+
+TEST_F(Assignment, WhenTheTimeRunsOutWithTheWindowOpenItSaysTheWorkIsDoneAndTheHouseIsCompleted) {
+  player.EnterCastle("ada");
+  CastleCameraControllor::CurrentControllor()->SetLookAt(House(house_)->WorldCenter());
+  StepSeconds(1.5f);
+  TapAt(OnScreen(House(house_)->WorldCenter()));
+  StepSeconds(0.5f);
+  player.Tap("bt_Assign_Risker");
+  player.WaitUntil(
+      "the time is up",
+      [&] { return TimerManager::S().DiffTime(House(house_)->DataInfo->Info().end_time()).WholeMilliseconds() < 0; },
+      120);
+  player.WaitForText("This work is finished already.");
+  EXPECT_TRUE(player.IsShown("UIAssignRisker"));
+  EXPECT_EQ(player.Text("UIAssignRisker/TextTime"), "0s");
+  player.Screenshot("assignment_time_up");
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitUntilGone("UIAssignRisker");
+  player.WaitUntil("the house is complete", [&] { return OnServer().status() == proto::DEFAULT; }, 60);
+  EXPECT_EQ(OnServer().risker_id(), 0) << "nobody was sent to work that was done";
+}
+
+TEST_F(Assignment, TheTimePanelFitsBesideTheClockInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  player.EnterCastle("ada");
+  CastleCameraControllor::CurrentControllor()->SetLookAt(House(house_)->WorldCenter());
+  StepSeconds(1.5f);
+  TapAt(OnScreen(House(house_)->WorldCenter()));
+  StepSeconds(0.5f);
+  player.Tap("bt_Assign_Risker");
+  player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
+  StepSeconds(1.5f);
+  EXPECT_TRUE(player.IsShown("UIAssignRisker/ObjAddTime")) << "the tallest panel: with a builder chosen";
+  ExpectClearOfTheClock(player.Find("UIAssignRisker/ObjRightInfo").Get<UiRect>()->ScreenBox());
+  player.Screenshot("assignment_window_zh");
 }
 
 TEST_F(Assignment, ADoubleTapAndALostConnectionAssignOnceAndAgreeAfterARestart) {

@@ -57,12 +57,13 @@ WorkPreview PlayerDataManager::GetBuildBuildingCostTimeByRisker(const Shared<Bui
   const proto::BuildingInfo& info = building->Info();
   const int64_t remaining = MillisecondsUntil(info.end_time());
   const bool is_first_house = building->IsFirstBuildHouseForGuide();
-  if (remaining <= 0 && !is_first_house) return {};
   const auto cost = FindRow<row::BuildingCost>(info.building_cost_id());
   if (!cost) {
     Debuger::LogErrorFormat("Server data not exist buildingCostId! buildingCostId：{0}", info.building_cost_id());
     return {};
   }
+  // Work whose time is up needs no more time, out of the whole of it: it reads as done, not as unknown.
+  if (remaining <= 0 && !is_first_house) return {.total_time = static_cast<float>(cost->BuildingTime)};
   const auto level = info.status() == proto::CREATE ? building->LevelConfig() : building->NextLevelConfig();
   const int32_t time = cost->BuildingTime;
   const int64_t shown = is_first_house ? std::max(remaining, kFirstHouseMilliseconds) : remaining;

@@ -234,7 +234,11 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   if (!hasShowMsgBox && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
   AssignTimes chosen;
   _uiAssignRiskerImpl->GetBuildingTime(assignedRisker, chosen);
-  if (add_time_->GetNode().IsActive()) SetText(before_time_, Seconds(chosen.before));
+  if (add_time_->GetNode().IsActive()) {
+    // Both sides run down with the clock: a time that has run out reads 0s on each.
+    SetText(before_time_, Seconds(chosen.before));
+    if (!IsPlaying) SetText(after_time_, Seconds(chosen.after));
+  }
   if (IsPlaying) return;
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
   if (IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product)) {
