@@ -151,6 +151,24 @@ TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
   EXPECT_FALSE(Gate().CameraControllor()->Target());
 }
 
+// Until the quests' feature opens, a quest under way leads to no quest book, wherever it is tapped.
+TEST_F(CastleTaps, TheMayorsQuestUnderWayOpensNoBookWhileTheQuestsAreLocked) {
+  server.Seed("ada").With([](server::Context& context) {
+    proto::QuestInfo& quest = *context.player.add_quests();
+    quest.set_id(context.NewId());
+    quest.set_config_id(1);
+    quest.set_status(proto::QST_Doing);
+  });
+  player.EnterCastle("ada");
+  player.WaitUntil("the mayor", [] { return bool(Townsperson(kMayor)); });
+  TapTownsperson(Townsperson(kMayor));
+  player.WaitFor("UUINPCIcon/Icon0");
+  StepSeconds(1);
+  player.Tap("UUINPCIcon/Icon0");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIStory"));
+}
+
 TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItToWhereTheGroundIsTapped) {
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> bakery = Views().GetBuildingByIdAndIndex(kBakery, 0);

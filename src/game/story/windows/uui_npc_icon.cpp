@@ -4,6 +4,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/scene_gate.h"
 #include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/story_rows.h"
@@ -197,6 +198,8 @@ void UUINPCIcon::OnQuestIconClick(int32_t quest_id) {
   const auto quest = FindRow<row::QuestBase>(quest_id);
   if (story.IsAcceptQuestNoFinish(quest_id) && quest && quest->Target != kTalkTarget) {
     Release();
+    // The quest book opens only with the quests' own feature, as it does from the main screen's story rows.
+    if (!SystemOpenManager::S().IsSystemOpenByName("Quest", /*show_tips=*/true)) return;
     if (const Ref<UIStory> window = UUIManager::S().TryToCreateWindow<UIStory>()) {
       window->RefreshView(story.GetStoryDataByConfigId(quest_id));
       window->ShowAsNavigationWindow();
