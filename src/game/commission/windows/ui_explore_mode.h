@@ -26,12 +26,22 @@ class UIExploreMode : public UUIAutoGenWindow {
   static void InitAllBoxs();
   // Before the window opens from the main screen: the camera sets off for the point that it will show.
   static void PreSetCamera();
+  // Where the map opens: the first point of the current map that is still to be won, else the last one won, else
+  // the origin.
+  static Vec3 CalcCameraPos();
+  // Frames a point as a tap on it does, a little aside so that its tag and the detail panel leave it in sight.
+  static void SwitchCameraToPoint(Vec3 point);
   // Those of the current scene.
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();
 
   // How long a point's tag stays after the tap however far the camera is, and how far it may be after that.
   static constexpr float HideDetailDelay = 1;
   static constexpr float State_B_Distance = 40, HideDetailDistance = State_B_Distance + 1;
+  // The view of a tapped point, and how far aside of it the camera looks, as parts of the distance.
+  static constexpr float State_B_RotationX = 45, State_B_RotationY = 35, State_B_Damping = 3;
+  static constexpr float State_B_Offset = 0.1f, State_B_YOffset = 0.1f;
+  // The glide when the map opens from the main screen, until the usual one returns.
+  static constexpr float kOpeningDamping = 15, kOpeningSeconds = 1;
 
   void OnExplorePointByPointID(int32_t point_id, bool first_target);
   // The map celebrates the success of the point in focus.

@@ -6,7 +6,6 @@
 namespace game {
 
 void UIExploreMode::InitAllBoxs() { Unbuilt(); }
-void UIExploreMode::PreSetCamera() { Unbuilt(); }
 void UIExploreMode::RewardAnim() { Unbuilt(); }
 
 void UILevelPoint::SetData(LevelPointView&) { Unbuilt(); }

@@ -1,0 +1,139 @@
+#include <google/protobuf/text_format.h>
+
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/gates/out_land_gate.h"
+#include "game/castle/grid/area_ground_inspector.h"
+#include "game/castle/grid/spawn_data.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/commission/windows/ui_explore_mode.h"
+#include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/level_rows.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+constexpr int32_t kDreamBeach = 1;
+
+// The castle's three points of the main chain, a side point whose commission never comes, and one of the beach.
+class ExploreCamera : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    SetTable<row::BattleCommission>(R"([{"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5}])");
+    SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 4, "MapIndex": 14, "Liner": 1},
+                                        {"ID": 2, "UnlockGameID": 1, "MapIndex": 11},
+                                        {"ID": 3, "UnlockGameID": 2, "MapIndex": 12},
+                                        {"ID": 4, "UnlockGameID": 5, "MapIndex": 15, "MapID": 1},
+                                        {"ID": 5, "UnlockGameID": 3, "MapIndex": 13}])");
+  }
+
+  void Enter() {
+    server.Seed("ada");
+    player.EnterCastle("ada");
+    SpawnData& places = *CastleGateSimulater::Current()->SpawnData;
+    for (const auto& [index, place] : kPlaces) {
+      places.AddElement({.type = SpawnType::eLevelPoint, .position = place, .Param = index});
+    }
+  }
+
+  void Push(int32_t config_id, std::string_view status) {
+    proto::Task_CommissionStatusChange change;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        fmt::format("info {{ id: {0} config_id: {0} type: CT_Battle_Commission status: {1} }}", config_id, status),
+        &change));
+    server.Push("ada", change);
+    player.WaitUntil(std::string(status), [&] {
+      const auto known = CommissionManager::S().GetCommission(config_id);
+      return known && proto::CommissionStatusType_Name(known->Info().status()) == status;
+    });
+  }
+
+  static inline const std::map<int32_t, Vec3> kPlaces{{11, {30, -1.3f, 140}},
+                                                      {12, {34, -1.3f, 130}},
+                                                      {13, {24, -1.3f, 120}},
+                                                      {14, {40, -1.3f, 110}},
+                                                      {15, {20, -1.3f, 100}}};
+};
+
+TEST_F(ExploreCamera, TheMapOpensAtTheFirstPointStillToWinElseAtTheLastWon) {
+  Enter();
+  EXPECT_EQ(UIExploreMode::CalcCameraPos(), Vec3(0)) << "nothing is known of any point";
+  struct Case {
+    int32_t config_id;
+    std::string_view status;
+    int32_t place;
+  };
+  for (const auto& [config_id, status, place] : {
+           Case{5, "CST_Doing", 0},  // on the beach
+           Case{1, "CST_SUCCESS", 11},
+           Case{2, "CST_SUCCESS", 12},
+           Case{3, "CST_SUCCESS", 13},
+           Case{4, "CST_SUCCESS", 13},  // a side point, before them in the table
+           Case{3, "CST_Doing", 13},
+           Case{1, "CST_SUCCESS_UnLockFog", 11},
+           Case{4, "CST_FAIL", 14},
+       }) {
+    Push(config_id, status);
+    EXPECT_EQ(UIExploreMode::CalcCameraPos(), place ? kPlaces.at(place) : Vec3(0)) << config_id << " " << status;
+  }
+}
+
+TEST_F(ExploreCamera, InTheCastleTheCameraGlidesQuicklyForASecondToThePointAsIfItWereTapped) {
+  Enter();
+  Push(2, "CST_Doing");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  ASSERT_TRUE(camera && camera->AreaBounds);
+  camera->SetTarget(Node::Create("Followed"));
+
+  UIExploreMode::PreSetCamera();
+  EXPECT_FALSE(camera->Target());
+  EXPECT_EQ(camera->TargetDistance, 40);
+  EXPECT_EQ(camera->TargetRotaionX, 45);
+  EXPECT_EQ(camera->TargetRotaionY, 35);
+  // The point, a little to the right of the screen's middle and below it.
+  Vec3 aside_of_point;
+  camera->AreaBounds->ClosedPoint(kPlaces.at(12) + Vec3(5.3175f, 3.7233f, 3.6571f), aside_of_point);
+  EXPECT_LT(glm::distance(camera->TargetLookAtPos, aside_of_point), 1e-3f);
+  EXPECT_EQ(camera->GetDamping(), 15);
+  StepSeconds(0.9f);
+  EXPECT_EQ(camera->GetDamping(), 15);
+  StepSeconds(0.2f);
+  EXPECT_EQ(camera->GetDamping(), CastleCameraControllor::DAMPING_CST);
+
+  // Far beyond the castle's ground, the camera stays over it.
+  UIExploreMode::SwitchCameraToPoint({500, 0, -500});
+  Vec3 nearest;
+  EXPECT_TRUE(camera->AreaBounds->ClosedPoint(camera->TargetLookAtPos, nearest));
+  EXPECT_EQ(nearest, camera->TargetLookAtPos);
+  EXPECT_EQ(camera->GetDamping(), 3) << "for good";
+  StepSeconds(1.1f);
+  EXPECT_EQ(camera->GetDamping(), 3);
+}
+
+TEST_F(ExploreCamera, OnAnotherMapTheCameraOnlyStopsFollowing) {
+  Enter();
+  Root().GoToMap(kDreamBeach);
+  player.WaitUntil("the beach", [] {
+    const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+    return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+  });
+  Push(5, "CST_Doing");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  ASSERT_TRUE(camera);
+  camera->SetTarget(Node::Create("Followed"));
+  const float damping = camera->GetDamping();
+  const float distance = camera->TargetDistance;
+
+  UIExploreMode::PreSetCamera();
+  EXPECT_FALSE(camera->Target());
+  EXPECT_EQ(camera->GetDamping(), damping);
+  EXPECT_EQ(camera->TargetDistance, distance);
+}
+
+}  // namespace
+}  // namespace test
