@@ -19,7 +19,7 @@ void BuildingHightLight::Show(Node& obj, bool show, float speed) {
 
 void BuildingHightLight::SetSpeed(float speed) {
   speed_ = speed;
-  for (const Worn& worn : _last) {
+  for (const Worn& worn : last_) {
     if (!worn.renderer) continue;
     for (const Shared<Material>& material : worn.renderer->SharedMaterials()) material->SetFloat("_Speed", speed);
   }
@@ -29,7 +29,7 @@ void BuildingHightLight::OnEnabled() {
   const Shared<Shader> shader = Shader::Find(kShader);
   if (!shader) return;
   for (const Ref<Renderer>& renderer : GetNode().GetAllInTree<Renderer>()) {
-    Worn& worn = _last.emplace_back(renderer, renderer->SharedMaterials());
+    Worn& worn = last_.emplace_back(renderer, renderer->SharedMaterials());
     Renderer::Materials glowing;
     for (const Shared<Material>& material : worn.materials) {
       Shared<Material>& copy = glowing.emplace_back(material ? MakeShared<Material>(*material) : Material::Default());
@@ -41,10 +41,10 @@ void BuildingHightLight::OnEnabled() {
 }
 
 void BuildingHightLight::OnDisabled() {
-  for (Worn& worn : _last) {
+  for (Worn& worn : last_) {
     if (worn.renderer) worn.renderer->SetSharedMaterials(std::move(worn.materials));
   }
-  _last.clear();
+  last_.clear();
 }
 
 REGISTER_COMPONENT(BuildingHightLight);

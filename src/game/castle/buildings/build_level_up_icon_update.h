@@ -49,7 +49,7 @@ class BuildingHightLight : public Component {
   };
 
   // What each renderer wore before; it wears copies with the highlight shader meanwhile.
-  std::vector<Worn> _last;
+  std::vector<Worn> last_;
   float speed_ = 1;
 };
 

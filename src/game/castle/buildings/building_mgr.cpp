@@ -47,7 +47,7 @@ int32_t BuildingMgr::GetFreeBuildCount(int32_t config_id) const {
 }
 
 void BuildingMgr::Init() {
-  for (std::unique_ptr<RoadMixData>& editor : m_MixData) {
+  for (std::unique_ptr<RoadMixData>& editor : mix_data_) {
     editor = std::make_unique<RoadMixData>();
     editor->Init();
   }
@@ -55,7 +55,7 @@ void BuildingMgr::Init() {
 }
 
 RoadMixData* BuildingMgr::Editor(int type) const {
-  return type >= 0 && type < static_cast<int>(m_MixData.size()) ? m_MixData[type].get() : nullptr;
+  return type >= 0 && type < static_cast<int>(mix_data_.size()) ? mix_data_[type].get() : nullptr;
 }
 
 void BuildingMgr::Tick(int type) {

@@ -60,7 +60,7 @@ class BuildingMgr : public XSingleton<BuildingMgr> {
   // Waits its turn, then flies from the point in the world to the navigation button.
   static Coroutine PackUpAimation(Ref<Node> flyObj, Vec3 point, int index);
 
-  std::array<std::unique_ptr<RoadMixData>, 2> m_MixData;
+  std::array<std::unique_ptr<RoadMixData>, 2> mix_data_;
   std::vector<proto::FreeGoodsInfo> free_buildings_;
 };
 

@@ -33,12 +33,12 @@ void CastleBuildingTween::Squash(Node& model) {
 }
 
 void CastleBuildingTween::StartResetAnim(std::function<void()> resetAnimCallback) {
-  _resetCallback = std::move(resetAnimCallback);
+  reset_callback_ = std::move(resetAnimCallback);
   StopResetAnimCoroutine();
-  if (_buildingView) _resetAnimCoroutine = StartCoroutine(*_buildingView, Land(_buildingView));
+  if (building_view_) reset_anim_coroutine_ = StartCoroutine(*building_view_, Land(building_view_));
 }
 
-void CastleBuildingTween::StopResetAnimCoroutine() { std::exchange(_resetAnimCoroutine, {}).Stop(); }
+void CastleBuildingTween::StopResetAnimCoroutine() { std::exchange(reset_anim_coroutine_, {}).Stop(); }
 
 Coroutine CastleBuildingTween::Land(Ref<CastleBuildingView> view) {
   AudioMgr::S().PlaySound(SoundID::S_BUILDING_HIT_GROUND);
@@ -47,20 +47,20 @@ Coroutine CastleBuildingTween::Land(Ref<CastleBuildingView> view) {
   co_await NextFrame();
 
   Node& model = view->Building();
-  std::vector<Tween>& tweens = view->buildingTweener()._tweeners;
+  std::vector<Tween>& tweens = view->buildingTweener().tweeners_;
   for (const ScaleStep& step : kBounce) {
     tweens.push_back(TweenScale(model, step.scale, step.seconds).SetEase(step.ease).SetDelay(step.delay));
   }
   tweens.push_back(TweenLocalPosition(model, Axis::kY, 0, kLandSeconds));
   co_await Seconds(kLandSeconds + 0.01f);
 
-  if (const auto callback = std::exchange(view->buildingTweener()._resetCallback, nullptr)) callback();
+  if (const auto callback = std::exchange(view->buildingTweener().reset_callback_, nullptr)) callback();
 }
 
 void CastleBuildingTween::StartClickAnim() {
   StopClikAnim();
   StopClickAnimCoroutine();
-  if (_buildingView) _clickAniCoroutine = StartCoroutine(*_buildingView, Lift(_buildingView));
+  if (building_view_) click_ani_coroutine_ = StartCoroutine(*building_view_, Lift(building_view_));
 }
 
 Coroutine CastleBuildingTween::Lift(Ref<CastleBuildingView> view) {
@@ -71,15 +71,15 @@ Coroutine CastleBuildingTween::Lift(Ref<CastleBuildingView> view) {
 }
 
 void CastleBuildingTween::StopClikAnim() {
-  _clickAniCoroutine.Stop();
-  if (_buildingView && _buildingView->inspector) RemoveAnchor(_buildingView->inspector->GetNode());
+  click_ani_coroutine_.Stop();
+  if (building_view_ && building_view_->inspector) RemoveAnchor(building_view_->inspector->GetNode());
 }
 
-void CastleBuildingTween::StopClickAnimCoroutine() { std::exchange(_clickAniCoroutine, {}).Stop(); }
+void CastleBuildingTween::StopClickAnimCoroutine() { std::exchange(click_ani_coroutine_, {}).Stop(); }
 
 void CastleBuildingTween::KillAllTweeners() {
-  for (Tween& tween : _tweeners) tween.Kill();
-  _tweeners.clear();
+  for (Tween& tween : tweeners_) tween.Kill();
+  tweeners_.clear();
 }
 
 void CastleBuildingTween::RemoveAnchor(Node& tr) {

@@ -18,7 +18,7 @@ class CastleBuildingTween {
  public:
   static constexpr std::string_view ANCHOR_POINT = "__anchor";
 
-  explicit CastleBuildingTween(CastleBuildingView& view) : _buildingView(&view) {}
+  explicit CastleBuildingTween(CastleBuildingView& view) : building_view_(&view) {}
 
   // A landing that is still under way ends without its callback.
   void StartResetAnim(std::function<void()> resetAnimCallback);
@@ -39,11 +39,11 @@ class CastleBuildingTween {
   static Coroutine Land(Ref<CastleBuildingView> view);
   static Coroutine Lift(Ref<CastleBuildingView> view);
 
-  Ref<CastleBuildingView> _buildingView;
-  std::vector<Tween> _tweeners;
-  std::function<void()> _resetCallback;
-  CoroutineHandle _resetAnimCoroutine;
-  CoroutineHandle _clickAniCoroutine;
+  Ref<CastleBuildingView> building_view_;
+  std::vector<Tween> tweeners_;
+  std::function<void()> reset_callback_;
+  CoroutineHandle reset_anim_coroutine_;
+  CoroutineHandle click_ani_coroutine_;
 };
 
 }  // namespace game

@@ -73,32 +73,32 @@ proto::BuildingEditType RoadMixData::EditTypeOf(int32_t mix) {
 
 int32_t RoadMixData::ShowTypeOf(int32_t mix) { return mix == DecorateMix ? kTreeTab : kRoadTab; }
 
-void RoadMixData::Init() { m_Drity = true; }
+void RoadMixData::Init() { drity_ = true; }
 
 void RoadMixData::BeginConstructRoad(int32_t kind, CastleBuildingView& firstPiece) {
   kind_ = kind;
   zone_ = firstPiece.ZoneId();
-  m_RoadLastPos.reset();
-  m_RoadConfig = firstPiece.Config();
-  m_RoadSize = m_RoadConfig ? CellPoint(m_RoadConfig->SizeX, m_RoadConfig->SizeY) : CellPoint(1, 1);
-  m_StartedPos = m_RoadLastPos = CellOf(firstPiece);
-  m_trueLineOfRoad.emplace_back(&firstPiece);
-  m_OldRoads.clear();
+  road_last_pos_.reset();
+  road_config_ = firstPiece.Config();
+  road_size_ = road_config_ ? CellPoint(road_config_->SizeX, road_config_->SizeY) : CellPoint(1, 1);
+  started_pos_ = road_last_pos_ = CellOf(firstPiece);
+  true_line_of_road_.emplace_back(&firstPiece);
+  old_roads_.clear();
   ForEachPlaced([&](CastleBuildingView& view) {
-    if (view.Config() && IsEditType(*view.Config(), EditType())) m_OldRoads.emplace_back(&view);
+    if (view.Config() && IsEditType(*view.Config(), EditType())) old_roads_.emplace_back(&view);
   });
   CastlePerceptionView::S().InsertBuild(firstPiece);
-  m_Drity = true;
-  ShowRoadContruct(zone_, Ref(&firstPiece), m_trueLineOfRoad, kDrawingGrid);
+  drity_ = true;
+  ShowRoadContruct(zone_, Ref(&firstPiece), true_line_of_road_, kDrawingGrid);
   firstPiece.Reset({});
   ShowConstructRoadUI();
 }
 
 CellPoint RoadMixData::GetDragPos(CellPoint cell) const {
-  if (!m_StartedPos) return cell;
-  const CellPoint d = cell - *m_StartedPos;
-  const int32_t sx = std::max(m_RoadSize.X, 1), sy = std::max(m_RoadSize.Y, 1);
-  return *m_StartedPos + CellPoint(d.X / sx * sx, d.Y / sy * sy);
+  if (!started_pos_) return cell;
+  const CellPoint d = cell - *started_pos_;
+  const int32_t sx = std::max(road_size_.X, 1), sy = std::max(road_size_.Y, 1);
+  return *started_pos_ + CellPoint(d.X / sx * sx, d.Y / sy * sy);
 }
 
 Ref<CastleBuildingView> RoadMixData::PieceOfSortOver(const CellRect& rect) const {
@@ -106,7 +106,7 @@ Ref<CastleBuildingView> RoadMixData::PieceOfSortOver(const CellRect& rect) const
 }
 
 bool RoadMixData::IsLineCell(CellPoint cell) const {
-  return std::ranges::any_of(m_trueLineOfRoad,
+  return std::ranges::any_of(true_line_of_road_,
                              [&](const Ref<CastleBuildingView>& piece) { return piece && CellOf(*piece) == cell; });
 }
 
@@ -114,15 +114,15 @@ bool RoadMixData::MayLinkRoad(int32_t zone, const CellRect& rect) const {
   std::vector<CellPoint> covered;
   if (!CastleGateUtils::HadCovered(rect, zone, covered)) return true;
   if (!PieceOfSortOver(rect)) return false;
-  const size_t count = m_trueLineOfRoad.size();
-  return count < 2 || !m_trueLineOfRoad[count - 2] || CellOf(*m_trueLineOfRoad[count - 2]) != rect.Min();
+  const size_t count = true_line_of_road_.size();
+  return count < 2 || !true_line_of_road_[count - 2] || CellOf(*true_line_of_road_[count - 2]) != rect.Min();
 }
 
 std::vector<CellRect> RoadMixData::GetBuildableRectList(int32_t zone, CellPoint cell) const {
   std::vector<CellRect> rects;
-  if (!m_RoadLastPos || !m_RoadConfig) return rects;
-  const CellPoint last = *m_RoadLastPos;
-  const int32_t sx = std::max(m_RoadConfig->SizeX, 1), sy = std::max(m_RoadConfig->SizeY, 1);
+  if (!road_last_pos_ || !road_config_) return rects;
+  const CellPoint last = *road_last_pos_;
+  const int32_t sx = std::max(road_config_->SizeX, 1), sy = std::max(road_config_->SizeY, 1);
   const auto run = [&](int32_t from, int32_t to, int32_t size, auto&& rect_at) {
     if (from == to) return;
     const int32_t step = to > from ? size : -size;
@@ -144,8 +144,8 @@ std::vector<CellRect> RoadMixData::GetBuildableRectList(int32_t zone, CellPoint 
 
 Ref<CastleBuildingView> RoadMixData::OldRoadAt(const CellRect& rect) const {
   const auto old = std::ranges::find_if(
-      m_OldRoads, [&](const Ref<CastleBuildingView>& view) { return view && SameRect(*view, rect); });
-  return old == m_OldRoads.end() ? nullptr : *old;
+      old_roads_, [&](const Ref<CastleBuildingView>& view) { return view && SameRect(*view, rect); });
+  return old == old_roads_.end() ? nullptr : *old;
 }
 
 Ref<CastleBuildingView> RoadMixData::NewPiece(int32_t zone, CellPoint cell) {
@@ -154,18 +154,18 @@ Ref<CastleBuildingView> RoadMixData::NewPiece(int32_t zone, CellPoint cell) {
   position.mutable_pos()->set_y(cell.Y);
   position.mutable_pos()->set_zone_id(zone);
   position.set_rotation(proto::R0);
-  const Ref<CastleBuildingView> piece = CastlePerceptionView::S().SetBuildByXY(m_RoadConfig->ID, 1, position, -1);
+  const Ref<CastleBuildingView> piece = CastlePerceptionView::S().SetBuildByXY(road_config_->ID, 1, position, -1);
   if (piece) CastlePerceptionView::S().InsertBuild(*piece);
   return piece;
 }
 
 bool RoadMixData::TryToLinkRoad(int32_t, int32_t zone, CellPoint cell) {
-  if (!m_RoadLastPos || (cell.X != m_RoadLastPos->X && cell.Y != m_RoadLastPos->Y)) return false;
+  if (!road_last_pos_ || (cell.X != road_last_pos_->X && cell.Y != road_last_pos_->Y)) return false;
   const std::vector<CellRect> rects = GetBuildableRectList(zone, cell);
   if (rects.empty()) return false;
   const Ref<CastleGate> gate = Gate();
   if (gate) gate->isDraging = true;
-  m_Drity = true;
+  drity_ = true;
   for (const CellRect& rect : rects) {
     Ref<CastleBuildingView> found = OldRoadAt(rect);
     bool is_crossing = false;
@@ -176,57 +176,57 @@ bool RoadMixData::TryToLinkRoad(int32_t, int32_t zone, CellPoint cell) {
     Ref<CastleBuildingView> piece;
     if (!found) {
       piece = NewPiece(zone, rect.Min());
-    } else if (found->Config() && found->Config()->ID == m_RoadConfig->ID) {
+    } else if (found->Config() && found->Config()->ID == road_config_->ID) {
       piece = found;
-      m_CrossBuildings.push_back(found);
+      cross_buildings_.push_back(found);
     } else {
-      Remove(m_OldRoads, *found);
+      Remove(old_roads_, *found);
       CastlePerceptionView::S().RemoveBuild(*found);
-      m_IntersectRoads.push_back(found);
+      intersect_roads_.push_back(found);
       piece = NewPiece(zone, rect.Min());
-      if (is_crossing && piece) m_CrossBuildings.push_back(piece);
+      if (is_crossing && piece) cross_buildings_.push_back(piece);
     }
     if (!piece) continue;
-    m_trueLineOfRoad.push_back(piece);
+    true_line_of_road_.push_back(piece);
     if (gate) gate->SetCurrentElementView(piece);
   }
   zone_ = zone;
-  m_RoadLastPos = m_trueLineOfRoad.back() ? CellOf(*m_trueLineOfRoad.back()) : cell;
+  road_last_pos_ = true_line_of_road_.back() ? CellOf(*true_line_of_road_.back()) : cell;
   ShowGridAroundCurrent();
   ShowConstructRoadUI();
-  for (const Ref<CastleBuildingView>& replaced : m_IntersectRoads) {
+  for (const Ref<CastleBuildingView>& replaced : intersect_roads_) {
     if (replaced) replaced->GetNode().SetActive(false);
   }
   return true;
 }
 
 bool RoadMixData::BackspaceRoad(CellPoint cell, int32_t) {
-  const size_t count = m_trueLineOfRoad.size();
-  if (count >= 2 && m_trueLineOfRoad[count - 2] && CellOf(*m_trueLineOfRoad[count - 2]) == cell) {
-    const Ref<CastleBuildingView> last = m_trueLineOfRoad.back();
+  const size_t count = true_line_of_road_.size();
+  if (count >= 2 && true_line_of_road_[count - 2] && CellOf(*true_line_of_road_[count - 2]) == cell) {
+    const Ref<CastleBuildingView> last = true_line_of_road_.back();
     const Ref<CastleBuildingView> old = last ? OldRoadAt(last->Rect()) : nullptr;
     if (old && old != last && old->Config() != last->Config()) return IsLineCell(cell);
-    const bool is_crossing = last && std::ranges::any_of(m_CrossBuildings, [&](const Ref<CastleBuildingView>& each) {
+    const bool is_crossing = last && std::ranges::any_of(cross_buildings_, [&](const Ref<CastleBuildingView>& each) {
                                return each && CellOf(*each) == CellOf(*last);
                              });
     if (is_crossing) {
-      m_CrossBuildings.pop_back();
+      cross_buildings_.pop_back();
     } else if (last) {
       const CellRect rect = last->Rect();
       CastlePerceptionView::S().RemoveBuild(*last);
       last->GetNode().DestroyNow();
-      if (!m_IntersectRoads.empty() && m_IntersectRoads.back() && SameRect(*m_IntersectRoads.back(), rect)) {
-        const Ref<CastleBuildingView> replaced = m_IntersectRoads.back();
-        m_IntersectRoads.pop_back();
+      if (!intersect_roads_.empty() && intersect_roads_.back() && SameRect(*intersect_roads_.back(), rect)) {
+        const Ref<CastleBuildingView> replaced = intersect_roads_.back();
+        intersect_roads_.pop_back();
         replaced->GetNode().SetActive(true);
-        m_OldRoads.push_back(replaced);
+        old_roads_.push_back(replaced);
         CastlePerceptionView::S().InsertBuild(*replaced);
       }
     }
-    m_trueLineOfRoad.pop_back();
-    const Ref<CastleBuildingView> now_last = m_trueLineOfRoad.back();
-    if (now_last) m_RoadLastPos = CellOf(*now_last);
-    m_Drity = true;
+    true_line_of_road_.pop_back();
+    const Ref<CastleBuildingView> now_last = true_line_of_road_.back();
+    if (now_last) road_last_pos_ = CellOf(*now_last);
+    drity_ = true;
     if (const Ref<CastleGate> gate = Gate(); gate && now_last) gate->SetCurrentElementView(now_last);
     ShowGridAroundCurrent();
     return true;
@@ -237,7 +237,7 @@ bool RoadMixData::BackspaceRoad(CellPoint cell, int32_t) {
 void RoadMixData::ShowGridAroundCurrent() {
   const Ref<CastleGate> gate = Gate();
   const Ref<CastleBuildingView> current = gate ? gate->CurrentBuilding() : nullptr;
-  ShowRoadContruct(zone_, current, m_trueLineOfRoad, kDrawingGrid);
+  ShowRoadContruct(zone_, current, true_line_of_road_, kDrawingGrid);
 }
 
 void RoadMixData::ShowRoadContruct(int32_t zone, const Ref<CastleBuildingView>& view,
@@ -256,15 +256,15 @@ void RoadMixData::ShowRoadContruct(int32_t zone, const Ref<CastleBuildingView>& 
   if (!CastleGridManager::S().TryGetWorldPos(zone, origin.X, origin.Y, place)) return;
   std::vector<TapPointDrawer::Point> points;
   for (const CellPoint cell : cells) points.push_back({cell.X - origin.X, cell.Y - origin.Y, kLaidCell});
-  m_GridDrawer = Node::Create("RoadGrid", CastlePerceptionView::S().GetRoot<CastleBuildingView>());
+  grid_drawer_ = Node::Create("RoadGrid", CastlePerceptionView::S().GetRoot<CastleBuildingView>());
   place.y = view ? view->GetNode().Position().y : 0;
-  m_GridDrawer->SetPosition(place);
-  TapPointDrawer::ShowGrid(*m_GridDrawer, points, CellRect(0, 0, 1, 1), size);
+  grid_drawer_->SetPosition(place);
+  TapPointDrawer::ShowGrid(*grid_drawer_, points, CellRect(0, 0, 1, 1), size);
 }
 
 void RoadMixData::HideGrid() {
-  if (m_GridDrawer) m_GridDrawer->Destroy();
-  m_GridDrawer = nullptr;
+  if (grid_drawer_) grid_drawer_->Destroy();
+  grid_drawer_ = nullptr;
 }
 
 void RoadMixData::ShowConstructRoadUI() {
@@ -294,14 +294,14 @@ void RoadMixData::CancelByRing() {
   LeaveDrawing();
   HideGrid();
   ClearRoadData();
-  m_Drity = true;
+  drity_ = true;
   ShowUIBuilding(kRoadTab);
   if (const Ref<CastleGate> gate = Gate()) gate->ShowUICastleBottom();
 }
 
 void RoadMixData::ConfirmConstructRoad() {
   HideGrid();
-  SendRemoveRoadRequest(m_IntersectRoads);
+  SendRemoveRoadRequest(intersect_roads_);
   SendConstructRoadRequest();
   if (const Ref<CastleGate> gate = Gate()) gate->ShowUICastleBottom();
 }
@@ -309,36 +309,36 @@ void RoadMixData::ConfirmConstructRoad() {
 void RoadMixData::CancelConstructRoad() {
   HideGrid();
   ClearRoadData();
-  m_Drity = true;
+  drity_ = true;
 }
 
 void RoadMixData::ClearRoadData() {
-  m_RoadConfig = nullptr;
-  for (const Ref<CastleBuildingView>& piece : m_trueLineOfRoad) {
+  road_config_ = nullptr;
+  for (const Ref<CastleBuildingView>& piece : true_line_of_road_) {
     if (!piece || OldRoadAt(piece->Rect())) continue;
     if (CastlePerceptionView::S().RemoveBuild(*piece)) piece->GetNode().Destroy();
   }
-  for (const Ref<CastleBuildingView>& replaced : m_IntersectRoads) {
+  for (const Ref<CastleBuildingView>& replaced : intersect_roads_) {
     if (!replaced) continue;
     replaced->GetNode().SetActive(true);
-    m_OldRoads.push_back(replaced);
+    old_roads_.push_back(replaced);
     CastlePerceptionView::S().InsertBuild(*replaced);
   }
-  m_CrossBuildings.clear();
-  m_trueLineOfRoad.clear();
-  m_IntersectRoads.clear();
-  m_StartedPos.reset();
-  m_RoadLastPos.reset();
+  cross_buildings_.clear();
+  true_line_of_road_.clear();
+  intersect_roads_.clear();
+  started_pos_.reset();
+  road_last_pos_.reset();
 }
 
 void RoadMixData::HideRing() { UUIManager::S().TryToHideWindow<UIBuildingFunction>(); }
 
 void RoadMixData::SendConstructRoadRequest() {
-  if (!m_RoadConfig) return;
+  if (!road_config_) return;
   proto::C2S_ConstructRoad request;
-  request.set_config(m_RoadConfig->ID);
+  request.set_config(road_config_->ID);
   Views distinct;
-  for (const Ref<CastleBuildingView>& piece : m_trueLineOfRoad) {
+  for (const Ref<CastleBuildingView>& piece : true_line_of_road_) {
     if (!piece || std::ranges::find(distinct, piece) != distinct.end()) continue;
     distinct.push_back(piece);
     *request.add_road_potions() = piece->ToPosition();
@@ -355,7 +355,7 @@ void RoadMixData::OnConstructRoad(const Views& line, const proto::S2C_ConstructR
       LeaveDrawing();
       HideGrid();
       ClearRoadData();
-      m_Drity = true;
+      drity_ = true;
       return;
     }
     PlayerDataManager& store = PlayerDataManager::S();
@@ -379,14 +379,14 @@ void RoadMixData::OnConstructRoad(const Views& line, const proto::S2C_ConstructR
         simulater->Per().CreateBuilding(copy);
       }
     }
-    m_CrossBuildings.clear();
-    m_trueLineOfRoad.clear();
+    cross_buildings_.clear();
+    true_line_of_road_.clear();
     LeaveDrawing();
     HideGrid();
     ClearRoadData();
-    m_Drity = true;
+    drity_ = true;
     ShowUIBuilding(kRoadTab);
-    m_RoadEditorState = true;
+    road_editor_state_ = true;
   }
 }
 
@@ -416,15 +416,15 @@ void RoadMixData::OnRemoveRoad(const Views& pieces, const proto::S2C_RemoveRoad&
           piece->GetNode().Destroy();
         }
       }
-      for (const Ref<CastleBuildingView>& replaced : std::exchange(m_IntersectRoads, {})) {
+      for (const Ref<CastleBuildingView>& replaced : std::exchange(intersect_roads_, {})) {
         if (replaced) replaced->GetNode().Destroy();
       }
-      m_Drity = true;
+      drity_ = true;
       for (const proto::BuildingInfo& removed : reply.removed_roads())
         PlayerDataManager::S().RemoveBuilding(removed.id());
       const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>();
       if (menu && !reply.removed_roads().empty()) menu->UpdateBuildingCount(reply.removed_roads(0).config_id());
-      m_DelRoads.clear();
+      del_roads_.clear();
     }
     HideRing();
   }
@@ -432,8 +432,8 @@ void RoadMixData::OnRemoveRoad(const Views& pieces, const proto::S2C_RemoveRoad&
 
 void RoadMixData::SelectRoads(CastleBuildingView& piece, proto::BuildingEditType editType) {
   kind_ = editType == proto::BET_Decorate ? DecorateMix : RoadMix;
-  m_DelRoads.clear();
-  m_DelRoads.emplace_back(&piece);
+  del_roads_.clear();
+  del_roads_.emplace_back(&piece);
   const Ptr<const row::BuildingData> config = piece.Config();
   const CellRect rect = piece.Rect();
   const auto shifted = [&](int32_t dx, int32_t dy) {
@@ -457,10 +457,10 @@ void RoadMixData::SelectRoads(CastleBuildingView& piece, proto::BuildingEditType
       const Views found = same_over(shifted(dx * step, dy * step));
       if (found.empty()) return;
       for (const Ref<CastleBuildingView>& view : found) {
-        const bool known = std::ranges::any_of(m_DelRoads, [&](const Ref<CastleBuildingView>& each) {
+        const bool known = std::ranges::any_of(del_roads_, [&](const Ref<CastleBuildingView>& each) {
           return each && each->BuildID() == view->BuildID();
         });
-        if (!known) m_DelRoads.push_back(view);
+        if (!known) del_roads_.push_back(view);
       }
     }
   };
@@ -471,7 +471,7 @@ void RoadMixData::SelectRoads(CastleBuildingView& piece, proto::BuildingEditType
     scan(0, -1);
     scan(0, 1);
   }
-  ShowRoadContruct(piece.ZoneId(), Ref(&piece), m_DelRoads, kSelectionGrid);
+  ShowRoadContruct(piece.ZoneId(), Ref(&piece), del_roads_, kSelectionGrid);
 
   Function all, some, cancel;
   all.key = "dismantleAll";
@@ -492,7 +492,7 @@ void RoadMixData::SelectRoads(CastleBuildingView& piece, proto::BuildingEditType
   if (const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>(); menu && menu->IsVisable()) {
     menu->CallBackBuildingFiltrate(static_cast<BuildingShowType>(tab));
   }
-  m_RoadEditorState = true;
+  road_editor_state_ = true;
 }
 
 void RoadMixData::ShowUIBuilding(int32_t tab) {
@@ -503,12 +503,12 @@ void RoadMixData::ShowUIBuilding(int32_t tab) {
 
 void RoadMixData::DismantleSelection() {
   HideGrid();
-  SendRemoveRoadRequest(m_DelRoads);
+  SendRemoveRoadRequest(del_roads_);
 }
 
 void RoadMixData::DismantleAll() {
-  if (m_DelRoads.empty() || !m_DelRoads.front() || !m_DelRoads.front()->Config()) return;
-  const Ptr<const row::BuildingData> config = m_DelRoads.front()->Config();
+  if (del_roads_.empty() || !del_roads_.front() || !del_roads_.front()->Config()) return;
+  const Ptr<const row::BuildingData> config = del_roads_.front()->Config();
   UAppliaction& root = UAppliaction::S();
   UUIMessageBox::ShowConfirmBox(root.FormatWord("UI_BuildingRemoveRoadDesc", root.Item(config->Name)),
                                 root.Item("UI_MessageBox_BtnSureText_AssetsNotEnough"),
@@ -522,20 +522,20 @@ void RoadMixData::DismantleEvery(int32_t config_id) {
   ForEachPlaced([&](CastleBuildingView& view) {
     if (view.Config() && view.Config()->ID == config_id) all.emplace_back(&view);
   });
-  m_DelRoads = all;
-  SendRemoveRoadRequest(m_DelRoads);
+  del_roads_ = all;
+  SendRemoveRoadRequest(del_roads_);
 }
 
 void RoadMixData::SetRoadEditorState(bool state) {
-  m_RoadEditorState = state;
+  road_editor_state_ = state;
   if (state) return;
   HideRing();
   HideGrid();
 }
 
 void RoadMixData::Tick(proto::BuildingEditType editType) {
-  if (!m_Drity) return;
-  m_Drity = false;
+  if (!drity_) return;
+  drity_ = false;
   RefreshAllRoad(editType);
 }
 

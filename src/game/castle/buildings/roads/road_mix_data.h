@@ -47,7 +47,7 @@ class RoadMixData {
   void SelectRoads(CastleBuildingView& piece, proto::BuildingEditType editType);
   void Tick(proto::BuildingEditType editType);
   // The selection mode; leaving it hides the ring and the grid.
-  bool IsRoadEditorState() const { return m_RoadEditorState; }
+  bool IsRoadEditorState() const { return road_editor_state_; }
   void SetRoadEditorState(bool state);
   void RefreshAllRoadDoor(proto::BuildingEditType editType);
 
@@ -67,8 +67,8 @@ class RoadMixData {
   void OnRemoveRoad(const std::vector<Ref<CastleBuildingView>>& pieces, const proto::S2C_RemoveRoad& reply);
 
   // The line, first piece first; a piece it crosses twice is there twice.
-  std::span<const Ref<CastleBuildingView>> Line() const { return m_trueLineOfRoad; }
-  std::span<const Ref<CastleBuildingView>> DismantleSelectionNow() const { return m_DelRoads; }
+  std::span<const Ref<CastleBuildingView>> Line() const { return true_line_of_road_; }
+  std::span<const Ref<CastleBuildingView>> DismantleSelectionNow() const { return del_roads_; }
 
  private:
   using Views = std::vector<Ref<CastleBuildingView>>;
@@ -91,13 +91,13 @@ class RoadMixData {
 
   void RefreshAllRoad(proto::BuildingEditType editType);
 
-  bool m_Drity = false;
-  bool m_RoadEditorState = false;
-  Ref<engine::Node> m_GridDrawer;
-  Ptr<const row::BuildingData> m_RoadConfig;
-  CellPoint m_RoadSize{1, 1};
-  std::optional<CellPoint> m_StartedPos, m_RoadLastPos;
-  Views m_trueLineOfRoad, m_OldRoads, m_IntersectRoads, m_CrossBuildings, m_DelRoads;
+  bool drity_ = false;
+  bool road_editor_state_ = false;
+  Ref<engine::Node> grid_drawer_;
+  Ptr<const row::BuildingData> road_config_;
+  CellPoint road_size_{1, 1};
+  std::optional<CellPoint> started_pos_, road_last_pos_;
+  Views true_line_of_road_, old_roads_, intersect_roads_, cross_buildings_, del_roads_;
   int32_t kind_ = RoadMix;
   int32_t zone_ = 0;
 };
