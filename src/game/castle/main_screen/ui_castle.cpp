@@ -139,10 +139,10 @@ void UICastle::OnUpdate() {
   }
   mainUpdate(elapsed);
   CruiseMgr::S().UpdateTrigger(elapsed);
-  _OneSecondIntervalTime -= elapsed;
-  if (_OneSecondIntervalTime < 0) {
+  one_second_interval_time_ -= elapsed;
+  if (one_second_interval_time_ < 0) {
     RefreshTimers();
-    _OneSecondIntervalTime += 1;
+    one_second_interval_time_ += 1;
   }
 }
 
@@ -196,7 +196,7 @@ void UICastle::ShowBottom() {
   if (gate && gate->DragEditorMode) return HideBottom();
   UpdateExploreBtnState();
   UpdateHarpRedFlag();
-  ActiveSelfObject(commission_button_, _FuncCommissiorVisible);
+  ActiveSelfObject(commission_button_, func_commissior_visible_);
   ActiveSelfObject(nav_, !CruiseMgr::S().InVisiting());
   story_->SetActive(!CruiseMgr::S().InVisiting());
   top_buttons_->SetActive(true);
@@ -214,7 +214,7 @@ void UICastle::HideBottom() {
 
 void UICastle::PlayShowAni() {
   awaits_entrance_ = false;
-  _mySequence.Complete();
+  my_sequence_.Complete();
   OnAnimBegin();
   Sequence show(*this);
   show.Append(SlideFrom(settings_->Rect(), Axis::kY, kSettingsFromY))
@@ -222,7 +222,7 @@ void UICastle::PlayShowAni() {
       .Insert(0, SlideFrom(nav_->Rect(), Axis::kX, kNavFromX))
       .Insert(0, SlideFrom(*commission_box_->Get<UiRect>(), Axis::kY, kCommissionFromY))
       .Insert(0, SlideFrom(*talk_rows_.Root()->Get<UiRect>(), Axis::kX, kTalkFromX));
-  _mySequence = show.OnComplete([this] {
+  my_sequence_ = show.OnComplete([this] {
     OnAllAniComplete();
     if (!Root() || !Root()->IsActive() || !IsVisable()) return;
     UITools::SetTopInfoStyle(CruiseMgr::S().InVisiting() ? TopInfoStyle::Visit : TopInfoStyle::StorageAndBaseInfo);
@@ -240,11 +240,11 @@ void UICastle::FadeEffect(float seconds) {
 }
 
 void UICastle::HideWidgetsWhenShowUUIDailog() {
-  if (!_widgetState) {
-    _widgetState = WidgetState{._NavBtnVisible = nav_->GetNode().IsSelfActive(),
-                               ._chatVisible = false,
-                               ._objFuncVisible = GetObjFuncActive(),
-                               ._FuncCommissiorVisible = commission_button_->IsSelfActive()};
+  if (!widget_state_) {
+    widget_state_ = WidgetState{._NavBtnVisible = nav_->GetNode().IsSelfActive(),
+                                ._chatVisible = false,
+                                ._objFuncVisible = GetObjFuncActive(),
+                                .func_commissior_visible_ = commission_button_->IsSelfActive()};
   }
   fold_.Complete();
   ActiveSelfObject(nav_, false);
@@ -254,12 +254,12 @@ void UICastle::HideWidgetsWhenShowUUIDailog() {
 }
 
 void UICastle::ShowWidgetsWhenHideUUIDailog() {
-  if (!_widgetState) return;
-  const WidgetState state = *std::exchange(_widgetState, std::nullopt);
+  if (!widget_state_) return;
+  const WidgetState state = *std::exchange(widget_state_, std::nullopt);
   ActiveSelfObject(nav_, state._NavBtnVisible);
   functions_->SetActive(state._objFuncVisible);
   ActiveSelfObject(camera_buttons_, !state._objFuncVisible);
-  commission_button_->SetActive(state._FuncCommissiorVisible);
+  commission_button_->SetActive(state.func_commissior_visible_);
 }
 
 }  // namespace game

@@ -152,11 +152,11 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
   // The diary's page item and how many of them a new line needs; -1 until read.
   int32_t vidoz_item_ = -1, vidoz_need_ = -1;
-  int64_t _lastTearCount = -1;
-  Ref<UIRunEffect> _vidozBtnRunEffect;
+  int64_t last_tear_count_ = -1;
+  Ref<UIRunEffect> vidoz_btn_run_effect_;
 
   struct WidgetState {
-    bool _NavBtnVisible = false, _chatVisible = false, _objFuncVisible = false, _FuncCommissiorVisible = false;
+    bool _NavBtnVisible = false, _chatVisible = false, _objFuncVisible = false, func_commissior_visible_ = false;
   };
 
   // One of the lines that rise and fade at the lower left.
@@ -280,21 +280,21 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void SendCameraHome();
 
   std::vector<IUpdate*> listUpdateObjects;
-  std::optional<WidgetState> _widgetState;
-  bool _FuncCommissiorVisible = true;
-  Tween _mySequence, fold_;
+  std::optional<WidgetState> widget_state_;
+  bool func_commissior_visible_ = true;
+  Tween my_sequence_, fold_;
   CoroutineHandle level_slide_;
   int32_t NavCount = 0;
   // The slide in waits for the loading screen to go.
   bool awaits_entrance_ = false;
-  float countTime = 0, _OneSecondIntervalTime = 0;
+  float countTime = 0, one_second_interval_time_ = 0;
 
   Shared<CommissionInfoData> selectCommission, level_to_select_;
   std::array<std::string, 3> strAssembly;
   int indexAssembly = 0;
   float totalTime = 0;
 
-  float _refTalkFaceAnimStartTime = 0;
+  float ref_talk_face_anim_start_time_ = 0;
   Ref<Node> guide_model_;
 
   Control<Node> root_panel_{this, "Root_Panel"}, top_buttons_{this, "ObjTopBtnGroup"};
@@ -323,7 +323,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Control<Text> seven_days_text_{this, "ActiveSevenTimeTF"}, online_reward_text_{this, "OnlineRewardTimeTF"};
   Control<Node> build_menu_{this, "BuildtouchGroupRoot"};
   UITableManager<BuildMenuRow> build_menu_rows_{this, "BuildtouchGroup"};
-  std::array<Ref<Button>, 12> _functionBtns;
+  std::array<Ref<Button>, 12> function_btns_;
 
   Control<Node> commission_button_{this, "BtnFuncCommissior"}, commission_box_{this, "BtnCommissior"};
   Control<Button> quick_finish_{this, "BtnLevelQuickFinish"}, level_reward_{this, "BtnLevelReward"};
@@ -354,7 +354,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Control<Image> cruise_risker_{this, "CruiseRisker"}, self_cruise_risker_{this, "SelfCruiseRisker"};
   Control<Text> visited_level_{this, "PlayerLv"}, visited_city_{this, "TextCastleHouse"};
 
-  Ref<Node> _CruiseTip;
+  Ref<Node> cruise_tip_;
   // The portrait of the layout shown, the panel that it is dragged over, its copy under the finger, and its figure.
   Ref<Image> tempCruiseRisker;
   Ref<UiRect> cruiseRiskerParent;

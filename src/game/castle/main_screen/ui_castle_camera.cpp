@@ -275,7 +275,7 @@ void UICastle::VisibleComponent() {
 }
 
 void UICastle::SwitchCruise(bool on) {
-  _FuncCommissiorVisible = !on;
+  func_commissior_visible_ = !on;
   build_->SetInteractable(!on);
   SetGrayState(build_->GetNode().Get<Graphic>(), on);
   level_toggle_->Rect().SetAnchoredPosition((on ? level_pos_on_ : level_pos_off_)->AnchoredPosition());
@@ -320,12 +320,12 @@ bool UICastle::CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground) {
 }
 
 Ref<Node> UICastle::CruiseTip() {
-  if (_CruiseTip) return _CruiseTip;
+  if (cruise_tip_) return cruise_tip_;
   const auto marker = ResourcesManager::S().Load<Template>("Effects/SceneEffect_Cruise");
   if (!marker) return nullptr;
-  _CruiseTip = marker->Instantiate();
-  _CruiseTip->SetActive(false);
-  return _CruiseTip;
+  cruise_tip_ = marker->Instantiate();
+  cruise_tip_->SetActive(false);
+  return cruise_tip_;
 }
 
 // While it is wanted, the roam tip stands over the ground that the camera looks at.

@@ -104,13 +104,13 @@ Tween Resize(UiRect& group, Vec2 from, Vec2 to, float seconds) {
 void UICastle::RefFunction() {
   for (size_t i = 0; i < _functionList.size(); ++i) {
     const FunctionButton& entry = _functionList[i];
-    _functionBtns[i] = FindChild<Button>(entry.button);
-    if (!_functionBtns[i]) continue;
-    SetWord(game::FindChild<Text>(_functionBtns[i]->GetNode(), "Text"), entry.data.NameKey);
-    _functionBtns[i]->clicked.DisconnectAll();
+    function_btns_[i] = FindChild<Button>(entry.button);
+    if (!function_btns_[i]) continue;
+    SetWord(game::FindChild<Text>(function_btns_[i]->GetNode(), "Text"), entry.data.NameKey);
+    function_btns_[i]->clicked.DisconnectAll();
     const FunctionType type = entry.data.Type;
     const std::string_view sound = type == FunctionType::eLetter ? SoundID::D3Touch_Risker : SoundID::EClick;
-    OnClick(_functionBtns[i], sound, [this, type] { OpenFunctionByType(type); });
+    OnClick(function_btns_[i], sound, [this, type] { OpenFunctionByType(type); });
   }
 }
 
@@ -351,20 +351,20 @@ void UICastle::ParseItem() {
 void UICastle::UpdateVidozBtnBookEffect() {
   const PlayerDataManager& player = PlayerDataManager::S();
   const int64_t pages = player.GetItemNumByType(vidoz_item_);
-  if (pages == _lastTearCount) return;
+  if (pages == last_tear_count_) return;
   if (pages < vidoz_need_ || player.IsAllVidozLinesUnlocked()) {
     if (const Ref<UIRunEffect> glow = diary_->GetNode().Get<UIRunEffect>()) glow->DestroyNow();
-    _vidozBtnRunEffect = nullptr;
-  } else if (diary_->GetNode().IsSelfActive() && !_vidozBtnRunEffect) {
-    _vidozBtnRunEffect = UIRunEffect::CreateRectEffect(diary_, kDiaryGlowRadius, kDiaryGlowSpeed, {}, 0);
+    vidoz_btn_run_effect_ = nullptr;
+  } else if (diary_->GetNode().IsSelfActive() && !vidoz_btn_run_effect_) {
+    vidoz_btn_run_effect_ = UIRunEffect::CreateRectEffect(diary_, kDiaryGlowRadius, kDiaryGlowSpeed, {}, 0);
     SetVidozUIRunEffectLayer();
   }
   RefreshVidozReddot();
-  _lastTearCount = pages;
+  last_tear_count_ = pages;
 }
 
 void UICastle::SetVidozUIRunEffectLayer() {
-  const Ref<Node> trail = _vidozBtnRunEffect ? _vidozBtnRunEffect->Instance() : nullptr;
+  const Ref<Node> trail = vidoz_btn_run_effect_ ? vidoz_btn_run_effect_->Instance() : nullptr;
   if (!trail) return;
   for (const Ref<ParticleEmitter>& sparks : trail->GetAllInTree<ParticleEmitter>()) {
     sparks->sorting_order = GetRootCanvas()->SortingOrder() + 1;

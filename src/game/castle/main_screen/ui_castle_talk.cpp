@@ -98,13 +98,13 @@ void UICastle::OpenTalk(const RiskerTalkValue& talk) {
 void UICastle::PlayTalkRiskerFaceAnimation() {
   if (talk_rows_.Count() == 0) return;
   const auto now = static_cast<float>(Time::Real());
-  if (_refTalkFaceAnimStartTime == 0) {
-    _refTalkFaceAnimStartTime = now;
+  if (ref_talk_face_anim_start_time_ == 0) {
+    ref_talk_face_anim_start_time_ = now;
     return;
   }
-  if (now - _refTalkFaceAnimStartTime < _refTalkFaceAnimTotalTime) return;
+  if (now - ref_talk_face_anim_start_time_ < _refTalkFaceAnimTotalTime) return;
   for (TalkRow& row : talk_rows_) row.PlayerAnimation();
-  _refTalkFaceAnimStartTime = now;
+  ref_talk_face_anim_start_time_ = now;
 }
 
 void UICastle::UpdateTalkRiskerAvatar() {

@@ -134,7 +134,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   int64_t role_exp_ = -1;
   Tween slide_, exp_fill_, curTween, curve_move_;
   CoroutineHandle internship_play_;
-  proto::DaySubType _curDayTime = proto::DST_MORNING;
+  proto::DaySubType cur_day_time_ = proto::DST_MORNING;
   int32_t curWeather = 0;
   float totalTime = 0;
   std::map<int32_t, TODDescData> descDic;
@@ -171,7 +171,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   Control<Button> open_weather_tip_{this, "BtnDayTime"};
   Control<Text> clock_{this, "TextTime"};
   Control<Node> curve_{this, "ImgCurve"}, weather_strip_{this, "ObjTimeWeather"};
-  std::array<Control<Image>, proto::DST_MAX> _imgDayTime{
+  std::array<Control<Image>, proto::DST_MAX> img_day_time_{
       {{this, "ImgDay1"}, {this, "ImgDay2"}, {this, "ImgDay3"}, {this, "ImgDay4"}}};
   std::array<Control<Image>, 8> iconWeather{{{this, "IconWeather0"},
                                              {this, "IconWeather1"},

@@ -20,17 +20,17 @@ std::string_view WeatherIcon(int32_t kind) {
 }  // namespace
 
 void UIPlayerInfo::RefTimeOfDay(proto::DaySubType stage) {
-  if (stage == _curDayTime || stage < 0 || stage >= proto::DST_MAX) return;
+  if (stage == cur_day_time_ || stage < 0 || stage >= proto::DST_MAX) return;
   // The clock would otherwise show the last part's hour until its next turn.
   clock_->SetText(TODManager::S().TimeOfDay());
   totalTime = 0;
   curTween.Complete();
   if (stage == proto::DST_MORNING) SetLocalPosX(curve_, 0);
   const auto shown = std::ranges::find_if(
-      _imgDayTime, [](const Control<Image>& picture) { return picture->GetNode().IsSelfActive(); });
-  if (shown == _imgDayTime.end()) return;
+      img_day_time_, [](const Control<Image>& picture) { return picture->GetNode().IsSelfActive(); });
+  if (shown == img_day_time_.end()) return;
   Image& current = **shown;
-  Image& next = *_imgDayTime[stage];
+  Image& next = *img_day_time_[stage];
   if (&current != &next) {
     SetColorAlpha(&current, 1);
     SetColorAlpha(&next, 0);
@@ -46,7 +46,7 @@ void UIPlayerInfo::RefTimeOfDay(proto::DaySubType stage) {
     SetColorAlpha(&next, 1);
   }
   curve_move_ = TweenLocalPosition(*curve_, Axis::kX, -(static_cast<float>(stage) + 1) * dis, duration);
-  _curDayTime = stage;
+  cur_day_time_ = stage;
   SetWeatherInfo();
 }
 
@@ -69,7 +69,7 @@ void UIPlayerInfo::InitDayTimeTips() { SetLocalPosX(weather_strip_, TODManager::
 
 void UIPlayerInfo::SetWeatherInfo() {
   curWeather = TODManager::S().GetWeatherType();
-  if (const auto row = ConfigMgrHelp::GetTODDesc(_curDayTime, static_cast<WeatherType>(curWeather))) {
+  if (const auto row = ConfigMgrHelp::GetTODDesc(cur_day_time_, static_cast<WeatherType>(curWeather))) {
     SetWord(weather_name_, row->Title);
     auto [pool, is_new] = descDic.try_emplace(row->ID);
     if (is_new) pool->second.desc = pool->second.tempDesc = {row->Descs.begin(), row->Descs.end()};
