@@ -54,9 +54,9 @@ void CommonCollectionTip::Collect(int32_t item_id, int32_t storage_num_delta, Ve
   const PlayerDataManager& store = PlayerDataManager::S();
   const Shared<proto::Role> role = store.RoleInfo();
   SetStorageNum(store.GetCountByBarnType(proto::BT_MAIN), role ? role->package_max_size() : 0);
-  _storageNumDelta = std::max(storage_num_delta, 0);
+  storage_num_delta_ = std::max(storage_num_delta, 0);
   if (wareHouseRoot) wareHouseRoot->GetNode().SetActive(!OpenTopBar());
-  ++_toPlayAnimNum;
+  ++to_play_anim_num_;
   AssetAnim anim = CreateFlight(item_id, screen_pos);
   StartCoroutine(*this, Fly(Ref(this), std::move(anim)));
   ++playingAnimCount;
@@ -122,7 +122,7 @@ Coroutine CommonCollectionTip::Fly(Ref<CommonCollectionTip> tip, AssetAnim anim)
 }
 
 void CommonCollectionTip::OnCollectAnimationEnd() {
-  if (const Ref<UIPlayerInfo> bar = OpenTopBar()) bar->StartIncNumAnim(_storageNumDelta);
+  if (const Ref<UIPlayerInfo> bar = OpenTopBar()) bar->StartIncNumAnim(storage_num_delta_);
   AudioMgr::S().PlaySound(SoundID::E_BuildingView_WuPinRuKu);
   RunAfter(*this, kFinishDelay, [this] {
     if (--playingAnimCount <= 0 && onTipCallback) onTipCallback();
@@ -130,13 +130,13 @@ void CommonCollectionTip::OnCollectAnimationEnd() {
 }
 
 void CommonCollectionTip::OnWareHouseShakeEnd() {
-  if (--_toPlayAnimNum > 0) return;
-  if (!_waitForUpEnd) {
-    _waitForUpEnd.emplace(*this, WareHouseAnim(), ANIM_WareHouseUp, [this] {
+  if (--to_play_anim_num_ > 0) return;
+  if (!wait_for_up_end_) {
+    wait_for_up_end_.emplace(*this, WareHouseAnim(), ANIM_WareHouseUp, [this] {
       if (onTipCallback) onTipCallback();
     });
   }
-  _waitForUpEnd->Play();
+  wait_for_up_end_->Play();
 }
 
 void CommonCollectionTip::OnMessage(std::string_view name, std::string_view) {
@@ -155,8 +155,8 @@ void CommonCollectionTip::PlayWareHouseState(std::string_view state) {
 }
 
 Ref<Animator> CommonCollectionTip::WareHouseAnim() {
-  if (!_wareHouseAnim && wareHouseIcon) _wareHouseAnim = wareHouseIcon->Get<Animator>();
-  return _wareHouseAnim;
+  if (!ware_house_anim_ && wareHouseIcon) ware_house_anim_ = wareHouseIcon->Get<Animator>();
+  return ware_house_anim_;
 }
 
 CommonCollectionTip::WaitForAnimEnd::WaitForAnimEnd(CommonCollectionTip& owner, Ref<Animator> animator,

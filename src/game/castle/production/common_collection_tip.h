@@ -98,10 +98,10 @@ class CommonCollectionTip : public Component {
   Ref<Animator> WareHouseAnim();
   void PlayWareHouseState(std::string_view state);
 
-  std::optional<WaitForAnimEnd> _waitForUpEnd;
-  Ref<Animator> _wareHouseAnim;
-  int32_t _storageNumDelta = 0;
-  int _toPlayAnimNum = 0;
+  std::optional<WaitForAnimEnd> wait_for_up_end_;
+  Ref<Animator> ware_house_anim_;
+  int32_t storage_num_delta_ = 0;
+  int to_play_anim_num_ = 0;
   int playingAnimCount = 0;
 };
 

@@ -65,7 +65,7 @@ void UIBuildingView::ShowNavigation(int64_t building_id, bool, bool) {
 }
 
 void UIBuildingView::SetBuildingData(int64_t building_id) {
-  _buildingId = building_id;
+  building_id_ = building_id;
   building_data_ = PlayerDataManager::S().GetBuildingById(building_id);
 }
 
@@ -118,7 +118,7 @@ void UIBuildingView::InitModel() {
 void UIBuildingView::OnShow() {
   UUIAutoGenWindow::OnShow();
   warningType = WarningType::None;
-  SetBuildingData(_buildingId);
+  SetBuildingData(building_id_);
   if (!building_data_) {
     HideWindow(true, true);
     return;
@@ -168,7 +168,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   if (config.EditType != kEditDecoration) {
     if (const auto gate = Gate()) gate->LookAtBuilding(building.ID());
   }
-  _isShowObjGoodsLine = building.HaveFunc(proto::BFT_Product);
+  is_show_obj_goods_line_ = building.HaveFunc(proto::BFT_Product);
   SetWord(text_name_, config.Name);
   const bool has_level = building.Level() >= 1;
   ActiveParentObject(text_lv_, has_level);
@@ -180,7 +180,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   ActiveSelfObject(img_title_, true);
   ActiveSelfObject(plus_, true);
   SetWord(text_drag_in_, "UI_Assign_AssignWorker");
-  _workingRisker = PlayerDataManager::S().GetRiskerInfoById(building.Info().production_risker_id());
+  working_risker_ = PlayerDataManager::S().GetRiskerInfoById(building.Info().production_risker_id());
   OnChangeWorkingRisker();
   isBuildingCanLvUp = building.CanBuildingLevelUp();
   ActiveSelfObject(obj_eff_, isBuildingCanLvUp);
@@ -188,7 +188,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   ActiveSelfObject(wheel_area_, false);
   ActiveSelfObject(obj_dec_building_, false);
   ActiveSelfObject(level_zero_show_, false);
-  _buildingfunctionDataList.clear();
+  buildingfunction_data_list_.clear();
   for (int slot = 1; slot <= kFunctionSlots; ++slot) {
     ActiveSelfObject(FindInAllChild(function_btn_, "Grid" + std::to_string(slot)), false);
   }
@@ -198,7 +198,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
     case kEditDecoration:
       return ShowDecorationBrowser();
     case kEditRoad:
-      _buildingfunctionDataList.emplace_back(kFuncNone, config.Name);
+      buildingfunction_data_list_.emplace_back(kFuncNone, config.Name);
       return ShowBuildingFunction();
     case kEditNormal:
       break;
@@ -208,7 +208,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   const auto beside = [this](auto window, bool as_dialog) {
     if (!window) return;
     as_dialog ? window->ShowAsDialog(/*auto_close=*/false, /*mask=*/false) : window->ShowAsWindow();
-    _relyWindows.push_back(Ref<UUIWindow>(window));
+    rely_windows_.push_back(Ref<UUIWindow>(window));
   };
   if (building.HaveFunc(proto::BFT_Sell)) {
     if (from_call_back && !UUIManager::S().NavigationContain<UUIBuildingSale>()) return;
@@ -237,7 +237,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   }
   if (building.HaveFunc(proto::BFT_Product)) return ShowProduce(true);
   if (building.HaveFunc(proto::BFT_Lobby)) {
-    _buildingfunctionDataList.emplace_back(kFuncRecruit, "UI_Risker_Rescuit");
+    buildingfunction_data_list_.emplace_back(kFuncRecruit, "UI_Risker_Rescuit");
     ActiveSelfObject(shengxing_btn_, true);
     ActiveSelfObject(obj_left_info_, false);
   } else if (building.HaveFunc(proto::BFT_Collect)) {
@@ -255,10 +255,10 @@ void UIBuildingView::ShowBuildingFunction() {
   for (int slot = 0; slot < kFunctionSlots; ++slot) {
     const Ref<Node> grid = FindInAllChild(function_btn_, "Grid" + std::to_string(slot + 1));
     if (!grid) continue;
-    const bool used = slot < std::ssize(_buildingfunctionDataList);
+    const bool used = slot < std::ssize(buildingfunction_data_list_);
     grid->SetActive(used);
     if (!used) continue;
-    const auto& [type, label] = _buildingfunctionDataList[slot];
+    const auto& [type, label] = buildingfunction_data_list_[slot];
     const Ref<Button> button = game::FindChild<Button>(grid, "Button");
     if (!button) continue;
     SetWord(game::FindChild<Text>(button, "Text"), label);
@@ -279,8 +279,8 @@ void UIBuildingView::OnFunction(int32_t type) {
 
 void UIBuildingView::RestUI(bool show) {
   ActiveSelfObject(btn_back_, show && !isFunctionView);
-  ActiveSelfObject(obj_goods_,
-                   show && building_data_ && building_data_->Config()->EditType == kEditNormal && _isShowObjGoodsLine);
+  ActiveSelfObject(obj_goods_, show && building_data_ && building_data_->Config()->EditType == kEditNormal &&
+                                   is_show_obj_goods_line_);
   ActiveSelfObject(obj_eff_, isBuildingCanLvUp);
 }
 
@@ -338,7 +338,7 @@ void UIBuildingView::ShowLog(bool visible) {
     return;
   }
   std::vector<std::string> sentences;
-  if (const auto building = PlayerDataManager::S().GetBuildingById(_buildingId)) {
+  if (const auto building = PlayerDataManager::S().GetBuildingById(building_id_)) {
     for (const auto& entry : building->Recent()) {
       std::string sentence = entry ? entry->ToBuildingString() : "";
       if (!sentence.empty()) sentences.push_back(std::move(sentence));
@@ -392,10 +392,10 @@ void UIBuildingView::OnUpdateUIData() {
 }
 
 void UIBuildingView::OnHide() {
-  for (const Ref<UUIWindow>& window : _relyWindows) {
+  for (const Ref<UUIWindow>& window : rely_windows_) {
     if (window) window->HideWindow();
   }
-  _relyWindows.clear();
+  rely_windows_.clear();
   if (const auto assign = UUIManager::S().GetUIWindow<UIAssignRisker>(); assign && assign->IsVisable()) {
     assign->HideWindow();
   }
@@ -403,7 +403,7 @@ void UIBuildingView::OnHide() {
   AudioMgr::S().PlaySound(SoundID::EQuit);
   if (wheel_ && !recipes_.empty()) {
     wheel_->ReSet();
-    Preferences::SetFloat("SliderAngle" + std::to_string(_buildingId), wheel_->GetAngle());
+    Preferences::SetFloat("SliderAngle" + std::to_string(building_id_), wheel_->GetAngle());
   }
   HideSpecialViews();
   StopHighlight();

@@ -73,7 +73,7 @@ void UIBuildingView::LineRow::OnCreate() {
   });
   OnMouseEnter(*this, img_goods, [this](PoniterEvent state, PointerEvent&) {
     if (!panel) return;
-    auto& entered = panel->_enterFirstGoodsList;
+    auto& entered = panel->enter_first_goods_list_;
     if (state == PoniterEvent::eEnter) {
       entered.push_back(Index() + 1);
     } else {
@@ -201,8 +201,8 @@ void UIBuildingView::LineRow::PlayStorageAnim(int32_t stored_before) {
 // The rows.
 
 void UIBuildingView::RefProduce() {
-  if (!_isShowObjGoodsLine || !building_data_) return;
-  recognizer_.SetBuildingView(_buildingId);
+  if (!is_show_obj_goods_line_ || !building_data_) return;
+  recognizer_.SetBuildingView(building_id_);
   const int32_t new_lines = std::max(0, recognizer_.NewCount());
   recognizer_.SaveState();
   ActiveSelfObject(obj_goods_, true);
@@ -215,7 +215,7 @@ void UIBuildingView::RefProduce() {
   for (int i = 0; i < rows; ++i) {
     LineRow& row = lines_[i];
     row.panel = this;
-    row._riskerData = _workingRisker;
+    row._riskerData = working_risker_;
     row.buildingInfoData = building_data_;
     row.IsBuyItem = lines < most && i == rows - 1;
     ActiveSelfObject(row.img_new_func, i < lines && i >= lines - new_lines);
@@ -229,7 +229,7 @@ void UIBuildingView::RefProduce() {
 }
 
 void UIBuildingView::RefeshProductionLine(int64_t building_id) {
-  if (building_id == _buildingId && obj_goods_ && obj_goods_->GetNode().IsActive()) RefProduce();
+  if (building_id == building_id_ && obj_goods_ && obj_goods_->GetNode().IsActive()) RefProduce();
 }
 
 void UIBuildingView::RefreshSlotState() {
@@ -280,7 +280,7 @@ void UIBuildingView::HidePreview() {
 
 void UIBuildingView::CallBackDragGoodsStart() {
   StopHighlight();
-  if (!_workingRisker) return;
+  if (!working_risker_) return;
   highlighted_ = FirstIdleRow();
   if (!highlighted_) return;
   ActiveSelfObject(highlighted_->high_img_bg, true);
@@ -289,10 +289,10 @@ void UIBuildingView::CallBackDragGoodsStart() {
 
 void UIBuildingView::CallBackDragGoodsMove(Vec2 pointer) {
   const bool inside = drag_area_->ContainsScreenPoint(pointer);
-  const bool outside_listed = std::ranges::find(_enterFirstGoodsList, -1) != _enterFirstGoodsList.end();
-  if (!inside && !outside_listed) _enterFirstGoodsList.push_back(-1);
+  const bool outside_listed = std::ranges::find(enter_first_goods_list_, -1) != enter_first_goods_list_.end();
+  if (!inside && !outside_listed) enter_first_goods_list_.push_back(-1);
   if (inside) {
-    std::erase(_enterFirstGoodsList, -1);
+    std::erase(enter_first_goods_list_, -1);
     HidePreview();
   }
 }
@@ -300,8 +300,8 @@ void UIBuildingView::CallBackDragGoodsMove(Vec2 pointer) {
 void UIBuildingView::CallBackDragGoodsEnd(int button_index, int32_t recipe_id) {
   StopHighlight();
   HidePreview();
-  const std::vector<int> entered = std::exchange(_enterFirstGoodsList, {});
-  if (!_workingRisker) {
+  const std::vector<int> entered = std::exchange(enter_first_goods_list_, {});
+  if (!working_risker_) {
     Notice("UI_Produce_State_NoRisker");
     return;
   }
@@ -332,7 +332,7 @@ bool UIBuildingView::CheckMaterialEnough(int32_t recipe_id, const proto::Buildin
   if (!tip) return false;
   const int32_t index = line.index();
   tip->SetNotEnoughAssets(missing).SetBtnSureCallback(
-      [window = Ref(this), missing, recipe_id, index, building = _buildingId] {
+      [window = Ref(this), missing, recipe_id, index, building = building_id_] {
         proto::C2S_DiamondBuyItem buy;
         for (const auto& [item, count] : missing) {
           buy.add_item_id(item);
@@ -350,17 +350,17 @@ bool UIBuildingView::CheckMaterialEnough(int32_t recipe_id, const proto::Buildin
 
 void UIBuildingView::RequestProduceNewGoods(int32_t recipe_id, int32_t line_index) {
   proto::C2S_ProductionItem request;
-  request.set_building_id(_buildingId);
+  request.set_building_id(building_id_);
   request.set_index(line_index);
   request.set_item_id(recipe_id);
   request.set_is_remove_product_item(false);
-  Call(request, [window = Ref(this), building_id = _buildingId, recipe_id](const proto::S2C_ProductionItem& reply) {
+  Call(request, [window = Ref(this), building_id = building_id_, recipe_id](const proto::S2C_ProductionItem& reply) {
     if (!IsOk(reply.code()) || !reply.has_building_production_info()) return;
     const proto::BuildingProductionInfo& line = reply.building_production_info();
     if (line.index() < 1) return;
     const auto building = PlayerDataManager::S().GetBuildingById(building_id);
     if (!building) return;
-    if (window && window->_buildingId == building_id) {
+    if (window && window->building_id_ == building_id) {
       window->ProduceChangeSuccess(line);
     } else {
       building->UpdateProduct(line);
@@ -392,7 +392,7 @@ void UIBuildingView::ProduceChangeSuccess(const proto::BuildingProductionInfo& l
   const bool changed =
       !old || old->building_producter_status() != line.building_producter_status() || old->item_id() != line.item_id();
   if (!same_elsewhere && changed) {
-    RecentManager::S().AddRecent(MakeShared<RecentWorking>(line.risker_id(), _buildingId));
+    RecentManager::S().AddRecent(MakeShared<RecentWorking>(line.risker_id(), building_id_));
   }
   building_data_->UpdateProduct(line);
   if (row) row->RefData(row->Line());
@@ -430,9 +430,9 @@ void UIBuildingView::CallBackQuickCompleteProduceGoods(int row_index) {
   const std::string name = ProductName(line->item_id());
   const int32_t stored_before = MainWarehouseCount();
   proto::C2S_FinishProductionItem request;
-  request.set_building_id(_buildingId);
+  request.set_building_id(building_id_);
   request.set_index(line->index());
-  Call(request, [window = Ref(this), building_id = _buildingId, name,
+  Call(request, [window = Ref(this), building_id = building_id_, name,
                  stored_before](const proto::S2C_FinishProductionItem& reply) {
     if (!IsOk(reply.code()) || reply.building_production_info().empty()) return;
     UUITipDrawer::S().ShowNotify(
@@ -443,7 +443,7 @@ void UIBuildingView::CallBackQuickCompleteProduceGoods(int row_index) {
     PlayerDataManager::S().AddBuildingProduceInfo(owner, lines, false);
     if (lines[0].risker_id() != 0)
       RecentManager::S().AddRecent(MakeShared<RecentSpeedProduct>(lines[0].risker_id(), owner));
-    if (!window || window->_buildingId != building_id) return;
+    if (!window || window->building_id_ != building_id) return;
     for (const auto& line : lines) {
       if (const Ref<LineRow> shown = window->lines_.Item(line.index() - 1)) {
         shown->PlayStorageAnim(stored_before);
@@ -458,20 +458,21 @@ void UIBuildingView::OnClickCollect(int row_index) {
   const Ref<LineRow> row = lines_.Item(row_index);
   if (!row) return;
   proto::C2S_QueryBuildingProductList request;
-  request.set_building_id(_buildingId);
+  request.set_building_id(building_id_);
   request.set_index(row_index + 1);
-  Call(request, [window = Ref(this), row, building_id = _buildingId](const proto::S2C_QueryBuildingProductList& reply) {
-    if (!IsOk(reply.code())) return;
-    if (row) row->PlayStorageAnim(row->_prestorageNum);
-    const auto building = PlayerDataManager::S().GetBuildingById(building_id);
-    if (!building) return;
-    Records<proto::BuildingProductionInfo> own;
-    for (const auto& line : reply.building_production_infos()) {
-      if (line.building_id() == building_id && line.index() >= 1) *own.Add() = line;
-    }
-    if (!own.empty()) building->SetProduceList(own);
-    if (window) window->RefeshProductionLine(building_id);
-  });
+  Call(request,
+       [window = Ref(this), row, building_id = building_id_](const proto::S2C_QueryBuildingProductList& reply) {
+         if (!IsOk(reply.code())) return;
+         if (row) row->PlayStorageAnim(row->_prestorageNum);
+         const auto building = PlayerDataManager::S().GetBuildingById(building_id);
+         if (!building) return;
+         Records<proto::BuildingProductionInfo> own;
+         for (const auto& line : reply.building_production_infos()) {
+           if (line.building_id() == building_id && line.index() >= 1) *own.Add() = line;
+         }
+         if (!own.empty()) building->SetProduceList(own);
+         if (window) window->RefeshProductionLine(building_id);
+       });
 }
 
 // The tip of a line.
@@ -562,7 +563,7 @@ void UIBuildingView::SetTipGroup(bool show) {
 
 void UIBuildingView::SetBuyItem(LineRow& row) {
   proto::C2S_QueryOpenProductionLineCost request;
-  request.set_building_id(_buildingId);
+  request.set_building_id(building_id_);
   Call(request, [row = Ref<LineRow>(&row)](const proto::S2C_QueryOpenProductionLineCost& reply) {
     if (!IsOk(reply.code()) || !row) return;
     row->costType = reply.item_id();
@@ -590,7 +591,7 @@ void UIBuildingView::OnClickBuyLine() {
 
 void UIBuildingView::ReqBuyGoodsProductionLine() {
   proto::C2S_AddProductionLine request;
-  request.set_building_id(_buildingId);
+  request.set_building_id(building_id_);
   Call(request, [window = Ref(this)](const proto::S2C_AddProductionLine& reply) {
     if (!IsOk(reply.code())) return;
     UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Produce_Tips_BuyProductLine"));

@@ -58,7 +58,7 @@ void UIBuildingView::ShowProduce(bool) {
   ActiveSelfObject(drag_tips_, building_data_->HasWorker());
   const auto recipes = ConfigMgrHelp::GetBuildingCanProduceRecipe(*building_data_);
   wheel_->SetChildCount(static_cast<int>(recipes.size()), "Recipe");
-  const float angle = Preferences::GetFloat("SliderAngle" + std::to_string(_buildingId), 0);
+  const float angle = Preferences::GetFloat("SliderAngle" + std::to_string(building_id_), 0);
   if (angle != 0) wheel_->SetAngle(angle);
   recipes_.clear();
   const auto& handles = wheel_->HandleArray();

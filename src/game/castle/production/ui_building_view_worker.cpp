@@ -76,9 +76,9 @@ void UIBuildingView::RefRiskerData() {
     return;
   }
   ActiveSelfObject(lock_tips_, false);
-  ActiveSelfObject(obj_working_risker_, bool(_workingRisker));
+  ActiveSelfObject(obj_working_risker_, bool(working_risker_));
   ActiveSelfObject(obj_add_worker_, building_data_->IsNoWorker() && !HasFunc(proto::BFT_House));
-  if (_workingRisker) RefreshRiskerInfo(_workingRisker, ProductionProperty(), false);
+  if (working_risker_) RefreshRiskerInfo(working_risker_, ProductionProperty(), false);
 }
 
 void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type,
@@ -118,7 +118,7 @@ void UIBuildingView::AssignRisker(bool is_change_risker) {
   UIAssignRisker::AssignType kind = UIAssignRisker::AssignType::eProduceGoods;
   if (HasFunc(proto::BFT_Sell)) kind = UIAssignRisker::AssignType::eSellGolds;
   if (HasFunc(proto::BFT_Product) || HasFunc(proto::BFT_Equip)) kind = UIAssignRisker::AssignType::eProduceGoods;
-  assign->SetProduceData(_buildingId, kind);
+  assign->SetProduceData(building_id_, kind);
   ActiveSelfObject(text_click_change_, false);
   ActiveSelfObject(text_drag_out_, true);
   assign->IsShowCastleAfterHide = !is_change_risker;
@@ -156,16 +156,16 @@ Ref<UUIBuildingSale> UIBuildingView::OpenSaleWindow() const {
 
 void UIBuildingView::AssignCallBack(const Shared<RiskerInfoData>& risker) {
   if (!IsVisable()) return;
-  _workingRisker = risker;
+  working_risker_ = risker;
   OnChangeWorkingRisker();
-  if (risker) RecentManager::S().AddRecent(MakeShared<RecentWorking>(risker->ID(), _buildingId));
+  if (risker) RecentManager::S().AddRecent(MakeShared<RecentWorking>(risker->ID(), building_id_));
   RefRiskerData();
   RefWaringTip();
   if (const auto sale = OpenSaleWindow()) sale->PlayNumAnim();
 }
 
 void UIBuildingView::CancelRiskerCallBack() {
-  _workingRisker = nullptr;
+  working_risker_ = nullptr;
   OnChangeWorkingRisker();
   RefRiskerData();
   RefWaringTip();
@@ -173,16 +173,16 @@ void UIBuildingView::CancelRiskerCallBack() {
 
 void UIBuildingView::BackFromAssign() {
   warningType = WarningType::None;
-  if (const auto sale = OpenSaleWindow()) sale->AssignRisker(_workingRisker);
-  if (_workingRisker) {
-    RefreshRiskerInfo(_workingRisker, ProductionProperty(), false);
+  if (const auto sale = OpenSaleWindow()) sale->AssignRisker(working_risker_);
+  if (working_risker_) {
+    RefreshRiskerInfo(working_risker_, ProductionProperty(), false);
   } else {
     ShowData(true);
     warningType = WarningType::NoRisker;
     RefWaringTip();
   }
   ActiveSelfObject(text_drag_out_, false);
-  ActiveSelfObject(text_click_change_, bool(_workingRisker));
+  ActiveSelfObject(text_click_change_, bool(working_risker_));
   ActiveSelfObject(plus_, true);
   ActiveSelfObject(close_, true);
   ActiveSelfObject(img_title_, true);
@@ -191,9 +191,9 @@ void UIBuildingView::BackFromAssign() {
 
 void UIBuildingView::CallBackQuit() {
   if (!IsVisable()) return;
-  _workingRisker = building_data_
-                       ? PlayerDataManager::S().GetRiskerInfoById(building_data_->Info().production_risker_id())
-                       : nullptr;
+  working_risker_ = building_data_
+                        ? PlayerDataManager::S().GetRiskerInfoById(building_data_->Info().production_risker_id())
+                        : nullptr;
   CloseAssignRisker();
   ShowEnterAni();
   RefProduce();
@@ -203,24 +203,25 @@ void UIBuildingView::CallBackQuit() {
 Ref<UiRect> UIBuildingView::GetTargetScale() const { return risker_bg_; }
 
 void UIBuildingView::OnChangeWorkingRisker() {
-  _lastWorkingExp = _workingRisker ? static_cast<float>(_workingRisker->CurrentExp()) : 0;
-  _lastWorkingLevel = _workingRisker ? _workingRisker->Level() : 0;
-  _nextWorkingExp = _workingRisker ? static_cast<float>(_workingRisker->NextExp()) : 0;
+  last_working_exp_ = working_risker_ ? static_cast<float>(working_risker_->CurrentExp()) : 0;
+  last_working_level_ = working_risker_ ? working_risker_->Level() : 0;
+  next_working_exp_ = working_risker_ ? static_cast<float>(working_risker_->NextExp()) : 0;
 }
 
 void UIBuildingView::UpdateWorkerRiskerExp() {
-  if (!_workingRisker) return;
-  const auto current = static_cast<float>(_workingRisker->CurrentExp());
-  if (current != _lastWorkingExp) {
-    const float gain = _lastWorkingLevel < _workingRisker->Level() ? (_nextWorkingExp - _lastWorkingExp) + current
-                                                                   : current - _lastWorkingExp;
-    _lastWorkingExp = current;
+  if (!working_risker_) return;
+  const auto current = static_cast<float>(working_risker_->CurrentExp());
+  if (current != last_working_exp_) {
+    const float gain = last_working_level_ < working_risker_->Level()
+                           ? (next_working_exp_ - last_working_exp_) + current
+                           : current - last_working_exp_;
+    last_working_exp_ = current;
     if (gain > 0) ShowExpGain(static_cast<int64_t>(gain));
   }
-  if (_workingRisker->Level() != _lastWorkingLevel) {
-    _lastWorkingLevel = _workingRisker->Level();
+  if (working_risker_->Level() != last_working_level_) {
+    last_working_level_ = working_risker_->Level();
     // The next level's experience is the new level's, not the one it was when the worker came.
-    _nextWorkingExp = static_cast<float>(_workingRisker->NextExp());
+    next_working_exp_ = static_cast<float>(working_risker_->NextExp());
     StartCoroutine(*this, ShowLevelUp(img_risker_->GetNode()));
     RefRiskerData();
   }
