@@ -23,7 +23,7 @@ void UUILevelUp::InitModel() {
 }
 
 void UUILevelUp::SetData(const Shared<BuildingInfoData>& data) {
-  m_data = data;
+  data_ = data;
   if (!data || data->Level() == level_) return;
   level_ = data->Level();
   ActiveSelfObject(item_icon_, level_ > 0);
@@ -32,29 +32,29 @@ void UUILevelUp::SetData(const Shared<BuildingInfoData>& data) {
 
 void UUILevelUp::OnPress(ClickState state) {
   AudioMgr::S().PlaySound(SoundID::EClick);
-  if (state != ClickState::EClickUp || !m_data) return;
-  if (m_data->Level() == 0) return OfferRepair();
-  UIBuildingUpGradeNew::Open(m_data);
+  if (state != ClickState::EClickUp || !data_) return;
+  if (data_->Level() == 0) return OfferRepair();
+  UIBuildingUpGradeNew::Open(data_);
 }
 
 void UUILevelUp::OfferRepair() const {
   PlayerDataManager& store = PlayerDataManager::S();
-  const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(m_data->Config()->ID, 0);
-  if (!cost || ConfigMgrHelp::BuildingCanNumber(m_data->Config()->ID, store.RoleLevel()) < 1) return;
+  const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(data_->Config()->ID, 0);
+  if (!cost || ConfigMgrHelp::BuildingCanNumber(data_->Config()->ID, store.RoleLevel()) < 1) return;
   std::vector<proto::Item> items;
   for (size_t i = 0; i < cost->MaterialIDs.size() && i < cost->MaterialNums.size(); ++i) {
     proto::Item& item = items.emplace_back();
     item.set_type(cost->MaterialIDs[i]);
     item.set_num(cost->MaterialNums[i]);
   }
-  if (items.empty() || m_data->Level() != 0) return;
-  const Ptr<const row::BuildingLevel> next = m_data->NextLevelConfig();
+  if (items.empty() || data_->Level() != 0) return;
+  const Ptr<const row::BuildingLevel> next = data_->NextLevelConfig();
   if (next && next->LevelUpCondition > 0 && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) return;
   UAppliaction& root = UAppliaction::S();
-  const std::string title = root.FormatWord("UI_Building_RepairBuilding_Title", root.Item(m_data->Config()->Name));
+  const std::string title = root.FormatWord("UI_Building_RepairBuilding_Title", root.Item(data_->Config()->Name));
   const Ref<UICostMessageBox> box = UUIManager::S().TryToCreateWindow<UICostMessageBox>();
   if (!box) return;
-  box->SetCostInfo(title, "UI_Building_RepairBuilding_BtnTf", items, [building = m_data] {
+  box->SetCostInfo(title, "UI_Building_RepairBuilding_BtnTf", items, [building = data_] {
     if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>()) gate->RequestUpBuilding(building);
   });
   box->ShowAsWindow(false, true);

@@ -25,7 +25,7 @@ class UUILevelUp : public UUIAutoGenTip {
   Control<Node> repair_{this, "repair"};
   Control<Node> root_{this, "root"};
   Control<Image> item_icon_{this, "ItemIcon"};
-  Shared<BuildingInfoData> m_data;
+  Shared<BuildingInfoData> data_;
   int level_ = -1;
 };
 

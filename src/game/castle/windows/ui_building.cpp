@@ -225,7 +225,7 @@ Ref<UIBuilding> UIBuilding::Open(BuildingMenuType category, std::optional<Buildi
 }
 
 void UIBuilding::ChangeBuildingMenu(BuildingMenuType type) {
-  _filtMenuType = type;
+  filt_menu_type_ = type;
   switch (type) {
     case MFunction:
       return SetFiltRateFunType(EFunction);
@@ -269,17 +269,17 @@ void UIBuilding::SetFiltRateFunType(BuildingShowType type) {
 }
 
 void UIBuilding::BuildingFiltrate() {
-  _filtMenuType = MenuOfTab(_filtRateFunType, _filtMenuType);
+  filt_menu_type_ = MenuOfTab(_filtRateFunType, filt_menu_type_);
   categories_.Show(_rightFiltrate, [this](FilterRow& row, const MenuRow& menu) {
     SetWord(row.label, menu.name);
-    row.chose->SetActive(menu.type == _filtMenuType);
+    row.chose->SetActive(menu.type == filt_menu_type_);
     row.on_select = [this, type = menu.type] {
       AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
       CallBackBuildingMenu(type);
     };
   });
-  if (_filtMenuType == MDecorate) decoration_tabs_->SetActive(true);
-  if (_filtMenuType == MProduct) product_tabs_->SetActive(true);
+  if (filt_menu_type_ == MDecorate) decoration_tabs_->SetActive(true);
+  if (filt_menu_type_ == MProduct) product_tabs_->SetActive(true);
   const auto fill_tabs = [this](UITableManager<FilterRow>& rows, std::span<const TabRow> tabs, bool as_word) {
     rows.Show(tabs, [this, as_word](FilterRow& row, const TabRow& tab) {
       as_word ? SetWord(row.label, tab.name) : row.label->SetText(std::string(tab.name));
@@ -299,11 +299,11 @@ void UIBuilding::BuildingFiltrate() {
 void UIBuilding::RaceFiltrate() {
   race_rows_.Show(leftFiltrate_, [this](FilterRow& row, const auto& race) {
     SetWord(row.label, race.second);
-    row.chose->SetActive(race.first == _filtRateRace);
+    row.chose->SetActive(race.first == filt_rate_race_);
     row.on_select = [this, id = race.first] {
       AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
       for (FilterRow& each : race_rows_) each.chose->SetActive(false);
-      _filtRateRace = id;
+      filt_rate_race_ = id;
       RefreshList();
     };
   });
@@ -326,7 +326,7 @@ void UIBuilding::SlideInCategories() {
 }
 
 void UIBuilding::CallBackBuildingMenu(BuildingMenuType type) {
-  _filtMenuType = type;
+  filt_menu_type_ = type;
   product_tabs_->SetActive(false);
   decoration_tabs_->SetActive(false);
   BuildingShowType tab = EFunction;
@@ -341,7 +341,7 @@ void UIBuilding::CallBackBuildingMenu(BuildingMenuType type) {
 // A refresh that is still under way gives way to the new one.
 void UIBuilding::RefreshList() {
   std::exchange(refresh_, {}).Stop();
-  refresh_ = StartCoroutine(*this, BuildingFiltRate(this, _filtRateFunType, _filtRateRace));
+  refresh_ = StartCoroutine(*this, BuildingFiltRate(this, _filtRateFunType, filt_rate_race_));
 }
 
 Coroutine UIBuilding::BuildingFiltRate(Ref<UIBuilding> window, BuildingShowType type, int32_t race) {

@@ -125,8 +125,8 @@ class UIBuilding : public UUIAutoGenWindow {
   void ApplyHighlight();
   friend struct EntryRow;
 
-  BuildingMenuType _filtMenuType = MNone;
-  int32_t _filtRateRace = -1;
+  BuildingMenuType filt_menu_type_ = MNone;
+  int32_t filt_rate_race_ = -1;
   bool starting_ = false;
   CoroutineHandle refresh_;
   // Where the layout put the controls that slide.

@@ -103,32 +103,32 @@ void UICityInfo::OnShow() {
 
 void UICityInfo::ReadCityValues() {
   const PlayerDataManager& store = PlayerDataManager::S();
-  _cityLevel = store.RoleLevel();
+  city_level_ = store.RoleLevel();
   const Shared<proto::Role> role = store.RoleInfo();
   if (!role) return;
   for (const proto::RoleProperty& property : role->properties()) {
-    if (property.type() == proto::EXP) _curExp = property.value();
-    if (property.type() == proto::Prosperity) _prosperous = property.value();
-    if (property.type() == proto::Reputation) _reputation = property.value();
+    if (property.type() == proto::EXP) cur_exp_ = property.value();
+    if (property.type() == proto::Prosperity) prosperous_ = property.value();
+    if (property.type() == proto::Reputation) reputation_ = property.value();
   }
 }
 
 std::vector<UICityInfo::ValueData> UICityInfo::MidRows() const {
   PlayerDataManager& store = PlayerDataManager::S();
-  auto level_row = store.GetNextCityLevelConfig(_cityLevel);
-  if (!level_row) level_row = store.GetCityLevelConfig(_cityLevel);
+  auto level_row = store.GetNextCityLevelConfig(city_level_);
+  if (!level_row) level_row = store.GetCityLevelConfig(city_level_);
   const int32_t next_exp = level_row ? level_row->Exp : 0;
   return {
-      {.Title = Word("UI_CITY_INFO_CITY_LEVEL"), .Value = std::to_string(_cityLevel)},
+      {.Title = Word("UI_CITY_INFO_CITY_LEVEL"), .Value = std::to_string(city_level_)},
       {.Title = Word("UI_CITY_INFO_CITY_EXP"),
-       .Value = UAppliaction::S().FormatWord("UI_Castle_Num_Dot", _curExp, next_exp)},
-      {.Title = Word("UI_CITY_INFO_CITY_PROSPEROUS"), .Value = std::to_string(_prosperous)},
+       .Value = UAppliaction::S().FormatWord("UI_Castle_Num_Dot", cur_exp_, next_exp)},
+      {.Title = Word("UI_CITY_INFO_CITY_PROSPEROUS"), .Value = std::to_string(prosperous_)},
   };
 }
 
 std::vector<UICityInfo::ValueData> UICityInfo::RightRows() const {
   return {
-      {.Title = Word("RISKER_REPUTATION"), .Value = std::to_string(_reputation)},
+      {.Title = Word("RISKER_REPUTATION"), .Value = std::to_string(reputation_)},
       {.Title = Word("UI_CITY_INFO_EXPROLE_RANGE"), .Value = Word("UI_CITY_INFO_NO_MAP")},
   };
 }
@@ -244,7 +244,7 @@ std::pair<std::string, std::string> UICityInfo::NoFoodTexts() const {
   }
   std::ranges::stable_sort(buildings, {}, &FoodBuilding::city_level);
   if (buildings.empty()) return {Word("UI_CITY_INFO_NOFOOD_BUILD_TITLE"), Word("UI_CITY_INFO_NOFOOD_NONE_TXT")};
-  if (_cityLevel < buildings.front().city_level) {
+  if (city_level_ < buildings.front().city_level) {
     return {Word("UI_CITY_INFO_NOFOOD_LEVEL_TITLE"),
             UAppliaction::S().FormatWord("UI_CITY_INFO_NOFOOD_LEVEL_TEXT", buildings.front().city_level)};
   }

@@ -56,10 +56,10 @@ class UICityInfo : public UUIAutoGenWindow {
   ValueData HousingRow() const;
   std::pair<std::string, std::string> NoFoodTexts() const;
 
-  int32_t _cityLevel = 0;
-  int64_t _curExp = 0;
-  int64_t _prosperous = 0;
-  int64_t _reputation = 0;
+  int32_t city_level_ = 0;
+  int64_t cur_exp_ = 0;
+  int64_t prosperous_ = 0;
+  int64_t reputation_ = 0;
   std::vector<ValueData> left_;
 
   Control<UiRect> panel_{this, "Panel"};

@@ -66,8 +66,8 @@ REGISTER_WINDOW(UICityLevelUp);
 
 void UICityLevelUp::InitModel() {
   template_->GetNode().SetActive(false);
-  _listCtrl.Init(scroll_view_, template_->GetNode(), *this,
-                 [this](bool show, Ref<Node> root, const LevelUpData& data) { OnItemClick(show, root, data); });
+  list_ctrl_.Init(scroll_view_, template_->GetNode(), *this,
+                  [this](bool show, Ref<Node> root, const LevelUpData& data) { OnItemClick(show, root, data); });
   OnClick(close_btn_, [this] { CloseWindow(); });
   scroll_view_->OnValueChanged.Connect(*this, [this](Vec2) { OnValueChanged(); });
   OnClick(left_, [this] { scroll_view_->MoveItemToEnd(scroll_view_->StartIndex()); });
@@ -88,10 +88,10 @@ void UICityLevelUp::OnUpdateLanaguage() {
 }
 
 void UICityLevelUp::SetLevel(int32_t last_level, int32_t cur_level) {
-  if (_curLevel != 0) return;  // a second report of the same rise finds the ceremony on
-  _lastLevel = last_level;
-  _curLevel = cur_level;
-  _levelUpDataList = InstituteLevelUpChangeDataGenerator::GenerateChangeData(last_level, cur_level);
+  if (cur_level_ != 0) return;  // a second report of the same rise finds the ceremony on
+  last_level_ = last_level;
+  cur_level_ = cur_level;
+  level_up_data_list_ = InstituteLevelUpChangeDataGenerator::GenerateChangeData(last_level, cur_level);
   level_->SetText(std::to_string(cur_level));
   SetRewards(cur_level);
   ArrangeList();
@@ -128,7 +128,7 @@ void UICityLevelUp::SetRewardSlot(const row::CityLevel* level, size_t index, Ima
 }
 
 void UICityLevelUp::ArrangeList() {
-  const size_t n = _levelUpDataList.size();
+  const size_t n = level_up_data_list_.size();
   const float spacing = n > 1 ? static_cast<float>(n - 1) * scroll_view_->horizontalSpacing : 0;
   const float width =
       static_cast<float>(n) * template_->Width() + spacing + scroll_view_->margin.x + scroll_view_->margin.y;
@@ -145,7 +145,7 @@ void UICityLevelUp::ArrangeList() {
 // New buildings, or more of one, that the player may see are marked as new on the castle screen.
 void UICityLevelUp::RecognizeNewBuildings() {
   std::vector<int32_t> ids;
-  for (const LevelUpData& data : _levelUpDataList) {
+  for (const LevelUpData& data : level_up_data_list_) {
     if (!data.buildingData || !(data.IsNewGet() || data.IsNewNum())) continue;
     if (ConfigMgrHelp::MatchCondition(data.buildingData->ShowCondition)) ids.push_back(data.buildingData->ID);
   }
@@ -182,7 +182,7 @@ Coroutine UICityLevelUp::Opening(Ref<UICityLevelUp> window) {
   TweenProgress(*w.level_, 0.3f, [level = Ref<Text>(w.level_)](float progress) {
     level->SetFontSize(std::trunc(kLevelFontFrom + (kLevelFontTo - kLevelFontFrom) * progress));
   }).SetEase(Ease::kLinear);
-  w._listCtrl.SetItems(w._levelUpDataList, [window] {
+  w.list_ctrl_.SetItems(w.level_up_data_list_, [window] {
     if (window) window->OnValueChanged();
   });
   co_await Seconds(0.6f);  // 1.7
@@ -223,7 +223,7 @@ void UICityLevelUp::OnValueChanged() {
 }
 
 void UICityLevelUp::OnItemClick(bool show, Ref<Node> root, const LevelUpData& data) {
-  _lastShow = show;
+  last_show_ = show;
   if (!show) return UUISimpleItemInfo::Hide();
   const auto builder = UUISimpleItemInfo::Builder().SetParent(Root()).SetPosition(Root()->Position());
   if (data.buildingData) {
@@ -257,7 +257,7 @@ std::vector<int32_t> UICityLevelUp::GetOpenIDs(int32_t cur_level) {
 }
 
 void UICityLevelUp::ShowPreview() {
-  const std::vector<int32_t> ids = GetOpenIDs(_curLevel);
+  const std::vector<int32_t> ids = GetOpenIDs(cur_level_);
   Show(bottom_new_, !ids.empty());
   Show(bottom_image_, ids.empty());
   if (ids.empty()) return;
@@ -266,7 +266,7 @@ void UICityLevelUp::ShowPreview() {
     if (!items_[i]) continue;
     items_[i]->GetNode().SetActive(i < ids.size());
     if (i >= ids.size()) continue;
-    items_[i]->SetData(ids[i], _curLevel);
+    items_[i]->SetData(ids[i], cur_level_);
     if (const Ref<UiRect> rect = items_[i]->GetNode().Get<UiRect>()) rect->SetAnchoredPosition({positions[i], 0});
   }
 }

@@ -51,10 +51,10 @@ class UICityLevelUp : public UUIAutoGenWindow {
   static Coroutine FlyBadge(Ref<UICityLevelUp> window);
   void MakeNearbyAdventurersReact();
 
-  std::vector<LevelUpData> _levelUpDataList;
-  int32_t _lastLevel = 0, _curLevel = 0;
-  bool _lastShow = false;
-  LevelUpDataListCtrl _listCtrl;
+  std::vector<LevelUpData> level_up_data_list_;
+  int32_t last_level_ = 0, cur_level_ = 0;
+  bool last_show_ = false;
+  LevelUpDataListCtrl list_ctrl_;
   std::vector<Ref<Graphic>> reward_graphics_;
   Ref<Node> effect_, effect_1_;
 
