@@ -6,7 +6,14 @@
 //
 // The callback runs in a later frame, also when the caller has gone, so it captures ids and `Ref`s by value. A request
 // that is never answered ends with the code `Error`; if its reply has no `code`, the callback does not run.
+//
+// A request that must not go out twice for one thing, such as collecting a building's rent, is asked with `CallOnce`:
+//
+//   CallOnce(building_id, request, [](const proto::S2C_BuildingReceiveGold& reply) { ... });
 #pragma once
+
+#include <map>
+#include <utility>
 
 #include "game/net/rpc_handler.h"
 
@@ -52,6 +59,47 @@ Shared<RPCHandler<Request>> Call(const Request& request, CallOptions options, On
 template <class Request>
 Shared<RPCHandler<Request>> Call(const Request& request, OnReply<Request> on_reply = {}) {
   return Call(request, CallOptions{}, std::move(on_reply));
+}
+
+namespace detail {
+
+// The requests asked with `CallOnce` that are on their way, by their type and what they are about. One that the
+// request client has let go of without an answer is on its way no longer.
+struct Asking {
+  std::map<std::pair<const MessageType*, int64_t>, std::weak_ptr<const IHandler>> requests;
+};
+
+}  // namespace detail
+
+// Whether a request of the type about that thing, asked with `CallOnce`, waits for its answer.
+template <class Request>
+bool IsAsking(int64_t about) {
+  auto& requests = Global<detail::Asking>().requests;
+  const auto asked = requests.find({Request::descriptor(), about});
+  if (asked == requests.end()) return false;
+  if (!asked->second.expired()) return true;
+  requests.erase(asked);
+  return false;
+}
+
+// As `Call`, unless a request of the type about the same thing (a building's id, say) still waits for its answer: then
+// nothing is sent, and the result is false. A second tap thus charges nothing, also while a lost connection is made
+// again and the first is sent once more. The answer ends the wait whatever its code, and so does giving up.
+template <class Request>
+bool CallOnce(int64_t about, const Request& request, CallOptions options, OnReply<Request> on_reply = {}) {
+  if (IsAsking<Request>(about)) return false;
+  const std::pair key{Request::descriptor(), about};
+  const auto handle = Call(request, options, [key, on_reply](const ReplyTo<Request>& reply) {
+    Global<detail::Asking>().requests.erase(key);
+    if (on_reply) on_reply(reply);
+  });
+  if (!handle->IsCompleted) Global<detail::Asking>().requests[key] = handle;
+  return true;
+}
+
+template <class Request>
+bool CallOnce(int64_t about, const Request& request, OnReply<Request> on_reply = {}) {
+  return CallOnce(about, request, CallOptions{}, std::move(on_reply));
 }
 
 }  // namespace game

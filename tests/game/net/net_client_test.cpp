@@ -101,6 +101,32 @@ TEST_F(NetClientTest, RetriesWithGrowingWaitsAndLosesNoNormalRequest) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Disconnect:CR_ERROR"), HasSubstr("Disconnect:CR_ERROR")));
 }
 
+TEST_F(NetClientTest, ARequestAskedOnceForAThingGoesOutOnceUntilItsAnswerAlsoThroughALostConnection) {
+  server.Hold<Greeting>();
+  std::vector<int> answered;
+  const auto ask = [&](int64_t about) {
+    return CallOnce(about, Greeting(),
+                    [&answered, about](const auto&) { answered.push_back(static_cast<int>(about)); });
+  };
+  EXPECT_TRUE(ask(5));
+  EXPECT_FALSE(ask(5)) << "a second tap";
+  EXPECT_TRUE(ask(6)) << "another building";
+  Step(2);
+  server.DropConnections();
+  Step();
+  EXPECT_TRUE(IsAsking<Greeting>(5)) << "it goes out again once connected";
+  EXPECT_FALSE(ask(5));
+  EXPECT_FALSE(IsAsking<proto::C2S_Test>(5)) << "another type";
+  server.Release();
+  FinishRequests();
+  EXPECT_THAT(answered, ElementsAre(5, 6));
+  EXPECT_FALSE(IsAsking<Greeting>(5));
+  EXPECT_TRUE(ask(5)) << "answered, it may be asked again";
+  FinishRequests();
+  EXPECT_THAT(answered, ElementsAre(5, 6, 5));
+  EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("Disconnect")));
+}
+
 TEST_F(NetClientTest, ASecondLoginElsewhereEndsTheConnectionForGood) {
   Net().HaveAdmission = true;
   const Ref<USocketClient> client = Net().Client();

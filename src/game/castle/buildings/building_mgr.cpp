@@ -126,7 +126,7 @@ void BuildingMgr::PackUpBuild(bool isMulti, int64_t id) {
   proto::C2S_PackUpBuild request;
   request.set_build_id(id);
   request.set_is_multi(isMulti);
-  Call(request, [manager = Ref(this)](const proto::S2C_PackUpBuild& reply) {
+  CallOnce(id, request, [manager = Ref(this)](const proto::S2C_PackUpBuild& reply) {
     if (manager && IsOk(reply.code())) manager->RemoveBuildings(ToVector(reply.build_ids()));
   });
 }

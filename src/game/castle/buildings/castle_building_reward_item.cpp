@@ -5,6 +5,8 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/net/call.h"
@@ -54,6 +56,14 @@ void CastleBuildingRewardItem::FlyGoldToTheBar() {
   if (coins) coins->StartEffect();
 }
 
+// The icon is told of its record once a second, and collecting all gold clicks every icon at once: gold that has been
+// collected, or whose collection is on its way, is not asked for again.
+bool CastleBuildingRewardItem::HasGoldToCollect() const {
+  const int64_t id = building->BuildID();
+  const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(id);
+  return record && record->HaveGold() && !IsAsking<proto::C2S_BuildingReceiveGold>(id);
+}
+
 void CastleBuildingRewardItem::ClickItem() {
   std::string_view sound = SoundID::EClick;
   if (type == kComplete && building) {
@@ -62,12 +72,13 @@ void CastleBuildingRewardItem::ClickItem() {
       castle->RequestCompleteBuilding(building, building->BuildID(), /*show_wait=*/true);
     }
   } else if (type == kGold && building) {
+    if (!HasGoldToCollect()) return SetRewardModelActive(false);
     sound = SoundID::ECollectGold;
     FlyGoldToTheBar();
     proto::C2S_BuildingReceiveGold request;
     request.set_building_id(building->BuildID());
     // A refusal shows the icon again, so that the player may try once more.
-    Call(request, [icon = Ref(this)](const proto::S2C_BuildingReceiveGold& reply) {
+    CallOnce(building->BuildID(), request, [icon = Ref(this)](const proto::S2C_BuildingReceiveGold& reply) {
       if (!IsOk(reply.code())) {
         if (icon) icon->SetRewardModelActive(true);
         return;

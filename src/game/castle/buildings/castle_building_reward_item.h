@@ -24,6 +24,7 @@ class CastleBuildingRewardItem : public Component {
   FIELDS(rewardModelRoot, rewardPart, completePart, iconSmallFx, iconBigFx)
 
  private:
+  bool HasGoldToCollect() const;
   void FlyGoldToTheBar();
 };
 

@@ -115,13 +115,19 @@ void PlaceAdditionMarker(Node& building) {
 
 }  // namespace
 
+// Once for each piece of work: the tap, its tip, the window and the end of the time may all ask, but work that is
+// complete, or whose completion is on its way, is not asked for again.
 void CastleGate::RequestCompleteBuilding(Ref<CastleBuildingView> build, int64_t building_id, bool show_wait) {
+  const Shared<BuildingInfoData> building = PlayerDataManager::S().GetBuildingById(building_id);
+  if (building && building->GetBuildingStatus() == proto::DEFAULT) return;
+  if (IsAsking<proto::C2S_CompleteBuilding>(building_id)) return;
   AudioMgr::S().PlaySound(SoundID::EBuildingComplete);
   proto::C2S_CompleteBuilding request;
   request.add_building_ids(building_id);
-  Call(request, {.masked = show_wait}, [gate = Ref(this), build](const proto::S2C_CompleteBuilding& reply) {
-    if (IsOk(reply.code()) && gate && build) ShowCompleted(*gate, *build);
-  });
+  CallOnce(building_id, request, {.masked = show_wait},
+           [gate = Ref(this), build](const proto::S2C_CompleteBuilding& reply) {
+             if (IsOk(reply.code()) && gate && build) ShowCompleted(*gate, *build);
+           });
 }
 
 void CastleGate::OnCompleteBuilding(CastleBuildingView& build) {

@@ -138,11 +138,12 @@ void UIBuildingView::RequestUpBuilding() {
   request.set_id(building_data_->ID());
   request.set_is_use_diamonds(true);
   AudioMgr::S().PlaySound(SoundID::EUI_DragHammerEnd);
-  Call(request, [panel = Ref(this), id = building_data_->ID()](const proto::S2C_UpBuilding& reply) {
-    if (!IsOk(reply.code())) return;
-    AudioMgr::S().PlaySound(SoundID::EBuildingComplete);
-    OnBuiltWithHammer(panel, id, reply);
-  });
+  CallOnce(building_data_->ID(), request,
+           [panel = Ref(this), id = building_data_->ID()](const proto::S2C_UpBuilding& reply) {
+             if (!IsOk(reply.code())) return;
+             AudioMgr::S().PlaySound(SoundID::EBuildingComplete);
+             OnBuiltWithHammer(panel, id, reply);
+           });
 }
 
 void UIBuildingView::OnBuiltWithHammer(Ref<UIBuildingView> panel, int64_t building_id,

@@ -218,7 +218,7 @@ void UUITipProcessState::RequestFinishBuild() const {
   if (vType == ViewType::Building) {
     proto::C2S_FinishBuilding request;
     request.set_building_id(id);
-    Call(request, kMasked, [building_id = id](const proto::S2C_FinishBuilding& reply) {
+    CallOnce(id, request, kMasked, [building_id = id](const proto::S2C_FinishBuilding& reply) {
       if (!IsOk(reply.code())) return;
       const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
       if (gate) gate->RequestCompleteBuilding(CastlePerceptionView::S().FindBuilding(building_id), building_id, true);
@@ -226,7 +226,7 @@ void UUITipProcessState::RequestFinishBuild() const {
   } else if (regionData) {
     proto::C2S_QuickFinishBlock request;
     request.set_block_id(regionData->blockInfo.id());
-    Call(request, kMasked);
+    CallOnce(regionData->blockInfo.id(), request, kMasked);
   }
 }
 
@@ -359,10 +359,11 @@ void UUITipProduceList::Collect() {
     request.set_building_id(building->ID());
     const int32_t sold = sells && building->LevelFuns()->Sale ? building->LevelFuns()->Sale->ProduceItemID : 0;
     const int32_t before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
-    Call(request, kMasked, [row, sells, sold, before, delay](const proto::S2C_BuildingReceiveGold& reply) {
-      if (!IsOk(reply.code())) return;
-      UAppliaction::S().StartWork(ShowCollected(row, sells ? sold : reply.production_id(), before, delay));
-    });
+    CallOnce(building->ID(), request, kMasked,
+             [row, sells, sold, before, delay](const proto::S2C_BuildingReceiveGold& reply) {
+               if (!IsOk(reply.code())) return;
+               UAppliaction::S().StartWork(ShowCollected(row, sells ? sold : reply.production_id(), before, delay));
+             });
   }
 }
 
@@ -508,10 +509,10 @@ void TIPBuildReward::ClickItem(int type, Ref<Node> effect) {
   AudioMgr& audio = AudioMgr::S();
   if (type == kCompleted) {
     audio.PlaySound(SoundID::EBuildingComplete);
-    if (!info) return;
+    if (!info || info->GetBuildingStatus() == proto::DEFAULT) return;
     proto::C2S_CompleteBuilding request;
     request.add_building_ids(info->ID());
-    Call(request, kMasked);
+    CallOnce(info->ID(), request, kMasked);
   } else if (type == kGold) {
     audio.PlaySound(SoundID::ECollectGold);
     if (!info) return;
@@ -525,7 +526,7 @@ void TIPBuildReward::ClickItem(int type, Ref<Node> effect) {
     }
     proto::C2S_BuildingReceiveGold request;
     request.set_building_id(info->ID());
-    Call(request, kMasked);
+    CallOnce(info->ID(), request, kMasked);
   } else {
     audio.PlaySound(SoundID::EClick);
   }

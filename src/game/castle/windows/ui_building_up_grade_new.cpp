@@ -129,12 +129,12 @@ void UIBuildingUpGradeNew::OnShow() {
 }
 
 void UIBuildingUpGradeNew::SetBuildingData(const Shared<BuildingInfoData>& data) {
-  if (data) _buildingData = data;
-  if (_buildingData) InitBaseInfo();
+  if (data) buildingData_ = data;
+  if (buildingData_) InitBaseInfo();
 }
 
 void UIBuildingUpGradeNew::InitBaseInfo() {
-  const BuildingInfoData& building = *_buildingData;
+  const BuildingInfoData& building = *buildingData_;
   const Ptr<const row::BuildingLevel> next = building.NextLevelConfig();
   ActiveSelfObject(congratulation_, !next);
   ActiveSelfObject(level_full_, !next);
@@ -238,9 +238,9 @@ std::vector<BuildingUpgradeItem> UIBuildingUpGradeNew::GetProperties(Ptr<const r
 }
 
 void UIBuildingUpGradeNew::InitUpGradeBuildingProperties() {
-  const std::vector<BuildingUpgradeItem> cur = GetProperties(_buildingData->LevelConfig());
+  const std::vector<BuildingUpgradeItem> cur = GetProperties(buildingData_->LevelConfig());
   std::vector<BuildingUpgradeItem> gains;
-  for (const BuildingUpgradeItem& next : GetProperties(_buildingData->NextLevelConfig())) {
+  for (const BuildingUpgradeItem& next : GetProperties(buildingData_->NextLevelConfig())) {
     const auto same = std::ranges::find(cur, next.NameStr, &BuildingUpgradeItem::NameStr);
     const float value = same == cur.end() ? 0 : same->Value;
     if (next.Value == value) continue;
@@ -291,9 +291,9 @@ void UIBuildingUpGradeNew::SetPropertyItemTip(const BuildingUpgradeItem& item) {
 
 void UIBuildingUpGradeNew::InitBottomWideget() {
   costs_.SetCount(0);
-  _tip.clear();
+  tip_.clear();
   ActiveSelfObject(level_up_info_, false);
-  const bool is_working = _buildingData->GetBuildingStatus() != proto::DEFAULT;
+  const bool is_working = buildingData_->GetBuildingStatus() != proto::DEFAULT;
   ActiveSelfObject(slider_, is_working);
   ActiveSelfObject(slide_text_, is_working);
   ActiveSelfObject(quick_finish_, is_working);
@@ -307,10 +307,10 @@ void UIBuildingUpGradeNew::InitBottomWideget() {
     return;
   }
   ActiveSelfObject(state_root_, false);
-  _canUpGrade = CanClickUpgradeBtn(_buildingData->LevelConfig(), _buildingData->NextLevelConfig());
+  canUpGrade_ = CanClickUpgradeBtn(buildingData_->LevelConfig(), buildingData_->NextLevelConfig());
   // A blocked upgrade is greyed rather than sent to be refused.
-  level_up_->SetInteractable(_canUpGrade);
-  const auto cost = PlayerDataManager::S().GetBuildingCost(_buildingData->Config()->ID, _buildingData->Level());
+  level_up_->SetInteractable(canUpGrade_);
+  const auto cost = PlayerDataManager::S().GetBuildingCost(buildingData_->Config()->ID, buildingData_->Level());
   if (cost) FillCosts(cost->MaterialIDs, cost->MaterialNums, /*drop_zero_ids=*/false);
 }
 
@@ -401,7 +401,7 @@ void UIBuildingUpGradeNew::ShowNeedLevel(int32_t level) {
 }
 
 void UIBuildingUpGradeNew::RequestUpgrade() {
-  const auto cost = PlayerDataManager::S().GetBuildingCost(_buildingData->Config()->ID, _buildingData->Level());
+  const auto cost = PlayerDataManager::S().GetBuildingCost(buildingData_->Config()->ID, buildingData_->Level());
   if (!cost) return;
   const UUIAssetNotEnoughTip::Assets shortage =
       Shortage(CostPairs(cost->MaterialIDs, cost->MaterialNums, /*drop_zero_ids=*/false));
@@ -414,9 +414,9 @@ void UIBuildingUpGradeNew::RequestUpgrade() {
 void UIBuildingUpGradeNew::RequestLvUp(bool useDimond) {
   UUIManager::S().TryToHideAllWindowByExcpet(true, {"UICastle", "UIResourceGet"});
   proto::C2S_UpBuilding request;
-  request.set_id(_buildingData->ID());
+  request.set_id(buildingData_->ID());
   request.set_is_use_diamonds(useDimond);
-  Call(request, kMasked, [id = _buildingData->ID()](const proto::S2C_UpBuilding& reply) {
+  Call(request, kMasked, [id = buildingData_->ID()](const proto::S2C_UpBuilding& reply) {
     if (!IsOk(reply.code())) return;
     AudioMgr::S().PlaySound(SoundID::EBuildingUpGrade);
     const Shared<BuildingInfoData> building = StoreReply(id, reply);
@@ -437,9 +437,9 @@ void UIBuildingUpGradeNew::RequestLvUp(bool useDimond) {
 }
 
 void UIBuildingUpGradeNew::QuickFinish() {
-  OnCompleted = [this] { OnCompleteUpgradeCloseUI(); };
+  OnCompleted_ = [this] { OnCompleteUpgradeCloseUI(); };
   PlayerDataManager& store = PlayerDataManager::S();
-  const Shared<BuildingInfoData> stored = store.GetBuildingById(_buildingData->ID());
+  const Shared<BuildingInfoData> stored = store.GetBuildingById(buildingData_->ID());
   int32_t price = 0;
   if (stored) {
     const int32_t kind = stored->Config()->ID;
@@ -459,14 +459,16 @@ void UIBuildingUpGradeNew::QuickFinish() {
 
 void UIBuildingUpGradeNew::RequestFinishBuild() {
   proto::C2S_FinishBuilding request;
-  request.set_building_id(_buildingData->ID());
-  Call(request, [window = Ref(this)](const proto::S2C_FinishBuilding& reply) {
+  request.set_building_id(buildingData_->ID());
+  CallOnce(buildingData_->ID(), request, [window = Ref(this)](const proto::S2C_FinishBuilding& reply) {
     if (IsOk(reply.code()) && window) window->OnCompleteUpgradeCloseUI();
   });
 }
 
+// The finish's answer and the end of the time both come here: the window completes the building once, and closes.
 void UIBuildingUpGradeNew::OnCompleteUpgradeCloseUI() {
-  const int64_t id = _buildingData->ID();
+  OnCompleted_ = nullptr;
+  const int64_t id = buildingData_->ID();
   const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(id);
   if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>(); gate && view) {
     gate->RequestCompleteBuilding(view, id, /*show_wait=*/true);
@@ -477,15 +479,15 @@ void UIBuildingUpGradeNew::OnCompleteUpgradeCloseUI() {
 
 void UIBuildingUpGradeNew::OnUpdate() {
   UUIAutoGenWindow::OnUpdate();
-  if (!_buildingData) return;
+  if (!buildingData_) return;
   const int64_t now = TimerManager::S().ServerTick().WholeMilliseconds();
-  const int64_t start = _buildingData->Info().start_time(), end = _buildingData->Info().end_time();
-  if (end - now <= 0 && OnCompleted) std::exchange(OnCompleted, nullptr)();
+  const int64_t start = buildingData_->Info().start_time(), end = buildingData_->Info().end_time();
+  if (end - now <= 0 && OnCompleted_) std::exchange(OnCompleted_, nullptr)();
   if (end > start) {
     slider_->SetValue(std::max(kSmallestProgress, static_cast<float>(now - start) / static_cast<float>(end - start)));
   }
   SetText(slide_text_, ToTimeString(TimeSpan::FromMilliseconds(std::max<int64_t>(end - now, 0))));
-  const int32_t price = PlayerDataManager::S().GetBuildingById(_buildingData->ID())
+  const int32_t price = PlayerDataManager::S().GetBuildingById(buildingData_->ID())
                             ? PlayerDataManager::S().QuickCompletDiamondCost(end, -1, -1, -1)
                             : 0;
   SetWord(text_sure_, "UI_AssetNotEnough_Start_WithParam", price);

@@ -81,10 +81,10 @@ class UIBuildingUpGradeNew : public UUIAutoGenWindow {
   void SetItemTip(int32_t itemid, int64_t num, int64_t ownNum);
   void SetPropertyItemTip(const BuildingUpgradeItem& item);
 
-  Shared<BuildingInfoData> _buildingData;
-  bool _canUpGrade = false;
-  std::string _tip;
-  UIAction OnCompleted;
+  Shared<BuildingInfoData> buildingData_;
+  bool canUpGrade_ = false;
+  std::string tip_;
+  UIAction OnCompleted_;
 
   Control<UiRect> panel_{this, "Panel"};
   Control<Text> name_{this, "TextBuildingName"};

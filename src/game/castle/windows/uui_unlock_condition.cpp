@@ -132,7 +132,7 @@ void UUIUnlockCondition::C2SUnlockBlock(int32_t region_id, AssetsNotEnoughProced
   proto::C2S_UnLockBlock request;
   request.set_block_id(region_id);
   request.set_is_use_diamond(code == UseDiamondToBuyAssets);
-  Call(request, [region_id](const proto::S2C_UnLockBlock& reply) {
+  CallOnce(region_id, request, [region_id](const proto::S2C_UnLockBlock& reply) {
     if (!IsOk(reply.code())) return;
     UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
         [region_id](UIAssignRisker& window) { window.SetRegionData(region_id); }, {.AutoClose = true, .Masked = true});

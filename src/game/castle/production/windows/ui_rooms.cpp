@@ -248,7 +248,7 @@ void UIRooms::OnCollectBtnClick() {
   AudioMgr::S().PlaySound(SoundID::ECollectGold);
   proto::C2S_BuildingReceiveGold request;
   request.set_building_id(house_->ID());
-  Call(request, [window = Ref(this)](const proto::S2C_BuildingReceiveGold& reply) {
+  CallOnce(house_->ID(), request, [window = Ref(this)](const proto::S2C_BuildingReceiveGold& reply) {
     if (!IsOk(reply.code())) return;
     RefreshTopBar();
     UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD_M", reply.gold()));

@@ -333,7 +333,7 @@ void UUIBuildingCollection::OnCollectClick() {
   const int32_t bag_before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
   proto::C2S_BuildingReceiveGold request;
   request.set_building_id(building_id_);
-  Call(request, [window = Ref(this), bag_before](const proto::S2C_BuildingReceiveGold& reply) {
+  CallOnce(building_id_, request, [window = Ref(this), bag_before](const proto::S2C_BuildingReceiveGold& reply) {
     if (!IsOk(reply.code()) || !window) return;
     const int32_t delta = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN) - bag_before;
     ShowEarning(reply.production_id(), reply.gold(), delta, Ref<UiRect>(window->collect_->Rect()));

@@ -180,19 +180,21 @@ void UUIBuildingSale::OnCollectBtnClick() {
   const int32_t bag_before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
   proto::C2S_BuildingReceiveGold request;
   request.set_building_id(building_->ID());
-  Call(request, [window = Ref(this), bag_before](const proto::S2C_BuildingReceiveGold& reply) {
-    if (!window) return;
-    window->is_collecting_ = false;
-    if (!IsOk(reply.code())) {
-      window->auto_collect_refused_ = true;
-      return;
-    }
-    window->RefreshGoldData();
-    if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->RefWaringTip(0);
-    window->CollectProduct(reply.gold());
-    const int32_t delta = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN) - bag_before;
-    UUICommonCollect::ShowCollectTip(window->ProductId(), delta, window->collect_->Rect().LocalToScreen(Vec2(0)));
-  });
+  const bool sent =
+      CallOnce(building_->ID(), request, [window = Ref(this), bag_before](const proto::S2C_BuildingReceiveGold& reply) {
+        if (!window) return;
+        window->is_collecting_ = false;
+        if (!IsOk(reply.code())) {
+          window->auto_collect_refused_ = true;
+          return;
+        }
+        window->RefreshGoldData();
+        if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->RefWaringTip(0);
+        window->CollectProduct(reply.gold());
+        const int32_t delta = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN) - bag_before;
+        UUICommonCollect::ShowCollectTip(window->ProductId(), delta, window->collect_->Rect().LocalToScreen(Vec2(0)));
+      });
+  if (!sent) is_collecting_ = false;  // the gold is on its way from the icon over the shop
 }
 
 void UUIBuildingSale::CollectProduct(int32_t amount) {
