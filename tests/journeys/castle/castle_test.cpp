@@ -11,6 +11,7 @@
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/core/ext/conversions.h"
+#include "game/data/models/building_info_data.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -269,6 +270,7 @@ TEST_F(CastleEntry, AFinishedUpgradeSwapsTheModelAndKeepsItsTurn) {
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> view = Views().FindBuilding(id);
   const Ref<CastleSceneInspector> old_model = view->inspector;
+  view->DataInfo->MutableInfo().set_status(proto::UP);  // and its time is up
   proto::S2C_CompleteBuilding done;
   done.mutable_code()->set_msg(proto::OK);
   server.AnswerNext<proto::C2S_CompleteBuilding>(done);
