@@ -470,6 +470,25 @@ TEST_F(MainScreen, TheFullRoomTipLeadsToTheBuildMenu) {
   player.Screenshot("main_screen_rooms_to_build_menu");
 }
 
+// The lead alone in the village: the tip speaks of one adventurer as a person would.
+TEST_F(MainScreen, TheRoomTipSaysOneAdventurerInTheSingular) {
+  server.Seed("ada").With([](server::Context& context) {
+    google::protobuf::RepeatedPtrField<proto::RiskerInfo>& riskers = *context.player.mutable_riskers();
+    riskers.DeleteSubrange(1, riskers.size() - 1);
+  });
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+    player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+    UITools::SetTopInfoStyle(TopInfoStyle::HC);
+    player.Tap("UIPlayerInfo/BtnPeople_rl");
+    if (language == std::string_view("en")) player.WaitForText("1 adventurer lives here");
+    player.Screenshot(fmt::format("main_screen_room_tip_{}", language));
+  }
+}
+
 TEST_F(MainScreen, NoticesShowTogetherAndFade) {
   player.EnterCastle("ada");
   for (const char* text : {"First", "Second"}) UUIManager::S().GetUIWindow<UICastle>()->ShowNoticeTip(text);

@@ -161,6 +161,8 @@ TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {
   player.WaitUntilGone("UIAssignRisker");
   DropRecipeOnLine(0, 0);
   player.Screenshot("production_timer_zh");
+  player.Tap("UIBuildingView/Line_0000/BtnQuick");
+  player.Screenshot("production_finish_early_zh");
 }
 
 TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
@@ -180,6 +182,7 @@ TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   DropRecipeOnLine(1, 0);
   ASSERT_EQ(Lines()[0].item_id(), kCarrot);
   player.Tap("UIBuildingView/Line_0000/BtnQuick");
+  player.WaitForText("Finish this now for 1 diamond?");
   player.Screenshot("production_finish_early");
   player.Tap("UUIMessageBoxFrame/BtnSure");
   EXPECT_EQ(Count(kCarrot), 1) << "finished and collected";

@@ -298,10 +298,10 @@ void UIPlayerInfo::ShowRoomTip(proto::RaceType race) {
   const PlayerDataManager& player = PlayerDataManager::S();
   const int32_t people = player.GetRiskerCountByRace(race), rooms = player.GetRoomCountByRace(race);
   if (race == proto::RT_Sprite) {
-    SetWord(elf_room_tip_desc_, "UI_Harp_People", rooms - people);
+    SetWord(elf_room_tip_desc_, UAppliaction::CountKey("UI_Harp_People", rooms - people), rooms - people);
     return elf_room_tip_->SetActive(true);
   }
-  SetWord(room_tip_desc_, "UI_Harp_People", rooms - people);
+  SetWord(room_tip_desc_, UAppliaction::CountKey("UI_Harp_People", rooms - people), rooms - people);
   room_tip_->SetActive(true);
   const bool is_full = rooms <= people;
   people_content_->SetActive(!is_full);
@@ -312,8 +312,8 @@ void UIPlayerInfo::ShowRoomTip(proto::RaceType race) {
     SetWord(FindChild<Text>("goBtnText"), "UI_room_have_space_goCreate");
     return;
   }
-  SetWord(room_tip_name_, "UI_room_have_space", people);
-  SetWord(room_tip_desc_, "UI_room_have_space_limit", rooms);
+  SetWord(room_tip_name_, UAppliaction::CountKey("UI_room_have_space", people), people);
+  SetWord(room_tip_desc_, UAppliaction::CountKey("UI_room_have_space_limit", rooms), rooms);
 }
 
 void UIPlayerInfo::UpdateRewardNum() {

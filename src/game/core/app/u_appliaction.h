@@ -166,6 +166,11 @@ class UAppliaction : public XSingleton<UAppliaction> {
   std::string FormatWord(int32_t id, const Args&... args) {
     return FormatWord(std::to_string(id), args...);
   }
+  // The key of a text that tells of `count` things: for just one, the key's own "_One" text, which says it in the
+  // singular.
+  static std::string CountKey(std::string_view key, int64_t count) {
+    return count == 1 ? fmt::format("{}_One", key) : std::string(key);
+  }
   std::string GetErrorCode(const proto::ErrorCode& code);
   std::vector<FormatArg> GetParams(const proto::ErrorCode& code);
   void TryToAddKey(std::string key, std::string text);
