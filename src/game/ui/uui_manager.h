@@ -158,6 +158,15 @@ class UUIManager : public XSingleton<UUIManager> {
     return drawn;
   }
   std::vector<Ref<UUITip>> DrawnTips() const;
+  // Those of a class that are alive, whether drawn yet in this frame or only in the last one, oldest first.
+  template <class T>
+  std::vector<Ref<T>> LiveTips() const {
+    std::vector<Ref<T>> alive;
+    for (const auto& [id, tip] : tips_) {
+      if (const Ref<T> wanted = Ref<UUITip>(tip.get()).As<T>()) alive.push_back(wanted);
+    }
+    return alive;
+  }
   bool IsMaskTips() const;
   void DoMasked();
 

@@ -1,5 +1,12 @@
 #include "engine/canvas/ui.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/renderers/renderer.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/tips/character_tips.h"
+#include "game/castle/tips/screen_tips.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "support/game/journey.h"
@@ -36,7 +43,29 @@ class SpeechBubbles : public Journey {
     if (!tip) throw std::runtime_error("the bubble was not drawn");
     return tip->OnScreen();
   }
+  // The bubble's frame as the player sees it, in pixels.
+  static Box2 Seen(const Speaker& speaker) {
+    const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speaker.id);
+    if (!tip) throw std::runtime_error("the bubble was not drawn");
+    return tip->Root()->FindBelow("ImgBg")->Get<UiRect>()->ScreenBox();
+  }
 };
+
+// A model's bounds as the main camera sees them, in pixels.
+Box2 SeenModel(Node& model) {
+  Box3 bounds = model.GetAllInTree<Renderer>().at(0)->Bounds();
+  for (const Ref<Renderer>& part : model.GetAllInTree<Renderer>()) bounds = bounds.Including(part->Bounds());
+  Box2 seen{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3 corner :
+       {bounds.min, bounds.max, Vec3(bounds.min.x, bounds.min.y, bounds.max.z),
+        Vec3(bounds.min.x, bounds.max.y, bounds.min.z), Vec3(bounds.max.x, bounds.min.y, bounds.min.z),
+        Vec3(bounds.max.x, bounds.max.y, bounds.min.z), Vec3(bounds.max.x, bounds.min.y, bounds.max.z),
+        Vec3(bounds.min.x, bounds.max.y, bounds.max.z)}) {
+    const Vec2 at = Vec2(Camera::Main()->WorldToScreen(corner));
+    seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+  }
+  return seen;
+}
 
 TEST_F(SpeechBubbles, PeopleWhoTalkOrThinkCloseTogetherHaveBubblesThatDoNotCoverEachOther) {
   player.EnterCastle("ada");
@@ -52,6 +81,42 @@ TEST_F(SpeechBubbles, PeopleWhoTalkOrThinkCloseTogetherHaveBubblesThatDoNotCover
   }
   EXPECT_EQ(Bubble(*alone).min.y, Bubble(*speakers[0]).min.y) << "a bubble with nobody near stays over its speaker";
   player.Screenshot("speech_bubbles_close_together");
+}
+
+// Someone who speaks just below the gold of a house, or below the tag of a chosen point, is heard above it.
+TEST_F(SpeechBubbles, ABubbleRisesOverTheGoldOfAHouseAndOverTheTagOfAPoint) {
+  server.Seed("ada").With([](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
+    }
+  });
+  player.EnterCastle("ada");
+  StepSeconds(1.5f);
+  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
+  ASSERT_TRUE(house);
+  const Ref<CastleBuildingRewardItem> gold = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(gold && gold->GetNode().IsActive());
+  const Vec3 below_gold = Camera::Main()->WorldToViewport(gold->GetNode().Position()) - Vec3(0, 0.03f, 0);
+
+  const Ref<Node> point = Node::Create("Point");
+  // On the open grass in the front of the castle, where nobody else speaks.
+  const float depth = Camera::Main()->WorldToViewport(CastleCameraControllor::CurrentControllor()->TargetLookAtPos).z;
+  point->SetPosition(Camera::Main()->ViewportToWorld({0.3f, 0.2f, depth}));
+  const Vec3 at_point = Camera::Main()->WorldToViewport(point->Position());
+  const Ref<CommissionTag::TipUpdater> updater = CommissionTag::AttachUpdater(*point);
+  updater->SetAttachPoint(point);
+  updater->SetPointData("Commission_Harvest", 1, 0, at_point, false, false);
+
+  const Ref<Speaker> by_gold = Speak("Life_Muse_Grumpy", below_gold);
+  const Ref<Speaker> by_tag = Speak("Fight_Charge", Vec2(at_point) - Vec2(0, 0.02f));
+  StepSeconds(0.5f);
+  const Ref<CommissionTag> tag = UUIManager::S().TryToGetTip<CommissionTag>(updater->InstanceID());
+  ASSERT_TRUE(tag);
+  EXPECT_GT(Seen(*by_gold).max.y, SeenModel(gold->GetNode()).max.y) << "it would have covered the gold";
+  EXPECT_FALSE(Seen(*by_gold).Overlaps(SeenModel(gold->GetNode())));
+  EXPECT_GT(Seen(*by_tag).max.y, tag->ScreenBox().max.y) << "it would have covered the tag";
+  EXPECT_FALSE(Seen(*by_tag).Overlaps(tag->ScreenBox()));
+  player.Screenshot("speech_bubbles_over_signs");
 }
 
 }  // namespace

@@ -1,8 +1,17 @@
 #include "game/castle/tips/character_tips.h"
 
+#include "engine/platform/screen.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/time.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/buildings/castle_building_reward_process.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/tips/castle_risker_show_tip.h"
+#include "game/castle/tips/screen_tips.h"
 #include "game/castle/tips/speech_wrap.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/time/timer_manager.h"
 #include "game/ui/effects/ui_effect_exp_gain.h"
@@ -27,6 +36,47 @@ constexpr float kBubbleLift = 16;
 constexpr float kBubbleGap = 4;
 // Where the template puts a thought over the dots that rise from the thinker's head.
 constexpr Vec2 kThoughtOverDots{8, 24};
+
+// Where a model is seen, in the tips' canvas units; none when any of it is behind the camera.
+std::optional<Box2> SeenBox(const Camera& eye, Node& model) {
+  std::optional<Box3> bounds;
+  for (const Ref<Renderer>& part : model.GetAllInTree<Renderer>()) {
+    bounds = bounds ? bounds->Including(part->Bounds()) : part->Bounds();
+  }
+  if (!bounds) return std::nullopt;
+  Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                     corner & 4 ? bounds->max.z : bounds->min.z};
+    const Vec3 at = eye.WorldToViewport(point);
+    if (at.z <= 0) return std::nullopt;
+    seen = {glm::min(seen.min, Vec2(at)), glm::max(seen.max, Vec2(at))};
+  }
+  const Vec2 units = UUIManager::S().Size();
+  return Box2{seen.min * units, seen.max * units};
+}
+
+// What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the tag of a chosen point
+// of the explore map, and the icons over buildings that wait for a tap.
+std::vector<Box2> StandingSigns() {
+  std::vector<Box2> signs;
+  const Vec2 pixel = UUIManager::S().Size() / Vec2(Screen::Size());
+  for (const Ref<CommissionTag>& tag : UUIManager::S().LiveTips<CommissionTag>()) {
+    const Box2 seen = tag->ScreenBox();
+    if (seen.Size().x > 0) signs.push_back({seen.min * pixel, seen.max * pixel});
+  }
+  const Ref<Camera> eye = CastleCameraControllor::MainCamera();
+  if (!eye || !CastlePerceptionView::S().IsReady()) return signs;
+  CastlePerceptionView::S().Each<CastleBuildingView>([&](const CastleBuildingView& building) {
+    const Ref<CastleBuildingRewardProcess> reward = building.GetNode().Get<CastleBuildingRewardProcess>();
+    const Ref<CastleBuildingRewardItem> icon = reward ? reward->rewardModelItem : nullptr;
+    if (icon && icon->GetNode().IsActive()) {
+      if (const std::optional<Box2> seen = SeenBox(*eye, icon->GetNode())) signs.push_back(*seen);
+    }
+    return false;
+  });
+  return signs;
+}
 
 }  // namespace
 
@@ -87,15 +137,15 @@ float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
 float UUIHeadBubble::RiseOverEarlierBubbles(Box2 bubble) const {
   const float bottom = bubble.min.y;
   if (bubble.Size().x <= 0) return 0;
-  std::vector<Ref<UUIHeadBubble>> earlier = UUIManager::S().DrawnTips<UUIHeadBubble>();
-  std::erase_if(earlier, [this](const Ref<UUIHeadBubble>& other) {
-    return other.get() == this || other->OnScreen().Size().x <= 0;
-  });
-  for (size_t pass = 0; pass < earlier.size(); ++pass) {
+  std::vector<Box2> taken = StandingSigns();
+  for (const Ref<UUIHeadBubble>& other : UUIManager::S().DrawnTips<UUIHeadBubble>()) {
+    if (other.get() != this && other->OnScreen().Size().x > 0) taken.push_back(other->OnScreen());
+  }
+  for (size_t pass = 0; pass < taken.size(); ++pass) {
     bool moved = false;
-    for (const Ref<UUIHeadBubble>& other : earlier) {
-      if (!bubble.Overlaps(other->OnScreen())) continue;
-      const float up = other->OnScreen().max.y + kBubbleGap - bubble.min.y;
+    for (const Box2& other : taken) {
+      if (!bubble.Overlaps(other)) continue;
+      const float up = other.max.y + kBubbleGap - bubble.min.y;
       bubble.min.y += up;
       bubble.max.y += up;
       moved = true;

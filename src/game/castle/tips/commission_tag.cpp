@@ -70,6 +70,18 @@ void CommissionTag::SetNameAndID(std::string_view name_key, int32_t point_id, in
   icon_->GetNode().SetActive(!is_boss);
 }
 
+Box2 CommissionTag::ScreenBox() const {
+  if (!tag_root_->GetNode().IsActive()) return {};
+  Box2 seen = tag_root_->ScreenBox();
+  const bool has_state = effect_tag_->GetNode().IsActive() || success_tag_->GetNode().IsActive();
+  for (const UiRect* part : {&left_->Rect(), &right_->Rect(), has_state ? &*states_ : nullptr}) {
+    if (!part || !part->GetNode().IsActive()) continue;
+    const Box2 box = part->ScreenBox();
+    seen = {glm::min(seen.min, box.min), glm::max(seen.max, box.max)};
+  }
+  return seen;
+}
+
 std::optional<std::pair<int32_t, int32_t>> CommissionTag::Neighbours(std::span<const int32_t> points,
                                                                      int32_t point_id) {
   const auto here = std::ranges::find(points, point_id);

@@ -61,6 +61,8 @@ class CommissionTag : public UUITip {
 
   void SetNameAndID(std::string_view name_key, int32_t point_id, int32_t map_id, bool is_boss);
   void UpdateData();
+  // Where the tag, its arrows and its state are seen, in pixels; empty while it is hidden.
+  Box2 ScreenBox() const;
   void UpdateTagState(bool first_target);
 
   int32_t pointId = 0, mapId = 0;
@@ -75,7 +77,7 @@ class CommissionTag : public UUITip {
   Control<Text> name_{this, "TextLevelName"}, effect_tag_{this, "EffectTag"}, success_tag_{this, "SuccessTag"};
   Control<Button> left_{this, "SwitchLeft"}, right_{this, "SwitchRight"};
   Control<Image> icon_{this, "Icon"}, icon_boss_{this, "IconBoss"};
-  Control<UiRect> tag_root_{this, "tagRoot"};
+  Control<UiRect> tag_root_{this, "tagRoot"}, states_{this, "States"};
   CoroutineHandle reward_;
 };
 
