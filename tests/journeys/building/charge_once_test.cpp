@@ -1,14 +1,24 @@
 // Each request of building goes out once for one tap, for two quick ones and for one whose connection is lost on the
 // way, and the city stays as the server has it.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/castle/buildings/building_mgr.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/data/models/building_info_data.h"
+#include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/net/wire/message_handle_types.h"
+#include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
+#include "server/rules/buildings/packing.h"
+#include "server/rules/economy/goods.h"
 #include "support/server/starter_ids.h"
 
 namespace test {
@@ -17,33 +27,152 @@ namespace {
 using namespace game;
 using testing::HasSubstr;
 
+// The cells (9..11, 48..50) are free; roads are drawn on the free ground west of the village.
+constexpr CellPoint kFreeGround{10, 49}, kRoadStart{10, 36}, kRoadEnd{13, 36}, kOnTheRoad{12, 36};
+constexpr int32_t kMeadow = 2;
+constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
+constexpr const char* kPackUpOne = "UIBuildingFunction/ContentItem_0001";
+constexpr const char* kRoadConfirm = "UIBuildingFunction/ContentItem_0001";
+constexpr const char* kDismantle = "UIBuildingFunction/ContentItem_0001";
+constexpr const char* kSure = "UUIMessageBoxFrame/BtnSure";
+constexpr int32_t kCounted[] = {kGold, kDiamond, kWood, kStone};
+
+Shared<BuildingInfoData> First(int32_t kind) { return PlayerDataManager::S().GetBuildingsByConfigId(kind).at(0); }
+Ref<CastleBuildingView> ViewOf(int32_t kind) { return CastlePerceptionView::S().FindBuilding(First(kind)->ID()); }
+bool HasRoadAt(CellPoint cell) {
+  for (const Shared<BuildingInfoData>& road : PlayerDataManager::S().GetBuildingsByConfigId(kDirtRoad)) {
+    const proto::PVector2& at = road->Info().position().pos();
+    if (at.x() == cell.X && at.y() == cell.Y) return true;
+  }
+  return false;
+}
+Ref<CastleRegionView> Meadow() {
+  return CastlePerceptionView::S().FindOneI<CastleRegionView>(
+      [](const CastleRegionView& view) { return view.GetReginInfo() && view.GetReginInfo()->config_id() == kMeadow; });
+}
+proto::BlockStatus MeadowStatus() {
+  return PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.block_status();
+}
+
+// What the store and the server must agree on: buildings, goods, the packed-up lanterns and the meadow.
+std::string BlockSummary(proto::BlockStatus status, int64_t end_time) {
+  return status >= proto::BS_UNLOCKING ? fmt::format("{} until {}", static_cast<int>(status), end_time) : "locked";
+}
+std::string BuildingSummary(const proto::BuildingInfo& info) {
+  return fmt::format("{} {} at ({}, {}) turned {}, status {} until {}", info.config_id(), info.level(),
+                     info.position().pos().x(), info.position().pos().y(), static_cast<int>(info.position().rotation()),
+                     static_cast<int>(info.status()), info.end_time());
+}
+
+std::string StoreSummary() {
+  const PlayerDataManager& store = PlayerDataManager::S();
+  std::map<int64_t, std::string> buildings;
+  for (const auto& [id, building] : store.Buildings()) buildings[id] = BuildingSummary(building->Info());
+  std::map<int32_t, int64_t> goods;
+  for (const int32_t item : kCounted) goods[item] = store.GetItemNumByType(item);
+  const proto::BlockInfo& meadow = store.GetReginInoDataByID(kMeadow)->blockInfo;
+  return fmt::format("buildings {}\ngoods {}\npacked-up lanterns {}\nmeadow {}", buildings, goods,
+                     BuildingMgr::S().GetFreeBuildCount(kLantern),
+                     BlockSummary(meadow.block_status(), meadow.end_time()));
+}
+
+std::string ServerSummary(const server::Player& player) {
+  std::map<int64_t, std::string> buildings;
+  for (const proto::BuildingInfo& building : player.buildings()) buildings[building.id()] = BuildingSummary(building);
+  std::map<int32_t, int64_t> goods;
+  for (const int32_t item : kCounted) goods[item] = server::CountOf(player, item);
+  const auto meadow = std::ranges::find(player.blocks(), kMeadow, &proto::BlockInfo::config_id);
+  const std::string block = meadow == player.blocks().end() ? BlockSummary(proto::BS_None, 0)
+                                                            : BlockSummary(meadow->block_status(), meadow->end_time());
+  return fmt::format("buildings {}\ngoods {}\npacked-up lanterns {}\nmeadow {}", buildings, goods,
+                     server::FreeCountOf(player, kLantern), block);
+}
+
 class ChargeOnce : public BuildingByHand {
  protected:
-  // The town hall is being raised, and its time is up that many seconds from now.
-  int64_t RaiseTheTownHall(double seconds) {
-    int64_t id = 0;
-    server.Seed("ada").Diamonds(500).With([&](server::Context& context) {
-      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-        if (building.config_id() != kTownHall) continue;
-        building.set_status(proto::UP);
-        building.set_start_time(context.now);
-        building.set_end_time(context.now + static_cast<int64_t>(seconds * 1000));
-        id = building.id();
-      }
-    });
-    return id;
-  }
   const proto::BuildingInfo& ServerBuilding(int64_t id) {
     server_player_ = server.GetPlayer("ada");
     return *std::ranges::find(server_player_.buildings(), id, &proto::BuildingInfo::id);
   }
+  // The camera comes to look at it.
+  void LookAt(Vec3 world) {
+    Gate().CameraControllor()->SetLookAt(world);
+    StepSeconds(2);
+  }
+  // A press held long enough lifts the building, or opens the ring of a decoration.
+  void Hold(int32_t kind) {
+    LookAt(ViewOf(kind)->WorldCenter());
+    PressAt(OnScreen(ViewOf(kind)->WorldCenter()));
+    StepSeconds(1);
+    Release();
+    player.WaitFor("UIBuildingFunction/ContentItem_0001");
+  }
+  void DragPlacedTo(CellPoint cell) {
+    PressAt(OnScreen(Gate().CurrentBuilding()->WorldCenter()));
+    Step();
+    GlideTo(CellOnScreen(cell), 12);
+    Release();
+    StepSeconds(0.5f);
+  }
+  Shared<BuildingInfoData> House() const { return PlayerDataManager::S().GetBuildingById(house_); }
+  Ref<CastleBuildingView> HouseView() const { return CastlePerceptionView::S().FindBuilding(house_); }
+  // The house is raised by another client of the player's, as if on another day.
+  void RaiseTheHouse() {
+    TestClient ada = server.LogIn("ada");
+    proto::C2S_UpBuilding upgrade;
+    upgrade.set_id(house_);
+    ASSERT_EQ(ada.Ask(upgrade).code().msg(), proto::OK);
+  }
+  // The dirt road is dragged out of the menu on to the cell, and the ring's confirm starts the drawing from it.
+  void BeginRoad() {
+    LookAt(CellMiddle(kOnTheRoad));
+    OpenBuildMenu();
+    ChooseInMenu(kDecorations);
+    DragOutOfTheMenu("Dirt Road", kRoadStart);
+    player.Tap(kConfirm);
+    StepSeconds(1.5f);
+    PressAt(CellOnScreen(kRoadStart));
+    GlideTo(CellOnScreen(kRoadEnd), 12);
+    Release();
+    Step(2);
+  }
+  void PackUpTheLantern() {
+    Hold(kLantern);
+    player.Tap(kPackUpOne);
+    player.WaitUntil("the lantern is packed up", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 1; });
+  }
+  void SelectTheMeadow() {
+    LookAt(Meadow()->WorldTop());
+    TapAt(OnScreen(Meadow()->WorldTop()));
+    StepSeconds(0.5f);
+  }
+  // The first house is full of rent.
+  void FillTheHouse() {
+    server.Seed("ada").With([](server::Context& context) {
+      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+        if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
+      }
+    });
+  }
+  bool GoldChanged() const { return PlayerDataManager::S().GetItemNumByType(kGold) != gold_; }
 
   server::Player server_player_;
+  const int64_t house_ = server.Seed("ada").BuildingId(kHouse);
+  int64_t gold_ = 0;
 };
 
 // The hall completes itself when its time is up, and a window that was asked to finish it early does too.
 TEST_F(ChargeOnce, AHallWhoseWindowWasAskedToFinishItIsCompletedOnceWhenItsTimeIsUp) {
-  const int64_t hall = RaiseTheTownHall(8);
+  int64_t hall = 0;
+  server.Seed("ada").Diamonds(500).With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() != kTownHall) continue;
+      building.set_status(proto::UP);
+      building.set_start_time(context.now);
+      building.set_end_time(context.now + 8000);
+      hall = building.id();
+    }
+  });
   player.EnterCastle("ada");
   UIBuildingUpGradeNew::Open(PlayerDataManager::S().GetBuildingById(hall));
   player.Tap("UIBuildingUpGradeNew/QuickFinish");
@@ -54,6 +183,234 @@ TEST_F(ChargeOnce, AHallWhoseWindowWasAskedToFinishItIsCompletedOnceWhenItsTimeI
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(hall)->Level(), 2);
   EXPECT_FALSE(player.IsShown("UIBuildingUpGradeNew"));
 }
+
+class DoubleTaps;
+
+// A request that a tap sends: the way to its control, the control, and what shows that the request was carried out.
+struct DoubleTap {
+  std::string name;
+  std::function<void(DoubleTaps&)> arrange;
+  std::function<Vec2(DoubleTaps&)> control;
+  std::function<void(TestServer&)> hold;
+  // Those of the type that went out, a request sent again counted once.
+  std::function<size_t(TestServer&)> sent;
+  std::function<bool(DoubleTaps&)> done;
+};
+
+void PrintTo(const DoubleTap& tap, std::ostream* out) { *out << tap.name; }
+
+template <class Request>
+size_t Sent(TestServer& server) {
+  std::set<int32_t> sent;
+  for (const Message& frame : server.RequestFrames()) {
+    if (frame.Flag == MessageHandleTypes::GetIndex<Request>()) sent.insert(frame.SeqIndex);
+  }
+  return sent.size();
+}
+
+template <class Request>
+DoubleTap Of(std::string name, std::function<void(DoubleTaps&)> arrange, std::function<Vec2(DoubleTaps&)> control,
+             std::function<bool(DoubleTaps&)> done) {
+  return {std::move(name), std::move(arrange), std::move(control), [](TestServer& server) { server.Hold<Request>(); },
+          Sent<Request>,   std::move(done)};
+}
+
+class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleTap> {
+ public:
+  static std::vector<DoubleTap> Cases();
+
+ protected:
+  static std::function<Vec2(DoubleTaps&)> At(std::string_view path) {
+    return [path](DoubleTaps& test) { return test.player.Reach(test.player.WaitFor(path)); };
+  }
+  static bool EditingDone(DoubleTaps&) { return IsEditingDone(); }
+};
+
+std::vector<DoubleTap> DoubleTaps::Cases() {
+  const auto enter = [](DoubleTaps& test) { test.player.EnterCastle("ada"); };
+  return {
+      Of<proto::C2S_ConstructBuilding>(
+          "Construct",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.OpenBuildMenu();
+            test.DragOutOfTheMenu("House", kFreeGround);
+          },
+          At(kConfirm), EditingDone),
+      Of<proto::C2S_MoveBuilding>(
+          "Move",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.Hold(kBakery);
+            test.DragPlacedTo(kFreeGround);
+          },
+          At(kConfirm), EditingDone),
+      Of<proto::C2S_UpBuilding>(
+          "Upgrade",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Gold(350).Item(kWood, 8).Item(kStone, 5);
+            enter(test);
+            UIBuildingUpGradeNew::Open(test.House());
+          },
+          At("UIBuildingUpGradeNew/BtnBuildingLevelUp"),
+          [](DoubleTaps& test) { return test.House()->GetBuildingStatus() == proto::UP; }),
+      Of<proto::C2S_FinishBuilding>(
+          "QuickFinish",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Gold(350).Item(kWood, 8).Item(kStone, 5).Diamonds(500);
+            test.RaiseTheHouse();
+            enter(test);
+            UIBuildingUpGradeNew::Open(test.House());
+            test.player.Tap("UIBuildingUpGradeNew/QuickFinish");
+          },
+          At(kSure), [](DoubleTaps& test) { return test.House()->Level() == 2; }),
+      Of<proto::C2S_CompleteBuilding>(
+          "Complete",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Gold(350).Item(kWood, 8).Item(kStone, 5);
+            test.RaiseTheHouse();
+            enter(test);
+            test.StepSeconds(60);
+            test.LookAt(test.HouseView()->WorldCenter());
+          },
+          [](DoubleTaps& test) { return test.OnScreen(test.HouseView()->WorldCenter()); },
+          [](DoubleTaps& test) { return test.House()->Level() == 2; }),
+      Of<proto::C2S_PackUpBuild>(
+          "PackUp",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Level(2);
+            enter(test);
+            test.Hold(kLantern);
+          },
+          At(kPackUpOne), [](DoubleTaps&) { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 1; }),
+      Of<proto::C2S_ConstructBuilding>(
+          "PlaceFromTheWarehouse",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Level(2);
+            enter(test);
+            test.PackUpTheLantern();
+            test.OpenBuildMenu();
+            test.ChooseInMenu(kDecorations);
+            test.ChooseInMenu(kPackedUp);
+            test.DragOutOfTheMenu("Lantern", kFreeGround);
+          },
+          At(kConfirm), EditingDone),
+      Of<proto::C2S_ConstructRoad>(
+          "Road",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.BeginRoad();
+          },
+          At(kRoadConfirm), EditingDone),
+      Of<proto::C2S_RemoveRoad>(
+          "RemoveRoad",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.BeginRoad();
+            test.player.Tap(kRoadConfirm);
+            test.player.WaitUntil("the road", IsEditingDone);
+            test.StepSeconds(2);
+            test.TapAt(test.CellOnScreen(kOnTheRoad));
+            test.StepSeconds(0.5f);
+          },
+          At(kDismantle), [](DoubleTaps&) { return !HasRoadAt(kOnTheRoad); }),
+      Of<proto::C2S_UnLockBlock>(
+          "UnlockBlock",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Level(2);
+            enter(test);
+            test.SelectTheMeadow();
+            if (!test.player.IsShown("UUIUnlockCondition/BtnSure")) test.SelectTheMeadow();
+          },
+          At("UUIUnlockCondition/BtnSure"), [](DoubleTaps&) { return MeadowStatus() == proto::BS_UNLOCKING; }),
+      Of<proto::C2S_QuickFinishBlock>(
+          "QuickFinishBlock",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Level(2).Diamonds(500);
+            TestClient ada = test.server.LogIn("ada");
+            proto::C2S_UnLockBlock unlock;
+            unlock.set_block_id(kMeadow);
+            ASSERT_EQ(ada.Ask(unlock).code().msg(), proto::OK);
+            enter(test);
+            test.SelectTheMeadow();
+            test.player.Tap("bt_quick_finish");
+          },
+          At(kSure), [](DoubleTaps&) { return MeadowStatus() == proto::BS_UNLOCKED; }),
+      Of<proto::C2S_BuildingReceiveGold>(
+          "RentFromTheIcon",
+          [=](DoubleTaps& test) {
+            test.FillTheHouse();
+            enter(test);
+            test.LookAt(test.HouseView()->WorldCenter());
+            test.gold_ = PlayerDataManager::S().GetItemNumByType(kGold);
+          },
+          [](DoubleTaps& test) {
+            return test.OnScreen(
+                test.HouseView()->GetNode().GetInTree<CastleBuildingRewardItem>()->GetNode().Position());
+          },
+          [](DoubleTaps& test) { return test.GoldChanged(); }),
+      Of<proto::C2S_BuildingReceiveGold>(
+          "RentFromTheRooms",
+          [=](DoubleTaps& test) {
+            test.FillTheHouse();
+            enter(test);
+            test.player.TapBuilding(test.house_);
+            test.player.WaitFor("UIRooms/BtnCollect");
+            test.gold_ = PlayerDataManager::S().GetItemNumByType(kGold);
+          },
+          At("UIRooms/BtnCollect"), [](DoubleTaps& test) { return test.GoldChanged(); }),
+  };
+}
+
+// Two taps while the server holds the first request back, then the connection is lost: the request is carried out
+// once, and the game shows what the server has, also after a restart.
+TEST_P(DoubleTaps, ChargeOnceThroughALostConnectionAndLeaveTheClientAsTheServerHasIt) {
+  const DoubleTap& request = GetParam();
+  ASSERT_NO_FATAL_FAILURE(request.arrange(*this));
+  ASSERT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, 10));
+  const Vec2 at = request.control(*this);
+  request.hold(server);
+  TapAt(at);
+  Step(2);
+  TapAt(at);
+  Step(2);
+  server.DropConnections();
+  server.Release();
+  player.WaitUntil(request.name, [&] { return request.done(*this); });
+  StepSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Disconnect")));
+  EXPECT_EQ(request.sent(server), 1);
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+
+  player.Restart();
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+// The connection is lost after the first tap and comes back while the server still holds the request, and only then
+// does the second tap come.
+TEST_P(DoubleTaps, ChargeOnceWhenTheSecondTapComesAfterTheConnectionCameBack) {
+  const DoubleTap& request = GetParam();
+  ASSERT_NO_FATAL_FAILURE(request.arrange(*this));
+  ASSERT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, 10));
+  const Vec2 at = request.control(*this);
+  request.hold(server);
+  TapAt(at);
+  Step(2);
+  server.DropConnections();
+  ASSERT_TRUE(StepUntil([] { return Net().IsConnected() && Net().HaveAdmission; }, 30));
+  StepSeconds(1);
+  TapAt(at);
+  Step(2);
+  server.Release();
+  player.WaitUntil(request.name, [&] { return request.done(*this); });
+  StepSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Disconnect")));
+  EXPECT_EQ(request.sent(server), 1);
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleTaps, testing::ValuesIn(DoubleTaps::Cases()),
+                         [](const testing::TestParamInfo<DoubleTap>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace test
