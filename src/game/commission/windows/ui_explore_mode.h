@@ -8,6 +8,7 @@
 
 namespace game {
 
+class ExploreBoxController;
 class ExplorePointView;
 
 // The points of a map that are there to be explored.
@@ -23,7 +24,14 @@ class UIExploreMode : public UUIAutoGenWindow {
   // What the main screen's explore button shows: 2 a reward waits, 1 a point is ready to be taken on (with the power
   // it asks for), 0 neither.
   static int32_t StateCheck(int32_t& needed_power);
+  // Sets the boxes and the buildings of the current map's points up anew, as the store has them.
   static void InitAllBoxs();
+  // Leaves the reward box at the point, whose controller becomes the current one.
+  static void DropBoxs(int32_t point_id);
+  // The people of the building that the point has brought.
+  static void DropBuilding(int32_t point_id);
+  // The controller of the boxes dropped last, until they are all opened.
+  static Ref<ExploreBoxController>& curController();
   // Before the window opens from the main screen: the camera sets off for the point that it will show.
   static void PreSetCamera();
   // Where the map opens: the first point of the current map that is still to be won, else the last one won, else

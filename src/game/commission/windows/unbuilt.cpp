@@ -5,7 +5,6 @@
 #include "game/commission/windows/ui_tribe.h"
 namespace game {
 
-void UIExploreMode::InitAllBoxs() { Unbuilt(); }
 void UIExploreMode::RewardAnim() { Unbuilt(); }
 
 void UILevelPoint::SetData(LevelPointView&) { Unbuilt(); }

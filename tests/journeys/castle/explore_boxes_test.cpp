@@ -1,0 +1,110 @@
+#include <google/protobuf/text_format.h>
+
+#include "engine/scene/scenes.h"
+#include "game/avatar/avatar_scene.h"
+#include "game/avatar/chose_race_player_ani.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/grid/spawn_data.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/commission/explore_box_controller.h"
+#include "game/commission/explore_views.h"
+#include "game/commission/windows/ui_explore_mode.h"
+#include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/level_rows.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+// The castle's points: two whose fog has lifted, one of them with a building; one won with a building, one won
+// without; one whose fog has lifted but whose battle is unknown; and one whose box has no place on the map.
+class ExploreBoxes : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    SetTable<row::BattleCommission>(R"([{"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 6}])");
+    SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 1, "DropPointIndex": 21, "BuildingID": "Inn"},
+                                        {"ID": 2, "UnlockGameID": 2, "DropPointIndex": 22},
+                                        {"ID": 3, "UnlockGameID": 3, "DropPointIndex": 23, "BuildingID": "Mill"},
+                                        {"ID": 4, "UnlockGameID": 4, "DropPointIndex": 21},
+                                        {"ID": 5, "UnlockGameID": 5, "DropPointIndex": 21},
+                                        {"ID": 6, "UnlockGameID": 6, "DropPointIndex": 29}])");
+    server.Seed("ada");
+    player.EnterCastle("ada");
+    SpawnData& places = *CastleGateSimulater::Current()->SpawnData;
+    for (const auto& [index, place] : kPlaces) {
+      places.AddElement({.type = SpawnType::eLevelPoint, .position = place, .Param = index});
+    }
+    for (const auto& [config_id, status] :
+         std::vector<std::pair<int32_t, std::string_view>>{{1, "CST_SUCCESS_UnLockFog"},
+                                                           {2, "CST_SUCCESS_UnLockFog"},
+                                                           {3, "CST_SUCCESS"},
+                                                           {4, "CST_SUCCESS"},
+                                                           {5, "CST_SUCCESS_UnLockFog"},
+                                                           {6, "CST_SUCCESS_UnLockFog"}}) {
+      proto::CommissionInfo info;
+      ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+          fmt::format("id: {0} config_id: {0} type: CT_Battle_Commission status: {1}", config_id, status), &info));
+      CommissionManager::S().UpdateCommission(info, /*is_login=*/true);
+    }
+    log.TakeErrors();  // of the commission without a battle
+  }
+
+  static std::vector<Ref<ExploreBoxView>> Boxes() {
+    return CastlePerceptionView::S().GetRoot<ExploreBoxView>()->GetAllInTree<ExploreBoxView>();
+  }
+
+  static inline const std::map<int32_t, Vec3> kPlaces{{21, {30, -1.3f, 140}}, {22, {34, -1.3f, 130}}};
+};
+
+TEST_F(ExploreBoxes, EachPointWhoseFogHasLiftedGetsItsBoxAndTheLastIsTheCurrentOne) {
+  UIExploreMode::InitAllBoxs();
+  const std::vector<Ref<ExploreBoxView>> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u) << "none for an unknown battle, nor where the map has no place";
+  for (const auto& [box, point, place] : {std::tuple(boxes[0], 1, 21), std::tuple(boxes[1], 2, 22)}) {
+    EXPECT_EQ(box->pointId, point);
+    EXPECT_EQ(box->GetNode().Position(), kPlaces.at(place) + Vec3(0, 0, 1.5f));
+    EXPECT_LT(glm::distance(box->GetNode().Forward(), Vec3(0, 0, -1)), 1e-4f) << "it faces back the way it came";
+    ASSERT_TRUE(box->controller);
+    EXPECT_EQ(box->controller->pointId, point);
+    EXPECT_EQ(box->controller->commissionId, point);
+    EXPECT_EQ(box->controller->views, std::vector{box});
+  }
+  EXPECT_EQ(UIExploreMode::curController(), boxes[1]->controller);
+
+  // Set up again, the map has the same boxes and no others.
+  UIExploreMode::InitAllBoxs();
+  Step();
+  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_FALSE(boxes[0]) << "the old ones are gone";
+  EXPECT_EQ(UIExploreMode::curController(), Boxes()[1]->controller);
+}
+
+TEST_F(ExploreBoxes, AWonPointsBuildingHasItsFourPeopleWhoIdleOnceAMinute) {
+  const Ref<Node> anchors = Node::Create("NPCpos");
+  for (int i = 1; i <= 4; ++i) {
+    const Ref<Node> anchor = Node::Create(fmt::format("jiumi_0{}", i), anchors);
+    anchor->SetPosition({26.f + i, -1.3f, 150});
+    anchor->SetRotation(AngleAxis(30.f * i, kUp));
+  }
+  UIExploreMode::InitAllBoxs();
+  const auto figures = anchors->GetAllInTree<ChoseRacePlayerAni>();
+  ASSERT_EQ(figures.size(), 8u) << "four for the inn and four for the mill, none for the point without a building";
+  for (const Ref<ChoseRacePlayerAni>& figure : figures) {
+    const Node& node = figure->GetNode();
+    EXPECT_EQ(node.LocalScale(), Vec3(1.3f));
+    EXPECT_LT(glm::distance(node.Forward(), node.Parent()->Forward()), 1e-4f) << "it looks as its place does";
+    EXPECT_TRUE(node.Get<AvatarScene>());
+  }
+  player.Screenshot("explore_building_people");
+
+  UIExploreMode::DropBuilding(99);
+  EXPECT_EQ(anchors->GetAllInTree<ChoseRacePlayerAni>().size(), 8u) << "no point, no people";
+}
+
+}  // namespace
+}  // namespace test
