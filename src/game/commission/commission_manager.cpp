@@ -89,11 +89,14 @@ void CommissionManager::QueryCommissions(proto::GameEventType event_type, std::f
 }
 
 void CommissionManager::RequestRewardCommission(const Shared<CommissionInfoData>& commission,
-                                                std::function<void()> callback) {
+                                                std::function<void()> callback, std::function<void()> refused) {
   if (!commission) return;
   Call(AboutCommission<proto::C2S_RewardCommission>(commission->Id()), kMasked,
-       [callback](const proto::S2C_RewardCommission& reply) {
-         if (!IsOk(reply.code())) return;
+       [callback, refused](const proto::S2C_RewardCommission& reply) {
+         if (!IsOk(reply.code())) {
+           if (refused) refused();
+           return;
+         }
          AudioMgr::S().PlaySound(SoundID::S_GetReward);
          if (callback) callback();
          S().RewardCommissionEvent.Emit();

@@ -31,8 +31,9 @@ class CommissionManager : public XSingleton<CommissionManager> {
   void Clear();
 
   void QueryCommissions(proto::GameEventType event_type, std::function<void()> callback = {});
-  // The callback runs only if the server agrees.
-  void RequestRewardCommission(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {});
+  // The callback runs only if the server agrees, and `refused` when it says no or never answers.
+  void RequestRewardCommission(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {},
+                               std::function<void()> refused = {});
   // Claims what a commission that lifts a fog has won; once the server agrees, the fog clears.
   void RequestFogUnlock(const Shared<CommissionInfoData>& commission, std::function<void()> callback = {});
   // Over its area, if that is on screen; otherwise the player is told where.

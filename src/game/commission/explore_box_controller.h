@@ -14,14 +14,26 @@ class ExploreBoxView;
 // claims the commission's reward; the package that the server then sends opens that box.
 class ExploreBoxController : public Component {
  public:
+  // The server's package for the claim has come.
   void HackReward(const proto::Task_RewardPackage& package);
   void OnTap(ExploreBoxView& box);
+  // Hands the first package that waits to the reward display.
+  void ProcessTask();
 
   // The configuration id of the point's battle commission, and the point's row.
   int32_t commissionId = 0;
   int32_t pointId = 0;
   // Those still standing.
   std::vector<Ref<ExploreBoxView>> views;
+  bool firstRewardDone = false;
+  // The box whose tap claimed the reward, until the package opens it.
+  Ref<ExploreBoxView> firstView;
+  std::vector<proto::Task_RewardPackage> taskQueue;
+
+ private:
+  // Opens the box, which goes a second later.
+  void Open(ExploreBoxView& box);
+  void ForgetIfEmpty() const;
 };
 
 }  // namespace game

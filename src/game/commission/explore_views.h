@@ -3,8 +3,9 @@
 #include "game/castle/views/visable_element_view.h"
 
 namespace engine {
+class Animator;
 class BoxCollider;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,12 @@ class ExplorePointView : public VisableElementView {
 // A reward box that stands at a point whose fog has lifted.
 class ExploreBoxView : public VisableElementView {
  public:
+  void OnCreated() override;
+  // The lid opens.
+  void OnTap();
+
+  // The box model's.
+  Ref<Animator> anim;
   Ref<ExploreBoxController> controller;
   int32_t pointId = 0;
   Ref<BoxCollider> Box;

@@ -26,8 +26,6 @@ bool LevelSkillController::exec_fail(const std::vector<Shared<RiskerInfoData>>&,
 }
 void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
-void ExploreBoxController::HackReward(const proto::Task_RewardPackage&) { Unbuilt(); }
-void ExploreBoxController::OnTap(ExploreBoxView&) { Unbuilt(); }
 void ExplorePointView::OnTap() { Unbuilt(); }
 
 void UIExploreMode::OnExplorePointByPointID(int32_t, bool) { Unbuilt(); }

@@ -13,6 +13,7 @@
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -54,6 +55,18 @@ class ExploreBoxes : public Journey {
     log.TakeErrors();  // of the commission without a battle
   }
 
+  // A package of the server's, as the claim of a box brings one.
+  void Reward(int64_t wood) {
+    server.Seed("ada").With([wood](server::Context& context) { server::Reward(context, {{kWood, wood}}); });
+  }
+  bool Shows(std::string_view gain) {
+    if (!player.IsShown("UUIResourcesGet/Node")) return false;
+    for (const Ref<Node>& view : player.Find("UUIResourcesGet/Node").Children()) {
+      if (view->IsActive() && view->GetInTree<engine::Text>()->GetText() == gain) return true;
+    }
+    return false;
+  }
+
   static std::vector<Ref<ExploreBoxView>> Boxes() {
     return CastlePerceptionView::S().GetRoot<ExploreBoxView>()->GetAllInTree<ExploreBoxView>();
   }
@@ -82,6 +95,49 @@ TEST_F(ExploreBoxes, EachPointWhoseFogHasLiftedGetsItsBoxAndTheLastIsTheCurrentO
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_FALSE(boxes[0]) << "the old ones are gone";
   EXPECT_EQ(UIExploreMode::curController(), Boxes()[1]->controller);
+}
+
+// The first tap on a box claims its point's reward; the package that comes opens that box, and no box answers until
+// it has come or the claim is refused. A package that no claim waits for only shows.
+TEST_F(ExploreBoxes, ABoxClaimsItsRewardAndThePackageThatComesOpensIt) {
+  UIExploreMode::InitAllBoxs();
+  const std::vector<Ref<ExploreBoxView>> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  const Ref<ExploreBoxController> first = boxes[0]->controller, second = boxes[1]->controller;
+  Reward(2);
+  player.WaitUntil("the package shows", [&] { return Shows("+2"); });
+  EXPECT_EQ(Boxes().size(), 2u);
+
+  server.RefuseNext<proto::C2S_RewardCommission>();
+  first->OnTap(*boxes[0]);
+  StepSeconds(1);
+  log.TakeErrors();
+  EXPECT_EQ(first->views.size(), 1u) << "a refused claim opens nothing";
+
+  proto::S2C_RewardCommission agreed;
+  agreed.mutable_code()->set_msg(proto::OK);
+  server.AnswerNext<proto::C2S_RewardCommission>(agreed);
+  first->OnTap(*boxes[0]);
+  first->OnTap(*boxes[0]);
+  second->OnTap(*boxes[1]);
+  StepSeconds(1);
+  ASSERT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 2u) << "tapped again after a refusal, one at a time";
+  EXPECT_EQ(first->views.size(), 1u) << "the box waits for its package";
+  Reward(3);
+  player.WaitUntil("the box opens", [&] { return first->views.empty(); });
+  EXPECT_TRUE(boxes[0]) << "for a second more";
+  StepSeconds(1.1f);
+  EXPECT_FALSE(boxes[0]);
+  player.WaitUntil("its package shows", [&] { return Shows("+3"); });
+  EXPECT_EQ(UIExploreMode::curController(), second) << "the later drop is still the current one";
+
+  server.AnswerNext<proto::C2S_RewardCommission>(agreed);
+  second->OnTap(*boxes[1]);
+  StepSeconds(1);
+  EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 3u);
+  Reward(4);
+  player.WaitUntil("the last box opens", [&] { return second->views.empty(); });
+  EXPECT_FALSE(UIExploreMode::curController()) << "its last box is gone";
 }
 
 TEST_F(ExploreBoxes, AWonPointsBuildingHasItsFourPeopleWhoIdleOnceAMinute) {

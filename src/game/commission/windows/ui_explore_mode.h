@@ -52,6 +52,8 @@ class UIExploreMode : public UUIAutoGenWindow {
   static constexpr float kOpeningDamping = 15, kOpeningSeconds = 1;
 
   void OnExplorePointByPointID(int32_t point_id, bool first_target);
+  // Shows the map again, its points as the store now has them.
+  void refreshViews();
   // The map celebrates the success of the point in focus.
   void RewardAnim();
   void UpdatePinch(float delta);

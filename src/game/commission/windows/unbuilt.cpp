@@ -6,6 +6,7 @@
 namespace game {
 
 void UIExploreMode::RewardAnim() { Unbuilt(); }
+void UIExploreMode::refreshViews() { Unbuilt(); }
 
 void UILevelPoint::SetData(LevelPointView&) { Unbuilt(); }
 
