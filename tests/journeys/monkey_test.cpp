@@ -23,6 +23,7 @@
 #include "game/net/request_handler.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
+#include "journeys/store_summary.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -42,35 +43,6 @@ constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kSpace, Key::kTab, Key:
 int EnvironmentNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value ? std::atoi(value) : fallback;
-}
-
-// What the store and the server must agree on once the game is at rest.
-std::string Summary(const proto::Role& role, const std::map<int64_t, std::string>& buildings,
-                    const std::set<int64_t>& riskers) {
-  std::map<int32_t, int64_t> properties;
-  for (const auto& property : role.properties()) properties[property.type()] = property.value();
-  return fmt::format("properties {}\nbuildings {}\nadventurers {}", properties, buildings, riskers);
-}
-
-std::string StoreSummary() {
-  const PlayerDataManager& store = PlayerDataManager::S();
-  std::map<int64_t, std::string> buildings;
-  for (const auto& [id, building] : store.Buildings()) {
-    buildings[id] = fmt::format("{}:{}", building->Level(), static_cast<int>(building->GetBuildingStatus()));
-  }
-  std::set<int64_t> riskers;
-  for (const auto& risker : store.AllRisker()) riskers.insert(risker->Info().risker_id());
-  return Summary(*store.RoleInfo(), buildings, riskers);
-}
-
-std::string ServerSummary(const server::Player& player) {
-  std::map<int64_t, std::string> buildings;
-  for (const auto& building : player.buildings()) {
-    buildings[building.id()] = fmt::format("{}:{}", building.level(), static_cast<int>(building.status()));
-  }
-  std::set<int64_t> riskers;
-  for (const auto& risker : player.riskers()) riskers.insert(risker.risker_id());
-  return Summary(player.role(), buildings, riskers);
 }
 
 class Monkey : public BuildingByHand {

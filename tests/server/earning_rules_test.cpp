@@ -202,6 +202,32 @@ TEST_F(EarningRules, ItemsAreSoldByTheStackAndTheOverflowComesBackWhereThereIsRo
   EXPECT_LT(after_sale.temp_items_size(), while_full.temp_items_size());
 }
 
+// A stack that waits in the overflow is thrown away whole; nothing of the main warehouse is, nor what may not be.
+TEST_F(EarningRules, OnlyAStackOfTheOverflowIsThrownAway) {
+  seed.Item(kClay, 400);
+  const auto stacks = [&](proto::BarnType barn) {
+    std::vector<proto::Item> found;
+    for (const auto& item : server.GetPlayer("ada").role().items()) {
+      if (item.barn_type() == barn) found.push_back(item);
+    }
+    return found;
+  };
+  const std::vector<proto::Item> waiting = stacks(proto::BT_TEMP);
+  ASSERT_FALSE(waiting.empty());
+  proto::C2S_DiscardItem discard;
+  discard.set_item_id(stacks(proto::BT_MAIN).at(0).id());
+  EXPECT_EQ(ada.Ask(discard).code().msg(), proto::Error) << "not from the main warehouse";
+  discard.set_item_id(987654);
+  EXPECT_NE(ada.Ask(discard).code().msg(), proto::OK);
+
+  const int64_t clay = Count(kClay);
+  discard.set_item_id(waiting[0].id());
+  ASSERT_EQ(ada.Ask(discard).code().msg(), proto::OK);
+  EXPECT_EQ(stacks(proto::BT_TEMP).size(), waiting.size() - 1);
+  EXPECT_EQ(Count(kClay), clay - waiting[0].num());
+  EXPECT_NE(ada.Ask(discard).code().msg(), proto::OK) << "it is gone";
+}
+
 // The same rules as the mine's window offers them by: a profession and what it leads to; and no diamonds for ending the
 // first gatherings of an item that the constants give away.
 TEST(MiningRules, APointTakesItsProfessionAndThoseItLeadsToAndItsListedOreIsFinishedForNothing) {

@@ -1,4 +1,5 @@
-// The main warehouse sells and tidies; the temporary one gives back what the main one has room for.
+// The main warehouse sells and tidies; the temporary one gives back what the main one has room for, and throws away
+// what the player will not wait for.
 #include "game/config/tables/rows/item_rows.h"
 #include "server/rules/economy/goods.h"
 
@@ -53,6 +54,16 @@ void Withdraw(Context& context, const proto::C2S_WithdrawItem& request, proto::S
   }
 }
 RULE(Withdraw);
+
+// Only what waits in the temporary warehouse, and only goods that may be thrown away, go; the whole stack goes.
+void Discard(Context& context, const proto::C2S_DiscardItem& request, proto::S2C_DiscardItem&) {
+  const proto::Item& stack = StackById(context, request.item_id());
+  Require(stack.barn_type() == proto::BT_TEMP);
+  const row::Item& item = Required(context.tables.GetConfigByID<row::Item>(stack.type()));
+  Require(item.Discard == 1);
+  TakeFromStack(context, stack.id(), stack.num());
+}
+RULE(Discard);
 
 void Tidy(Context& context, const proto::C2S_ClearUpBarn&, proto::S2C_ClearUpBarn&) { RepackWarehouse(context); }
 RULE(Tidy);

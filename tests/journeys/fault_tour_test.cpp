@@ -1,0 +1,718 @@
+// A tour of the whole game by its own controls, on which the first request of each type meets a fault of the server:
+// a refusal, an answer after the client has stopped waiting, a lost connection, an empty reply or one whose ids name
+// nothing. Each stop of the tour is played again until a playing of it meets no new fault and ends where it should,
+// so that every fault is followed by play that shows the game has come through it.
+#include <fmt/ranges.h>
+
+#include <iostream>
+
+#include "engine/canvas/canvas.h"
+#include "game/castle/buildings/building_mgr.h"
+#include "game/castle/gates/out_land_gate.h"
+#include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
+#include "game/castle/windows/ui_building_function.h"
+#include "game/data/models/item_data.h"
+#include "game/data/models/regin_info_data.h"
+#include "game/net/net_client.h"
+#include "game/net/request_handler.h"
+#include "game/ui/uui_manager.h"
+#include "journeys/building/building_by_hand.h"
+#include "journeys/store_summary.h"
+#include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using Fault = TestServer::Fault;
+
+// The parts of the tour, each from a castle set up for it.
+enum class Leg { kLoading, kLand, kGoods, kBuilding, kProduction, kMine, kSettings };
+
+// Each request that the game sends, and the leg of the tour that sends it.
+const std::map<std::string, Leg> kToured = {
+    // While the castle loads.
+    {"C2S_AddFeeling", Leg::kLoading},
+    {"C2S_BindAccount", Leg::kLoading},
+    {"C2S_CastleInitComplete", Leg::kLoading},
+    {"C2S_LoadingOk", Leg::kLoading},
+    {"C2S_LogMessage", Leg::kLoading},
+    {"C2S_PingReport", Leg::kLoading},
+    {"C2S_QueryCityInfo", Leg::kLoading},
+    {"C2S_QueryCommissionQueue", Leg::kLoading},
+    {"C2S_QueryDiary", Leg::kLoading},
+    {"C2S_QueryEquipMakeQueue", Leg::kLoading},
+    {"C2S_QueryFreeGoods", Leg::kLoading},
+    {"C2S_QueryFriend", Leg::kLoading},
+    {"C2S_QueryGuide", Leg::kLoading},
+    {"C2S_QueryPaperQueue", Leg::kLoading},
+    {"C2S_QueryPrizePoolGroup", Leg::kLoading},
+    {"C2S_QueryProductList", Leg::kLoading},
+    {"C2S_QueryQuestList", Leg::kLoading},
+    {"C2S_QueryReceiveMapReward", Leg::kLoading},
+    {"C2S_QueryUnlockFun", Leg::kLoading},
+    {"C2S_QueryUnlockTribe", Leg::kLoading},
+    {"C2S_RequestChatLoginToken", Leg::kLoading},
+    {"C2S_RiskerEatFood", Leg::kLoading},
+    {"C2S_SelectChatInfo", Leg::kLoading},
+    {"C2S_SelectMyLeague", Leg::kLoading},
+    {"C2S_UnlockProfessionInfo", Leg::kLoading},
+    // New land.
+    {"C2S_UnLockBlock", Leg::kLand},
+    {"C2S_AssignRiskerBlock", Leg::kLand},
+    {"C2S_QuickFinishBlock", Leg::kLand},
+    {"C2S_CompletedUnLockBlock", Leg::kLand},
+    // The warehouse and its overflow, the shop and the rent of a house.
+    {"C2S_SoldItem", Leg::kGoods},
+    {"C2S_ClearUpBarn", Leg::kGoods},
+    {"C2S_DiscardItem", Leg::kGoods},
+    {"C2S_WithdrawItem", Leg::kGoods},
+    {"C2S_AddBarnCapacity", Leg::kGoods},
+    {"C2S_FinishProductionItem", Leg::kGoods},
+    {"C2S_BuildingReceiveGold", Leg::kGoods},
+    // Building, moving, packing up, roads and upgrades.
+    {"C2S_ConstructBuilding", Leg::kBuilding},
+    {"C2S_AssignRisker", Leg::kBuilding},
+    {"C2S_FinishBuilding", Leg::kBuilding},
+    {"C2S_CompleteBuilding", Leg::kBuilding},
+    {"C2S_MoveBuilding", Leg::kBuilding},
+    {"C2S_PackUpBuild", Leg::kBuilding},
+    {"C2S_ConstructRoad", Leg::kBuilding},
+    {"C2S_RemoveRoad", Leg::kBuilding},
+    // The farm's lines.
+    {"C2S_AssignRiskerProductionItem", Leg::kProduction},
+    {"C2S_ProductionItem", Leg::kProduction},
+    {"C2S_QueryOpenProductionLineCost", Leg::kProduction},
+    {"C2S_AddProductionLine", Leg::kProduction},
+    // The mine.
+    {"C2S_AssignProductionMineral", Leg::kMine},
+    // The settings.
+    {"C2S_UnBindAccount", Leg::kSettings},
+};
+
+// The rest of what the game sends, and why the tour does not bring it about.
+const std::map<std::string, std::string> kNotToured = {
+    {"C2S_UseItem", "no item of the starter game is used from the warehouse"},
+    {"C2S_AcceptQuest", "not on the tour yet"},
+    {"C2S_AddStranger", "not on the tour yet"},
+    {"C2S_ApplyFriend", "not on the tour yet"},
+    {"C2S_BindAccountCallback", "not on the tour yet"},
+    {"C2S_BuildingInfo", "not on the tour yet"},
+    {"C2S_ChangeProfession", "not on the tour yet"},
+    {"C2S_CityPromote", "not on the tour yet"},
+    {"C2S_CleanCommissionRefreshTime", "not on the tour yet"},
+    {"C2S_ClickOpenFunction", "not on the tour yet"},
+    {"C2S_CompleteCommissionImmediately", "not on the tour yet"},
+    {"C2S_DiamondBuyItem", "not on the tour yet"},
+    {"C2S_FirstOpenApplication", "not on the tour yet"},
+    {"C2S_KillMonster", "not on the tour yet"},
+    {"C2S_LeaveProduction", "not on the tour yet"},
+    {"C2S_NpcDialogSeq", "not on the tour yet"},
+    {"C2S_QueryBuildingProductList", "not on the tour yet"},
+    {"C2S_QueryEnterScene", "not on the tour yet"},
+    {"C2S_QueryNotice", "not on the tour yet"},
+    {"C2S_QueryRiskerRest", "not on the tour yet"},
+    {"C2S_QueryZhuanzhiProperty", "not on the tour yet"},
+    {"C2S_QuestReward", "not on the tour yet"},
+    {"C2S_ReLogin", "not on the tour yet"},
+    {"C2S_ReceiveCompleteEquip", "not on the tour yet"},
+    {"C2S_ReceiveTribeFriendReward", "not on the tour yet"},
+    {"C2S_RemoveCommission", "not on the tour yet"},
+    {"C2S_RemoveRisker", "not on the tour yet"},
+    {"C2S_RepairEquipment", "not on the tour yet"},
+    {"C2S_RewardCommission", "not on the tour yet"},
+    {"C2S_RiskerEnterScene", "not on the tour yet"},
+    {"C2S_RiskerEvent", "not on the tour yet"},
+    {"C2S_RiskerRest", "not on the tour yet"},
+    {"C2S_RiskerStartEvent", "not on the tour yet"},
+    {"C2S_SelectNearByPlayer", "not on the tour yet"},
+    {"C2S_SelectStrangerList", "not on the tour yet"},
+    {"C2S_SetPriorityCollectionPoint", "not on the tour yet"},
+    {"C2S_StartCollect", "not on the tour yet"},
+    {"C2S_StopCollect", "not on the tour yet"},
+    {"C2S_TapCommissionIcon", "not on the tour yet"},
+    {"C2S_UpBuilding", "not on the tour yet"},
+    {"C2S_UpdateGeoPos", "not on the tour yet"},
+    {"C2S_UpdateGuide", "not on the tour yet"},
+    {"C2S_UpdateRisker", "not on the tour yet"},
+    {"C2S_WaitRefreshCommission", "not on the tour yet"},
+};
+
+// Where the tour does not yet come through the fault as a player would, and the stop that it loses itself in: the
+// leg is left out for that fault, and says so.
+const std::map<std::pair<Leg, Fault>, std::string> kNotYetPlayedThrough = {
+    {{Leg::kLoading, Fault::kLateAnswer}, "the castle takes longer than the journey waits"},
+    {{Leg::kGoods, Fault::kLateAnswer}, "late sales are carried out twice, and the tour runs out of wood"},
+    {{Leg::kGoods, Fault::kLostConnection}, "the sale after the reconnect finds the warehouse window masked"},
+    {{Leg::kBuilding, Fault::kRefusal}, "the lantern's ring does not come back after a refused pack up"},
+    {{Leg::kBuilding, Fault::kLateAnswer}, "the new house's progress tip offers no builder after a late one"},
+    {{Leg::kBuilding, Fault::kLostConnection}, "the new house's progress tip offers no builder after a lost one"},
+    {{Leg::kProduction, Fault::kLateAnswer}, "the line to buy is not shown again after a late purchase"},
+    {{Leg::kProduction, Fault::kLostConnection}, "the farm's panel does not open again after the reconnect"},
+};
+
+class FaultTour : public BuildingByHand, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
+ protected:
+  static constexpr int kAttempts = 8;
+  static constexpr double kSettleSeconds = 30;
+
+  Leg TheLeg() const { return std::get<0>(GetParam()); }
+  Fault TheFault() const { return std::get<1>(GetParam()); }
+  bool AnsweredTruly() const { return TheFault() != Fault::kEmptyReply && TheFault() != Fault::kUnknownIds; }
+
+  // A late answer comes once the client has stopped waiting for it.
+  void WaitOutLateAnswers() {
+    if (TheFault() != Fault::kLateAnswer) return;
+    for (int round = 0; round < 3 && Net().HasPendingRequests(); ++round) {
+      StepSeconds(RequestHandler::TIME_OUT + 1);
+      server.Release();
+      StepSeconds(1);
+    }
+  }
+
+  // Wherever the last stop or fault left the player, back in the castle with only the main screen open.
+  void BackInTheCastle() {
+    if (UAppliaction::Get<OutLandGate>()) Root().GoToCastle(Root().MyRaceType);
+    if (!UAppliaction::Get<CastleGate>() && player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
+    if (!UAppliaction::Get<CastleGate>()) player.EnterCastle("ada");
+    player.WaitForCastle();
+    // A building left lifted or half placed is put back by the cancel of its ring.
+    if (const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
+        ring && ring->IsVisable() && Gate().DragType() != CastleDragType::None) {
+      const auto& entries = ring->Entries();
+      const auto cancel = std::ranges::find(entries, std::string("Icon_Cuo"), &Function::key);
+      if (cancel != entries.end()) {
+        player.Tap(fmt::format("UIBuildingFunction/ContentItem_{:04}", cancel - entries.begin()));
+      }
+    }
+    UUIManager::S().HideAllWindowExceptSpecial();
+    UICastle::ShowMainScreen();
+    StepSeconds(1);
+  }
+
+  // Plays the stop until a playing of it meets no new fault and gets to its end.
+  void Visit(std::string_view stop, const std::function<void()>& play) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const size_t faulted = server.FaultedTypes().size();
+      bool ended = true;
+      try {
+        BackInTheCastle();
+        play();
+      } catch (const std::runtime_error& error) {
+        ended = false;
+        std::cout << fmt::format("{}, try {}: {}\n", stop, attempt + 1, error.what());
+      }
+      WaitOutLateAnswers();
+      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+      ASSERT_THAT(exceptions_, testing::IsEmpty()) << stop;
+      if (ended && server.FaultedTypes().size() == faulted) return;
+    }
+    ADD_FAILURE() << stop << " is not played through once its requests have met the fault";
+  }
+
+  // Input is free again, and where the server answered truly the store agrees with it.
+  void ExpectPlayable() {
+    server.FaultFirstOfEachType(Fault::kNone);
+    server.Release();
+    Release();
+    EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
+    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    EXPECT_THAT(exceptions_, testing::IsEmpty());
+    if (AnsweredTruly()) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  }
+
+  // Whatever the first request of each type meets from the start of the game, the player gets in: at once, once the
+  // client has asked again, or by the button of the notice or of the login window.
+  void TheLoading() {
+    constexpr int kWaits = 40;
+    constexpr double kLife = 20;  // in which people eat and greet
+    player.Launch("ada");
+    const auto in = [] { return UAppliaction::Get<CastleGate>() && !UUIManager::S().IsInputBlocked(); };
+    for (int wait = 0; wait < kWaits && !in(); ++wait) {
+      StepSeconds(TheFault() == Fault::kLateAnswer ? RequestHandler::TIME_OUT + 1 : 2);
+      server.Release();
+      if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");
+      if (player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
+      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    }
+    player.WaitForCastle();
+    StepSeconds(kLife);
+    WaitOutLateAnswers();
+  }
+
+  // The meadow east of the village, finished for diamonds, and the field to the south, cleared in its time.
+  static constexpr int32_t kMeadow = 2, kSouthField = 3;
+  static constexpr double kSouthFieldSeconds = 5;
+  static Ref<CastleRegionView> Block(int32_t config_id) {
+    return CastlePerceptionView::S().FindOneI<CastleRegionView>([&](const CastleRegionView& view) {
+      return view.GetReginInfo() && view.GetReginInfo()->config_id() == config_id;
+    });
+  }
+  void TapBlock(int32_t config_id) {
+    const Ref<CastleRegionView> block = Block(config_id);
+    if (!block) throw std::runtime_error("the block is not in the castle");
+    const Vec3 top = block->WorldTop();
+    Gate().CameraControllor()->SetLookAt(top);
+    StepSeconds(2);
+    TapAt(OnScreen(top));
+    StepSeconds(0.5f);
+  }
+  static const proto::BlockInfo& BlockInfo(int32_t config_id) {
+    return PlayerDataManager::S().GetReginInoDataByID(config_id)->blockInfo;
+  }
+  // Pays for the clearing, and puts a builder on it from the window that follows or from the block's progress tip.
+  void ClearBlock(int32_t config_id) {
+    if (BlockInfo(config_id).block_status() < proto::BS_UNLOCKING) {
+      TapBlock(config_id);
+      player.Tap("UUIUnlockCondition/BtnSure");
+      player.WaitUntil("the clearing", [&] { return BlockInfo(config_id).block_status() == proto::BS_UNLOCKING; });
+      StepSeconds(1);
+    }
+    if (BlockInfo(config_id).block_status() == proto::BS_UNLOCKING && BlockInfo(config_id).risker_id() == 0) {
+      if (!player.IsShown("UIAssignRisker")) {
+        TapBlock(config_id);
+        player.Tap("bt_Assign_Risker");
+      }
+      player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
+      player.Tap("UIAssignRisker/BtnStartWork");
+      player.WaitUntil("a builder on the block", [&] { return BlockInfo(config_id).risker_id() != 0; });
+    }
+  }
+  void TheLand() {
+    Visit("new land finished for diamonds", [&] {
+      ClearBlock(kMeadow);
+      if (BlockInfo(kMeadow).block_status() == proto::BS_UNLOCKING) {
+        TapBlock(kMeadow);
+        player.Tap("bt_quick_finish");
+        player.Tap("UUIMessageBoxFrame/BtnSure");
+      }
+      player.WaitUntil("the meadow open", [] { return BlockInfo(kMeadow).block_status() == proto::BS_UNLOCKED; });
+    });
+    Visit("new land cleared in its time", [&] {
+      ClearBlock(kSouthField);
+      if (BlockInfo(kSouthField).block_status() == proto::BS_UNLOCKING) {
+        StepSeconds(kSouthFieldSeconds);
+        TapBlock(kSouthField);
+      }
+      player.WaitUntil("the field open", [] { return BlockInfo(kSouthField).block_status() == proto::BS_UNLOCKED; });
+    });
+  }
+
+  // Of the store, as the player sees them.
+  static int64_t Owned(int32_t item) { return PlayerDataManager::S().GetItemNumByType(item); }
+  static std::string CellOf(int32_t item_id) {
+    for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+      if (item->Type() == item_id) return fmt::format("UIWarehouse/warehouse_{:04}", item->Index());
+    }
+    throw std::runtime_error(fmt::format("no stack of {}", item_id));
+  }
+  static int64_t Waiting() { return PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP); }
+  int64_t ServerCount(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+  void OpenWarehouse() {
+    player.Tap("UIPlayerInfo/BtnStore");
+    player.WaitFor("UIWarehouse/BtnPack");
+  }
+  static constexpr int64_t kCycleLeft = 12000, kShopCycleLeft = 3'600'000;
+  // The shop of a new city with Finn at work in it, the first house with its rent due soon, and the warehouse at its
+  // top level.
+  void SetUpEarnings() {
+    PlayerSeed seed = server.Seed("ada");
+    shop_ = seed.BuildingId(kShop);
+    house_ = seed.BuildingId(kHouse);
+    const int64_t finn = seed.RiskerId(kFinn);
+    seed.With([&](server::Context& context) {
+      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+        if (building.id() == house_) building.set_gold_full_time(context.now + kCycleLeft);
+        if (building.config_id() == kWarehouse) building.set_level(3);  // whose top level has room added
+        if (building.id() != shop_) continue;
+        building.set_production_risker_id(finn);
+        building.set_production_gold(170);
+        building.set_gold_full_time(context.now + kShopCycleLeft);
+      }
+      proto::RiskerInfo& worker = server::RiskerById(context, finn);
+      worker.set_big_state(proto::RBST_Working);
+      worker.set_risker_state(proto::RST_PRODUCTION);
+      worker.set_working_building_id(shop_);
+    });
+  }
+  void TheGoods() {
+    Visit("a sale", [&] {
+      const int64_t wood = ServerCount(kWood);
+      OpenWarehouse();
+      player.Tap(CellOf(kWood));
+      player.Tap("UUIWarehouseItemTip/BtnLeft");
+      player.Tap("UUIWarehouseItemTip/BtnMax");
+      player.Tap("UUIWarehouseItemTip/BtnSellSure");
+      player.WaitUntil("the wood sold", [&] { return ServerCount(kWood) < wood; });
+    });
+    Visit("tidying", [&] {
+      OpenWarehouse();
+      const size_t before = server.Requests<proto::C2S_ClearUpBarn>().size();
+      player.Tap("UIWarehouse/BtnPack");
+      player.WaitForText("");
+      if (server.Requests<proto::C2S_ClearUpBarn>().size() == before) throw std::runtime_error("nothing tidied");
+    });
+    Visit("the overflow", [&] {
+      const int64_t waiting = Waiting();
+      OpenWarehouse();
+      player.Tap("UIWarehouse/BtnTempWarehouse");
+      player.Tap("UUITempWarehouse/Temp_0000");
+      player.Tap("UUIWarehouseItemTip/BtnLeft");
+      player.Tap("UUIMessageBox/Bt_OK");
+      player.WaitUntil("a stack thrown away", [&] { return Waiting() < waiting; });
+      const int64_t left = Waiting();
+      player.Tap("UUITempWarehouse/Temp_0000");
+      player.Tap("UUIWarehouseItemTip/BtnRight");
+      player.WaitUntil("a stack taken back", [&] { return Waiting() < left; });
+    });
+    Visit("a bigger warehouse", [&] {
+      const int32_t room = PlayerDataManager::S().RoleInfo()->package_max_size();
+      OpenWarehouse();
+      player.Tap("UIWarehouse/BtnUpgrade");
+      player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+      if (player.IsShown("UUIAssetNotEnoughTip/BtnSure")) player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      player.WaitUntil("more room", [&] { return PlayerDataManager::S().RoleInfo()->package_max_size() > room; });
+    });
+    // A late answer may have paid already; then there is nothing left to do.
+    const int64_t takings = PlayerDataManager::S().GetBuildingById(shop_)->Info().gold_full_time();
+    Visit("the shop finished for diamonds", [&] {
+      player.TapBuilding(shop_);
+      if (PlayerDataManager::S().GetBuildingById(shop_)->Info().gold_full_time() == takings) {
+        player.Tap("UUIBuildingSale/BtnAccelerate");
+        player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      }
+      player.WaitUntil("the takings", [&] {
+        return PlayerDataManager::S().GetBuildingById(shop_)->Info().gold_full_time() != takings;
+      });
+    });
+    const int64_t rent = PlayerDataManager::S().GetBuildingById(house_)->Info().gold_full_time();
+    Visit("the rent", [&] {
+      player.TapBuilding(house_);
+      if (PlayerDataManager::S().GetBuildingById(house_)->Info().gold_full_time() == rent) {
+        StepSeconds(kCycleLeft / 1000.0);
+        player.Tap("UIRooms/BtnCollect");
+      }
+      player.WaitUntil("the rent",
+                       [&] { return PlayerDataManager::S().GetBuildingById(house_)->Info().gold_full_time() != rent; });
+    });
+  }
+
+  // The first house on free ground west of the village, built by a builder and finished for diamonds.
+  static constexpr CellPoint kNewHouse{14, 35}, kBakeryMovedTo{10, 49}, kLanternTo{16, 38}, kRoad{9, 38};
+  static constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
+  static Ref<CastleBuildingView> StandingAt(CellPoint cell) {
+    for (const Ref<CastleBuildingView>& view : CastlePerceptionView::S().GetIntersectedItems(kZone, {cell, {1, 1}})) {
+      if (view->DataInfo) return view;
+    }
+    return nullptr;
+  }
+  void TapView(const CastleBuildingView& view) {
+    Gate().CameraControllor()->SetLookAt(view.WorldTop());
+    StepSeconds(2);
+    TapAt(OnScreen(view.WorldCenter()));
+    StepSeconds(0.5f);
+  }
+  void Lift(const CastleBuildingView& view) {
+    Gate().CameraControllor()->SetLookAt(view.WorldCenter());
+    StepSeconds(2);
+    PressAt(OnScreen(view.WorldCenter()));
+    StepSeconds(1);
+    Release();
+    Step(2);
+  }
+  void TheBuilding() {
+    Visit("a house", [&] {
+      if (!StandingAt(kNewHouse)) {
+        Gate().CameraControllor()->SetLookAt(CellMiddle(kNewHouse));
+        StepSeconds(2);
+        OpenBuildMenu();
+        DragOutOfTheMenu("House", kNewHouse);
+        player.Tap(kConfirm);
+        player.WaitUntil("the house placed", [] { return bool(StandingAt(kNewHouse)); });
+        StepSeconds(1);
+      }
+      const Ref<CastleBuildingView> house = StandingAt(kNewHouse);
+      if (house->DataInfo->GetBuildingStatus() == proto::CREATE && house->DataInfo->Info().risker_id() == 0) {
+        if (!player.IsShown("UIAssignRisker")) {
+          TapView(*house);
+          player.Tap("bt_Assign_Risker");
+        }
+        player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
+        player.Tap("UIAssignRisker/BtnStartWork");
+        player.WaitUntil("a builder", [&] { return house->DataInfo->Info().risker_id() != 0; });
+      }
+      if (house->DataInfo->GetBuildingStatus() == proto::CREATE) {
+        UUIManager::S().HideAllWindowExceptSpecial();
+        TapView(*house);
+        player.Tap("bt_quick_finish");
+        player.Tap("UUIMessageBoxFrame/BtnSure");
+      }
+      player.WaitUntil("the house finished", [&] { return house->DataInfo->GetBuildingStatus() == proto::DEFAULT; });
+    });
+    Visit("the bakery moved", [&] {
+      const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().FindBuilding(bakery_);
+      if (!bakery) throw std::runtime_error("no bakery");
+      Gate().CameraControllor()->SetLookAt(CellMiddle({12, 47}));
+      StepSeconds(2);
+      PressAt(OnScreen(bakery->WorldCenter()));
+      StepSeconds(1);
+      Release();
+      Step(2);
+      PressAt(OnScreen(bakery->WorldCenter()));
+      Step();
+      GlideTo(CellOnScreen(kBakeryMovedTo), 12);
+      Release();
+      StepSeconds(0.5f);
+      player.Tap(kConfirm);
+      player.WaitUntil("the bakery moved", [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        for (const proto::BuildingInfo& building : ada.buildings()) {
+          if (building.id() == bakery_) return building.position().pos().y() > 46;
+        }
+        return false;
+      });
+      player.WaitUntil("the bakery put down", IsEditingDone);
+    });
+    Visit("a lantern packed up and put down again", [&] {
+      if (BuildingMgr::S().GetFreeBuildCount(kLantern) == 0) {
+        const Ref<CastleBuildingView> lantern = CastlePerceptionView::S().GetBuildingByIdAndIndex(kLantern, 0);
+        if (!lantern) throw std::runtime_error("no lantern");
+        Lift(*lantern);
+        player.Tap("UIBuildingFunction/ContentItem_0001");
+        player.WaitUntil("the lantern packed up", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 1; });
+      }
+      Gate().CameraControllor()->SetLookAt(CellMiddle(kLanternTo));
+      StepSeconds(2);
+      OpenBuildMenu();
+      ChooseInMenu(kDecorations);
+      ChooseInMenu(kPackedUp);
+      DragOutOfTheMenu("Lantern", kLanternTo);
+      player.Tap(kConfirm);
+      player.WaitUntil("the lantern put down", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 0; });
+    });
+    Visit("a road laid and taken up", [&] {
+      const auto pieces = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        return std::ranges::count_if(ada.buildings(), [](const proto::BuildingInfo& building) {
+          const auto& at = building.position().pos();
+          return building.config_id() == kDirtRoad && at.y() == kRoad.Y && at.x() >= kRoad.X && at.x() <= kRoad.X + 3;
+        });
+      };
+      Gate().CameraControllor()->SetLookAt(CellMiddle(kRoad));
+      StepSeconds(2);
+      if (pieces() == 0) {
+        OpenBuildMenu();
+        ChooseInMenu(kDecorations);
+        DragOutOfTheMenu("Dirt Road", kRoad);
+        player.Tap(kConfirm);
+        StepSeconds(1.5f);
+        PressAt(CellOnScreen(kRoad));
+        GlideTo(CellOnScreen({kRoad.X + 3, kRoad.Y}), 12);
+        Release();
+        Step(2);
+        player.Tap("UIBuildingFunction/ContentItem_0001");
+        player.WaitUntil("the road", [&] { return pieces() > 0; });
+        player.WaitUntil("the road laid", IsEditingDone);
+        UUIManager::S().HideAllWindowExceptSpecial();
+        StepSeconds(1);
+      }
+      TapAt(CellOnScreen({kRoad.X + 1, kRoad.Y}));
+      StepSeconds(0.5f);
+      player.Tap("UIBuildingFunction/ContentItem_0001");
+      player.WaitUntil("the road taken up", [&] { return pieces() == 0; });
+    });
+  }
+
+  // The farm's first candidate goes to work, the first recipe is dropped on the first line, and a line is bought.
+  void OpenFarm() {
+    const Ref<CastleBuildingView> farm = CastlePerceptionView::S().FindBuilding(farm_);
+    if (!farm) throw std::runtime_error("no farm");
+    TapView(*farm);
+    player.WaitFor("UIBuildingView/ObjGoods");
+    StepSeconds(1);
+  }
+  void TheProduction() {
+    const auto worker = [&] { return PlayerDataManager::S().GetBuildingById(farm_)->Info().production_risker_id(); };
+    Visit("a worker at the farm", [&] {
+      OpenFarm();
+      if (worker() == 0) {
+        player.Tap("UIBuildingView/BtnAddWorker");
+        player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
+        player.Tap("UIAssignRisker/BtnStartWork");
+        player.WaitUntil("a worker", [&] { return worker() != 0; });
+        player.WaitUntilGone("UIAssignRisker");
+      }
+      const auto making = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        return std::ranges::count_if(ada.production_lines(), [&](const proto::BuildingProductionInfo& line) {
+          return line.building_id() == farm_ && line.item_id() != 0;
+        });
+      };
+      const auto before = making();
+      const Vec2 line = player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods"));
+      player.DragTo("UIBuildingView/Recipe_0000/ImgGoods", line, 12);
+      player.WaitUntil("something made", [&] { return making() > before; });
+    });
+    Visit("a line bought", [&] {
+      const auto lines = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        return std::ranges::count(ada.production_lines(), farm_, &proto::BuildingProductionInfo::building_id);
+      };
+      const auto before = lines();
+      OpenFarm();
+      player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+      player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      player.WaitUntil("another line", [&] { return lines() > before; });
+    });
+  }
+
+  void TheMine() {
+    Visit("a team to the mountain", [&] {
+      const auto sent = [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() != 0; };
+      if (!sent()) {
+        player.TapBuilding(mine_);
+        player.Tap("UUIBuildingCollection/BtnAssign");
+        player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+        player.Tap("UUIBuildingCollection/BtnStartCollect");
+      }
+      player.WaitUntil("the team sent", sent);
+    });
+  }
+
+  void TheSettings() {
+    Visit("an account linked and unlinked", [&] {
+      const auto linked = [&] { return server.GetPlayer("ada").bindings_size() > 0; };
+      player.Tap("UICastle/Bt_Setting");
+      if (!linked()) {
+        player.Tap("UISetting/faceBtn");
+        player.WaitForText("The account is linked.");
+        player.Tap("UUIMessageBox/Bt_OK");
+      }
+      player.Tap("UISetting/faceBtn");
+      player.WaitForText("The account is no longer linked.");
+      player.Tap("UUIMessageBox/Bt_OK");
+      if (linked()) throw std::runtime_error("still linked");
+    });
+  }
+
+  int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, mine_ = 0;
+  std::set<std::string> errors_;
+  std::vector<std::string> exceptions_;
+  engine::LogListener exception_listener_{[this](engine::LogLevel level, std::string_view message) {
+                                            if (level == engine::LogLevel::kException)
+                                              exceptions_.emplace_back(message);
+                                          },
+                                          engine::LogListener::Muted::kHear};
+};
+
+TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
+  if (const auto left_out = kNotYetPlayedThrough.find({TheLeg(), TheFault()}); left_out != kNotYetPlayedThrough.end()) {
+    GTEST_SKIP() << left_out->second;
+  }
+  switch (TheLeg()) {
+    case Leg::kLand:
+      // The meadow takes an hour to clear, so that the waits of late answers leave it to be finished for diamonds.
+      SetTable<row::UnlockBlock>(R"([{"ID": 1},
+        {"ID": 2, "DependBlock": 1, "AddCityExp": 20, "TimeReduceIndex": 1, "UnlockTime": 3600,
+         "CostItemIDs": [1, 101], "CostItemNums": [300, 4], "UnlockCondition": [2]},
+        {"ID": 3, "DependBlock": 1, "AddCityExp": 30, "TimeReduceIndex": 1, "UnlockTime": 5,
+         "CostItemIDs": [1, 101], "CostItemNums": [600, 6], "UnlockCondition": [3]},
+        {"ID": 4, "DependBlock": 1, "AddCityExp": 50, "TimeReduceIndex": 1, "UnlockTime": 75,
+         "CostItemIDs": [1, 101], "CostItemNums": [1500, 10], "UnlockCondition": [5]},
+        {"ID": 5, "DependBlock": 2, "AddCityExp": 70, "TimeReduceIndex": 1, "UnlockTime": 105,
+         "CostItemIDs": [1, 101], "CostItemNums": [3000, 14], "UnlockCondition": [7]}])");
+      server.Seed("ada").Level(3).Gold(5000).Item(kWood, 100).Diamonds(500);
+      break;
+    case Leg::kGoods:
+      server.Seed("ada").Item(kClay, 400).Item(kPlank, 10).Gold(5000).Diamonds(500);
+      SetUpEarnings();
+      break;
+    case Leg::kBuilding: {
+      PlayerSeed seed = server.Seed("ada").Level(2).Gold(20000).Item(kWood, 200).Item(kStone, 200).Diamonds(1000);
+      bakery_ = seed.BuildingId(kBakery);
+      break;
+    }
+    case Leg::kProduction:
+      farm_ = server.Seed("ada").Diamonds(500).BuildingId(kFarm);
+      break;
+    case Leg::kMine:
+      mine_ = server.Seed("ada").Building(kMine).BuildingId(kMine);
+      break;
+    default:
+      break;
+  }
+  if (TheLeg() == Leg::kLoading) {
+    server.FaultFirstOfEachType(TheFault());
+    TheLoading();
+  } else {
+    player.EnterCastle("ada");
+    server.FaultFirstOfEachType(TheFault());
+  }
+  switch (TheLeg()) {
+    case Leg::kLand:
+      TheLand();
+      break;
+    case Leg::kGoods:
+      TheGoods();
+      break;
+    case Leg::kBuilding:
+      TheBuilding();
+      break;
+    case Leg::kProduction:
+      TheProduction();
+      break;
+    case Leg::kMine:
+      TheMine();
+      break;
+    case Leg::kSettings:
+      TheSettings();
+      break;
+    default:
+      break;
+  }
+  const std::set<std::string> faulted = server.FaultedTypes();
+  ExpectPlayable();
+  std::set<std::string> expected;
+  for (const auto& [request, leg] : kToured) {
+    if (leg == TheLeg()) expected.insert(request);
+  }
+  std::set<std::string> missed;
+  std::ranges::set_difference(expected, faulted, std::inserter(missed, missed.end()));
+  EXPECT_THAT(missed, testing::IsEmpty()) << "requests of the leg that met no fault";
+  std::cout << fmt::format("errors logged: {}\n{} request types met the fault: {}\n", errors_, faulted.size(), faulted);
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
+  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings"};
+  constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
+  return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
+                     kFaults[static_cast<size_t>(std::get<1>(param.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultTour,
+                         testing::Combine(testing::Values(Leg::kLoading, Leg::kLand, Leg::kGoods, Leg::kBuilding,
+                                                          Leg::kProduction, Leg::kMine, Leg::kSettings),
+                                          testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
+                                                          Fault::kEmptyReply, Fault::kUnknownIds)),
+                         NameOf);
+
+// How much of what the game sends the tour brings to each fault.
+TEST(FaultTourCoverage, EachRequestThatTheGameSendsIsToured) {
+  std::set<std::string> all;
+  for (const auto& [request, leg] : kToured) EXPECT_TRUE(all.insert(request).second) << request;
+  for (const auto& [request, why] : kNotToured) EXPECT_TRUE(all.insert(request).second) << request << " is toured";
+  for (const Fault fault :
+       {Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection, Fault::kEmptyReply, Fault::kUnknownIds}) {
+    const auto reached = std::ranges::count_if(
+        kToured, [&](const auto& entry) { return !kNotYetPlayedThrough.contains({entry.second, fault}); });
+    std::cout << fmt::format("{}: {} of the {} request types that the game sends\n",
+                             NameOf({std::tuple(Leg::kLoading, fault), 0}).substr(7), reached, all.size());
+  }
+  std::cout << fmt::format("not toured: {}\n", kNotToured);
+}
+
+}  // namespace
+}  // namespace test
