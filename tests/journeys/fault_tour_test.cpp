@@ -147,9 +147,6 @@ const std::map<std::pair<Leg, Fault>, std::string> kNotYetPlayedThrough = {
     {{Leg::kLoading, Fault::kLateAnswer}, "the castle takes longer than the journey waits"},
     {{Leg::kGoods, Fault::kLateAnswer}, "late sales are carried out twice, and the tour runs out of wood"},
     {{Leg::kGoods, Fault::kLostConnection}, "the sale after the reconnect finds the warehouse window masked"},
-    {{Leg::kBuilding, Fault::kRefusal}, "the lantern's ring does not come back after a refused pack up"},
-    {{Leg::kBuilding, Fault::kLateAnswer}, "the new house's progress tip offers no builder after a late one"},
-    {{Leg::kBuilding, Fault::kLostConnection}, "the new house's progress tip offers no builder after a lost one"},
     {{Leg::kProduction, Fault::kLateAnswer}, "the line to buy is not shown again after a late purchase"},
     {{Leg::kProduction, Fault::kLostConnection}, "the farm's panel does not open again after the reconnect"},
 };
@@ -415,10 +412,11 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     TapAt(OnScreen(view.WorldCenter()));
     StepSeconds(0.5f);
   }
+  // Held by its top, above the heads of those who pass by.
   void Lift(const CastleBuildingView& view) {
     Gate().CameraControllor()->SetLookAt(view.WorldCenter());
     StepSeconds(2);
-    PressAt(OnScreen(view.WorldCenter()));
+    PressAt(OnScreen(view.WorldTop() + Vec3(0, -0.2f, 0)));
     StepSeconds(1);
     Release();
     Step(2);
@@ -484,12 +482,15 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
         player.Tap("UIBuildingFunction/ContentItem_0001");
         player.WaitUntil("the lantern packed up", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 1; });
       }
-      Gate().CameraControllor()->SetLookAt(CellMiddle(kLanternTo));
+      // Where an earlier playing put one down, the next goes beside it.
+      CellPoint to = kLanternTo;
+      while (StandingAt(to)) to.Y += 2;
+      Gate().CameraControllor()->SetLookAt(CellMiddle(to));
       StepSeconds(2);
       OpenBuildMenu();
       ChooseInMenu(kDecorations);
       ChooseInMenu(kPackedUp);
-      DragOutOfTheMenu("Lantern", kLanternTo);
+      DragOutOfTheMenu("Lantern", to);
       player.Tap(kConfirm);
       player.WaitUntil("the lantern put down", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 0; });
     });
@@ -609,7 +610,8 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
-  if (const auto left_out = kNotYetPlayedThrough.find({TheLeg(), TheFault()}); left_out != kNotYetPlayedThrough.end()) {
+  if (const auto left_out = kNotYetPlayedThrough.find({TheLeg(), TheFault()});
+      left_out != kNotYetPlayedThrough.end() && !std::getenv("CASTELLAN_TOUR_ALL")) {
     GTEST_SKIP() << left_out->second;
   }
   switch (TheLeg()) {
@@ -631,6 +633,15 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       SetUpEarnings();
       break;
     case Leg::kBuilding: {
+      // The new house takes an hour, so that it waits to be finished for diamonds.
+      std::string costs = engine::ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
+      const std::string house = R"("BuildingID": 3, "BuildingLevel": 1,)", time = R"("BuildingTime": 15,)";
+      for (size_t at = costs.find(house); at != std::string::npos; at = costs.find(house, at + 1)) {
+        if (const size_t found = costs.find(time, at); found < costs.find('}', at)) {
+          costs.replace(found, time.size(), R"("BuildingTime": 3600,)");
+        }
+      }
+      SetTable<row::BuildingCost>(costs);
       PlayerSeed seed = server.Seed("ada").Level(2).Gold(20000).Item(kWood, 200).Item(kStone, 200).Diamonds(1000);
       bakery_ = seed.BuildingId(kBakery);
       break;

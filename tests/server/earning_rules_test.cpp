@@ -207,7 +207,8 @@ TEST_F(EarningRules, OnlyAStackOfTheOverflowIsThrownAway) {
   seed.Item(kClay, 400);
   const auto stacks = [&](proto::BarnType barn) {
     std::vector<proto::Item> found;
-    for (const auto& item : server.GetPlayer("ada").role().items()) {
+    const Player player = server.GetPlayer("ada");
+    for (const auto& item : player.role().items()) {
       if (item.barn_type() == barn) found.push_back(item);
     }
     return found;

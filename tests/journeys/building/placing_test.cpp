@@ -222,6 +222,29 @@ TEST_F(Placing, ABakeryHeldAtOnceIsLiftedPutBackByARefusalAndMovedOnceDespiteADo
   EXPECT_EQ(again->Rect().Min(), CellPoint(9, 48));
 }
 
+// A reply that speaks of a building that is not there leaves the bakery where the player put it.
+TEST_F(Placing, AMoveAnsweredForAnotherBuildingLeavesTheBakeryWhereItWasPut) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);
+  ASSERT_TRUE(bakery);
+  PressAt(OnScreen(bakery->WorldCenter()));
+  StepSeconds(1);
+  Release();
+  Step(2);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag);
+  DragPlacedTo(kFreeGround);
+  proto::S2C_MoveBuilding elsewhere;
+  elsewhere.mutable_code()->set_msg(proto::OK);
+  elsewhere.mutable_building_info()->set_id(987654);
+  elsewhere.mutable_building_info()->mutable_position()->mutable_pos()->set_zone_id(987654);
+  server.AnswerNext<proto::C2S_MoveBuilding>(elsewhere);
+  Confirm();
+  StepSeconds(1);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_EQ(bakery->Rect().Min(), CellPoint(9, 48));
+  EXPECT_EQ(bakery->ToPosition().pos().zone_id(), kZone);
+}
+
 // Lanterns are built from city level 2 on, also out of the stock.
 TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespiteADoubleTapAndALostConnection) {
   server.Seed("ada").Level(2);
@@ -271,6 +294,38 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   EXPECT_TRUE(CastlePerceptionView::S().FindOne<CastleBuildingView>(on_free_ground)) << "it stands where it was put";
   EXPECT_EQ(BuildingMgr::S().GetFreeBuildCount(kLantern), 0);
   EXPECT_EQ(Owned(kGold), gold);
+}
+
+// A refused pack up leaves the lantern standing where it stood, and the castle lets the next building be lifted.
+TEST_F(Placing, ALanternWhosePackingUpIsRefusedStandsAgainAndTheNextLiftWorks) {
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> lantern = CastlePerceptionView::S().GetBuildingByIdAndIndex(kLantern, 0);
+  ASSERT_TRUE(lantern);
+  const CellPoint stood = lantern->Rect().Min();
+  const auto lift = [&](const CastleBuildingView& view) {
+    Gate().CameraControllor()->SetLookAt(view.WorldCenter());
+    StepSeconds(2);
+    PressAt(OnScreen(view.WorldCenter()));
+    StepSeconds(1);
+    Release();
+    Step(2);
+  };
+  lift(*lantern);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag);
+  server.RefuseNext<proto::C2S_PackUpBuild>();
+  player.Tap("UIBuildingFunction/ContentItem_0001");
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("S2C_PackUpBuild")));
+  StepSeconds(1);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_EQ(lantern->Rect().Min(), stood);
+  EXPECT_EQ(BuildingMgr::S().GetFreeBuildCount(kLantern), 0);
+
+  lift(*lantern);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag) << "lifted again";
+  player.Tap("UIBuildingFunction/ContentItem_0001");
+  player.WaitUntil("the lantern is packed up", [] { return BuildingMgr::S().GetFreeBuildCount(kLantern) == 1; });
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
 }
 
 // Lanterns are built from city level 2 on, so at level 1 the lantern's card is locked.

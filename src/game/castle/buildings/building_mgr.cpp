@@ -121,6 +121,9 @@ void BuildingMgr::PackUpBuild(bool isMulti, int64_t id) {
         gate->DragType() == CastleDragType::ConstructDecorateDrag) {
       gate->ClearConstructRoadData();
     }
+    // A building lifted to be moved goes back to its place first: packed up it leaves from there, and refused it
+    // stands there again, with the castle ready for the next lift.
+    gate->CancelMove();
     gate->SetCurrentElementView(nullptr);
   }
   proto::C2S_PackUpBuild request;

@@ -249,7 +249,10 @@ void CastleGate::OnMoveBuilding(Ref<CastleBuildingView> build, const proto::S2C_
     gate->SetCurrentElementView(nullptr);
   }
   CastlePerceptionView::S().InsertBuild(*build);
-  if (reply.has_building_info()) grid.MoveBuildTo(*build, reply.building_info().position(), /*no_delay=*/false);
+  // Only a record of this building says where it stands; one of another leaves it where it was put.
+  if (reply.has_building_info() && reply.building_info().id() == build->BuildID()) {
+    grid.MoveBuildTo(*build, reply.building_info().position(), /*no_delay=*/false);
+  }
   build->Reset([build] {
     if (build && build->DataInfo) build->SetInfo(build->DataInfo);
   });
