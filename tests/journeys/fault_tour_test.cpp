@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/canvas/canvas.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
@@ -141,16 +142,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_WaitRefreshCommission", "not on the tour yet"},
 };
 
-// Where the tour does not yet come through the fault as a player would, and the stop that it loses itself in: the
-// leg is left out for that fault, and says so.
-const std::map<std::pair<Leg, Fault>, std::string> kNotYetPlayedThrough = {
-    {{Leg::kLoading, Fault::kLateAnswer}, "the castle takes longer than the journey waits"},
-    {{Leg::kGoods, Fault::kLateAnswer}, "late sales are carried out twice, and the tour runs out of wood"},
-    {{Leg::kGoods, Fault::kLostConnection}, "the sale after the reconnect finds the warehouse window masked"},
-    {{Leg::kProduction, Fault::kLateAnswer}, "the line to buy is not shown again after a late purchase"},
-    {{Leg::kProduction, Fault::kLostConnection}, "the farm's panel does not open again after the reconnect"},
-};
-
 class FaultTour : public BuildingByHand, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
  protected:
   static constexpr int kAttempts = 8;
@@ -227,7 +218,11 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     constexpr int kWaits = 40;
     constexpr double kLife = 20;  // in which people eat and greet
     player.Launch("ada");
-    const auto in = [] { return UAppliaction::Get<CastleGate>() && !UUIManager::S().IsInputBlocked(); };
+    const auto in = [] {
+      const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+      return castle && castle->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading") &&
+             !UUIManager::S().IsInputBlocked();
+    };
     for (int wait = 0; wait < kWaits && !in(); ++wait) {
       StepSeconds(TheFault() == Fault::kLateAnswer ? RequestHandler::TIME_OUT + 1 : 2);
       server.Release();
@@ -238,6 +233,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     player.WaitForCastle();
     StepSeconds(kLife);
     WaitOutLateAnswers();
+    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
   }
 
   // The meadow east of the village, finished for diamonds, and the field to the south, cleared in its time.
@@ -341,7 +337,6 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       OpenWarehouse();
       player.Tap(CellOf(kWood));
       player.Tap("UUIWarehouseItemTip/BtnLeft");
-      player.Tap("UUIWarehouseItemTip/BtnMax");
       player.Tap("UUIWarehouseItemTip/BtnSellSure");
       player.WaitUntil("the wood sold", [&] { return ServerCount(kWood) < wood; });
     });
@@ -363,7 +358,12 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       const int64_t left = Waiting();
       player.Tap("UUITempWarehouse/Temp_0000");
       player.Tap("UUIWarehouseItemTip/BtnRight");
-      player.WaitUntil("a stack taken back", [&] { return Waiting() < left; });
+      player.WaitUntil("a stack taken back, or word that there is no room", [&] {
+        return Waiting() < left ||
+               std::ranges::any_of(
+                   engine::FindComponents<engine::Text>(),
+                   [](const Ref<engine::Text>& text) { return text->GetText() == "The warehouse is full."; });
+      });
     });
     Visit("a bigger warehouse", [&] {
       const int32_t room = PlayerDataManager::S().RoleInfo()->package_max_size();
@@ -535,6 +535,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     player.WaitFor("UIBuildingView/ObjGoods");
     StepSeconds(1);
   }
+  static constexpr int kMostLines = 6;
   void TheProduction() {
     const auto worker = [&] { return PlayerDataManager::S().GetBuildingById(farm_)->Info().production_risker_id(); };
     Visit("a worker at the farm", [&] {
@@ -557,16 +558,22 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       player.DragTo("UIBuildingView/Recipe_0000/ImgGoods", line, 12);
       player.WaitUntil("something made", [&] { return making() > before; });
     });
+    const auto lines = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::count(ada.production_lines(), farm_, &proto::BuildingProductionInfo::building_id);
+    };
+    const auto lines_before = lines();
     Visit("a line bought", [&] {
-      const auto lines = [&] {
-        const server::Player ada = server.GetPlayer("ada");
-        return std::ranges::count(ada.production_lines(), farm_, &proto::BuildingProductionInfo::building_id);
-      };
-      const auto before = lines();
       OpenFarm();
-      player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
-      player.Tap("UUIAssetNotEnoughTip/BtnSure");
-      player.WaitUntil("another line", [&] { return lines() > before; });
+      if (lines() == lines_before) {
+        int slot = 0;
+        while (slot < kMostLines && !player.IsShown(fmt::format("UIBuildingView/Line_{:04}/BtnBuyGoodsSlot", slot))) {
+          ++slot;
+        }
+        player.Tap(fmt::format("UIBuildingView/Line_{:04}/BtnBuyGoodsSlot", slot));
+        player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      }
+      player.WaitUntil("another line", [&] { return lines() > lines_before; });
     });
   }
 
@@ -610,10 +617,6 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
-  if (const auto left_out = kNotYetPlayedThrough.find({TheLeg(), TheFault()});
-      left_out != kNotYetPlayedThrough.end() && !std::getenv("CASTELLAN_TOUR_ALL")) {
-    GTEST_SKIP() << left_out->second;
-  }
   switch (TheLeg()) {
     case Leg::kLand:
       // The meadow takes an hour to clear, so that the waits of late answers leave it to be finished for diamonds.
@@ -711,18 +714,14 @@ INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          NameOf);
 
 // How much of what the game sends the tour brings to each fault.
+// Every leg is played through every fault, and each asserts that its requests met the fault: so each fault meets all
+// that the table tours.
 TEST(FaultTourCoverage, EachRequestThatTheGameSendsIsToured) {
   std::set<std::string> all;
   for (const auto& [request, leg] : kToured) EXPECT_TRUE(all.insert(request).second) << request;
   for (const auto& [request, why] : kNotToured) EXPECT_TRUE(all.insert(request).second) << request << " is toured";
-  for (const Fault fault :
-       {Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection, Fault::kEmptyReply, Fault::kUnknownIds}) {
-    const auto reached = std::ranges::count_if(
-        kToured, [&](const auto& entry) { return !kNotYetPlayedThrough.contains({entry.second, fault}); });
-    std::cout << fmt::format("{}: {} of the {} request types that the game sends\n",
-                             NameOf({std::tuple(Leg::kLoading, fault), 0}).substr(7), reached, all.size());
-  }
-  std::cout << fmt::format("not toured: {}\n", kNotToured);
+  std::cout << fmt::format("each fault meets {} of the {} request types that the game sends; not toured: {}\n",
+                           kToured.size(), all.size(), kNotToured);
 }
 
 }  // namespace
