@@ -14,8 +14,10 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/production/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/config/rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -34,6 +36,8 @@ using namespace game;
 
 constexpr int kShortRun = 150;
 constexpr int32_t kDreamBeach = 1;
+// Free ground by the crossing.
+constexpr CellPoint kMineGround{26, 34}, kWorkshopGround{10, 34};
 constexpr int kShortKills = 2;
 constexpr size_t kMostInputsBetweenKills = 40;
 constexpr double kSettleSeconds = 30;
@@ -96,6 +100,15 @@ class Monkey : public BuildingByHand {
       const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
       return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
     });
+  }
+
+  // Even seeds play in a castle that has a mine and a workshop besides the starter buildings, built from the menu
+  // and finished as a player does it, so that their windows are within reach as well.
+  void EnterTheCastle() {
+    player.EnterCastle("ada");
+    if (seed_ % 2 != 0) return;
+    Complete(Build("Mine", kMineGround), 1);
+    Complete(Build("Workshop", kWorkshopGround), 1);
   }
 
   void Act() {
@@ -164,10 +177,19 @@ class Monkey : public BuildingByHand {
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
   }
 
-  // The windows that have been seen open, to tell how far a run went.
+  // The windows that have been seen open, to tell how far a run went: a building's window by the kind of building it
+  // shows, and the beach's screens apart from the castle's.
   void NoteWindows() {
+    const std::string_view map = UAppliaction::Get<OutLandGate>() ? " on the beach" : "";
+    const Ref<UIBuildingView> building = UUIManager::S().GetUIWindow<UIBuildingView>();
     for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
-      if (canvas->IsRoot()) ++windows_seen_[canvas->GetNode().Name()];
+      if (!canvas->IsRoot()) continue;
+      std::string name = canvas->GetNode().Name();
+      if (building && canvas == building->GetRootCanvas()) {
+        const auto kind = FindRow<row::BuildingData>(building->GetBuildingDataID());
+        name += fmt::format(" of {}", kind ? UAppliaction::S().Item(kind->Name) : "none");
+      }
+      ++windows_seen_[name + std::string(map)];
     }
   }
 
@@ -178,7 +200,7 @@ class Monkey : public BuildingByHand {
 };
 
 TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
-  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(EnterTheCastle());
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (input == inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeach());
@@ -385,8 +407,6 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
     gone_through_.erase("UI_UICastle");
     GoThrough("UI_UICastle", kDepth);
   }
-
-  static constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 
   // A house from the build menu on free ground, finished by a tap once it stands.
   void BuildAHouse(CellPoint house) {

@@ -1,15 +1,21 @@
-// What the journeys of building share: where the castle's cells show on the screen, and the build menu worked with
-// the mouse.
+// What the journeys of building share: where the castle's cells show on the screen, the build menu worked with the
+// mouse, and new buildings laid out and finished by hand.
 #pragma once
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 
+#include "engine/canvas/text/text.h"
+#include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -20,6 +26,7 @@ class BuildingByHand : public Journey {
   static constexpr const char* kDecorations = "UIBuilding/Category_0003";
   static constexpr const char* kPackedUp = "UIBuilding/DecorationItem/Tab_0000";
   static constexpr const char* kOtherDecorations = "UIBuilding/DecorationItem/Tab_0003";
+  static constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 
   static game::CastleGate& Gate() { return *Root().G<game::CastleGate>(); }
 
@@ -82,6 +89,89 @@ class BuildingByHand : public Journey {
     GlideTo(CellOnScreen(cell), 12);
     Release();
     StepSeconds(0.5f);
+  }
+
+  static engine::Ref<game::CastleBuildingView> ViewOfBuilding(int64_t id) {
+    return game::CastlePerceptionView::S().FindBuilding(id);
+  }
+  // Drags the ground until the place is in the middle of the screen.
+  void BringIntoView(engine::Vec3 world) {
+    const engine::Vec2 middle = engine::Vec2(engine::Screen::Size()) * 0.5f;
+    for (int attempt = 0; attempt < 6 && glm::distance(OnScreen(world), middle) > 120; ++attempt) {
+      const engine::Vec2 shift = glm::clamp(middle - OnScreen(world), engine::Vec2(-300), engine::Vec2(300));
+      Drag(middle - shift * 0.25f, middle + shift * 0.25f, 12);
+      StepSeconds(1);
+    }
+  }
+  void TapBuilding(int64_t id) {
+    const engine::Ref<game::CastleBuildingView> view = ViewOfBuilding(id);
+    ASSERT_TRUE(view) << id;
+    BringIntoView(view->WorldCenter());
+    TapAt(OnScreen(view->WorldCenter()));
+    StepSeconds(1);
+  }
+
+  // Finds the entry of that name on the tabs of the build menu, draws it out on to the cell and confirms it; gives
+  // the new building's id once its construction time is over.
+  int64_t Build(std::string_view name, game::CellPoint cell) {
+    std::set<int64_t> before;
+    for (const auto& [id, building] : game::PlayerDataManager::S().Buildings()) before.insert(id);
+    BringIntoView(CellMiddle(cell));
+    if (!player.IsShown("UICastle/BtnFuncBuit")) player.Tap("UICastle/BtnNav");
+    player.Tap("UICastle/BtnFuncBuit");
+    player.WaitFor("UIBuilding/Entry_0000");
+    StepSeconds(0.5f);
+    engine::Node* entry = FindEntry(name);
+    if (!entry) throw std::runtime_error(fmt::format("{} is not in the build menu", name));
+    const engine::Vec2 from = player.Reach(*entry);
+    PressAt(from);
+    Step();
+    GlideTo(from + engine::Vec2(0, 60), 6);
+    GlideTo(from + engine::Vec2(0, 260), 10);
+    GlideTo(CellOnScreen(cell), 12);
+    Release();
+    StepSeconds(0.5f);
+    player.Tap(kConfirm);
+    player.WaitUntil("it is laid out", [] { return Gate().DragType() == game::CastleDragType::None; });
+    DeclineABuilder();
+    StepSeconds(16);
+    for (const auto& [id, building] : game::PlayerDataManager::S().Buildings()) {
+      if (!before.contains(id)) return id;
+    }
+    throw std::runtime_error(fmt::format("no {} was built", name));
+  }
+  engine::Node* FindEntry(std::string_view name) {
+    for (int tab = 0; player.IsShown(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}", tab)); ++tab) {
+      player.Tap(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}/BtnElt", tab));
+      StepSeconds(0.5f);
+      if (engine::Node* entry = ShownEntry(name)) return entry;
+      for (int kind = 0; player.IsShown(fmt::format("UIBuilding/ProductItem/Tab_{:04}", kind)); ++kind) {
+        player.Tap(fmt::format("UIBuilding/ProductItem/Tab_{:04}/BtnElt", kind));
+        StepSeconds(0.5f);
+        if (engine::Node* entry = ShownEntry(name)) return entry;
+      }
+    }
+    return nullptr;
+  }
+  engine::Node* ShownEntry(std::string_view name) {
+    for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
+      engine::Node& entry = player.Find(fmt::format("UIBuilding/Entry_{:04}", row));
+      if (entry.Find("TextName")->Get<engine::Text>()->GetText() == name) return &entry;
+    }
+    return nullptr;
+  }
+  // A finished construction or upgrade is completed by a tap on the building.
+  void Complete(int64_t id, int32_t level) {
+    TapBuilding(id);
+    player.WaitUntil("it stands", [&] {
+      const engine::Ref<game::CastleBuildingView> view = ViewOfBuilding(id);
+      return view && view->DataInfo->GetBuildingStatus() == proto::DEFAULT && view->DataInfo->Level() == level;
+    });
+  }
+  // New work asks for a builder; this player lets it go at its own pace.
+  void DeclineABuilder() {
+    player.Tap("UIAssignRisker/BtnClose");
+    player.WaitUntilGone("UIAssignRisker");
   }
 };
 

@@ -30,7 +30,6 @@ using testing::HasSubstr;
 // The cells (9..11, 48..50) are free; roads are drawn on the free ground west of the village.
 constexpr CellPoint kFreeGround{10, 49}, kRoadStart{10, 36}, kRoadEnd{13, 36}, kOnTheRoad{12, 36};
 constexpr int32_t kMeadow = 2;
-constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 constexpr const char* kPackUpOne = "UIBuildingFunction/ContentItem_0001";
 constexpr const char* kRoadConfirm = "UIBuildingFunction/ContentItem_0001";
 constexpr const char* kDismantle = "UIBuildingFunction/ContentItem_0001";

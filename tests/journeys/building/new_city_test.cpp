@@ -14,8 +14,8 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/building/building_by_hand.h"
 #include "server/rules/economy/goods.h"
-#include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
 namespace test {
@@ -23,22 +23,12 @@ namespace {
 
 using namespace game;
 
-constexpr int32_t kZone = 1;
 // Free ground by the crossing, where the new buildings go.
 constexpr CellPoint kMineGround{26, 34}, kWorkshopGround{10, 34}, kHouseGround{9, 48};
-constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 
 // A new player, from the login on, with nothing but the pointer and the name typed in.
-class NewCity : public Journey {
+class NewCity : public BuildingByHand {
  protected:
-  static CastleGate& Gate() { return *Root().G<CastleGate>(); }
-  static Vec3 CellWorld(CellPoint cell) {
-    Vec3 world;
-    EXPECT_TRUE(CastleGridManager::S().TryGetWorldPos(kZone, cell.X, cell.Y, world));
-    return world + Vec3(0.75f, 0, 0.75f);
-  }
-  static Vec2 CellOnScreen(CellPoint cell) { return OnScreen(CellWorld(cell)); }
-  static Ref<CastleBuildingView> ViewOf(int64_t id) { return CastlePerceptionView::S().FindBuilding(id); }
   static int64_t DefaultOf(int32_t kind) {
     for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
       if (building->Config()->ID == kind && building->Info().is_default_building()) return id;
@@ -65,80 +55,6 @@ class NewCity : public Journey {
     player.WaitForCastle();
   }
 
-  // Drags the ground until the place is in the middle of the screen.
-  void BringIntoView(Vec3 world) {
-    const Vec2 middle = Vec2(engine::Screen::Size()) * 0.5f;
-    for (int attempt = 0; attempt < 6 && glm::distance(OnScreen(world), middle) > 120; ++attempt) {
-      const Vec2 shift = glm::clamp(middle - OnScreen(world), Vec2(-300), Vec2(300));
-      Drag(middle - shift * 0.25f, middle + shift * 0.25f, 12);
-      StepSeconds(1);
-    }
-  }
-  void TapBuilding(int64_t id) {
-    const Ref<CastleBuildingView> view = ViewOf(id);
-    ASSERT_TRUE(view) << id;
-    BringIntoView(view->WorldCenter());
-    TapAt(OnScreen(view->WorldCenter()));
-    StepSeconds(1);
-  }
-
-  // Finds the entry of that name on the tabs of the build menu, draws it out on to the cell and confirms it; gives
-  // the new building's id once its construction time is over.
-  int64_t Build(std::string_view name, CellPoint cell) {
-    std::set<int64_t> before;
-    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) before.insert(id);
-    BringIntoView(CellWorld(cell));
-    if (!player.IsShown("UICastle/BtnFuncBuit")) player.Tap("UICastle/BtnNav");
-    player.Tap("UICastle/BtnFuncBuit");
-    player.WaitFor("UIBuilding/Entry_0000");
-    StepSeconds(0.5f);
-    Node* entry = FindEntry(name);
-    if (!entry) throw std::runtime_error(fmt::format("{} is not in the build menu", name));
-    const Vec2 from = player.Reach(*entry);
-    PressAt(from);
-    Step();
-    GlideTo(from + Vec2(0, 60), 6);
-    GlideTo(from + Vec2(0, 260), 10);
-    GlideTo(CellOnScreen(cell), 12);
-    Release();
-    StepSeconds(0.5f);
-    player.Tap(kConfirm);
-    player.WaitUntil("it is laid out", [] { return Gate().DragType() == CastleDragType::None; });
-    DeclineABuilder();
-    StepSeconds(16);
-    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
-      if (!before.contains(id)) return id;
-    }
-    throw std::runtime_error(fmt::format("no {} was built", name));
-  }
-  Node* FindEntry(std::string_view name) {
-    for (int tab = 0; player.IsShown(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}", tab)); ++tab) {
-      player.Tap(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}/BtnElt", tab));
-      StepSeconds(0.5f);
-      if (Node* entry = ShownEntry(name)) return entry;
-      for (int kind = 0; player.IsShown(fmt::format("UIBuilding/ProductItem/Tab_{:04}", kind)); ++kind) {
-        player.Tap(fmt::format("UIBuilding/ProductItem/Tab_{:04}/BtnElt", kind));
-        StepSeconds(0.5f);
-        if (Node* entry = ShownEntry(name)) return entry;
-      }
-    }
-    return nullptr;
-  }
-  Node* ShownEntry(std::string_view name) {
-    for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
-      Node& entry = player.Find(fmt::format("UIBuilding/Entry_{:04}", row));
-      if (entry.Find("TextName")->Get<Text>()->GetText() == name) return &entry;
-    }
-    return nullptr;
-  }
-  // A finished construction or upgrade is completed by a tap on the building.
-  void Complete(int64_t id, int32_t level) {
-    TapBuilding(id);
-    player.WaitUntil("it stands", [&] {
-      const Ref<CastleBuildingView> view = ViewOf(id);
-      return view && view->DataInfo->GetBuildingStatus() == proto::DEFAULT && view->DataInfo->Level() == level;
-    });
-  }
   // The ceremony of the new level comes first; the features that the level opens wait for it to close, and are then
   // celebrated one at a time.
   void CloseCeremony(int32_t level) {
@@ -180,11 +96,6 @@ class NewCity : public Journey {
     player.WaitUntilGone("UIBuildingUpGradeNew");
     DeclineABuilder();
     CloseBuildingPanel();
-  }
-  // New work asks for a builder; this player lets it go at its own pace.
-  void DeclineABuilder() {
-    player.Tap("UIAssignRisker/BtnClose");
-    player.WaitUntilGone("UIAssignRisker");
   }
   void CloseBuildingPanel() {
     if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
@@ -278,7 +189,7 @@ TEST_F(NewCity, ANewPlayerBuildsStaffsProducesAndPromotesTheVillageByHand) {
   CloseCeremony(3);
 
   // With a workshop at level 3 the star over the town hall promotes the village.
-  const Ref<CastleBuildingView> town_hall = ViewOf(DefaultOf(kTownHall));
+  const Ref<CastleBuildingView> town_hall = ViewOfBuilding(DefaultOf(kTownHall));
   ASSERT_TRUE(town_hall);
   if (player.IsShown("UIBuildingView/shengxingBtn")) {
     player.Screenshot("new_city_town_hall_panel");

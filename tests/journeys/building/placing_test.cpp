@@ -30,7 +30,6 @@ using namespace game;
 // The new city's first house covers the cells (9..11, 44..46); the cells (9..11, 48..50) are free.
 constexpr CellPoint kOnTheHouse{10, 45}, kFreeGround{10, 49};
 constexpr const char* kRotate = "UIBuildingFunction/ContentItem_0000";
-constexpr const char* kConfirm = "UIBuildingFunction/ContentItem_0002";
 
 class Placing : public BuildingByHand {
  protected:
