@@ -153,7 +153,7 @@ class ChargeOnce : public BuildingByHand {
       }
     });
   }
-  bool GoldChanged() const { return PlayerDataManager::S().GetItemNumByType(kGold) != gold_; }
+  bool GoldChanged(int64_t before) const { return PlayerDataManager::S().GetItemNumByType(kGold) != before; }
 
   server::Player server_player_;
   const int64_t house_ = server.Seed("ada").BuildingId(kHouse);
@@ -181,6 +181,31 @@ TEST_F(ChargeOnce, AHallWhoseWindowWasAskedToFinishItIsCompletedOnceWhenItsTimeI
   EXPECT_EQ(server.Requests<proto::C2S_CompleteBuilding>().size(), 1);
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(hall)->Level(), 2);
   EXPECT_FALSE(player.IsShown("UIBuildingUpGradeNew"));
+}
+
+// Collecting all gold at once, as the app's shortcut does, clicks the icon of every building, also of one whose gold
+// is on its way or was collected a moment ago.
+TEST_F(ChargeOnce, RentTappedAndThenCollectedAllAtOnceIsPaidOnce) {
+  FillTheHouse();
+  player.EnterCastle("ada");
+  LookAt(HouseView()->WorldCenter());
+  const Ref<CastleBuildingRewardItem> icon = HouseView()->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(icon);
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  server.Hold<proto::C2S_BuildingReceiveGold>();
+  TapAt(OnScreen(icon->GetNode().Position()));
+  Step(2);
+  Root().DoQuickAction();
+  server.Release();
+  player.WaitUntil("the rent", [&] { return GoldChanged(gold); });
+  Root().DoQuickAction();
+  StepSeconds(2);
+  const auto of_the_house = [&] {
+    return std::ranges::count(server.Requests<proto::C2S_BuildingReceiveGold>(), house_,
+                              &proto::C2S_BuildingReceiveGold::building_id);
+  };
+  EXPECT_EQ(of_the_house(), 1);
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
 class DoubleTaps;
@@ -347,7 +372,7 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
             return test.OnScreen(
                 test.HouseView()->GetNode().GetInTree<CastleBuildingRewardItem>()->GetNode().Position());
           },
-          [](DoubleTaps& test) { return test.GoldChanged(); }),
+          [](DoubleTaps& test) { return test.GoldChanged(test.gold_); }),
       Of<proto::C2S_BuildingReceiveGold>(
           "RentFromTheRooms",
           [=](DoubleTaps& test) {
@@ -357,7 +382,7 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
             test.player.WaitFor("UIRooms/BtnCollect");
             test.gold_ = PlayerDataManager::S().GetItemNumByType(kGold);
           },
-          At("UIRooms/BtnCollect"), [](DoubleTaps& test) { return test.GoldChanged(); }),
+          At("UIRooms/BtnCollect"), [](DoubleTaps& test) { return test.GoldChanged(test.gold_); }),
   };
 }
 

@@ -515,7 +515,7 @@ void TIPBuildReward::ClickItem(int type, Ref<Node> effect) {
     CallOnce(info->ID(), request, kMasked);
   } else if (type == kGold) {
     audio.PlaySound(SoundID::ECollectGold);
-    if (!info) return;
+    if (!info || !info->HaveGold()) return;  // the row trails its record by up to a second
     const Ref<UIPlayerInfo> bar = UUIManager::S().GetUIWindow<UIPlayerInfo>();
     if (bar && bar->IsUIPlayerInfoVisible() && effect) {
       if (const Ref<EltCollectGoldEff> coins = bar->InitCollectGoldEff(effect, false)) coins->StartEffect();
