@@ -6,7 +6,7 @@
 namespace game {
 
 void ExplorePointView::Init(bool is_boss) {
-  _isBoss = is_boss;
+  is_boss_ = is_boss;
   const Ref<Node> root = GetFirstChild(GetNode());
   if (!root) return;
   ActiveSelfObject(FindInAllChild(root, is_boss ? "anniu_putong" : "anniu_boss"), false);

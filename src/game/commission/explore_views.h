@@ -17,13 +17,13 @@ class ExplorePointView : public VisableElementView {
   // Shows the button of a boss point or of an ordinary one.
   void Init(bool is_boss);
   void OnTap();
-  bool IsBoss() const { return _isBoss; }
+  bool IsBoss() const { return is_boss_; }
 
   int32_t pointId = 0;
   Ref<BoxCollider> Box;
 
  private:
-  bool _isBoss = false;
+  bool is_boss_ = false;
 };
 
 // A reward box that stands at a point whose fog has lifted.

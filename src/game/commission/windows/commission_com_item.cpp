@@ -348,8 +348,8 @@ void CommissionComItem::FinishOrderCommission() {
   if (!data || !data->IsOrderCommission()) return;
   AssetsNotEnoughProcedure::Assets assets;
   for (const auto& need : data->Info().need_items()) assets[need.config_id()] += need.count();
-  if (!_unlockprocedure) {
-    _unlockprocedure = std::make_unique<AssetsNotEnoughProcedure>([this](AssetsNotEnoughProcedure::ErrorCode code) {
+  if (!unlockprocedure_) {
+    unlockprocedure_ = std::make_unique<AssetsNotEnoughProcedure>([this](AssetsNotEnoughProcedure::ErrorCode code) {
       switch (code) {
         case AssetsNotEnoughProcedure::ErrorCode::AssetsEnough:
           return CommissionManager::S().RequestRewardCommission(data);
@@ -360,8 +360,8 @@ void CommissionComItem::FinishOrderCommission() {
       }
     });
   }
-  _unlockprocedure->SetConsumeAssets(assets);
-  _unlockprocedure->Execute();
+  unlockprocedure_->SetConsumeAssets(assets);
+  unlockprocedure_->Execute();
 }
 
 void CommissionComItem::BuyMissingItems() {

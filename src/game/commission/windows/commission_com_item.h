@@ -70,7 +70,7 @@ class CommissionComItem : public UITableItem {
   Ref<Node> avatar;
   std::vector<RewardPlace> reward_places_;
   std::vector<NeededItem> neededItems;
-  std::unique_ptr<AssetsNotEnoughProcedure> _unlockprocedure;
+  std::unique_ptr<AssetsNotEnoughProcedure> unlockprocedure_;
   std::vector<RewardData> rewards_;
   // The special commission whose time has run out is asked after once.
   bool asked_after_limit_ = false;

@@ -28,11 +28,11 @@ void CommissionComDataSource::ScrollCellContent(CommissionComItem& row, int inde
 void UICommissionMain::InitModel() {
   OnClick(close_, [this] { HideWindow(); });
   OnClick(tip_close_, [this] { HideItemTip(); });
-  _tabList = {tab_fight_, tab_life_};
+  tab_list_ = {tab_fight_, tab_life_};
   const std::array<std::string_view, 2> labels = {"UI_Risker_Race_Rectnt_Fight", "UI_Risker_Job_Life"};
-  for (int index = 0; index < std::ssize(_tabList); ++index) {
-    SetWord(_tabList[index], labels[index]);
-    AddListener(*this, _tabList[index], [this, index](bool on) {
+  for (int index = 0; index < std::ssize(tab_list_); ++index) {
+    SetWord(tab_list_[index], labels[index]);
+    AddListener(*this, tab_list_[index], [this, index](bool on) {
       if (on) TabClick(index);
     });
   }
@@ -118,11 +118,11 @@ bool UICommissionMain::SortCommission(const CommissionInfoData& a, const Commiss
 void UICommissionMain::TabClick(int index) {
   if (index == kLifeTab) {
     // Give the chosen tab back its look, which the tap took.
-    if (_curTabIndex >= 0 && _curTabIndex < std::ssize(_tabList)) _tabList[_curTabIndex]->SetOnSilently(true);
+    if (cur_tab_index_ >= 0 && cur_tab_index_ < std::ssize(tab_list_)) tab_list_[cur_tab_index_]->SetOnSilently(true);
     return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_MessageBox_Function_NotOpen"));
   }
-  _curTabIndex = index;
-  for (int i = 0; i < std::ssize(_tabList); ++i) _tabList[i]->SetOnSilently(i == index);
+  cur_tab_index_ = index;
+  for (int i = 0; i < std::ssize(tab_list_); ++i) tab_list_[i]->SetOnSilently(i == index);
 }
 
 void UICommissionMain::SetMoreReward() {

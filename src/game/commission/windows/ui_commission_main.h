@@ -59,8 +59,8 @@ class UICommissionMain : public UUIAutoGenWindow {
   void SetMoreReward();
   void HideItemTip();
 
-  int _curTabIndex = 0;
-  std::vector<Ref<Toggle>> _tabList;
+  int cur_tab_index_ = 0;
+  std::vector<Ref<Toggle>> tab_list_;
   std::optional<CommissionComDataSource> source_;
 
   Control<Button> close_{this, "Close"};
