@@ -7,12 +7,12 @@ namespace game {
 
 REGISTER_COMPONENT(TestParticleTextResizer);
 
-void TestParticleTextResizer::OnCreated() { _particleResizer = GetNode().GetOrAdd<UIParticleCtrl>(); }
+void TestParticleTextResizer::OnCreated() { particle_resizer_ = GetNode().GetOrAdd<UIParticleCtrl>(); }
 
 void TestParticleTextResizer::OnUpdate() {
-  if (width == _oldwidth || !_particleResizer) return;
-  _oldwidth = width;
-  _particleResizer->SetWidth(width);
+  if (width == oldwidth_ || !particle_resizer_) return;
+  oldwidth_ = width;
+  particle_resizer_->SetWidth(width);
 }
 
 }  // namespace game

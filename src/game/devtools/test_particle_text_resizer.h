@@ -18,8 +18,8 @@ class TestParticleTextResizer : public Component {
   FIELDS(width)
 
  private:
-  float _oldwidth = 0;
-  Ref<UIParticleCtrl> _particleResizer;
+  float oldwidth_ = 0;
+  Ref<UIParticleCtrl> particle_resizer_;
 };
 
 }  // namespace game
