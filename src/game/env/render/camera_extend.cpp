@@ -76,9 +76,9 @@ void FollowCamera::OnLateUpdate() {
 }
 
 void GetPicture::photograph() {
-  m_camera = GetNode().Get<Camera>();
-  if (!m_camera || width <= 0 || height <= 0) return;
-  const Picture picture = m_camera->Capture({width, height});
+  camera_ = GetNode().Get<Camera>();
+  if (!camera_ || width <= 0 || height <= 0) return;
+  const Picture picture = camera_->Capture({width, height});
   Utility::SaveFileToPersistentPath(_name + ".png", picture.ToPng());
 }
 

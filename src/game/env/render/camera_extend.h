@@ -66,11 +66,11 @@ class GetPicture : public Component {
 
   int width = 2272;
   int height = 1278;
+  std::string _name = "Picture";  // the file's name, without ".png"; scene data sets it
   FIELDS(width, height, _name)
 
  private:
-  std::string _name = "Picture";
-  Ref<Camera> m_camera;
+  Ref<Camera> camera_;
 };
 
 // On a canvas: draws it with the interface's camera.

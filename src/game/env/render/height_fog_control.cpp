@@ -34,8 +34,8 @@ void HeightFogControl::OnUpdate() {
 }
 
 void FieldFogDisplay::OnCreated() {
-  m_renderer = GetNode().Get<Renderer>();
-  if (m_renderer) m_renderer->SetEnabled(true);
+  renderer_ = GetNode().Get<Renderer>();
+  if (renderer_) renderer_->SetEnabled(true);
 }
 
 }  // namespace game

@@ -45,7 +45,7 @@ class FieldFogDisplay : public Component {
   void OnCreated() override;
 
  private:
-  Ref<Renderer> m_renderer;
+  Ref<Renderer> renderer_;
 };
 
 }  // namespace game

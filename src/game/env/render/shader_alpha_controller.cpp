@@ -25,14 +25,14 @@ void ShaderAlphaController::MaterialData::EnableTransparency(Material& material,
 
 void ShaderAlphaController::OnCreated() {
   for (const Ref<SkinnedMeshRenderer>& renderer : GetNode().GetAllInTree<SkinnedMeshRenderer>(Search::kActive)) {
-    RendererData& data = _rendererDatas.emplace_back(RendererData{
+    RendererData& data = renderer_datas_.emplace_back(RendererData{
         ._renderer = renderer, ._receiveShadow = renderer->receive_shadows, ._shadowCastMode = renderer->cast_shadows});
     for (const Shared<Material>& material : renderer->OwnMaterials()) data._materialDatas.emplace_back(material);
   }
 }
 
 void ShaderAlphaController::OpenShadow(bool open) {
-  for (const RendererData& data : _rendererDatas) {
+  for (const RendererData& data : renderer_datas_) {
     if (!data._renderer) continue;
     data._renderer->receive_shadows = open && data._receiveShadow;
     data._renderer->cast_shadows = open && data._shadowCastMode;
@@ -40,8 +40,8 @@ void ShaderAlphaController::OpenShadow(bool open) {
 }
 
 void ShaderAlphaController::OpenAlpha(bool open) {
-  for (RendererData& data : _rendererDatas) OpenAlpha(data, open);
-  _bOpen = open;
+  for (RendererData& data : renderer_datas_) OpenAlpha(data, open);
+  open_ = open;
 }
 
 void ShaderAlphaController::OpenAlpha(RendererData& data, bool open) {
@@ -73,8 +73,8 @@ void ShaderAlphaController::OpenAlpha(RendererData& data, bool open) {
 }
 
 void ShaderAlphaController::OnUpdate() {
-  if (!_bOpen || alpha == _oldAlpha) return;
-  for (const RendererData& data : _rendererDatas) {
+  if (!open_ || alpha == old_alpha_) return;
+  for (const RendererData& data : renderer_datas_) {
     if (!data._renderer) continue;
     for (const Shared<Material>& material : data._renderer->OwnMaterials()) {
       if (material->HasProperty(kTransparency)) {
@@ -84,7 +84,7 @@ void ShaderAlphaController::OnUpdate() {
       }
     }
   }
-  _oldAlpha = alpha;
+  old_alpha_ = alpha;
 }
 
 }  // namespace game

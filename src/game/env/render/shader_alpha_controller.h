@@ -47,10 +47,10 @@ class ShaderAlphaController : public Component {
  private:
   void OpenAlpha(RendererData& data, bool open);
 
-  std::vector<RendererData> _rendererDatas;
-  bool _bOpen = false;
+  std::vector<RendererData> renderer_datas_;
+  bool open_ = false;
   // Above any alpha, so that the first one after opening is always pushed.
-  float _oldAlpha = 1.1f;
+  float old_alpha_ = 1.1f;
 };
 
 }  // namespace game
