@@ -68,21 +68,21 @@ void UIAssignRisker::SetRegionData(int64_t region_id) {
 }
 
 void UIAssignRisker::SetStrategy(std::unique_ptr<IUIAssignRisker> strategy, bool is_product) {
-  _uiAssignRiskerImpl = std::move(strategy);
-  isProductAssign = is_product && _uiAssignRiskerImpl;
+  ui_assign_risker_impl_ = std::move(strategy);
+  isProductAssign = is_product && ui_assign_risker_impl_;
 }
 
 bool UIAssignRisker::IsBuilding() const {
-  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   return building && building->GetAssignType() == 1;
 }
 
 bool UIAssignRisker::IsUnblocking() const {
-  return dynamic_cast<const UIAssignRiskerRegionImpl*>(_uiAssignRiskerImpl.get()) != nullptr;
+  return dynamic_cast<const UIAssignRiskerRegionImpl*>(ui_assign_risker_impl_.get()) != nullptr;
 }
 
 bool UIAssignRisker::IsProductionBuilding() const {
-  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   if (!building) return false;
   const BuildingInfoData& data = *building->Building();
   const bool as_production = data.GetBuildingStatus() == proto::DEFAULT || isProductAssign;
@@ -119,35 +119,35 @@ void UIAssignRisker::InitModel() {
 
 void UIAssignRisker::OnShow() {
   UUIAutoGenWindow::OnShow();
-  if (!_uiAssignRiskerImpl) {
+  if (!ui_assign_risker_impl_) {
     HideWindow(true, true);
     return;
   }
   hasShowMsgBox = false;
   ActiveSelfObject(add_time_, false);
   ActiveSelfObject(slider_add_time_, false);
-  assignedRisker = _uiAssignRiskerImpl->GetWorker();
+  assignedRisker = ui_assign_risker_impl_->GetWorker();
   ActiveSelfObject(right_info_, false);
   ActiveSelfObject(back_, false);
   SetAssignTitle();
-  const auto level_id = _uiAssignRiskerImpl->GetBuildingLevelId();
+  const auto level_id = ui_assign_risker_impl_->GetBuildingLevelId();
   if (IsBuilding() || IsUnblocking()) {
     UITools::SetTopInfoStyle(TopInfoStyle::Simple);
     ActiveSelfObject(left_info_, true);
     ActiveSelfObject(add_worker_, true);
     ActiveSelfObject(working_risker_, false);
     ActiveSelfObject(right_info_, true);
-    if (assignedRisker) CallBackRiskerDragEnd(assignedRisker, _uiAssignRiskerImpl->GetRiskerPropertyType());
+    if (assignedRisker) CallBackRiskerDragEnd(assignedRisker, ui_assign_risker_impl_->GetRiskerPropertyType());
     if (IsBuilding()) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenAssignRiskerUI, {level_id});
   } else {
     // The building's own panel shows the worker.
     ActiveSelfObject(left_info_, false);
     ActiveSelfObject(add_worker_, false);
     UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenAssignRiskerUI, {level_id});
-    const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+    const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
     ActiveSelfObject(right_info_, building && building->Building()->HaveFunc(proto::BFT_Product));
   }
-  const bool has_worker = _uiAssignRiskerImpl->HasWorker();
+  const bool has_worker = ui_assign_risker_impl_->HasWorker();
   SetInfoTitle(has_worker);
   ActiveSelfObject(delete_worker_, has_worker && !IsBuilding() && !IsUnblocking());
   InitRiskerList();
@@ -169,7 +169,7 @@ void UIAssignRisker::OnShow() {
 }
 
 void UIAssignRisker::SetAssignTitle() {
-  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   std::string title = "UI_Assign_Product", tips;
   proto::RiskerPropertyType property = proto::BuildingProduction;
   if (IsUnblocking()) {
@@ -228,25 +228,25 @@ void UIAssignRisker::SetInfoTitle(bool has_worker) {
 }
 
 void UIAssignRisker::UpdateBuildTime(bool has_worker) {
-  if (!_uiAssignRiskerImpl) return;
+  if (!ui_assign_risker_impl_) return;
   AssignTimes now;
-  const float ratio = _uiAssignRiskerImpl->GetBuildingTime(_uiAssignRiskerImpl->GetWorker(), now);
+  const float ratio = ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), now);
   if (!hasShowMsgBox && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
   AssignTimes chosen;
-  _uiAssignRiskerImpl->GetBuildingTime(assignedRisker, chosen);
+  ui_assign_risker_impl_->GetBuildingTime(assignedRisker, chosen);
   if (add_time_->GetNode().IsActive()) {
     // Both sides run down with the clock: a time that has run out reads 0s on each.
     SetText(before_time_, Seconds(chosen.before));
     if (!IsPlaying) SetText(after_time_, Seconds(chosen.after));
   }
   if (IsPlaying) return;
-  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   if (IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product)) {
-    const auto worker = has_worker ? _uiAssignRiskerImpl->GetWorker() : assignedRisker;
+    const auto worker = has_worker ? ui_assign_risker_impl_->GetWorker() : assignedRisker;
     const auto shown = worker ? worker : assignedRisker;
     // A recipe's time says something only for somebody who would make it.
     ActiveSelfObject(time_box_, shown != nullptr);
-    if (shown) SetText(time_, Seconds(_uiAssignRiskerImpl->GetCostTime(shown)));
+    if (shown) SetText(time_, Seconds(ui_assign_risker_impl_->GetCostTime(shown)));
     return;
   }
   ActiveSelfObject(time_box_, true);
@@ -262,7 +262,7 @@ void UIAssignRisker::ShowFinishedBox() {
         if (!window) return;
         if (const auto view = window->BuildingView()) view->HideWindow();
         window->HideWindow();
-        if (window->_uiAssignRiskerImpl) window->_uiAssignRiskerImpl->OnTap();
+        if (window->ui_assign_risker_impl_) window->ui_assign_risker_impl_->OnTap();
       },
       {}, {}, UAppliaction::S().Item("UI_MsgBox_Title"));
 }
@@ -273,7 +273,7 @@ void UIAssignRisker::OnUpdate() {
   countTime += engine::Time::Delta();
   if (countTime < interval) return;
   countTime = 0;
-  UpdateBuildTime(_uiAssignRiskerImpl && _uiAssignRiskerImpl->HasWorker());
+  UpdateBuildTime(ui_assign_risker_impl_ && ui_assign_risker_impl_->HasWorker());
 }
 
 void UIAssignRisker::CallBackRiskerDragEnd(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type) {
@@ -315,9 +315,9 @@ void UIAssignRisker::ShowWorker(const Shared<RiskerInfoData>& risker, proto::Ris
 }
 
 void UIAssignRisker::PlayAnim() {
-  if (!_uiAssignRiskerImpl) return;
+  if (!ui_assign_risker_impl_) return;
   AssignTimes times;
-  const float ratio = _uiAssignRiskerImpl->GetBuildingTime(assignedRisker, times);
+  const float ratio = ui_assign_risker_impl_->GetBuildingTime(assignedRisker, times);
   AudioMgr::S().PlaySound(SoundID::Assign_TimeShort);
   SetText(before_time_, Seconds(times.before));
   SetText(after_time_, Seconds(times.after));
@@ -328,9 +328,9 @@ void UIAssignRisker::PlayAnim() {
   }
   IsPlaying = true;
   ActiveSelfObject(time_box_, true);
-  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(_uiAssignRiskerImpl.get());
+  const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   const bool product_view = IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product);
-  const float after = product_view ? _uiAssignRiskerImpl->GetCostTime(assignedRisker) : times.after;
+  const float after = product_view ? ui_assign_risker_impl_->GetCostTime(assignedRisker) : times.after;
   TweenNumber<float>(*time_, times.before, after, kAnimSeconds, [text = Ref<Text>(time_)](float value) {
     if (text) SetText(text, Seconds(value));
   }).OnComplete([window = Ref(this)] {
@@ -339,13 +339,15 @@ void UIAssignRisker::PlayAnim() {
 }
 
 void UIAssignRisker::OnStartWork() {
-  if (!_uiAssignRiskerImpl) return;
+  if (!ui_assign_risker_impl_) return;
   if (IsBuilding() || IsUnblocking()) {
     AssignTimes times;
-    if (_uiAssignRiskerImpl->GetBuildingTime(_uiAssignRiskerImpl->GetWorker(), times) >= 1) return ShowFinishedBox();
+    if (ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), times) >= 1)
+      return ShowFinishedBox();
   }
   const auto done_for = [window = Ref(this), construction = IsBuilding(), region = IsUnblocking(),
-                         level_id = _uiAssignRiskerImpl->GetBuildingLevelId()](const Shared<RiskerInfoData>& risker) {
+                         level_id =
+                             ui_assign_risker_impl_->GetBuildingLevelId()](const Shared<RiskerInfoData>& risker) {
     if (!window) return;
     if (const auto view = window->BuildingView()) view->AssignCallBack(risker);
     window->OnBtnBack();
@@ -355,19 +357,19 @@ void UIAssignRisker::OnStartWork() {
     UAppliaction::S().Runner().FireEvent(event, {level_id, risker->Info().config_id()});
   };
   if (!assignedRisker) {
-    if (!_uiAssignRiskerImpl->HasWorker()) return OnBtnBack();
+    if (!ui_assign_risker_impl_->HasWorker()) return OnBtnBack();
     if (!IsBuilding() && !IsUnblocking()) return OnBtnDeleteWorkerClick();
-    _uiAssignRiskerImpl->OnDragSuccess(nullptr, false, done_for);
+    ui_assign_risker_impl_->OnDragSuccess(nullptr, false, done_for);
     return;
   }
   isAssignContructRiskerForGuide = true;
-  const auto worker = _uiAssignRiskerImpl->GetWorker();
-  _uiAssignRiskerImpl->OnDragSuccess(assignedRisker, !worker || worker->ID() != assignedRisker->ID(), done_for);
+  const auto worker = ui_assign_risker_impl_->GetWorker();
+  ui_assign_risker_impl_->OnDragSuccess(assignedRisker, !worker || worker->ID() != assignedRisker->ID(), done_for);
 }
 
 void UIAssignRisker::OnBtnDeleteWorkerClick() {
-  if (!_uiAssignRiskerImpl) return;
-  _uiAssignRiskerImpl->OnDeleteWorker([window = Ref(this)](bool ok) {
+  if (!ui_assign_risker_impl_) return;
+  ui_assign_risker_impl_->OnDeleteWorker([window = Ref(this)](bool ok) {
     if (!ok || !window) return;
     ActiveSelfObject(window->delete_worker_, false);
     window->RefreshRowStates();
@@ -429,7 +431,7 @@ void UIAssignRisker::ResetRiskerState() {
   RefreshRowStates();
   DestroyFigure();
   IsPlaying = false;
-  UpdateBuildTime(_uiAssignRiskerImpl && _uiAssignRiskerImpl->HasWorker());
+  UpdateBuildTime(ui_assign_risker_impl_ && ui_assign_risker_impl_->HasWorker());
 }
 
 void UIAssignRisker::DestroyFigure() {
@@ -439,22 +441,22 @@ void UIAssignRisker::DestroyFigure() {
 
 void UIAssignRisker::OnHide() {
   isProductAssign = false;
-  if (_uiAssignRiskerImpl) _uiAssignRiskerImpl->OnHide();
+  if (ui_assign_risker_impl_) ui_assign_risker_impl_->OnHide();
   if (const auto view = BuildingView()) {
     view->CallBackQuit();
     view->RefreshEquip();
   }
   UUIAutoGenWindow::OnHide();
-  _filtRateRace = -1;
+  filt_rate_race_ = -1;
   IsPlaying = false;
   ActiveSelfObject(time_, true);
   ActiveSelfObject(slider_add_time_, false);
   slider_time_->SetValue(0);
   DestroyFigure();
   assignedRisker = nullptr;
-  if (IsBuilding() && !isAssignContructRiskerForGuide && _uiAssignRiskerImpl) {
+  if (IsBuilding() && !isAssignContructRiskerForGuide && ui_assign_risker_impl_) {
     UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OnNotAssignRisker,
-                                         {_uiAssignRiskerImpl->GetBuildingLevelId()});
+                                         {ui_assign_risker_impl_->GetBuildingLevelId()});
   }
   isAssignContructRiskerForGuide = false;
 }

@@ -96,12 +96,12 @@ class UIAssignRisker : public UUIAutoGenWindow {
   void OnDragRiskerOut(DragState state, const PointerEvent& event);
   static Coroutine PlayFirstRiskerAni(Ref<UIAssignRisker> window);
 
-  std::unique_ptr<IUIAssignRisker> _uiAssignRiskerImpl;
+  std::unique_ptr<IUIAssignRisker> ui_assign_risker_impl_;
   bool isProductAssign = false;
   Shared<RiskerInfoData> assignedRisker;
-  Shared<RiskerInfoData> _CurTipsRisker;
-  std::vector<Shared<RiskerInfoData>> _leisureRiskers;
-  int _filtRateRace = -1;
+  Shared<RiskerInfoData> cur_tips_risker_;
+  std::vector<Shared<RiskerInfoData>> leisure_riskers_;
+  int filt_rate_race_ = -1;
   bool hasShowMsgBox = false;
   bool isAssignContructRiskerForGuide = false;
   float interval = 1, countTime = 0;

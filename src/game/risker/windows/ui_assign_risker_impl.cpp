@@ -117,48 +117,48 @@ std::unique_ptr<UIAssignRiskerBuildingImpl> UIAssignRiskerBuildingImpl::Create(i
 }
 
 std::string UIAssignRiskerBuildingImpl::GetTitle() const {
-  const row::BuildingData& config = *_buildingData->Config();
-  if (_eAssignType == AssignType::eProduceGoods) {
+  const row::BuildingData& config = *building_data_->Config();
+  if (assign_type_ == AssignType::eProduceGoods) {
     return UAppliaction::S().FormatWord("UI_Zhipai_Title_Product", UAppliaction::S().Item(config.JobDesc));
   }
-  if (_eAssignType == AssignType::eBuildBuilding) {
+  if (assign_type_ == AssignType::eBuildBuilding) {
     return UAppliaction::S().FormatWord("UI_Zhipai_Title_Build", UAppliaction::S().Item(config.Name));
   }
   return {};
 }
 
 float UIAssignRiskerBuildingImpl::GetRiskerProduce(const Risker& risker) const {
-  return PlayerDataManager::S().GetRiskerProduceCapacity(risker, _buildingData);
+  return PlayerDataManager::S().GetRiskerProduceCapacity(risker, building_data_);
 }
 
 bool UIAssignRiskerBuildingImpl::HasWorker() const {
-  if (_eAssignType == AssignType::eBuildBuilding) return _buildingData->Info().risker_id() > 0;
-  return _buildingData->HasWorker();
+  if (assign_type_ == AssignType::eBuildBuilding) return building_data_->Info().risker_id() > 0;
+  return building_data_->HasWorker();
 }
 
 void UIAssignRiskerBuildingImpl::OnHide() {
-  if (const auto view = CastlePerceptionView::S().FindBuilding(_buildingData->ID())) {
+  if (const auto view = CastlePerceptionView::S().FindBuilding(building_data_->ID())) {
     view->BuildingShine(false, kShineSpeed);
   }
 }
 
 void UIAssignRiskerBuildingImpl::MoveCameraFocus() const {
-  if (const auto gate = Gate()) gate->LookAtBuilding(_buildingData->ID());
+  if (const auto gate = Gate()) gate->LookAtBuilding(building_data_->ID());
 }
 
 float UIAssignRiskerBuildingImpl::Capacity(const Risker& risker) const {
-  switch (_eAssignType) {
+  switch (assign_type_) {
     case AssignType::eBuildBuilding:
       return static_cast<float>(RiskerInfoData::GetPropertyValue(risker->Info(), proto::BuildingProduction));
     case AssignType::eSellGolds:
-      return PlayerDataManager::S().GetRiskerGoldCapacity(risker, _buildingData->LevelFuns()->Sale).workers;
+      return PlayerDataManager::S().GetRiskerGoldCapacity(risker, building_data_->LevelFuns()->Sale).workers;
     default:
-      return PlayerDataManager::S().GetRiskerProduceCapacity(risker, _buildingData);
+      return PlayerDataManager::S().GetRiskerProduceCapacity(risker, building_data_);
   }
 }
 
 int UIAssignRiskerBuildingImpl::SortRiskerInfoMethodByStatus(const Risker& a, const Risker& b) const {
-  if (_eAssignType != AssignType::eBuildBuilding && a->ID() == b->ID()) return 0;
+  if (assign_type_ != AssignType::eBuildBuilding && a->ID() == b->ID()) return 0;
   if (const int order = Before(IsCurRisker(a->ID()), IsCurRisker(b->ID()))) return order;
   const proto::RiskerPropertyType wanted = GetRiskerPropertyType();
   if (const int order = Before(a->GoodProperty() == wanted, b->GoodProperty() == wanted)) return order;
@@ -179,18 +179,18 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
     if (done) done(risker);
     if (GetAssignType() == kEquipMakeKind) {
       Notify("UI_Risker_Assign_Success");
-      NotifyEquipMaker(risker, _buildingData);
+      NotifyEquipMaker(risker, building_data_);
     }
     return;
   }
-  if (_eAssignType == AssignType::eProduceGoods || _eAssignType == AssignType::eSellGolds) {
+  if (assign_type_ == AssignType::eProduceGoods || assign_type_ == AssignType::eSellGolds) {
     if (!risker) return;
     proto::C2S_AssignRiskerProductionItem request;
-    request.set_building_id(_buildingData->ID());
+    request.set_building_id(building_data_->ID());
     request.set_risker_id(risker->ID());
     const int kind = GetAssignType();
     Call(request, [risker, done, kind, is_change_worker,
-                   building = _buildingData](const proto::S2C_AssignRiskerProductionItem& reply) {
+                   building = building_data_](const proto::S2C_AssignRiskerProductionItem& reply) {
       if (!IsOk(reply.code())) return;
       Notify("UI_Risker_Assign_Success");
       if (done) done(risker);
@@ -204,7 +204,7 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
     return;
   }
   proto::C2S_AssignRisker request;
-  request.set_building_id(_buildingData->ID());
+  request.set_building_id(building_data_->ID());
   request.set_risker_id(risker ? risker->ID() : 0);
   Call(request, [risker, done](const proto::S2C_AssignRisker& reply) {
     if (!IsOk(reply.code())) return;
@@ -218,7 +218,7 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
 
 void UIAssignRiskerBuildingImpl::OnDeleteWorker(std::function<void(bool)> done) {
   proto::C2S_LeaveProduction request;
-  request.set_risker_id(_buildingData->Info().production_risker_id());
+  request.set_risker_id(building_data_->Info().production_risker_id());
   Call(request, [done](const proto::S2C_LeaveProduction& reply) {
     const bool ok = IsOk(reply.code());
     if (done) done(ok);
@@ -228,13 +228,13 @@ void UIAssignRiskerBuildingImpl::OnDeleteWorker(std::function<void(bool)> done) 
 }
 
 bool UIAssignRiskerBuildingImpl::IsCurRisker(int64_t risker_id) const {
-  const proto::BuildingInfo& info = _buildingData->Info();
-  return risker_id == (_eAssignType == AssignType::eBuildBuilding ? info.risker_id() : info.production_risker_id());
+  const proto::BuildingInfo& info = building_data_->Info();
+  return risker_id == (assign_type_ == AssignType::eBuildBuilding ? info.risker_id() : info.production_risker_id());
 }
 
 int UIAssignRiskerBuildingImpl::GetAssignType() const {
-  const LevelFuctions& functions = *_buildingData->LevelFuns();
-  if (_eAssignType == AssignType::eBuildBuilding) return 1;
+  const LevelFuctions& functions = *building_data_->LevelFuns();
+  if (assign_type_ == AssignType::eBuildBuilding) return 1;
   if (functions.Product) {
     switch (functions.Product->ProductType) {
       case 1:
@@ -254,39 +254,39 @@ int UIAssignRiskerBuildingImpl::GetAssignType() const {
   return 0;
 }
 
-int32_t UIAssignRiskerBuildingImpl::GetBuildingLevelId() const { return _buildingData->LevelConfig()->ID; }
+int32_t UIAssignRiskerBuildingImpl::GetBuildingLevelId() const { return building_data_->LevelConfig()->ID; }
 
 proto::RiskerPropertyType UIAssignRiskerBuildingImpl::GetRiskerPropertyType() const {
-  if (_eAssignType == AssignType::eBuildBuilding || _eAssignType == AssignType::eUnlockRegion) {
+  if (assign_type_ == AssignType::eBuildBuilding || assign_type_ == AssignType::eUnlockRegion) {
     return proto::BuildingProduction;
   }
-  return PlayerDataManager::S().GetBuildingProduceCapacity(_buildingData);
+  return PlayerDataManager::S().GetBuildingProduceCapacity(building_data_);
 }
 
 float UIAssignRiskerBuildingImpl::GetCostTime(const Risker& risker) const {
   if (!risker) return 0;
-  switch (_eAssignType) {
+  switch (assign_type_) {
     case AssignType::eSellGolds:
-      return PlayerDataManager::S().GetRiskerGoldCapacity(risker, _buildingData->LevelFuns()->Sale).workers;
+      return PlayerDataManager::S().GetRiskerGoldCapacity(risker, building_data_->LevelFuns()->Sale).workers;
     case AssignType::eProduceGoods:
       return GetRiskerProduce(risker);
     default:
       return static_cast<float>(
-          PlayerDataManager::S().GetBuildBuildingCostTimeByRisker(_buildingData, risker).remaining);
+          PlayerDataManager::S().GetBuildBuildingCostTimeByRisker(building_data_, risker).remaining);
   }
 }
 
 float UIAssignRiskerBuildingImpl::GetBuildingTime(const Risker& risker, AssignTimes& times) const {
-  if (_eAssignType == AssignType::eProduceGoods) {
+  if (assign_type_ == AssignType::eProduceGoods) {
     times = {.before = 0, .after = GetRiskerProduce(risker), .total = 0};
     return 0;
   }
-  return SavedShare(PlayerDataManager::S().GetBuildBuildingCostTimeByRisker(_buildingData, risker), times);
+  return SavedShare(PlayerDataManager::S().GetBuildBuildingCostTimeByRisker(building_data_, risker), times);
 }
 
 IUIAssignRisker::Risker UIAssignRiskerBuildingImpl::GetWorker() const {
-  const proto::BuildingInfo& info = _buildingData->Info();
-  const proto::BuildingStatus status = _buildingData->GetBuildingStatus();
+  const proto::BuildingInfo& info = building_data_->Info();
+  const proto::BuildingStatus status = building_data_->GetBuildingStatus();
   const bool builds = status == proto::CREATE || (status == proto::UP && GetAssignType() == 1);
   const int64_t id = builds ? info.risker_id() : info.production_risker_id();
   return id > 0 ? PlayerDataManager::S().GetRiskerInfoById(id) : nullptr;
@@ -294,25 +294,25 @@ IUIAssignRisker::Risker UIAssignRiskerBuildingImpl::GetWorker() const {
 
 void UIAssignRiskerBuildingImpl::OnTap() const {
   // This very building, not the first of its level.
-  const auto view = CastlePerceptionView::S().FindBuilding(_buildingData->ID());
+  const auto view = CastlePerceptionView::S().FindBuilding(building_data_->ID());
   if (const auto gate = Gate(); gate && view) gate->OnTapBuilding(*view, true);
 }
 
 bool UIAssignRiskerBuildingImpl::CheckRaycastHit(Vec2 screen_position) const {
   const auto hit = HitUnder(screen_position);
   const auto click = hit ? hit->Get<BuildingViewClick>() : nullptr;
-  return click && click->View && click->View->BuildID() == _buildingData->ID();
+  return click && click->View && click->View->BuildID() == building_data_->ID();
 }
 
 int32_t UIAssignRiskerBuildingImpl::GetItemId() const {
-  if (_eAssignType != AssignType::eSellGolds) return 0;
-  const auto sale = _buildingData->LevelFuns()->Sale;
+  if (assign_type_ != AssignType::eSellGolds) return 0;
+  const auto sale = building_data_->LevelFuns()->Sale;
   return sale ? sale->ProduceItemID : 0;
 }
 
 std::string UIAssignRiskerBuildingImpl::GetConstructLabel() const {
-  if (_eAssignType != AssignType::eBuildBuilding) return {};
-  const bool upgrading = _buildingData->GetBuildingStatus() == proto::UP;
+  if (assign_type_ != AssignType::eBuildBuilding) return {};
+  const bool upgrading = building_data_->GetBuildingStatus() == proto::UP;
   return UAppliaction::S().Item(upgrading ? "UI_Assign_LevelUpTime" : "UI_Assign_ConstructTime");
 }
 
@@ -339,10 +339,10 @@ float UIAssignRiskerRegionImpl::GetRiskerProduce(const Risker& risker) const {
   return risker ? static_cast<float>(risker->Item(proto::BuildingProduction)) : 0;
 }
 
-bool UIAssignRiskerRegionImpl::HasWorker() const { return _regionData->HasWorker(); }
+bool UIAssignRiskerRegionImpl::HasWorker() const { return region_data_->HasWorker(); }
 
 void UIAssignRiskerRegionImpl::MoveCameraFocus() const {
-  if (const auto gate = Gate()) gate->LookAtRegion(_regionData->blockInfo.id());
+  if (const auto gate = Gate()) gate->LookAtRegion(region_data_->blockInfo.id());
 }
 
 int UIAssignRiskerRegionImpl::SortRiskerInfoMethodByStatus(const Risker& a, const Risker& b) const {
@@ -366,7 +366,7 @@ void UIAssignRiskerRegionImpl::OnDragSuccess(const Risker& risker, bool, Done do
     return;
   }
   proto::C2S_AssignRiskerBlock request;
-  request.set_block_id(_regionData->blockInfo.id());
+  request.set_block_id(region_data_->blockInfo.id());
   request.set_risker_id(risker ? risker->ID() : 0);
   Call(request, [risker, done](const proto::S2C_AssignRiskerBlock& reply) {
     if (!IsOk(reply.code())) return;
@@ -378,33 +378,33 @@ void UIAssignRiskerRegionImpl::OnDragSuccess(const Risker& risker, bool, Done do
 void UIAssignRiskerRegionImpl::OnDeleteWorker(std::function<void(bool)>) { Debuger::LogError("no delete worker!!!"); }
 
 bool UIAssignRiskerRegionImpl::IsCurRisker(int64_t risker_id) const {
-  return risker_id == _regionData->blockInfo.risker_id();
+  return risker_id == region_data_->blockInfo.risker_id();
 }
 
 float UIAssignRiskerRegionImpl::GetCostTime(const Risker& risker) const {
-  return static_cast<float>(PlayerDataManager::S().GetRegionCostTimeByRisker(_regionData, risker).remaining);
+  return static_cast<float>(PlayerDataManager::S().GetRegionCostTimeByRisker(region_data_, risker).remaining);
 }
 
 float UIAssignRiskerRegionImpl::GetBuildingTime(const Risker& risker, AssignTimes& times) const {
-  if (!_regionData->cfgInfo) return 0;
-  return SavedShare(PlayerDataManager::S().GetRegionCostTimeByRisker(_regionData, risker), times);
+  if (!region_data_->cfgInfo) return 0;
+  return SavedShare(PlayerDataManager::S().GetRegionCostTimeByRisker(region_data_, risker), times);
 }
 
 IUIAssignRisker::Risker UIAssignRiskerRegionImpl::GetWorker() const {
-  const int64_t id = _regionData->blockInfo.risker_id();
+  const int64_t id = region_data_->blockInfo.risker_id();
   return id > 0 ? PlayerDataManager::S().GetRiskerInfoById(id) : nullptr;
 }
 
 bool UIAssignRiskerRegionImpl::CheckRaycastHit(Vec2 screen_position) const {
   const auto hit = HitUnder(screen_position);
   const auto region = hit ? hit->Get<CastleRegionView>() : nullptr;
-  return region && region->DataInfo && region->DataInfo->blockInfo.id() == _regionData->blockInfo.id();
+  return region && region->DataInfo && region->DataInfo->blockInfo.id() == region_data_->blockInfo.id();
 }
 
 void UIAssignRiskerRegionImpl::OnTap() const {
   const Ref<CastleRegionView> view =
       CastlePerceptionView::S().FindOne<CastleRegionView>([&](const CastleRegionView& each) {
-        return each.DataInfo && each.DataInfo->blockInfo.config_id() == _regionData->blockInfo.config_id();
+        return each.DataInfo && each.DataInfo->blockInfo.config_id() == region_data_->blockInfo.config_id();
       });
   if (const auto gate = Gate(); gate && view) gate->OnTapRegion(view);
 }

@@ -72,7 +72,7 @@ class UIAssignRiskerBuildingImpl : public IUIAssignRisker {
   // None when the castle shows no building of that id.
   static std::unique_ptr<UIAssignRiskerBuildingImpl> Create(int64_t building_id, AssignType type);
   UIAssignRiskerBuildingImpl(Shared<BuildingInfoData> building, AssignType type)
-      : _eAssignType(type), _buildingData(std::move(building)) {}
+      : assign_type_(type), building_data_(std::move(building)) {}
 
   std::string GetTitle() const override;
   float GetRiskerProduce(const Risker& risker) const override;
@@ -92,28 +92,28 @@ class UIAssignRiskerBuildingImpl : public IUIAssignRisker {
   Risker GetWorker() const override;
   void OnTap() const override;
   bool CheckRaycastHit(Vec2 screen_position) const override;
-  bool ShowGlodIcon() const override { return _eAssignType == AssignType::eSellGolds; }
+  bool ShowGlodIcon() const override { return assign_type_ == AssignType::eSellGolds; }
   int32_t GetItemId() const override;
   bool ShowImgJobIcon() const override {
-    return _eAssignType != AssignType::eBuildBuilding && _eAssignType != AssignType::eSellGolds;
+    return assign_type_ != AssignType::eBuildBuilding && assign_type_ != AssignType::eSellGolds;
   }
   std::string GetConstructLabel() const override;
 
-  AssignType Kind() const { return _eAssignType; }
-  const Shared<BuildingInfoData>& Building() const { return _buildingData; }
+  AssignType Kind() const { return assign_type_; }
+  const Shared<BuildingInfoData>& Building() const { return building_data_; }
 
  private:
   float Capacity(const Risker& risker) const;
 
-  AssignType _eAssignType;
-  Shared<BuildingInfoData> _buildingData;
+  AssignType assign_type_;
+  Shared<BuildingInfoData> building_data_;
 };
 
 class UIAssignRiskerRegionImpl : public IUIAssignRisker {
  public:
   // None when the castle shows no block of that id.
   static std::unique_ptr<UIAssignRiskerRegionImpl> Create(int64_t region_id);
-  explicit UIAssignRiskerRegionImpl(Shared<ReginInfoData> region) : _regionData(std::move(region)) {}
+  explicit UIAssignRiskerRegionImpl(Shared<ReginInfoData> region) : region_data_(std::move(region)) {}
 
   std::string GetTitle() const override;
   float GetRiskerProduce(const Risker& risker) const override;
@@ -135,7 +135,7 @@ class UIAssignRiskerRegionImpl : public IUIAssignRisker {
   bool CheckRaycastHit(Vec2 screen_position) const override;
 
  private:
-  Shared<ReginInfoData> _regionData;
+  Shared<ReginInfoData> region_data_;
 };
 
 }  // namespace game

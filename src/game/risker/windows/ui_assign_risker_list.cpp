@@ -26,31 +26,31 @@ constexpr Vec2 kTipsAbove{0, 12};
 }  // namespace
 
 void UIAssignRisker::InitRiskerList() {
-  if (!_uiAssignRiskerImpl) return;
-  _uiAssignRiskerImpl->MoveCameraFocus();
-  _leisureRiskers = _uiAssignRiskerImpl->GetInitRiskerInfos();
-  _filtRateRace = -1;
+  if (!ui_assign_risker_impl_) return;
+  ui_assign_risker_impl_->MoveCameraFocus();
+  leisure_riskers_ = ui_assign_risker_impl_->GetInitRiskerInfos();
+  filt_rate_race_ = -1;
 }
 
 void UIAssignRisker::CallBackLeftFiltrate(int order) {
-  if (order == _filtRateRace) return;
-  _filtRateRace = order;
+  if (order == filt_rate_race_) return;
+  filt_rate_race_ = order;
   RefRiskerList();
 }
 
 void UIAssignRisker::RefRiskerList() {
-  if (!_uiAssignRiskerImpl) return;
-  const IUIAssignRisker& strategy = *_uiAssignRiskerImpl;
+  if (!ui_assign_risker_impl_) return;
+  const IUIAssignRisker& strategy = *ui_assign_risker_impl_;
   const auto by_status = [&](const auto& a, const auto& b) { return strategy.SortRiskerInfoMethodByStatus(a, b) < 0; };
   const auto by_speed = [&](const auto& a, const auto& b) { return strategy.SortRiskerInfoMethodBySpeed(a, b) < 0; };
-  if (_filtRateRace == 2) {
-    std::ranges::stable_sort(_leisureRiskers, by_speed);
+  if (filt_rate_race_ == 2) {
+    std::ranges::stable_sort(leisure_riskers_, by_speed);
   } else {
-    std::ranges::stable_sort(_leisureRiskers, by_status);
+    std::ranges::stable_sort(leisure_riskers_, by_status);
   }
   const bool recruit = NeedShowRecruitItem();
   const int offset = recruit ? 1 : 0;
-  rows_.SetCount(static_cast<int>(_leisureRiskers.size()) + offset);
+  rows_.SetCount(static_cast<int>(leisure_riskers_.size()) + offset);
   const Shared<RiskerInfoData> recommended = GetRecommandRisker();
   const proto::RiskerPropertyType type = strategy.GetRiskerPropertyType();
   if (recruit) {
@@ -60,11 +60,11 @@ void UIAssignRisker::RefRiskerList() {
     row.ShowNoRisker(true);
     ActiveSelfObject(row.img_recommand, true);
   }
-  for (int i = 0; i < std::ssize(_leisureRiskers); ++i) {
+  for (int i = 0; i < std::ssize(leisure_riskers_); ++i) {
     CandidateRow& row = rows_[i + offset];
     row.window = this;
     row.ShowNoRisker(false);
-    const Shared<RiskerInfoData>& risker = _leisureRiskers[i];
+    const Shared<RiskerInfoData>& risker = leisure_riskers_[i];
     ActiveSelfObject(row.img_recommand, risker == recommended && risker->IsFree());
     row.SetRiskerData(risker, type, strategy.IsCurRisker(risker->ID()));
   }
@@ -73,8 +73,8 @@ void UIAssignRisker::RefRiskerList() {
 // The first who would suit the place waves, for a place that has nobody yet.
 Coroutine UIAssignRisker::PlayFirstRiskerAni(Ref<UIAssignRisker> window) {
   co_await Seconds(kFirstWaveDelay);
-  if (!window || !window->_uiAssignRiskerImpl) co_return;
-  const proto::RiskerPropertyType type = window->_uiAssignRiskerImpl->GetRiskerPropertyType();
+  if (!window || !window->ui_assign_risker_impl_) co_return;
+  const proto::RiskerPropertyType type = window->ui_assign_risker_impl_->GetRiskerPropertyType();
   for (CandidateRow& row : window->rows_) {
     const auto& risker = row.riskerInfoData;
     if (!risker || !risker->IsFree() || risker->GoodProperty() != type) continue;
@@ -84,29 +84,29 @@ Coroutine UIAssignRisker::PlayFirstRiskerAni(Ref<UIAssignRisker> window) {
 }
 
 bool UIAssignRisker::NeedShowRecruitItem() const {
-  const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
-  const auto worker = _uiAssignRiskerImpl->GetWorker();
+  const proto::RiskerPropertyType type = ui_assign_risker_impl_->GetRiskerPropertyType();
+  const auto worker = ui_assign_risker_impl_->GetWorker();
   if (worker && worker->GoodProperty() == type) return false;
-  return std::ranges::none_of(_leisureRiskers,
+  return std::ranges::none_of(leisure_riskers_,
                               [&](const auto& risker) { return risker->IsFree() && risker->GoodProperty() == type; });
 }
 
 Shared<RiskerInfoData> UIAssignRisker::GetRecommandRisker() const {
-  const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
+  const proto::RiskerPropertyType type = ui_assign_risker_impl_->GetRiskerPropertyType();
   Shared<RiskerInfoData> best;
-  for (const auto& risker : _leisureRiskers) {
+  for (const auto& risker : leisure_riskers_) {
     if (risker->GoodProperty() != type) continue;
-    if (!risker->IsFree() && !_uiAssignRiskerImpl->IsCurRisker(risker->ID())) continue;
+    if (!risker->IsFree() && !ui_assign_risker_impl_->IsCurRisker(risker->ID())) continue;
     if (!best || risker->Item(type) > best->Item(type)) best = risker;
   }
   return best;
 }
 
 void UIAssignRisker::ShowRiskerTips(bool show, const Shared<RiskerInfoData>& risker, Vec2 position) {
-  ActiveSelfObject(tips_, show && risker && _uiAssignRiskerImpl);
-  if (!show || !risker || !_uiAssignRiskerImpl) return;
-  _CurTipsRisker = risker;
-  const proto::RiskerPropertyType type = _uiAssignRiskerImpl->GetRiskerPropertyType();
+  ActiveSelfObject(tips_, show && risker && ui_assign_risker_impl_);
+  if (!show || !risker || !ui_assign_risker_impl_) return;
+  cur_tips_risker_ = risker;
+  const proto::RiskerPropertyType type = ui_assign_risker_impl_->GetRiskerPropertyType();
   tips_->MoveToScreenPoint(position + kTipsAbove);
   SetText(tips_name_, risker->Name);
   SetText(tips_assign_name_, ConfigMgrHelp::GetRiskerPropertyName(type));
@@ -127,8 +127,8 @@ void UIAssignRisker::RefreshRowStates() {
   for (CandidateRow& row : rows_) {
     if (!row.riskerInfoData) continue;
     const bool chosen = assignedRisker && row.riskerInfoData->ID() == assignedRisker->ID();
-    row.SetFreeState(chosen || (!assignedRisker && _uiAssignRiskerImpl &&
-                                _uiAssignRiskerImpl->IsCurRisker(row.riskerInfoData->ID())));
+    row.SetFreeState(chosen || (!assignedRisker && ui_assign_risker_impl_ &&
+                                ui_assign_risker_impl_->IsCurRisker(row.riskerInfoData->ID())));
   }
 }
 
