@@ -7,22 +7,22 @@ namespace game {
 
 REGISTER_COMPONENT(FloatDialogCom);
 
-void FloatDialogCom::OnStart() { m_Dialog = UUIManager::S().GetUIWindow<UUIFloatdialog>(); }
+void FloatDialogCom::OnStart() { dialog_ = UUIManager::S().GetUIWindow<UUIFloatdialog>(); }
 
 void FloatDialogCom::SetSiteAndType(FDSite site, FDSiteType type) {
-  m_OldSite = m_Site = site;
-  m_OldSiteType = m_SiteType = type;
+  old_site_ = m_Site = site;
+  old_site_type_ = m_SiteType = type;
 }
 
 void FloatDialogCom::ShowCurDialog(std::string_view word) {
-  if (m_Dialog) m_Dialog->ShowCurDialog(m_Site, m_SiteType, word);
+  if (dialog_) dialog_->ShowCurDialog(m_Site, m_SiteType, word);
 }
 
 void FloatDialogCom::OnUpdate() {
-  if (m_Site == m_OldSite && m_SiteType == m_OldSiteType) return;
+  if (m_Site == old_site_ && m_SiteType == old_site_type_) return;
   ShowCurDialog({});
-  m_OldSite = m_Site;
-  m_OldSiteType = m_SiteType;
+  old_site_ = m_Site;
+  old_site_type_ = m_SiteType;
 }
 
 }  // namespace game

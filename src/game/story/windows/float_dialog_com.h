@@ -18,9 +18,9 @@ class FloatDialogCom : public Component {
   FDSiteType m_SiteType = FDSiteType::Top;
 
  private:
-  Ref<UUIFloatdialog> m_Dialog;
-  FDSite m_OldSite = FDSite::Left;
-  FDSiteType m_OldSiteType = FDSiteType::Top;
+  Ref<UUIFloatdialog> dialog_;
+  FDSite old_site_ = FDSite::Left;
+  FDSiteType old_site_type_ = FDSiteType::Top;
 };
 
 }  // namespace game

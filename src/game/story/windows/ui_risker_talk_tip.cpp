@@ -106,7 +106,7 @@ void UIRiskerTalkTip::InitModel() {
 }
 
 void UIRiskerTalkTip::SetTalkData(const RiskerTalkValue& talk, const TalkSceneData& scene) {
-  _riskerTalkValue = talk;
+  risker_talk_value_ = talk;
   talkScene = scene;
 }
 
@@ -119,8 +119,8 @@ void UIRiskerTalkTip::OnShow() {
 }
 
 void UIRiskerTalkTip::Fill() {
-  answers_ = _riskerTalkValue.Config ? AnswersOf(*_riskerTalkValue.Config) : std::vector<TalkValue>{};
-  if (const Shared<RiskerInfoData>& risker = _riskerTalkValue.Risker) {
+  answers_ = risker_talk_value_.Config ? AnswersOf(*risker_talk_value_.Config) : std::vector<TalkValue>{};
+  if (const Shared<RiskerInfoData>& risker = risker_talk_value_.Risker) {
     SetText(name_, risker->Name);
     SetText(level_, std::to_string(risker->Level()));
     UITools::SetRiskerProfession(profession_, risker->Profession());
@@ -133,7 +133,7 @@ void UIRiskerTalkTip::Fill() {
   SetWord(back_, "UI_ITEM_BACK");
   bubble_one_->GetNode().SetActive(false);
   bubble_two_->GetNode().SetActive(false);
-  const Ptr<const row::RiskerEvent>& event = _riskerTalkValue.Config;
+  const Ptr<const row::RiskerEvent>& event = risker_talk_value_.Config;
   if (event && event->EventAnimation != kNoAnimation && !event->EventAnimation.empty()) {
     // The lead answers with the same face, on the stage and in a close-up if one is showing.
     if (talkScene.owner) talkScene.owner->PlayTrigger(event->EventAnimation, sim::LayerType::Both);
@@ -212,8 +212,8 @@ Coroutine UIRiskerTalkTip::RunTalk(Ref<UIRiskerTalkTip> window) {
   if (!window) co_return;
   Grow(*window->bubble_one_, kBubbleGrow);
   co_await Seconds(kWordsDelay);
-  if (!window || !window->_riskerTalkValue.Config) co_return;
-  const row::RiskerEvent& event = *window->_riskerTalkValue.Config;
+  if (!window || !window->risker_talk_value_.Config) co_return;
+  const row::RiskerEvent& event = *window->risker_talk_value_.Config;
   if (window->talkScene.npc && !event.EventAnimation.empty() && event.EventAnimation != kNoAnimation) {
     window->talkScene.npc->PlayTrigger(event.EventAnimation, sim::LayerType::Both);
   }
@@ -240,13 +240,13 @@ void UIRiskerTalkTip::PassTypeWriter() {
 
 // One request at a time; once the server has taken an answer, no other is sent.
 void UIRiskerTalkTip::OnAnswerTap(const TalkValue& answer) {
-  if (bClick || asking_ || !_riskerTalkValue.Data) return;
+  if (bClick || asking_ || !risker_talk_value_.Data) return;
   asking_ = true;
   proto::C2S_RiskerEvent request;
-  request.set_risker_id(_riskerTalkValue.Data->RiskerID);
-  request.set_risker_event_id(_riskerTalkValue.Data->EventID);
+  request.set_risker_id(risker_talk_value_.Data->RiskerID);
+  request.set_risker_event_id(risker_talk_value_.Data->EventID);
   request.set_risker_event_logic_id(answer.index);
-  const int64_t risker_id = _riskerTalkValue.Data->RiskerID;
+  const int64_t risker_id = risker_talk_value_.Data->RiskerID;
   Call(request, kMasked, [window = Ref(this), answer, risker_id](const proto::S2C_RiskerEvent& reply) {
     if (window) window->asking_ = false;
     if (!IsOk(reply.code())) return;
@@ -282,7 +282,7 @@ Coroutine UIRiskerTalkTip::PlayAnswer(Ref<UIRiskerTalkTip> window, TalkValue ans
     co_await Seconds(i + 1 < count ? kButtonHideGap : kButtonHideLast);
     if (!window) co_return;
   }
-  const row::RiskerEvent& event = *window->_riskerTalkValue.Config;
+  const row::RiskerEvent& event = *window->risker_talk_value_.Config;
   const auto i = static_cast<size_t>(answer.index);
   window->text_one_->SetText("");
   window->bubble_one_->GetNode().SetActive(false);
@@ -301,7 +301,7 @@ Coroutine UIRiskerTalkTip::PlayAnswer(Ref<UIRiskerTalkTip> window, TalkValue ans
     window->talkScene.npc->PlayTrigger(answer.animationStr, sim::LayerType::Both);
   }
   window->TypeInto(*window->text_one_, UAppliaction::S().Item(answer.answerOperate));
-  window->_startTime = static_cast<float>(Time::Real());
+  window->start_time_ = static_cast<float>(Time::Real());
 }
 
 void UIRiskerTalkTip::ShowConsequences(const TalkValue& answer) {
@@ -322,8 +322,8 @@ Coroutine UIRiskerTalkTip::ShowTips(std::vector<std::string> tips) {
 
 void UIRiskerTalkTip::OnUpdate() {
   KeepAnswersBesideWords();
-  if (_startTime == 0 || Time::Real() - _startTime <= _waitToHideTime) return;
-  _startTime = 0;
+  if (start_time_ == 0 || Time::Real() - start_time_ <= _waitToHideTime) return;
+  start_time_ = 0;
   HideRiskerTalk();
 }
 

@@ -77,10 +77,10 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   static Coroutine PlayAnswer(Ref<UIRiskerTalkTip> window, TalkValue answer);
   static Coroutine ShowTips(std::vector<std::string> tips);
 
-  RiskerTalkValue _riskerTalkValue;
+  RiskerTalkValue risker_talk_value_;
   TalkSceneData talkScene;
   std::vector<TalkValue> answers_;
-  float _startTime = 0;
+  float start_time_ = 0;
   Ref<TextTypeWriterPro> curTypeWord;
   bool ReceiverMsg = false;
   bool bClick = false;
