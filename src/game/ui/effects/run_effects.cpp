@@ -54,17 +54,17 @@ Vec2 UIRunEffect::PointOnBorder(float distance) {
 
 void UIRunEffect::OnEnabled() {
   // The trail is switched on a frame later, so that it does not streak from where it was.
-  _inst = ResourcesManager::S().LoadUIEffect(EFFECT_PATH, GetNode(), Vec3(0), kSortingOrder);
-  if (!_inst) return;
-  _inst_r = _inst->GetOrAdd<UiRect>();
-  _inst->SetLayerOfTree(GetNode().Layer());
-  _inst->SetActive(false);
-  RunAfterFrames(*this, 1, [this] { ActiveSelfObject(_inst, true); });
+  inst_ = ResourcesManager::S().LoadUIEffect(EFFECT_PATH, GetNode(), Vec3(0), kSortingOrder);
+  if (!inst_) return;
+  inst_r_ = inst_->GetOrAdd<UiRect>();
+  inst_->SetLayerOfTree(GetNode().Layer());
+  inst_->SetActive(false);
+  RunAfterFrames(*this, 1, [this] { ActiveSelfObject(inst_, true); });
 }
 
 void UIRunEffect::OnDisabled() {
-  if (_inst) _inst->Destroy();
-  _inst = nullptr;
+  if (inst_) inst_->Destroy();
+  inst_ = nullptr;
 }
 
 void UIRunEffect::OnUpdate() {
@@ -78,8 +78,8 @@ void UIRunEffect::OnUpdate() {
     cAngle += s * dt;
     pos = PointOnBorder(cAngle);
   }
-  if (_inst_r) _inst_r->SetAnchoredPosition(pos);
-  if (callback && (timeCallback > 0 || !_inst)) {
+  if (inst_r_) inst_r_->SetAnchoredPosition(pos);
+  if (callback && (timeCallback > 0 || !inst_)) {
     timeCallback -= dt;
     if (timeCallback <= 0) {
       const std::function<void()> run = std::exchange(callback, nullptr);
@@ -90,25 +90,25 @@ void UIRunEffect::OnUpdate() {
 }
 
 void EltCollectGoldEff::StartEffect() {
-  _startTime = Time::Real();
+  start_time_ = Time::Real();
   ActiveSelfObject(ObjEff1, true);
   if (ObjEff2) ObjEff2->SetParent(GetNode().Parent(), Keep::kWorld);
 }
 
 void EltCollectGoldEff::OnUpdate() {
-  if (_startTime <= 0) return;
-  const double passed = Time::Real() - _startTime;
-  if (!_showEffect2 && passed > WaitToShowNextEffTime && ObjEff2) {
-    _showEffect2 = true;
+  if (start_time_ <= 0) return;
+  const double passed = Time::Real() - start_time_;
+  if (!show_effect2_ && passed > WaitToShowNextEffTime && ObjEff2) {
+    show_effect2_ = true;
     ObjEff2->SetActive(true);
     if (EndPosObj) TweenPosition(*ObjEff2, EndPosObj->Position(), GoldFlyTime).SetEase(Ease::kOutExpo);
   }
-  if (passed <= _totoalTime) return;
+  if (passed <= totoal_time_) return;
   if (ObjEff2) {
     ObjEff2->SetActive(false);
     ObjEff2->Destroy();
   }
-  _startTime = 0;
+  start_time_ = 0;
   GetNode().SetActive(false);
   GetNode().Destroy();
 }

@@ -24,7 +24,7 @@ class UIRunEffect : public UiComponent {
   // The point at that distance along the border, from the top left corner.
   Vec2 PointOnBorder(float distance);
   // The trail itself, while it is enabled.
-  Ref<Node> Instance() const { return _inst; }
+  Ref<Node> Instance() const { return inst_; }
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -38,8 +38,8 @@ class UIRunEffect : public UiComponent {
  private:
   void SetRect(float width, float height);
 
-  Ref<Node> _inst;
-  Ref<UiRect> _inst_r;
+  Ref<Node> inst_;
+  Ref<UiRect> inst_r_;
   // Circle: the angle in degrees; rectangle: the distance run.
   float cAngle = 0;
   std::array<Vec2, 4> points{};
@@ -53,7 +53,7 @@ class EltCollectGoldEff : public Component {
  public:
   void StartEffect();
 
-  void OnStart() override { _totoalTime = WaitToShowNextEffTime + GoldFlyTime; }
+  void OnStart() override { totoal_time_ = WaitToShowNextEffTime + GoldFlyTime; }
   void OnUpdate() override;
 
   Ref<Node> ObjEff1, ObjEff2;
@@ -63,9 +63,9 @@ class EltCollectGoldEff : public Component {
   FIELDS(ObjEff1, ObjEff2, WaitToShowNextEffTime, GoldFlyTime, EndPosObj)
 
  private:
-  float _totoalTime = 0;
-  double _startTime = 0;
-  bool _showEffect2 = false;
+  float totoal_time_ = 0;
+  double start_time_ = 0;
+  bool show_effect2_ = false;
 };
 
 }  // namespace game

@@ -52,23 +52,23 @@ void TextTypeWriterPro::ShowWord(std::string_view key, float speed) {
   const Ref<Text> text = GetNode().Get<Text>();
   if (!text) return;
   // A second showing while one types would save the invisible colour as the text's own.
-  if (_Status) StopWord();
-  _Status = true;
-  _speed = speed;
+  if (status_) StopWord();
+  status_ = true;
+  speed_ = speed;
   text->SetText(key);
   color = text->GetColor();
   text->SetColor(colors::kWhite.WithAlpha(0));
   shown_letters_ = 0;
   MarkMeshStale();
-  _TextAni = StartCoroutine(*this, TypeIn(Ref(this)));
+  text_ani_ = StartCoroutine(*this, TypeIn(Ref(this)));
 }
 
 void TextTypeWriterPro::StopWord() {
-  _TextAni.Stop();
-  if (const Ref<Text> text = GetNode().Get<Text>(); text && _Status) text->SetColor(color);
+  text_ani_.Stop();
+  if (const Ref<Text> text = GetNode().Get<Text>(); text && status_) text->SetColor(color);
   shown_letters_ = -1;
   MarkMeshStale();
-  _Status = false;
+  status_ = false;
 }
 
 void TextTypeWriterPro::ModifyMesh(Graphic& graphic, MeshData& mesh) {
@@ -84,16 +84,16 @@ Coroutine TextTypeWriterPro::TypeIn(Ref<TextTypeWriterPro> writer) {
   for (size_t i = 0; i < letters; ++i) {
     ++writer->shown_letters_;
     writer->MarkMeshStale();
-    co_await Seconds(writer->_speed);
+    co_await Seconds(writer->speed_);
   }
   if (text) text->SetColor(writer->color);
   writer->shown_letters_ = -1;
   writer->MarkMeshStale();
-  writer->_Status = false;
+  writer->status_ = false;
 }
 
 void TextInk::OnCreated() {
-  if (const Ref<Text> text = GetNode().Get<Text>()) _mat = text->GetMaterial();
+  if (const Ref<Text> text = GetNode().Get<Text>()) mat_ = text->GetMaterial();
 }
 
 }  // namespace game

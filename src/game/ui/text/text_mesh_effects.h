@@ -32,7 +32,7 @@ class TextTypeWriterPro : public MeshModifier {
   void ShowWord(std::string_view key, float speed);
   // Shows all of it at once.
   void StopWord();
-  bool EffectStatus() const { return _Status; }
+  bool EffectStatus() const { return status_; }
 
   void ModifyMesh(Graphic& graphic, MeshData& mesh) override;
 
@@ -40,20 +40,20 @@ class TextTypeWriterPro : public MeshModifier {
   static Coroutine TypeIn(Ref<TextTypeWriterPro> writer);
 
   Color color = colors::kWhite;
-  bool _Status = false;
-  float _speed = 0;
+  bool status_ = false;
+  float speed_ = 0;
   int shown_letters_ = -1;  // all of them
-  CoroutineHandle _TextAni;
+  CoroutineHandle text_ani_;
 };
 
 // Keeps the material of the text on its node.
 class TextInk : public Component {
  public:
   void OnCreated() override;
-  const Shared<Material>& Material() const { return _mat; }
+  const Shared<Material>& Material() const { return mat_; }
 
  private:
-  Shared<engine::Material> _mat;
+  Shared<engine::Material> mat_;
 };
 
 }  // namespace game

@@ -60,12 +60,12 @@ REGISTER_COMPONENT(UUIVidozItemListTips);
 
 // The press outside the tip closes it; the tip listens to that once, however often it is built.
 Ref<UUIVidozInfoTips> UUIVidozInfoTips::Builder::Build(Ref<UUIVidozInfoTips> tip) const {
-  if (!tip) tip = MakeFrom<UUIVidozInfoTips>(kPrefabPath, _parent);
+  if (!tip) tip = MakeFrom<UUIVidozInfoTips>(kPrefabPath, parent_);
   if (!tip) return nullptr;
-  ResetUnder(tip->GetNode(), _parent);
-  tip->_marginWidth = kMarginWidth;
-  tip->_marginHeight = kMarginHeight;
-  tip->SetPosition(_worldPos);
+  ResetUnder(tip->GetNode(), parent_);
+  tip->margin_width_ = kMarginWidth;
+  tip->margin_height_ = kMarginHeight;
+  tip->SetPosition(world_pos_);
   if (const Ref<UiRect> own = tip->GetNode().Get<UiRect>()) own->SetSizeDelta(Vec2(0));
   if (const Ref<RaycastFilter> filter = tip->GetNode().GetInTree<RaycastFilter>(); filter && !tip->closes_outside_) {
     tip->closes_outside_ = true;
@@ -130,7 +130,7 @@ Coroutine UUIVidozInfoTips::Resize(Ref<UUIVidozInfoTips> tip) {
   const bool has_desc = tip->desc && !tip->desc->GetText().empty();
   const float widest =
       std::max(tip->title ? tip->title->PreferredWidth() : 0, tip->desc ? tip->desc->PreferredWidth() : 0);
-  float height = tip->_marginHeight;
+  float height = tip->margin_height_;
   if (has_title) height += tip->title->PreferredHeight();
   if (has_desc) height += tip->desc->PreferredHeight();
   if (has_title && has_desc) {
@@ -138,12 +138,12 @@ Coroutine UUIVidozInfoTips::Resize(Ref<UUIVidozInfoTips> tip) {
         RectTransformToScreenSpace(tip->title->Rect()).min.y - RectTransformToScreenSpace(tip->desc->Rect()).max.y;
     height += std::max(gap, 0.f);
   }
-  tip->trRoot->SetSize({std::clamp(widest + tip->_marginWidth, tip->minWidth, tip->maxWidth), height});
-  tip->SetPosition(tip->_position);
+  tip->trRoot->SetSize({std::clamp(widest + tip->margin_width_, tip->minWidth, tip->maxWidth), height});
+  tip->SetPosition(tip->position_);
 }
 
 void UUIVidozInfoTips::SetPosition(Vec3 world_position) {
-  _position = world_position;
+  position_ = world_position;
   if (trRoot) PinAtArrow(*trRoot, arrow, world_position);
 }
 
@@ -192,12 +192,12 @@ void UUIVidozItemListTips::SetBottomText(std::string_view text) {
 
 void UUIVidozItemListTips::SetItems(const std::map<int32_t, int32_t>* items) {
   if (!items || !TrItem || !TrItemList) return;
-  for (const auto& [id, count] : *items) _itemDataList.push_back({id, count});
-  for (const ItemView& view : _itemViewList) {
+  for (const auto& [id, count] : *items) item_data_list_.push_back({id, count});
+  for (const ItemView& view : item_view_list_) {
     if (view._trItem) view._trItem->Destroy(0);
   }
-  _itemViewList.clear();
-  for (const ItemData& data : _itemDataList) {
+  item_view_list_.clear();
+  for (const ItemData& data : item_data_list_) {
     const Ref<Node> row = TrItem->Clone(TrItemList);
     row->SetActive(true);
     ItemView view{data, row, FindChild<Image>(row, "Icon"), FindChild<Text>(row, "TextNum")};
@@ -210,9 +210,9 @@ void UUIVidozItemListTips::SetItems(const std::map<int32_t, int32_t>* items) {
     } else {
       Debuger::LogErrorFormat("error item id {0}", data.itemId);
     }
-    _itemViewList.push_back(view);
+    item_view_list_.push_back(view);
   }
-  _itemDataList.clear();
+  item_data_list_.clear();
   StartCoroutine(*this, BindItemTips(Ref(this)));
 }
 
@@ -220,7 +220,7 @@ void UUIVidozItemListTips::SetItems(const std::map<int32_t, int32_t>* items) {
 Coroutine UUIVidozItemListTips::BindItemTips(Ref<UUIVidozItemListTips> tip) {
   co_await NextFrame();
   if (!tip) co_return;
-  for (const ItemView& view : tip->_itemViewList) {
+  for (const ItemView& view : tip->item_view_list_) {
     if (!view._imgBg || !FindRow<row::Item>(view._data.itemId)) continue;
     UUISimpleItemInfo::Show(view._imgBg->GetNode(), UUISimpleItemInfo::Builder()
                                                         .SetParent(tip->GetNode())

@@ -16,14 +16,14 @@ class UUIVidozInfoTips : public Component {
 
   class Builder {
    public:
-    Builder& SetParent(AnyNode parent) { return _parent = Ref<Node>(parent), *this; }
-    Builder& SetPosition(Vec3 world_position) { return _worldPos = world_position, *this; }
+    Builder& SetParent(AnyNode parent) { return parent_ = Ref<Node>(parent), *this; }
+    Builder& SetPosition(Vec3 world_position) { return world_pos_ = world_position, *this; }
     // With no tip, a new one is made from the template.
     Ref<UUIVidozInfoTips> Build(Ref<UUIVidozInfoTips> tip = {}) const;
 
    private:
-    Ref<Node> _parent;
-    Vec3 _worldPos{0};
+    Ref<Node> parent_;
+    Vec3 world_pos_{0};
   };
 
   // Shows the tip over `tapped` for as long as it is pressed.
@@ -52,8 +52,8 @@ class UUIVidozInfoTips : public Component {
   static Coroutine Resize(Ref<UUIVidozInfoTips> tip);
   void SetText(const Ref<Text>& text, std::string_view value);
 
-  Vec3 _position{0};
-  float _marginWidth = 0, _marginHeight = 0;
+  Vec3 position_{0};
+  float margin_width_ = 0, margin_height_ = 0;
   bool closes_outside_ = false;
 };
 
@@ -97,8 +97,8 @@ class UUIVidozItemListTips : public Component {
   };
   static Coroutine BindItemTips(Ref<UUIVidozItemListTips> tip);
 
-  std::vector<ItemData> _itemDataList;
-  std::vector<ItemView> _itemViewList;
+  std::vector<ItemData> item_data_list_;
+  std::vector<ItemView> item_view_list_;
 };
 
 }  // namespace game
