@@ -21,8 +21,8 @@ struct FillDisplayer : UICastlePropertyDisplayer {
                std::function<void()> on_end) override {
     const float from = last.As<Amount>()->share, to = current.As<Amount>()->share;
     shown.push_back(to);
-    _view->SetLabel(std::to_string(shown.size()));
-    _view->FillSlider(from, to, _view->speed, std::move(on_end));
+    view_->SetLabel(std::to_string(shown.size()));
+    view_->FillSlider(from, to, view_->speed, std::move(on_end));
   }
   std::vector<float> shown;
 };

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(UICastlePropertyView);
 REGISTER_COMPONENT(UICastleSliderView);
 
 void UICastlePropertyCtrl::RegisterView(UICastlePropertyView& view) {
-  _view = &view;
+  view_ = &view;
   view.SetCtrl(weak_from_this());
   view.onUpdate.Connect(view, [ctrl = weak_from_this()] {
     if (const auto alive = ctrl.lock()) alive->Step();
@@ -18,39 +18,39 @@ void UICastlePropertyCtrl::RegisterView(UICastlePropertyView& view) {
 }
 
 void UICastlePropertyCtrl::UnRegisterView(UICastlePropertyView& view) {
-  if (_view == &view) _view = nullptr;
+  if (view_ == &view) view_ = nullptr;
 }
 
 void UICastlePropertyCtrl::Stop() {
-  _isIncreasing = false;
-  if (_view) _view->Stop();
-  _toEnQueue.reset();
-  _Q.clear();
+  is_increasing_ = false;
+  if (view_) view_->Stop();
+  to_en_queue_.reset();
+  q_.clear();
 }
 
 void UICastlePropertyCtrl::Step() {
-  if (_isIncreasing || _Q.empty() || !_view) return;
-  _isIncreasing = true;
-  const UICastlePropertyChange change = std::move(_Q.front());
-  _Q.pop_front();
-  _view->Display(change.lastProperty, change.curProperty, [ctrl = weak_from_this()] {
-    if (const auto alive = ctrl.lock()) alive->_isIncreasing = false;
+  if (is_increasing_ || q_.empty() || !view_) return;
+  is_increasing_ = true;
+  const UICastlePropertyChange change = std::move(q_.front());
+  q_.pop_front();
+  view_->Display(change.lastProperty, change.curProperty, [ctrl = weak_from_this()] {
+    if (const auto alive = ctrl.lock()) alive->is_increasing_ = false;
   });
 }
 
 void UICastlePropertyView::OnDestroyed() {
-  if (const auto ctrl = _ctrl.lock()) ctrl->UnRegisterView(*this);
+  if (const auto ctrl = ctrl_.lock()) ctrl->UnRegisterView(*this);
 }
 
 void UICastlePropertyView::SetDisplayer(Shared<UICastlePropertyDisplayer> displayer) {
-  _displayer = std::move(displayer);
-  if (_displayer) _displayer->SetPropertyView(this);
+  displayer_ = std::move(displayer);
+  if (displayer_) displayer_->SetPropertyView(this);
 }
 
 void UICastlePropertyView::Display(const Shared<UICastleProperty>& last, const Shared<UICastleProperty>& current,
                                    std::function<void()> on_end) {
-  _isStop = false;
-  if (_displayer) _displayer->Display(last, current, std::move(on_end));
+  is_stop_ = false;
+  if (displayer_) displayer_->Display(last, current, std::move(on_end));
 }
 
 void UICastlePropertyView::FillSlider(float startRatio, float endRatio, float speed,
@@ -60,7 +60,7 @@ void UICastlePropertyView::FillSlider(float startRatio, float endRatio, float sp
 
 Coroutine UICastlePropertyView::Fill(Ref<UICastlePropertyView> view, float value, float end, float speed,
                                      std::function<void()> on_end) {
-  while (end > value && !view->_isStop) {
+  while (end > value && !view->is_stop_) {
     value = std::min(value + speed * Time::Delta(), end);
     view->SetSliderValue(value);
     co_await NextFrame();
@@ -78,8 +78,8 @@ void UICastlePropertyView::SetLabel(std::string_view text) {
 }
 
 Vec2 UICastlePropertyView::screenPoint() const {
-  if (!img || !img->GetNode().IsActive()) return _defaultScreenPoint;
-  return img->Rect().LocalToScreen(Vec2(0)) + _screenPointOffset;
+  if (!img || !img->GetNode().IsActive()) return default_screen_point_;
+  return img->Rect().LocalToScreen(Vec2(0)) + screen_point_offset_;
 }
 
 }  // namespace game

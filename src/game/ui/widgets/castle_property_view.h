@@ -43,59 +43,59 @@ class UICastleChangeGenerator {
 class UICastlePropertyDisplayer {
  public:
   virtual ~UICastlePropertyDisplayer() = default;
-  void SetPropertyView(Ref<UICastlePropertyView> view) { _view = std::move(view); }
+  void SetPropertyView(Ref<UICastlePropertyView> view) { view_ = std::move(view); }
   virtual void Display(const Shared<UICastleProperty>& last, const Shared<UICastleProperty>& current,
                        std::function<void()> on_end) = 0;
 
  protected:
-  Ref<UICastlePropertyView> _view;
+  Ref<UICastlePropertyView> view_;
 };
 
 // Queues the changes and hands them to its view's displayer one at a time. It does not own the view.
 class UICastlePropertyCtrl : public std::enable_shared_from_this<UICastlePropertyCtrl> {
  public:
-  explicit UICastlePropertyCtrl(Shared<UICastleChangeGenerator> generator) : _generator(std::move(generator)) {}
+  explicit UICastlePropertyCtrl(Shared<UICastleChangeGenerator> generator) : generator_(std::move(generator)) {}
 
   void RegisterView(UICastlePropertyView& view);
   void UnRegisterView(UICastlePropertyView& view);
-  void Change(UICastlePropertyChange change) { _Q.push_back(std::move(change)); }
+  void Change(UICastlePropertyChange change) { q_.push_back(std::move(change)); }
   // Idle again, with nothing queued, and the view's running display told to stop.
   void Stop();
 
-  bool IsIncreasing() const { return _isIncreasing; }
-  size_t Queued() const { return _Q.size(); }
+  bool IsIncreasing() const { return is_increasing_; }
+  size_t Queued() const { return q_.size(); }
 
  private:
   void Step();
 
-  Shared<UICastleChangeGenerator> _generator;
-  Ref<UICastlePropertyView> _view;
-  std::deque<UICastlePropertyChange> _Q;
-  bool _isIncreasing = false;
-  std::optional<UICastlePropertyChange> _toEnQueue;
+  Shared<UICastleChangeGenerator> generator_;
+  Ref<UICastlePropertyView> view_;
+  std::deque<UICastlePropertyChange> q_;
+  bool is_increasing_ = false;
+  std::optional<UICastlePropertyChange> to_en_queue_;
 };
 
 // The controls that a displayer animates, and the frames in which the controller steps.
 class UICastlePropertyView : public Component {
  public:
-  void OnCreated() override { _isStop = false; }
+  void OnCreated() override { is_stop_ = false; }
   void OnUpdate() override { onUpdate.Emit(); }
   void OnDestroyed() override;
 
-  void SetCtrl(std::weak_ptr<UICastlePropertyCtrl> ctrl) { _ctrl = std::move(ctrl); }
+  void SetCtrl(std::weak_ptr<UICastlePropertyCtrl> ctrl) { ctrl_ = std::move(ctrl); }
   void SetDisplayer(Shared<UICastlePropertyDisplayer> displayer);
   void Display(const Shared<UICastleProperty>& last, const Shared<UICastleProperty>& current,
                std::function<void()> on_end);
-  void Stop() { _isStop = true; }
-  bool IsStopped() const { return _isStop; }
+  void Stop() { is_stop_ = true; }
+  bool IsStopped() const { return is_stop_; }
 
   // From one share of the slider to another at `speed` a second; a stop jumps to the end at the next frame.
   virtual void FillSlider(float startRatio, float endRatio, float speed, std::function<void()> onSliderFillEnd);
   void SetSliderValue(float value);
   void SetLabel(std::string_view text);
 
-  void SetDefaultScreenPoint(Vec2 point) { _defaultScreenPoint = point; }
-  void SetScreenPointOffset(Vec2 offset) { _screenPointOffset = offset; }
+  void SetDefaultScreenPoint(Vec2 point) { default_screen_point_ = point; }
+  void SetScreenPointOffset(Vec2 offset) { screen_point_offset_ = offset; }
   // Where effects of the change anchor, in pixels: at the image when it shows, else at the default point.
   Vec2 screenPoint() const;
 
@@ -111,11 +111,11 @@ class UICastlePropertyView : public Component {
   static Coroutine Fill(Ref<UICastlePropertyView> view, float value, float end, float speed,
                         std::function<void()> on_end);
 
-  std::weak_ptr<UICastlePropertyCtrl> _ctrl;
-  Shared<UICastlePropertyDisplayer> _displayer;
-  bool _isStop = false;
-  Vec2 _defaultScreenPoint{0};
-  Vec2 _screenPointOffset{0};
+  std::weak_ptr<UICastlePropertyCtrl> ctrl_;
+  Shared<UICastlePropertyDisplayer> displayer_;
+  bool is_stop_ = false;
+  Vec2 default_screen_point_{0};
+  Vec2 screen_point_offset_{0};
 };
 
 // A view whose slider is set by its displayer alone.

@@ -25,44 +25,44 @@ void ScrollRectScaleChildern::Register(Ref<ScrollRectScaleItem> item) { Items.pu
 void ScrollRectScaleChildern::Unregister(Ref<ScrollRectScaleItem> item) { std::erase(Items, item); }
 
 void ScrollRectScaleChildern::OnStart() {
-  _screct = GetNode().Get<ScrollView>();
-  if (!_screct) return Debuger::LogError("ScrollRectScaleChildern needs a scroll view on its node");
-  if (!RtContent) RtContent = _screct->Content();
+  screct_ = GetNode().Get<ScrollView>();
+  if (!screct_) return Debuger::LogError("ScrollRectScaleChildern needs a scroll view on its node");
+  if (!RtContent) RtContent = screct_->Content();
   const Vec2 size = GetNode().Get<UiRect>()->Size();
-  _flgPos = {_screct->horizontal ? size.x / 2 : -1, _screct->vertical ? size.y / 2 : -1};
+  flg_pos_ = {screct_->horizontal ? size.x / 2 : -1, screct_->vertical ? size.y / 2 : -1};
 }
 
 void ScrollRectScaleChildern::Measure() {
-  _childPos.clear();
+  child_pos_.clear();
   for (const Ref<ScrollRectScaleItem>& item : Items) {
     const Ref<UiRect> rect = item ? item->GetNode().Get<UiRect>() : nullptr;
-    _childPos.push_back(rect ? rect->AnchoredPosition() : Vec2(0));
+    child_pos_.push_back(rect ? rect->AnchoredPosition() : Vec2(0));
   }
-  _scaleAuto.assign(Items.size(), 0);
+  scale_auto_.assign(Items.size(), 0);
   const Ref<UiRect> first = Items.empty() || !Items.front() ? nullptr : Items.front()->GetNode().Get<UiRect>();
-  _childSize = (first ? first->Size() : Vec2(0)) * DisRate;
-  _initInfoFlg = kMeasured;
+  child_size_ = (first ? first->Size() : Vec2(0)) * DisRate;
+  init_info_flg_ = kMeasured;
 }
 
 void ScrollRectScaleChildern::OnUpdate() {
-  if (_initInfoFlg >= 0 && ++_initInfoFlg >= kMeasureOnFrame) Measure();
-  if (_initInfoFlg != kMeasured || _childPos.empty() || Items.empty() || !_screct || !RtContent) return;
+  if (init_info_flg_ >= 0 && ++init_info_flg_ >= kMeasureOnFrame) Measure();
+  if (init_info_flg_ != kMeasured || child_pos_.empty() || Items.empty() || !screct_ || !RtContent) return;
   if (const Ref<UiRect> first = Items.front() ? Items.front()->GetNode().Get<UiRect>() : nullptr) {
-    _childSize = first->Size() * DisRate;
+    child_size_ = first->Size() * DisRate;
   }
   const Vec2 c = RtContent->AnchoredPosition();
-  for (size_t i = 0; i < _childPos.size() && i < Items.size() && i < _scaleAuto.size(); ++i) {
+  for (size_t i = 0; i < child_pos_.size() && i < Items.size() && i < scale_auto_.size(); ++i) {
     const Ref<ScrollRectScaleItem>& item = Items[i];
     if (!item || !item->ScaledTarget) continue;
-    const bool across = _screct->horizontal;
-    if (!across && !_screct->vertical) continue;
-    const float p = across ? c.x + _childPos[i].x : c.y + _childPos[i].y;
-    _scaleAuto[i] = UpdateItem(p, across ? _flgPos.x : _flgPos.y, *item->ScaledTarget, _scaleAuto[i]);
+    const bool across = screct_->horizontal;
+    if (!across && !screct_->vertical) continue;
+    const float p = across ? c.x + child_pos_[i].x : c.y + child_pos_[i].y;
+    scale_auto_[i] = UpdateItem(p, across ? flg_pos_.x : flg_pos_.y, *item->ScaledTarget, scale_auto_[i]);
   }
 }
 
 float ScrollRectScaleChildern::UpdateItem(float p, float f, UiRect& target, float v) const {
-  const float t = _childSize.x > 0 ? std::abs(p - f) / _childSize.x : 0;
+  const float t = child_size_.x > 0 ? std::abs(p - f) / child_size_.x : 0;
   const float a = v + (t - v) * std::min(1.f, Time::Delta() * ScaleRate);
   const float scale = IsBlowUp ? 1 + ItemScale * (1 - std::sqrt(a)) : 1 / (1 + ItemScale * std::sqrt(a));
   target.GetNode().SetLocalScale(Vec3(scale));

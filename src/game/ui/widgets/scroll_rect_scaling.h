@@ -15,7 +15,7 @@ class ScrollRectScaleChildern : public Component {
   void Register(Ref<ScrollRectScaleItem> item);
   void Unregister(Ref<ScrollRectScaleItem> item);
   // Measures the items again, two frames later.
-  void Reset() { _initInfoFlg = 0; }
+  void Reset() { init_info_flg_ = 0; }
 
   void OnStart() override;
   void OnUpdate() override;
@@ -35,12 +35,12 @@ class ScrollRectScaleChildern : public Component {
   void Measure();
   float UpdateItem(float p, float f, UiRect& target, float v) const;
 
-  Ref<ScrollView> _screct;
-  Vec2 _flgPos{0};
-  Vec2 _childSize{0};
-  std::vector<Vec2> _childPos;
-  int _initInfoFlg = 0;
-  std::vector<float> _scaleAuto;
+  Ref<ScrollView> screct_;
+  Vec2 flg_pos_{0};
+  Vec2 child_size_{0};
+  std::vector<Vec2> child_pos_;
+  int init_info_flg_ = 0;
+  std::vector<float> scale_auto_;
 };
 
 class ScrollRectScaleItem : public Component {

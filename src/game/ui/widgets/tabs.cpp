@@ -40,12 +40,12 @@ void Tab::FollowPage(bool on) {
 
 void TabGroup::RegisterTab(Tab& tab, bool as_toggle) {
   if (as_toggle) tab.SetGroup(Ref<ToggleGroup>(this));
-  if (std::ranges::find(m_Tabs, Ref<Tab>(tab)) == m_Tabs.end()) m_Tabs.emplace_back(tab);
+  if (std::ranges::find(tabs_, Ref<Tab>(tab)) == tabs_.end()) tabs_.emplace_back(tab);
 }
 
 void TabGroup::UnregisterTab(Tab& tab, bool as_toggle) {
   if (as_toggle && tab.Group() == this) tab.SetGroup({});
-  std::erase(m_Tabs, Ref<Tab>(tab));
+  std::erase(tabs_, Ref<Tab>(tab));
 }
 
 void TabGroup::AddSingleTabClickEvent(Ref<Tab> tab, const Object& owner, PointerTabFunc on_click) {
@@ -57,11 +57,11 @@ void TabGroup::RemoveSingleTabClickEvent(Ref<Tab> tab, const Object& owner) {
 }
 
 void TabGroup::AddTabsClickEvent(const Object& owner, const PointerTabFunc& on_click) {
-  for (const Ref<Tab>& tab : m_Tabs) AddSingleTabClickEvent(tab, owner, on_click);
+  for (const Ref<Tab>& tab : tabs_) AddSingleTabClickEvent(tab, owner, on_click);
 }
 
 void TabGroup::RemoveTabsClickEvent(const Object& owner) {
-  for (const Ref<Tab>& tab : m_Tabs) RemoveSingleTabClickEvent(tab, owner);
+  for (const Ref<Tab>& tab : tabs_) RemoveSingleTabClickEvent(tab, owner);
 }
 
 void TabGroup::TurnTabOn(Ref<Tab> tab, const std::function<void(Ref<Tab>)>& on_turned) {
@@ -71,8 +71,8 @@ void TabGroup::TurnTabOn(Ref<Tab> tab, const std::function<void(Ref<Tab>)>& on_t
 }
 
 void TabGroup::TurnTabOn(std::string_view tag, const std::function<void(Ref<Tab>)>& on_turned) {
-  const auto found = std::ranges::find_if(m_Tabs, [&](const Ref<Tab>& tab) { return tab && tab->m_Tag == tag; });
-  TurnTabOn(found == m_Tabs.end() ? Ref<Tab>() : *found, on_turned);
+  const auto found = std::ranges::find_if(tabs_, [&](const Ref<Tab>& tab) { return tab && tab->m_Tag == tag; });
+  TurnTabOn(found == tabs_.end() ? Ref<Tab>() : *found, on_turned);
 }
 
 }  // namespace game::tabs

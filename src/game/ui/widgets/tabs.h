@@ -64,12 +64,12 @@ class TabGroup : public ToggleGroup {
   static void SetTabTag(std::string_view tag, Tab& tab) { tab.m_Tag = tag; }
 
   Ref<Tab> CurTab() const { return m_CurTab; }
-  const std::vector<Ref<Tab>>& Tabs() const { return m_Tabs; }
+  const std::vector<Ref<Tab>>& Tabs() const { return tabs_; }
 
   Ref<Tab> m_CurTab;
 
  private:
-  std::vector<Ref<Tab>> m_Tabs;
+  std::vector<Ref<Tab>> tabs_;
 };
 
 }  // namespace game::tabs

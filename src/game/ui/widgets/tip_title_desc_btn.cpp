@@ -26,9 +26,9 @@ REGISTER_COMPONENT(Tip_Title_Desc_Btn);
 void Tip_Title_Desc_Btn::SetTip(std::string titlestr, std::string descstr, std::string btnLabel,
                                 std::function<void()> callback) {
   const bool has_button = !btnLabel.empty() || bool(callback);
-  _titleStr = std::move(titlestr);
-  _descStr = std::move(descstr);
-  _btnLabel = std::move(btnLabel);
+  title_str_ = std::move(titlestr);
+  desc_str_ = std::move(descstr);
+  btn_label_ = std::move(btnLabel);
   if (btn) {
     // The panel is used again from tip to tip, so the last listener goes.
     btn->clicked.DisconnectAll();
@@ -37,10 +37,10 @@ void Tip_Title_Desc_Btn::SetTip(std::string titlestr, std::string descstr, std::
       UUIManager::S().TryToHideWindow("UUISimpleTips");
     });
   }
-  ActiveSelfObject(title, !_titleStr.empty());
+  ActiveSelfObject(title, !title_str_.empty());
   ActiveSelfObject(btn, has_button);
-  _inited = true;
-  SetWordOrEmpty(btnText, _btnLabel);
+  inited_ = true;
+  SetWordOrEmpty(btnText, btn_label_);
 }
 
 void Tip_Title_Desc_Btn::SetPivot(Vec2 pivot) {
@@ -76,9 +76,9 @@ void Tip_Title_Desc_Btn::AutoFitSize() { StartCoroutine(*this, FitSize(Ref(this)
 void Tip_Title_Desc_Btn::OnStart() { StartCoroutine(*this, WaitForLayoutInflation(Ref(this))); }
 
 void Tip_Title_Desc_Btn::ShowTexts() {
-  SetWordOrEmpty(title, _titleStr);
-  SetWordOrEmpty(desc, _descStr);
-  SetWordOrEmpty(btnText, _btnLabel);
+  SetWordOrEmpty(title, title_str_);
+  SetWordOrEmpty(desc, desc_str_);
+  SetWordOrEmpty(btnText, btn_label_);
 }
 
 Coroutine Tip_Title_Desc_Btn::WaitForLayoutInflation(Ref<Tip_Title_Desc_Btn> tip) {
@@ -102,7 +102,7 @@ Coroutine Tip_Title_Desc_Btn::FitSize(Ref<Tip_Title_Desc_Btn> tip) {
   SetColorAlpha(tip->desc, 0);
   SetColorAlpha(button_image, 0);
   co_await NextFrame();
-  if (!tip->_inited || !tip->desc || !tip->bg) co_return;
+  if (!tip->inited_ || !tip->desc || !tip->bg) co_return;
   float width = tip->desc->PreferredWidth();
   if (width < tip->widthMinMax.x) width = tip->widthMinMax.x;
   if (width > tip->widthMinMax.y) {

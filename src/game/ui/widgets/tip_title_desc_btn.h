@@ -28,7 +28,7 @@ class Tip_Title_Desc_Btn : public TipBase {
   void AutoFitSize();
 
   Ref<UiRect> exceptRect() const override { return bg; }
-  void OnCreated() override { _inited = false; }
+  void OnCreated() override { inited_ = false; }
   void OnStart() override;
 
   Ref<Text> title, desc;
@@ -46,8 +46,8 @@ class Tip_Title_Desc_Btn : public TipBase {
   static Coroutine FitSize(Ref<Tip_Title_Desc_Btn> tip);
   void ShowTexts();
 
-  bool _inited = false;
-  std::string _titleStr, _descStr, _btnLabel;
+  bool inited_ = false;
+  std::string title_str_, desc_str_, btn_label_;
 };
 
 }  // namespace game

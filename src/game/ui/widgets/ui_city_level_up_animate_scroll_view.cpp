@@ -20,39 +20,39 @@ constexpr Vec2 kLeftMiddle{0, 0.5f};
 REGISTER_COMPONENT(UICityLevelUpAnimateScrollView);
 
 void UICityLevelUpAnimateScrollView::OnCreated() {
-  _scrollRect = GetNode().Get<ScrollView>();
-  if (!_scrollRect || !_scrollRect->Content()) return;
-  _recordContentRect = _scrollRect->Content()->LocalBox();
-  _scrollRect->scrolled.Connect(*this, [this](Vec2) { OnValueChanged.Emit(ContentStartPos()); });
+  scroll_rect_ = GetNode().Get<ScrollView>();
+  if (!scroll_rect_ || !scroll_rect_->Content()) return;
+  record_content_rect_ = scroll_rect_->Content()->LocalBox();
+  scroll_rect_->scrolled.Connect(*this, [this](Vec2) { OnValueChanged.Emit(ContentStartPos()); });
 }
 
 Vec2 UICityLevelUpAnimateScrollView::ContentStartPos() const {
-  return _scrollRect && _scrollRect->Content() ? _scrollRect->Content()->AnchoredPosition() : Vec2(0);
+  return scroll_rect_ && scroll_rect_->Content() ? scroll_rect_->Content()->AnchoredPosition() : Vec2(0);
 }
 
 Vec2 UICityLevelUpAnimateScrollView::ContentEndPos() const {
-  return _scrollRect && _scrollRect->Content() ? ContentStartPos() + _scrollRect->Content()->Size() : Vec2(0);
+  return scroll_rect_ && scroll_rect_->Content() ? ContentStartPos() + scroll_rect_->Content()->Size() : Vec2(0);
 }
 
 float UICityLevelUpAnimateScrollView::ContentWidth() const { return ViewportWidth(); }
 
 float UICityLevelUpAnimateScrollView::ViewportWidth() const {
-  const Ref<UiRect> viewport = _scrollRect ? _scrollRect->Viewport() : nullptr;
+  const Ref<UiRect> viewport = scroll_rect_ ? scroll_rect_->Viewport() : nullptr;
   return viewport ? viewport->Width() : 0;
 }
 
 float UICityLevelUpAnimateScrollView::ContentX() const { return ContentStartPos().x; }
 
 void UICityLevelUpAnimateScrollView::SetClamp() {
-  if (_scrollRect) _scrollRect->limit = ScrollLimit::kClamped;
+  if (scroll_rect_) scroll_rect_->limit = ScrollLimit::kClamped;
 }
 
 bool UICityLevelUpAnimateScrollView::IsClamp() const {
-  return _scrollRect && _scrollRect->limit == ScrollLimit::kClamped;
+  return scroll_rect_ && scroll_rect_->limit == ScrollLimit::kClamped;
 }
 
 float UICityLevelUpAnimateScrollView::CardWidth(size_t index) const {
-  return index < _itemList.size() && _itemList[index] ? _itemList[index]->Width() : 0;
+  return index < item_list_.size() && item_list_[index] ? item_list_[index]->Width() : 0;
 }
 
 float UICityLevelUpAnimateScrollView::RowWidth(size_t count) const {
@@ -62,14 +62,14 @@ float UICityLevelUpAnimateScrollView::RowWidth(size_t count) const {
 }
 
 float UICityLevelUpAnimateScrollView::CalculateContentWidth() const {
-  return std::max(RowWidth(_itemList.size()), _recordContentRect.Size().x);
+  return std::max(RowWidth(item_list_.size()), record_content_rect_.Size().x);
 }
 
 float UICityLevelUpAnimateScrollView::CardPosition(size_t index) const {
-  float x = _eAlign == EScrollAlign::Middle ? ViewportWidth() / 2 - RowWidth(_itemList.size()) / 2 : 0;
+  float x = align_ == EScrollAlign::Middle ? ViewportWidth() / 2 - RowWidth(item_list_.size()) / 2 : 0;
   x += margin.x;
   for (size_t k = 0; k < index; ++k) x += CardWidth(k) + horizontalSpacing;
-  const float pivot = index < _itemList.size() && _itemList[index] ? _itemList[index]->Pivot().x : 0.5f;
+  const float pivot = index < item_list_.size() && item_list_[index] ? item_list_[index]->Pivot().x : 0.5f;
   return x + CardWidth(index) * pivot;
 }
 
@@ -81,29 +81,29 @@ float UICityLevelUpAnimateScrollView::LeftEdge(size_t index) const {
 
 int UICityLevelUpAnimateScrollView::StartIndex() const {
   float a = ContentX();
-  for (size_t k = 0; k < _itemList.size(); ++k) {
+  for (size_t k = 0; k < item_list_.size(); ++k) {
     const float b = a + (k == 0 ? margin.x : horizontalSpacing) + CardWidth(k);
     if (a <= 0 && 0 < b) return static_cast<int>(k);
     a = b;
   }
-  return static_cast<int>(_itemList.size()) - 1;
+  return static_cast<int>(item_list_.size()) - 1;
 }
 
 int UICityLevelUpAnimateScrollView::EndIndex() const {
   const float width = ViewportWidth();
   float a = ContentX();
-  for (size_t k = 0; k < _itemList.size(); ++k) {
+  for (size_t k = 0; k < item_list_.size(); ++k) {
     const float b = a + (k == 0 ? margin.x : horizontalSpacing) + CardWidth(k);
     if (a < width && width <= b) return static_cast<int>(k);
     a = b;
   }
-  return static_cast<int>(_itemList.size()) - 1;
+  return static_cast<int>(item_list_.size()) - 1;
 }
 
 int UICityLevelUpAnimateScrollView::VisibleCount() const {
   float s = margin.x;
   int count = 0;
-  for (size_t k = 0; k < _itemList.size(); ++k) {
+  for (size_t k = 0; k < item_list_.size(); ++k) {
     s += CardWidth(k) + horizontalSpacing;
     if (s > ViewportWidth()) break;
     ++count;
@@ -112,8 +112,8 @@ int UICityLevelUpAnimateScrollView::VisibleCount() const {
 }
 
 void UICityLevelUpAnimateScrollView::MoveItemToStart(int index) {
-  if (IsClamp() || !_scrollRect || !_scrollRect->Content() || index < 0) return;
-  UiRect& content = *_scrollRect->Content();
+  if (IsClamp() || !scroll_rect_ || !scroll_rect_->Content() || index < 0) return;
+  UiRect& content = *scroll_rect_->Content();
   const float a = LeftEdge(static_cast<size_t>(index));
   const float beyond = content.Width() + ContentX() - ViewportWidth();
   const float target = a <= beyond ? ContentX() - a + margin.x : ContentX() - beyond - margin.y;
@@ -139,12 +139,12 @@ void UICityLevelUpAnimateScrollView::MoveItemToEnd(int index) {
 }
 
 void UICityLevelUpAnimateScrollView::SetItems(std::vector<Ref<UiRect>> items, std::function<void(int)> on_end) {
-  if (!_scrollRect || !_scrollRect->Content()) return;
+  if (!scroll_rect_ || !scroll_rect_->Content()) return;
   entrance_.Stop();
-  _itemList.clear();
+  item_list_.clear();
   on_item_anim_end_ = std::move(on_end);
-  _scrollRect->SetEnabled(false);
-  Node& content = _scrollRect->Content()->GetNode();
+  scroll_rect_->SetEnabled(false);
+  Node& content = scroll_rect_->Content()->GetNode();
   for (size_t i = 0; i < items.size(); ++i) {
     if (!items[i]) continue;
     Node& card = items[i]->GetNode();
@@ -154,16 +154,16 @@ void UICityLevelUpAnimateScrollView::SetItems(std::vector<Ref<UiRect>> items, st
     card.SetLocalScale(Vec3(1));
     card.SetName(fmt::format("{}{}", PREFIX, i));
     card.SetActive(true);
-    _itemList.push_back(items[i]);
+    item_list_.push_back(items[i]);
     items[i]->SetAnchors(kLeftMiddle, kLeftMiddle);
     items[i]->SetAnchoredPosition({ViewportWidth() + kStartBeyond, 0});
   }
-  const int animated = std::min(VisibleCount() + 1, static_cast<int>(_itemList.size()));
+  const int animated = std::min(VisibleCount() + 1, static_cast<int>(item_list_.size()));
   entrance_ = StartCoroutine(*this, Entrance(Ref(this), animated));
 }
 
 void UICityLevelUpAnimateScrollView::Arrive(size_t index) {
-  if (_scrollRect && _scrollRect->Content()) _scrollRect->Content()->SetWidth(CalculateContentWidth());
+  if (scroll_rect_ && scroll_rect_->Content()) scroll_rect_->Content()->SetWidth(CalculateContentWidth());
   if (on_item_anim_end_) on_item_anim_end_(static_cast<int>(index));
 }
 
@@ -172,17 +172,17 @@ Coroutine UICityLevelUpAnimateScrollView::Entrance(Ref<UICityLevelUpAnimateScrol
     StartCoroutine(*view, FlyIn(view, static_cast<size_t>(i)));
     co_await Seconds(kFlyGap);
   }
-  for (size_t i = static_cast<size_t>(animated); i < view->_itemList.size(); ++i) {
-    if (const Ref<UiRect> card = view->_itemList[i]) card->SetAnchoredPosition({view->CardPosition(i), 0});
+  for (size_t i = static_cast<size_t>(animated); i < view->item_list_.size(); ++i) {
+    if (const Ref<UiRect> card = view->item_list_[i]) card->SetAnchoredPosition({view->CardPosition(i), 0});
     view->Arrive(i);
   }
-  view->_scrollRect->SetEnabled(true);
+  view->scroll_rect_->SetEnabled(true);
 }
 
 Coroutine UICityLevelUpAnimateScrollView::FlyIn(Ref<UICityLevelUpAnimateScrollView> view, size_t index) {
-  const Ref<UiRect> card = view->_itemList.at(index);
+  const Ref<UiRect> card = view->item_list_.at(index);
   if (!card) co_return;
-  const float start_x = card->Pivot().x * card->Width() + view->_recordContentRect.Size().x;
+  const float start_x = card->Pivot().x * card->Width() + view->record_content_rect_.Size().x;
   card->SetAnchoredPosition({start_x, 0});
   const Ref<CanvasGroup> fade = card->GetNode().GetOrAdd<CanvasGroup>();
   fade->SetAlpha(0);

@@ -31,7 +31,7 @@ class UICityLevelUpAnimateScrollView : public Component {
   // That of the viewport, which is what the row is measured against.
   float ContentWidth() const;
 
-  void SetAlign(EScrollAlign align) { _eAlign = align; }
+  void SetAlign(EScrollAlign align) { align_ = align; }
   void SetClamp();
   bool IsClamp() const;
   bool CheckIsClamp(float content_width) const { return content_width <= ViewportWidth(); }
@@ -64,10 +64,10 @@ class UICityLevelUpAnimateScrollView : public Component {
   static Coroutine Entrance(Ref<UICityLevelUpAnimateScrollView> view, int animated);
   static Coroutine FlyIn(Ref<UICityLevelUpAnimateScrollView> view, size_t index);
 
-  Ref<ScrollView> _scrollRect;
-  Box2 _recordContentRect;
-  EScrollAlign _eAlign = EScrollAlign::Middle;
-  std::vector<Ref<UiRect>> _itemList;
+  Ref<ScrollView> scroll_rect_;
+  Box2 record_content_rect_;
+  EScrollAlign align_ = EScrollAlign::Middle;
+  std::vector<Ref<UiRect>> item_list_;
   std::function<void(int)> on_item_anim_end_;
   CoroutineHandle entrance_;
   Tween paging_;

@@ -42,19 +42,19 @@ void ReverseImage::ModifyMesh(Graphic&, MeshData& mesh) {
 
 void ImageInk::OnCreated() {
   if (!image || !text) return;
-  _mat = image->GetMaterial() ? MakeShared<Material>(*image->GetMaterial()) : MakeShared<Material>(kShader);
-  image->SetMaterial(_mat);
+  mat_ = image->GetMaterial() ? MakeShared<Material>(*image->GetMaterial()) : MakeShared<Material>(kShader);
+  image->SetMaterial(mat_);
   UiRect& ink = image->Rect();
   const UiRect& words = text->Rect();
   ink.SetAnchors(words.AnchorMin(), words.AnchorMax());
   ink.SetSize(words.Size());
   ink.GetNode().SetLocalPosition(words.GetNode().LocalPosition());
-  _mat->SetFloat("_Radius", _radius);
-  _mat->SetVector("_Point", {1, 0, 1, 0});
+  mat_->SetFloat("_Radius", _radius);
+  mat_->SetVector("_Point", {1, 0, 1, 0});
 }
 
 void ImageInk::OnUpdate() {
-  if (_mat) _mat->SetFloat("_InkTime", Time::Now());
+  if (mat_) mat_->SetFloat("_InkTime", Time::Now());
 }
 
 std::optional<Vec2> ImageInk::ToUv(Vec2 screen) const {
@@ -68,28 +68,28 @@ std::optional<Vec2> ImageInk::ToUv(Vec2 screen) const {
 
 void ImageInk::OnPointerDown(PointerEvent& event) {
   const std::optional<Vec2> uv = ToUv(event.position);
-  if (!uv || !_mat) return;
+  if (!uv || !mat_) return;
   if (uv->x < _startPoint.x - _radius + kTouchSlack) {
     _startPoint = *uv;
-    _mat->SetFloat("_ClickTimeL", Time::Now());
+    mat_->SetFloat("_ClickTimeL", Time::Now());
   }
   if (uv->x > _endPoint.x + _radius - kTouchSlack) {
     _endPoint = *uv;
     if (uv->x == _startPoint.x) _endPoint.x = uv->x + kSameSpotGap;
-    _mat->SetFloat("_ClickTimeR", Time::Now());
+    mat_->SetFloat("_ClickTimeR", Time::Now());
   }
   ShowSpan();
 }
 
 void ImageInk::OnDrag(PointerEvent& event) {
   const std::optional<Vec2> uv = ToUv(event.position);
-  if (!uv || !_mat) return;
+  if (!uv || !mat_) return;
   if (uv->x < _startPoint.x) _startPoint = *uv;
   if (uv->x > _endPoint.x) _endPoint = *uv;
   ShowSpan();
 }
 
-void ImageInk::ShowSpan() { _mat->SetVector("_Point", {_startPoint.x, _startPoint.y, _endPoint.x, _endPoint.y}); }
+void ImageInk::ShowSpan() { mat_->SetVector("_Point", {_startPoint.x, _startPoint.y, _endPoint.x, _endPoint.y}); }
 
 void UICenterPNG::OnCreated() {
   Shared<Material>& shared = Global<CentreMaterial>().png_DefaultUI;

@@ -44,7 +44,7 @@ class ImageInk : public Component, public PointerDownHandler, public DragHandler
   std::optional<Vec2> ToUv(Vec2 screen) const;
   void ShowSpan();
 
-  Shared<Material> _mat;
+  Shared<Material> mat_;
 };
 
 // Draws a texture through the one material that fades it out towards its edges.

@@ -19,7 +19,7 @@ class UISoftMaterial : public Component {
   FIELDS(ClipX)
 
  private:
-  bool _init = false;
+  bool init_ = false;
 };
 
 // Gives every graphic on its node and below it, inactive ones too, a material that fades it out softly at the edges
@@ -37,10 +37,10 @@ class UISoftMaterialHierarchy : public Component {
   FIELDS(ClipX)
 
  private:
-  bool _init = false;
-  std::vector<Ref<Graphic>> _graphicsArr;
-  Vec4 _minMax{0}, _originMinMax{0};
-  float _originClicpX = 0;
+  bool init_ = false;
+  std::vector<Ref<Graphic>> graphics_arr_;
+  Vec4 min_max_{0}, origin_min_max_{0};
+  float origin_clicp_x_ = 0;
 };
 
 }  // namespace game

@@ -23,27 +23,27 @@ REGISTER_COMPONENT(UIMeshParticle);
 // where it was.
 void UIMeshParticle::OnCreated() {
   Node& particles = GetNode();
-  _pSystem = particles.Get<ParticleEmitter>();
+  p_system_ = particles.Get<ParticleEmitter>();
   const Ref<Node> parent = particles.Parent();
-  _goProxy = Node::Create(particles.Name() + "_proxy");
-  const Ref<UiRect> room = _goProxy->Add<UiRect>();
+  go_proxy_ = Node::Create(particles.Name() + "_proxy");
+  const Ref<UiRect> room = go_proxy_->Add<UiRect>();
   if (const Ref<UiRect> own = particles.Get<UiRect>()) {
     room->SetAnchors(own->AnchorMin(), own->AnchorMax());
     room->SetPivot(own->Pivot());
     room->SetSizeDelta(own->SizeDelta());
     room->SetGrow(own->Grow());
   }
-  _goProxy->SetParent(parent, Keep::kWorld);
-  _goProxy->SetSiblingIndex(particles.SiblingIndex());
-  _goProxy->SetLocalTransform(particles.LocalPosition(), Quat(), Vec3(1));
+  go_proxy_->SetParent(parent, Keep::kWorld);
+  go_proxy_->SetSiblingIndex(particles.SiblingIndex());
+  go_proxy_->SetLocalTransform(particles.LocalPosition(), Quat(), Vec3(1));
   particles.SetLocalPosition(Vec3(0));
-  particles.SetParent(_goProxy, Keep::kLocal);
+  particles.SetParent(go_proxy_, Keep::kLocal);
 
-  _goUIParticleSystem = Node::Create(particles.Name() + "_ui");
-  _goUIParticleSystem->Add<UiRect>();
-  _goUIParticleSystem->SetParent(_goProxy, Keep::kWorld);
-  _goUIParticleSystem->Add<UIMeshParticle_Internal>()->SetParticleSystem(_pSystem);
-  if (_pSystem && _pSystem->space == SimulationSpace::kCustom) {
+  go_ui_particle_system_ = Node::Create(particles.Name() + "_ui");
+  go_ui_particle_system_->Add<UiRect>();
+  go_ui_particle_system_->SetParent(go_proxy_, Keep::kWorld);
+  go_ui_particle_system_->Add<UIMeshParticle_Internal>()->SetParticleSystem(p_system_);
+  if (p_system_ && p_system_->space == SimulationSpace::kCustom) {
     particles.SetLocalScale(Vec3(1));
     particles.SetLocalRotation(Quat());
   }
@@ -52,35 +52,35 @@ void UIMeshParticle::OnCreated() {
 // The proxy keeps a world scale of 1 where the emitter would otherwise take its parents' scale twice, and the
 // graphic keeps the emitter's place.
 void UIMeshParticle::OnLateUpdate() {
-  if (_pSystem && _goProxy &&
-      (_pSystem->scaling == ParticleScaling::kLocal || _pSystem->space == SimulationSpace::kCustom)) {
-    if (const Ref<Node> parent = _goProxy->Parent()) {
+  if (p_system_ && go_proxy_ &&
+      (p_system_->scaling == ParticleScaling::kLocal || p_system_->space == SimulationSpace::kCustom)) {
+    if (const Ref<Node> parent = go_proxy_->Parent()) {
       const Vec3 scale = parent->WorldScale();
       Vec3 inverse(1);
       for (int axis = 0; axis < 3; ++axis) inverse[axis] = scale[axis] != 0 ? 1 / scale[axis] : 1;
-      _goProxy->SetLocalScale(inverse);
+      go_proxy_->SetLocalScale(inverse);
     }
   }
-  if (_goUIParticleSystem) {
+  if (go_ui_particle_system_) {
     const Node& particles = GetNode();
-    _goUIParticleSystem->SetLocalTransform(particles.LocalPosition(), particles.LocalRotation(),
-                                           particles.LocalScale());
+    go_ui_particle_system_->SetLocalTransform(particles.LocalPosition(), particles.LocalRotation(),
+                                              particles.LocalScale());
   }
 }
 
 void UIMeshParticle_Internal::SetParticleSystem(Ref<ParticleEmitter> emitter) {
   UIParticleGraphic::SetParticleSystem(std::move(emitter));
-  _mesh = _pSystem ? _pSystem->mesh : nullptr;
+  mesh_ = p_system_ ? p_system_->mesh : nullptr;
 }
 
 // Billboards and meshes; particles drawn along their way or lying flat are not shown inside a canvas.
 Shared<Texture> UIMeshParticle_Internal::FillMesh(MeshData& mesh) {
-  if (!_pSystem || !GetNode().IsActive()) return _curTexture;
+  if (!p_system_ || !GetNode().IsActive()) return cur_texture_;
   ReadParticles();
   const CustomSpace custom = CustomSpaceOf();
-  switch (_pSystem->Look()) {
+  switch (p_system_->Look()) {
     case ParticleLook::kMesh:
-      if (_mesh) AddMeshes(mesh, custom);
+      if (mesh_) AddMeshes(mesh, custom);
       break;
     case ParticleLook::kBillboard:
       AddBillboards(mesh, custom);
@@ -89,20 +89,20 @@ Shared<Texture> UIMeshParticle_Internal::FillMesh(MeshData& mesh) {
     case ParticleLook::kFlat:
       break;
   }
-  return _curTexture;
+  return cur_texture_;
 }
 
 UIMeshParticle_Internal::CustomSpace UIMeshParticle_Internal::CustomSpaceOf() const {
-  if (_pSystem->space != SimulationSpace::kCustom || !_pSystem->custom_space) return {};
-  const Node& space = *_pSystem->custom_space;
-  return {space.Rotation() * glm::inverse(_pSystem->GetNode().Rotation()), space.WorldScale()};
+  if (p_system_->space != SimulationSpace::kCustom || !p_system_->custom_space) return {};
+  const Node& space = *p_system_->custom_space;
+  return {space.Rotation() * glm::inverse(p_system_->GetNode().Rotation()), space.WorldScale()};
 }
 
 // A copy of the mesh for each particle, its triangles numbered after the copies before it.
 void UIMeshParticle_Internal::AddMeshes(MeshData& mesh, const CustomSpace& custom) {
-  const MeshData& shape = _mesh->Data();
+  const MeshData& shape = mesh_->Data();
   const bool has_uv = shape.uv.size() == shape.positions.size();
-  for (const Particle& particle : _particles) {
+  for (const Particle& particle : particles_) {
     const Mat4 shaping = Shaping(custom.turn * FromEuler(particle.rotation), particle.extent * custom.scale);
     const Vec3 place = PlaceOf(particle);
     const auto first = static_cast<uint32_t>(mesh.positions.size());
@@ -119,8 +119,8 @@ void UIMeshParticle_Internal::AddMeshes(MeshData& mesh, const CustomSpace& custo
 // squares face the screen.
 void UIMeshParticle_Internal::AddBillboards(MeshData& mesh, const CustomSpace& custom) {
   Quat space_turn = custom.turn;
-  if (_pSystem->space == SimulationSpace::kWorld) space_turn = glm::inverse(GetNode().Rotation());
-  for (const Particle& particle : _particles) {
+  if (p_system_->space == SimulationSpace::kWorld) space_turn = glm::inverse(GetNode().Rotation());
+  for (const Particle& particle : particles_) {
     const Mat4 shaping = Shaping(space_turn * FromEuler(particle.rotation), Vec3(particle.size) * custom.scale);
     const Vec3 place = PlaceOf(particle);
     for (const auto& [corner, uv] : kCorners) {

@@ -30,7 +30,7 @@ class UIMeshParticle_Internal : public UIParticleGraphic {
   void AddMeshes(MeshData& mesh, const CustomSpace& custom);
   void AddBillboards(MeshData& mesh, const CustomSpace& custom);
 
-  Shared<Mesh> _mesh;
+  Shared<Mesh> mesh_;
 };
 
 // Added to an emitter's node, it has the emitter drawn by a graphic beside it: both go under a proxy that takes the
@@ -41,9 +41,9 @@ class UIMeshParticle : public Component {
   void OnLateUpdate() override;
 
  private:
-  Ref<Node> _goProxy;
-  Ref<Node> _goUIParticleSystem;
-  Ref<ParticleEmitter> _pSystem;
+  Ref<Node> go_proxy_;
+  Ref<Node> go_ui_particle_system_;
+  Ref<ParticleEmitter> p_system_;
 };
 
 }  // namespace game

@@ -49,8 +49,8 @@ REGISTER_COMPONENT(ParticleSystemTimeCtrl);
 
 // Made once: emitters added below later are not fitted.
 std::vector<ParticleData>& UIParticleCtrl::Particles() {
-  if (_particleList) return *_particleList;
-  _particleList.emplace();
+  if (particle_list_) return *particle_list_;
+  particle_list_.emplace();
   for (const Ref<ParticleEmitter>& emitter : GetNode().GetAllInTree<ParticleEmitter>(Search::kActive)) {
     const Shared<Material> material = OwnMaterialOf(*emitter);
     if (!material->HasProperty(MOVEX)) {
@@ -72,9 +72,9 @@ std::vector<ParticleData>& UIParticleCtrl::Particles() {
                       TintAlpha(*emitter),
                       static_cast<float>(emitter->max_particles)};
     data.scale = data.originWidth > 0 ? particleWidth / data.originWidth : 1;
-    _particleList->push_back(data);
+    particle_list_->push_back(data);
   }
-  return *_particleList;
+  return *particle_list_;
 }
 
 void UIParticleCtrl::OnCreated() {
@@ -155,15 +155,15 @@ Coroutine UIParticleCtrl::Fade(Ref<UIParticleCtrl> ctrl, float seconds, bool in)
 }
 
 void UIParticlesSystem::OnCreated() {
-  _particleSystem = GetNode().Get<ParticleEmitter>();
-  if (!_particleSystem) return SetEnabled(false);
-  _particleSystem->visible = false;
-  _particleSystem->unscaled_time = true;
-  if (const Shared<Material> material = _particleSystem->SharedMaterial();
+  particle_system_ = GetNode().Get<ParticleEmitter>();
+  if (!particle_system_) return SetEnabled(false);
+  particle_system_->visible = false;
+  particle_system_->unscaled_time = true;
+  if (const Shared<Material> material = particle_system_->SharedMaterial();
       material && material->HasProperty(kMainTexture) && !particleTexture) {
     particleTexture = material->MainTexture();
   }
-  _particles.reserve(static_cast<size_t>(std::max(_particleSystem->max_particles, 0)));
+  particles_.reserve(static_cast<size_t>(std::max(particle_system_->max_particles, 0)));
 }
 
 void UIParticlesSystem::OnUpdate() { MarkMeshStale(); }
@@ -172,15 +172,15 @@ Shared<Texture> UIParticlesSystem::FillMesh(MeshData& mesh) {
   const Shared<Texture> texture = particleTexture  ? particleTexture
                                   : particleSprite ? particleSprite->AsTexture()
                                                    : nullptr;
-  if (!_particleSystem || !GetNode().IsActive()) return texture;
-  _particleSystem->ReadParticles(_particles);
+  if (!particle_system_ || !GetNode().IsActive()) return texture;
+  particle_system_->ReadParticles(particles_);
   // Particles placed by the emitter's shape alone come out in canvas units; the canvas scales them once more.
   const Ref<Canvas> canvas = Rect().RootCanvas();
-  const float unscale = _particleSystem->scaling == ParticleScaling::kShape && canvas && canvas->ScaleFactor() > 0
+  const float unscale = particle_system_->scaling == ParticleScaling::kShape && canvas && canvas->ScaleFactor() > 0
                             ? 1 / canvas->ScaleFactor()
                             : 1;
-  for (const Particle& particle : _particles) {
-    const Vec2 p = Vec2(InNodeSpace(*_particleSystem, GetNode(), particle)) * unscale;
+  for (const Particle& particle : particles_) {
+    const Vec2 p = Vec2(InNodeSpace(*particle_system_, GetNode(), particle)) * unscale;
     const float h = particle.size * 0.5f;
     const float a = particle.angle * -0.017453292f;
     std::array<Vec2, 4> corners;
@@ -191,7 +191,7 @@ Shared<Texture> UIParticlesSystem::FillMesh(MeshData& mesh) {
       const Vec2 u = Vec2(std::cos(a + kQuarterTurn), std::sin(a + kQuarterTurn)) * h;
       corners = {p - r - u, p - r + u, p + r + u, p + r - u};
     }
-    const std::array<Vec2, 4> uvs{Vec2(_uv.x, _uv.y), Vec2(_uv.x, _uv.w), Vec2(_uv.z, _uv.w), Vec2(_uv.z, _uv.y)};
+    const std::array<Vec2, 4> uvs{Vec2(uv_.x, uv_.y), Vec2(uv_.x, uv_.w), Vec2(uv_.z, uv_.w), Vec2(uv_.z, uv_.y)};
     for (size_t i = 0; i < 4; ++i) {
       mesh.positions.push_back(Vec3(corners[i], 0));
       mesh.colors.push_back(particle.color * GetColor());
@@ -202,47 +202,47 @@ Shared<Texture> UIParticlesSystem::FillMesh(MeshData& mesh) {
   return texture;
 }
 
-void UIParticleGraphic::OnCreated() { _canvas = SortingCanvasOf(GetNode()); }
+void UIParticleGraphic::OnCreated() { canvas_ = SortingCanvasOf(GetNode()); }
 
 void UIParticleGraphic::SetParticleSystem(Ref<ParticleEmitter> emitter) {
-  _pSystem = std::move(emitter);
-  if (!_pSystem) return;
-  _pSystem->visible = false;
-  _pSystem->unscaled_time = true;
-  const Shared<Material> material = _pSystem->OwnMaterial();
+  p_system_ = std::move(emitter);
+  if (!p_system_) return;
+  p_system_->visible = false;
+  p_system_->unscaled_time = true;
+  const Shared<Material> material = p_system_->OwnMaterial();
   SetMaterial(material);
-  _curTexture = material->MainTexture();
-  buffer_size_ = static_cast<size_t>(std::max(_pSystem->max_particles, 0));
-  _particles.reserve(buffer_size_);
+  cur_texture_ = material->MainTexture();
+  buffer_size_ = static_cast<size_t>(std::max(p_system_->max_particles, 0));
+  particles_.reserve(buffer_size_);
 }
 
 void UIParticleGraphic::OnUpdate() {
-  if (_pSystem) MarkMeshStale();
+  if (p_system_) MarkMeshStale();
 }
 
 Shared<Texture> UIParticleGraphic::FillMesh(MeshData& mesh) {
   AddQuad(mesh, PixelBox(), {Vec2(0), Vec2(1)}, GetColor());
-  return _curTexture;
+  return cur_texture_;
 }
 
 void UIParticleGraphic::ReadParticles() {
-  _pSystem->ReadParticles(_particles);
-  if (_particles.size() > buffer_size_) _particles.resize(buffer_size_);
+  p_system_->ReadParticles(particles_);
+  if (particles_.size() > buffer_size_) particles_.resize(buffer_size_);
 }
 
-Vec3 UIParticleGraphic::PlaceOf(const Particle& particle) const { return InNodeSpace(*_pSystem, GetNode(), particle); }
+Vec3 UIParticleGraphic::PlaceOf(const Particle& particle) const { return InNodeSpace(*p_system_, GetNode(), particle); }
 
 // The front of each particle's box, from its nearer lower left to its upper right; under a canvas scaled in its own
 // right, particles that ignore the scale of what is above them are scaled back.
 Shared<Texture> UIBillboardParticle::FillMesh(MeshData& mesh) {
-  if (!_pSystem) return _curTexture;
+  if (!p_system_) return cur_texture_;
   ReadParticles();
   Vec3 factors(1);
-  if (_pSystem->scaling == ParticleScaling::kLocal && _canvas) {
-    const Vec3 scale = _canvas->GetNode().LocalScale();
+  if (p_system_->scaling == ParticleScaling::kLocal && canvas_) {
+    const Vec3 scale = canvas_->GetNode().LocalScale();
     for (int axis = 0; axis < 3; ++axis) factors[axis] = scale[axis] != 0 ? 1 / scale[axis] : 1;
   }
-  for (const Particle& particle : _particles) {
+  for (const Particle& particle : particles_) {
     const Vec3 centre = PlaceOf(particle);
     const Vec3 half = particle.extent * 0.5f;
     const Vec3 low(centre.x * factors.x - factors.x * half.x, centre.y * factors.y - factors.y * half.y,
@@ -256,7 +256,7 @@ Shared<Texture> UIBillboardParticle::FillMesh(MeshData& mesh) {
     for (const Vec2& uv : kQuadCorners) mesh.uv.push_back(uv);
     mesh.CloseQuad();
   }
-  return _curTexture;
+  return cur_texture_;
 }
 
 void UIParticleScale::OnCreated() {
@@ -280,17 +280,17 @@ void ParticleDepth::OnStart() {
 }
 
 void ParticleSystemTimeCtrl::OnCreated() {
-  _ps = GetNode().Get<ParticleEmitter>();
-  if (_ps) _ps->Pause();
+  ps_ = GetNode().Get<ParticleEmitter>();
+  if (ps_) ps_->Pause();
 }
 
 void ParticleSystemTimeCtrl::Init(float start_time) {
-  _startTime = start_time;
-  if (_ps) _ps->Advance(start_time);
+  start_time_ = start_time;
+  if (ps_) ps_->Advance(start_time);
 }
 
 void ParticleSystemTimeCtrl::OnUpdate() {
-  if (_ps) _ps->Advance(Time::UnscaledDelta());
+  if (ps_) ps_->Advance(Time::UnscaledDelta());
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ class UIParticleCtrl : public Component {
   std::vector<ParticleData>& Particles();
   static Coroutine Fade(Ref<UIParticleCtrl> ctrl, float seconds, bool in);
 
-  std::optional<std::vector<ParticleData>> _particleList;
+  std::optional<std::vector<ParticleData>> particle_list_;
 };
 
 // Draws the emitter on its node as one quad for each live particle, turned as the particle is, inside the canvas so
@@ -62,9 +62,9 @@ class UIParticlesSystem : public Graphic {
   Shared<Texture> FillMesh(MeshData& mesh) override;
 
  private:
-  Ref<ParticleEmitter> _particleSystem;
-  std::vector<Particle> _particles;
-  Vec4 _uv{0, 0, 1, 1};
+  Ref<ParticleEmitter> particle_system_;
+  std::vector<Particle> particles_;
+  Vec4 uv_{0, 0, 1, 1};
 };
 
 // A graphic for an emitter handed to it, which it drives by real time. The emitter no longer draws itself: the graphic
@@ -83,10 +83,10 @@ class UIParticleGraphic : public Graphic {
   // Where a particle is in this graphic's space.
   Vec3 PlaceOf(const Particle& particle) const;
 
-  Ref<Canvas> _canvas;
-  Ref<ParticleEmitter> _pSystem;
-  std::vector<Particle> _particles;
-  Shared<Texture> _curTexture;
+  Ref<Canvas> canvas_;
+  Ref<ParticleEmitter> p_system_;
+  std::vector<Particle> particles_;
+  Shared<Texture> cur_texture_;
 
  private:
   size_t buffer_size_ = 0;
@@ -131,8 +131,8 @@ class ParticleSystemTimeCtrl : public Component {
   void Init(float start_time);
 
  private:
-  Ref<ParticleEmitter> _ps;
-  float _startTime = 0;
+  Ref<ParticleEmitter> ps_;
+  float start_time_ = 0;
 };
 
 }  // namespace game
