@@ -29,18 +29,18 @@ Ref<CastleCameraControllor> Camera(const Ref<CastleGate>& gate) {
 
 }  // namespace
 
-void CastleAvatarMgr::OnCreated() { gate = UAppliaction::Get<CastleGate>(); }
+void CastleAvatarMgr::OnCreated() { gate_ = UAppliaction::Get<CastleGate>(); }
 
 void CastleAvatarMgr::CameraTrackRisker(const Shared<RiskerInfoData>& data, Vec3 cameraOffset,
                                         std::function<void()> callBack) {
   ShaderGlobals().EnableKeyword(kUiLight);
-  if (!gate) gate = UAppliaction::Get<CastleGate>();
+  if (!gate_) gate_ = UAppliaction::Get<CastleGate>();
   CameraSwithRisker(data, cameraOffset);
   StartCoroutine(*this, OpenCloseUp(std::move(callBack)));
 }
 
 Coroutine CastleAvatarMgr::OpenCloseUp(std::function<void()> callBack) {
-  if (const Ref<CastleCameraControllor> camera = Camera(gate)) {
+  if (const Ref<CastleCameraControllor> camera = Camera(gate_)) {
     camera->OpenUIAvatarCullingMask();
     camera->SetRoationX(kOpeningPitch);
   }
@@ -54,9 +54,9 @@ Coroutine CastleAvatarMgr::OpenCloseUp(std::function<void()> callBack) {
 }
 
 void CastleAvatarMgr::CameraSwithRisker(const Shared<RiskerInfoData>& data, Vec3 cameraOffset) {
-  infoData = data;
+  info_data_ = data;
   const int64_t id = data ? data->ID() : 0;
-  risker = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+  risker_ = CastlePerceptionView::S().FindOne<CastleRiskerView>(
       [id](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Id() == id; });
   GenerateAvatar();
   LookAtRisker(id, kPitch, kYaw, cameraOffset, kDistance, kDamping);
@@ -64,66 +64,66 @@ void CastleAvatarMgr::CameraSwithRisker(const Shared<RiskerInfoData>& data, Vec3
 
 // Without the adventurer's figure the model stands at the manager's own place.
 void CastleAvatarMgr::GenerateAvatar() {
-  if (!infoData) return;
-  if (currAvatar) currAvatar->GetNode().SetActive(false);
-  const Vec3 position = risker ? risker->GetNode().Position() : GetNode().Position();
-  const Quat rotation = risker ? risker->GetNode().Rotation() : GetNode().Rotation();
-  if (const auto kept = avatars.find(infoData->ID()); kept != avatars.end() && kept->second) {
-    currAvatar = kept->second;
-    currAvatar->GetNode().SetActive(true);
-    currAvatar->GetNode().SetPosition(position);
+  if (!info_data_) return;
+  if (curr_avatar_) curr_avatar_->GetNode().SetActive(false);
+  const Vec3 position = risker_ ? risker_->GetNode().Position() : GetNode().Position();
+  const Quat rotation = risker_ ? risker_->GetNode().Rotation() : GetNode().Rotation();
+  if (const auto kept = avatars_.find(info_data_->ID()); kept != avatars_.end() && kept->second) {
+    curr_avatar_ = kept->second;
+    curr_avatar_->GetNode().SetActive(true);
+    curr_avatar_->GetNode().SetPosition(position);
     return;
   }
   const Ref<AvatarScene> avatar =
-      AvatarManager::S().GAvatarScene(infoData, GetNode(), Vec3(0), Quat(), Vec3(1), kModelLayer);
+      AvatarManager::S().GAvatarScene(info_data_, GetNode(), Vec3(0), Quat(), Vec3(1), kModelLayer);
   if (!avatar) return;
   avatar->GetNode().SetPosition(position);
   avatar->GetNode().SetRotation(rotation);
-  avatars[infoData->ID()] = avatar;
-  currAvatar = avatar;
-  avatar->SetEquip(infoData->Equip());
+  avatars_[info_data_->ID()] = avatar;
+  curr_avatar_ = avatar;
+  avatar->SetEquip(info_data_->Equip());
   avatar->ApplyChange(false);
 }
 
 void CastleAvatarMgr::LookAtRisker(int64_t, float rotX, float rotY, Vec3 offset, float dis, float speed) {
-  const Ref<CastleCameraControllor> camera = Camera(gate);
+  const Ref<CastleCameraControllor> camera = Camera(gate_);
   if (!camera) return;
   camera->SetDistance(dis).SetRoationX(rotX).SetRoationY(rotY).SetMoveDamping(speed, kDampingSeconds);
   camera->SetOffset(offset);
-  camera->SetTarget(currAvatar ? Ref<Node>(&currAvatar->GetNode()) : nullptr, LookAtMode::FACETO);
+  camera->SetTarget(curr_avatar_ ? Ref<Node>(&curr_avatar_->GetNode()) : nullptr, LookAtMode::FACETO);
 }
 
 void CastleAvatarMgr::ChangeRoleModel(const EquipData& data, bool isPutOnEquip) {
-  if (currAvatar) currAvatar->SetEquip(isPutOnEquip, data, /*refresh_now=*/false);
+  if (curr_avatar_) curr_avatar_->SetEquip(isPutOnEquip, data, /*refresh_now=*/false);
 }
 
 void CastleAvatarMgr::SetTrigger(std::string_view para) {
-  if (currAvatar) currAvatar->SetTrigger(para);
+  if (curr_avatar_) curr_avatar_->SetTrigger(para);
 }
 
 void CastleAvatarMgr::AvatarRotate(Vec3 angle) {
-  if (!currAvatar) return;
-  if (const Ref<CastleCameraControllor> camera = Camera(gate)) camera->SetTarget(nullptr, LookAtMode::FACETO);
-  Node& model = currAvatar->GetNode();
+  if (!curr_avatar_) return;
+  if (const Ref<CastleCameraControllor> camera = Camera(gate_)) camera->SetTarget(nullptr, LookAtMode::FACETO);
+  Node& model = curr_avatar_->GetNode();
   model.SetRotation(model.Rotation() * FromEuler(angle));
 }
 
 void CastleAvatarMgr::DoDestroy() {
   ShaderGlobals().DisableKeyword(kUiLight);
-  const Ref<CastleCameraControllor> camera = Camera(gate);
-  if (!gate) return;
+  const Ref<CastleCameraControllor> camera = Camera(gate_);
+  if (!gate_) return;
   if (camera) {
     camera->CloseUIAvatarCullingMask();
     camera->SetDistance(kDistanceAfter);
   }
-  for (const auto& [id, avatar] : avatars) {
+  for (const auto& [id, avatar] : avatars_) {
     if (avatar) avatar->DestroyAvatar();
   }
-  avatars.clear();
-  gate = nullptr;
-  currAvatar = nullptr;
-  infoData = nullptr;
-  risker = nullptr;
+  avatars_.clear();
+  gate_ = nullptr;
+  curr_avatar_ = nullptr;
+  info_data_ = nullptr;
+  risker_ = nullptr;
 }
 
 }  // namespace game

@@ -37,8 +37,8 @@ class CastleAvatarMgr : public XSingleton<CastleAvatarMgr> {
   // Ends the close-up: the models go, and the camera backs away.
   void DoDestroy();
 
-  Ref<AvatarScene> CurrentAvatar() const { return currAvatar; }
-  const std::map<int64_t, Ref<AvatarScene>>& Avatars() const { return avatars; }
+  Ref<AvatarScene> CurrentAvatar() const { return curr_avatar_; }
+  const std::map<int64_t, Ref<AvatarScene>>& Avatars() const { return avatars_; }
 
   void OnCreated() override;
 
@@ -46,11 +46,11 @@ class CastleAvatarMgr : public XSingleton<CastleAvatarMgr> {
   void GenerateAvatar();
   Coroutine OpenCloseUp(std::function<void()> callBack);
 
-  Ref<CastleGate> gate;
-  Ref<AvatarScene> currAvatar;
-  Shared<RiskerInfoData> infoData;
-  Ref<CastleRiskerView> risker;
-  std::map<int64_t, Ref<AvatarScene>> avatars;
+  Ref<CastleGate> gate_;
+  Ref<AvatarScene> curr_avatar_;
+  Shared<RiskerInfoData> info_data_;
+  Ref<CastleRiskerView> risker_;
+  std::map<int64_t, Ref<AvatarScene>> avatars_;
 };
 
 }  // namespace game

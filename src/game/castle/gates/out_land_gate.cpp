@@ -211,7 +211,7 @@ void OutLandGate::OnTap(const Gesture& gesture) {
 
   const auto near = CastFrom(*camera, gesture.position, kExploreRayLength, TapLayers());
   if (!near) {
-    lastPointView = nullptr;
+    last_point_view_ = nullptr;
     UUIManager::S().AddClickEffect(Vec3(gesture.position, 0));
     camera->SetTarget(nullptr, LookAtMode::NONE);
     return;
@@ -219,14 +219,14 @@ void OutLandGate::OnTap(const Gesture& gesture) {
   Node& tapped = near->collider->GetNode();
   const Ref<ExplorePointView> point = tapped.GetInParents<ExplorePointView>();
   const Ref<ExploreBoxView> box = tapped.GetInParents<ExploreBoxView>();
-  if (point && exploring && Ref<VisableElementView>(point) != lastPointView) {
-    lastPointView = point;
+  if (point && exploring && Ref<VisableElementView>(point) != last_point_view_) {
+    last_point_view_ = point;
     point->OnTap();
-  } else if (box && Ref<VisableElementView>(box) != lastPointView) {
-    lastPointView = box;
+  } else if (box && Ref<VisableElementView>(box) != last_point_view_) {
+    last_point_view_ = box;
     if (box->controller) box->controller->OnTap(*box);
   } else {
-    lastPointView = nullptr;
+    last_point_view_ = nullptr;
   }
 }
 

@@ -50,7 +50,7 @@ class OutLandGate : public SceneGate {
   Coroutine SpawnStoredMonsters();
   void MoveCameraToRisker(CharacterView& character);
 
-  Ref<VisableElementView> lastPointView;
+  Ref<VisableElementView> last_point_view_;
   CoroutineHandle init_state_;
 };
 
