@@ -63,7 +63,7 @@ void UICastle::InitModel() {
   AddListener(*this, level_toggle_, [this](bool on) { OnLevelToggled(on); }, false);
   level_toggle_->SetOnSilently(false);
   OnClick(quick_finish_, [this] { QuickFinishLevel(); });
-  OnClick(level_reward_, [this] { ShowLevelReport(selectCommission); });
+  OnClick(level_reward_, [this] { ShowLevelReport(select_commission_); });
   InitCameraButtons();
   RefFunction();
   InitNotice();
@@ -130,12 +130,12 @@ void UICastle::OnUpdate() {
   const float elapsed = Time::Delta();
   UpdateLevelData(elapsed);
   UpdateCruiseBtn();
-  countTime += elapsed;
-  if (countTime >= IntervalTime) {
+  count_time_ += elapsed;
+  if (count_time_ >= IntervalTime) {
     PlayTalkRiskerFaceAnimation();
     UpdateGoHomeBtn();
     UpdateRiskerRedDot();
-    countTime = 0;
+    count_time_ = 0;
   }
   mainUpdate(elapsed);
   CruiseMgr::S().UpdateTrigger(elapsed);
@@ -181,14 +181,14 @@ void UICastle::ResetUICastle() {
 }
 
 void UICastle::RegisterUpdateObject(IUpdate& object) {
-  if (std::ranges::count(listUpdateObjects, &object) == 0) listUpdateObjects.push_back(&object);
+  if (std::ranges::count(list_update_objects_, &object) == 0) list_update_objects_.push_back(&object);
 }
 
-void UICastle::UnRegisterUpdateObject(IUpdate& object) { std::erase(listUpdateObjects, &object); }
+void UICastle::UnRegisterUpdateObject(IUpdate& object) { std::erase(list_update_objects_, &object); }
 
 void UICastle::mainUpdate(float elapsed_seconds) {
   // By index, with the length read again, so that an object registered on the way is updated at once.
-  for (size_t i = 0; i < listUpdateObjects.size(); ++i) listUpdateObjects[i]->OnUpdate(elapsed_seconds);
+  for (size_t i = 0; i < list_update_objects_.size(); ++i) list_update_objects_[i]->OnUpdate(elapsed_seconds);
 }
 
 void UICastle::ShowBottom() {

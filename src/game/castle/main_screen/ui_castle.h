@@ -279,20 +279,20 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void ResetCameraRotation();
   void SendCameraHome();
 
-  std::vector<IUpdate*> listUpdateObjects;
+  std::vector<IUpdate*> list_update_objects_;
   std::optional<WidgetState> widget_state_;
   bool func_commissior_visible_ = true;
   Tween my_sequence_, fold_;
   CoroutineHandle level_slide_;
-  int32_t NavCount = 0;
+  int32_t nav_count_ = 0;
   // The slide in waits for the loading screen to go.
   bool awaits_entrance_ = false;
-  float countTime = 0, one_second_interval_time_ = 0;
+  float count_time_ = 0, one_second_interval_time_ = 0;
 
-  Shared<CommissionInfoData> selectCommission, level_to_select_;
-  std::array<std::string, 3> strAssembly;
-  int indexAssembly = 0;
-  float totalTime = 0;
+  Shared<CommissionInfoData> select_commission_, level_to_select_;
+  std::array<std::string, 3> str_assembly_;
+  int index_assembly_ = 0;
+  float total_time_ = 0;
 
   float ref_talk_face_anim_start_time_ = 0;
   Ref<Node> guide_model_;
@@ -356,10 +356,10 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
 
   Ref<Node> cruise_tip_;
   // The portrait of the layout shown, the panel that it is dragged over, its copy under the finger, and its figure.
-  Ref<Image> tempCruiseRisker;
-  Ref<UiRect> cruiseRiskerParent;
-  Ref<Node> cruiseRiskerClone;
-  Ref<AvatarUI> cruiseAvatar;
+  Ref<Image> temp_cruise_risker_;
+  Ref<UiRect> cruise_risker_parent_;
+  Ref<Node> cruise_risker_clone_;
+  Ref<AvatarUI> cruise_avatar_;
   Control<UiRect> camera_buttons_{this, "ResetCameraRoot"};
   Control<Button> change_view_{this, "BtnChangeView"}, reset_camera_{this, "ResetCameraBtn"};
   Control<Button> go_home_{this, "CameraGoHomeBtn"};

@@ -63,8 +63,8 @@ void UICastle::InitCruise() {
                                                                     : UAppliaction::S().Item("UI_DefaultCityName"));
     go_home_visit_->clicked.DisconnectAll();
     OnClick(go_home_visit_, [] { CruiseMgr::S().EndVisit(); });
-    tempCruiseRisker = cruise_risker_;
-    cruiseRiskerParent = cruise_panel_->Get<UiRect>();
+    temp_cruise_risker_ = cruise_risker_;
+    cruise_risker_parent_ = cruise_panel_->Get<UiRect>();
     OnMouseSingleClick(*this, cruise_drag_, [this] {
       if (OnDragRisker) return;
       ActiveSelfObject(cruise_, true);
@@ -95,8 +95,8 @@ void UICastle::InitCruise() {
   }
   story_->SetActive(true);
   cruise_panel_->SetActive(false);
-  tempCruiseRisker = self_cruise_risker_;
-  cruiseRiskerParent = self_cruise_drag_->Get<UiRect>();
+  temp_cruise_risker_ = self_cruise_risker_;
+  cruise_risker_parent_ = self_cruise_drag_->Get<UiRect>();
   self_cruise_->clicked.DisconnectAll();
   OnClick(self_cruise_, SoundID::EEnterCruise, [this] {
     ActiveSelfObject(close_cruise_, true);
@@ -123,24 +123,24 @@ void UICastle::InitCruise() {
 // The portrait.
 
 void UICastle::BindPortraitDrag() {
-  if (!tempCruiseRisker) return;
-  OnMouseDrag(*this, tempCruiseRisker,
+  if (!temp_cruise_risker_) return;
+  OnMouseDrag(*this, temp_cruise_risker_,
               [this](DragState state, PointerEvent& event) { DragCruise(state, event.position); });
 }
 
 void UICastle::SpawnUICruise(const Shared<RiskerInfoData>& risker) {
-  if (!tempCruiseRisker || !risker) return;
-  Node& frame = tempCruiseRisker->GetNode();
+  if (!temp_cruise_risker_ || !risker) return;
+  Node& frame = temp_cruise_risker_->GetNode();
   if (frame.ChildCount() > 0) frame.ChildList().front()->Destroy();
-  if (cruiseAvatar) cruiseAvatar->GetNode().Destroy();
-  cruiseAvatar = AvatarManager::S().GAvatarUI(risker, Ref<Node>(&frame), kPortraitPosition, FromEuler(kPortraitTurn),
-                                              Vec3(kPortraitScale), "UI");
+  if (cruise_avatar_) cruise_avatar_->GetNode().Destroy();
+  cruise_avatar_ = AvatarManager::S().GAvatarUI(risker, Ref<Node>(&frame), kPortraitPosition, FromEuler(kPortraitTurn),
+                                                Vec3(kPortraitScale), "UI");
 }
 
 void UICastle::ShowCruisePortrait() {
-  if (!cruiseAvatar) return;
-  cruiseAvatar->GetNode().SetActive(true);
-  cruiseAvatar->SetTrigger("Ani_JiZhangChuXian");
+  if (!cruise_avatar_) return;
+  cruise_avatar_->GetNode().SetActive(true);
+  cruise_avatar_->SetTrigger("Ani_JiZhangChuXian");
 }
 
 // A copy of the portrait follows the finger; let go over open ground, the lead walks there.
@@ -158,28 +158,28 @@ void UICastle::DragCruise(DragState state, Vec2 pointer) {
 void UICastle::StartPortraitDrag() {
   OnDragRisker = true;
   AudioMgr::S().PlaySound(SoundID::S_Cruise_Tuoren);
-  if (!cruiseRiskerClone && tempCruiseRisker && cruiseRiskerParent) {
-    Node& portrait = tempCruiseRisker->GetNode();
-    cruiseRiskerClone = portrait.Clone(cruiseRiskerParent->GetNode());
-    cruiseRiskerClone->SetPosition(portrait.Position());
-    cruiseRiskerClone->SetLocalScale(Vec3(1));
-    cruiseRiskerClone->SetLocalRotation(Quat(1, 0, 0, 0));
-    if (const Ref<OnDragEvent> drag = cruiseRiskerClone->Get<OnDragEvent>()) drag->SetEnabled(false);
-    if (const Ref<Image> image = cruiseRiskerClone->Get<Image>()) image->SetTakesHits(false);
-    for (const Ref<Animator>& animator : cruiseRiskerClone->GetAllInTree<Animator>())
+  if (!cruise_risker_clone_ && temp_cruise_risker_ && cruise_risker_parent_) {
+    Node& portrait = temp_cruise_risker_->GetNode();
+    cruise_risker_clone_ = portrait.Clone(cruise_risker_parent_->GetNode());
+    cruise_risker_clone_->SetPosition(portrait.Position());
+    cruise_risker_clone_->SetLocalScale(Vec3(1));
+    cruise_risker_clone_->SetLocalRotation(Quat(1, 0, 0, 0));
+    if (const Ref<OnDragEvent> drag = cruise_risker_clone_->Get<OnDragEvent>()) drag->SetEnabled(false);
+    if (const Ref<Image> image = cruise_risker_clone_->Get<Image>()) image->SetTakesHits(false);
+    for (const Ref<Animator>& animator : cruise_risker_clone_->GetAllInTree<Animator>())
       animator->SetTrigger("Ani_OnDrag");
-    const Vec3 local = cruiseRiskerClone->LocalPosition();
-    cruiseRiskerClone->SetLocalPosition({local.x, local.y, kDraggedDepth});
+    const Vec3 local = cruise_risker_clone_->LocalPosition();
+    cruise_risker_clone_->SetLocalPosition({local.x, local.y, kDraggedDepth});
   }
-  if (cruiseAvatar) cruiseAvatar->GetNode().SetActive(false);
+  if (cruise_avatar_) cruise_avatar_->GetNode().SetActive(false);
 }
 
 void UICastle::MovePortraitCopy(Vec2 pointer) {
   const Ref<Camera> eye = UUIManager::S().UICamera();
-  if (!cruiseRiskerClone || !eye) return;
+  if (!cruise_risker_clone_ || !eye) return;
   const Vec2 screen = Vec2(Screen::Size());
-  const Vec3 seen = eye->WorldToViewport(cruiseRiskerClone->Position());
-  cruiseRiskerClone->SetPosition(
+  const Vec3 seen = eye->WorldToViewport(cruise_risker_clone_->Position());
+  cruise_risker_clone_->SetPosition(
       eye->ViewportToWorld({Clamp01(pointer.x / screen.x), Clamp01(pointer.y / screen.y), seen.z}));
 }
 
@@ -199,11 +199,11 @@ void UICastle::DropPortrait(Vec2 pointer) {
           if (screen) screen->CruiseBegunByDrag();
         },
         -1);
-  } else if (cruiseAvatar) {
-    cruiseAvatar->GetNode().SetActive(true);
+  } else if (cruise_avatar_) {
+    cruise_avatar_->GetNode().SetActive(true);
   }
-  if (cruiseRiskerClone) cruiseRiskerClone->Destroy();
-  cruiseRiskerClone = nullptr;
+  if (cruise_risker_clone_) cruise_risker_clone_->Destroy();
+  cruise_risker_clone_ = nullptr;
 }
 
 void UICastle::CruiseBegunByDrag() {
@@ -252,8 +252,8 @@ void UICastle::CloseCruisePanel() {
   self_cruise_drag_->SetActive(false);
   ActiveSelfObject(self_cruise_, true);
   ActiveSelfObject(close_cruise_, false);
-  if (cruiseRiskerClone) cruiseRiskerClone->Destroy();
-  cruiseRiskerClone = nullptr;
+  if (cruise_risker_clone_) cruise_risker_clone_->Destroy();
+  cruise_risker_clone_ = nullptr;
 }
 
 void UICastle::VisibleComponent() {

@@ -201,7 +201,8 @@ void UICastle::ShowRedCountTips() {
   build_tips_count_->SetText(std::to_string(count));
   const PlayerDataManager& player = PlayerDataManager::S();
   const bool tribe_is_new = PlayerTribeManager::S().HaveNew();
-  NavCount = count + (player.HaveBetterEquipForFight || player.HaveBetterEquipForLife ? 1 : 0) + (tribe_is_new ? 1 : 0);
+  nav_count_ =
+      count + (player.HaveBetterEquipForFight || player.HaveBetterEquipForLife ? 1 : 0) + (tribe_is_new ? 1 : 0);
   SetWord(nav_tips_count_, "UI_Castle_New");
   tribe_new_->SetActive(tribe_is_new);
 }
@@ -316,7 +317,7 @@ void UICastle::ShowNavTipsOnShow(int32_t new_buildings) {
   const bool tribe = PlayerTribeManager::S().HaveNew();
   const bool people = marks.newFlag || marks.redFlag || tribe;
   const bool harp = UIRedFlagTools::SummonRedFlag() && harp_dot_->Parent()->IsSelfActive();
-  const bool on = InCastleScene() ? new_buildings > 0 || harp || people || NavCount > 0 : people;
+  const bool on = InCastleScene() ? new_buildings > 0 || harp || people || nav_count_ > 0 : people;
   if (shortcuts_->IsSelfActive()) nav_tips_->SetActive(on);
 }
 

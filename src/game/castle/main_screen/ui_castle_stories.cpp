@@ -119,14 +119,14 @@ void UICastle::ShowLevelCommissions(bool hide_when_empty) {
   level_rows_.Show(levels, [this](LevelRow& row, const Shared<CommissionInfoData>& commission) {
     row.Commission = commission;
     SetWord(row.name, commission->Name());
-    row.OnLevelSelected = [this](Shared<CommissionInfoData> chosen) { selectCommission = std::move(chosen); };
+    row.OnLevelSelected = [this](Shared<CommissionInfoData> chosen) { select_commission_ = std::move(chosen); };
   });
   if (level_to_select_) {
     level_toggle_->IsOn() ? DoShow() : level_toggle_->SetOn(true);
     level_to_select_ = nullptr;
   }
-  if (strAssembly[2].empty()) {
-    strAssembly = AssemblyForms(UAppliaction::S().Item("UI_Castle_Commission_Concentrate"));
+  if (str_assembly_[2].empty()) {
+    str_assembly_ = AssemblyForms(UAppliaction::S().Item("UI_Castle_Commission_Concentrate"));
     concentrate_->GetNode().SetActive(false);
   }
 }
@@ -224,8 +224,8 @@ void UICastle::LowerLevel(float sunk) {
 }
 
 void UICastle::UpdateLevelData(float elapsed_seconds) {
-  if (!selectCommission || !selectCommission->IsLevelCommission()) return;
-  const CommissionInfoData& commission = *selectCommission;
+  if (!select_commission_ || !select_commission_->IsLevelCommission()) return;
+  const CommissionInfoData& commission = *select_commission_;
   const Ref<LevelSimulater> sim = CommissionManager::S().GetSimulater(commission);
   level_panel_->SetTexture(CommissionManager::S().LevelRender());
   ActiveSelfObject(level_reward_, commission.HasReward());
@@ -254,15 +254,15 @@ void UICastle::UpdateLevelData(float elapsed_seconds) {
 void UICastle::ShowConcentrating(const LevelSimulater& sim, float elapsed_seconds) {
   const bool is_concentrating = sim.IsConcentrating();
   concentrate_->GetNode().SetActive(is_concentrating);
-  totalTime += elapsed_seconds;
-  if (!is_concentrating || totalTime <= assemblySpeed) return;
-  totalTime = 0;
-  concentrate_->SetText(strAssembly[indexAssembly]);
-  indexAssembly = (indexAssembly + 1) % static_cast<int>(strAssembly.size());
+  total_time_ += elapsed_seconds;
+  if (!is_concentrating || total_time_ <= assemblySpeed) return;
+  total_time_ = 0;
+  concentrate_->SetText(str_assembly_[index_assembly_]);
+  index_assembly_ = (index_assembly_ + 1) % static_cast<int>(str_assembly_.size());
 }
 
 void UICastle::QuickFinishLevel() {
-  if (selectCommission) CommissionManager::S().RequestQuickFinish(*selectCommission);
+  if (select_commission_) CommissionManager::S().RequestQuickFinish(*select_commission_);
 }
 
 // Stories.

@@ -56,7 +56,7 @@ TopInfoStyle UITools::SetTopInfoStyle(TopInfoStyle style, int order) {
 void UIPlayerInfo::InitModel() {
   CanDestoryWhenHidden = false;
   root_panel_->SetActive(false);
-  oldRewardPos = reward_effect_->AnchoredPosition();
+  old_reward_pos_ = reward_effect_->AnchoredPosition();
   OnClick(open_base_tip_, [this] { base_tip_->SetActive(true); });
   OnClick(open_city_tip_, [this] { ShowCityInfoTip(true); });
   OnClick(close_city_tip_, [this] { ShowCityInfoTip(false); });
@@ -145,12 +145,12 @@ void UIPlayerInfo::OnHide() {
 
 void UIPlayerInfo::OnUpdate() {
   if (day_time_->IsSelfActive()) UpdateTimeOfDay();
-  if (actionList.empty()) return;
-  ActiveNode& head = actionList.front();
+  if (action_list_.empty()) return;
+  ActiveNode& head = action_list_.front();
   head.time -= Time::Delta();
   if (head.time >= 0) return;
   const std::function<void()> action = std::move(head.callBack);
-  actionList.pop_front();
+  action_list_.pop_front();
   if (action) action();
 }
 
@@ -323,25 +323,25 @@ void UIPlayerInfo::UpdateRewardNum() {
 
 void UIPlayerInfo::UpdateRewardEffect() {
   RebuildLayoutNow(reward_effect_->GetNode());
-  reward_effect_->SetAnchoredPosition(oldRewardPos);
+  reward_effect_->SetAnchoredPosition(old_reward_pos_);
   SetWord(reward_effect_text_, "UI_RewardTip_Effect", CommissionManager::S().MultiRewardCount(),
           Constants()->Daily_Reward_Times);
   reward_effect_->GetNode().SetActive(true);
-  TweenAnchoredPosition(*reward_effect_, Axis::kX, oldRewardPos.x + kBannerFromX, kBannerInSeconds)
+  TweenAnchoredPosition(*reward_effect_, Axis::kX, old_reward_pos_.x + kBannerFromX, kBannerInSeconds)
       .From()
       .SetEase(Ease::kOutBack);
-  actionList.push_back({kBannerInSeconds, [this] { reward_effect_glow_->SetActive(true); }});
-  actionList.push_back({kBannerStaySeconds, [this] {
-                          TweenAnchoredPosition(*reward_effect_, Axis::kX, kBannerBackX, kBannerBackSeconds);
-                        }});
-  actionList.push_back(
+  action_list_.push_back({kBannerInSeconds, [this] { reward_effect_glow_->SetActive(true); }});
+  action_list_.push_back({kBannerStaySeconds, [this] {
+                            TweenAnchoredPosition(*reward_effect_, Axis::kX, kBannerBackX, kBannerBackSeconds);
+                          }});
+  action_list_.push_back(
       {kBannerBackSeconds, [this] {
          TweenAnchoredPosition(*reward_effect_, Axis::kX, kBannerOutX, kBannerOutSeconds).SetEase(Ease::kOutBack);
        }});
-  actionList.push_back({kBannerOutSeconds, [this] {
-                          reward_effect_glow_->SetActive(false);
-                          reward_effect_->GetNode().SetActive(false);
-                        }});
+  action_list_.push_back({kBannerOutSeconds, [this] {
+                            reward_effect_glow_->SetActive(false);
+                            reward_effect_->GetNode().SetActive(false);
+                          }});
 }
 
 void UIPlayerInfo::StartIncNumAnim(int32_t delta) {

@@ -132,14 +132,14 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   int64_t city_exp_ = 0;
   int32_t role_level_ = -1;
   int64_t role_exp_ = -1;
-  Tween slide_, exp_fill_, curTween, curve_move_;
+  Tween slide_, exp_fill_, cur_tween_, curve_move_;
   CoroutineHandle internship_play_;
   proto::DaySubType cur_day_time_ = proto::DST_MORNING;
-  int32_t curWeather = 0;
-  float totalTime = 0;
-  std::map<int32_t, TODDescData> descDic;
-  std::deque<ActiveNode> actionList;
-  Vec2 oldRewardPos{0};
+  int32_t cur_weather_ = 0;
+  float total_time_ = 0;
+  std::map<int32_t, TODDescData> desc_dic_;
+  std::deque<ActiveNode> action_list_;
+  Vec2 old_reward_pos_{0};
 
   Control<Node> root_panel_{this, "Root_Panel"}, player_block_{this, "ObjPlayerInfo"};
   Control<UiRect> base_info_{this, "PlayerBaseInfo"}, wealth_{this, "Wealth"};

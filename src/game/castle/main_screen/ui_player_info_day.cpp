@@ -23,8 +23,8 @@ void UIPlayerInfo::RefTimeOfDay(proto::DaySubType stage) {
   if (stage == cur_day_time_ || stage < 0 || stage >= proto::DST_MAX) return;
   // The clock would otherwise show the last part's hour until its next turn.
   clock_->SetText(TODManager::S().TimeOfDay());
-  totalTime = 0;
-  curTween.Complete();
+  total_time_ = 0;
+  cur_tween_.Complete();
   if (stage == proto::DST_MORNING) SetLocalPosX(curve_, 0);
   const auto shown = std::ranges::find_if(
       img_day_time_, [](const Control<Image>& picture) { return picture->GetNode().IsSelfActive(); });
@@ -34,7 +34,7 @@ void UIPlayerInfo::RefTimeOfDay(proto::DaySubType stage) {
   if (&current != &next) {
     SetColorAlpha(&current, 1);
     SetColorAlpha(&next, 0);
-    curTween = TweenAlpha(current, 0, duration).OnComplete([&current] { current.GetNode().SetActive(false); });
+    cur_tween_ = TweenAlpha(current, 0, duration).OnComplete([&current] { current.GetNode().SetActive(false); });
     next.GetNode().SetActive(true);
     TweenAlpha(next, 1, duration);
     current.Rect().SetAnchoredPosition({0, current.Rect().AnchoredPosition().y});
@@ -58,9 +58,9 @@ void UIPlayerInfo::UpdateTimeOfDay() {
     SetLocalPosX(weather_strip_, x);
     if (x == 0) SetWeatherInfo();
   }
-  totalTime += Time::Delta();
-  if (totalTime >= deltaTime) {
-    totalTime = 0;
+  total_time_ += Time::Delta();
+  if (total_time_ >= deltaTime) {
+    total_time_ = 0;
     clock_->SetText(TODManager::S().TimeOfDay());
   }
 }
@@ -68,10 +68,10 @@ void UIPlayerInfo::UpdateTimeOfDay() {
 void UIPlayerInfo::InitDayTimeTips() { SetLocalPosX(weather_strip_, TODManager::S().GetTimeRatio() * -DayItemWith); }
 
 void UIPlayerInfo::SetWeatherInfo() {
-  curWeather = TODManager::S().GetWeatherType();
-  if (const auto row = ConfigMgrHelp::GetTODDesc(cur_day_time_, static_cast<WeatherType>(curWeather))) {
+  cur_weather_ = TODManager::S().GetWeatherType();
+  if (const auto row = ConfigMgrHelp::GetTODDesc(cur_day_time_, static_cast<WeatherType>(cur_weather_))) {
     SetWord(weather_name_, row->Title);
-    auto [pool, is_new] = descDic.try_emplace(row->ID);
+    auto [pool, is_new] = desc_dic_.try_emplace(row->ID);
     if (is_new) pool->second.desc = pool->second.tempDesc = {row->Descs.begin(), row->Descs.end()};
     std::vector<std::string>& left = pool->second.tempDesc;
     if (!left.empty()) {
@@ -84,7 +84,7 @@ void UIPlayerInfo::SetWeatherInfo() {
   const int shown_past =
       static_cast<int>(std::ceil(std::abs(weather_strip_->LocalPosition().x) * (iconWeather.size() - 1) / DayItemWith));
   for (size_t i = 0; i < iconWeather.size(); ++i) {
-    if (static_cast<int>(i) >= shown_past) iconWeather[i]->LoadSprite(WeatherIcon(curWeather));
+    if (static_cast<int>(i) >= shown_past) iconWeather[i]->LoadSprite(WeatherIcon(cur_weather_));
   }
 }
 
