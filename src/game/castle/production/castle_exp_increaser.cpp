@@ -50,14 +50,14 @@ CastleExpIncreaser::ExpData CastleExpIncreaser::GetCurExpData() {
 }
 
 void CastleExpIncreaser::Record() {
-  ToEnQueue = MakeShared<ExpInc>();
-  ToEnQueue->lastExpData = GetCurExpData();
+  to_en_queue_ = MakeShared<ExpInc>();
+  to_en_queue_->lastExpData = GetCurExpData();
 }
 
 void CastleExpIncreaser::IncreaseExp() {
-  if (!ToEnQueue) return;
-  ToEnQueue->curExpData = GetCurExpData();
-  Q.push_back(std::exchange(ToEnQueue, nullptr));
+  if (!to_en_queue_) return;
+  to_en_queue_->curExpData = GetCurExpData();
+  q_.push_back(std::exchange(to_en_queue_, nullptr));
   IsIncreasing = false;
 }
 
@@ -70,10 +70,10 @@ void CastleExpIncreaser::SetLevelLabel(int32_t level) {
 }
 
 void CastleExpIncreaser::OnUpdate() {
-  if (IsIncreasing || Q.empty()) return;
+  if (IsIncreasing || q_.empty()) return;
   IsIncreasing = true;
-  const Shared<ExpInc> gain = Q.front();
-  Q.pop_front();
+  const Shared<ExpInc> gain = q_.front();
+  q_.pop_front();
   gain->LevelUp(
       *this, [this] { OnLevelUpEnd(); }, [this](float value) { SetSliderValue(value); },
       [this](int32_t level) { SetLevelLabel(level); });

@@ -58,7 +58,7 @@ class CastleExpIncreaser : public Component {
   void OnLevelUpEnd() { IsIncreasing = false; }
   void OnUpdate() override;
 
-  size_t Queued() const { return Q.size(); }
+  size_t Queued() const { return q_.size(); }
 
   // Of the bar's length, a second.
   float speed = 0.6f;
@@ -74,8 +74,8 @@ class CastleExpIncreaser : public Component {
   static Coroutine Fill(Shared<ExpInc> gain, float start, float target, float speed);
   static void Report(const std::function<void(float)>& report, float value);
 
-  std::deque<Shared<ExpInc>> Q;
-  Shared<ExpInc> ToEnQueue;
+  std::deque<Shared<ExpInc>> q_;
+  Shared<ExpInc> to_en_queue_;
 };
 
 }  // namespace game

@@ -23,21 +23,21 @@ Shared<CityPromoteCom> Promotion() {
 
 REGISTER_COMPONENT(CityLevelUpTipsUpdater);
 
-void CityLevelUpTipsUpdater::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
+void CityLevelUpTipsUpdater::OnCreated() { building_ = GetNode().Get<CastleBuildingView>(); }
 
 void CityLevelUpTipsUpdater::OnStart() {
   if (const auto promotion = Promotion()) promotion->RefreshCanLevelUpState();
 }
 
 void CityLevelUpTipsUpdater::OnUpdate() {
-  if (!building || CruiseMgr::S().InCruise()) return;
+  if (!building_ || CruiseMgr::S().InCruise()) return;
   const auto promotion = Promotion();
   const Ref<Camera> camera = Camera::Main();
   if (!promotion || !promotion->CanLevelUp() || !camera) return;
-  const Vec3 point = camera->WorldToViewport(building->WorldTop());
+  const Vec3 point = camera->WorldToViewport(building_->WorldTop());
   const bool on_screen = point.x >= kViewport.min.x && point.x <= kViewport.max.x && point.y >= kViewport.min.y &&
                          point.y <= kViewport.max.y;
-  if (point.z > 0 && on_screen) instanceId = UUITipDrawer::S().DrawCityLevelUpstar(instanceId, point);
+  if (point.z > 0 && on_screen) instance_id_ = UUITipDrawer::S().DrawCityLevelUpstar(instance_id_, point);
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@ class CityLevelUpTipsUpdater : public Component {
   void OnUpdate() override;
 
  private:
-  Ref<CastleBuildingView> building;
-  int instanceId = 0;
+  Ref<CastleBuildingView> building_;
+  int instance_id_ = 0;
 };
 
 }  // namespace game

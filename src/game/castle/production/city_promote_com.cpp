@@ -63,26 +63,26 @@ bool CityPromoteCondition::OnEvent(const CastleGateEventArgs&) {
   return true;
 }
 
-CityPromoteCom::CityPromoteCom(CastleGate& gate) : MAX_CITY_GRADE(HighestGrade()), castleGate(gate) {}
+CityPromoteCom::CityPromoteCom(CastleGate& gate) : MAX_CITY_GRADE(HighestGrade()), castle_gate_(gate) {}
 
-CityPromoteCom::~CityPromoteCom() { RemoveConditionEventListenes(currentConditionList); }
+CityPromoteCom::~CityPromoteCom() { RemoveConditionEventListenes(current_condition_list_); }
 
 void CityPromoteCom::Init(int32_t city_grade) {
   SetCityGrade(std::max(std::min(city_grade, MAX_CITY_GRADE), 0));
   RefreshCanLevelUpState();
-  AttachConditionEventListeners(currentConditionList);
+  AttachConditionEventListeners(current_condition_list_);
 }
 
 void CityPromoteCom::SetCityGrade(int32_t city_grade) {
-  curCityGrade = city_grade;
-  curCityPromoteConfig = FindGrade(city_grade);
-  currentConditionList.clear();
-  if (!curCityPromoteConfig) return;
-  const row::CityPromote& grade = *curCityPromoteConfig;
+  cur_city_grade_ = city_grade;
+  cur_city_promote_config_ = FindGrade(city_grade);
+  current_condition_list_.clear();
+  if (!cur_city_promote_config_) return;
+  const row::CityPromote& grade = *cur_city_promote_config_;
   for (size_t i = 0; i < grade.Unlockcondition.size(); ++i) {
     const int32_t id = grade.Unlockcondition[i];
     if (id == kNoCondition || !FindRow<row::Condition>(id)) continue;
-    auto& condition = *currentConditionList.emplace_back(std::make_unique<CityPromoteCondition>(id, this));
+    auto& condition = *current_condition_list_.emplace_back(std::make_unique<CityPromoteCondition>(id, this));
     if (i < grade.Icon.size()) condition.SetIconRes(grade.Icon[i]);
     if (i < grade.Desc.size()) condition.SetDescKey(grade.Desc[i]);
   }
@@ -93,27 +93,27 @@ bool CityPromoteCom::CheckCanLevelUp(const CityPromoteConditions& conditions) {
 }
 
 bool CityPromoteCom::HasNextGrade() const {
-  return curCityPromoteConfig && curCityPromoteConfig->NextLevel > curCityGrade &&
-         FindGrade(curCityPromoteConfig->NextLevel);
+  return cur_city_promote_config_ && cur_city_promote_config_->NextLevel > cur_city_grade_ &&
+         FindGrade(cur_city_promote_config_->NextLevel);
 }
 
 void CityPromoteCom::AttachConditionEventListeners(const CityPromoteConditions& conditions) {
-  for (const auto& condition : conditions) castleGate.AddListener(condition->castleGateEvent(), *condition);
+  for (const auto& condition : conditions) castle_gate_.AddListener(condition->castleGateEvent(), *condition);
 }
 
 void CityPromoteCom::RemoveConditionEventListenes(const CityPromoteConditions& conditions) {
-  for (const auto& condition : conditions) castleGate.RemoveListener(*condition);
+  for (const auto& condition : conditions) castle_gate_.RemoveListener(*condition);
 }
 
 std::vector<const CityPromoteCondition*> CityPromoteCom::CurConditions() const {
   std::vector<const CityPromoteCondition*> conditions;
-  for (const auto& condition : currentConditionList) conditions.push_back(condition.get());
+  for (const auto& condition : current_condition_list_) conditions.push_back(condition.get());
   return conditions;
 }
 
 void CityPromoteCom::ReqLevelUp(std::function<void()> on_success) {
   Call(proto::C2S_CityPromote(), kMasked,
-       [gate = Ref(&castleGate), on_success = std::move(on_success)](const proto::S2C_CityPromote& reply) {
+       [gate = Ref(&castle_gate_), on_success = std::move(on_success)](const proto::S2C_CityPromote& reply) {
          if (!IsOk(reply.code())) return;
          if (gate && gate->cityPromoteCom()) gate->cityPromoteCom()->OnAssociationLevelUp();
          if (on_success) on_success();
@@ -121,9 +121,9 @@ void CityPromoteCom::ReqLevelUp(std::function<void()> on_success) {
 }
 
 void CityPromoteCom::OnAssociationLevelUp() {
-  RemoveConditionEventListenes(currentConditionList);
-  SetCityGrade(curCityGrade + 1);
-  AttachConditionEventListeners(currentConditionList);
+  RemoveConditionEventListenes(current_condition_list_);
+  SetCityGrade(cur_city_grade_ + 1);
+  AttachConditionEventListeners(current_condition_list_);
   RefreshCanLevelUpState();
   UAppliaction::S().StartWork(CheckFeaturesLater());
 }

@@ -45,7 +45,7 @@ class CityPromoteCom {
   void Init(int32_t city_grade);
   void SetCityGrade(int32_t city_grade);
   static bool CheckCanLevelUp(const CityPromoteConditions& conditions);
-  void RefreshCanLevelUpState() { canLevelUp = HasNextGrade() && CheckCanLevelUp(currentConditionList); }
+  void RefreshCanLevelUpState() { can_level_up_ = HasNextGrade() && CheckCanLevelUp(current_condition_list_); }
   void OnCityPromoteConditionChange() { RefreshCanLevelUpState(); }
   void AttachConditionEventListeners(const CityPromoteConditions& conditions);
   void RemoveConditionEventListenes(const CityPromoteConditions& conditions);
@@ -53,21 +53,21 @@ class CityPromoteCom {
   void ReqLevelUp(std::function<void()> on_success = {});
   void OnAssociationLevelUp();
 
-  int32_t CityGrade() const { return curCityGrade; }
-  Ptr<const row::CityPromote> CurCityPromoteCfg() const { return curCityPromoteConfig; }
+  int32_t CityGrade() const { return cur_city_grade_; }
+  Ptr<const row::CityPromote> CurCityPromoteCfg() const { return cur_city_promote_config_; }
   std::vector<const CityPromoteCondition*> CurConditions() const;
-  bool CanLevelUp() const { return canLevelUp; }
+  bool CanLevelUp() const { return can_level_up_; }
   // The top grade's row names no grade above it, and it cannot be promoted whatever its conditions say.
   bool HasNextGrade() const;
 
   const int32_t MAX_CITY_GRADE;
 
  private:
-  CastleGate& castleGate;
-  int32_t curCityGrade = 0;
-  Ptr<const row::CityPromote> curCityPromoteConfig;
-  CityPromoteConditions currentConditionList;
-  bool canLevelUp = false;
+  CastleGate& castle_gate_;
+  int32_t cur_city_grade_ = 0;
+  Ptr<const row::CityPromote> cur_city_promote_config_;
+  CityPromoteConditions current_condition_list_;
+  bool can_level_up_ = false;
 };
 
 }  // namespace game

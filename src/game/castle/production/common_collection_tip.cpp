@@ -59,7 +59,7 @@ void CommonCollectionTip::Collect(int32_t item_id, int32_t storage_num_delta, Ve
   ++to_play_anim_num_;
   AssetAnim anim = CreateFlight(item_id, screen_pos);
   StartCoroutine(*this, Fly(Ref(this), std::move(anim)));
-  ++playingAnimCount;
+  ++playing_anim_count_;
 }
 
 void CommonCollectionTip::SetStorageNum(int64_t cur, int64_t max) {
@@ -125,7 +125,7 @@ void CommonCollectionTip::OnCollectAnimationEnd() {
   if (const Ref<UIPlayerInfo> bar = OpenTopBar()) bar->StartIncNumAnim(storage_num_delta_);
   AudioMgr::S().PlaySound(SoundID::E_BuildingView_WuPinRuKu);
   RunAfter(*this, kFinishDelay, [this] {
-    if (--playingAnimCount <= 0 && onTipCallback) onTipCallback();
+    if (--playing_anim_count_ <= 0 && onTipCallback) onTipCallback();
   });
 }
 
@@ -161,7 +161,7 @@ Ref<Animator> CommonCollectionTip::WareHouseAnim() {
 
 CommonCollectionTip::WaitForAnimEnd::WaitForAnimEnd(CommonCollectionTip& owner, Ref<Animator> animator,
                                                     std::string_view state, std::function<void()> callback)
-    : owner_(owner), animator_(std::move(animator)), stateName_(state), callback_(std::move(callback)) {}
+    : owner_(owner), animator_(std::move(animator)), state_name_(state), callback_(std::move(callback)) {}
 
 void CommonCollectionTip::WaitForAnimEnd::Play() {
   if (!running_.IsDone()) {
@@ -185,8 +185,8 @@ void CommonCollectionTip::WaitForAnimEnd::InvokeOnce() {
 Coroutine CommonCollectionTip::WaitForAnimEnd::Run(WaitForAnimEnd* wait) {
   float length = 0;
   if (wait->animator_) {
-    wait->animator_->Play(wait->stateName_, 0);
-    length = wait->animator_->ClipLength(wait->stateName_);
+    wait->animator_->Play(wait->state_name_, 0);
+    length = wait->animator_->ClipLength(wait->state_name_);
   }
   co_await Seconds(length);
   wait->InvokeOnce();

@@ -40,7 +40,7 @@ class CommonCollectionTip : public Component {
   void OnMessage(std::string_view name, std::string_view text) override;
 
   // Flights that have not landed yet.
-  int PlayingAnimCount() const { return playingAnimCount; }
+  int PlayingAnimCount() const { return playing_anim_count_; }
 
   // When everything has finished.
   std::function<void()> onTipCallback;
@@ -77,7 +77,7 @@ class CommonCollectionTip : public Component {
 
     CommonCollectionTip& owner_;
     Ref<Animator> animator_;
-    std::string stateName_;
+    std::string state_name_;
     std::function<void()> callback_;
     CoroutineHandle running_;
     bool invoked_ = false;
@@ -102,7 +102,7 @@ class CommonCollectionTip : public Component {
   Ref<Animator> ware_house_anim_;
   int32_t storage_num_delta_ = 0;
   int to_play_anim_num_ = 0;
-  int playingAnimCount = 0;
+  int playing_anim_count_ = 0;
 };
 
 }  // namespace game

@@ -109,7 +109,7 @@ void UIBuildingView::InitModel() {
   wheel_->angle_changed.Connect(*this, [this] {
     ActiveSelfObject(obj_goods_mat_, false);
     ActiveSelfObject(slot_tip_, false);
-    updateTimeDesc = false;
+    update_time_desc_ = false;
   });
   wheel_->ClickNoDrag = [this] { HideWindow(); };
   InitSpecialViews();
@@ -117,7 +117,7 @@ void UIBuildingView::InitModel() {
 
 void UIBuildingView::OnShow() {
   UUIAutoGenWindow::OnShow();
-  warningType = WarningType::None;
+  warning_type_ = WarningType::None;
   SetBuildingData(building_id_);
   if (!building_data_) {
     HideWindow(true, true);
@@ -182,8 +182,8 @@ void UIBuildingView::ShowData(bool from_call_back) {
   SetWord(text_drag_in_, "UI_Assign_AssignWorker");
   working_risker_ = PlayerDataManager::S().GetRiskerInfoById(building.Info().production_risker_id());
   OnChangeWorkingRisker();
-  isBuildingCanLvUp = building.CanBuildingLevelUp();
-  ActiveSelfObject(obj_eff_, isBuildingCanLvUp);
+  is_building_can_lv_up_ = building.CanBuildingLevelUp();
+  ActiveSelfObject(obj_eff_, is_building_can_lv_up_);
   ActiveSelfObject(obj_goods_, false);
   ActiveSelfObject(wheel_area_, false);
   ActiveSelfObject(obj_dec_building_, false);
@@ -251,7 +251,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
 }
 
 void UIBuildingView::ShowBuildingFunction() {
-  isFunctionView = true;
+  is_function_view_ = true;
   for (int slot = 0; slot < kFunctionSlots; ++slot) {
     const Ref<Node> grid = FindInAllChild(function_btn_, "Grid" + std::to_string(slot + 1));
     if (!grid) continue;
@@ -278,10 +278,10 @@ void UIBuildingView::OnFunction(int32_t type) {
 }
 
 void UIBuildingView::RestUI(bool show) {
-  ActiveSelfObject(btn_back_, show && !isFunctionView);
+  ActiveSelfObject(btn_back_, show && !is_function_view_);
   ActiveSelfObject(obj_goods_, show && building_data_ && building_data_->Config()->EditType == kEditNormal &&
                                    is_show_obj_goods_line_);
-  ActiveSelfObject(obj_eff_, isBuildingCanLvUp);
+  ActiveSelfObject(obj_eff_, is_building_can_lv_up_);
 }
 
 void UIBuildingView::ShowBuildingTitle(bool show) { ActiveSelfObject(img_title_, show); }
@@ -289,7 +289,7 @@ void UIBuildingView::ShowBuildingTitle(bool show) { ActiveSelfObject(img_title_,
 void UIBuildingView::HideAllTips() {
   ActiveSelfObject(obj_goods_mat_, false);
   ActiveSelfObject(slot_tip_, false);
-  updateTimeDesc = false;
+  update_time_desc_ = false;
 }
 
 void UIBuildingView::ChangeMaskType() {}
@@ -301,17 +301,17 @@ void UIBuildingView::RefWaringTip(int) {
   const bool quiet_kind = HasFunc(proto::BFT_House) || HasFunc(proto::BFT_Lobby) || HasFunc(proto::BFT_Warehouse) ||
                           HasFunc(proto::BFT_Collect) || building_data_->Config()->EditType == kEditDecoration ||
                           building_data_->Level() < 1;
-  const bool show = (state != proto::PRODUCTER && !quiet_kind) || warningType != WarningType::None;
+  const bool show = (state != proto::PRODUCTER && !quiet_kind) || warning_type_ != WarningType::None;
   ShowLog(!show);
   ActiveSelfObject(img_waring_, show);
   if (!show) return;
-  if (warningType == WarningType::None) {
+  if (warning_type_ == WarningType::None) {
     SetText(text_warning_, ConfigMgrHelp::GetProduceState(state));
   } else {
-    SetWord(text_warning_, "UI_Produce_State_" + std::string(WarningName(warningType)));
+    SetWord(text_warning_, "UI_Produce_State_" + std::string(WarningName(warning_type_)));
   }
   ActiveSelfObject(btn_do_warning_,
-                   warningType == WarningType::None && (state == proto::KNAPSACK_FULL || state == proto::NOT_RISKER));
+                   warning_type_ == WarningType::None && (state == proto::KNAPSACK_FULL || state == proto::NOT_RISKER));
 }
 
 void UIBuildingView::OnWarningAction() {
@@ -379,9 +379,9 @@ void UIBuildingView::OnUpdate() {
   if (const auto gate = Gate(); gate && HasFunc(proto::BFT_Lobby) && gate->cityPromoteCom()) {
     ActiveSelfObject(shengxing_reddot_, gate->cityPromoteCom()->CanLevelUp());
   }
-  time -= engine::Time::Delta();
-  if (time <= 0) {
-    time += 1;
+  time_ -= engine::Time::Delta();
+  if (time_ <= 0) {
+    time_ += 1;
     RefreshSlotState();
   }
 }

@@ -126,7 +126,7 @@ void UIBuildingView::LineRow::SetTimeInfo(proto::BuildingProducterStatus status)
   SetText(text_time, text);
   const float total = TotalSeconds();
   time_slider->SetValue(total > 0 ? 1 - std::floor(remaining) / total : 1);
-  if (panel && panel->CurTipsIndex == Index() && panel->updateTimeDesc) {
+  if (panel && panel->cur_tips_index_ == Index() && panel->update_time_desc_) {
     panel->UpdateTipDesc(UAppliaction::S().FormatWord("UI_Produce_Goods_Tips_Remaining", text));
   }
   LastTime = remaining;
@@ -405,7 +405,7 @@ void UIBuildingView::ProduceChangeSuccess(const proto::BuildingProductionInfo& l
 void UIBuildingView::OnClickQuickBtn(int row_index) {
   ActiveSelfObject(obj_goods_mat_, false);
   ActiveSelfObject(slot_tip_, false);
-  updateTimeDesc = false;
+  update_time_desc_ = false;
   const Ref<LineRow> row = lines_.Item(row_index);
   const auto line = row ? row->Line() : nullptr;
   if (!line) return;
@@ -480,8 +480,8 @@ void UIBuildingView::OnClickCollect(int row_index) {
 void UIBuildingView::CallBackClickSlot(LineRow& row) {
   const auto line = row.Line();
   if (!line) return;
-  CurTipsIndex = line->index() - 1;
-  updateTimeDesc = false;
+  cur_tips_index_ = line->index() - 1;
+  update_time_desc_ = false;
   if (row.firstItemId < 1) {
     return ShowDescTip(row, "", UAppliaction::S().Item("UI_Building_DragIn_ToProduce"), false, {});
   }
@@ -490,7 +490,7 @@ void UIBuildingView::CallBackClickSlot(LineRow& row) {
   if (status == proto::PRODUCTER && TimerManager::S().IsTimeOut(line->start_time())) {
     text = UAppliaction::S().FormatWord("UI_Produce_Goods_Tips_Remaining",
                                         ToSecondTimeString(building_data_->GetRemainTime(*line)));
-    updateTimeDesc = true;
+    update_time_desc_ = true;
   } else if (status == proto::PRODUCTER) {
     text = UAppliaction::S().Item("UI_Produce_Goods_Tips_Normal");
   }
@@ -550,12 +550,12 @@ void UIBuildingView::ShowDescTip(LineRow& row, std::string title, std::string te
 }
 
 void UIBuildingView::UpdateTipDesc(const std::string& text) {
-  if (slot_tip_ && slot_tip_->GetNode().IsActive() && updateTimeDesc) SetText(tip_desc_, text);
+  if (slot_tip_ && slot_tip_->GetNode().IsActive() && update_time_desc_) SetText(tip_desc_, text);
 }
 
 void UIBuildingView::SetTipGroup(bool show) {
   ActiveSelfObject(slot_tip_, show);
-  if (!show) updateTimeDesc = false;
+  if (!show) update_time_desc_ = false;
   ActiveSelfObject(obj_goods_mat_, false);
 }
 

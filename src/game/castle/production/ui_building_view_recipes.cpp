@@ -53,7 +53,7 @@ Coroutine FlyBack(Ref<Node> copy, Vec3 home, Ref<Node> original) {
 }  // namespace
 
 void UIBuildingView::ShowProduce(bool) {
-  isFunctionView = false;
+  is_function_view_ = false;
   ActiveSelfObject(wheel_area_, true);
   ActiveSelfObject(drag_tips_, building_data_->HasWorker());
   const auto recipes = ConfigMgrHelp::GetBuildingCanProduceRecipe(*building_data_);
@@ -198,7 +198,7 @@ void UIBuildingView::ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<Ui
   obj_goods_mat_->GetNode().SetPosition(target->GetNode().Position());
   ActiveSelfObject(obj_goods_mat_, true);
   ActiveSelfObject(slot_tip_, false);
-  updateTimeDesc = false;
+  update_time_desc_ = false;
 }
 
 void UIBuildingView::ShowEnterAni() {

@@ -55,8 +55,8 @@ proto::RiskerPropertyType UIBuildingView::ProductionProperty() const {
 }
 
 void UIBuildingView::DestroyFigure() {
-  if (character) character->GetNode().Destroy();
-  character = nullptr;
+  if (character_) character_->GetNode().Destroy();
+  character_ = nullptr;
 }
 
 void UIBuildingView::RefRiskerData() {
@@ -84,7 +84,7 @@ void UIBuildingView::RefRiskerData() {
 void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type,
                                        bool is_assign) {
   if (!risker || !building_data_) return;
-  assignedRisker = risker;
+  assigned_risker_ = risker;
   ActiveSelfObject(text_drag_out_, is_assign || building_data_->IsNoWorker());
   ActiveSelfObject(text_click_change_, building_data_->HasWorker() && !is_assign);
   SetText(risk_lv_, std::to_string(risker->Level()));
@@ -100,18 +100,18 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
   ActiveSelfObject(obj_working_risker_, true);
   ActiveSelfObject(obj_add_worker_, false);
   DestroyFigure();
-  character = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
-                                           Vec3(kFigureScale), ClipOf(*img_risker_), "UI");
+  character_ = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
+                                            Vec3(kFigureScale), ClipOf(*img_risker_), "UI");
   if (!is_assign) return;
   if (const auto sale = OpenSaleWindow()) sale->AssignRisker(risker);
-  warningType = risker->GoodProperty() == type ? WarningType::DragInRight : WarningType::DragInWrong;
+  warning_type_ = risker->GoodProperty() == type ? WarningType::DragInRight : WarningType::DragInWrong;
   RefWaringTip();
 }
 
 void UIBuildingView::AssignRisker(bool is_change_risker) {
   if (!building_data_) return;
-  warningType = building_data_->Info().risker_id() > 0 || building_data_->HasWorker() ? WarningType::DontChange
-                                                                                      : WarningType::NoRisker;
+  warning_type_ = building_data_->Info().risker_id() > 0 || building_data_->HasWorker() ? WarningType::DontChange
+                                                                                        : WarningType::NoRisker;
   RefWaringTip();
   const Ref<UIAssignRisker> assign = UUIManager::S().TryToCreateWindow<UIAssignRisker>();
   if (!assign) return;
@@ -124,7 +124,7 @@ void UIBuildingView::AssignRisker(bool is_change_risker) {
   assign->IsShowCastleAfterHide = !is_change_risker;
   assign->ShowAsWindow(/*auto_close=*/false, /*mask=*/false);
   ActiveSelfObject(slot_tip_, false);
-  updateTimeDesc = false;
+  update_time_desc_ = false;
   OpenAssignRisker();
   ActiveSelfObject(img_title_, false);
   ActiveSelfObject(plus_, false);
@@ -172,13 +172,13 @@ void UIBuildingView::CancelRiskerCallBack() {
 }
 
 void UIBuildingView::BackFromAssign() {
-  warningType = WarningType::None;
+  warning_type_ = WarningType::None;
   if (const auto sale = OpenSaleWindow()) sale->AssignRisker(working_risker_);
   if (working_risker_) {
     RefreshRiskerInfo(working_risker_, ProductionProperty(), false);
   } else {
     ShowData(true);
-    warningType = WarningType::NoRisker;
+    warning_type_ = WarningType::NoRisker;
     RefWaringTip();
   }
   ActiveSelfObject(text_drag_out_, false);
@@ -238,11 +238,11 @@ void UIBuildingView::ShowExpGain(int64_t gain) {
 }
 
 void UIBuildingView::OnDragWorkerOut(DragState state, PointerEvent& event) {
-  if (!character || !assignedRisker) return;
-  Node& figure = character->GetNode();
+  if (!character_ || !assigned_risker_) return;
+  Node& figure = character_->GetNode();
   switch (state) {
     case DragState::Start:
-      character->SetTrigger("Ani_OnDrag");
+      character_->SetTrigger("Ani_OnDrag");
       figure.SetParent(img_risker_->GetNode().Parent(), Keep::kWorld);
       SetLocalPosZ(figure, kFigureDragDepth);
       break;
@@ -254,19 +254,19 @@ void UIBuildingView::OnDragWorkerOut(DragState state, PointerEvent& event) {
       }
       break;
     case DragState::End:
-      character->SetTrigger("Ani_Idle");
+      character_->SetTrigger("Ani_Idle");
       if (UIUtils::IsOverUI(event.position, "ImgRisker")) {
         figure.SetParent(img_risker_->GetNode());
         figure.SetLocalPosition(kFigurePosition);
         return;
       }
-      warningType = WarningType::NoRisker;
+      warning_type_ = WarningType::NoRisker;
       RefWaringTip();
       if (const auto assign = UUIManager::S().GetUIWindow<UIAssignRisker>(); assign && assign->IsVisable()) {
         assign->ResetRiskerState();
       }
       DestroyFigure();
-      assignedRisker = nullptr;
+      assigned_risker_ = nullptr;
       ActiveSelfObject(obj_left_info_, true);
       ActiveSelfObject(obj_add_worker_, true);
       ActiveSelfObject(obj_working_risker_, false);

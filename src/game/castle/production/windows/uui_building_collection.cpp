@@ -57,7 +57,7 @@ void UUIBuildingCollection::InitModel() {
   OnClick(assign_, [this] { ShowDetailPanel(/*put_back_last_team=*/true); });
   OnClick(details_, [this] { ShowDetailPanel(/*put_back_last_team=*/false); });
   OnClick(back_, [this] {
-    RiskerIds.clear();
+    risker_ids_.clear();
     ShowBasePanel();
   });
   OnClick(close_, [this] {
@@ -358,7 +358,7 @@ void UUIBuildingCollection::ShowDetailPanel(bool put_back_last_team) {
   close_->GetNode().SetActive(true);
   back_->GetNode().SetActive(true);
   ClearRiskerTeam();
-  RiskerIds.clear();
+  risker_ids_.clear();
   GoToDetailPanel();
   if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(false);
   ribbon_->SetActive(true);

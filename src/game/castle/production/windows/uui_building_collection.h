@@ -184,7 +184,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
 
   int64_t building_id_ = 0;
   Shared<MineralData> current_;
-  std::vector<int64_t> RiskerIds;
+  std::vector<int64_t> risker_ids_;
   float time_left_ = 1;
   Tween count_up_;
   Vec4 list_clip_{0};

@@ -107,7 +107,7 @@ void UUIBuildingCollection::GoToDetailPanel() {
   for (const SlotRow& slot : slots_) {
     if (!slot.is_add && slot.CurRiskerId >= 0) keep.push_back(slot.CurRiskerId);
   }
-  RiskerIds.clear();
+  risker_ids_.clear();
 
   RiskerList list = store.AllLifeRisker();
   std::erase_if(list, [&](const auto& risker) { return !SuitsProfession(*risker, point.CarreId); });
@@ -220,7 +220,7 @@ UUIBuildingCollection::RiskerRow* UUIBuildingCollection::RowOf(int64_t risker_id
 
 void UUIBuildingCollection::PlaceIn(SlotRow& slot, const Shared<RiskerInfoData>& risker) {
   if (!risker || !current_) return;
-  RiskerIds.push_back(risker->ID());
+  risker_ids_.push_back(risker->ID());
   if (RiskerRow* row = RowOf(risker->ID())) row->DragOK(true);
   const int64_t value =
       PlayerDataManager::S().GetRiskerCollectValue(risker->ID(), CollectRow(Building()), current_->Data->ID);
@@ -237,14 +237,14 @@ void UUIBuildingCollection::DragCharacterEnd(const Shared<RiskerInfoData>& riske
         "UI_COLLECT_Profession_ERROR", job ? UAppliaction::S().Item(job->ProfessionName) : std::string()));
     return;
   }
-  if (std::ranges::find(RiskerIds, risker->ID()) != RiskerIds.end()) return;
+  if (std::ranges::find(risker_ids_, risker->ID()) != risker_ids_.end()) return;
   SlotRow* target = nullptr;
   for (SlotRow& slot : slots_) {
     if (slot.PosInRiskerArea(event)) target = &slot;
   }
   if (target) {
     if (const int64_t replaced = target->CurRiskerId; replaced != 0) {
-      std::erase(RiskerIds, replaced);
+      std::erase(risker_ids_, replaced);
       if (RiskerRow* row = RowOf(replaced)) row->DragOK(false);
     }
     last_team_->SetActive(false);
@@ -263,8 +263,8 @@ void UUIBuildingCollection::DragCharacterEnd(const Shared<RiskerInfoData>& riske
 }
 
 void UUIBuildingCollection::OnRemoveRisker(int64_t id) {
-  if (std::ranges::find(RiskerIds, id) == RiskerIds.end()) return;
-  std::erase(RiskerIds, id);
+  if (std::ranges::find(risker_ids_, id) == risker_ids_.end()) return;
+  std::erase(risker_ids_, id);
   if (RiskerRow* row = RowOf(id)) row->DragOK(false);
   for (SlotRow& slot : slots_) {
     if (slot.CurRiskerId == id) slot.ClearRisker();
@@ -276,7 +276,7 @@ void UUIBuildingCollection::OnRemoveRisker(int64_t id) {
 void UUIBuildingCollection::ShowTeamBonus() {
   if (!current_) return;
   const int64_t extra =
-      PlayerDataManager::S().GetCollectValue(RiskerIds, CollectRow(Building()), current_->Data->ID).workers;
+      PlayerDataManager::S().GetCollectValue(risker_ids_, CollectRow(Building()), current_->Data->ID).workers;
   count_up_.Kill();
   if (extra == 0) return SetText(detail_extra_, "");
   count_up_ = TweenNumber(*this, int64_t{0}, extra, kCountUpSeconds,
@@ -307,15 +307,15 @@ Coroutine UUIBuildingCollection::PlayGoSound(Ref<UUIBuildingCollection> window, 
 }
 
 void UUIBuildingCollection::StartCollect() {
-  if (RiskerIds.empty()) {
+  if (risker_ids_.empty()) {
     return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_NORISKER_TIPS"));
   }
   if (!current_) return;
   proto::C2S_AssignProductionMineral request;
   request.set_building_id(building_id_);
   request.set_mineral_id(current_->Data->ID);
-  for (const int64_t id : RiskerIds) request.add_risker_ids(id);
-  const std::vector<int64_t> team = RiskerIds;
+  for (const int64_t id : risker_ids_) request.add_risker_ids(id);
+  const std::vector<int64_t> team = risker_ids_;
   Call(request,
        [window = Ref(this), building_id = building_id_, team](const proto::S2C_AssignProductionMineral& reply) {
          if (!IsOk(reply.code())) return;
@@ -328,7 +328,7 @@ Ptr<const row::CollectShow> UUIBuildingCollection::GetShowData() const {
   const auto building = Building();
   const auto collect = CollectRow(building);
   const int64_t free_slots =
-      collect ? collect->OriginAssignSlot + building->Info().open_line() - std::ssize(RiskerIds) : 0;
+      collect ? collect->OriginAssignSlot + building->Info().open_line() - std::ssize(risker_ids_) : 0;
   if (const auto matching =
           FindRow<row::CollectShow>([&](const row::CollectShow& show) { return show.RemainSolt == free_slots; })) {
     return matching;
@@ -407,7 +407,7 @@ void UUIBuildingCollection::playStartAni() {
         if (IsVisable()) AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerRun);
       })
       .OnComplete([this, home = team_->AnchoredPosition()] {
-        RiskerIds.clear();
+        risker_ids_.clear();
         team_->SetAnchoredPosition(home);
         back_->SetInteractable(true);
         close_->SetInteractable(true);
