@@ -72,42 +72,42 @@ void UUITipProcessState::OnCreate() {
   ActiveSelfObject(assign_, false);
   OnClick(assign_, SoundID::EClick, [this] { AssignWorker(); });
   OnClick(quick_finish_, SoundID::EQuickComplete, [this] { QuickFinish(); });
-  OnClick(enter_, [this] { UIBuildingView::ShowNavigation(id); });
+  OnClick(enter_, [this] { UIBuildingView::ShowNavigation(id_); });
 }
 
 void UUITipProcessState::SetProcess(TimeSpan remaining, TimeSpan full, int64_t end_time, int64_t building_or_block,
                                     bool show_btn, bool is_selected, ViewType type) {
-  totle = remaining;
-  max = full;
-  endTime = end_time;
-  id = building_or_block;
-  showAssginRiskerBtn = show_btn;
-  isSelected = is_selected;
-  vType = type;
+  totle_ = remaining;
+  max_ = full;
+  end_time_ = end_time;
+  id_ = building_or_block;
+  show_assgin_risker_btn_ = show_btn;
+  is_selected_ = is_selected;
+  v_type_ = type;
   PlayerDataManager& store = PlayerDataManager::S();
-  buildData = type == ViewType::Building ? store.GetBuildingById(id) : nullptr;
-  regionData = type == ViewType::Region ? store.GetReginInoDataByID(id) : nullptr;
+  build_data_ = type == ViewType::Building ? store.GetBuildingById(id_) : nullptr;
+  region_data_ = type == ViewType::Region ? store.GetReginInoDataByID(id_) : nullptr;
 }
 
 void UUITipProcessState::OnlyShowSlider(bool show) {
   const Ref<Node> price = quick_finish_ ? quick_finish_->GetNode().Parent() : nullptr;
-  if (lastShow == show) {
+  if (last_show_ == show) {
     if (!show && price) price->SetActive(true);
     return;
   }
-  if (!show && lastSelected) lastSelected = false;
-  lastShow = show;
+  if (!show && last_selected_) last_selected_ = false;
+  last_show_ = show;
   if (price) price->SetActive(!show);
 }
 
 void UUITipProcessState::OnUpdate() {
-  lastTime -= Time::Delta();
-  if (buildData && totle < TimeSpan::FromSeconds(guideTime) && buildData->IsFirstBuildHouseForGuide()) {
-    totle = TimeSpan::FromSeconds(guideTime);
+  last_time_ -= Time::Delta();
+  if (build_data_ && totle_ < TimeSpan::FromSeconds(guideTime) && build_data_->IsFirstBuildHouseForGuide()) {
+    totle_ = TimeSpan::FromSeconds(guideTime);
   }
   const float target = TargetProgress();
   target_slider_->SetValue(target);
-  if (target - slider_->Value() > kLeastCatchUp && Lasttotle != TimeSpan()) {
+  if (target - slider_->Value() > kLeastCatchUp && lasttotle_ != TimeSpan()) {
     if (!IsPlaying) {
       IsPlaying = true;
       const Ref<Slider> slider = slider_;
@@ -115,8 +115,8 @@ void UUITipProcessState::OnUpdate() {
                       *this, [slider] { return slider->Value(); }, [slider](float value) { slider->SetValue(value); },
                       target, kCatchUpSeconds)
                       .OnComplete([this] { IsPlaying = false; });
-      const double from = Lasttotle.TotalMilliseconds();
-      const double to = std::abs(totle.TotalMilliseconds() - 1000);
+      const double from = lasttotle_.TotalMilliseconds();
+      const double to = std::abs(totle_.TotalMilliseconds() - 1000);
       count_down_ =
           TweenNumber<double>(*this, from, to, kCatchUpSeconds, [text = Ref<Text>(text_)](double milliseconds) {
             text->SetText(ToTimeString(TimeSpan::FromMilliseconds(milliseconds)));
@@ -124,14 +124,14 @@ void UUITipProcessState::OnUpdate() {
     }
   } else if (!IsPlaying) {
     slider_->SetValue(target);
-    if (lastTime <= 0) {
-      lastTime = kTextRefreshSeconds;
+    if (last_time_ <= 0) {
+      last_time_ = kTextRefreshSeconds;
       RefreshTexts();
     }
-    Lasttotle = totle;
+    lasttotle_ = totle_;
   }
-  if (lastSelected != isSelected) {
-    lastSelected = isSelected;
+  if (last_selected_ != is_selected_) {
+    last_selected_ = is_selected_;
     LayOutButtons();
   }
 }
@@ -139,10 +139,11 @@ void UUITipProcessState::OnUpdate() {
 float UUITipProcessState::TargetProgress() const {
   PlayerDataManager& store = PlayerDataManager::S();
   std::optional<WorkPreview> work;
-  if (buildData) {
-    work = store.GetBuildBuildingCostTimeByRisker(buildData, store.GetRiskerInfoById(buildData->Info().risker_id()));
-  } else if (regionData) {
-    work = store.GetRegionCostTimeByRisker(regionData, store.GetRiskerInfoById(regionData->blockInfo.risker_id()));
+  if (build_data_) {
+    work =
+        store.GetBuildBuildingCostTimeByRisker(build_data_, store.GetRiskerInfoById(build_data_->Info().risker_id()));
+  } else if (region_data_) {
+    work = store.GetRegionCostTimeByRisker(region_data_, store.GetRiskerInfoById(region_data_->blockInfo.risker_id()));
   }
   if (!work || work->total_time <= 0) return 0;
   const float remaining = static_cast<float>(work->remaining);
@@ -150,30 +151,30 @@ float UUITipProcessState::TargetProgress() const {
 }
 
 void UUITipProcessState::RefreshTexts() {
-  text_->SetText(ToTimeString(totle));
+  text_->SetText(ToTimeString(totle_));
   cost_->SetText(std::to_string(Price()));
 }
 
 int32_t UUITipProcessState::Price() const {
-  if (vType == ViewType::Region) return regionData ? ConfigMgrHelp::QuickByDiamond(endTime) : 0;
-  return buildData ? PriceOf(buildData.get(), endTime) : 0;
+  if (v_type_ == ViewType::Region) return region_data_ ? ConfigMgrHelp::QuickByDiamond(end_time_) : 0;
+  return build_data_ ? PriceOf(build_data_.get(), end_time_) : 0;
 }
 
 void UUITipProcessState::LayOutButtons() {
-  const Shared<BuildingInfoData> building = vType == ViewType::Building ? buildData : nullptr;
-  const Ref<CastleBuildingView> view = building ? CastlePerceptionView::S().FindBuilding(id) : nullptr;
+  const Shared<BuildingInfoData> building = v_type_ == ViewType::Building ? build_data_ : nullptr;
+  const Ref<CastleBuildingView> view = building ? CastlePerceptionView::S().FindBuilding(id_) : nullptr;
   const Ref<CastleBuildingProduceList> lines = view ? view->GetNode().Get<CastleBuildingProduceList>() : nullptr;
   const proto::BuildingStatus status = building ? building->GetBuildingStatus() : proto::DEFAULT;
-  if (isSelected) {
-    bool assign = showAssginRiskerBtn;
+  if (is_selected_) {
+    bool assign = show_assgin_risker_btn_;
     bool enter = false;
-    if (vType == ViewType::Building) {
+    if (v_type_ == ViewType::Building) {
       assign = assign || InWork(status);
       if (status == proto::UP && lines) lines->SetEnabled(false);
       const bool from_ruin = status == proto::UP && building && building->Level() < 1;
       enter = status != proto::CREATE && !from_ruin && !(building && building->HaveFunc(proto::BFT_Warehouse));
     } else {
-      assign = assign || (regionData && regionData->blockInfo.block_status() == proto::BS_UNLOCKING);
+      assign = assign || (region_data_ && region_data_->blockInfo.block_status() == proto::BS_UNLOCKING);
     }
     ActiveSelfObject(assign_, assign);
     ActiveSelfObject(enter_, enter);
@@ -191,10 +192,10 @@ void UUITipProcessState::AssignWorker() const {
   const Ref<UIAssignRisker> window = UUIManager::S().TryToCreateWindow<UIAssignRisker>();
   if (!window) return;
   window->ShowFullMask();
-  if (vType == ViewType::Building) {
-    window->SetBuiltData(id);
-  } else if (regionData) {
-    window->SetRegionData(regionData->blockInfo.config_id());
+  if (v_type_ == ViewType::Building) {
+    window->SetBuiltData(id_);
+  } else if (region_data_) {
+    window->SetRegionData(region_data_->blockInfo.config_id());
   }
   window->ShowAsNavigationWindow(true, true);
 }
@@ -214,19 +215,19 @@ void UUITipProcessState::QuickFinish() {
 
 // A refused finish leaves the building as it is: only an accepted one is completed here.
 void UUITipProcessState::RequestFinishBuild() const {
-  if (totle <= TimeSpan()) return;
-  if (vType == ViewType::Building) {
+  if (totle_ <= TimeSpan()) return;
+  if (v_type_ == ViewType::Building) {
     proto::C2S_FinishBuilding request;
-    request.set_building_id(id);
-    CallOnce(id, request, kMasked, [building_id = id](const proto::S2C_FinishBuilding& reply) {
+    request.set_building_id(id_);
+    CallOnce(id_, request, kMasked, [building_id = id_](const proto::S2C_FinishBuilding& reply) {
       if (!IsOk(reply.code())) return;
       const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
       if (gate) gate->RequestCompleteBuilding(CastlePerceptionView::S().FindBuilding(building_id), building_id, true);
     });
-  } else if (regionData) {
+  } else if (region_data_) {
     proto::C2S_QuickFinishBlock request;
-    request.set_block_id(regionData->blockInfo.id());
-    CallOnce(regionData->blockInfo.id(), request, kMasked);
+    request.set_block_id(region_data_->blockInfo.id());
+    CallOnce(region_data_->blockInfo.id(), request, kMasked);
   }
 }
 
@@ -234,7 +235,7 @@ void UUITipProcessState::RequestFinishBuild() const {
 
 void UUITipProduceList::InitModel() { BindCollect(); }
 
-void UUITipProduceList::SetBuilding(const CastleBuildingView& view) { build = const_cast<CastleBuildingView*>(&view); }
+void UUITipProduceList::SetBuilding(const CastleBuildingView& view) { build_ = const_cast<CastleBuildingView*>(&view); }
 
 void UUITipProduceList::HideTip() {
   if (Root()) Root()->SetActive(false);
@@ -250,7 +251,7 @@ bool UUITipProduceList::IsCollectable(const proto::BuildingProductionInfo& line)
 
 std::vector<int32_t> UUITipProduceList::CollectableItems() const {
   std::vector<int32_t> items;
-  const Shared<BuildingInfoData> building = build ? build->DataInfo : nullptr;
+  const Shared<BuildingInfoData> building = build_ ? build_->DataInfo : nullptr;
   if (!building) return items;
   const LevelFuctions& funs = *building->LevelFuns();
   if (building->HaveFunc(proto::BFT_Sell)) {
@@ -270,22 +271,22 @@ std::vector<int32_t> UUITipProduceList::CollectableItems() const {
 void UUITipProduceList::OnUpdate() {
   const std::vector<int32_t> items = CollectableItems();
   ActiveSelfObject(item_root_, !items.empty());
-  ActiveSelfObject(CollectBtn, !items.empty());
-  if (!items.empty() && build) {
-    if (const Ref<BuildLevelUpIconUpdate> icon = build->GetNode().Get<BuildLevelUpIconUpdate>()) icon->Destroy();
+  ActiveSelfObject(collect_btn_, !items.empty());
+  if (!items.empty() && build_) {
+    if (const Ref<BuildLevelUpIconUpdate> icon = build_->GetNode().Get<BuildLevelUpIconUpdate>()) icon->Destroy();
   }
   // Compared whole, so that a change of one item for another shows too.
-  if (items != equips) ShowItems(items);
+  if (items != equips_) ShowItems(items);
 }
 
 void UUITipProduceList::ShowItems(const std::vector<int32_t>& items) {
-  equips = items;
-  rows_.Show(equips, [](ProductionRootTableTemplate& row, int32_t item_id) {
+  equips_ = items;
+  rows_.Show(equips_, [](ProductionRootTableTemplate& row, int32_t item_id) {
     const Ptr<const row::Item> item = FindRow<row::Item>(item_id);
     if (item) row.icon->SetSprite(ResourcesManager::S().LoadIcon(*item));
   });
-  if (const Ref<RowLayout> group = CollectBtn->GetNode().Get<RowLayout>()) {
-    const float margin = equips.size() >= 2 ? kTwoItemPadding : 0;
+  if (const Ref<RowLayout> group = collect_btn_->GetNode().Get<RowLayout>()) {
+    const float margin = equips_.size() >= 2 ? kTwoItemPadding : 0;
     Insets padding = group->Padding();
     padding.low.x = padding.high.x = margin;
     group->SetPadding(padding);
@@ -294,9 +295,9 @@ void UUITipProduceList::ShowItems(const std::vector<int32_t>& items) {
 }
 
 void UUITipProduceList::BindCollect() {
-  CollectBtn->clicked.DisconnectAll();
-  OnClick(CollectBtn, SoundID::S_GetReward, [this] { Collect(); });
-  if (const Ref<Image> image = CollectBtn->GetNode().Get<Image>()) image->SetTakesHits(true);
+  collect_btn_->clicked.DisconnectAll();
+  OnClick(collect_btn_, SoundID::S_GetReward, [this] { Collect(); });
+  if (const Ref<Image> image = collect_btn_->GetNode().Get<Image>()) image->SetTakesHits(true);
 }
 
 namespace {
@@ -322,9 +323,9 @@ void ShowAllCollected(Ref<Node> row, const google::protobuf::RepeatedField<int32
 }  // namespace
 
 void UUITipProduceList::Collect() {
-  const Shared<BuildingInfoData> building = build ? build->DataInfo : nullptr;
+  const Shared<BuildingInfoData> building = build_ ? build_->DataInfo : nullptr;
   if (!building) return;
-  const Ref<Node> row = CollectBtn ? &CollectBtn->GetNode() : nullptr;
+  const Ref<Node> row = collect_btn_ ? &collect_btn_->GetNode() : nullptr;
   float delay = 0;
   const auto line = std::ranges::find_if(building->ProductionList(),
                                          [this](const auto& numbered) { return IsCollectable(numbered.second); });
@@ -368,8 +369,8 @@ void UUITipProduceList::Collect() {
 }
 
 void UUITipProduceList::OnDestory() {
-  if (CollectBtn) {
-    for (const Ref<Node>& child : CollectBtn->GetNode().Children()) {
+  if (collect_btn_) {
+    for (const Ref<Node>& child : collect_btn_->GetNode().Children()) {
       if (child->Name() == "ItemRoot") {
         child->SetActive(true);
       } else {
@@ -384,28 +385,28 @@ void UUITipProduceList::OnDestory() {
 
 void UITopStopReason::InitModel() {
   OnClick(pic_, [this] {
-    if (Click) Click(state);
+    if (Click) Click(state_);
   });
 }
 
 void UITopStopReason::SetBuilding(const CastleBuildingView& view) {
-  build = const_cast<CastleBuildingView*>(&view);
+  build_ = const_cast<CastleBuildingView*>(&view);
   const bool shown = Root() && Root()->IsActive();
-  if (shown && !std::exchange(preShowState, shown)) UpdataUIShow();
-  preShowState = shown;
+  if (shown && !std::exchange(pre_show_state_, shown)) UpdataUIShow();
+  pre_show_state_ = shown;
 }
 
 void UITopStopReason::OnUpdate() {
-  time -= Time::Delta();
-  if (time > 0) return;
-  time = kStopReasonSeconds;
+  time_ -= Time::Delta();
+  if (time_ > 0) return;
+  time_ = kStopReasonSeconds;
   UpdataUIShow();
 }
 
 void UITopStopReason::UpdataUIShow() {
-  if (!build || !build->DataInfo) return;
-  state = build->DataInfo->GetProductState();
-  SetState(state);
+  if (!build_ || !build_->DataInfo) return;
+  state_ = build_->DataInfo->GetProductState();
+  SetState(state_);
 }
 
 void UITopStopReason::SetState(proto::BuildingProducterStatus shown) {
@@ -449,20 +450,20 @@ void UITopStopReason::SetClick() {
 }
 
 void UITopStopReason::OnTap(proto::BuildingProducterStatus tapped) const {
-  if ((tapped == proto::NORMAL || tapped == proto::NOT_RISKER) && build)
-    UIBuildingView::ShowNavigation(build->BuildID());
+  if ((tapped == proto::NORMAL || tapped == proto::NOT_RISKER) && build_)
+    UIBuildingView::ShowNavigation(build_->BuildID());
 }
 
 // The reward tip.
 
 void TIPBuildReward::InitModel() { rows_.SetCount(0); }
 
-void TIPBuildReward::ShowData(const CastleBuildingView& view) { building = const_cast<CastleBuildingView*>(&view); }
+void TIPBuildReward::ShowData(const CastleBuildingView& view) { building_ = const_cast<CastleBuildingView*>(&view); }
 
 void TIPBuildReward::OnUpdate() {
-  time -= Time::Delta();
-  if (time > 0) return;
-  time = kRewardSeconds;
+  time_ -= Time::Delta();
+  if (time_ > 0) return;
+  time_ = kRewardSeconds;
   SetRows();
 }
 
@@ -473,7 +474,7 @@ std::vector<int> TIPBuildReward::Rows() const {
 }
 
 void TIPBuildReward::SetRows() {
-  const Shared<BuildingInfoData> info = building ? building->DataInfo : nullptr;
+  const Shared<BuildingInfoData> info = building_ ? building_->DataInfo : nullptr;
   int type = 0;
   if (info && info->HaveGold()) {
     type = kGold;
@@ -505,7 +506,7 @@ void TIPBuildReward::SetRows() {
 }
 
 void TIPBuildReward::ClickItem(int type, Ref<Node> effect) {
-  const Shared<BuildingInfoData> info = building ? building->DataInfo : nullptr;
+  const Shared<BuildingInfoData> info = building_ ? building_->DataInfo : nullptr;
   AudioMgr& audio = AudioMgr::S();
   if (type == kCompleted) {
     audio.PlaySound(SoundID::EBuildingComplete);

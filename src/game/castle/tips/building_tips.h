@@ -61,17 +61,17 @@ class UUITipProcessState : public UUITip {
   Control<Button> enter_{this, "bt_Enter_Building"};
   Control<Text> cost_{this, "TextCost"};
 
-  TimeSpan totle, max, Lasttotle;
-  int64_t endTime = 0;
-  int64_t id = 0;
-  bool showAssginRiskerBtn = false;
-  bool isSelected = false;
-  ViewType vType = ViewType::Building;
-  float lastTime = 0;
-  std::optional<bool> lastSelected;
-  std::optional<bool> lastShow;
-  Shared<BuildingInfoData> buildData;
-  Shared<ReginInfoData> regionData;
+  TimeSpan totle_, max_, lasttotle_;
+  int64_t end_time_ = 0;
+  int64_t id_ = 0;
+  bool show_assgin_risker_btn_ = false;
+  bool is_selected_ = false;
+  ViewType v_type_ = ViewType::Building;
+  float last_time_ = 0;
+  std::optional<bool> last_selected_;
+  std::optional<bool> last_show_;
+  Shared<BuildingInfoData> build_data_;
+  Shared<ReginInfoData> region_data_;
   Tween catch_up_, count_down_;
 };
 
@@ -82,7 +82,7 @@ class UUITipProduceList : public UUIAutoGenTip {
   void HideTip();
 
   // What it shows, in the order of the lines.
-  const std::vector<int32_t>& Items() const { return equips; }
+  const std::vector<int32_t>& Items() const { return equips_; }
   // What there is to collect now.
   std::vector<int32_t> CollectableItems() const;
 
@@ -101,11 +101,11 @@ class UUITipProduceList : public UUIAutoGenTip {
   void BindCollect();
   void Collect();
 
-  Ref<CastleBuildingView> build;
-  std::vector<int32_t> equips;
-  float time = 0;
+  Ref<CastleBuildingView> build_;
+  std::vector<int32_t> equips_;
+  float time_ = 0;
   Control<Node> item_root_{this, "ItemRoot_1"};
-  Control<Button> CollectBtn{this, "ProductionRoot"};
+  Control<Button> collect_btn_{this, "ProductionRoot"};
   UITableManager<ProductionRootTableTemplate> rows_{this, "ProductionRoot"};
 };
 
@@ -114,7 +114,7 @@ class UITopStopReason : public UUIAutoGenTip {
  public:
   void SetBuilding(const CastleBuildingView& view);
   void UpdataUIShow();
-  proto::BuildingProducterStatus State() const { return state; }
+  proto::BuildingProducterStatus State() const { return state_; }
 
  protected:
   void InitModel() override;
@@ -128,10 +128,10 @@ class UITopStopReason : public UUIAutoGenTip {
   // The bubble's two looks: waiting, and blocked by a full warehouse.
   static constexpr std::string_view BgSprite[] = {"Skin/bubble", "Skin/round_red"};
 
-  Ref<CastleBuildingView> build;
-  proto::BuildingProducterStatus state = proto::NORMAL;
-  float time = 0;
-  bool preShowState = false;
+  Ref<CastleBuildingView> build_;
+  proto::BuildingProducterStatus state_ = proto::NORMAL;
+  float time_ = 0;
+  bool pre_show_state_ = false;
   std::function<void(proto::BuildingProducterStatus)> Click;
   Control<Button> pic_{this, "ObjStopReasonPic"};
   Control<Image> reason_{this, "ImgReason"};
@@ -166,8 +166,8 @@ class TIPBuildReward : public UUIAutoGenTip {
 
   void SetRows();
 
-  Ref<CastleBuildingView> building;
-  float time = 0;
+  Ref<CastleBuildingView> building_;
+  float time_ = 0;
   UITableManager<ObjTopTableTemplate> rows_{this, "ObjTop"};
 };
 

@@ -141,7 +141,7 @@ void UIBuilding::InitModel() {
   decoration_tabs_->SetActive(false);
   SetWord(drag_notice_, "DragNotice");
   if (UAppliaction::S().MyRaceType != proto::RT_Human) {
-    leftFiltrate_ = {{-1, "UI_Risker_Race"}, {1, "UI_Risker_Race_1"}, {0, "UI_Risker_Race_0"}};
+    left_filtrate_ = {{-1, "UI_Risker_Race"}, {1, "UI_Risker_Race_1"}, {0, "UI_Risker_Race_0"}};
   }
   OnClick(mask_, [this] {
     if (std::exchange(CurDrag, false)) return;
@@ -297,7 +297,7 @@ void UIBuilding::BuildingFiltrate() {
 }
 
 void UIBuilding::RaceFiltrate() {
-  race_rows_.Show(leftFiltrate_, [this](FilterRow& row, const auto& race) {
+  race_rows_.Show(left_filtrate_, [this](FilterRow& row, const auto& race) {
     SetWord(row.label, race.second);
     row.chose->SetActive(race.first == filt_rate_race_);
     row.on_select = [this, id = race.first] {
@@ -351,7 +351,7 @@ Coroutine UIBuilding::BuildingFiltRate(Ref<UIBuilding> window, BuildingShowType 
   TweenAnchoredPosition(strip, Axis::kY, window->list_y_ + kListDrop, kListDropSeconds);
   co_await Seconds(kListDropSeconds);
 
-  window->OutOfScrollViewFlgPos = window->out_of_list_->LocalToScreen(Vec2(0));
+  window->out_of_scroll_view_flg_pos_ = window->out_of_list_->LocalToScreen(Vec2(0));
   ScrollView& scroll = *window->list_;
   scroll.inertia = false;
   scroll.elasticity = 0;
@@ -545,7 +545,7 @@ void UIBuilding::EntryRow::OnDrag(DragState state, const PointerEvent& event) {
         return;
       }
       // A locked entry says once in a drag why it stays, when it is drawn up out of the list.
-      if (_canShowTip && event.position.y > window->OutOfScrollViewFlgPos.y) {
+      if (_canShowTip && event.position.y > window->out_of_scroll_view_flg_pos_.y) {
         _canShowTip = false;
         UUITipDrawer::S().ShowNotify(_lockTip);
         if (_buildData) window->ShowBuildingTip(*_buildData, *Rect(), false);

@@ -132,8 +132,8 @@ class UIBuilding : public UUIAutoGenWindow {
   // Where the layout put the controls that slide.
   float back_y_ = 0, categories_x_ = 0, list_y_ = 0;
   // Where the list ends, in screen pixels, as the last refresh found it.
-  Vec2 OutOfScrollViewFlgPos{0};
-  std::vector<std::pair<int32_t, std::string>> leftFiltrate_;
+  Vec2 out_of_scroll_view_flg_pos_{0};
+  std::vector<std::pair<int32_t, std::string>> left_filtrate_;
 
   Control<UiRect> panel_{this, "Panel"};
   Control<Button> mask_{this, "Mask"};
