@@ -54,12 +54,12 @@ void CommissionComItem::OnCreate() {
   }
   for (int i = 0; i < kNeededItemPlaces; ++i) {
     const Ref<Node> place = FindChild<Node>(fmt::format("NeedIten{}", i));
-    NeededItem& needed = neededItems.emplace_back(NeededItem{.place = place});
+    NeededItem& needed = needed_items_.emplace_back(NeededItem{.place = place});
     needed.icon = game::FindChild<Image>(place, "NeedItemIcon");
     needed.count = game::FindChild<Text>(place, "NeedItemCount");
     needed.enough = game::FindChild<Node>(place, "NeedEnough");
     OnClick(needed.icon->GetNode().Get<Button>(), [this, i] {
-      if (window) window->ShowItemTip(FindRow<row::Item>(neededItems[i].item_id), neededItems[i].place);
+      if (window) window->ShowItemTip(FindRow<row::Item>(needed_items_[i].item_id), needed_items_[i].place);
     });
   }
   OnClick(receive_, [this] { OpenDetail(); });
@@ -68,10 +68,10 @@ void CommissionComItem::OnCreate() {
   }
   OnClick(battle_pos_, [this] { OnTrackClick(); });
   OnClick(level_camera_, [this] { OnTrackClick(); });
-  OnClick(get_reward_, [this] { CommissionManager::S().RequestRewardCommission(data); });
+  OnClick(get_reward_, [this] { CommissionManager::S().RequestRewardCommission(data_); });
   OnClick(commit_, [this] { FinishOrderCommission(); });
-  OnClick(level_quick_, [this] { CommissionManager::S().QuickFinishCommission(data); });
-  OnClick(quick_, [this] { CommissionManager::S().QuickRefreshCommission(data); });
+  OnClick(level_quick_, [this] { CommissionManager::S().QuickFinishCommission(data_); });
+  OnClick(quick_, [this] { CommissionManager::S().QuickRefreshCommission(data_); });
   OnClick(delete_, [this] { AskToDelete(); });
   UpdateLanguage();
 }
@@ -85,8 +85,8 @@ void CommissionComItem::UpdateLanguage() {
 
 void CommissionComItem::ScrollCellContent(int, const Shared<CommissionInfoData>& commission) {
   if (!commission) return LogError("CommissionInfoData is null");
-  if (data != commission) asked_after_limit_ = false;
-  data = commission;
+  if (data_ != commission) asked_after_limit_ = false;
+  data_ = commission;
   guide::FireGuideEvent(guide::TGuideEventType::OpenCommissionUI, {commission->ConfigId()});
   HideStates();
   const bool waiting = commission->Info().next_refresh_time() > 0;
@@ -132,25 +132,25 @@ void CommissionComItem::HideStates() {
 
 // A figure is built again only for another look.
 void CommissionComItem::SetFigure() {
-  if (data->LooksGroupID() != avatarID) {
+  if (data_->LooksGroupID() != avatar_id_) {
     DropFigure();
-    avatar = AvatarManager::S().GUIModelByLooksGroup(data->LooksGroupID(), picture_->GetNode(), "UI");
-    if (avatar) {
-      avatarID = data->LooksGroupID();
-      avatar->SetLocalPosition(data->LooksPos());
-      avatar->SetLocalRotation(FromEuler(kFigureTurn));
-      avatar->SetLocalScale(Vec3(static_cast<float>(data->LooksScale())));
+    avatar_ = AvatarManager::S().GUIModelByLooksGroup(data_->LooksGroupID(), picture_->GetNode(), "UI");
+    if (avatar_) {
+      avatar_id_ = data_->LooksGroupID();
+      avatar_->SetLocalPosition(data_->LooksPos());
+      avatar_->SetLocalRotation(FromEuler(kFigureTurn));
+      avatar_->SetLocalScale(Vec3(static_cast<float>(data_->LooksScale())));
     } else {
-      LogError("not find this.data.LooksGroupID : {} cofig ID:{}", data->LooksGroupID(), data->ConfigId());
+      LogError("not find this.data.LooksGroupID : {} cofig ID:{}", data_->LooksGroupID(), data_->ConfigId());
     }
   }
   if (const Ref<UIMaskClip> clip = picture_->GetNode().Get<UIMaskClip>()) clip->RefreshMaskClip();
 }
 
 void CommissionComItem::DropFigure() {
-  if (avatar) avatar->Destroy();
-  avatar = nullptr;
-  avatarID = 0;
+  if (avatar_) avatar_->Destroy();
+  avatar_ = nullptr;
+  avatar_id_ = 0;
 }
 
 bool CommissionComItem::HasDoubleReward(const CommissionInfoData& commission) {
@@ -184,8 +184,8 @@ std::vector<RewardData> CommissionComItem::GetRewards(const CommissionInfoData& 
 }
 
 void CommissionComItem::SetReward() {
-  rewards_ = GetRewards(*data);
-  const bool doubled = HasDoubleReward(*data);
+  rewards_ = GetRewards(*data_);
+  const bool doubled = HasDoubleReward(*data_);
   for (int i = 0; i < kRewardPlaces; ++i) {
     const RewardPlace& place = reward_places_[i];
     const bool shown = i < std::ssize(rewards_);
@@ -195,7 +195,7 @@ void CommissionComItem::SetReward() {
     place.icon->SetSprite(ResourcesManager::S().LoadItemIcon(reward.item->IconRes));
     const bool counted = reward.count >= 0;
     ActiveSelfObject(place.count, counted);
-    const auto& words = data->ItemDesc();
+    const auto& words = data_->ItemDesc();
     const bool described = !counted && i < std::ssize(words) && !words[i].empty();
     ActiveSelfObject(place.desc, described);
     if (counted) {
@@ -214,9 +214,9 @@ void CommissionComItem::SetReward() {
 }
 
 void CommissionComItem::SetNeededItem() {
-  const auto& needs = data->Info().need_items();
+  const auto& needs = data_->Info().need_items();
   for (int i = 0; i < kNeededItemPlaces; ++i) {
-    NeededItem& place = neededItems[i];
+    NeededItem& place = needed_items_[i];
     ActiveSelfObject(place.place, i < needs.size());
     if (i >= needs.size()) continue;
     place.item_id = needs[i].config_id();
@@ -229,31 +229,31 @@ void CommissionComItem::SetNeededItem() {
 }
 
 void CommissionComItem::SetCommissionNormal() {
-  if (data->CanCommissionStart()) {
+  if (data_->CanCommissionStart()) {
     ActiveSelfObject(receive_, true);
     ActiveSelfObject(flow_light_, false);
-    ActiveSelfObject(limit_time_, data->Info().is_special());
-    if (data->TimeLimit() > 0) {
+    ActiveSelfObject(limit_time_, data_->Info().is_special());
+    if (data_->TimeLimit() > 0) {
       ActiveSelfObject(count_down_, true);
-      SetText(count_down_text_, ToSecondTimeString(static_cast<float>(data->TimeLimit())));
+      SetText(count_down_text_, ToSecondTimeString(static_cast<float>(data_->TimeLimit())));
     }
-  } else if (data->IsCommissionDoing()) {
+  } else if (data_->IsCommissionDoing()) {
     ActiveSelfObject(count_down_, false);
-    ActiveSelfObject(battle_info_, data->IsBattleCommission());
-    ActiveSelfObject(battle_pos_, data->IsBattleCommission());
-    ActiveSelfObject(level_info_, data->IsLevelCommission());
-    ActiveSelfObject(level_camera_, data->IsLevelCommission());
-    ActiveSelfObject(life_info_, data->IsLabourCommission());
+    ActiveSelfObject(battle_info_, data_->IsBattleCommission());
+    ActiveSelfObject(battle_pos_, data_->IsBattleCommission());
+    ActiveSelfObject(level_info_, data_->IsLevelCommission());
+    ActiveSelfObject(level_camera_, data_->IsLevelCommission());
+    ActiveSelfObject(life_info_, data_->IsLabourCommission());
     ActiveSelfObject(progress_, true);
     ActiveSelfObject(flow_light_, false);
   } else {
     ActiveSelfObject(quick_, false);
     ActiveSelfObject(count_down_, false);
     ActiveSelfObject(progress_, false);
-    ActiveSelfObject(complete_, data->SuccessNotReward());
-    ActiveSelfObject(failed_, data->FailNotReward());
-    ActiveSelfObject(get_reward_, data->HasReward());
-    ActiveSelfObject(flow_light_, data->HasReward());
+    ActiveSelfObject(complete_, data_->SuccessNotReward());
+    ActiveSelfObject(failed_, data_->FailNotReward());
+    ActiveSelfObject(get_reward_, data_->HasReward());
+    ActiveSelfObject(flow_light_, data_->HasReward());
   }
 }
 
@@ -261,13 +261,13 @@ void CommissionComItem::SetQuality(bool waiting) {
   for (const AnyNode part : {AnyNode(bg1_), AnyNode(bg2_), AnyNode(tribe1_), AnyNode(tribe2_)}) {
     ActiveSelfObject(part, false);
   }
-  const auto row = data->BattleCommissionConfig();
+  const auto row = data_->BattleCommissionConfig();
   const bool special = !waiting && row && row->CommissionQuality == kQualityTwo;
   ActiveSelfObject(special ? bg2_ : bg1_, true);
   if (waiting) return;
   const Ref<Image> tribe = special ? tribe2_ : tribe1_;
   ActiveSelfObject(tribe, true);
-  tribe->SetSprite(ResourcesManager::S().LoadIcon(data->Icon()));
+  tribe->SetSprite(ResourcesManager::S().LoadIcon(data_->Icon()));
   name_->SetColor(special ? kNameColourOfQuality2 : kNameColourOfQuality1);
   if (const Ref<Outline> outline = name_->GetNode().Get<Outline>()) {
     outline->SetEnabled(special);
@@ -276,13 +276,13 @@ void CommissionComItem::SetQuality(bool waiting) {
 }
 
 void CommissionComItem::UpdateTimes() {
-  if (!data) return;
+  if (!data_) return;
   SetRefreshTime();
   SetRemainTime();
 }
 
 void CommissionComItem::SetRefreshTime() {
-  const proto::CommissionInfo& info = data->Info();
+  const proto::CommissionInfo& info = data_->Info();
   if (!wait_panel_->IsActive() || info.next_refresh_time() <= 0) return;
   const double span = static_cast<double>(info.next_refresh_time() - info.start_next_refresh_time());
   const double passed = static_cast<double>(Now() - info.start_next_refresh_time());
@@ -293,26 +293,26 @@ void CommissionComItem::SetRefreshTime() {
 }
 
 void CommissionComItem::SetRemainTime() {
-  if (!data->IsCommissionDoing() || data->IsOrderCommission()) return;
-  const bool counts_down = data->CanCountDown();
-  const double remaining = counts_down ? data->GetRemainTime() : data->TimeLimit();
-  const int64_t end = counts_down ? data->Info().end_time() : Now() + int64_t{data->TimeLimit()} * 1000;
+  if (!data_->IsCommissionDoing() || data_->IsOrderCommission()) return;
+  const bool counts_down = data_->CanCountDown();
+  const double remaining = counts_down ? data_->GetRemainTime() : data_->TimeLimit();
+  const int64_t end = counts_down ? data_->Info().end_time() : Now() + int64_t{data_->TimeLimit()} * 1000;
   if (progress_->GetNode().IsActive()) {
-    if (data->TimeLimit() < 1) {
-      LogError("limit time  is zero ,cofigID :{}", data->ConfigId());
+    if (data_->TimeLimit() < 1) {
+      LogError("limit time  is zero ,cofigID :{}", data_->ConfigId());
     } else {
-      const float share = static_cast<float>(remaining / data->TimeLimit());
+      const float share = static_cast<float>(remaining / data_->TimeLimit());
       progress_->SetValue(share);
       share >= 1 ? SetWord(progress_text_, "UI_Commission_ReadyStart")
                  : SetText(progress_text_, ToSecondTimeString(static_cast<float>(remaining)));
     }
   }
-  if (!data->IsBattleCommission()) {
+  if (!data_->IsBattleCommission()) {
     ActiveSelfObject(level_quick_, true);
     SetText(level_quick_price_, std::to_string(PlayerDataManager::S().QuickCompletDiamondCost(end, -1, -1, -1)));
   }
-  const int64_t limit = data->Info().limit_end_time();
-  if (!data->Info().is_special()) return;
+  const int64_t limit = data_->Info().limit_end_time();
+  if (!data_->Info().is_special()) return;
   ActiveSelfObject(limit_time_, true);
   SetText(limit_time_text_, UAppliaction::S().Item("UI_commissionmain_str1") + " " +
                                 ToSecondTimeString(std::max(0.0f, SecondsUntil(limit))));
@@ -326,10 +326,10 @@ void CommissionComItem::SetRemainTime() {
 
 void CommissionComItem::OpenDetail() {
   proto::C2S_TapCommissionIcon tap;
-  tap.set_commission_id(data ? data->Id() : 0);
+  tap.set_commission_id(data_ ? data_->Id() : 0);
   Call(tap);
   if (const Ref<UIEntrustDetail> detail = UUIManager::S().TryToCreateWindow<UIEntrustDetail>()) {
-    detail->SetCommissionData(data);
+    detail->SetCommissionData(data_);
     detail->ShowAsNavigationWindow(false, true);
   }
 }
@@ -341,18 +341,18 @@ void CommissionComItem::OnTeamClick() {
 
 void CommissionComItem::OnTrackClick() {
   if (const auto list = UUIManager::S().GetUIWindow<UICommissionMain>(); list && list->IsVisable()) list->HideWindow();
-  ConfigMgrHelp::TraceCommission(data);
+  ConfigMgrHelp::TraceCommission(data_);
 }
 
 void CommissionComItem::FinishOrderCommission() {
-  if (!data || !data->IsOrderCommission()) return;
+  if (!data_ || !data_->IsOrderCommission()) return;
   AssetsNotEnoughProcedure::Assets assets;
-  for (const auto& need : data->Info().need_items()) assets[need.config_id()] += need.count();
+  for (const auto& need : data_->Info().need_items()) assets[need.config_id()] += need.count();
   if (!unlockprocedure_) {
     unlockprocedure_ = std::make_unique<AssetsNotEnoughProcedure>([this](AssetsNotEnoughProcedure::ErrorCode code) {
       switch (code) {
         case AssetsNotEnoughProcedure::ErrorCode::AssetsEnough:
-          return CommissionManager::S().RequestRewardCommission(data);
+          return CommissionManager::S().RequestRewardCommission(data_);
         case AssetsNotEnoughProcedure::ErrorCode::UseDiamondToBuyAssets:
           return BuyMissingItems();
         case AssetsNotEnoughProcedure::ErrorCode::DiamondNotEnough:
@@ -366,25 +366,25 @@ void CommissionComItem::FinishOrderCommission() {
 
 void CommissionComItem::BuyMissingItems() {
   proto::C2S_DiamondBuyItem request;
-  for (const auto& need : data->Info().need_items()) {
+  for (const auto& need : data_->Info().need_items()) {
     const int64_t held = PlayerDataManager::S().GetItemNumByType(need.config_id());
     if (held >= need.count()) continue;
     request.add_item_id(need.config_id());
     request.add_count(static_cast<int32_t>(need.count() - held));
   }
-  Call(request, [commission = data](const proto::S2C_DiamondBuyItem& reply) {
+  Call(request, [commission = data_](const proto::S2C_DiamondBuyItem& reply) {
     if (IsOk(reply.code())) CommissionManager::S().RequestRewardCommission(commission);
   });
 }
 
 void CommissionComItem::AskToDelete() {
-  if (!data) return;
+  if (!data_) return;
   UAppliaction& root = UAppliaction::S();
   const std::string message =
-      root.FormatWord("UI_Commission_DeletDesc", ToSecondTimeString(static_cast<float>(data->DeleteTime())));
+      root.FormatWord("UI_Commission_DeletDesc", ToSecondTimeString(static_cast<float>(data_->DeleteTime())));
   UUIMessageBox::ShowConfirmBox(
       message, root.Item("UI_BUILDING_Slot_Delete"),
-      [id = data->Id()] {
+      [id = data_->Id()] {
         proto::C2S_RemoveCommission request;
         request.set_commission_id(id);
         Call(request, [](const proto::S2C_RemoveCommission& reply) {

@@ -65,11 +65,11 @@ class CommissionComItem : public UITableItem {
   void BuyMissingItems();
   void AskToDelete();
 
-  Shared<CommissionInfoData> data;
-  int32_t avatarID = 0;
-  Ref<Node> avatar;
+  Shared<CommissionInfoData> data_;
+  int32_t avatar_id_ = 0;
+  Ref<Node> avatar_;
   std::vector<RewardPlace> reward_places_;
-  std::vector<NeededItem> neededItems;
+  std::vector<NeededItem> needed_items_;
   std::unique_ptr<AssetsNotEnoughProcedure> unlockprocedure_;
   std::vector<RewardData> rewards_;
   // The special commission whose time has run out is asked after once.

@@ -40,7 +40,7 @@ void UIOrderCommission::CommonWin::HandleFriendExpAdd(int32_t exp) {
 }
 
 void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> root) {
-  mOrder = &window;
+  order_ = &window;
   BindControls(root);
   for (int i = 0; i < std::ssize(places_); ++i) {
     RewardPlace& place = places_[i];
@@ -60,13 +60,13 @@ void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> roo
   SetWord(FindChild<Text>("RewardText"), "UI_Order_Reward");
   OnClick(commit_, [this] { OnCommitBtnClicked(); });
   OnClick(tribe_entry_, [this] {
-    const Ref<UITribe> tribe = mData ? UUIManager::S().TryToCreateWindow<UITribe>() : nullptr;
+    const Ref<UITribe> tribe = data_ ? UUIManager::S().TryToCreateWindow<UITribe>() : nullptr;
     if (!tribe) return;
-    tribe->OpenTribeByID(mData->TribeID());
+    tribe->OpenTribeByID(data_->TribeID());
     tribe->ShowAsNavigationWindow();
   });
   OnClick(delete_, [this] {
-    if (mData) CommissionManager::S().RequireDeleteOrderCommission(mData->Id());
+    if (data_) CommissionManager::S().RequireDeleteOrderCommission(data_->Id());
   });
   HideTribeRoot();
 }
@@ -81,13 +81,13 @@ void UIOrderCommission::CommonWin::NeededRow::OnCreate() {
 
 void UIOrderCommission::CommonWin::Refresh(const Shared<CommissionInfoData>& entry) {
   if (waitReward()) {
-    cache = entry;
+    cache_ = entry;
     return;
   }
-  cache = nullptr;
-  mData = entry;
-  if (!mData) return;
-  needed_.Show(mData->Info().need_items(), [](NeededRow& row, const proto::CommissionDropItem& need) {
+  cache_ = nullptr;
+  data_ = entry;
+  if (!data_) return;
+  needed_.Show(data_->Info().need_items(), [](NeededRow& row, const proto::CommissionDropItem& need) {
     row.item_id = need.config_id();
     UITools::SetItemIcon(row.icon, need.config_id());
     const int64_t held = PlayerDataManager::S().GetItemDataNumByConfigId(need.config_id());
@@ -96,56 +96,56 @@ void UIOrderCommission::CommonWin::Refresh(const Shared<CommissionInfoData>& ent
   });
   SetTitle();
   SetFigure();
-  const auto show = FindRow<row::OrderCommissionShow>(mData->Info().order_commission_show_id());
-  if (!show) LogError("OrderCommissionShow id:{}", mData->Info().order_commission_show_id());
+  const auto show = FindRow<row::OrderCommissionShow>(data_->Info().order_commission_show_id());
+  if (!show) LogError("OrderCommissionShow id:{}", data_->Info().order_commission_show_id());
   SetWord(dialog_, show ? show->YellowDesc : "");
   SetReward();
-  const auto row = mData->OrderCommissionCfg();
+  const auto row = data_->OrderCommissionCfg();
   ActiveSelfObject(delete_, row && row->CommissionRepatType != 0);
-  ActiveSelfObject(tribe_entry_, mData->TribeID() > 0);
+  ActiveSelfObject(tribe_entry_, data_->TribeID() > 0);
 }
 
 void UIOrderCommission::CommonWin::ForceRefresh() {
   ActiveSelfObject(reward_, true);
   ActiveSelfObject(button_group_, true);
   HideTribeRoot();
-  Refresh(cache ? cache : mData);
+  Refresh(cache_ ? cache_ : data_);
 }
 
 void UIOrderCommission::CommonWin::SetTitle() {
-  const auto row = mData->OrderCommissionCfg();
+  const auto row = data_->OrderCommissionCfg();
   const bool special = row && row->CommissionQuality == kQualityTwo;
   ActiveSelfObject(top_common_, !special);
   ActiveSelfObject(top_special_, special);
   const Ref<Node> top = special ? Ref<Node>(top_special_) : Ref<Node>(top_common_);
-  SetWord(game::FindChild<Text>(top, "Text"), mData->Name());
+  SetWord(game::FindChild<Text>(top, "Text"), data_->Name());
   const bool has_tribe = row && row->TribeID > 0;
   const Ref<Image> icon = game::FindChild<Image>(top, "TriberIcon");
   ActiveSelfObject(icon, has_tribe);
   ActiveSelfObject(game::FindChild<Node>(top, "TriberIconBg"), has_tribe);
-  if (has_tribe) icon->SetSprite(ResourcesManager::S().LoadIcon(mData->Icon()));
+  if (has_tribe) icon->SetSprite(ResourcesManager::S().LoadIcon(data_->Icon()));
 }
 
 void UIOrderCommission::CommonWin::SetFigure() {
-  if (figure_ && figure_looks_ == mData->LooksGroupID()) return;
+  if (figure_ && figure_looks_ == data_->LooksGroupID()) return;
   if (figure_) figure_->Destroy();
-  figure_ = AvatarManager::S().GUIModelByLooksGroup(mData->LooksGroupID(), mask_->GetNode(), "UI");
-  figure_looks_ = figure_ ? mData->LooksGroupID() : 0;
+  figure_ = AvatarManager::S().GUIModelByLooksGroup(data_->LooksGroupID(), mask_->GetNode(), "UI");
+  figure_looks_ = figure_ ? data_->LooksGroupID() : 0;
   if (!figure_) {
-    return LogError("not find this.data.LooksGroupID : {} cofig ID:{}", mData->LooksGroupID(), mData->ConfigId());
+    return LogError("not find this.data.LooksGroupID : {} cofig ID:{}", data_->LooksGroupID(), data_->ConfigId());
   }
-  const auto show = FindRow<row::OrderCommissionShow>(mData->Info().order_commission_show_id());
-  figure_->SetLocalPosition(mData->LooksPos());
+  const auto show = FindRow<row::OrderCommissionShow>(data_->Info().order_commission_show_id());
+  figure_->SetLocalPosition(data_->LooksPos());
   if (show) figure_->SetLocalRotation(FromEuler(Vec3(0, static_cast<float>(show->DialogRotation), 0)));
-  figure_->SetLocalScale(Vec3(static_cast<float>(mData->LooksScale())));
+  figure_->SetLocalScale(Vec3(static_cast<float>(data_->LooksScale())));
 }
 
 void UIOrderCommission::CommonWin::SetReward() {
   rewards_.clear();
-  for (const RewardData& reward : CommissionComItem::GetRewards(*mData)) {
+  for (const RewardData& reward : CommissionComItem::GetRewards(*data_)) {
     if (reward.count >= 1) rewards_.push_back(reward);
   }
-  const auto row = mData->OrderCommissionCfg();
+  const auto row = data_->OrderCommissionCfg();
   const CommissionManager& store = CommissionManager::S();
   const bool doubled = row && row->CommissionRepatType != 0 &&
                        Constants()->Daily_Reward_Times - store.MultiRewardCount() >= 1 && store.DoubleRewardEnable();
@@ -158,7 +158,7 @@ void UIOrderCommission::CommonWin::SetReward() {
     place.icon->SetSprite(ResourcesManager::S().LoadItemIcon(reward.item->IconRes));
     SetText(place.count,
             SetColorStrWithRichText(std::to_string(doubled ? 2 * reward.count : reward.count), kCountColour));
-    const auto& words = mData->ItemDesc();
+    const auto& words = data_->ItemDesc();
     const bool described = i < std::ssize(words) && !words[i].empty();
     ActiveSelfObject(place.desc, described);
     if (described) SetWord(place.desc, words[i]);
@@ -168,9 +168,9 @@ void UIOrderCommission::CommonWin::SetReward() {
 }
 
 void UIOrderCommission::CommonWin::OnCommitBtnClicked() {
-  if (!mData) return;
+  if (!data_) return;
   AssetsNotEnoughProcedure::Assets assets;
-  for (const auto& need : mData->Info().need_items()) assets[need.config_id()] += need.count();
+  for (const auto& need : data_->Info().need_items()) assets[need.config_id()] += need.count();
   if (!procedure_) {
     procedure_ = std::make_unique<AssetsNotEnoughProcedure>([this](AssetsNotEnoughProcedure::ErrorCode code) {
       if (code == AssetsNotEnoughProcedure::ErrorCode::AssetsEnough) return FinishCommission();
@@ -183,7 +183,7 @@ void UIOrderCommission::CommonWin::OnCommitBtnClicked() {
 
 void UIOrderCommission::CommonWin::BuyMissingItems() {
   proto::C2S_DiamondBuyItem request;
-  for (const auto& need : mData->Info().need_items()) {
+  for (const auto& need : data_->Info().need_items()) {
     const int64_t held = PlayerDataManager::S().GetItemNumByType(need.config_id());
     if (held >= need.count()) continue;
     request.add_item_id(need.config_id());
@@ -195,47 +195,47 @@ void UIOrderCommission::CommonWin::BuyMissingItems() {
 }
 
 void UIOrderCommission::CommonWin::FinishCommission() {
-  if (mData->TribeID() >= 1) {
+  if (data_->TribeID() >= 1) {
     ActiveSelfObject(reward_, false);
     ActiveSelfObject(button_group_, false);
     ActiveSelfObject(tribe_root_, true);
     const auto tribes = PlayerTribeManager::S().Tribes();
     const auto tribe =
-        std::ranges::find_if(tribes, [&](const auto& t) { return t->Info.tribe_id() == mData->TribeID(); });
+        std::ranges::find_if(tribes, [&](const auto& t) { return t->Info.tribe_id() == data_->TribeID(); });
     const int32_t level = tribe != tribes.end() ? (*tribe)->Info.current_level() : 0;
-    currentExp = tribe != tribes.end() ? static_cast<float>((*tribe)->Info.current_friend_exp()) : 0;
-    totalExp =
+    current_exp_ = tribe != tribes.end() ? static_cast<float>((*tribe)->Info.current_friend_exp()) : 0;
+    total_exp_ =
         tribe != tribes.end() && (*tribe)->LevelReward ? static_cast<float>((*tribe)->LevelReward->FriendlyExp) : 0;
     SetText(tribe_level_, std::to_string(level));
-    friend_bar_->SetValue(totalExp > 0 ? std::clamp(currentExp / totalExp, 0.0f, 1.0f) : 1);
-    SetText(friend_text_, fmt::format("{}/{}", currentExp, totalExp));
+    friend_bar_->SetValue(total_exp_ > 0 ? std::clamp(current_exp_ / total_exp_, 0.0f, 1.0f) : 1);
+    SetText(friend_text_, fmt::format("{}/{}", current_exp_, total_exp_));
     SetWaitReward(true);
   }
-  CommissionManager::S().RequestRewardCommission(mData);
+  CommissionManager::S().RequestRewardCommission(data_);
 }
 
 void UIOrderCommission::CommonWin::StartFly(int32_t exp) {
-  mAddExp = exp;
-  mOrder->Delay(kTagDelay, [this] {
-    UiRect& tag = *mOrder->good_will_;
-    SetText(mOrder->good_will_text_, fmt::format("+{}", mAddExp));
+  add_exp_ = exp;
+  order_->Delay(kTagDelay, [this] {
+    UiRect& tag = *order_->good_will_;
+    SetText(order_->good_will_text_, fmt::format("+{}", add_exp_));
     ActiveSelfObject(tag, true);
     tag.GetNode().SetLocalScale(Vec3(kTagScale));
     TweenScale(tag.GetNode(), Vec3(1), kTagSeconds);
-    mOrder->flyLeftTime = mOrder->flyTime;
+    order_->fly_left_time_ = order_->fly_time_;
   });
 }
 
 void UIOrderCommission::CommonWin::FreshAnim() {
-  currentExp += static_cast<float>(mAddExp);
-  if (currentExp < totalExp) {
-    friend_bar_->SetValue(totalExp > 0 ? currentExp / totalExp : 1);
-    SetText(friend_text_, fmt::format("{}/{}", currentExp, totalExp));
+  current_exp_ += static_cast<float>(add_exp_);
+  if (current_exp_ < total_exp_) {
+    friend_bar_->SetValue(total_exp_ > 0 ? current_exp_ / total_exp_ : 1);
+    SetText(friend_text_, fmt::format("{}/{}", current_exp_, total_exp_));
   }
-  ActiveSelfObject(mOrder->effect_tag_, true);
-  ActiveSelfObject(mOrder->good_will_, false);
-  mOrder->Delay(kEffectSeconds, [this] {
-    ActiveSelfObject(mOrder->effect_tag_, false);
+  ActiveSelfObject(order_->effect_tag_, true);
+  ActiveSelfObject(order_->good_will_, false);
+  order_->Delay(kEffectSeconds, [this] {
+    ActiveSelfObject(order_->effect_tag_, false);
     SetWaitReward(false);
     ForceRefresh();
   });

@@ -62,7 +62,7 @@ void UICommissionOnlineReport::InitModel() {
   OnClick(back_, [this] { CloseWindiow(); });
   OnClick(background_, [this] { CloseWindiow(); });
   OnClick(claim_, [this] {
-    CommissionManager::S().RequestRewardCommission(commission, [window = Ref(this)] {
+    CommissionManager::S().RequestRewardCommission(commission_, [window = Ref(this)] {
       if (window && window->IsVisable()) window->HideWindow();
     });
   });
@@ -77,7 +77,7 @@ void UICommissionOnlineReport::OnUpdateLanaguage() { SetWord(title_, "UI_COMMISS
 void UICommissionOnlineReport::OnShow() {
   UUIAutoGenWindow::OnShow();
   CommissionManager::S().QueryCommissions(proto::GET_NONE, [window = Ref(this)] {
-    if (window && window->commission && window->commission->IsLevelCommission()) window->SetRiskerExtraExp();
+    if (window && window->commission_ && window->commission_->IsLevelCommission()) window->SetRiskerExtraExp();
   });
 }
 
@@ -93,21 +93,21 @@ void UICommissionOnlineReport::CloseWindiow() {
 
 void UICommissionOnlineReport::SetCommisionData(const Shared<CommissionInfoData>& shown) {
   if (!shown) throw std::invalid_argument("commission is null!");
-  commission = shown;
-  canRewardCommissions.clear();
+  commission_ = shown;
+  can_reward_commissions_.clear();
   ShowCommission();
 }
 
 void UICommissionOnlineReport::ShowCommission() {
-  SetText(level_, std::to_string(commission->CommissionLevel()));
-  SetWord(name_, commission->Name());
-  SetWord(type_, "UI_COMMISSIONLIST_CommissionType", commission->TaskType());
-  ActiveSelfObject(success_, commission->SuccessNotReward());
-  ActiveSelfObject(fail_, commission->FailNotReward());
+  SetText(level_, std::to_string(commission_->CommissionLevel()));
+  SetWord(name_, commission_->Name());
+  SetWord(type_, "UI_COMMISSIONLIST_CommissionType", commission_->TaskType());
+  ActiveSelfObject(success_, commission_->SuccessNotReward());
+  ActiveSelfObject(fail_, commission_->FailNotReward());
   SetRewards();
   SetRiskers();
   ShowArrowButton();
-  AudioMgr::S().PlaySound(commission->SuccessNotReward() ? SoundID::S_Commission_Success : SoundID::S_Commission_Fail);
+  AudioMgr::S().PlaySound(commission_->SuccessNotReward() ? SoundID::S_Commission_Success : SoundID::S_Commission_Fail);
 }
 
 std::array<UICommissionOnlineReport::RewardData, 4> UICommissionOnlineReport::GetRewards(
@@ -147,7 +147,7 @@ std::array<UICommissionOnlineReport::RewardData, 4> UICommissionOnlineReport::Ge
 }
 
 void UICommissionOnlineReport::SetRewards() {
-  resList = GetRewards(*commission);
+  res_list_ = GetRewards(*commission_);
   struct Line {
     int32_t item_id;
     Shared<Sprite> icon;
@@ -155,11 +155,11 @@ void UICommissionOnlineReport::SetRewards() {
     int32_t count;
   };
   std::vector<Line> lines;
-  for (const auto& drop : commission->Info().drop_items()) {
+  for (const auto& drop : commission_->Info().drop_items()) {
     const auto row = FindRow<row::Item>(drop.config_id());
     lines.push_back({drop.config_id(), row ? ResourcesManager::S().LoadIcon(*row) : nullptr, row, drop.count()});
   }
-  for (const RewardData& resource : resList) {
+  for (const RewardData& resource : res_list_) {
     if (resource.count <= 0) continue;
     lines.push_back(
         {resource.itemId, ResourcesManager::S().LoadCommissionRewardIcon(resource.iconName), nullptr, resource.count});
@@ -183,10 +183,10 @@ void UICommissionOnlineReport::RewardRow::OnCreate() {
 void UICommissionOnlineReport::SetRiskers() {
   for (RiskerRow& row : riskers_) row.DropFigure();
   std::vector<int64_t> ids;
-  std::ranges::copy_if(commission->Info().risker_id(), back_inserter(ids), [](int64_t id) { return id != 0; });
+  std::ranges::copy_if(commission_->Info().risker_id(), back_inserter(ids), [](int64_t id) { return id != 0; });
   riskers_.Show(ids, [this](RiskerRow& row, int64_t id) {
     row.RiskerData = nullptr;
-    if (const auto risker = PlayerDataManager::S().GetRiskerInfoById(id)) row.SetRiskerData(risker, commission);
+    if (const auto risker = PlayerDataManager::S().GetRiskerInfoById(id)) row.SetRiskerData(risker, commission_);
   });
 }
 
@@ -228,32 +228,32 @@ void UICommissionOnlineReport::RiskerRow::SetExtraExp(int32_t base, int32_t extr
 }
 
 void UICommissionOnlineReport::SetRiskerExtraExp() {
-  const auto& team = commission->Info().risker_id();
-  const auto& extras = commission->Info().risker_exp();
+  const auto& team = commission_->Info().risker_id();
+  const auto& extras = commission_->Info().risker_exp();
   for (RiskerRow& row : riskers_) {
     if (!row.RiskerData) continue;
     const auto at = std::ranges::find(team, row.RiskerData->ID());
     const auto index = at - team.begin();
-    row.SetExtraExp(commission->BasePeopleExp(), index < extras.size() ? extras[static_cast<int>(index)] : 0);
+    row.SetExtraExp(commission_->BasePeopleExp(), index < extras.size() ? extras[static_cast<int>(index)] : 0);
   }
 }
 
 int UICommissionOnlineReport::IndexOfShown() const {
-  const auto at = std::ranges::find(canRewardCommissions, commission);
-  return at != canRewardCommissions.end() ? static_cast<int>(at - canRewardCommissions.begin()) : -1;
+  const auto at = std::ranges::find(can_reward_commissions_, commission_);
+  return at != can_reward_commissions_.end() ? static_cast<int>(at - can_reward_commissions_.begin()) : -1;
 }
 
 void UICommissionOnlineReport::ShowArrowButton() {
-  canRewardCommissions = CommissionManager::S().GetAllRewardCommissions();
+  can_reward_commissions_ = CommissionManager::S().GetAllRewardCommissions();
   const int index = IndexOfShown();
   ActiveSelfObject(left_, index > 0);
-  ActiveSelfObject(right_, index >= 0 && index < std::ssize(canRewardCommissions) - 1);
+  ActiveSelfObject(right_, index >= 0 && index < std::ssize(can_reward_commissions_) - 1);
 }
 
 void UICommissionOnlineReport::Step(int by) {
   const int index = IndexOfShown() + by;
-  if (IndexOfShown() < 0 || index < 0 || index >= std::ssize(canRewardCommissions)) return;
-  SetCommisionData(canRewardCommissions[index]);
+  if (IndexOfShown() < 0 || index < 0 || index >= std::ssize(can_reward_commissions_)) return;
+  SetCommisionData(can_reward_commissions_[index]);
 }
 
 }  // namespace game

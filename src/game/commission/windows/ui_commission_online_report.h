@@ -68,9 +68,9 @@ class UICommissionOnlineReport : public UUIAutoGenWindow {
   void Step(int by);
   int IndexOfShown() const;
 
-  Shared<CommissionInfoData> commission;
-  CommissionList canRewardCommissions;
-  std::array<RewardData, 4> resList;
+  Shared<CommissionInfoData> commission_;
+  CommissionList can_reward_commissions_;
+  std::array<RewardData, 4> res_list_;
 
   Control<Button> close_{this, "Close"}, back_{this, "BtnBack"}, background_{this, "Bg"};
   Control<Button> claim_{this, "BtnGetReward"}, left_{this, "BtnLeft"}, right_{this, "BtnRight"};

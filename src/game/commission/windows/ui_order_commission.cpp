@@ -33,11 +33,11 @@ REGISTER_WINDOW(UIOrderCommission);
 void UIOrderCommission::InitModel() {
   CommissionManager& store = CommissionManager::S();
   store.RewardCommissionEvent.Connect(*this, [this] {
-    mShowData = nullptr;
+    show_data_ = nullptr;
     RefreshOrderCommissionItem();
   });
   store.CleanCommissionRefreshTimeEvent.Connect(*this, [this] {
-    mShowData = nullptr;
+    show_data_ = nullptr;
     RefreshOrderCommissionItem();
   });
   store.DeleteOrderCommissionEvent.Connect(*this, [this] { RefreshOrderCommissionItem(); });
@@ -100,39 +100,40 @@ void UIOrderCommission::CloseSelf() {
 
 void UIOrderCommission::Refresh(const proto::CommissionInfo& order) {
   if (order.status() == proto::CST_None) {
-    flag = true;
-  } else if (order.status() == proto::CST_Doing && flag) {
-    mNewId = order.id();
+    flag_ = true;
+  } else if (order.status() == proto::CST_Doing && flag_) {
+    new_id_ = order.id();
     RefreshOrderCommissionItem();
-    flag = false;
+    flag_ = false;
   } else if (order.status() == proto::CST_SUCCESS && order.next_refresh_time() < 0) {
-    if (mShowData && mShowData->Id() == order.id()) mShowData = nullptr;
+    if (show_data_ && show_data_->Id() == order.id()) show_data_ = nullptr;
     RefreshOrderCommissionItem();
   }
 }
 
 void UIOrderCommission::RefreshOrderCommissionItem() {
-  OrderCommissionData = CommissionManager::S().GetOrderComissions();
+  order_commission_data_ = CommissionManager::S().GetOrderComissions();
   for (OrderItem& slot : slots_) slot.SetData(nullptr);
-  for (const auto& order : OrderCommissionData) {
+  for (const auto& order : order_commission_data_) {
     const int64_t stored = Preferences::GetInt(std::to_string(order->Id()));
     // A slot beyond this board, left by a larger one, is read round it.
     const int count = slots_.Count();
     OrderItem& slot = slots_[static_cast<int>((stored % count + count) % count)];
     slot.SetData(order);
-    if (order->Id() == mNewId) {
+    if (order->Id() == new_id_) {
       slot.PlayArrival();
-      mNewId = 0;
+      new_id_ = 0;
     }
   }
-  const bool shown_stays = mShowData && std::ranges::find(OrderCommissionData, mShowData) != OrderCommissionData.end();
-  if (!shown_stays) mShowData = OrderCommissionData.empty() ? nullptr : OrderCommissionData.front();
-  if (!mShowData) return;
-  ShowLeft(mShowData);
+  const bool shown_stays =
+      show_data_ && std::ranges::find(order_commission_data_, show_data_) != order_commission_data_.end();
+  if (!shown_stays) show_data_ = order_commission_data_.empty() ? nullptr : order_commission_data_.front();
+  if (!show_data_) return;
+  ShowLeft(show_data_);
   for (OrderItem& slot : slots_) {
-    const bool chosen = slot.data == mShowData;
+    const bool chosen = slot.data == show_data_;
     slot.SetCheck(chosen, false);
-    if (chosen) mCheckOrderItem = &slot;
+    if (chosen) check_order_item_ = &slot;
   }
 }
 
@@ -151,11 +152,11 @@ void UIOrderCommission::ShowLeft(const Shared<CommissionInfoData>& entry) {
 
 void UIOrderCommission::OnOrderItemClicked(OrderItem& item) {
   if (!item.data) return;
-  mShowData = item.data;
+  show_data_ = item.data;
   ShowLeft(item.data);
-  if (mCheckOrderItem && mCheckOrderItem.get() != &item) mCheckOrderItem->SetCheck(false, true);
+  if (check_order_item_ && check_order_item_.get() != &item) check_order_item_->SetCheck(false, true);
   item.SetCheck(true, true);
-  mCheckOrderItem = &item;
+  check_order_item_ = &item;
 }
 
 void UIOrderCommission::OnUpdate() {
@@ -173,15 +174,15 @@ void UIOrderCommission::OnUpdate() {
       action();
     }
   }
-  if (flyLeftTime > 0) {
-    flyLeftTime -= Time::Delta();
-    const float t = std::clamp(1 - flyLeftTime / flyTime, 0.0f, 1.0f);
+  if (fly_left_time_ > 0) {
+    fly_left_time_ -= Time::Delta();
+    const float t = std::clamp(1 - fly_left_time_ / fly_time_, 0.0f, 1.0f);
     const Vec3 from = good_will_->GetNode().Parent()->Position();
     const Vec3 to = fly_to_->GetNode().Position();
     Vec3 place = glm::mix(from, to, t * t);
     place.z = -500;
     good_will_->GetNode().SetPosition(place);
-    if (flyLeftTime <= 0) common_->FreshAnim();
+    if (fly_left_time_ <= 0) common_->FreshAnim();
   }
 }
 

@@ -54,15 +54,15 @@ class UIOrderCommission : public UUIAutoGenWindow {
     void BuyMissingItems();
     void FinishCommission();
 
-    UIOrderCommission* mOrder = nullptr;
-    Shared<CommissionInfoData> mData, cache;
+    UIOrderCommission* order_ = nullptr;
+    Shared<CommissionInfoData> data_, cache_;
     std::vector<RewardData> rewards_;
     std::array<RewardPlace, 2> places_;
     Ref<Node> figure_;
     int32_t figure_looks_ = 0;
     std::unique_ptr<AssetsNotEnoughProcedure> procedure_;
-    float currentExp = 0, totalExp = 0;
-    int32_t mAddExp = 0;
+    float current_exp_ = 0, total_exp_ = 0;
+    int32_t add_exp_ = 0;
 
     Control<Node> top_common_{this, "TopCommonItem"}, top_special_{this, "TopSpecialItem"};
     Control<UiRect> mask_{this, "Mask"};
@@ -129,17 +129,17 @@ class UIOrderCommission : public UUIAutoGenWindow {
   void OnOrderItemClicked(OrderItem& item);
   void Delay(float seconds, UIAction action) { delayed_.push_back({seconds, std::move(action)}); }
 
-  CommissionList OrderCommissionData;
-  Shared<CommissionInfoData> mShowData;
-  Ref<OrderItem> mCheckOrderItem;
-  int64_t mNewId = 0;
-  bool flag = false;
+  CommissionList order_commission_data_;
+  Shared<CommissionInfoData> show_data_;
+  Ref<OrderItem> check_order_item_;
+  int64_t new_id_ = 0;
+  bool flag_ = false;
   Owned<CommonWin> common_;
   Owned<WaitCommission> wait_;
   std::deque<ActiveNode> delayed_;
   float tick_ = 0;
   // The flight of the friendship won.
-  float flyTime = 1.5f, flyLeftTime = 0;
+  float fly_time_ = 1.5f, fly_left_time_ = 0;
 
   Control<Text> title_{this, "TextFunName"};
   Control<Button> close_{this, "Close"};
