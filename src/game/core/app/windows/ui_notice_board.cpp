@@ -16,7 +16,7 @@ void UINoticeBoard::InitModel() {
   OnClick(ok_, [this] { CloseBtnClick(); });
   SetWord(title_, "UI_Notice");
   RebuildLayoutNow(title_->GetNode());
-  noticeList = {notice_->GetNode()};
+  notice_list_ = {notice_->GetNode()};
   SetWord(tag_name_, "UI_NoticeEvent");
   SetWord(ok_text_, "UI_Cruise_Confirm");
   SetData();
@@ -35,14 +35,14 @@ void UINoticeBoard::SetData() {
   const auto& notice = cacheMsg();
   if (!notice) return;
   const int parts = notice->title_size();
-  while (std::ssize(noticeList) < parts) {
-    const Ref<Node> row = noticeList.front()->Clone(content_->GetNode());
+  while (std::ssize(notice_list_) < parts) {
+    const Ref<Node> row = notice_list_.front()->Clone(content_->GetNode());
     row->SetLocalScale(Vec3(1));
-    noticeList.push_back(row);
+    notice_list_.push_back(row);
   }
   for (int i = 0; i < parts; ++i) {
-    SetWord(game::FindChild<Text>(noticeList[i], "TagName"), notice->title(i));
-    const Ref<Text> body = game::FindChild<Text>(noticeList[i], "TxtDesc");
+    SetWord(game::FindChild<Text>(notice_list_[i], "TagName"), notice->title(i));
+    const Ref<Text> body = game::FindChild<Text>(notice_list_[i], "TxtDesc");
     i < notice->notice_size() ? SetWord(body, notice->notice(i)) : SetText(body, "");
   }
 }

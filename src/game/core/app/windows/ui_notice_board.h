@@ -30,7 +30,7 @@ class UINoticeBoard : public UUIAutoGenWindow {
   Control<Button> first_picture_{this, "Pic1"};
   Control<Button> second_picture_{this, "Pic2"};
   Control<UiRect> notice_{this, "NoticeRoot"};
-  std::vector<Ref<Node>> noticeList;
+  std::vector<Ref<Node>> notice_list_;
 };
 
 }  // namespace game
