@@ -120,9 +120,9 @@ void Testobject::OnStart() {
 }
 
 void Testobject::OnUpdate() {
-  timeSpan += Time::Delta();
-  if (timeSpan <= kTestEvery) return;
-  timeSpan = 0;
+  time_span_ += Time::Delta();
+  if (time_span_ <= kTestEvery) return;
+  time_span_ = 0;
   Random& random = Global<Random>();
   constexpr DisplayNumerInputParam kAllOnes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   GPUBillboardBuffer::Instance().DisplayNumberRandom(std::to_string(random.Range(1, 200)), Vec2(1),

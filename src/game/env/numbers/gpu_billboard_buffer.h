@@ -59,7 +59,7 @@ class Testobject : public Component {
   void OnUpdate() override;
 
  private:
-  float timeSpan = 0;
+  float time_span_ = 0;
 };
 
 }  // namespace game

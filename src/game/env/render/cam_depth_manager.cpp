@@ -50,15 +50,15 @@ void CamDepthWaterAgent::Tick() {
 void CamDepthManager::OnCreated() { GetNode().KeepAcrossScenes(); }
 
 const Shared<IDepthAgent>& CamDepthManager::CamDepthAgent() {
-  if (!camDepthAgent) {
+  if (!cam_depth_agent_) {
     LogWarning(">>>>>>CamDepthAgent is Null when it been called in the first time");
-    camDepthAgent = MakeShared<CamDepthDefaultAgent>();
+    cam_depth_agent_ = MakeShared<CamDepthDefaultAgent>();
   }
-  return camDepthAgent;
+  return cam_depth_agent_;
 }
 
 void CamDepthManager::Init(Shared<IDepthAgent> agent, bool reset_agent) {
-  if (reset_agent) camDepthAgent = std::move(agent);
+  if (reset_agent) cam_depth_agent_ = std::move(agent);
   CamDepthAgent()->Init();
 }
 

@@ -58,7 +58,7 @@ class CamDepthManager : public XSingleton<CamDepthManager> {
   void Tick() { CamDepthAgent()->Tick(); }
 
  private:
-  Shared<IDepthAgent> camDepthAgent;
+  Shared<IDepthAgent> cam_depth_agent_;
 };
 
 // For trying the depth out in a scene of its own.

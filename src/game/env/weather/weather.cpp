@@ -50,11 +50,11 @@ void ResetWeatherShading() {
 }
 
 void Weather::Init() {
-  weatherPowerStep = powerStepValue;
+  weather_power_step_ = powerStepValue;
   PowerStepMultiplier = 1;
-  currentState = STOPED;
-  gameCamera = Camera::Main();
-  weatherType = WeatherSystem::MAX;
+  current_state_ = STOPED;
+  game_camera_ = Camera::Main();
+  weather_type_ = WeatherSystem::MAX;
   ParticleOffset = Vec3(0);
   PlayWeatherSound();
 }
@@ -72,16 +72,16 @@ void Weather::StopWeatherSound() {
 }
 
 void Weather::Tick() {
-  if (currentState == STOPED) return;
-  weatherPower += weatherPowerStep * PowerStepMultiplier;
-  if (weatherPower > 1) {
-    weatherPower = 1;
-    currentState = RUN;
-  } else if (weatherPower < 0) {
-    const WeatherState before = currentState;
-    currentState = STOPED;
-    weatherPower = 0;
-    weatherPowerStep = powerStepValue;
+  if (current_state_ == STOPED) return;
+  weather_power_ += weather_power_step_ * PowerStepMultiplier;
+  if (weather_power_ > 1) {
+    weather_power_ = 1;
+    current_state_ = RUN;
+  } else if (weather_power_ < 0) {
+    const WeatherState before = current_state_;
+    current_state_ = STOPED;
+    weather_power_ = 0;
+    weather_power_step_ = powerStepValue;
     ParticleOffset = Vec3(0);
     WeatherSystem::Instance().Agent().OnWeatherStopped(*this);
     if (before == STOPPING) AfterWeatherStop();
@@ -89,9 +89,9 @@ void Weather::Tick() {
 }
 
 void Weather::WeatherBegin() {
-  currentState = BEGIN;
+  current_state_ = BEGIN;
   // Begun again while it fades, it grows from where it is.
-  weatherPowerStep = std::abs(weatherPowerStep);
+  weather_power_step_ = std::abs(weather_power_step_);
   WeatherSystem::Instance().Agent().OnWeatherBegin(*this);
   PlayWeatherSound();
 }
@@ -99,74 +99,74 @@ void Weather::WeatherBegin() {
 void Weather::WeatherExcute() { WeatherSystem::Instance().Agent().OnWeatherExcute(*this); }
 
 void Weather::WeatherStop() {
-  currentState = STOPPING;
-  weatherPowerStep = -std::abs(weatherPowerStep);
+  current_state_ = STOPPING;
+  weather_power_step_ = -std::abs(weather_power_step_);
   WeatherSystem::Instance().Agent().OnWeatherStopping(*this);
   StopWeatherSound();
 }
 
 void Weather::HangFallFromCamera() {
-  if (!fallParticle || !gameCamera) return;
-  fallParticle->GetNode().SetParent(gameCamera->GetNode(), Keep::kWorld);
-  const Vec3 usual = (gameCamera->GetNode().Forward() + kUp) * kEffectDistance;
-  fallParticle->GetNode().SetLocalPosition(ParticleOffset == Vec3(0) ? usual : ParticleOffset);
-  if (!fallParticle->IsPlaying()) fallParticle->Play();
+  if (!fall_particle_ || !game_camera_) return;
+  fall_particle_->GetNode().SetParent(game_camera_->GetNode(), Keep::kWorld);
+  const Vec3 usual = (game_camera_->GetNode().Forward() + kUp) * kEffectDistance;
+  fall_particle_->GetNode().SetLocalPosition(ParticleOffset == Vec3(0) ? usual : ParticleOffset);
+  if (!fall_particle_->IsPlaying()) fall_particle_->Play();
 }
 
 void WeatherRain::Init() {
   Weather::Init();
   WeatherSystem& system = WeatherSystem::Instance();
-  fallParticle = MakeStoppedEffect(system.RainFallParticleSys);
-  explodeParticle = MakeStoppedEffect(system.RainExplodeParticleSys);
-  rainPower = 0;
-  weatherType = WeatherSystem::RAIN;
+  fall_particle_ = MakeStoppedEffect(system.RainFallParticleSys);
+  explode_particle_ = MakeStoppedEffect(system.RainExplodeParticleSys);
+  rain_power_ = 0;
+  weather_type_ = WeatherSystem::RAIN;
 }
 
 void WeatherRain::Tick() {
   Weather::Tick();
-  rainPower = WeatherPower();
+  rain_power_ = WeatherPower();
   CentreWeatherObjects();
-  ShaderGlobals().SetFloat(kWetness, rainPower);
+  ShaderGlobals().SetFloat(kWetness, rain_power_);
 }
 
 void WeatherRain::WeatherBegin() {
   Weather::WeatherBegin();
   ShaderGlobals().EnableKeyword(kRainKeyword);
   HangFallFromCamera();
-  if (!explodeParticle || !gameCamera) return;
-  explodeParticle->GetNode().SetParent(gameCamera->GetNode(), Keep::kWorld);
-  const Node& camera = gameCamera->GetNode();
+  if (!explode_particle_ || !game_camera_) return;
+  explode_particle_->GetNode().SetParent(game_camera_->GetNode(), Keep::kWorld);
+  const Node& camera = game_camera_->GetNode();
   Vec3 place = camera.Position() + camera.Forward() * kEffectDistance;
   place.y = WeatherSystem::Instance().GetParticleExplodeHeight() + kSplashLift;
   if (ParticleOffset != Vec3(0)) place += Vec3(ParticleOffset.x, 0, ParticleOffset.z);
-  explodeParticle->GetNode().SetPosition(place);
-  if (!explodeParticle->IsPlaying()) explodeParticle->Play();
+  explode_particle_->GetNode().SetPosition(place);
+  if (!explode_particle_->IsPlaying()) explode_particle_->Play();
 }
 
 void WeatherRain::WeatherStop() {
   Weather::WeatherStop();
-  TakeOffCamera(fallParticle);
-  TakeOffCamera(explodeParticle);
+  TakeOffCamera(fall_particle_);
+  TakeOffCamera(explode_particle_);
 }
 
 void WeatherRain::AfterWeatherStop() { ShaderGlobals().DisableKeyword(kRainKeyword); }
 
 void WeatherSnow::Init() {
   Weather::Init();
-  fallParticle = MakeStoppedEffect(WeatherSystem::Instance().SnowFallParticleSys);
-  snowPower = 0;
-  tintColor = colors::kWhite;
-  weatherType = WeatherSystem::SNOW;
+  fall_particle_ = MakeStoppedEffect(WeatherSystem::Instance().SnowFallParticleSys);
+  snow_power_ = 0;
+  tint_color_ = colors::kWhite;
+  weather_type_ = WeatherSystem::SNOW;
 }
 
 void WeatherSnow::Tick() {
   Weather::Tick();
-  snowPower = WeatherPower() * 2;
-  tintColor = WeatherSystem::Instance().WeatherTintColor;
-  if (fallParticle && snowPower < 1) fallParticle->rate = snowPower * kFullSnowRate;
+  snow_power_ = WeatherPower() * 2;
+  tint_color_ = WeatherSystem::Instance().WeatherTintColor;
+  if (fall_particle_ && snow_power_ < 1) fall_particle_->rate = snow_power_ * kFullSnowRate;
   CentreWeatherObjects();
-  ShaderGlobals().SetFloat(kSnowCover, snowPower * kSnowTintSlope - kSnowTintDelay);
-  ShaderGlobals().SetColor(kSnowTint, tintColor);
+  ShaderGlobals().SetFloat(kSnowCover, snow_power_ * kSnowTintSlope - kSnowTintDelay);
+  ShaderGlobals().SetColor(kSnowTint, tint_color_);
 }
 
 void WeatherSnow::WeatherBegin() {
@@ -179,7 +179,7 @@ void WeatherSnow::WeatherBegin() {
 void WeatherSnow::WeatherStop() {
   Weather::WeatherStop();
   PowerStepMultiplier *= 2;
-  TakeOffCamera(fallParticle);
+  TakeOffCamera(fall_particle_);
 }
 
 void WeatherSnow::AfterWeatherStop() { ShaderGlobals().DisableKeyword(kSnowKeyword); }

@@ -27,12 +27,12 @@ class Weather {
   virtual void WeatherExcute();
   virtual void WeatherStop();
 
-  WeatherState CurrebtState() const { return currentState; }
+  WeatherState CurrebtState() const { return current_state_; }
   // A WeatherSystem::WeatherType.
-  int GetWeatherType() const { return weatherType; }
-  float WeatherPower() const { return weatherPower; }
-  const Ref<ParticleEmitter>& FallParticle() const { return fallParticle; }
-  const Ref<ParticleEmitter>& ExplodeParticle() const { return explodeParticle; }
+  int GetWeatherType() const { return weather_type_; }
+  float WeatherPower() const { return weather_power_; }
+  const Ref<ParticleEmitter>& FallParticle() const { return fall_particle_; }
+  const Ref<ParticleEmitter>& ExplodeParticle() const { return explode_particle_; }
 
   float PowerStepMultiplier = 1;
   // Where the effects hang from the camera; zero for the usual place.
@@ -46,15 +46,15 @@ class Weather {
   // Hangs the falling effect in front of the camera, and plays it.
   void HangFallFromCamera();
 
-  Ref<Camera> gameCamera;
-  Ref<ParticleEmitter> fallParticle;
-  Ref<ParticleEmitter> explodeParticle;
-  int weatherType = 0;
+  Ref<Camera> game_camera_;
+  Ref<ParticleEmitter> fall_particle_;
+  Ref<ParticleEmitter> explode_particle_;
+  int weather_type_ = 0;
 
  private:
-  float weatherPower = 0;
-  float weatherPowerStep = powerStepValue;
-  WeatherState currentState = STOPED;
+  float weather_power_ = 0;
+  float weather_power_step_ = powerStepValue;
+  WeatherState current_state_ = STOPED;
 };
 
 class WeatherRain : public Weather {
@@ -67,7 +67,7 @@ class WeatherRain : public Weather {
  private:
   void AfterWeatherStop() override;
 
-  float rainPower = 0;
+  float rain_power_ = 0;
 };
 
 class WeatherSnow : public Weather {
@@ -80,8 +80,8 @@ class WeatherSnow : public Weather {
  private:
   void AfterWeatherStop() override;
 
-  float snowPower = 0;
-  Color tintColor = colors::kWhite;
+  float snow_power_ = 0;
+  Color tint_color_ = colors::kWhite;
 };
 
 // Takes all trace of rain and snow out of the shaders.

@@ -14,43 +14,44 @@ namespace game {
 REGISTER_COMPONENT(WeatherComponent);
 
 void WeatherComponent::OnStart() {
-  renderArr = GetNode().GetAllInTree<Renderer>(Search::kActive);
-  for (const Ref<Renderer>& renderer : renderArr) WeatherSystem::Instance().AddWeatherMats(renderer->SharedMaterials());
+  render_arr_ = GetNode().GetAllInTree<Renderer>(Search::kActive);
+  for (const Ref<Renderer>& renderer : render_arr_)
+    WeatherSystem::Instance().AddWeatherMats(renderer->SharedMaterials());
 }
 
 void WeatherComponent::BeginUpdateWorldPos() {
-  if (!renderArr.empty()) WeatherSystem::Instance().AddWeatherObj(*this);
+  if (!render_arr_.empty()) WeatherSystem::Instance().AddWeatherObj(*this);
 }
 
 void WeatherComponent::StopUpdateWorldPos() { WeatherSystem::Instance().RemoveWeatherObj(*this); }
 
 void WeatherComponent::UpdateWorldPos() {
-  for (const Ref<Renderer>& renderer : renderArr) {
+  for (const Ref<Renderer>& renderer : render_arr_) {
     if (renderer) renderer->OwnMaterial()->SetVector("_CenterWorldPos", Vec4(renderer->GetNode().Position(), 0));
   }
 }
 
 void WeatherDefaultAgent::AddWeatherComponentObj(WeatherComponent& object) {
-  if (std::ranges::find(weatherObjList, Ref<WeatherComponent>(object)) == weatherObjList.end()) {
-    weatherObjList.emplace_back(object);
+  if (std::ranges::find(weather_obj_list_, Ref<WeatherComponent>(object)) == weather_obj_list_.end()) {
+    weather_obj_list_.emplace_back(object);
   }
 }
 
 void WeatherDefaultAgent::RemoveWeatherComponentObj(WeatherComponent& object) {
-  std::erase(weatherObjList, Ref<WeatherComponent>(object));
+  std::erase(weather_obj_list_, Ref<WeatherComponent>(object));
 }
 
 void WeatherDefaultAgent::AddWeatherMat(const Shared<Material>& material) {
-  if (!material || !material->shader || !changeMatShaderNameList.contains(material->shader->Name())) return;
-  if (std::ranges::find(weatherMatList, material) != weatherMatList.end()) return;
+  if (!material || !material->shader || !change_mat_shader_name_list_.contains(material->shader->Name())) return;
+  if (std::ranges::find(weather_mat_list_, material) != weather_mat_list_.end()) return;
   material->SetFloat("_TintPower", 0);
-  weatherMatList.push_back(material);
+  weather_mat_list_.push_back(material);
 }
 
 void WeatherDefaultAgent::ClearList() {
-  weatherObjList.clear();
-  weatherMatList.clear();
-  changeMatShaderNameList.clear();
+  weather_obj_list_.clear();
+  weather_mat_list_.clear();
+  change_mat_shader_name_list_.clear();
 }
 
 CastleWeatherAgent::CastleWeatherAgent() {

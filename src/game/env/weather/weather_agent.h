@@ -22,7 +22,7 @@ class WeatherComponent : public Component {
   void OnStart() override;
 
  private:
-  std::vector<Ref<Renderer>> renderArr;
+  std::vector<Ref<Renderer>> render_arr_;
 };
 
 // Tells the weather which effects it has and which parts of a scene it changes.
@@ -50,15 +50,15 @@ class IWeatherAgent {
 class WeatherDefaultAgent : public IWeatherAgent {
  public:
   void Init() override {}
-  std::vector<Ref<WeatherComponent>>& GetWeatherComponentList() override { return weatherObjList; }
+  std::vector<Ref<WeatherComponent>>& GetWeatherComponentList() override { return weather_obj_list_; }
   void AddWeatherComponentObj(WeatherComponent& object) override;
   void RemoveWeatherComponentObj(WeatherComponent& object) override;
-  std::vector<Shared<Material>>& GetWeatherMatList() override { return weatherMatList; }
+  std::vector<Shared<Material>>& GetWeatherMatList() override { return weather_mat_list_; }
   // Only a material whose shader's name is listed.
   void AddWeatherMat(const Shared<Material>& material) override;
-  void RemoveWeatherMat(const Shared<Material>& material) override { std::erase(weatherMatList, material); }
-  std::set<std::string, std::less<>>& GetWeatherShaderNameList() override { return changeMatShaderNameList; }
-  void AddWeatherShaderName(std::string name) override { changeMatShaderNameList.insert(std::move(name)); }
+  void RemoveWeatherMat(const Shared<Material>& material) override { std::erase(weather_mat_list_, material); }
+  std::set<std::string, std::less<>>& GetWeatherShaderNameList() override { return change_mat_shader_name_list_; }
+  void AddWeatherShaderName(std::string name) override { change_mat_shader_name_list_.insert(std::move(name)); }
   void ClearList() override;
   void OnWeatherBegin(Weather&) override {}
   void OnWeatherExcute(Weather&) override {}
@@ -66,9 +66,9 @@ class WeatherDefaultAgent : public IWeatherAgent {
   void OnWeatherStopped(Weather&) override {}
 
  protected:
-  std::vector<Ref<WeatherComponent>> weatherObjList;
-  std::vector<Shared<Material>> weatherMatList;
-  std::set<std::string, std::less<>> changeMatShaderNameList;
+  std::vector<Ref<WeatherComponent>> weather_obj_list_;
+  std::vector<Shared<Material>> weather_mat_list_;
+  std::set<std::string, std::less<>> change_mat_shader_name_list_;
 };
 
 // The shaders whose materials take the tint of snow.

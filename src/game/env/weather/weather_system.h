@@ -26,26 +26,26 @@ class WeatherSystem {
   void Tick();
   void OnSystemQuite();
 
-  WeatherType CurWeatherType() const { return curWeatherType; }
-  WeatherType TargetWeatherType() const { return targetWeatherType; }
-  void SetTargetWeather(WeatherType type) { targetWeatherType = type == MAX ? SUN : type; }
-  void ResumeDefaultWeather() { targetWeatherType = SUN; }
-  void ResumeLastWeather() { targetWeatherType = lastWeatherType; }
-  void SetSnowSpeed(float speed) { weatherSnow->PowerStepMultiplier = speed; }
-  void SetParticleExplodeHeight(float height) { expParticleHeight = height; }
-  float GetParticleExplodeHeight() const { return expParticleHeight; }
+  WeatherType CurWeatherType() const { return cur_weather_type_; }
+  WeatherType TargetWeatherType() const { return target_weather_type_; }
+  void SetTargetWeather(WeatherType type) { target_weather_type_ = type == MAX ? SUN : type; }
+  void ResumeDefaultWeather() { target_weather_type_ = SUN; }
+  void ResumeLastWeather() { target_weather_type_ = last_weather_type_; }
+  void SetSnowSpeed(float speed) { weather_snow_->PowerStepMultiplier = speed; }
+  void SetParticleExplodeHeight(float height) { exp_particle_height_ = height; }
+  float GetParticleExplodeHeight() const { return exp_particle_height_; }
 
-  const Shared<Weather>& CurWeather() const { return curWeather; }
-  Ref<Camera> GameCurCam() const { return gameCurCam; }
-  void SetGameCurCam(Ref<Camera> camera) { gameCurCam = std::move(camera); }
+  const Shared<Weather>& CurWeather() const { return cur_weather_; }
+  Ref<Camera> GameCurCam() const { return game_cur_cam_; }
+  void SetGameCurCam(Ref<Camera> camera) { game_cur_cam_ = std::move(camera); }
 
   void AddWeatherCallback(const Object& owner, WeatherChangeDelegate listener) {
-    WeatherChangeAction.Connect(owner, std::move(listener));
+    weather_change_action_.Connect(owner, std::move(listener));
   }
-  void RemoveWeatherCallback(const Object& owner) { WeatherChangeAction.Disconnect(owner); }
+  void RemoveWeatherCallback(const Object& owner) { weather_change_action_.Disconnect(owner); }
 
   // Without one, each call has a fresh default agent, so nothing that is added is kept.
-  void SetWeatherAgent(Shared<IWeatherAgent> agent) { weatherAgent = std::move(agent); }
+  void SetWeatherAgent(Shared<IWeatherAgent> agent) { weather_agent_ = std::move(agent); }
   IWeatherAgent& Agent();
   void AddWeatherObj(WeatherComponent& object) { Agent().AddWeatherComponentObj(object); }
   void RemoveWeatherObj(WeatherComponent& object) { Agent().RemoveWeatherComponentObj(object); }
@@ -63,17 +63,17 @@ class WeatherSystem {
  private:
   void ChangeWeather(WeatherType type);
 
-  Signal<WeatherType> WeatherChangeAction;
-  Shared<WeatherRain> weatherRain;
-  Shared<WeatherSnow> weatherSnow;
-  Shared<Weather> weatherDefault;
-  Shared<Weather> curWeather, lastWeather, targetWeather;
-  Ref<Camera> gameCurCam;
-  float expParticleHeight = 0;
-  WeatherType curWeatherType = SUN, lastWeatherType = SUN, targetWeatherType = SUN;
+  Signal<WeatherType> weather_change_action_;
+  Shared<WeatherRain> weather_rain_;
+  Shared<WeatherSnow> weather_snow_;
+  Shared<Weather> weather_default_;
+  Shared<Weather> cur_weather_, last_weather_, target_weather_;
+  Ref<Camera> game_cur_cam_;
+  float exp_particle_height_ = 0;
+  WeatherType cur_weather_type_ = SUN, last_weather_type_ = SUN, target_weather_type_ = SUN;
   // The current weather has been told to stop, so the target has to begin even if it is the same one.
   bool is_changing_ = false;
-  Shared<IWeatherAgent> weatherAgent;
+  Shared<IWeatherAgent> weather_agent_;
   // Serves a single call while no agent is installed.
   Shared<WeatherDefaultAgent> passing_agent_;
 };
