@@ -107,8 +107,8 @@ void UIWarehouse::OnShow() {
 
 // In multi-sale mode a tap on a stack chooses it for the sale instead of showing its tip.
 void UIWarehouse::SetMultiSale(bool on) {
-  IsMult = on;
-  SelectedItems.clear();
+  is_mult_ = on;
+  selected_items_.clear();
   multi_->GetNode().SetActive(!on);
   return_->GetNode().SetActive(on);
   RefreshSaleBar();
@@ -116,23 +116,23 @@ void UIWarehouse::SetMultiSale(bool on) {
 }
 
 void UIWarehouse::RefreshSaleBar() {
-  sale_bar_->SetActive(IsMult);
+  sale_bar_->SetActive(is_mult_);
   int64_t money = 0;
-  for (const auto& item : SelectedItems) {
+  for (const auto& item : selected_items_) {
     if (item->Config) money += UUIWarehouseItemTip::SellPrice(item->Config->SellPriceNum, item->Num());
   }
-  SetWord(sale_count_, "UI_TEMP_WAREHOUSE_SELL_ITEM_NUM_FLG", SelectedItems.size());
+  SetWord(sale_count_, "UI_TEMP_WAREHOUSE_SELL_ITEM_NUM_FLG", selected_items_.size());
   SetWord(sale_money_, "UI_TEMP_WAREHOUSE_CAN_GET_MONEY", money);
 }
 
 // One piece of the chosen stack, or in multi-sale mode every chosen stack whole, in one request.
 void UIWarehouse::Sell() {
   proto::C2S_SoldItem request;
-  if (IsMult) {
+  if (is_mult_) {
     ForgetGoneStacks();
-    if (SelectedItems.empty())
+    if (selected_items_.empty())
       return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_TEMP_WAREHOUSE_SELL_NO_ITEM"));
-    for (const auto& item : SelectedItems) {
+    for (const auto& item : selected_items_) {
       proto::SoldItemData& sold = *request.add_sold_item_data();
       sold.set_item_id(item->ID());
       sold.set_count(item->Num());
@@ -155,7 +155,7 @@ void UIWarehouse::Sell() {
     UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD", list));
     RefreshTopBar();
     if (!window) return;
-    window->SelectedItems.clear();
+    window->selected_items_.clear();
     window->RefreshSV();
     window->RefreshSaleBar();
   });
@@ -184,7 +184,7 @@ void UIWarehouse::ForgetGoneStacks() {
     const auto found = held.find(item->ID());
     return found == held.end() || found->second != item;
   };
-  if (std::erase_if(SelectedItems, gone) > 0) RefreshSaleBar();
+  if (std::erase_if(selected_items_, gone) > 0) RefreshSaleBar();
 }
 
 void UIWarehouse::RefreshSV(bool keep_position) {
@@ -208,8 +208,8 @@ void UIWarehouse::RefreshSV(bool keep_position) {
     const auto found = cells.find(i);
     cell.UpdateItem(i, found == cells.end() ? nullptr : found->second, i >= capacity);
     const bool is_chosen =
-        IsMult ? cell.ItemData_ && std::ranges::find(SelectedItems, cell.ItemData_) != SelectedItems.end()
-               : i == selected_;
+        is_mult_ ? cell.ItemData_ && std::ranges::find(selected_items_, cell.ItemData_) != selected_items_.end()
+                 : i == selected_;
     cell.SetSelect(is_chosen);
   }
   empty_->GetNode().SetActive(shown.empty());
@@ -246,14 +246,14 @@ void UIWarehouse::ClickItem(int index, bool is_lock) {
   UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
   if (is_lock) return OpenUIBulidingUpgrade();
   if (index < 0 || index >= cells_.Count() || !cells_[index].ItemData_) return;
-  if (IsMult) {
+  if (is_mult_) {
     const auto& item = cells_[index].ItemData_;
-    const auto chosen = std::ranges::find(SelectedItems, item);
-    const bool is_chosen = chosen == SelectedItems.end();
+    const auto chosen = std::ranges::find(selected_items_, item);
+    const bool is_chosen = chosen == selected_items_.end();
     if (is_chosen) {
-      SelectedItems.push_back(item);
+      selected_items_.push_back(item);
     } else {
-      SelectedItems.erase(chosen);
+      selected_items_.erase(chosen);
     }
     cells_[index].SetSelect(is_chosen);
     return RefreshSaleBar();

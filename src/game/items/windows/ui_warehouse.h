@@ -70,8 +70,8 @@ class UIWarehouse : public UUIAutoGenWindow {
   // Remembered while the window lives.
   EquipTogType group_ = EquipTogType::eNone;
   int selected_ = -1;
-  bool IsMult = false;
-  std::vector<Shared<ItemData>> SelectedItems;
+  bool is_mult_ = false;
+  std::vector<Shared<ItemData>> selected_items_;
 };
 
 }  // namespace game

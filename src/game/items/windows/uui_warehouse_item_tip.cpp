@@ -64,8 +64,8 @@ void UUIWarehouseItemTip::InitModel() {
   }
   keyboard_->SetActive(false);
   OnClick(count_button_, [this] { keyboard_->SetActive(!keyboard_->IsSelfActive()); });
-  OnClick(minus_, [this] { SetSellNum(int64_t{SellNum} - 1); });
-  OnClick(plus_, [this] { SetSellNum(int64_t{SellNum} + 1); });
+  OnClick(minus_, [this] { SetSellNum(int64_t{sell_count_} - 1); });
+  OnClick(plus_, [this] { SetSellNum(int64_t{sell_count_} + 1); });
   OnClick(max_, [this] { SetSellNum(item_ ? item_->Num() : 1); });
   OnClick(confirm_, [this] { Sell(); });
   SetWord(confirm_, "UI_BuildingFunction_OK");
@@ -199,7 +199,7 @@ void UUIWarehouseItemTip::ShowSell(bool open) {
   keyboard_->SetActive(false);
   if (!open || !item_cfg_) return;
   UITools::SetItemSprite(price_icon_, item_cfg_->SellPriceID);
-  SellNum = 1;
+  sell_count_ = 1;
   SetSellNum(1);
 }
 
@@ -207,16 +207,16 @@ void UUIWarehouseItemTip::SetSellNum(int64_t wanted) {
   bool refused = false;
   const int32_t count = ClampSellNum(wanted, item_ ? item_->Num() : 1, refused);
   if (refused) return Notify("UI_WAREHOUSE_TIP_BEYOND_RANGE");
-  SellNum = count;
-  SetText(sell_num_, std::to_string(SellNum));
-  SetText(price_, std::to_string(item_cfg_ ? SellPrice(item_cfg_->SellPriceNum, SellNum) : 0));
-  minus_->SetInteractable(SellNum >= 2);
+  sell_count_ = count;
+  SetText(sell_num_, std::to_string(sell_count_));
+  SetText(price_, std::to_string(item_cfg_ ? SellPrice(item_cfg_->SellPriceNum, sell_count_) : 0));
+  minus_->SetInteractable(sell_count_ >= 2);
 }
 
 void UUIWarehouseItemTip::PressKey(int key) {
   if (key == kConfirmKey) return keyboard_->SetActive(false);
-  if (key == kDeleteKey) return SetSellNum(SellNum / 10);
-  SetSellNum(AppendDigit(SellNum, item_ ? item_->Num() : 1, key));
+  if (key == kDeleteKey) return SetSellNum(sell_count_ / 10);
+  SetSellNum(AppendDigit(sell_count_, item_ ? item_->Num() : 1, key));
 }
 
 void UUIWarehouseItemTip::Sell() {
@@ -224,7 +224,7 @@ void UUIWarehouseItemTip::Sell() {
   proto::C2S_SoldItem request;
   proto::SoldItemData& sold = *request.add_sold_item_data();
   sold.set_item_id(item_->ID());
-  sold.set_count(SellNum);
+  sold.set_count(sell_count_);
   Call(request, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
     if (!IsOk(reply.code())) return;
     Notify("UI_WAREHOUSE_TIP_SELL_SUCCESS");

@@ -75,7 +75,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   Shared<ItemData> item_;
   WarehouseTipType type_ = WarehouseTipType::EMain;
   Ptr<const row::Item> item_cfg_;
-  int32_t SellNum = 1;
+  int32_t sell_count_ = 1;
 };
 
 }  // namespace game
