@@ -69,7 +69,7 @@ void UIAssignRisker::SetRegionData(int64_t region_id) {
 
 void UIAssignRisker::SetStrategy(std::unique_ptr<IUIAssignRisker> strategy, bool is_product) {
   ui_assign_risker_impl_ = std::move(strategy);
-  isProductAssign = is_product && ui_assign_risker_impl_;
+  is_product_assign_ = is_product && ui_assign_risker_impl_;
 }
 
 bool UIAssignRisker::IsBuilding() const {
@@ -85,7 +85,7 @@ bool UIAssignRisker::IsProductionBuilding() const {
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   if (!building) return false;
   const BuildingInfoData& data = *building->Building();
-  const bool as_production = data.GetBuildingStatus() == proto::DEFAULT || isProductAssign;
+  const bool as_production = data.GetBuildingStatus() == proto::DEFAULT || is_product_assign_;
   return as_production &&
          (data.HaveFunc(proto::BFT_Product) || data.HaveFunc(proto::BFT_Sell) || data.HaveFunc(proto::BFT_Equip));
 }
@@ -123,10 +123,10 @@ void UIAssignRisker::OnShow() {
     HideWindow(true, true);
     return;
   }
-  hasShowMsgBox = false;
+  has_show_msg_box_ = false;
   ActiveSelfObject(add_time_, false);
   ActiveSelfObject(slider_add_time_, false);
-  assignedRisker = ui_assign_risker_impl_->GetWorker();
+  assigned_risker_ = ui_assign_risker_impl_->GetWorker();
   ActiveSelfObject(right_info_, false);
   ActiveSelfObject(back_, false);
   SetAssignTitle();
@@ -137,7 +137,7 @@ void UIAssignRisker::OnShow() {
     ActiveSelfObject(add_worker_, true);
     ActiveSelfObject(working_risker_, false);
     ActiveSelfObject(right_info_, true);
-    if (assignedRisker) CallBackRiskerDragEnd(assignedRisker, ui_assign_risker_impl_->GetRiskerPropertyType());
+    if (assigned_risker_) CallBackRiskerDragEnd(assigned_risker_, ui_assign_risker_impl_->GetRiskerPropertyType());
     if (IsBuilding()) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenAssignRiskerUI, {level_id});
   } else {
     // The building's own panel shows the worker.
@@ -177,7 +177,7 @@ void UIAssignRisker::SetAssignTitle() {
     tips = "UI_BUILDING_Assign_Tips_Build";
   } else if (building) {
     const BuildingInfoData& data = *building->Building();
-    if (data.GetBuildingStatus() != proto::DEFAULT && !isProductAssign) {
+    if (data.GetBuildingStatus() != proto::DEFAULT && !is_product_assign_) {
       title = "UI_Assign_Build";
       tips = "UI_BUILDING_Assign_Tips_Build";
     } else if (data.HaveFunc(proto::BFT_Sell) && data.LevelFuns()->Sale) {
@@ -195,8 +195,8 @@ void UIAssignRisker::SetAssignTitle() {
   }
   SetWord(title_, title);
   // The job that the place asks for: building, or the building's own trade.
-  const bool builds =
-      IsUnblocking() || (building && building->Building()->GetBuildingStatus() != proto::DEFAULT && !isProductAssign);
+  const bool builds = IsUnblocking() ||
+                      (building && building->Building()->GetBuildingStatus() != proto::DEFAULT && !is_product_assign_);
   const Ptr<const row::BuildingData> config = building ? building->Building()->Config() : nullptr;
   const std::string job = builds ? "UI_Assign_JobDesc" : config ? config->JobName : "";
   const std::string job_info = builds ? "jianzaogongren" : config ? config->JobDesc : "";
@@ -231,19 +231,19 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   if (!ui_assign_risker_impl_) return;
   AssignTimes now;
   const float ratio = ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), now);
-  if (!hasShowMsgBox && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
+  if (!has_show_msg_box_ && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
   AssignTimes chosen;
-  ui_assign_risker_impl_->GetBuildingTime(assignedRisker, chosen);
+  ui_assign_risker_impl_->GetBuildingTime(assigned_risker_, chosen);
   if (add_time_->GetNode().IsActive()) {
     // Both sides run down with the clock: a time that has run out reads 0s on each.
     SetText(before_time_, Seconds(chosen.before));
-    if (!IsPlaying) SetText(after_time_, Seconds(chosen.after));
+    if (!is_playing_) SetText(after_time_, Seconds(chosen.after));
   }
-  if (IsPlaying) return;
+  if (is_playing_) return;
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   if (IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product)) {
-    const auto worker = has_worker ? ui_assign_risker_impl_->GetWorker() : assignedRisker;
-    const auto shown = worker ? worker : assignedRisker;
+    const auto worker = has_worker ? ui_assign_risker_impl_->GetWorker() : assigned_risker_;
+    const auto shown = worker ? worker : assigned_risker_;
     // A recipe's time says something only for somebody who would make it.
     ActiveSelfObject(time_box_, shown != nullptr);
     if (shown) SetText(time_, Seconds(ui_assign_risker_impl_->GetCostTime(shown)));
@@ -255,7 +255,7 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
 }
 
 void UIAssignRisker::ShowFinishedBox() {
-  hasShowMsgBox = true;
+  has_show_msg_box_ = true;
   UUIMessageBox::ShowConfirmBox(
       UAppliaction::S().Item("UI_MsgBox_Content"), UAppliaction::S().Item("UI_MessageBox_BtnSureText_AssetsNotEnough"),
       [window = Ref(this)] {
@@ -270,14 +270,14 @@ void UIAssignRisker::ShowFinishedBox() {
 void UIAssignRisker::OnUpdate() {
   UUIAutoGenWindow::OnUpdate();
   if (!IsBuilding() && !IsUnblocking()) return;
-  countTime += engine::Time::Delta();
-  if (countTime < interval) return;
-  countTime = 0;
+  count_time_ += engine::Time::Delta();
+  if (count_time_ < interval_) return;
+  count_time_ = 0;
   UpdateBuildTime(ui_assign_risker_impl_ && ui_assign_risker_impl_->HasWorker());
 }
 
 void UIAssignRisker::CallBackRiskerDragEnd(const Shared<RiskerInfoData>& risker, proto::RiskerPropertyType type) {
-  assignedRisker = risker;
+  assigned_risker_ = risker;
   RefreshRowStates();
   SetInfoTitle(true);
   if (IsProductionBuilding()) {
@@ -310,14 +310,14 @@ void UIAssignRisker::ShowWorker(const Shared<RiskerInfoData>& risker, proto::Ris
   ActiveSelfObject(add_time_, true);
   ActiveSelfObject(slider_add_time_, true);
   DestroyFigure();
-  character = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
-                                           Vec3(kFigureScale), "UI");
+  character_ = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
+                                            Vec3(kFigureScale), "UI");
 }
 
 void UIAssignRisker::PlayAnim() {
   if (!ui_assign_risker_impl_) return;
   AssignTimes times;
-  const float ratio = ui_assign_risker_impl_->GetBuildingTime(assignedRisker, times);
+  const float ratio = ui_assign_risker_impl_->GetBuildingTime(assigned_risker_, times);
   AudioMgr::S().PlaySound(SoundID::Assign_TimeShort);
   SetText(before_time_, Seconds(times.before));
   SetText(after_time_, Seconds(times.after));
@@ -326,15 +326,15 @@ void UIAssignRisker::PlayAnim() {
     slider_add_time_->SetValue(from);
     TweenSlider(*slider_add_time_, ratio, kAnimSeconds);
   }
-  IsPlaying = true;
+  is_playing_ = true;
   ActiveSelfObject(time_box_, true);
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   const bool product_view = IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product);
-  const float after = product_view ? ui_assign_risker_impl_->GetCostTime(assignedRisker) : times.after;
+  const float after = product_view ? ui_assign_risker_impl_->GetCostTime(assigned_risker_) : times.after;
   TweenNumber<float>(*time_, times.before, after, kAnimSeconds, [text = Ref<Text>(time_)](float value) {
     if (text) SetText(text, Seconds(value));
   }).OnComplete([window = Ref(this)] {
-    if (window) window->IsPlaying = false;
+    if (window) window->is_playing_ = false;
   });
 }
 
@@ -356,15 +356,15 @@ void UIAssignRisker::OnStartWork() {
                                     : guide::TGuideEventType::OnAssignProductRiskerEvent;
     UAppliaction::S().Runner().FireEvent(event, {level_id, risker->Info().config_id()});
   };
-  if (!assignedRisker) {
+  if (!assigned_risker_) {
     if (!ui_assign_risker_impl_->HasWorker()) return OnBtnBack();
     if (!IsBuilding() && !IsUnblocking()) return OnBtnDeleteWorkerClick();
     ui_assign_risker_impl_->OnDragSuccess(nullptr, false, done_for);
     return;
   }
-  isAssignContructRiskerForGuide = true;
+  is_assign_contruct_risker_for_guide_ = true;
   const auto worker = ui_assign_risker_impl_->GetWorker();
-  ui_assign_risker_impl_->OnDragSuccess(assignedRisker, !worker || worker->ID() != assignedRisker->ID(), done_for);
+  ui_assign_risker_impl_->OnDragSuccess(assigned_risker_, !worker || worker->ID() != assigned_risker_->ID(), done_for);
 }
 
 void UIAssignRisker::OnBtnDeleteWorkerClick() {
@@ -395,11 +395,11 @@ void UIAssignRisker::SetWarningText(WarningType type) {
 
 // The chosen worker is dragged out of the picture to be let go, or falls back into it.
 void UIAssignRisker::OnDragRiskerOut(DragState state, const PointerEvent& event) {
-  if (!character) return;
-  Node& figure = character->GetNode();
+  if (!character_) return;
+  Node& figure = character_->GetNode();
   switch (state) {
     case DragState::Start:
-      character->SetTrigger("Ani_OnDrag");
+      character_->SetTrigger("Ani_OnDrag");
       [[fallthrough]];
     case DragState::DragMoving:
       if (const auto local = img_risker_->ScreenToLocal(event.position - kDragBelowPointer)) {
@@ -407,7 +407,7 @@ void UIAssignRisker::OnDragRiskerOut(DragState state, const PointerEvent& event)
       }
       break;
     case DragState::End:
-      character->SetTrigger("Ani_Idle");
+      character_->SetTrigger("Ani_Idle");
       if (!UIUtils::IsOverUI(event.position, "ImgRisker")) {
         TweenLocalPosition(figure, kFigurePosition, kFigureBackSeconds);
         break;
@@ -427,20 +427,20 @@ void UIAssignRisker::OnDragRiskerOut(DragState state, const PointerEvent& event)
 
 void UIAssignRisker::ResetRiskerState() {
   // Nobody is chosen any more, so the cards show the place's own worker, if any.
-  assignedRisker = nullptr;
+  assigned_risker_ = nullptr;
   RefreshRowStates();
   DestroyFigure();
-  IsPlaying = false;
+  is_playing_ = false;
   UpdateBuildTime(ui_assign_risker_impl_ && ui_assign_risker_impl_->HasWorker());
 }
 
 void UIAssignRisker::DestroyFigure() {
-  if (character) character->GetNode().Destroy();
-  character = nullptr;
+  if (character_) character_->GetNode().Destroy();
+  character_ = nullptr;
 }
 
 void UIAssignRisker::OnHide() {
-  isProductAssign = false;
+  is_product_assign_ = false;
   if (ui_assign_risker_impl_) ui_assign_risker_impl_->OnHide();
   if (const auto view = BuildingView()) {
     view->CallBackQuit();
@@ -448,17 +448,17 @@ void UIAssignRisker::OnHide() {
   }
   UUIAutoGenWindow::OnHide();
   filt_rate_race_ = -1;
-  IsPlaying = false;
+  is_playing_ = false;
   ActiveSelfObject(time_, true);
   ActiveSelfObject(slider_add_time_, false);
   slider_time_->SetValue(0);
   DestroyFigure();
-  assignedRisker = nullptr;
-  if (IsBuilding() && !isAssignContructRiskerForGuide && ui_assign_risker_impl_) {
+  assigned_risker_ = nullptr;
+  if (IsBuilding() && !is_assign_contruct_risker_for_guide_ && ui_assign_risker_impl_) {
     UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OnNotAssignRisker,
                                          {ui_assign_risker_impl_->GetBuildingLevelId()});
   }
-  isAssignContructRiskerForGuide = false;
+  is_assign_contruct_risker_for_guide_ = false;
 }
 
 }  // namespace game

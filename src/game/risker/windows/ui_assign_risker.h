@@ -97,16 +97,16 @@ class UIAssignRisker : public UUIAutoGenWindow {
   static Coroutine PlayFirstRiskerAni(Ref<UIAssignRisker> window);
 
   std::unique_ptr<IUIAssignRisker> ui_assign_risker_impl_;
-  bool isProductAssign = false;
-  Shared<RiskerInfoData> assignedRisker;
+  bool is_product_assign_ = false;
+  Shared<RiskerInfoData> assigned_risker_;
   Shared<RiskerInfoData> cur_tips_risker_;
   std::vector<Shared<RiskerInfoData>> leisure_riskers_;
   int filt_rate_race_ = -1;
-  bool hasShowMsgBox = false;
-  bool isAssignContructRiskerForGuide = false;
-  float interval = 1, countTime = 0;
-  bool IsPlaying = false;
-  Ref<AvatarUI> character;
+  bool has_show_msg_box_ = false;
+  bool is_assign_contruct_risker_for_guide_ = false;
+  float interval_ = 1, count_time_ = 0;
+  bool is_playing_ = false;
+  Ref<AvatarUI> character_;
 
   Control<Button> close_{this, "BtnClose"};
   Control<UiRect> tips_{this, "RiskerTips"};

@@ -126,8 +126,8 @@ bool UIAssignRisker::HitBuilding(Vec2 screen) const { return UIUtils::IsOverUI(s
 void UIAssignRisker::RefreshRowStates() {
   for (CandidateRow& row : rows_) {
     if (!row.riskerInfoData) continue;
-    const bool chosen = assignedRisker && row.riskerInfoData->ID() == assignedRisker->ID();
-    row.SetFreeState(chosen || (!assignedRisker && ui_assign_risker_impl_ &&
+    const bool chosen = assigned_risker_ && row.riskerInfoData->ID() == assigned_risker_->ID();
+    row.SetFreeState(chosen || (!assigned_risker_ && ui_assign_risker_impl_ &&
                                 ui_assign_risker_impl_->IsCurRisker(row.riskerInfoData->ID())));
   }
 }
