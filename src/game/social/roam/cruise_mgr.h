@@ -36,9 +36,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   const Shared<RiskerInfoData>& CruiseRiskerInfo() const { return cruise_risker_info_; }
 
   // The triggers of the roam that was started last; none before the first.
-  Ptr<const CruiseTriggerConfig> GetCurTriggerConfig() const { return triggerConfig_; }
+  Ptr<const CruiseTriggerConfig> GetCurTriggerConfig() const { return trigger_config_; }
   // Whether the stroll that a quest asks for has been completed.
-  bool IsCurTriggerFinished() const { return triggerConfig_ && triggerConfig_->isFinishStatus; }
+  bool IsCurTriggerFinished() const { return trigger_config_ && trigger_config_->isFinishStatus; }
 
   // The state alone, without the change of gate that goes with it.
   void MarkVisitBegun(int64_t host_id);
@@ -77,7 +77,7 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   int64_t interviewee_id_ = 0;
   Shared<RiskerInfoData> cruise_risker_info_;
   Shared<RiskerInfoData> cruise_partner_risker_info_;
-  Ptr<const CruiseTriggerConfig> triggerConfig_;
+  Ptr<const CruiseTriggerConfig> trigger_config_;
 };
 
 }  // namespace game
