@@ -107,7 +107,7 @@ void UIRiskerTalkTip::InitModel() {
 
 void UIRiskerTalkTip::SetTalkData(const RiskerTalkValue& talk, const TalkSceneData& scene) {
   risker_talk_value_ = talk;
-  talkScene = scene;
+  talk_scene_ = scene;
 }
 
 void UIRiskerTalkTip::OnShow() {
@@ -136,7 +136,7 @@ void UIRiskerTalkTip::Fill() {
   const Ptr<const row::RiskerEvent>& event = risker_talk_value_.Config;
   if (event && event->EventAnimation != kNoAnimation && !event->EventAnimation.empty()) {
     // The lead answers with the same face, on the stage and in a close-up if one is showing.
-    if (talkScene.owner) talkScene.owner->PlayTrigger(event->EventAnimation, sim::LayerType::Both);
+    if (talk_scene_.owner) talk_scene_.owner->PlayTrigger(event->EventAnimation, sim::LayerType::Both);
     CastleAvatarMgr::S().SetTrigger(event->EventAnimation);
   }
 }
@@ -167,7 +167,7 @@ void UIRiskerTalkTip::FillAnswer(AnswerRow& row, const TalkValue& answer) {
 // The name hangs over the adventurer's head, the answers over the lead's, as the talk camera sees them.
 void UIRiskerTalkTip::PlaceAtHeads() {
   const Ref<Camera> camera =
-      talkScene.Insperctor && talkScene.Insperctor->setCamera ? talkScene.Insperctor->setCamera : Ref<Camera>();
+      talk_scene_.Insperctor && talk_scene_.Insperctor->setCamera ? talk_scene_.Insperctor->setCamera : Ref<Camera>();
   if (!camera) return;
   const auto place = [&](UiRect& rect, const Ref<CastleRiskerView>& view, float above) {
     const Ref<Node> head = view ? view->GetBone(BoneType::TOP) : nullptr;
@@ -178,10 +178,10 @@ void UIRiskerTalkTip::PlaceAtHeads() {
     rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     rect.SetAnchoredPosition3D({*local, 0});
   };
-  place(*name_bar_, talkScene.npc, kOverHead);
-  place(*bubble_one_, talkScene.npc, 2 * kOverHead + name_bar_->Size().y);
-  place(*answer_list_, talkScene.owner, kOverHead);
-  place(*bubble_two_, talkScene.owner, kOverHead);
+  place(*name_bar_, talk_scene_.npc, kOverHead);
+  place(*bubble_one_, talk_scene_.npc, 2 * kOverHead + name_bar_->Size().y);
+  place(*answer_list_, talk_scene_.owner, kOverHead);
+  place(*bubble_two_, talk_scene_.owner, kOverHead);
   answers_home_ = answer_list_->AnchoredPosition();
 }
 
@@ -214,14 +214,14 @@ Coroutine UIRiskerTalkTip::RunTalk(Ref<UIRiskerTalkTip> window) {
   co_await Seconds(kWordsDelay);
   if (!window || !window->risker_talk_value_.Config) co_return;
   const row::RiskerEvent& event = *window->risker_talk_value_.Config;
-  if (window->talkScene.npc && !event.EventAnimation.empty() && event.EventAnimation != kNoAnimation) {
-    window->talkScene.npc->PlayTrigger(event.EventAnimation, sim::LayerType::Both);
+  if (window->talk_scene_.npc && !event.EventAnimation.empty() && event.EventAnimation != kNoAnimation) {
+    window->talk_scene_.npc->PlayTrigger(event.EventAnimation, sim::LayerType::Both);
   }
   window->TypeInto(*window->text_one_, UAppliaction::S().Item(event.Desc));
-  while (window && window->curTypeWord && window->curTypeWord->EffectStatus()) co_await NextFrame();
+  while (window && window->cur_type_word_ && window->cur_type_word_->EffectStatus()) co_await NextFrame();
   if (!window) co_return;
   for (AnswerRow& row : window->answer_rows_) {
-    if (window->bClick) co_return;
+    if (window->click_) co_return;
     row.Root()->SetActive(true);
     row.Root()->SetLocalScale(Vec3(0));
     TweenScale(*row.Root(), Vec3(1), kButtonPopIn);
@@ -231,16 +231,16 @@ Coroutine UIRiskerTalkTip::RunTalk(Ref<UIRiskerTalkTip> window) {
 }
 
 void UIRiskerTalkTip::TypeInto(Text& text, const std::string& words) {
-  curTypeWord = TextTypeWriterPro::TryShowTypeWriterPro(text.GetNode(), words, _TypeWriterSpeed);
+  cur_type_word_ = TextTypeWriterPro::TryShowTypeWriterPro(text.GetNode(), words, _TypeWriterSpeed);
 }
 
 void UIRiskerTalkTip::PassTypeWriter() {
-  if (curTypeWord && curTypeWord->EffectStatus()) curTypeWord->StopWord();
+  if (cur_type_word_ && cur_type_word_->EffectStatus()) cur_type_word_->StopWord();
 }
 
 // One request at a time; once the server has taken an answer, no other is sent.
 void UIRiskerTalkTip::OnAnswerTap(const TalkValue& answer) {
-  if (bClick || asking_ || !risker_talk_value_.Data) return;
+  if (click_ || asking_ || !risker_talk_value_.Data) return;
   asking_ = true;
   proto::C2S_RiskerEvent request;
   request.set_risker_id(risker_talk_value_.Data->RiskerID);
@@ -263,8 +263,8 @@ void UIRiskerTalkTip::OnAnswerTap(const TalkValue& answer) {
 }
 
 void UIRiskerTalkTip::OnAnswerAccepted(const TalkValue& answer) {
-  bClick = true;
-  ReceiverMsg = true;
+  click_ = true;
+  receiver_msg_ = true;
   SetAnswersInteractable(false);
   ShowConsequences(answer);
   if (answer.logicID.empty() || answer.logicID.front() == kEndsTalk) return HideRiskerTalk();
@@ -290,15 +290,15 @@ Coroutine UIRiskerTalkTip::PlayAnswer(Ref<UIRiskerTalkTip> window, TalkValue ans
   co_await Seconds(kBubbleGrow);
   if (!window) co_return;
   window->TypeInto(*window->text_two_, UAppliaction::S().Item(At(event.OptionSpeak, i)));
-  while (window && window->curTypeWord && window->curTypeWord->EffectStatus()) co_await NextFrame();
+  while (window && window->cur_type_word_ && window->cur_type_word_->EffectStatus()) co_await NextFrame();
   if (!window) co_return;
   TweenScale(window->bubble_two_->GetNode(), Vec3(0), kBubbleGrow);
   co_await Seconds(kBubbleGrow);
   if (!window) co_return;
   window->bubble_two_->GetNode().SetActive(false);
   Grow(*window->bubble_one_, kBubbleGrow);
-  if (window->talkScene.npc && !answer.animationStr.empty() && answer.animationStr != kNoAnimation) {
-    window->talkScene.npc->PlayTrigger(answer.animationStr, sim::LayerType::Both);
+  if (window->talk_scene_.npc && !answer.animationStr.empty() && answer.animationStr != kNoAnimation) {
+    window->talk_scene_.npc->PlayTrigger(answer.animationStr, sim::LayerType::Both);
   }
   window->TypeInto(*window->text_one_, UAppliaction::S().Item(answer.answerOperate));
   window->start_time_ = static_cast<float>(Time::Real());
@@ -339,8 +339,8 @@ void UIRiskerTalkTip::HideRiskerTalk() {
 void UIRiskerTalkTip::OnHide() {
   UUIAutoGenWindow::OnHide();
   if (OnHideAction) OnHideAction();
-  if (const auto gate = UAppliaction::Get<CastleGate>()) gate->EndTalk(talkScene);
-  if (ReceiverMsg) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::RiskerEndEvent, {});
+  if (const auto gate = UAppliaction::Get<CastleGate>()) gate->EndTalk(talk_scene_);
+  if (receiver_msg_) UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::RiskerEndEvent, {});
 }
 
 }  // namespace game

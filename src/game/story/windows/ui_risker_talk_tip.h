@@ -78,12 +78,12 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   static Coroutine ShowTips(std::vector<std::string> tips);
 
   RiskerTalkValue risker_talk_value_;
-  TalkSceneData talkScene;
+  TalkSceneData talk_scene_;
   std::vector<TalkValue> answers_;
   float start_time_ = 0;
-  Ref<TextTypeWriterPro> curTypeWord;
-  bool ReceiverMsg = false;
-  bool bClick = false;
+  Ref<TextTypeWriterPro> cur_type_word_;
+  bool receiver_msg_ = false;
+  bool click_ = false;
   bool asking_ = false;
   std::function<void()> OnHideAction;
   // Where the answers stand over the lead's head, before they make way for the adventurer's words.
