@@ -18,7 +18,7 @@ Ref<UIRunEffect> UIRunEffect::CreateRectEffect(AnyNode object, float radius, flo
   effect->r = radius;
   effect->s = speed;
   effect->callback = std::move(callback);
-  effect->timeCallback = seconds;
+  effect->time_callback_ = seconds;
   return effect;
 }
 
@@ -29,27 +29,27 @@ Ref<UIRunEffect> UIRunEffect::CreateRectEffect(AnyNode object, float width, floa
   effect->SetRect(width, height);
   effect->s = speed;
   effect->callback = std::move(callback);
-  effect->timeCallback = seconds;
+  effect->time_callback_ = seconds;
   return effect;
 }
 
 void UIRunEffect::SetRect(float width, float height) {
   const float w = width / 2, h = height / 2;
-  points = {Vec2(-w, h), Vec2(w, h), Vec2(w, -h), Vec2(-w, -h)};
-  length = {width, height, width, height};
-  cAngle = 0;
+  points_ = {Vec2(-w, h), Vec2(w, h), Vec2(w, -h), Vec2(-w, -h)};
+  length_ = {width, height, width, height};
+  c_angle_ = 0;
 }
 
 Vec2 UIRunEffect::PointOnBorder(float distance) {
   float before = 0;
-  for (size_t side = 0; side < points.size(); ++side) {
-    if (before + length[side] > distance) {
-      return Lerp(points[side], points[(side + 1) % points.size()], (distance - before) / length[side]);
+  for (size_t side = 0; side < points_.size(); ++side) {
+    if (before + length_[side] > distance) {
+      return Lerp(points_[side], points_[(side + 1) % points_.size()], (distance - before) / length_[side]);
     }
-    before += length[side];
+    before += length_[side];
   }
-  cAngle = 0;
-  return points[0];
+  c_angle_ = 0;
+  return points_[0];
 }
 
 void UIRunEffect::OnEnabled() {
@@ -70,20 +70,20 @@ void UIRunEffect::OnDisabled() {
 void UIRunEffect::OnUpdate() {
   const float dt = Time::Delta();
   if (moveType == TypeOfMove::Circle) {
-    if (cAngle <= 0) cAngle = 360;
-    cAngle -= dt * s;
-    const float radians = glm::radians(cAngle);
+    if (c_angle_ <= 0) c_angle_ = 360;
+    c_angle_ -= dt * s;
+    const float radians = glm::radians(c_angle_);
     pos = Vec2(-std::sin(radians), std::cos(radians)) * r;
   } else {
-    cAngle += s * dt;
-    pos = PointOnBorder(cAngle);
+    c_angle_ += s * dt;
+    pos = PointOnBorder(c_angle_);
   }
   if (inst_r_) inst_r_->SetAnchoredPosition(pos);
-  if (callback && (timeCallback > 0 || !inst_)) {
-    timeCallback -= dt;
-    if (timeCallback <= 0) {
+  if (callback && (time_callback_ > 0 || !inst_)) {
+    time_callback_ -= dt;
+    if (time_callback_ <= 0) {
       const std::function<void()> run = std::exchange(callback, nullptr);
-      timeCallback = 0;
+      time_callback_ = 0;
       run();
     }
   }

@@ -41,11 +41,11 @@ class UIRunEffect : public UiComponent {
   Ref<Node> inst_;
   Ref<UiRect> inst_r_;
   // Circle: the angle in degrees; rectangle: the distance run.
-  float cAngle = 0;
-  std::array<Vec2, 4> points{};
-  std::array<float, 4> length{};
+  float c_angle_ = 0;
+  std::array<Vec2, 4> points_{};
+  std::array<float, 4> length_{};
   std::function<void()> callback;
-  float timeCallback = 0;
+  float time_callback_ = 0;
 };
 
 // A burst at a building, and then coins that fly to a target; it goes when both are over.

@@ -69,19 +69,19 @@ class CustomGrid : public UISubBehaviour {
     originContentY = origin.y;
   }
 
-  std::vector<TData>& Datas() { return mDatas; }
-  std::vector<std::unique_ptr<TItem>>& gridItems() { return mGridItems; }
+  std::vector<TData>& Datas() { return datas_; }
+  std::vector<std::unique_ptr<TItem>>& gridItems() { return grid_items_; }
 
   void Add(TData data) {
-    mDatas.push_back(std::move(data));
+    datas_.push_back(std::move(data));
     mReposition = true;
   }
   void AddRange(const std::vector<TData>& datas) {
-    mDatas.insert(mDatas.end(), datas.begin(), datas.end());
+    datas_.insert(datas_.end(), datas.begin(), datas.end());
     mReposition = true;
   }
   void ClearAll() {
-    mDatas.clear();
+    datas_.clear();
     mReposition = true;
   }
 
@@ -102,10 +102,10 @@ class CustomGrid : public UISubBehaviour {
   virtual void Reposition(bool sort) {
     JudgeMaxCount();
     UpdateBounds();
-    if (sort) Sort(mDatas);
+    if (sort) Sort(datas_);
     if (focusID) focusID.reset();
     if (!bInitItemsList) {
-      mGridItems.resize(static_cast<size_t>(SlotCount()));
+      grid_items_.resize(static_cast<size_t>(SlotCount()));
       bInitItemsList = true;
     }
     arrangement == Arrangement::Vertical ? ArrangeVertically() : ArrangeHorizontally();
@@ -141,8 +141,8 @@ class CustomGrid : public UISubBehaviour {
   bool bInitItemsList = false;
 
  protected:
-  std::vector<TData> mDatas;
-  std::vector<std::unique_ptr<TItem>> mGridItems;
+  std::vector<TData> datas_;
+  std::vector<std::unique_ptr<TItem>> grid_items_;
 
  private:
   void JudgeMaxCount() {
@@ -155,7 +155,7 @@ class CustomGrid : public UISubBehaviour {
   }
 
   void UpdateBounds() {
-    const int lines = static_cast<int>((mDatas.size() + static_cast<size_t>(maxPerLine) - 1) / maxPerLine);
+    const int lines = static_cast<int>((datas_.size() + static_cast<size_t>(maxPerLine) - 1) / maxPerLine);
     if (arrangement == Arrangement::Vertical) {
       const float length = static_cast<float>(lines) * (cellHeight + gapHeight) - gapHeight + BoundsExcursion;
       mContent->SetHeight(std::max(std::abs(length) + 0.5f, 1.f));
@@ -166,14 +166,14 @@ class CustomGrid : public UISubBehaviour {
   }
 
   TItem* ShowSlot(size_t slot) {
-    std::unique_ptr<TItem>& item = mGridItems[slot];
+    std::unique_ptr<TItem>& item = grid_items_[slot];
     if (!item) item = CreateGridItem(CreateGridItemObj());
     if (item->gameObject && !item->gameObject->IsSelfActive()) item->gameObject->SetActive(true);
     return item.get();
   }
 
   void HideSlot(size_t slot) {
-    const std::unique_ptr<TItem>& item = mGridItems[slot];
+    const std::unique_ptr<TItem>& item = grid_items_[slot];
     if (item && item->gameObject && item->gameObject->IsSelfActive()) item->gameObject->SetActive(false);
   }
 
@@ -184,7 +184,7 @@ class CustomGrid : public UISubBehaviour {
   // Every slot that shows no datum in this pass is hidden, also one between two that do after the slots wrapped round.
   void ArrangeVertically() {
     const int first = FirstLine(mContent->GetNode().LocalPosition().y - originContentY, gapHeight, cellHeight);
-    const size_t slots = mGridItems.size();
+    const size_t slots = grid_items_.size();
     std::vector<bool> used(slots, false);
     const float centring = mEGridArrangement == EGridArrangement::Centre
                                ? (static_cast<float>(maxPerLine) * (cellWidth + gapWidth) - gapWidth) / 2
@@ -192,14 +192,14 @@ class CustomGrid : public UISubBehaviour {
     for (int k = 0; k < max_count_; ++k) {
       for (int i = 0; i < maxPerLine; ++i) {
         const size_t d = static_cast<size_t>(first + k) * static_cast<size_t>(maxPerLine) + static_cast<size_t>(i);
-        if (d >= mDatas.size()) break;
+        if (d >= datas_.size()) break;
         const size_t s = d % slots;
         TItem* item = ShowSlot(s);
         used[s] = true;
         const float y = -yOffset - static_cast<float>(first + k) * (cellHeight + gapHeight);
         const float x = xOffset + static_cast<float>(i) * (cellWidth + gapWidth) - centring;
         item->SetLocalPosition({x, y, 0});
-        item->Refresh(mDatas[d]);
+        item->Refresh(datas_[d]);
       }
     }
     for (size_t s = 0; s < slots; ++s) {
@@ -209,15 +209,15 @@ class CustomGrid : public UISubBehaviour {
 
   void ArrangeHorizontally() {
     const int first = FirstLine(originContentX - mContent->GetNode().LocalPosition().x, gapWidth, cellWidth);
-    const size_t slots = mGridItems.size();
+    const size_t slots = grid_items_.size();
     for (int k = 0; k < max_count_; ++k) {
       for (int i = 0; i < maxPerLine; ++i) {
         const size_t d = static_cast<size_t>(first + k) * static_cast<size_t>(maxPerLine) + static_cast<size_t>(i);
-        if (d >= mDatas.size()) continue;
+        if (d >= datas_.size()) continue;
         TItem* item = ShowSlot(d % slots);
         item->SetLocalPosition({xOffset + static_cast<float>(first + k) * (cellWidth + gapWidth),
                                 -yOffset - static_cast<float>(i) * (cellHeight + gapHeight), 0});
-        item->Refresh(mDatas[d]);
+        item->Refresh(datas_[d]);
       }
     }
   }

@@ -56,7 +56,7 @@ void TextTypeWriterPro::ShowWord(std::string_view key, float speed) {
   status_ = true;
   speed_ = speed;
   text->SetText(key);
-  color = text->GetColor();
+  color_ = text->GetColor();
   text->SetColor(colors::kWhite.WithAlpha(0));
   shown_letters_ = 0;
   MarkMeshStale();
@@ -65,7 +65,7 @@ void TextTypeWriterPro::ShowWord(std::string_view key, float speed) {
 
 void TextTypeWriterPro::StopWord() {
   text_ani_.Stop();
-  if (const Ref<Text> text = GetNode().Get<Text>(); text && status_) text->SetColor(color);
+  if (const Ref<Text> text = GetNode().Get<Text>(); text && status_) text->SetColor(color_);
   shown_letters_ = -1;
   MarkMeshStale();
   status_ = false;
@@ -74,7 +74,7 @@ void TextTypeWriterPro::StopWord() {
 void TextTypeWriterPro::ModifyMesh(Graphic& graphic, MeshData& mesh) {
   if (shown_letters_ < 0) return;
   const size_t shown = std::min(static_cast<size_t>(shown_letters_), LettersOf(mesh)) * kVerticesPerLetter;
-  for (size_t v = 0; v < shown && v < mesh.colors.size(); ++v) mesh.colors[v] = color;
+  for (size_t v = 0; v < shown && v < mesh.colors.size(); ++v) mesh.colors[v] = color_;
 }
 
 Coroutine TextTypeWriterPro::TypeIn(Ref<TextTypeWriterPro> writer) {
@@ -86,7 +86,7 @@ Coroutine TextTypeWriterPro::TypeIn(Ref<TextTypeWriterPro> writer) {
     writer->MarkMeshStale();
     co_await Seconds(writer->speed_);
   }
-  if (text) text->SetColor(writer->color);
+  if (text) text->SetColor(writer->color_);
   writer->shown_letters_ = -1;
   writer->MarkMeshStale();
   writer->status_ = false;

@@ -39,7 +39,7 @@ class TextTypeWriterPro : public MeshModifier {
  private:
   static Coroutine TypeIn(Ref<TextTypeWriterPro> writer);
 
-  Color color = colors::kWhite;
+  Color color_ = colors::kWhite;
   bool status_ = false;
   float speed_ = 0;
   int shown_letters_ = -1;  // all of them

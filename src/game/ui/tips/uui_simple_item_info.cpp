@@ -273,16 +273,16 @@ void UUISimpleItemInfo::FillEntrust(const Builder& builder) {
 void UUISimpleItemInfo::ShowSkills(const Builder& builder) {
   if (!SkillItem) return;
   SkillItem->SetActive(false);
-  for (const Ref<Node>& row : objSkills) ActiveSelfObject(row, false);
+  for (const Ref<Node>& row : obj_skills_) ActiveSelfObject(row, false);
   if (!builder.show_skill_) return;
   for (size_t i = 0; i < builder.skill_infos_.size(); ++i) {
-    if (i >= objSkills.size()) {
+    if (i >= obj_skills_.size()) {
       const Ref<Node> row = SkillItem->Clone(SkillItem->Parent());
       row->SetLocalPosition(Vec3(0));
       row->SetLocalScale(Vec3(1));
-      objSkills.push_back(row);
+      obj_skills_.push_back(row);
     }
-    const Ref<Node>& row = objSkills[i];
+    const Ref<Node>& row = obj_skills_[i];
     const auto& [icon, text] = builder.skill_infos_[i];
     if (const Ref<Image> image = FindChild<Image>(row, "IconSkill"))
       image->SetSprite(ResourcesManager::S().LoadIcon(icon));

@@ -110,7 +110,7 @@ class UUISimpleItemInfo : public Component {
   void FillEntrust(const Builder& builder);
   void ShowSkills(const Builder& builder);
 
-  std::vector<Ref<Node>> objSkills;
+  std::vector<Ref<Node>> obj_skills_;
   float button_room_ = 0;
 };
 

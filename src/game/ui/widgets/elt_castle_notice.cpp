@@ -24,18 +24,18 @@ void EltCastleNotice::ShowNotice(const std::string& words) {
 
 void EltCastleNotice::PlayAnim() {
   GetNode().SetActive(true);
-  isAnimating_ = true;
-  moveTweener_.Complete();
-  moveTweener_.Kill();
+  is_animating_ = true;
+  move_tweener_.Complete();
+  move_tweener_.Kill();
   if (canvasGroup) {
     canvasGroup->SetAlpha(0);
     TweenAlpha(*canvasGroup, 1, kFadeInSeconds).SetEase(Ease::kOutCubic);
   }
-  const float seconds = std::clamp(kSlowestRise - kRiseQuickening * float(playTimes_), kFastestRise, kSlowestRise);
-  moveTweener_ = TweenLocalPosition(GetNode(), Axis::kY, moveY, seconds).Relative().SetEase(Ease::kOutCubic);
-  ++playTimes_;
-  if (canvasGroup && fadeTweener_.IsDone()) {
-    fadeTweener_ =
+  const float seconds = std::clamp(kSlowestRise - kRiseQuickening * float(play_times_), kFastestRise, kSlowestRise);
+  move_tweener_ = TweenLocalPosition(GetNode(), Axis::kY, moveY, seconds).Relative().SetEase(Ease::kOutCubic);
+  ++play_times_;
+  if (canvasGroup && fade_tweener_.IsDone()) {
+    fade_tweener_ =
         TweenAlpha(*canvasGroup, 0, kFadeOutSeconds).SetDelay(kStaySeconds).SetEase(Ease::kOutCubic).OnComplete([this] {
           Disappear();
         });  // ends with the line's node
@@ -51,9 +51,9 @@ void EltCastleNotice::Reset() {
 void EltCastleNotice::Disappear() {
   GetNode().SetActive(false);
   Reset();
-  fadeTweener_.Kill();
-  playTimes_ = 0;
-  isAnimating_ = false;
+  fade_tweener_.Kill();
+  play_times_ = 0;
+  is_animating_ = false;
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class EltCastleNotice : public Component {
 
   void ShowNotice(const std::string& words);
   void PlayAnim();
-  bool IsAnimating() const { return isAnimating_; }
+  bool IsAnimating() const { return is_animating_; }
 
   Ref<Text> text;
   // Without one the line neither fades in nor out.
@@ -27,9 +27,9 @@ class EltCastleNotice : public Component {
   void Reset();
   void Disappear();
 
-  bool isAnimating_ = false;
-  Tween moveTweener_, fadeTweener_;
-  int playTimes_ = 0;
+  bool is_animating_ = false;
+  Tween move_tweener_, fade_tweener_;
+  int play_times_ = 0;
 };
 
 }  // namespace game

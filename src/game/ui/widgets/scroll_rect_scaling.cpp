@@ -78,55 +78,56 @@ void ScrollRectScaleItem::OnDisabled() {
 }
 
 void ScrollRectUtility::OnCreated() {
-  scrollView = GetNode().Get<ScrollView>();
-  if (!scrollView) return Debuger::LogError("ScrollRectUtility: the scroll view is null");
-  content = scrollView->Content();
-  scrollView->limit = ScrollLimit::kElastic;
+  scroll_view_ = GetNode().Get<ScrollView>();
+  if (!scroll_view_) return Debuger::LogError("ScrollRectUtility: the scroll view is null");
+  content_ = scroll_view_->Content();
+  scroll_view_->limit = ScrollLimit::kElastic;
 }
 
 void ScrollRectUtility::SetScrollRectUtil(Ref<ScrollRectUtility>, Vec3 target, float limit) {
-  dragLimitValue = limit;
-  isCentering = isEndDrag = true;
-  targetPos = target;
+  drag_limit_value_ = limit;
+  is_centering_ = is_end_drag_ = true;
+  target_pos_ = target;
 }
 
 void ScrollRectUtility::OnBeginDrag(PointerEvent& event) {
-  if (!IsPrimaryPointer(event) || !content) return;
-  targetPos = Vec3(content->AnchoredPosition(), 0);
-  isCentering = false;
+  if (!IsPrimaryPointer(event) || !content_) return;
+  target_pos_ = Vec3(content_->AnchoredPosition(), 0);
+  is_centering_ = false;
 }
 
 void ScrollRectUtility::OnDrag(PointerEvent& event) {
   if (!IsPrimaryPointer(event)) return;
-  const Vec2 moved = event.delta / std::max(content ? content->RootCanvas()->ScaleFactor() : 1.f, 0.01f);
+  const Vec2 moved = event.delta / std::max(content_ ? content_->RootCanvas()->ScaleFactor() : 1.f, 0.01f);
   for (const int axis : {kAxisX, kAxisY}) {
-    const float next = targetPos[axis] + moved[axis];
-    targetPos[axis] = std::abs(next) > dragLimitValue ? std::copysign(dragLimitValue + kLimitOvershoot, next) : next;
+    const float next = target_pos_[axis] + moved[axis];
+    target_pos_[axis] =
+        std::abs(next) > drag_limit_value_ ? std::copysign(drag_limit_value_ + kLimitOvershoot, next) : next;
   }
-  isCentering = false;
+  is_centering_ = false;
 }
 
 void ScrollRectUtility::OnEndDrag(PointerEvent& event) {
   if (!IsPrimaryPointer(event)) return;
-  isCentering = isEndDrag = true;
+  is_centering_ = is_end_drag_ = true;
 }
 
 void ScrollRectUtility::OnUpdate() {
-  if (!isCentering || !content) return;
-  const float k = std::min(1.f, moveToCenterSpeed * Time::Delta());
-  Vec2 c = content->AnchoredPosition();
-  const Vec2 target(targetPos);
+  if (!is_centering_ || !content_) return;
+  const float k = std::min(1.f, move_to_center_speed_ * Time::Delta());
+  Vec2 c = content_->AnchoredPosition();
+  const Vec2 target(target_pos_);
   if (Dir == ScrollDir::Horizontal) {
     c.x += (target.x - c.x) * k;
-    if (std::abs(c.x - target.x) < OffsetValue) isCentering = false;
+    if (std::abs(c.x - target.x) < OffsetValue) is_centering_ = false;
   } else if (Dir == ScrollDir::Vertical) {
     c.y += (target.y - c.y) * k;
-    if (std::abs(c.y - target.y) < OffsetValue) isCentering = false;
-  } else if (isEndDrag) {
+    if (std::abs(c.y - target.y) < OffsetValue) is_centering_ = false;
+  } else if (is_end_drag_) {
     c += (target - c) * k;
-    if (std::abs(c.y - target.y) < OffsetValue && std::abs(c.x - target.x) < OffsetValue) isCentering = false;
+    if (std::abs(c.y - target.y) < OffsetValue && std::abs(c.x - target.x) < OffsetValue) is_centering_ = false;
   }
-  content->SetAnchoredPosition(c);
+  content_->SetAnchoredPosition(c);
 }
 
 }  // namespace game

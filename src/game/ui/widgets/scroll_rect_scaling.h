@@ -59,11 +59,11 @@ enum class ScrollDir { Horizontal, Vertical, HorAndVer };
 class ScrollRectUtility : public Component, public DragHandler {
  public:
   void SetScrollRectUtil(Ref<ScrollRectUtility> utility, Vec3 target, float limit);
-  bool IsCentering() const { return isCentering; }
-  float DragLimitValue() const { return dragLimitValue; }
-  float MoveToCenterSpeed() const { return moveToCenterSpeed; }
-  void MoveToCenterSpeed(float speed) { moveToCenterSpeed = speed; }
-  Vec3 TargetPos() const { return targetPos; }
+  bool IsCentering() const { return is_centering_; }
+  float DragLimitValue() const { return drag_limit_value_; }
+  float MoveToCenterSpeed() const { return move_to_center_speed_; }
+  void MoveToCenterSpeed(float speed) { move_to_center_speed_ = speed; }
+  Vec3 TargetPos() const { return target_pos_; }
 
   void OnCreated() override;
   void OnUpdate() override;
@@ -73,16 +73,16 @@ class ScrollRectUtility : public Component, public DragHandler {
 
   ScrollDir Dir = ScrollDir::HorAndVer;
   float OffsetValue = 0.01f;
-  FIELDS(Dir, moveToCenterSpeed, dragLimitValue, OffsetValue)
+  FIELDS(Dir, move_to_center_speed_, drag_limit_value_, OffsetValue)
 
  private:
-  bool isCentering = false;
-  bool isEndDrag = false;
-  float moveToCenterSpeed = 6;
-  Ref<ScrollView> scrollView;
-  Ref<UiRect> content;
-  Vec3 targetPos{0};
-  float dragLimitValue = 40;
+  bool is_centering_ = false;
+  bool is_end_drag_ = false;
+  float move_to_center_speed_ = 6;
+  Ref<ScrollView> scroll_view_;
+  Ref<UiRect> content_;
+  Vec3 target_pos_{0};
+  float drag_limit_value_ = 40;
 };
 
 }  // namespace game

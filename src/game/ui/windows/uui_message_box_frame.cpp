@@ -47,10 +47,10 @@ void UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(std::string 
 }
 
 void UUIMessageBoxFrame::Builder::Build(EMessageType type) {
-  eMessageType = type;
+  message_type_ = type;
   const Ref<UUIMessageBoxFrame> box = UUIManager::S().TryToCreateWindow<UUIMessageBoxFrame>();
   if (!box) return;
-  box->duration_time_ = durationTime;
+  box->duration_time_ = duration_time_;
   const Ref<Node> content = Instantiate(kDiamondSureContent, box->msg_panel_->GetNode());
   if (!content) return;
   content->SetLocalPosition(Vec3(0));
@@ -62,25 +62,25 @@ void UUIMessageBoxFrame::Builder::Build(EMessageType type) {
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetTitle(std::string title)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  strTitle = std::move(title);
+  str_title_ = std::move(title);
   return *this;
 }
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetDesc(std::string desc)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  strDesc = std::move(desc);
+  str_desc_ = std::move(desc);
   return *this;
 }
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetBtnSureDesc(std::string label)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  strBtnSureDesc = std::move(label);
+  str_btn_sure_desc_ = std::move(label);
   return *this;
 }
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetOnBtnSure(UIAction on_sure)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  onBtnSure = std::move(on_sure);
+  on_btn_sure_ = std::move(on_sure);
   return *this;
 }
 
@@ -88,13 +88,13 @@ std::unique_ptr<MessageBoxFrameBase> UUIMessageBoxFrame::Title_Desc_Diamond_BtnS
     Node& content) {
   const Ref<MessageBoxUI_Title_Desc_DiamondSureBtn> ui = content.Get<MessageBoxUI_Title_Desc_DiamondSureBtn>();
   if (!ui) return nullptr;
-  ui->onBtnSure = [on_sure = onBtnSure] {
+  ui->onBtnSure = [on_sure = on_btn_sure_] {
     UUIManager::S().TryToHideWindow<UUIMessageBoxFrame>();
     if (on_sure) on_sure();
   };
-  ui->sureDesc = strBtnSureDesc;
-  ui->desc = strDesc;
-  ui->title = strTitle;
+  ui->sureDesc = str_btn_sure_desc_;
+  ui->desc = str_desc_;
+  ui->title = str_title_;
   return std::make_unique<MessageBoxFrame<MessageBoxUI_Title_Desc_DiamondSureBtn>>(ui);
 }
 

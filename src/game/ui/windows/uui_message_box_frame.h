@@ -61,7 +61,7 @@ class UUIMessageBoxFrame : public UUIAutoGenWindow {
    public:
     virtual ~Builder() = default;
     Builder& SetDurationTime(float seconds) {
-      durationTime = seconds;
+      duration_time_ = seconds;
       return *this;
     }
     void Build(EMessageType type);
@@ -70,9 +70,9 @@ class UUIMessageBoxFrame : public UUIAutoGenWindow {
     // None if the content is not of the kind that the builder fills.
     virtual std::unique_ptr<MessageBoxFrameBase> CreateMessageBoxFrame(Node& content) = 0;
 
-    EMessageType eMessageType = EMessageType::ETitle_Desc_DiamondSureBtn;
+    EMessageType message_type_ = EMessageType::ETitle_Desc_DiamondSureBtn;
     // Seconds until the box closes itself; -1 is never.
-    float durationTime = -1;
+    float duration_time_ = -1;
   };
 
   class Title_Desc_Diamond_BtnSure_Builder : public Builder {
@@ -87,8 +87,8 @@ class UUIMessageBoxFrame : public UUIAutoGenWindow {
     std::unique_ptr<MessageBoxFrameBase> CreateMessageBoxFrame(Node& content) override;
 
    private:
-    UIAction onBtnSure;
-    std::string strDesc, strBtnSureDesc, strTitle;
+    UIAction on_btn_sure_;
+    std::string str_desc_, str_btn_sure_desc_, str_title_;
   };
 
   // Asks before a timer is ended at once for diamonds. A `duration_time` of -1 or less keeps the box until it closes.

@@ -85,13 +85,13 @@ Shared<Texture> SixRhombusImage::FillMesh(MeshData& mesh) {
 }
 
 Ref<Image> UUISpriteSelection::ImageOf() {
-  if (!mImage) mImage = GetNode().Get<Image>();
-  return mImage;
+  if (!image_) image_ = GetNode().Get<Image>();
+  return image_;
 }
 
 void UUISpriteSelection::SetSpriteByName(std::string_view name) { SelectByName(ImageOf(), spites, name); }
 void UUISpriteSelection::SetSpriteByIndex(int index) { SelectByIndex(ImageOf(), spites, index); }
-void UUISpriteSelectionV2::SetSpriteByName(std::string_view name) { SelectByName(mImage, SpriteArray, name); }
-void UUISpriteSelectionV2::SetSpriteByIndex(int index) { SelectByIndex(mImage, SpriteArray, index); }
+void UUISpriteSelectionV2::SetSpriteByName(std::string_view name) { SelectByName(image_, SpriteArray, name); }
+void UUISpriteSelectionV2::SetSpriteByIndex(int index) { SelectByIndex(image_, SpriteArray, index); }
 
 }  // namespace game

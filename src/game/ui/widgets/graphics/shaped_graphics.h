@@ -52,13 +52,13 @@ class UUISpriteSelection : public Component {
  private:
   Ref<Image> ImageOf();
 
-  Ref<Image> mImage;
+  Ref<Image> image_;
 };
 
 // The same, with the image found when it is made.
 class UUISpriteSelectionV2 : public Component {
  public:
-  void OnCreated() override { mImage = GetNode().Get<Image>(); }
+  void OnCreated() override { image_ = GetNode().Get<Image>(); }
   void SetSpriteByName(std::string_view name);
   void SetSpriteByIndex(int index);
 
@@ -66,7 +66,7 @@ class UUISpriteSelectionV2 : public Component {
   FIELDS(SpriteArray)
 
  private:
-  Ref<Image> mImage;
+  Ref<Image> image_;
 };
 
 }  // namespace game
