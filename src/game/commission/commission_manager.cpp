@@ -185,7 +185,7 @@ void CommissionManager::QuickRefreshCommission(const Shared<CommissionInfoData>&
 }
 
 void CommissionManager::AskForDiamonds(int32_t price, int64_t until, std::function<void()> proceed) {
-  const float seconds = static_cast<float>(TimerManager::S().DiffTime(until).TotalSeconds());
+  const float seconds = TimerManager::S().SecondsUntil(until);
   UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
       "UI_Quickfinish_UseDiamond", "UI_Commission_SureFinish",
       UAppliaction::S().FormatWord("UI_AssetNotEnough_Start_WithParam", price),

@@ -92,7 +92,7 @@ Ptr<const proto::BuildingProductionInfo> UIBuildingView::LineRow::Line() const {
 float UIBuildingView::LineRow::RemainSeconds() const {
   const auto line = Line();
   if (!line || TimerManager::S().IsTimeOut(line->end_time())) return 0;
-  return static_cast<float>(TimerManager::S().DiffTime(line->end_time()).TotalSeconds());
+  return TimerManager::S().SecondsUntil(line->end_time());
 }
 
 float UIBuildingView::LineRow::TotalSeconds() const {

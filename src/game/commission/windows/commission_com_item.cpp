@@ -35,8 +35,6 @@ constexpr int32_t kQualityTwo = 2;
 
 int64_t Now() { return TimerManager::S().ServerTick().WholeMilliseconds(); }
 
-float SecondsUntil(int64_t time) { return static_cast<float>(TimerManager::S().DiffTime(time).TotalSeconds()); }
-
 std::string Word(std::string_view key) { return UAppliaction::S().Item(key); }
 
 }  // namespace
@@ -287,7 +285,7 @@ void CommissionComItem::SetRefreshTime() {
   const double span = static_cast<double>(info.next_refresh_time() - info.start_next_refresh_time());
   const double passed = static_cast<double>(Now() - info.start_next_refresh_time());
   wait_bar_->SetValue(span > 0 ? static_cast<float>(passed / span) : 1);
-  SetText(wait_time_, ToSecondTimeString(std::max(0.0f, SecondsUntil(info.next_refresh_time()))));
+  SetText(wait_time_, ToSecondTimeString(std::max(0.0f, TimerManager::S().SecondsUntil(info.next_refresh_time()))));
   SetText(quick_price_,
           std::to_string(PlayerDataManager::S().QuickCompletDiamondCost(info.next_refresh_time(), -1, -1, -1)));
 }
@@ -315,7 +313,7 @@ void CommissionComItem::SetRemainTime() {
   if (!data_->Info().is_special()) return;
   ActiveSelfObject(limit_time_, true);
   SetText(limit_time_text_, UAppliaction::S().Item("UI_commissionmain_str1") + " " +
-                                ToSecondTimeString(std::max(0.0f, SecondsUntil(limit))));
+                                ToSecondTimeString(std::max(0.0f, TimerManager::S().SecondsUntil(limit))));
   // Once: the store keeps the commission whatever the answer, so asking in every frame would tell nothing new.
   if (TimerManager::S().IsTimeOut(limit) && !std::exchange(asked_after_limit_, true)) {
     proto::C2S_QueryCommissionQueue request;

@@ -24,7 +24,6 @@ namespace {
 constexpr float kRockSeconds = 0.2f, kArrivalSeconds = 0.2f, kArrivalRise = 240;
 constexpr float kRockOut = -12, kRockBack = 8;
 constexpr float kLeastWaitShare = 0.01f;
-float SecondsUntil(int64_t time) { return static_cast<float>(TimerManager::S().DiffTime(time).TotalSeconds()); }
 
 }  // namespace
 
@@ -70,7 +69,7 @@ void UIOrderCommission::InitModel() {
         [price, id = wait_->data->Id()] {
           if (CheckDiamond(price)) CommissionManager::S().RequireCleanCommissionRefreshTime(id);
         },
-        SecondsUntil(refresh));
+        TimerManager::S().SecondsUntil(refresh));
   });
 }
 
@@ -275,7 +274,7 @@ void UIOrderCommission::OrderItem::PlayArrival() {
 
 void UIOrderCommission::OrderItem::CountDown() {
   if (!data || !data->IsCommissionDoing() || data->Info().limit_end_time() <= 0) return;
-  SetText(timer, ToSecondTimeString(std::max(0.0f, SecondsUntil(data->Info().limit_end_time()))));
+  SetText(timer, ToSecondTimeString(std::max(0.0f, TimerManager::S().SecondsUntil(data->Info().limit_end_time()))));
 }
 
 // The wait for the next order.
@@ -291,7 +290,7 @@ void UIOrderCommission::WaitCommission::Show(const Shared<CommissionInfoData>& e
 void UIOrderCommission::WaitCommission::Tick() {
   if (!data) return;
   const int64_t refresh = data->Info().next_refresh_time();
-  const float left = std::max(0.0f, SecondsUntil(refresh));
+  const float left = std::max(0.0f, TimerManager::S().SecondsUntil(refresh));
   SetText(time, ToSecondTimeString(left));
   const float whole = static_cast<float>(std::max(1, data->DeleteTime()));
   bar->SetValue(std::max(kLeastWaitShare, 1 - left / whole));

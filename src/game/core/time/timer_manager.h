@@ -20,6 +20,8 @@ class TimerManager : public XSingleton<TimerManager> {
   TimeSpan TimeDiff(int64_t time) const { return ServerTime() - DateTime::FromEpochMilliseconds(time); }
   // How long remains.
   TimeSpan DiffTime(int64_t end_time) const { return -TimeDiff(end_time); }
+  // How long remains, in seconds; below zero once it is past.
+  float SecondsUntil(int64_t end_time) const { return static_cast<float>(DiffTime(end_time).TotalSeconds()); }
 
   void OnCreated() override { GetNode().KeepAcrossScenes(); }
 

@@ -12,6 +12,14 @@ Vec3 WithPart(Vec3 vector, int axis, float value) {
 
 }  // namespace
 
+Ref<Canvas> SortingCanvasOf(const Node& node) {
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (const Ref<Canvas> canvas = above->Get<Canvas>(); canvas && canvas->OverridesSorting()) return canvas;
+  }
+  const Ref<UiRect> rect = node.Get<UiRect>();
+  return rect ? rect->RootCanvas() : nullptr;
+}
+
 Ref<Node> FindInAllChild(AnyNode object, std::string_view name) {
   Ref<Node> found;
   if (object) object->AnyInTree(Search::kAll, [&](Node& node) { return bool(found = node.Find(name)); });

@@ -38,6 +38,8 @@ Ref<T> FindChild(AnyNode object, std::string_view name) {
   const Ref<Node> child = FindInAllChild(object, name);
   return child ? PartOf<T>(*child) : nullptr;
 }
+// The nearest canvas above the node that sorts by itself, or else the topmost one of its rectangle.
+Ref<Canvas> SortingCanvasOf(const Node& node);
 // At and below the object, parents first.
 std::vector<Ref<Node>> FindAllChild(AnyNode object, std::string_view name);
 // Of the first direct child that has one.

@@ -9,6 +9,7 @@
 #include "game/core/ext/ui_math_ex.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/ext/texts.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/input/hit_areas.h"
@@ -43,15 +44,6 @@ Ref<UUISimpleItemInfo> MakeTip(std::string_view path, Ref<Node> parent) {
   const Ref<UUISimpleItemInfo> tip = root->GetInTree<UUISimpleItemInfo>();
   if (!tip) Debuger::LogError("The tip " + std::string(path) + " has no UUISimpleItemInfo");
   return tip;
-}
-
-// The nearest canvas above that sorts by itself, else the topmost.
-Ref<Canvas> SortingCanvasOf(const Node& node) {
-  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-    if (const Ref<Canvas> canvas = above->Get<Canvas>(); canvas && canvas->OverridesSorting()) return canvas;
-  }
-  const Ref<UiRect> rect = node.Get<UiRect>();
-  return rect ? rect->RootCanvas() : nullptr;
 }
 
 std::optional<Box2> AreaOf(const Canvas& canvas) {

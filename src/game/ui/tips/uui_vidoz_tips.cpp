@@ -10,6 +10,7 @@
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/ui/ext/listeners.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/input/hit_areas.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 
@@ -43,14 +44,6 @@ void PinAtArrow(UiRect& panel, const Ref<UiRect>& arrow, Vec3 world_position) {
   node.SetPosition({world_position.x, world_position.y, node.Position().z});
   const Vec3 local = node.LocalPosition();
   node.SetLocalPosition({local.x, local.y, kTipZ});
-}
-
-Ref<Canvas> SortingCanvasOf(const Node& node) {
-  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-    if (const Ref<Canvas> canvas = above->Get<Canvas>(); canvas && canvas->OverridesSorting()) return canvas;
-  }
-  const Ref<UiRect> rect = node.Get<UiRect>();
-  return rect ? rect->RootCanvas() : nullptr;
 }
 
 }  // namespace

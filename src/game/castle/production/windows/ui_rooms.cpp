@@ -33,8 +33,6 @@ constexpr Vec2 kTipOffset{0, 10};
 constexpr Vec3 kFigurePosition{0, -56, -100}, kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 70;
 
-float SecondsUntil(int64_t end_time) { return static_cast<float>(TimerManager::S().DiffTime(end_time).TotalSeconds()); }
-
 // The three best grades show as stars.
 bool HasStars(const RiskerInfoData& risker) {
   return risker.Info().quality() >= proto::QT_S && risker.Info().quality() <= proto::QT_B;
@@ -218,7 +216,7 @@ void UIRooms::RoomRow::SetRiskerInfoData(const Shared<RiskerInfoData>& resident)
 }
 
 float UIRooms::RoomRow::GetRemainTime(const RiskerInfoData& resident) {
-  return SecondsUntil(resident.ResetInfo->recovery_end_time());
+  return TimerManager::S().SecondsUntil(resident.ResetInfo->recovery_end_time());
 }
 
 float UIRooms::RoomRow::GetTotalTime(const RiskerInfoData& resident) {
@@ -231,7 +229,7 @@ void UIRooms::RefreshGoldData() {
   const int64_t full_time = house_->Info().gold_full_time();
   const auto rent = house_->LevelFuns()->House;
   const float cycle = rent && rent->ProduceGoldTime > 0 ? static_cast<float>(rent->ProduceGoldTime) : 1;
-  gold_slider_->SetValue(1 - SecondsUntil(full_time) / cycle);
+  gold_slider_->SetValue(1 - TimerManager::S().SecondsUntil(full_time) / cycle);
   const bool is_full = TimerManager::S().IsTimeOut(full_time);
   accelerate_->GetNode().SetActive(!is_full);
   collect_->GetNode().SetActive(is_full);

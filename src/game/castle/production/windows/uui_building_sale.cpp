@@ -26,8 +26,6 @@ constexpr float kSlideSeconds = 0.4f;
 constexpr float kCountUpSeconds = 1;
 constexpr int32_t kBuildingTimer = 0;
 
-float SecondsUntil(int64_t end_time) { return static_cast<float>(TimerManager::S().DiffTime(end_time).TotalSeconds()); }
-
 }  // namespace
 
 REGISTER_WINDOW(UUIBuildingSale);
@@ -137,7 +135,7 @@ void UUIBuildingSale::RefreshGoldData() {
     gold_slider_->SetValue(0);
     return;
   }
-  const float remain = SecondsUntil(info.gold_full_time());
+  const float remain = TimerManager::S().SecondsUntil(info.gold_full_time());
   if (!is_playing_) {
     SetText(product_, building_->HasWorker()
                           ? std::to_string(whole(yield.Total()))

@@ -5,18 +5,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
 #include "game/core/log/debuger.h"
+#include "game/ui/ext/nodes.h"
 
 namespace game {
 namespace {
-
-// The nearest canvas above that sorts by itself, or else the topmost.
-Ref<Canvas> SortingCanvasOf(const Node& node) {
-  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-    if (const Ref<Canvas> canvas = above->Get<Canvas>(); canvas && canvas->OverridesSorting()) return canvas;
-  }
-  const Ref<UiRect> rect = node.Get<UiRect>();
-  return rect ? rect->RootCanvas() : nullptr;
-}
 
 constexpr float kQuarterTurn = 1.5707964f;
 
