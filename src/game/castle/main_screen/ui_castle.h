@@ -290,7 +290,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   float count_time_ = 0, one_second_interval_time_ = 0;
 
   Shared<CommissionInfoData> select_commission_, level_to_select_;
-  std::array<std::string, 3> str_assembly_;
+  std::array<std::string, 3> assembly_;
   int index_assembly_ = 0;
   float total_time_ = 0;
 

@@ -125,8 +125,8 @@ void UICastle::ShowLevelCommissions(bool hide_when_empty) {
     level_toggle_->IsOn() ? DoShow() : level_toggle_->SetOn(true);
     level_to_select_ = nullptr;
   }
-  if (str_assembly_[2].empty()) {
-    str_assembly_ = AssemblyForms(UAppliaction::S().Item("UI_Castle_Commission_Concentrate"));
+  if (assembly_[2].empty()) {
+    assembly_ = AssemblyForms(UAppliaction::S().Item("UI_Castle_Commission_Concentrate"));
     concentrate_->GetNode().SetActive(false);
   }
 }
@@ -257,8 +257,8 @@ void UICastle::ShowConcentrating(const LevelSimulater& sim, float elapsed_second
   total_time_ += elapsed_seconds;
   if (!is_concentrating || total_time_ <= assemblySpeed) return;
   total_time_ = 0;
-  concentrate_->SetText(str_assembly_[index_assembly_]);
-  index_assembly_ = (index_assembly_ + 1) % static_cast<int>(str_assembly_.size());
+  concentrate_->SetText(assembly_[index_assembly_]);
+  index_assembly_ = (index_assembly_ + 1) % static_cast<int>(assembly_.size());
 }
 
 void UICastle::QuickFinishLevel() {

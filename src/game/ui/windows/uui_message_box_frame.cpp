@@ -62,19 +62,19 @@ void UUIMessageBoxFrame::Builder::Build(EMessageType type) {
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetTitle(std::string title)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  str_title_ = std::move(title);
+  title_ = std::move(title);
   return *this;
 }
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetDesc(std::string desc)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  str_desc_ = std::move(desc);
+  desc_ = std::move(desc);
   return *this;
 }
 
 auto UUIMessageBoxFrame::Title_Desc_Diamond_BtnSure_Builder::SetBtnSureDesc(std::string label)
     -> Title_Desc_Diamond_BtnSure_Builder& {
-  str_btn_sure_desc_ = std::move(label);
+  btn_sure_desc_ = std::move(label);
   return *this;
 }
 
@@ -92,9 +92,9 @@ std::unique_ptr<MessageBoxFrameBase> UUIMessageBoxFrame::Title_Desc_Diamond_BtnS
     UUIManager::S().TryToHideWindow<UUIMessageBoxFrame>();
     if (on_sure) on_sure();
   };
-  ui->sureDesc = str_btn_sure_desc_;
-  ui->desc = str_desc_;
-  ui->title = str_title_;
+  ui->sureDesc = btn_sure_desc_;
+  ui->desc = desc_;
+  ui->title = title_;
   return std::make_unique<MessageBoxFrame<MessageBoxUI_Title_Desc_DiamondSureBtn>>(ui);
 }
 

@@ -88,7 +88,7 @@ class UUIMessageBoxFrame : public UUIAutoGenWindow {
 
    private:
     UIAction on_btn_sure_;
-    std::string str_desc_, str_btn_sure_desc_, str_title_;
+    std::string desc_, btn_sure_desc_, title_;
   };
 
   // Asks before a timer is ended at once for diamonds. A `duration_time` of -1 or less keeps the box until it closes.

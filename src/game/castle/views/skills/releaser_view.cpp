@@ -26,7 +26,7 @@ std::string_view FileName(std::string_view path) {
 
 void ReleaserView::SetCharacters(Ref<CharacterView> releaser, Ref<CharacterView> target) {
   Relaser = std::move(releaser);
-  Target_ = std::move(target);
+  target_ = std::move(target);
 }
 
 void ReleaserView::OnJoinState() {

@@ -10,7 +10,7 @@ class ReleaserView : public VisableElementView, public virtual sim::IMagicReleas
  public:
   Ref<sim::IParticlePlayer> CreateParticle(const sim::ParticleLayout& layout) override;
   Ref<sim::ICharacterView> Release() const override { return Relaser; }
-  Ref<sim::ICharacterView> Target() const override { return Target_; }
+  Ref<sim::ICharacterView> Target() const override { return target_; }
   void PlaySound(const sim::PlaySoundLayout& sound) override;
   // Ranges are not drawn in the castle.
   void ShowRange(sim::EffectType, UVector3, UQuaternion, float, float, int32_t) override {}
@@ -24,9 +24,9 @@ class ReleaserView : public VisableElementView, public virtual sim::IMagicReleas
   void OnJoinState() override;
 
  private:
-  Ref<CharacterView> Of(bool target) const { return target ? Target_ : Relaser; }
+  Ref<CharacterView> Of(bool target) const { return target ? target_ : Relaser; }
 
-  Ref<CharacterView> Target_;
+  Ref<CharacterView> target_;
   int32_t temp_ = 0;
 };
 
