@@ -262,7 +262,7 @@ void CommissionManager::CheckClocks(CommissionInfoData& commission) {
   } else if (info.next_refresh_time() > 0 && TimerManager::S().IsTimeOut(info.next_refresh_time())) {
     info.set_next_refresh_time(CommissionInfoData::kNoRefresh);
     Call(proto::C2S_WaitRefreshCommission(), [](const proto::S2C_WaitRefreshCommission& reply) {
-      if (IsOk(reply.code())) UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Commission_RefreshFinish"));
+      if (IsOk(reply.code())) UUITipDrawer::S().ShowNotifyWord("UI_Commission_RefreshFinish");
     });
   }
 }

@@ -31,7 +31,7 @@ void CommissionManager::OpenOrderCommission() {
 void CommissionManager::QueryForList() {
   QueryCommissions(proto::GET_NONE, [] {
     if (S().Commissions().empty()) {
-      UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COMMISSION_Tips_NoCommission"));
+      UUITipDrawer::S().ShowNotifyWord("UI_COMMISSION_Tips_NoCommission");
     }
   });
 }

@@ -105,7 +105,7 @@ void NetClient::OpenConnection() {
 
 void NetClient::HandleConnectResult(bool success) {
   is_connected_ = client_->IsConnect();  // the attempt may have ended after this frame's look at it
-  if (!success) UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("TIP_NET_CONNECT_FAILURE"));
+  if (!success) UUITipDrawer::S().ShowNotifyWord("TIP_NET_CONNECT_FAILURE");
   if (!EndReconnect()) {
     if (const auto on_connected = OnConnected) on_connected(success);
   } else if (success) {

@@ -31,20 +31,18 @@ constexpr std::string_view kStoryChoicesKey = "StoryManager_SignStateDic";
 constexpr int kChoiceField = 1;
 constexpr int kGoodsItemType = 1;
 
-void Notify(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
-
 // Whether the rewards fit; if not, says why.
 bool HasRoomForRewards(const row::QuestBase& config) {
   for (size_t i = 0; i < config.RewardType.size(); ++i) {
     const int32_t type = config.RewardType[i];
     if ((type == proto::QRT_Risker || type == proto::QRT_ConstantRisker) && StoryManager::CheckRoomFull()) {
-      Notify("RecruitPayNoRoom");
+      UUITipDrawer::S().ShowNotifyWord("RecruitPayNoRoom");
       return false;
     }
     if (type != proto::QRT_Item) continue;
     const auto item = FindRow<row::Item>(config.RewardParamA.Or(i));
     if (item && item->Type != kGoodsItemType && StoryManager::CheckWarehouseFull()) {
-      Notify("QuestUINoSpace");
+      UUITipDrawer::S().ShowNotifyWord("QuestUINoSpace");
       return false;
     }
   }
@@ -113,7 +111,7 @@ const std::vector<std::vector<Ptr<const row::QuestBase>>>& StoryManager::GetChap
 
 void StoryManager::GoTo(const Shared<StoryData>& data) {
   if (!data) return LogError("data is null!");
-  if (CruiseMgr::S().InVisiting()) return Notify("Fanhuixiehui_1");
+  if (CruiseMgr::S().InVisiting()) return UUITipDrawer::S().ShowNotifyWord("Fanhuixiehui_1");
   if (!data->CheckFinishState()) data->DoHelp(0);
 }
 

@@ -27,6 +27,8 @@ void UUITipDrawer::ShowNotify(const std::string& text) {
   Debuger::Log(text);
 }
 
+void UUITipDrawer::ShowNotifyWord(std::string_view key) { ShowNotify(UAppliaction::S().Item(key)); }
+
 int UUITipDrawer::DrawUUINotify(int id, const std::string& text, Vec2 offset) {
   const int old_id = id;
   const Ref<UUINotify> tip = TryToUpdateTip<UUINotify>(id);

@@ -23,6 +23,8 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
 
   // Queues a short message for the player.
   void ShowNotify(const std::string& text);
+  // The same, with the player's words for the key.
+  void ShowNotifyWord(std::string_view key);
   int DrawUUINotify(int id, const std::string& text, Vec2 offset);
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);

@@ -90,7 +90,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   proto::PVector2 cell;
   if (!HitGround(mouse_position, cell)) {
     if (Time::Now() - timeOfHit > kNoGroundNoticeSeconds) {
-      UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("TIP_NOT_CREAT"));
+      UUITipDrawer::S().ShowNotifyWord("TIP_NOT_CREAT");
       timeOfHit = Time::Now();
     }
     return false;
@@ -154,7 +154,7 @@ bool CastleGate::RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ri
 
 void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable) {
   if (!enable) {
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("Construct_NO_Space"));
+    UUITipDrawer::S().ShowNotifyWord("Construct_NO_Space");
     return;
   }
   const Ref<CastleBuildingView> build = CurrentBuilding();

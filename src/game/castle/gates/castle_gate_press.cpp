@@ -229,7 +229,7 @@ void CastleGate::RotateLifted(CastleBuildingView& build, UIBuildingFunction& rin
 
 void CastleGate::ConfirmMove(CastleBuildingView& build, bool enable) {
   build.StopClickAnim();
-  if (!enable) return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("Construct_NO_Space"));
+  if (!enable) return UUITipDrawer::S().ShowNotifyWord("Construct_NO_Space");
   proto::C2S_MoveBuilding request;
   request.set_id(build.BuildID());
   *request.mutable_posistion_new() = build.ToPosition();

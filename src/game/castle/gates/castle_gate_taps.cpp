@@ -332,7 +332,7 @@ bool CastleGate::OpenBuiltWindow(CastleBuildingView& build, const BuildingInfoDa
   const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(config.ID, 0);
   if (!cost) return true;
   if (ConfigMgrHelp::BuildingCanNumber(config.ID, store.RoleLevel()) < 1) {
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Building_NU_LOCk"));
+    UUITipDrawer::S().ShowNotifyWord("UI_Building_NU_LOCk");
     return true;
   }
   const std::vector<proto::Item> items = ConfigMgrHelp::GetItemList(cost->MaterialIDs, cost->MaterialNums);
@@ -519,7 +519,7 @@ void CastleGate::OnTapRegion(Ref<CastleRegionView> region) {
       if (TimerManager::S().TimeDiff(info->end_time()).TotalMilliseconds() >= 0) RequestCompleteRegion(info->id());
       return;
     default:
-      UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_UnlockCondition_CannotUnlock"));
+      UUITipDrawer::S().ShowNotifyWord("UI_UnlockCondition_CannotUnlock");
   }
 }
 

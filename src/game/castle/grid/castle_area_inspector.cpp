@@ -110,7 +110,7 @@ void CastleAreaInspector::ShowTips(int32_t fog) {
   const Ptr<const row::SceneArea> area = AreaUnderFog(fog);
   if (!area) return;
   if (const Ptr<const row::ExplorePointData> point = PointThatOpens(*area)) return FocusExplorePoint(point->ID);
-  UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("Fog_Tips_Lock"));
+  UUITipDrawer::S().ShowNotifyWord("Fog_Tips_Lock");
 }
 
 void CastleAreaInspector::PlayEffect(Renderer& fog) {

@@ -315,7 +315,7 @@ bool UICastle::CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground) {
       found = true;
     }
   }
-  if (!found && show_notice) UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("visit_dragtips_OutMain"));
+  if (!found && show_notice) UUITipDrawer::S().ShowNotifyWord("visit_dragtips_OutMain");
   return found;
 }
 
@@ -409,7 +409,7 @@ void UICastle::RefreshCameraBtnStatus(bool show_notice) {
   const bool is_free = camera->CameraType() != CameraViewType::Camera2D;
   if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) ActiveSelfObject(screen->reset_camera_, is_free);
   if (!show_notice) return;
-  UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(is_free ? "UI_Castle_CameraFree" : "UI_Castle_Camera2D"));
+  UUITipDrawer::S().ShowNotifyWord(is_free ? "UI_Castle_CameraFree" : "UI_Castle_Camera2D");
 }
 
 void UICastle::ResetCameraRotation() {

@@ -68,7 +68,7 @@ void UIPlayerInfo::InitModel() {
   });
   OnClick(internship_button_, [this] { internship_tip_->SetActive(true); });
   OnClick(close_internship_tip_, [this] { internship_tip_->SetActive(false); });
-  OnClick(rename_, [] { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Castle_Tips_NotOpen")); });
+  OnClick(rename_, [] { UUITipDrawer::S().ShowNotifyWord("UI_Castle_Tips_NotOpen"); });
   SetWord(FindChild<Text>("TxtRename"), "UI_Castle_Rename");
   OnClick(elf_rooms_, [this] { ShowRoomTip(proto::RT_Sprite); });
   OnClick(rooms_, [this] { ShowRoomTip(proto::RT_Human); });

@@ -75,7 +75,7 @@ bool UIBuildingView::HasFunc(proto::BuildingFuncType type) const {
   return building_data_ && building_data_->HaveFunc(type);
 }
 
-void UIBuildingView::Notice(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
+void UIBuildingView::Notice(std::string_view key) { UUITipDrawer::S().ShowNotifyWord(key); }
 
 void UIBuildingView::InitModel() {
   OnClick(close_, SoundID::EQuit, [this] { HideWindow(); });

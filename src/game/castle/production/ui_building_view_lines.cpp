@@ -594,7 +594,7 @@ void UIBuildingView::ReqBuyGoodsProductionLine() {
   request.set_building_id(building_id_);
   Call(request, [window = Ref(this)](const proto::S2C_AddProductionLine& reply) {
     if (!IsOk(reply.code())) return;
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Produce_Tips_BuyProductLine"));
+    UUITipDrawer::S().ShowNotifyWord("UI_Produce_Tips_BuyProductLine");
     if (!window) return;
     window->RefProduce();
   });

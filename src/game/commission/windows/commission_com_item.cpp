@@ -386,7 +386,7 @@ void CommissionComItem::AskToDelete() {
         proto::C2S_RemoveCommission request;
         request.set_commission_id(id);
         Call(request, [](const proto::S2C_RemoveCommission& reply) {
-          if (IsOk(reply.code())) UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Risker_RefSucced"));
+          if (IsOk(reply.code())) UUITipDrawer::S().ShowNotifyWord("UI_Risker_RefSucced");
         });
       },
       root.Item("UI_MessageBox_BtnCancel"), {}, root.Item("UI_Commission_DeletTitle"));

@@ -119,7 +119,7 @@ void UICommissionMain::TabClick(int index) {
   if (index == kLifeTab) {
     // Give the chosen tab back its look, which the tap took.
     if (cur_tab_index_ >= 0 && cur_tab_index_ < std::ssize(tab_list_)) tab_list_[cur_tab_index_]->SetOnSilently(true);
-    return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_MessageBox_Function_NotOpen"));
+    return UUITipDrawer::S().ShowNotifyWord("UI_MessageBox_Function_NotOpen");
   }
   cur_tab_index_ = index;
   for (int i = 0; i < std::ssize(tab_list_); ++i) tab_list_[i]->SetOnSilently(i == index);

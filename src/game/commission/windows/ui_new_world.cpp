@@ -18,7 +18,7 @@ void UINewWorld::ShowAsNavigation(bool auto_close, bool mask) {
 void UINewWorld::InitModel() {
   SetWord(button_text_, "UI_Confirm");
   OnClick(skip_, [this] {
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_NewWorld_NotFinish"));
+    UUITipDrawer::S().ShowNotifyWord("UI_NewWorld_NotFinish");
     HideWindow();
   });
   OnClick(close_, [this] { HideWindow(); });

@@ -78,7 +78,7 @@ void PlayerDataManager::KickOutRisker(const Shared<RiskerInfoData>& risker, std:
 }
 
 bool PlayerDataManager::RemoveRiskerInfo(int64_t id, bool refresh_list) {
-  UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_Risker_Click_Out_Succed"));
+  UUITipDrawer::S().ShowNotifyWord("UI_Risker_Click_Out_Succed");
   if (UAppliaction::Get<CastleGate>() && CastleGateSimulater::Current()) CastleGateSimulater::Current()->KickRisher(id);
   state_->riskers.erase(id);
   if (refresh_list) UUIManager::S().UpdateUIData<UIAdventurerList>();

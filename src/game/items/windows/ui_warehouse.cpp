@@ -130,8 +130,7 @@ void UIWarehouse::Sell() {
   proto::C2S_SoldItem request;
   if (is_mult_) {
     ForgetGoneStacks();
-    if (selected_items_.empty())
-      return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_TEMP_WAREHOUSE_SELL_NO_ITEM"));
+    if (selected_items_.empty()) return UUITipDrawer::S().ShowNotifyWord("UI_TEMP_WAREHOUSE_SELL_NO_ITEM");
     for (const auto& item : selected_items_) {
       proto::SoldItemData& sold = *request.add_sold_item_data();
       sold.set_item_id(item->ID());
@@ -139,7 +138,7 @@ void UIWarehouse::Sell() {
     }
   } else {
     if (selected_ < 0 || selected_ >= cells_.Count() || !cells_[selected_].ItemData_) {
-      return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_BUILDING_UPGRADE_NO_SELECTED_ITEM"));
+      return UUITipDrawer::S().ShowNotifyWord("UI_BUILDING_UPGRADE_NO_SELECTED_ITEM");
     }
     proto::SoldItemData& sold = *request.add_sold_item_data();
     sold.set_item_id(cells_[selected_].ItemData_->ID());
@@ -269,14 +268,14 @@ void UIWarehouse::ClickItem(int index, bool is_lock) {
 void UIWarehouse::OpenUIBulidingUpgrade() {
   const auto store = PlayerDataManager::S().GetBuildingByConfigId(kWarehouseBuilding);
   if (store && store->Level() > 0) return UIBuildingUpGradeNew::Open(store);
-  UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_WAREHOUSE_REPAIR_TIP"));
+  UUITipDrawer::S().ShowNotifyWord("UI_WAREHOUSE_REPAIR_TIP");
 }
 
 void UIWarehouse::Tidy() {
   UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();
   Call(proto::C2S_ClearUpBarn(), [window = Ref(this)](const proto::S2C_ClearUpBarn& reply) {
     if (!IsOk(reply.code())) return;
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_TEMP_WAREHOUSE_PACK_BAG_SUCCESS"));
+    UUITipDrawer::S().ShowNotifyWord("UI_TEMP_WAREHOUSE_PACK_BAG_SUCCESS");
     if (window) window->RefreshSV();
   });
 }

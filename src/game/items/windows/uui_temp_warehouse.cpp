@@ -70,8 +70,8 @@ void UUITempWarehouse::GetAllBack() {
   request.set_all(true);
   Call(request, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
     if (!IsOk(reply.code())) return;
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL"
-                                                                              : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS"));
+    UUITipDrawer::S().ShowNotifyWord(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL"
+                                                           : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS");
     if (const auto warehouse = UUIManager::S().GetUIWindow<UIWarehouse>()) {
       warehouse->RefreshSV();
       warehouse->SetTrackBtn(!reply.temp_items().empty());

@@ -29,8 +29,6 @@ constexpr int32_t kLastEquipType = proto::IT_EP_SHOES;
 bool IsGoods(int32_t type) { return type == proto::IT_RAW || type == proto::IT_PRODUCT; }
 bool IsEquipment(int32_t type) { return type >= kFirstEquipType && type <= kLastEquipType; }
 
-void Notify(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
-
 void RedrawWarehouses() {
   if (const auto warehouse = UUIManager::S().GetUIWindow<UIWarehouse>()) {
     warehouse->RefreshSV();
@@ -206,7 +204,7 @@ void UUIWarehouseItemTip::ShowSell(bool open) {
 void UUIWarehouseItemTip::SetSellNum(int64_t wanted) {
   bool refused = false;
   const int32_t count = ClampSellNum(wanted, item_ ? item_->Num() : 1, refused);
-  if (refused) return Notify("UI_WAREHOUSE_TIP_BEYOND_RANGE");
+  if (refused) return UUITipDrawer::S().ShowNotifyWord("UI_WAREHOUSE_TIP_BEYOND_RANGE");
   sell_count_ = count;
   SetText(sell_num_, std::to_string(sell_count_));
   SetText(price_, std::to_string(item_cfg_ ? SellPrice(item_cfg_->SellPriceNum, sell_count_) : 0));
@@ -227,7 +225,7 @@ void UUIWarehouseItemTip::Sell() {
   sold.set_count(sell_count_);
   Call(request, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
     if (!IsOk(reply.code())) return;
-    Notify("UI_WAREHOUSE_TIP_SELL_SUCCESS");
+    UUITipDrawer::S().ShowNotifyWord("UI_WAREHOUSE_TIP_SELL_SUCCESS");
     RedrawWarehouses();
     if (window) window->HideWindow();
   });
@@ -246,7 +244,7 @@ void UUIWarehouseItemTip::Use() {
                          (type == 2 && PlayerDataManager::S().BuildingHaveNumber(param) > 0);
       if (holds) continue;
       const std::string tip = i < condition->ConditionTips.size() ? condition->ConditionTips[i] : std::string();
-      return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(tip));
+      return UUITipDrawer::S().ShowNotifyWord(tip);
     }
   }
   if (function->OpenUi != kNoWindow) return;
@@ -270,14 +268,16 @@ void UUIWarehouseItemTip::GetBack() {
   request.set_all(false);
   Call(request, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
     if (!IsOk(reply.code())) return;
-    Notify(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL" : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS");
+    UUITipDrawer::S().ShowNotifyWord(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL"
+                                                           : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS");
     RedrawWarehouses();
     if (window) window->HideWindow();
   });
 }
 
 void UUIWarehouseItemTip::Throw() {
-  if (!item_cfg_ || item_cfg_->Discard != 1) return Notify("UI_TEMP_WAREHOUSE_ITEM_CAN_NOT_THROW");
+  if (!item_cfg_ || item_cfg_->Discard != 1)
+    return UUITipDrawer::S().ShowNotifyWord("UI_TEMP_WAREHOUSE_ITEM_CAN_NOT_THROW");
   const int64_t id = item_->ID();
   UUIMessageBox::ShowConfirmBox(
       UAppliaction::S().Item("UI_TEMP_WAREHOUSE_CHECK_THROW_ITEM"), UAppliaction::S().Item("UI_BuildingFunction_OK"),
@@ -286,7 +286,7 @@ void UUIWarehouseItemTip::Throw() {
         request.set_item_id(id);
         Call(request, [window](const proto::S2C_DiscardItem& reply) {
           if (!IsOk(reply.code())) return;
-          Notify("UI_TEMP_WAREHOUSE_ITEM_TRROW_SUCCESS");
+          UUITipDrawer::S().ShowNotifyWord("UI_TEMP_WAREHOUSE_ITEM_TRROW_SUCCESS");
           RedrawWarehouses();
           if (window) window->HideWindow();
         });

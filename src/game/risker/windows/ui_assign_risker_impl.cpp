@@ -64,8 +64,6 @@ int Before(const Key& a, const Key& b) {
   return a == b ? 0 : (a > b ? -1 : 1);
 }
 
-void Notify(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
-
 float SavedShare(const WorkPreview& preview, AssignTimes& times) {
   times = {.before = static_cast<float>(preview.seconds_before_worker),
            .after = static_cast<float>(preview.remaining),
@@ -178,7 +176,7 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
   if (risker && IsCurRisker(risker->ID())) {
     if (done) done(risker);
     if (GetAssignType() == kEquipMakeKind) {
-      Notify("UI_Risker_Assign_Success");
+      UUITipDrawer::S().ShowNotifyWord("UI_Risker_Assign_Success");
       NotifyEquipMaker(risker, building_data_);
     }
     return;
@@ -192,7 +190,7 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
     Call(request, [risker, done, kind, is_change_worker,
                    building = building_data_](const proto::S2C_AssignRiskerProductionItem& reply) {
       if (!IsOk(reply.code())) return;
-      Notify("UI_Risker_Assign_Success");
+      UUITipDrawer::S().ShowNotifyWord("UI_Risker_Assign_Success");
       if (done) done(risker);
       if (is_change_worker) CollectSale(reply.count());
       if (kind == 5) {
@@ -208,7 +206,8 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
   request.set_risker_id(risker ? risker->ID() : 0);
   Call(request, [risker, done](const proto::S2C_AssignRisker& reply) {
     if (!IsOk(reply.code())) return;
-    Notify(reply.building().risker_id() > 0 ? "UI_Risker_Assign_Success" : "UI_Risker_Assign_CancelSuccess");
+    UUITipDrawer::S().ShowNotifyWord(reply.building().risker_id() > 0 ? "UI_Risker_Assign_Success"
+                                                                      : "UI_Risker_Assign_CancelSuccess");
     PlayerDataManager::S().UpdateBuilding(reply.building());
     CastleGate::RefreshBuild(std::span(&reply.building(), 1));
     if (done) done(risker);
@@ -370,7 +369,7 @@ void UIAssignRiskerRegionImpl::OnDragSuccess(const Risker& risker, bool, Done do
   request.set_risker_id(risker ? risker->ID() : 0);
   Call(request, [risker, done](const proto::S2C_AssignRiskerBlock& reply) {
     if (!IsOk(reply.code())) return;
-    Notify(risker ? "UI_Risker_Assign_Success" : "UI_Risker_Assign_CancelSuccess");
+    UUITipDrawer::S().ShowNotifyWord(risker ? "UI_Risker_Assign_Success" : "UI_Risker_Assign_CancelSuccess");
     if (done) done(risker);
   });
 }

@@ -9,11 +9,6 @@
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
-namespace {
-
-void NotifyOfFriendship(std::string_view key) { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item(key)); }
-
-}  // namespace
 
 void FriendManager::RequestFriendsList() {
   Call(proto::C2S_QueryFriend(), kNoErrorTip, [](const proto::S2C_QueryFriend& reply) {
@@ -22,12 +17,12 @@ void FriendManager::RequestFriendsList() {
 }
 
 void FriendManager::RequestAddFriend(int64_t id) {
-  if (id == PlayerDataManager::S().PlayerID()) return NotifyOfFriendship("UI_Chat_Forbid_Add_Self");
-  if (IsFriend(id)) return NotifyOfFriendship("UI_Chat_Had_Add_Friend");
+  if (id == PlayerDataManager::S().PlayerID()) return UUITipDrawer::S().ShowNotifyWord("UI_Chat_Forbid_Add_Self");
+  if (IsFriend(id)) return UUITipDrawer::S().ShowNotifyWord("UI_Chat_Had_Add_Friend");
   proto::C2S_ApplyFriend request;
   request.set_player_id(id);
   Call(request, kNoErrorTip, [](const proto::S2C_ApplyFriend& reply) {
-    if (IsOk(reply.code())) NotifyOfFriendship("UI_Chat_AddFriend_Success");
+    if (IsOk(reply.code())) UUITipDrawer::S().ShowNotifyWord("UI_Chat_AddFriend_Success");
   });
 }
 

@@ -76,7 +76,7 @@ void UUISingleIconTip::OnSureClick() {
   if (callback) callback();
   if (go_to_label_->GetNode().IsSelfActive() &&
       go_to_label_->GetText() == UAppliaction::S().Item("UI_SingleIconTip_ButtonTip_Diamond")) {
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_SHARE_NO_OPEN"));
+    UUITipDrawer::S().ShowNotifyWord("UI_SHARE_NO_OPEN");
   }
 }
 

@@ -165,7 +165,7 @@ void UUIBuildingCollection::ReqBuyAssignLine() {
   request.set_building_id(building_id_);
   Call(request, [window = Ref(this)](const proto::S2C_AddProductionLine& reply) {
     if (!IsOk(reply.code())) return;
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_GET_NEW_ASSIGN"));
+    UUITipDrawer::S().ShowNotifyWord("UI_COLLECT_GET_NEW_ASSIGN");
     if (window) window->GoToDetailPanel();
   });
 }
@@ -308,7 +308,7 @@ Coroutine UUIBuildingCollection::PlayGoSound(Ref<UUIBuildingCollection> window, 
 
 void UUIBuildingCollection::StartCollect() {
   if (risker_ids_.empty()) {
-    return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_COLLECT_NORISKER_TIPS"));
+    return UUITipDrawer::S().ShowNotifyWord("UI_COLLECT_NORISKER_TIPS");
   }
   if (!current_) return;
   proto::C2S_AssignProductionMineral request;

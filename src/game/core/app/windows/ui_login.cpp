@@ -55,7 +55,7 @@ void UILogin::LogInByName() {
 
 void UILogin::AutoLogin() {
   const auto server = ServerAddress::Parse(UAppliaction::S().GetConfigKey(AppConfig::kServerHost));
-  if (!server) return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("TIP_NET_CONNECT_FAILURE"));
+  if (!server) return UUITipDrawer::S().ShowNotifyWord("TIP_NET_CONNECT_FAILURE");
   NetClient::S().SetServer(server->host, server->port);
   UAppliaction::S().LaunchGame(InstallId());
 }

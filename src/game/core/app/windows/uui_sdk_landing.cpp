@@ -196,7 +196,7 @@ void UUISDKLanding::C2SChooseOneCharacter(const AccountBindInfo& chosen) {
 void UUISDKLanding::Confirm() {
   if (!chosen_info_) return;
   if (!EqualsIgnoringCase(input_->GetText(), kConfirmWord)) {
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_SDKLandInput"));
+    UUITipDrawer::S().ShowNotifyWord("UI_SDKLandInput");
     return;
   }
   HideOnePanel(kCharacterInfo);

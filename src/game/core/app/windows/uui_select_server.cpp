@@ -78,7 +78,7 @@ void UUISelectServer::ShowSelected() {
 
 void UUISelectServer::Continue() {
   const auto server = ServerAddress::Parse(address_->GetText());
-  if (!server) return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_SelectServer_BadAddress"));
+  if (!server) return UUITipDrawer::S().ShowNotifyWord("UI_SelectServer_BadAddress");
   HideWindow();
   UAppliaction::S().StartWork(GoToLoginAt(*server));
 }
