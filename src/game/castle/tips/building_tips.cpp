@@ -385,7 +385,7 @@ void UUITipProduceList::OnDestory() {
 
 void UITopStopReason::InitModel() {
   OnClick(pic_, [this] {
-    if (Click) Click(state_);
+    if (click_) click_(state_);
   });
 }
 
@@ -444,7 +444,7 @@ void UITopStopReason::SetState(proto::BuildingProducterStatus shown) {
 }
 
 void UITopStopReason::SetClick() {
-  Click = [tip = Ref(this)](proto::BuildingProducterStatus tapped) {
+  click_ = [tip = Ref(this)](proto::BuildingProducterStatus tapped) {
     if (tip) tip->OnTap(tapped);
   };
 }

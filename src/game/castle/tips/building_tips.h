@@ -132,7 +132,7 @@ class UITopStopReason : public UUIAutoGenTip {
   proto::BuildingProducterStatus state_ = proto::NORMAL;
   float time_ = 0;
   bool pre_show_state_ = false;
-  std::function<void(proto::BuildingProducterStatus)> Click;
+  std::function<void(proto::BuildingProducterStatus)> click_;
   Control<Button> pic_{this, "ObjStopReasonPic"};
   Control<Image> reason_{this, "ImgReason"};
   Control<Image> reason_bg_{this, "ImgReasonBg"};

@@ -17,7 +17,7 @@ Ref<UIRunEffect> UIRunEffect::CreateRectEffect(AnyNode object, float radius, flo
   effect->moveType = TypeOfMove::Circle;
   effect->r = radius;
   effect->s = speed;
-  effect->callback = std::move(callback);
+  effect->callback_ = std::move(callback);
   effect->time_callback_ = seconds;
   return effect;
 }
@@ -28,7 +28,7 @@ Ref<UIRunEffect> UIRunEffect::CreateRectEffect(AnyNode object, float width, floa
   effect->moveType = TypeOfMove::Rect;
   effect->SetRect(width, height);
   effect->s = speed;
-  effect->callback = std::move(callback);
+  effect->callback_ = std::move(callback);
   effect->time_callback_ = seconds;
   return effect;
 }
@@ -79,10 +79,10 @@ void UIRunEffect::OnUpdate() {
     pos = PointOnBorder(c_angle_);
   }
   if (inst_r_) inst_r_->SetAnchoredPosition(pos);
-  if (callback && (time_callback_ > 0 || !inst_)) {
+  if (callback_ && (time_callback_ > 0 || !inst_)) {
     time_callback_ -= dt;
     if (time_callback_ <= 0) {
-      const std::function<void()> run = std::exchange(callback, nullptr);
+      const std::function<void()> run = std::exchange(callback_, nullptr);
       time_callback_ = 0;
       run();
     }

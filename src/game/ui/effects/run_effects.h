@@ -44,7 +44,7 @@ class UIRunEffect : public UiComponent {
   float c_angle_ = 0;
   std::array<Vec2, 4> points_{};
   std::array<float, 4> length_{};
-  std::function<void()> callback;
+  std::function<void()> callback_;
   float time_callback_ = 0;
 };
 
