@@ -31,7 +31,7 @@ using namespace game;
 using Fault = TestServer::Fault;
 
 // The parts of the tour, each from a castle set up for it.
-enum class Leg { kLoading, kLand, kGoods, kBuilding, kProduction, kMine, kSettings };
+enum class Leg { kLoading, kLand, kGoods, kBuilding, kProduction, kMine, kSettings, kStory };
 
 // Each request that the game sends, and the leg of the tour that sends it.
 const std::map<std::string, Leg> kToured = {
@@ -66,6 +66,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_AssignRiskerBlock", Leg::kLand},
     {"C2S_QuickFinishBlock", Leg::kLand},
     {"C2S_CompletedUnLockBlock", Leg::kLand},
+    {"C2S_DiamondBuyItem", Leg::kLand},
     // The warehouse and its overflow, the shop and the rent of a house.
     {"C2S_SoldItem", Leg::kGoods},
     {"C2S_ClearUpBarn", Leg::kGoods},
@@ -83,6 +84,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_PackUpBuild", Leg::kBuilding},
     {"C2S_ConstructRoad", Leg::kBuilding},
     {"C2S_RemoveRoad", Leg::kBuilding},
+    {"C2S_UpBuilding", Leg::kBuilding},
     // The farm's lines.
     {"C2S_AssignRiskerProductionItem", Leg::kProduction},
     {"C2S_ProductionItem", Leg::kProduction},
@@ -92,6 +94,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_AssignProductionMineral", Leg::kMine},
     // The settings.
     {"C2S_UnBindAccount", Leg::kSettings},
+    // A townsperson's talk.
+    {"C2S_RiskerEvent", Leg::kStory},
 };
 
 // The rest of what the game sends, and why the tour does not bring it about.
@@ -107,7 +111,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_CleanCommissionRefreshTime", "not on the tour yet"},
     {"C2S_ClickOpenFunction", "not on the tour yet"},
     {"C2S_CompleteCommissionImmediately", "not on the tour yet"},
-    {"C2S_DiamondBuyItem", "not on the tour yet"},
     {"C2S_FirstOpenApplication", "not on the tour yet"},
     {"C2S_KillMonster", "not on the tour yet"},
     {"C2S_LeaveProduction", "not on the tour yet"},
@@ -126,7 +129,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_RepairEquipment", "not on the tour yet"},
     {"C2S_RewardCommission", "not on the tour yet"},
     {"C2S_RiskerEnterScene", "not on the tour yet"},
-    {"C2S_RiskerEvent", "not on the tour yet"},
     {"C2S_RiskerRest", "not on the tour yet"},
     {"C2S_RiskerStartEvent", "not on the tour yet"},
     {"C2S_SelectNearByPlayer", "not on the tour yet"},
@@ -135,7 +137,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_StartCollect", "not on the tour yet"},
     {"C2S_StopCollect", "not on the tour yet"},
     {"C2S_TapCommissionIcon", "not on the tour yet"},
-    {"C2S_UpBuilding", "not on the tour yet"},
     {"C2S_UpdateGeoPos", "not on the tour yet"},
     {"C2S_UpdateGuide", "not on the tour yet"},
     {"C2S_UpdateRisker", "not on the tour yet"},
@@ -236,9 +237,12 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     for (const std::string& error : log.TakeErrors()) errors_.insert(error);
   }
 
-  // The meadow east of the village, finished for diamonds, and the field to the south, cleared in its time.
+  // The meadow east of the village, finished for diamonds, and the field to the south, for which wood is bought,
+  // cleared
+  // in its time.
   static constexpr int32_t kMeadow = 2, kSouthField = 3;
   static constexpr double kSouthFieldSeconds = 5;
+  static constexpr int64_t kSouthFieldWood = 150;
   static Ref<CastleRegionView> Block(int32_t config_id) {
     return CastlePerceptionView::S().FindOneI<CastleRegionView>([&](const CastleRegionView& view) {
       return view.GetReginInfo() && view.GetReginInfo()->config_id() == config_id;
@@ -260,6 +264,13 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
   void ClearBlock(int32_t config_id) {
     if (BlockInfo(config_id).block_status() < proto::BS_UNLOCKING) {
       TapBlock(config_id);
+      player.WaitFor("UUIUnlockCondition/BtnSure");
+      if (player.IsShown("UUIUnlockCondition/BtnGet")) {  // what is short is bought for diamonds first
+        player.Tap("UUIUnlockCondition/BtnGet");
+        player.Tap("UUIAssetNotEnoughTip/BtnSure");
+        player.WaitUntil("the wood bought", [] { return Owned(kWood) >= kSouthFieldWood; });
+        player.WaitFor("UUIUnlockCondition/BtnSure");
+      }
       player.Tap("UUIUnlockCondition/BtnSure");
       player.WaitUntil("the clearing", [&] { return BlockInfo(config_id).block_status() == proto::BS_UNLOCKING; });
       StepSeconds(1);
@@ -525,6 +536,23 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       player.Tap("UIBuildingFunction/ContentItem_0001");
       player.WaitUntil("the road taken up", [&] { return pieces() == 0; });
     });
+    Visit("a building upgraded from its level-up icon", [&] {
+      const auto upgrading = [] {
+        return std::ranges::any_of(PlayerDataManager::S().Buildings(), [](const auto& building) {
+          return building.second->GetBuildingStatus() == proto::UP;
+        });
+      };
+      if (!upgrading()) {
+        const Ref<CastleBuildingView> house = CastlePerceptionView::S().FindBuilding(house_);
+        if (!house) throw std::runtime_error("no house");
+        Gate().CameraControllor()->SetLookAt(house->WorldCenter());
+        StepSeconds(2);
+        player.Tap("CanvasTip/ItemIcon");
+        player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+        if (player.IsShown("UUIAssetNotEnoughTip/BtnSure")) player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      }
+      player.WaitUntil("the upgrade", upgrading);
+    });
   }
 
   // The farm's first candidate goes to work, the first recipe is dropped on the first line, and a line is bought.
@@ -606,6 +634,24 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
 
+  // Hazel's fence, mended for five wood.
+  void TheStory() {
+    const auto hazels_event = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      const auto hazel = std::ranges::find(ada.riskers(), kHazel, &proto::RiskerInfo::config_id);
+      return hazel == ada.riskers().end() ? 0 : hazel->event_id();
+    };
+    Visit("a talk", [&] {
+      if (hazels_event() != 0) {
+        player.Tap("UICastle/RiskerTalkElt_0000/BtnElt");
+        player.WaitFor("UIRiskerTalkTip/ObjBtn/Answer_0001");
+        StepSeconds(0.5f);
+        player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0000");
+      }
+      player.WaitUntil("the fence mended", [&] { return hazels_event() == 0; });
+    });
+  }
+
   int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, mine_ = 0;
   std::set<std::string> errors_;
   std::vector<std::string> exceptions_;
@@ -624,7 +670,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
         {"ID": 2, "DependBlock": 1, "AddCityExp": 20, "TimeReduceIndex": 1, "UnlockTime": 3600,
          "CostItemIDs": [1, 101], "CostItemNums": [300, 4], "UnlockCondition": [2]},
         {"ID": 3, "DependBlock": 1, "AddCityExp": 30, "TimeReduceIndex": 1, "UnlockTime": 5,
-         "CostItemIDs": [1, 101], "CostItemNums": [600, 6], "UnlockCondition": [3]},
+         "CostItemIDs": [1, 101], "CostItemNums": [600, 150], "UnlockCondition": [3]},
         {"ID": 4, "DependBlock": 1, "AddCityExp": 50, "TimeReduceIndex": 1, "UnlockTime": 75,
          "CostItemIDs": [1, 101], "CostItemNums": [1500, 10], "UnlockCondition": [5]},
         {"ID": 5, "DependBlock": 2, "AddCityExp": 70, "TimeReduceIndex": 1, "UnlockTime": 105,
@@ -647,6 +693,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       SetTable<row::BuildingCost>(costs);
       PlayerSeed seed = server.Seed("ada").Level(2).Gold(20000).Item(kWood, 200).Item(kStone, 200).Diamonds(1000);
       bakery_ = seed.BuildingId(kBakery);
+      house_ = seed.BuildingId(kHouse);
       break;
     }
     case Leg::kProduction:
@@ -684,6 +731,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kSettings:
       TheSettings();
       break;
+    case Leg::kStory:
+      TheStory();
+      break;
     default:
       break;
   }
@@ -700,7 +750,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings"};
+  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings", "Story"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -708,7 +758,7 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) 
 
 INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLand, Leg::kGoods, Leg::kBuilding,
-                                                          Leg::kProduction, Leg::kMine, Leg::kSettings),
+                                                          Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/windows/ui_login_queue.h"
+#include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "support/game/journey.h"
 
@@ -219,6 +220,30 @@ TEST_F(Login, AnAccountIsBoundAndLoggedInWithoutItsTokenInTheLog) {
   UAppliaction::SetKey("ChooseToken", "!bob");
   player.Restart();
   EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("bob").id());
+}
+
+// The chat's token comes in a push once the castle is in; with the traffic logged at every level it is stored for the
+// chat, and written nowhere, neither as it comes nor after a reconnect.
+TEST_F(Login, TheChatsTokenIsKeptOutOfEveryLog) {
+  config.Set("IsDebug", true);
+  std::string logged;
+  const LogListener listener([&](LogLevel, std::string_view message) { logged += message; }, LogListener::Muted::kHear);
+  player.EnterCastle("ada");
+  Debuger::SetLogLevel(LogerType::Error);
+  ASSERT_EQ(server.Requests<proto::C2S_RequestChatLoginToken>().size(), 1) << "asked for as the castle loads";
+  proto::Task_ChatLoginToken chat;
+  chat.set_token("chat-secret-42");
+  server.Push("ada", chat);
+  player.WaitUntil("the chat's token", [] { return PlayerDataManager::S().ChatToken == "chat-secret-42"; });
+  server.DropConnections();
+  player.WaitUntil("the re-login", [&] { return !server.Requests<proto::C2S_ReLogin>().empty(); });
+  player.WaitForCastle();
+  server.Push("ada", chat);
+  StepSeconds(1);
+  log.TakeErrors();  // the lost connection
+  EXPECT_THAT(logged, HasSubstr("Task_ChatLoginToken")) << "the pushes are logged";
+  EXPECT_THAT(logged, testing::Not(HasSubstr("chat-secret-42")));
+  EXPECT_THAT(logged, testing::Not(HasSubstr(Root().SessionKey)));
 }
 
 TEST_F(Login, ThePlatformsMessagesAreCheckedAndShown) {
