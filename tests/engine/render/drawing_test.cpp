@@ -91,7 +91,13 @@ TEST_F(Drawing, TheSunCastsShadowsAndFogSwallowsTheDistance) {
 
   stage->Find("Box")->SetPosition({-14, 12, 0});
   EXPECT_THAT(Seen(Capture(), -2, 0), LooksLike(shady)) << "from a caster that is out of view";
+  Build(R"(<MeshRenderer mesh="Cube" scale="1 6 1" position="-5 3 5"/>)");  // so that the map reaches higher
+  stage->Find("Box")->SetPosition({11.5f, 3, 0});
+  Capture();
+  const int triangles = Global<Graphics>().stats.triangles;
   stage->Find("Box")->Get<Renderer>()->cast_shadows = false;
+  Capture();
+  EXPECT_EQ(Global<Graphics>().stats.triangles, triangles) << "a caster whose shadow falls out of view is not drawn";
   Environment::Current().fog = true;
   EXPECT_THAT(Seen(Capture(), -2, 0), LooksLike(Lerp(sunny, kBlue, 0.5f)));
 }

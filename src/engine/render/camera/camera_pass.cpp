@@ -121,7 +121,9 @@ class ScenePass {
     const Frustum frustum(painter.ViewProjection());
     DrawList list(camera_);
     for (Candidate& candidate : candidates_) {
-      if (candidate.CastsShadow() && frustum.Touches(candidate.bounds)) AddItems(candidate, list, /*opaque_only=*/true);
+      if (candidate.CastsShadow() && frustum.Touches(candidate.bounds) && map->CanShadow(candidate.bounds)) {
+        AddItems(candidate, list, /*opaque_only=*/true);
+      }
     }
     list.Draw(painter, nullptr);
     return true;

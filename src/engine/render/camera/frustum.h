@@ -22,6 +22,8 @@ class Frustum {
   bool Touches(const Box3& box) const { return ReachesInside(planes_, box); }
   // The same without the near and far planes.
   bool TouchesAtAnyDepth(const Box3& box) const { return ReachesInside(std::span(planes_).first<4>(), box); }
+  // Left, right, bottom, top, near and far; a point is inside where dot(plane.xyz, point) + plane.w >= 0.
+  const std::array<Vec4, 6>& Planes() const { return planes_; }
 
  private:
   static bool ReachesInside(std::span<const Vec4> planes, const Box3& box) {

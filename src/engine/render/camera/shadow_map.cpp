@@ -2,6 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/camera/frustum.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/properties.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kNormalOffsetTexels = 1.5f;
 constexpr float kDepthBiasTexels = 0.75f;
+// How far from a place a shadow may be and still darken it: the offset along the normal, the texels that the
+// filter blends and the one that rasterising may round into.
+constexpr float kReachTexels = kNormalOffsetTexels + kDepthBiasTexels + 2;
 // The share of the shadow distance over which shadows fade out.
 constexpr float kFadeShare = 0.15f;
 // The map's extent grows in steps of this factor, so that shadows keep still while the camera moves.
@@ -41,6 +45,22 @@ std::vector<Vec3> SeenCorners(const Camera& camera, float distance, float lowest
   return seen;
 }
 
+// The planes inside which the camera can see a shadow, nearer than `distance`.
+std::array<Vec4, 13> SeenPlanes(const Camera& camera, float distance, const Box3& receivers) {
+  std::array<Vec4, 13> planes;
+  const std::array<Vec4, 6>& view = Frustum(camera.ProjectionMatrix() * camera.ViewMatrix()).Planes();
+  std::ranges::copy(view, planes.begin());
+  const Vec3 forward = camera.GetNode().Forward();
+  planes[6] = Vec4(-forward, glm::dot(forward, camera.GetNode().Position()) + distance);
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 normal(0);
+    normal[axis] = 1;
+    planes[7 + 2 * axis] = Vec4(normal, -receivers.min[axis]);
+    planes[8 + 2 * axis] = Vec4(-normal, receivers.max[axis]);
+  }
+  return planes;
+}
+
 float SteppedExtent(float least) { return std::pow(kExtentStep, std::ceil(std::log(least) / std::log(kExtentStep))); }
 
 }  // namespace
@@ -48,8 +68,8 @@ float SteppedExtent(float least) { return std::pow(kExtentStep, std::ceil(std::l
 std::optional<ShadowMap> ShadowMap::Fit(const Camera& camera, const Light& sun, const Box3& receivers,
                                         const Box3& casters) {
   const GraphicsQuality& quality = Global<Graphics>().quality;
-  const std::vector<Vec3> corners =
-      SeenCorners(camera, std::min(quality.shadow_distance, camera.far_clip), receivers.min.y, receivers.max.y);
+  const float distance = std::min(quality.shadow_distance, camera.far_clip);
+  const std::vector<Vec3> corners = SeenCorners(camera, distance, receivers.min.y, receivers.max.y);
   if (corners.empty()) return std::nullopt;
 
   const Mat4 view = glm::mat4_cast(glm::conjugate(sun.GetNode().Rotation()));
@@ -69,7 +89,28 @@ std::optional<ShadowMap> ShadowMap::Fit(const Camera& camera, const Light& sun, 
   map.viewpoint_ = {view, glm::ortho(low.x, low.x + extent.x, low.y, low.y + extent.y, nearest, seen.max.z + 1)};
   map.texel_size_ = std::max(texel.x, texel.y);
   map.strength_ = sun.shadow_strength;
+  map.seen_planes_ = SeenPlanes(camera, distance, receivers);
+  map.light_direction_ = sun.GetNode().Forward();
+  map.lowest_receiver_ = receivers.min.y;
   return map;
+}
+
+// The caster's shadow is the box carried away from the sun down to the lowest receiver, and it is out of sight when
+// all of that lies beyond one of the planes. With the sun at or below the horizon it is carried on for ever.
+bool ShadowMap::CanShadow(const Box3& caster) const {
+  const float reach = kReachTexels * texel_size_;
+  const float drop = -light_direction_.y;
+  const float length = drop > 0 ? std::max(caster.max.y + reach - lowest_receiver_, 0.f) / drop : 0;
+  for (const Vec4& plane : seen_planes_) {
+    const Vec3 normal(plane);
+    const float inwards = glm::dot(normal, light_direction_);
+    if (drop <= 0 && inwards > 0) continue;
+    const Vec3 grown = glm::abs(normal) * reach;
+    const float farthest = glm::dot(normal, glm::mix(caster.min, caster.max, glm::greaterThan(normal, Vec3(0)))) +
+                           grown.x + grown.y + grown.z + std::max(inwards * length, 0.f);
+    if (farthest + plane.w < 0) return false;
+  }
+  return true;
 }
 
 Painter ShadowMap::Begin() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/painter.h"
@@ -18,9 +19,17 @@ class ShadowMap {
 
   // Clears the map, for the casters to be drawn into, and hands it to the shaders.
   Painter Begin() const;
+  // False for a caster whose shadow falls nowhere that the camera sees shadows, not even into the texels that those
+  // places read. May be true for one whose shadow only passes by.
+  bool CanShadow(const Box3& caster) const;
 
  private:
   Viewpoint viewpoint_;
+  // A shadow shows only inside all of these: the camera's view, no farther than the shadow distance, on the box of
+  // the receivers. A point is inside where dot(plane.xyz, point) + plane.w >= 0.
+  std::array<Vec4, 13> seen_planes_;
+  Vec3 light_direction_;
+  float lowest_receiver_ = 0;
   float texel_size_ = 0;
   float strength_ = 0;
 };
