@@ -27,6 +27,12 @@ TEST_F(Pools, NodesAreHiddenAndUsedAgain) {
   EXPECT_EQ(first->Position(), Vec3(1, 2, 3));
   EXPECT_EQ(first->LocalScale(), Vec3(1));
 
+  const Ref<Node> third = pools.Spawn("Things/Tip");
+  pools.Unspawn(third);
+  pools.Unspawn(first);
+  EXPECT_EQ(pools.Spawn("Things/Tip"), first) << "the free one made first";
+  EXPECT_EQ(pools.Spawn("Things/Tip"), third);
+
   pools.Unspawn(second);
   second->Destroy();
   Step();

@@ -21,26 +21,38 @@ Ref<Node> PoolManager::Spawn(std::string_view path, Vec3 position, Quat rotation
   instance->SetPosition(position);
   instance->SetRotation(rotation);
   instance->SetLocalScale(Vec3(1));
-  std::erase_if(loans_, [](const Loan& loan) { return !loan.instance; });
-  loans_.push_back({instance, &pool});
+  ForgetDestroyedLoans();
+  loans_.insert_or_assign(instance.get(), Loan{instance, &pool});
   return instance;
 }
 
 void PoolManager::Unspawn(Ref<Node> instance, const std::function<void()>& callback) {
   if (!instance) return;  // it went with its scene
-  const auto loan = std::ranges::find(loans_, instance, &Loan::instance);
-  if (loan == loans_.end()) {
+  const Loan* loan = FindLoan(instance);
+  if (!loan) {
     Debuger::LogWaring("No pool contains the object: " + instance->Name());
     return;
   }
   const Ptr<NodePool> pool = loan->pool;
-  loans_.erase(loan);
+  loans_.erase(instance.get());
   pool->Unspawn(instance, callback);
 
   // The callback may have destroyed it, or spawned it again.
-  if (!instance || std::ranges::count(loans_, instance, &Loan::instance) > 0) return;
+  if (!instance || FindLoan(instance)) return;
   instance->SetPosition(kPoolHidingPlace);
   instance->SetLocalScale(Vec3(0));
+}
+
+PoolManager::Loan* PoolManager::FindLoan(const Ref<Node>& instance) {
+  const auto loan = loans_.find(instance.get());
+  return loan != loans_.end() && loan->second.instance == instance ? &loan->second : nullptr;
+}
+
+void PoolManager::ForgetDestroyedLoans() {
+  constexpr size_t kFewLoans = 64;
+  if (loans_.size() < std::max(2 * loans_after_forgetting_, kFewLoans)) return;
+  std::erase_if(loans_, [](const auto& entry) { return !entry.second.instance; });
+  loans_after_forgetting_ = loans_.size();
 }
 
 void PoolManager::WarmUpPool(std::string_view path, int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "game/core/pool/object_pool.h"
 #include "game/core/singleton.h"
 #include "game/core/text/text_hash.h"
@@ -30,9 +32,16 @@ class PoolManager : public XSingleton<PoolManager> {
   };
 
   Ref<Node> InstantiateObjectAction(const std::string& path);
+  // The loan of a live instance, if it is on loan.
+  Loan* FindLoan(const Ref<Node>& instance);
+  // Forgets the loans whose instances were destroyed, once they may have come to as many as the rest.
+  void ForgetDestroyedLoans();
 
   TextMap<NodePool> prefab_pools_;
-  std::vector<Loan> loans_;
+  // By the instance's address. A loan whose instance was destroyed stays until it is forgotten or its address is lent
+  // again, so a lookup checks that the instance lives.
+  std::unordered_map<const Node*, Loan> loans_;
+  size_t loans_after_forgetting_ = 0;
 };
 
 }  // namespace game
