@@ -78,6 +78,22 @@ std::vector<Box2> StandingSigns() {
   return signs;
 }
 
+// What bubbles keep clear of, looked up once a frame, as a crowd has many bubbles and many more tips: the signs, and
+// every bubble that is alive, of which those drawn so far are read at each bubble.
+struct BubbleSurroundings {
+  int frame = -1;
+  std::vector<Box2> signs;
+  std::vector<Ref<UUIHeadBubble>> bubbles;
+};
+
+const BubbleSurroundings& SurroundingsOfThisFrame() {
+  BubbleSurroundings& surroundings = Global<BubbleSurroundings>();
+  if (surroundings.frame != Time::FrameCount()) {
+    surroundings = {Time::FrameCount(), StandingSigns(), UUIManager::S().LiveTips<UUIHeadBubble>()};
+  }
+  return surroundings;
+}
+
 }  // namespace
 
 REGISTER_TIP(UUITipWords, "UUITipWords");
@@ -133,13 +149,20 @@ float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
   return rise;
 }
 
-// Each pass clears at least one of the others for good, so as many passes as there are others suffice.
+// Each pass clears at least one of the others for good, so as many passes as there are others suffice. Rising never
+// brings the bubble across one that it does not share columns with.
 float UUIHeadBubble::RiseOverEarlierBubbles(Box2 bubble) const {
   const float bottom = bubble.min.y;
   if (bubble.Size().x <= 0) return 0;
-  std::vector<Box2> taken = StandingSigns();
-  for (const Ref<UUIHeadBubble>& other : UUIManager::S().DrawnTips<UUIHeadBubble>()) {
-    if (other.get() != this && other->OnScreen().Size().x > 0) taken.push_back(other->OnScreen());
+  const auto shares_columns = [&](const Box2& other) {
+    return other.min.x < bubble.max.x && bubble.min.x < other.max.x;
+  };
+  const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
+  std::vector<Box2> taken;
+  std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
+  for (const Ref<UUIHeadBubble>& other : surroundings.bubbles) {
+    if (!other || other.get() == this || !other->IsDrawn()) continue;
+    if (other->OnScreen().Size().x > 0 && shares_columns(other->OnScreen())) taken.push_back(other->OnScreen());
   }
   for (size_t pass = 0; pass < taken.size(); ++pass) {
     bool moved = false;
