@@ -23,12 +23,23 @@ std::vector<Shared<Result>> ElementsWhere(const GState& state, auto&& is_wanted)
   return found;
 }
 
+// The same for characters, whose test comes before their views are looked at: most fail on their own fields, which
+// spares the reads of views and nodes elsewhere in memory. The test must therefore do without the view.
+std::vector<Shared<Character>> CharactersWhere(const GState& state, auto&& is_wanted) {
+  std::vector<Shared<Character>> found;
+  state.Each<Character>([&](const Shared<Character>& element) {
+    if (is_wanted(*element) && element->ElementView()) found.push_back(element);
+    return false;
+  });
+  return found;
+}
+
 bool StandsWithin(float radius, const auto& a, const auto& b) {
   return UVector3::Distance(a.Position(), b.Position()) <= radius;
 }
 
 bool IsLivingTarget(FilterType filter, const Character& owner, const Character& target, bool ignore = false) {
-  return !target.Dead() && CastlePerception::CompareCamp(filter, owner, target, ignore);
+  return CastlePerception::CompareCamp(filter, owner, target, ignore) && !target.Dead();
 }
 
 // The lowest wins. None when the choice is left to chance.
@@ -57,6 +68,7 @@ std::optional<double> RankOfTarget(FindTargetResultFiterType preference, const C
 bool IsDeadOnRecord(const Character& character) {
   const auto* risker = dynamic_cast<const CastleRisker*>(&character);
   if (!risker) return true;
+  if (!risker->View()) return false;
   const auto info = risker->View()->GetInfo();
   return info && info->risker_state() == proto::RST_DEAD;
 }
@@ -87,32 +99,34 @@ Ptr<const row::GatherPoint> OpenGatherPoint(Ptr<const proto::CollectionPoint> po
 
 }  // namespace
 
+// The camp first, which rules out the most.
 bool CastlePerception::CompareCamp(FilterType fiter_type, const Character& owner, const Character& target,
                                    bool ignore) {
-  if (!ignore && target.Lock.IsLock(proto::ALT_NOTTarget)) return false;
-  if (target.MissionID != owner.MissionID) return false;
   const bool is_owner = target.Index() == owner.Index();
   const bool is_ally = target.CampType == owner.CampType;
-  switch (fiter_type) {
-    case FilterType::Owner:
-      return is_owner;
-    case FilterType::OwnerTeam:
-      return is_ally;
-    case FilterType::OwerTeamWithOutOwner:
-      return is_ally && !is_owner;
-    case FilterType::EmenyTeam:
-      return !is_ally;
-    case FilterType::AllWithOutOwner:
-      return !is_owner;
-    default:
-      return true;
-  }
+  const bool is_in_camp = [&] {
+    switch (fiter_type) {
+      case FilterType::Owner:
+        return is_owner;
+      case FilterType::OwnerTeam:
+        return is_ally;
+      case FilterType::OwerTeamWithOutOwner:
+        return is_ally && !is_owner;
+      case FilterType::EmenyTeam:
+        return !is_ally;
+      case FilterType::AllWithOutOwner:
+        return !is_owner;
+      default:
+        return true;
+    }
+  }();
+  return is_in_camp && target.MissionID == owner.MissionID && (ignore || !target.Lock.IsLock(proto::ALT_NOTTarget));
 }
 
 Shared<Character> CastlePerception::FindOneTarget(const Character& owner, FilterType fiter_type,
                                                   FindTargetResultFiterType result_type, float radius,
                                                   bool ignore) const {
-  const auto candidates = ElementsWhere<Character>(State(), [&](const Character& target) {
+  const auto candidates = CharactersWhere(State(), [&](const Character& target) {
     return IsLivingTarget(fiter_type, owner, target, ignore) && Character::Distance(target, owner) <= radius;
   });
   if (candidates.empty() || !RankOfTarget(result_type, *candidates.front())) return Randomer::RandomList(candidates);
@@ -127,7 +141,7 @@ std::vector<Shared<Character>> CastlePerception::FindTargets(const Character& ow
                                                              float offset_angle) const {
   const UVector3 centre = find_base.Position() + find_base.Rotation() * offset_position;
   const UVector3 axis = find_base.Rotation() * UQuaternion::Euler(0, offset_angle, 0) * UVector3::forward;
-  return ElementsWhere<Character>(State(), [&](const Character& target) {
+  return CharactersWhere(State(), [&](const Character& target) {
     if (!IsLivingTarget(fiter_type, owner, target)) return false;
     const UVector3 offset = target.Position() - centre;
     if (offset.magnitude() > radius + target.Size()) return false;
@@ -144,8 +158,8 @@ std::vector<Shared<Character>> CastlePerception::FindTargets(const Character& ow
 }
 
 Shared<Character> CastlePerception::FindDeadTarget(const Character& owner, FilterType fiter_type, float radius) const {
-  return Randomer::RandomList(ElementsWhere<Character>(State(), [&](const Character& target) {
-    return target.Dead() && CompareCamp(fiter_type, owner, target, /*ignore=*/false) &&
+  return Randomer::RandomList(CharactersWhere(State(), [&](const Character& target) {
+    return CompareCamp(fiter_type, owner, target, /*ignore=*/false) && target.Dead() &&
            StandsWithin(radius, owner, target) && IsDeadOnRecord(target);
   }));
 }
