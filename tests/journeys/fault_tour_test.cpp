@@ -31,7 +31,7 @@ using namespace game;
 using Fault = TestServer::Fault;
 
 // The parts of the tour, each from a castle set up for it.
-enum class Leg { kLoading, kLand, kGoods, kBuilding, kProduction, kMine, kSettings, kStory };
+enum class Leg { kLoading, kLand, kGoods, kBuilding, kProduction, kMine, kSettings, kStory, kLife };
 
 // Each request that the game sends, and the leg of the tour that sends it.
 const std::map<std::string, Leg> kToured = {
@@ -96,6 +96,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_UnBindAccount", Leg::kSettings},
     // A townsperson's talk.
     {"C2S_RiskerEvent", Leg::kStory},
+    // The castle's own life.
+    {"C2S_KillMonster", Leg::kLife},
 };
 
 // The rest of what the game sends, and why the tour does not bring it about.
@@ -112,34 +114,33 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ClickOpenFunction", "not on the tour yet"},
     {"C2S_CompleteCommissionImmediately", "not on the tour yet"},
     {"C2S_FirstOpenApplication", "not on the tour yet"},
-    {"C2S_KillMonster", "not on the tour yet"},
     {"C2S_LeaveProduction", "not on the tour yet"},
     {"C2S_NpcDialogSeq", "not on the tour yet"},
     {"C2S_QueryBuildingProductList", "not on the tour yet"},
-    {"C2S_QueryEnterScene", "not on the tour yet"},
+    {"C2S_QueryEnterScene", "no control of the castle leads out to the beach yet"},
     {"C2S_QueryNotice", "not on the tour yet"},
-    {"C2S_QueryRiskerRest", "not on the tour yet"},
+    {"C2S_QueryRiskerRest", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_QueryZhuanzhiProperty", "not on the tour yet"},
     {"C2S_QuestReward", "not on the tour yet"},
-    {"C2S_ReLogin", "not on the tour yet"},
+    {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveCompleteEquip", "not on the tour yet"},
     {"C2S_ReceiveTribeFriendReward", "not on the tour yet"},
     {"C2S_RemoveCommission", "not on the tour yet"},
     {"C2S_RemoveRisker", "not on the tour yet"},
-    {"C2S_RepairEquipment", "not on the tour yet"},
+    {"C2S_RepairEquipment", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_RewardCommission", "not on the tour yet"},
-    {"C2S_RiskerEnterScene", "not on the tour yet"},
-    {"C2S_RiskerRest", "not on the tour yet"},
-    {"C2S_RiskerStartEvent", "not on the tour yet"},
+    {"C2S_RiskerEnterScene", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
+    {"C2S_RiskerRest", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
+    {"C2S_RiskerStartEvent", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_SelectNearByPlayer", "not on the tour yet"},
     {"C2S_SelectStrangerList", "not on the tour yet"},
     {"C2S_SetPriorityCollectionPoint", "not on the tour yet"},
-    {"C2S_StartCollect", "not on the tour yet"},
-    {"C2S_StopCollect", "not on the tour yet"},
+    {"C2S_StartCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
+    {"C2S_StopCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_TapCommissionIcon", "not on the tour yet"},
     {"C2S_UpdateGeoPos", "not on the tour yet"},
     {"C2S_UpdateGuide", "not on the tour yet"},
-    {"C2S_UpdateRisker", "not on the tour yet"},
+    {"C2S_UpdateRisker", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_WaitRefreshCommission", "not on the tour yet"},
 };
 
@@ -634,6 +635,17 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
 
+  // Two minutes of the castle's life, in which people walk, eat and greet, and its guards fight; the player looks on.
+  void TheLife() {
+    constexpr int kMinutes = 2;
+    for (int moment = 0; moment < kMinutes * 12; ++moment) {
+      StepSeconds(5);
+      WaitOutLateAnswers();
+      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+      ASSERT_THAT(exceptions_, testing::IsEmpty());
+    }
+  }
+
   // Hazel's fence, mended for five wood.
   void TheStory() {
     const auto hazels_event = [&] {
@@ -734,6 +746,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kStory:
       TheStory();
       break;
+    case Leg::kLife:
+      TheLife();
+      break;
     default:
       break;
   }
@@ -750,7 +765,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings", "Story"};
+  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings", "Story", "Life"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -758,7 +773,8 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) 
 
 INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLand, Leg::kGoods, Leg::kBuilding,
-                                                          Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory),
+                                                          Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory,
+                                                          Leg::kLife),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);
