@@ -6,6 +6,7 @@
 namespace game::ai {
 
 class AITreeRoot;
+class BuiltTree;
 class Composite;
 class IAIDebuger;
 struct TreeNode;

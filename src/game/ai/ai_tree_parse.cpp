@@ -62,14 +62,38 @@ class TreeBuild {
  public:
   explicit TreeBuild(ITreeLoader& loader) : loader_(loader) {}
 
+  Shared<const BuiltTree> BuildTree(const Shared<TreeNode>& node) {
+    BuiltNode root = Build(node);
+    return MakeShared<BuiltTree>(std::move(root), node, node_count_, std::move(kept_), kept_bytes_);
+  }
+
+ private:
   BuiltNode Build(const Shared<TreeNode>& node) {
     if (++depth_ > kDeepestTree) throw TreeError("the tree is nested too deeply");
     BuiltNode built = BuildByType(node);
     --depth_;
-    return NamedAfter(node, std::move(built));
+    return Placed(NamedAfter(node, std::move(built)));
   }
 
- private:
+  // Gives the node its place in the block of each tree that runs it.
+  template <class Built>
+  std::unique_ptr<Built> Placed(std::unique_ptr<Built> built) {
+    built->PlaceStateAt(node_count_++);
+    return built;
+  }
+
+  BuiltNode BuildLeaf(const Shared<TreeNode>& node) {
+    std::unique_ptr<Leaf> leaf = AITreeParse::Parse(node, arena_);
+    const TreeNode& data = *node;
+    const KeptLayout& kept = Registry<LeafKind>::Find(typeid(data).name())->kept;
+    if (kept.size > 0) {
+      leaf->KeepStateAt(kept_bytes_);
+      kept_.push_back({kept_bytes_, kept});
+      kept_bytes_ += (kept.size + KeptLayout::kAlignment - 1) / KeptLayout::kAlignment * KeptLayout::kAlignment;
+    }
+    return leaf;
+  }
+
   BuiltNode BuildByType(const Shared<TreeNode>& node) {
     if (node.As<TreeNodeProbabilitySelector>()) return BuildProbabilitySelector(*node);
     if (const auto link = node.As<TreeNodeLinkChild>()) return BuildLink(link);
@@ -78,7 +102,7 @@ class TreeBuild {
     children.reserve(node->childs.size());
     for (const Shared<TreeNode>& child : node->childs) children.push_back(Build(child));
     const ParentMaker make = ParentMakerFor(*node);
-    return make ? make(arena_, node, std::move(children)) : AITreeParse::Parse(node, arena_);
+    return make ? make(arena_, node, std::move(children)) : BuildLeaf(node);
   }
 
   BuiltNode BuildProbabilitySelector(const TreeNode& node) {
@@ -87,8 +111,8 @@ class TreeBuild {
       const auto branch = child.As<TreeNodeProbabilityNode>();
       if (!branch) throw TreeError(fmt::format("\"{}\" may hold only TreeNodeProbabilityNode", node.name));
       if (branch->childs.empty()) FailForWantOfChild(*branch);
-      selections.push_back(NamedAfter(
-          child, MakeNode<ProbabilitySelection>(arena_, Build(branch->childs.front()), branch->probability)));
+      selections.push_back(Placed(NamedAfter(
+          child, MakeNode<ProbabilitySelection>(arena_, Build(branch->childs.front()), branch->probability))));
     }
     return MakeNode<ProbabilitySelector>(arena_, std::move(selections));
   }
@@ -111,15 +135,18 @@ class TreeBuild {
   NodeArena arena_;
   std::vector<std::string> link_state_;
   int depth_ = 0;
+  uint32_t node_count_ = 0;
+  std::vector<BuiltTree::KeptPart> kept_;
+  size_t kept_bytes_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Composite> AITreeParse::CreateFrom(const Shared<TreeNode>& node, ITreeLoader& loader) {
-  return TreeBuild(loader).Build(node);
+Shared<const BuiltTree> AITreeParse::CreateFrom(const Shared<TreeNode>& node, ITreeLoader& loader) {
+  return TreeBuild(loader).BuildTree(node);
 }
 
-std::unique_ptr<Composite> AITreeParse::Parse(const Shared<TreeNode>& node, NodeArena& arena) {
+std::unique_ptr<Leaf> AITreeParse::Parse(const Shared<TreeNode>& node, NodeArena& arena) {
   const TreeNode& data = *node;
   const Ptr<const LeafKind> kind = Registry<LeafKind>::Find(typeid(data).name());
   if (!kind) throw TreeError("Not parsed TreeNode:" + TypeName(typeid(data)));

@@ -1,22 +1,36 @@
 #include "game/ai/ai_tree_root.h"
 
 #include "game/ai/ai_debuger.h"
+#include "game/ai/nodes/built_tree.h"
 #include "game/ai/nodes/composite.h"
 #include "game/core/log/debuger.h"
 #include "game/sim/castle_perception.h"
+#include "game/sim/kernel/element_pool.h"
 
 namespace game::ai {
 
 AITreeRoot::AITreeRoot(Ptr<IAIDebuger> debuger, sim::ITimeSimulater& clock, const Shared<sim::Character>& character,
-                       std::unique_ptr<Composite> root, Shared<TreeNode> node_root, std::string tree_path)
-    : debuger_(debuger),
-      clock_(clock),
+                       Shared<const BuiltTree> tree, std::string tree_path)
+    : clock_(clock),
       character_(character),
-      node_root_(std::move(node_root)),
-      tree_path_(std::move(tree_path)),
-      root_(std::move(root)) {}
+      owner_(character.get()),
+      debuger_(debuger),
+      tree_(std::move(tree)),
+      block_(static_cast<std::byte*>(sim::ElementPool::Take(tree_->BlockBytes()))),
+      tree_path_(std::move(tree_path)) {
+  tree_->MakeBlock(block_);
+  states_ = std::launder(reinterpret_cast<NodeState*>(block_));
+  kept_ = block_ + tree_->KeptOffset();
+}
 
-AITreeRoot::~AITreeRoot() = default;
+AITreeRoot::~AITreeRoot() {
+  tree_->EndBlock(block_);
+  sim::ElementPool::Give(block_, tree_->BlockBytes());
+}
+
+Composite& AITreeRoot::Root() const { return tree_->Root(); }
+
+const Shared<TreeNode>& AITreeRoot::NodeRoot() const { return tree_->Data(); }
 
 void AITreeRoot::Tick() {
   const auto self = shared_from_this();
@@ -36,7 +50,7 @@ void AITreeRoot::Tick() {
 }
 
 void AITreeRoot::TakePendingSwitch() {
-  if (!current_) current_ = root_.get();
+  if (!current_) current_ = &Root();
   if (next_) {
     current_->Stop(*this);
     current_ = std::exchange(next_, nullptr);
@@ -49,11 +63,11 @@ void AITreeRoot::TakePendingSwitch() {
 }
 
 void AITreeRoot::TickCurrent() {
-  if (!current_->IsRunning()) current_->Start(*this);
+  if (!current_->IsRunning(*this)) current_->Start(*this);
   if (current_->Tick(*this) == RunStatus::Running || IsStepCutShort()) return;
 
-  if (current_ == root_.get()) Complete();
-  current_ = blocking_ ? blocking_ : root_.get();
+  if (current_ == &Root()) Complete();
+  current_ = blocking_ ? blocking_ : &Root();
   current_->Start(*this);
 }
 
@@ -61,14 +75,14 @@ void AITreeRoot::Stop() {
   if (!current_) return;
   const auto self = shared_from_this();
   if (step_ == Step::kUnderWay) step_ = Step::kCutShort;
-  if (current_->IsUnderWay()) current_->Stop(*this);
+  if (current_->IsUnderWay(*this)) current_->Stop(*this);
   Complete();
 }
 
 void AITreeRoot::Complete() {
   const CompletedCallback callback = std::exchange(OnTreeCompleted, nullptr);
-  const std::optional<RunStatus> status = current_ ? current_->LastStatus() : std::nullopt;
-  if (callback) callback(node_root_, status.value_or(RunStatus::Failure), *this);
+  const std::optional<RunStatus> status = current_ ? current_->LastStatus(*this) : std::nullopt;
+  if (callback) callback(NodeRoot(), status.value_or(RunStatus::Failure), *this);
 }
 
 float AITreeRoot::Time() const { return clock_->Now().Time; }
@@ -163,7 +177,7 @@ std::optional<AITreeRoot::SceneTarget> AITreeRoot::TryToGetTargetSceneView() con
 sim::CastlePerception& AITreeRoot::Perception() const { return *Character()->Per(); }
 
 void AITreeRoot::DisplayBlackbroad(const std::function<void(std::string_view, const std::string&)>& each) const {
-  each("ROOT", root_->ToString());
+  each("ROOT", Root().ToString());
   each("Current", current_ ? current_->ToString() : "");
   for (const auto& [key, value] : blackboard_) {
     each(key, std::visit([](auto number) { return fmt::to_string(number); }, value));

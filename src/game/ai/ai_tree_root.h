@@ -15,9 +15,23 @@
 
 namespace game::ai {
 
-// One character's running tree: its nodes, the blackboard that they share, and which of them is being ticked.
-// Make it with MakeShared: it keeps itself and its character alive for the length of a step.
+// One character's running tree: where its run of each node stands, the blackboard that the nodes share, and which of
+// them is being ticked. The nodes themselves are shared with everybody who runs the same tree. Make it with
+// MakeShared: it keeps itself and its character alive for the length of a step.
 class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<AITreeRoot> {
+  enum class Step { kNone, kUnderWay, kCutShort };
+
+  // What a step reads of the tree itself, side by side after the states' address, so that it costs a cache line or two.
+  Ref<sim::ITimeSimulater> clock_;
+  std::weak_ptr<sim::Character> character_;
+  Ptr<sim::Character> owner_;
+  Ptr<Composite> current_;
+  Ptr<Composite> next_;
+  Ptr<Composite> blocking_;
+  Step step_ = Step::kNone;
+  bool need_break_ = false;
+  bool is_debug_ = false;
+
  public:
   static constexpr std::string_view TARGET_INDEX = "T_INDEX";
   static constexpr std::string_view SKILL_KEY = "T_SKILL_KEY";
@@ -34,7 +48,9 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   };
 
   AITreeRoot(Ptr<IAIDebuger> debuger, sim::ITimeSimulater& clock, const Shared<sim::Character>& character,
-             std::unique_ptr<Composite> root, Shared<TreeNode> node_root, std::string tree_path);
+             Shared<const BuiltTree> tree, std::string tree_path);
+  AITreeRoot(const AITreeRoot&) = delete;
+  AITreeRoot& operator=(const AITreeRoot&) = delete;
   ~AITreeRoot() override;
 
   // One step. An error of a node is logged, and the current node starts afresh at the next.
@@ -44,7 +60,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   // Calls `OnTreeCompleted` and forgets it.
   void Complete();
 
-  Composite& Root() const override { return *root_; }
+  Composite& Root() const override;
   float Time() const override;
   Shared<sim::Character> UserState() const override { return Character(); }
   void Chanage(Composite& cur, bool block) override;
@@ -82,9 +98,11 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   // None once the character is gone.
   Shared<sim::Character> Character() const { return Lock(character_); }
   bool HasCharacter() const { return !character_.expired(); }
+  // For a node in a step, which holds the character, or in a stop while `HasCharacter`.
+  sim::Character& Owner() const { return *owner_; }
   sim::CastlePerception& Perception() const;
   sim::ITimeSimulater& TimeSimulater() const { return *clock_; }
-  const Shared<TreeNode>& NodeRoot() const { return node_root_; }
+  const Shared<TreeNode>& NodeRoot() const;
   const std::string& TreePath() const { return tree_path_; }
 
   void DisplayBlackbroad(const std::function<void(std::string_view key, const std::string& value)>& each) const;
@@ -94,26 +112,17 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   CompletedCallback OnTreeCompleted;
 
  private:
-  enum class Step { kNone, kUnderWay, kCutShort };
-
   void TakePendingSwitch();
   void TickCurrent();
   template <class Element>
   Shared<Element> ElementUnder(std::string_view key) const;
 
   Ptr<IAIDebuger> debuger_;
-  Ref<sim::ITimeSimulater> clock_;
-  std::weak_ptr<sim::Character> character_;
-  Shared<TreeNode> node_root_;
+  Shared<const BuiltTree> tree_;
+  // The states of the nodes, then what the leaves keep: in the element pool, like the tree itself.
+  std::byte* block_;
   std::string tree_path_;
   std::map<std::string, Value, std::less<>> blackboard_;
-  std::unique_ptr<Composite> root_;
-  Ptr<Composite> current_;
-  Ptr<Composite> next_;
-  Ptr<Composite> blocking_;
-  Step step_ = Step::kNone;
-  bool need_break_ = false;
-  bool is_debug_ = false;
   // The debug values of the nodes, in the order of noting.
   mutable std::unordered_map<const Composite*, tsl::ordered_map<std::string, std::string>> notes_;
 };

@@ -207,9 +207,22 @@ Shared<ai::TreeNode> CastlePerception::LoadPath(std::string_view path, const Sha
 Shared<ai::AITreeRoot> CastlePerception::BuildTree(Character& character, const Shared<ai::TreeNode>& tree_node,
                                                    std::string_view tree_name) {
   // Among the elements, since every step of the tree reads it beside its character.
-  return std::allocate_shared<ai::AITreeRoot>(
-      ElementAllocator<ai::AITreeRoot>(), StateView()->GetAIDebuger(), *StateView(), Share(character),
-      ai::AITreeParse::CreateFrom(tree_node, *this), tree_node, std::string(tree_name));
+  return std::allocate_shared<ai::AITreeRoot>(ElementAllocator<ai::AITreeRoot>(), StateView()->GetAIDebuger(),
+                                              *StateView(), Share(character), SharedNodesOf(tree_node),
+                                              std::string(tree_name));
+}
+
+Shared<const ai::BuiltTree> CastlePerception::SharedNodesOf(const Shared<ai::TreeNode>& tree_node) {
+  constexpr size_t kEntriesBeforeSweep = 64;
+  if (const auto known = built_trees_.find(tree_node.get()); known != built_trees_.end()) {
+    if (auto built = known->second.lock()) return built;
+  }
+  Shared<const ai::BuiltTree> built = ai::AITreeParse::CreateFrom(tree_node, *this);
+  if (built_trees_.size() >= kEntriesBeforeSweep) {
+    std::erase_if(built_trees_, [](const auto& entry) { return entry.second.expired(); });
+  }
+  built_trees_.insert_or_assign(tree_node.get(), built);
+  return built;
 }
 
 void CastlePerception::InstallDefaultTree(Character& character, const std::string& tree_name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/ai/tree_loader.h"
@@ -97,9 +99,13 @@ class CastlePerception : public GPerception, public ai::ITreeLoader {
   Shared<ai::AITreeRoot> BuildTree(Character& character, const Shared<ai::TreeNode>& tree_node,
                                    std::string_view tree_name);
   void InstallDefaultTree(Character& character, const std::string& tree_name);
+  // The nodes of the tree of that data, built only while nobody runs it yet.
+  Shared<const ai::BuiltTree> SharedNodesOf(const Shared<ai::TreeNode>& tree_node);
 
   Ref<ICastlePerceptionView> view_;
   int32_t last_notify_building_ = 0;
+  // A built tree holds its data, so the data's address is not taken again while an entry is alive.
+  std::unordered_map<const ai::TreeNode*, std::weak_ptr<const ai::BuiltTree>> built_trees_;
 };
 
 }  // namespace game::sim

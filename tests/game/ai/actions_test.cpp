@@ -67,6 +67,27 @@ TEST_F(TreeActions, AnInterruptionDestroysOnlyTheSkillOfItsOwnRun) {
   }
 }
 
+TEST_F(TreeActions, CharactersOnOneTreeShareItsNodesButEachInterruptsOnlyItsOwnSkill) {
+  WriteBlow("Slow", 2);
+  tables.Set<row::Skill>(R"([{"ID": 1, "SkillResources": "Slow", "SkillDistance": 500, "SkillCoolDown": 9000}])");
+  const auto bea = castle.AddRisker();
+  const auto tree = Tree(R"(<ReleaseSkill checkCd="true" waitCd="true"/>)");
+  std::vector<engine::Shared<sim::Monster>> targets;
+  std::vector<Root> roots;
+  for (sim::Character* each : {static_cast<sim::Character*>(ada.get()), static_cast<sim::Character*>(bea.get())}) {
+    each->NormalAttackID = 1;
+    targets.push_back(castle.AddMonster({1, 0, 0}));
+    roots.push_back(per.ChangeAiTree(*each, tree, "skill"));
+    roots.back()->SetInt(ai::AITreeRoot::TARGET_INDEX, targets.back()->Index());
+  }
+  EXPECT_EQ(&roots[0]->Root(), &roots[1]->Root());
+  castle.StepSeconds(1);
+  Install(*ada, "<WaitForSeconds/>");
+  castle.StepSeconds(3);
+  EXPECT_EQ(targets[0]->HP(), 100);
+  EXPECT_EQ(targets[1]->HP(), 60);
+}
+
 TEST_F(TreeActions, SkillsAreChosenByCampCostAndQuality) {
   WriteAsset("Magics/Shine.xml", "<MagicData/>");
   tables.Set<row::Skill>(R"([{"ID": 1, "SkillQuality": 1, "SkillTarget": 3},

@@ -45,7 +45,7 @@ TEST_F(TreeData, EveryKindSurvivesBothFormsAndBuilds) {
 
     if (node.As<ai::TreeNodeProbabilityNode>()) continue;
     if (!node.As<ai::TreeNodeProbabilitySelector>()) node->childs = {ai::MakeEmptyTree()};
-    EXPECT_EQ(ai::AITreeParse::CreateFrom(node, per)->Guid(), node->guid);
+    EXPECT_EQ(ai::AITreeParse::CreateFrom(node, per)->Root().Guid(), node->guid);
   }
 }
 

@@ -70,14 +70,14 @@ TEST_F(TreeRunning, CompositesAndDecoratorsGiveTheirStatusesStepByStep) {
     Begin(each.xml);
     ai::Composite& node = root->Root();
     std::string statuses;
-    for (node.Start(*root); !node.HasEnded() && statuses.size() < 9; castle.time += 0.25f) {
+    for (node.Start(*root); !node.HasEnded(*root) && statuses.size() < 9; castle.time += 0.25f) {
       statuses += "SFR"[static_cast<int>(node.Tick(*root))];
     }
     EXPECT_EQ(statuses, each.statuses) << each.xml;
-    EXPECT_EQ(node.Tick(*root), node.LastStatus());
+    EXPECT_EQ(node.Tick(*root), node.LastStatus(*root));
     EXPECT_EQ(root->GetInt("KEY_0"), each.count) << each.xml;
     const auto wait = node.FindGuid("wait");
-    EXPECT_FALSE(wait && wait->IsUnderWay()) << each.xml;
+    EXPECT_FALSE(wait && wait->IsUnderWay(*root)) << each.xml;
   }
 }
 

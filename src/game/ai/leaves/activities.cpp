@@ -134,17 +134,22 @@ class ActionPlayLine : public ActionComposite<TreeNodePlayLine> {
 
       View().SetRotation(point.stopRotation);
       const float end = Now() + point.waitTime;
-      releaser_ = point.skillKey.empty() ? nullptr : PlayEffect(point.skillKey);
-      while (IsPlaying(releaser_) || end > Now()) co_yield Running;
+      Releaser() = point.skillKey.empty() ? nullptr : PlayEffect(point.skillKey);
+      while (IsPlaying(Releaser()) || end > Now()) co_yield Running;
     }
     co_yield Success;
   }
 
   void OnStop() override {
-    if (IsRunning()) CompleteAndDrop(releaser_);
+    if (IsRunning()) CompleteAndDrop(Releaser());
   }
 
-  Ref<sim::MagicReleaser> releaser_;
+ public:
+  // The effect of the stop under way.
+  using State = Ref<sim::MagicReleaser>;
+
+ private:
+  State& Releaser() const { return Kept<State>(); }
 };
 REGISTER_LEAF(ActionPlayLine);
 

@@ -2,16 +2,36 @@
 
 namespace game::ai {
 
+// AITreeRoot is the one kind of tree.
+class Leaf::Binding {
+ public:
+  Binding(Leaf& leaf, ITreeRoot& context)
+      : leaf_(leaf), before_(std::exchange(leaf.tree_, &static_cast<AITreeRoot&>(context))) {}
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() { leaf_.tree_ = before_; }
+
+ private:
+  Leaf& leaf_;
+  Ptr<AITreeRoot> before_;
+};
+
 NodeRun Leaf::Execute(ITreeRoot& context) {
-  if (!tree_) {
-    tree_ = &dynamic_cast<AITreeRoot&>(context);
-    owner_ = tree_->Character().get();
-  }
+  const Binding binding(*this, context);
   return Run();
 }
 
+bool Leaf::Resume(ITreeRoot& context, NodeRun& run) {
+  const Binding binding(*this, context);
+  return run.Next();
+}
+
+// A leaf that has never started in the tree has nothing to undo there.
 void Leaf::Stop(ITreeRoot& context) {
-  if (owner_ && tree_->HasCharacter()) OnStop();
+  if (StateIn(context).started) {
+    const Binding binding(*this, context);
+    if (tree_->HasCharacter()) OnStop();
+  }
   Composite::Stop(context);
 }
 

@@ -1,9 +1,12 @@
 // The bases of actions and conditions, and what they all use.
 #pragma once
 
+#include <new>
+
 #include "engine/base/registry.h"
 #include "game/ai/ai_tree_root.h"
 #include "game/ai/data/tree_node.h"
+#include "game/ai/nodes/built_tree.h"
 #include "game/ai/nodes/composite.h"
 #include "game/sim/castle_perception.h"
 
@@ -19,9 +22,15 @@ class ITreeNodeHandle : public Composite {
 
 // A node without children, which works on the character of an AITreeRoot. Anything may be gone by the next step, so a
 // run keeps only Refs across a `co_yield`.
+//
+// Every tree that runs the leaf's tree shares the leaf. What its class keeps across steps, besides the locals of a run,
+// is its `State`, of which each tree has its own (`Kept`).
 class Leaf : public ITreeNodeHandle {
  public:
   void Stop(ITreeRoot& context) final;
+
+  // Where the builder has placed the leaf's `State` among what a tree keeps.
+  void KeepStateAt(uint32_t offset) { kept_offset_ = offset; }
 
  protected:
   using enum RunStatus;
@@ -30,11 +39,17 @@ class Leaf : public ITreeNodeHandle {
   // Called on every stop, and so perhaps several times for one run. `IsRunning` tells an interruption.
   virtual void OnStop() {}
 
+  // Those of the tree in whose step, or stop, the leaf is.
   AITreeRoot& Tree() const { return *tree_; }
   float Now() const { return tree_->Time(); }
-  sim::Character& Owner() const { return *owner_; }
-  sim::ICharacterView& View() const { return *owner_->ElementView(); }
-  sim::CastlePerception& Perception() const { return *owner_->Per(); }
+  sim::Character& Owner() const { return tree_->Owner(); }
+  sim::ICharacterView& View() const { return *Owner().ElementView(); }
+  sim::CastlePerception& Perception() const { return *Owner().Per(); }
+  bool IsRunning() const { return Composite::IsRunning(*tree_); }
+  template <class State>
+  State& Kept() const {
+    return *std::launder(reinterpret_cast<State*>(tree_->KeptAt(kept_offset_)));
+  }
   sim::IStateView& StateView() const { return *Perception().StateView(); }
   // Both are none unless the character is an adventurer.
   Ptr<sim::IRiskerView> RiskerView() const { return RiskerViewOf(&Owner()); }
@@ -73,11 +88,16 @@ class Leaf : public ITreeNodeHandle {
   }
 
  private:
-  NodeRun Execute(ITreeRoot& context) final;
+  class Binding;
 
+  NodeRun Execute(ITreeRoot& context) final;
+  bool Resume(ITreeRoot& context, NodeRun& run) final;
+
+  // Set for as long as the leaf runs or stops in a tree, and set back after, since doing so may stop the same leaf in
+  // the tree of another character. The tree's step holds its character, and a stop from outside a step asks the tree
+  // whether it is still there.
   Ptr<AITreeRoot> tree_;
-  // The tree's step holds its character, and a stop from outside a step asks the tree whether it is still there.
-  Ptr<sim::Character> owner_;
+  uint32_t kept_offset_ = 0;
 };
 
 // The leaf of the data type T.
@@ -110,12 +130,20 @@ using InstantAction = ActionComposite<T, InstantLeaf>;
 // Filed under the name of its data's type.
 struct LeafKind {
   std::unique_ptr<Leaf> (*create)(NodeArena& arena);
+  // Of the class's `State`; none without one.
+  KeptLayout kept;
 };
 
 template <class Kind>
 void AddLeafKind() {
-  Registry<LeafKind>::Add(typeid(typename Kind::Data).name(),
-                          {[](NodeArena& arena) -> std::unique_ptr<Leaf> { return MakeNode<Kind>(arena); }});
+  LeafKind kind{[](NodeArena& arena) -> std::unique_ptr<Leaf> { return MakeNode<Kind>(arena); }, {}};
+  if constexpr (requires { typename Kind::State; }) {
+    using State = typename Kind::State;
+    static_assert(alignof(State) <= KeptLayout::kAlignment);
+    kind.kept = {sizeof(State), [](std::byte* place) { new (place) State(); },
+                 [](std::byte* place) { std::launder(reinterpret_cast<State*>(place))->~State(); }};
+  }
+  Registry<LeafKind>::Add(typeid(typename Kind::Data).name(), kind);
 }
 
 }  // namespace game::ai

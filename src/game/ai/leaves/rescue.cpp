@@ -88,13 +88,13 @@ class ActionCatCarGoHome : public WalkingAction<TreeNodeCatCarGoHome> {
     Owner().SetHP(1);
     while (Owner().Lock.IsLock(proto::ALT_NOANI_TRIGGER)) co_yield Running;
     if (!Record()) co_yield Failure;
-    releaser_ = SummonCar().get();
-    while (IsStarting(releaser_)) co_yield Running;
+    Releaser() = SummonCar().get();
+    while (IsStarting(Releaser())) co_yield Running;
 
     NodeRun ride = RideHome();
     while (GoesOn(ride)) co_yield Running;
     if (ride.Current() == Failure) co_yield Failure;
-    CompleteAndDrop(releaser_);
+    CompleteAndDrop(Releaser());
 
     const sim::RequestAsync sleeping = RiskerView()->Sleep();
     while (sleeping.IsRequesting()) co_yield Running;
@@ -125,10 +125,15 @@ class ActionCatCarGoHome : public WalkingAction<TreeNodeCatCarGoHome> {
 
   void OnStop() override {
     if (RiskerView()) Owner().SetItem(CAT_CAR_STATE, {});
-    CompleteAndDrop(releaser_);
+    CompleteAndDrop(Releaser());
   }
 
-  Ref<sim::MagicReleaser> releaser_;
+ public:
+  // The car.
+  using State = Ref<sim::MagicReleaser>;
+
+ private:
+  State& Releaser() const { return Kept<State>(); }
 };
 REGISTER_LEAF(ActionCatCarGoHome);
 

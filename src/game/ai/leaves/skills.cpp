@@ -21,7 +21,7 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
   };
 
   NodeRun Run() override {
-    releaser_ = nullptr;
+    Releaser() = nullptr;
     const Ref<sim::Character> target = Node()->noTarget ? &Owner() : Tree().TryToGetTarget().get();
     if (!target) co_yield Failure;
     Note("ownerIndex", Owner().Index());
@@ -49,7 +49,7 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
 
     if (Node()->waitReleaserEnd) {
       Note("wait for end", "running");
-      while (IsStarting(releaser_)) co_yield Running;
+      while (IsStarting(Releaser())) co_yield Running;
     }
     const float end = Now() + Node()->waitTime.InSeconds();
     Note("waittime", end);
@@ -60,7 +60,7 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
 
   void OnStop() override {
     if (!IsRunning()) return;
-    if (releaser_) sim::GObject::Destory(*releaser_);
+    if (Releaser()) sim::GObject::Destory(*Releaser());
     if (Node()->moveUntilCanReached) Owner().StopMove();
   }
 
@@ -119,7 +119,7 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
       options.effect_group = cast.skill->SkillEffect;
       Owner().RecordCd(cast.skill->ID, Now());
     }
-    releaser_ = Perception().CreateReleaser(cast.magic, Owner(), target, options).get();
+    Releaser() = Perception().CreateReleaser(cast.magic, Owner(), target, options).get();
 
     if (Node()->valueOf == NormalAttack) {
       Owner().CheckAutoReleaseSkill(proto::STCT_NormalAttack, {1});
@@ -130,8 +130,12 @@ class ActionReleaseSkill : public ActionComposite<TreeNodeReleaseSkill> {
     if (!Node()->IgroneMove) Owner().StopMove();
   }
 
-  // Of this run; that of an earlier one plays on.
-  Ref<sim::MagicReleaser> releaser_;
+ public:
+  // The skill of this run; that of an earlier one plays on.
+  using State = Ref<sim::MagicReleaser>;
+
+ private:
+  State& Releaser() const { return Kept<State>(); }
 };
 REGISTER_LEAF(ActionReleaseSkill);
 
@@ -150,14 +154,19 @@ class ActionAddBuff : public ActionComposite<TreeNodeAddBuff> {
     }
     options.trigger_duration = Node()->triggerDuration.InSeconds();
     options.trigger_interval = Node()->triggerTicks.InSeconds();
-    releaser_ = Perception().CreateReleaser(key, Owner(), Owner(), options).get();
-    while (IsPlaying(releaser_)) co_yield Running;
+    Releaser() = Perception().CreateReleaser(key, Owner(), Owner(), options).get();
+    while (IsPlaying(Releaser())) co_yield Running;
     co_yield Success;
   }
 
-  void OnStop() override { CompleteAndDrop(releaser_); }
+  void OnStop() override { CompleteAndDrop(Releaser()); }
 
-  Ref<sim::MagicReleaser> releaser_;
+ public:
+  // The buff.
+  using State = Ref<sim::MagicReleaser>;
+
+ private:
+  State& Releaser() const { return Kept<State>(); }
 };
 REGISTER_LEAF(ActionAddBuff);
 

@@ -6,33 +6,40 @@ namespace game::ai {
 
 void Composite::Start(ITreeRoot& context) {
   context.ForgetNotes(*this);
-  last_status_.reset();
-  stepped_ = false;
-  current_ = Execute(context);
+  NodeState& state = StateIn(context);
+  state.last_status.reset();
+  state.stepped = false;
+  state.started = true;
+  state.run = Execute(context);
   if (EnableBreakPoint) context.GetDebuger()->Pause();
 }
 
 RunStatus Composite::Tick(ITreeRoot& context) {
-  if (HasEnded()) return *last_status_;
-  const RunStatus status = context.IsStepCutShort() ? RunStatus::Failure : Step(context);
-  last_status_ = status;
+  NodeState& state = StateIn(context);
+  if (state.last_status && state.last_status != RunStatus::Running) return *state.last_status;
+  const RunStatus status = context.IsStepCutShort() ? RunStatus::Failure : Step(context, state);
+  state.last_status = status;
   if (status != RunStatus::Running) Stop(context);
   return status;
 }
 
-RunStatus Composite::Step(const ITreeRoot& context) {
-  if (!current_) throw TreeError("You Must start it!");
-  stepped_ = true;
-  const bool yielded = current_.Next();
-  if (!current_ || context.IsStepCutShort()) return RunStatus::Failure;
+// The state stays where it is for as long as the tree, which its step holds.
+RunStatus Composite::Step(ITreeRoot& context, NodeState& state) {
+  if (!state.run) throw TreeError("You Must start it!");
+  state.stepped = true;
+  const bool yielded = Resume(context, state.run);
+  if (!state.run || context.IsStepCutShort()) return RunStatus::Failure;
   if (!yielded) throw TreeError("Nothing to run? Somethings gone terribly, terribly wrong!");
-  return current_.Current();
+  return state.run.Current();
 }
 
+bool Composite::Resume(ITreeRoot&, NodeRun& run) { return run.Next(); }
+
 void Composite::Stop(ITreeRoot& context) {
-  current_ = {};
-  if (!IsRunning()) return;
-  last_status_ = RunStatus::Failure;
+  NodeState& state = StateIn(context);
+  state.run = {};
+  if (state.last_status != RunStatus::Running) return;
+  state.last_status = RunStatus::Failure;
   Note(context, "failure", "block by other");
 }
 

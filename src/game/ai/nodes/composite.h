@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/generator.h"
 #include "game/ai/nodes/node_arena.h"
 #include "game/ai/nodes/tree_context.h"
 
 namespace game::ai {
 
-// One run of a node: `Running` for as many steps as it takes, then the result. Its locals end when the node stops.
-using NodeRun = Generator<RunStatus>;
-
-// A node of a running tree. It is built once, and every `Start` begins a fresh run of it.
+// A node of a built tree, which every character that runs the tree shares. It changes no more once the tree is
+// built: where a character's run of it stands is in that character's tree (`ITreeRoot::StateOf`), and every `Start`
+// begins a fresh run there.
 class Composite {
  public:
   Composite() = default;
@@ -37,11 +35,17 @@ class Composite {
   virtual void Stop(ITreeRoot& context);
 
   // None from `Start` until the first step is over.
-  std::optional<RunStatus> LastStatus() const { return last_status_; }
-  bool IsRunning() const { return last_status_ == RunStatus::Running; }
-  bool HasEnded() const { return last_status_ && !IsRunning(); }
+  std::optional<RunStatus> LastStatus(const ITreeRoot& context) const { return StateIn(context).last_status; }
+  bool IsRunning(const ITreeRoot& context) const { return LastStatus(context) == RunStatus::Running; }
+  bool HasEnded(const ITreeRoot& context) const {
+    const std::optional<RunStatus> status = LastStatus(context);
+    return status && status != RunStatus::Running;
+  }
   // Running, or inside its first step, or thrown out of that.
-  bool IsUnderWay() const { return current_ && stepped_; }
+  bool IsUnderWay(const ITreeRoot& context) const {
+    const NodeState& state = StateIn(context);
+    return state.run && state.stepped;
+  }
 
   // Depth first, this node first.
   virtual Ptr<Composite> FindGuid(std::string_view id);
@@ -49,22 +53,27 @@ class Composite {
 
   std::string ToString() const;
 
-  // Both are those of the data, which is not copied because every character has its own nodes. Empty without data.
-  // What a debugger is told is kept by the tree (`ITreeRoot::Attach`), so that a node takes a cache line.
+  // Both are those of the data. Empty without data.
   std::string_view Guid() const;
   std::string_view Name() const;
   void NameAfter(Shared<const TreeNode> data) { data_ = std::move(data); }
 
+  // The place of its state among those of its tree, given once by the builder.
+  uint32_t StateIndex() const { return state_index_; }
+  void PlaceStateAt(uint32_t index) { state_index_ = index; }
+
+  // For every tree that runs the node.
   bool EnableBreakPoint = false;
 
  private:
-  // Beside the flag above, so that the state of a run takes one word.
-  bool stepped_ = false;
-  std::optional<RunStatus> last_status_;
+  uint32_t state_index_ = 0;
 
  protected:
   virtual NodeRun Execute(ITreeRoot& context) = 0;
+  // One step of the run; false once it has given its last value.
+  virtual bool Resume(ITreeRoot& context, NodeRun& run);
 
+  NodeState& StateIn(const ITreeRoot& context) const { return context.StateOf(state_index_); }
   // None without data.
   const TreeNode* NodeData() const { return data_.get(); }
 
@@ -84,9 +93,8 @@ class Composite {
     }
   }
 
-  RunStatus Step(const ITreeRoot& context);
+  RunStatus Step(ITreeRoot& context, NodeState& state);
 
-  NodeRun current_;
   Shared<const TreeNode> data_;
 };
 

@@ -31,7 +31,7 @@ NodeRun Decorator::RepeatUntil(ITreeRoot& context, RunStatus wanted) {
   if (!child) co_yield Failure;
   child->Start(context);
   while (child->Tick(context) != wanted) {
-    if (child->HasEnded()) child->Start(context);
+    if (child->HasEnded(context)) child->Start(context);
     co_yield Running;
   }
   co_yield wanted;
@@ -42,7 +42,7 @@ NodeRun Decorator::Translate(ITreeRoot& context, RunStatus on_success, RunStatus
   if (!child) co_yield Failure;
   child->Start(context);
   while (child->Tick(context) == Running) co_yield Running;
-  co_yield child->LastStatus() == Success ? on_success : on_failure;
+  co_yield child->LastStatus(context) == Success ? on_success : on_failure;
 }
 
 NodeRun DecoratorCdTime::Execute(ITreeRoot& context) {
@@ -83,7 +83,7 @@ NodeRun DecoratorTickUntilSuccess::Execute(ITreeRoot& context) {
     last = context.Time();
     DecoratedChild()->Start(context);
     while (DecoratedChild()->Tick(context) == Running) co_yield Running;
-  } while (DecoratedChild()->LastStatus() != Success);
+  } while (DecoratedChild()->LastStatus(context) != Success);
   co_yield Success;
 }
 

@@ -12,7 +12,7 @@ RunStatus OppositeOf(RunStatus result) { return SuccessIf(result == Failure); }
 
 void StopThoseUnderWay(const auto& nodes, ITreeRoot& context) {
   for (const auto& node : nodes) {
-    if (node && node->IsUnderWay()) node->Stop(context);
+    if (node && node->IsUnderWay(context)) node->Stop(context);
   }
 }
 
@@ -44,7 +44,7 @@ NodeRun GroupComposite::RunInTurn(ITreeRoot& context, RunStatus decisive) {
   for (const auto& child : Children) {
     child->Start(context);
     while (child->Tick(context) == Running) co_yield Running;
-    if (child->LastStatus() == decisive) co_yield decisive;
+    if (child->LastStatus(context) == decisive) co_yield decisive;
   }
   co_yield OppositeOf(decisive);
 }
@@ -57,7 +57,7 @@ NodeRun GroupComposite::RunTogether(ITreeRoot& context, RunStatus decisive) {
 RunStatus GroupComposite::TickUnfinished(ITreeRoot& context, RunStatus decisive) {
   RunStatus pass = OppositeOf(decisive);
   for (const auto& child : Children) {
-    if (child->HasEnded()) continue;
+    if (child->HasEnded(context)) continue;
     const RunStatus status = child->Tick(context);
     if (status == decisive) return decisive;
     if (status == Running) pass = Running;
@@ -67,7 +67,7 @@ RunStatus GroupComposite::TickUnfinished(ITreeRoot& context, RunStatus decisive)
 
 void ProbabilitySelection::Stop(ITreeRoot& context) {
   Composite::Stop(context);
-  if (Branch->IsUnderWay()) Branch->Stop(context);
+  if (Branch->IsUnderWay(context)) Branch->Stop(context);
 }
 
 Ptr<Composite> ProbabilitySelection::FindGuid(std::string_view id) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/base/generator.h"
 #include "game/ai/ai_fwd.h"
 #include "game/core/prelude.h"
 
@@ -23,10 +25,28 @@ class ITreeDebuger {
   virtual void Resume() = 0;
 };
 
+// One run of a node: `Running` for as many steps as it takes, then the result. Its locals end when the node stops.
+using NodeRun = Generator<RunStatus>;
+
+// Where one character's run of one node stands. The nodes themselves are shared by everybody who runs their tree.
+struct NodeState {
+  NodeRun run;
+  // None from `Start` until the first step is over.
+  std::optional<RunStatus> last_status;
+  // Inside its first step, or past it.
+  bool stepped = false;
+  // Started at least once in this tree.
+  bool started = false;
+};
+
 // What a running node sees of its tree.
 class ITreeRoot {
  public:
   virtual ~ITreeRoot() = default;
+
+  // The state of the node with that index, and the bytes at that offset of what leaves keep across steps.
+  NodeState& StateOf(uint32_t index) const { return states_[index]; }
+  std::byte* KeptAt(uint32_t offset) const { return kept_ + offset; }
 
   virtual Composite& Root() const = 0;
   // Of the simulation, in seconds.
@@ -56,6 +76,11 @@ class ITreeRoot {
   virtual void Attach(const Composite& node, std::string_view key, std::string value) const = 0;
   virtual void ForgetNotes(const Composite& node) const = 0;
   virtual Ptr<ITreeDebuger> GetDebuger() const = 0;
+
+ protected:
+  // Of the tree's own block.
+  NodeState* states_ = nullptr;
+  std::byte* kept_ = nullptr;
 };
 
 }  // namespace game::ai
