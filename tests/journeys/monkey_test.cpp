@@ -3,11 +3,15 @@
 // --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <random>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
+#include "engine/canvas/events.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -26,6 +30,7 @@
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/store_summary.h"
+#include "server/replies.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -41,6 +46,10 @@ constexpr CellPoint kMineGround{26, 34}, kWorkshopGround{10, 34};
 constexpr int kShortKills = 2;
 constexpr size_t kMostInputsBetweenKills = 40;
 constexpr double kSettleSeconds = 30;
+// Inputs after which the same windows have been open long enough, and the monkey looks for the way out.
+constexpr int kPatience = 30;
+// How near the middle of the screen a building is dragged before it is tapped, in pixels, and the longest drag.
+constexpr float kNearTheMiddle = 120, kLongestDrag = 300;
 constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kSpace, Key::kTab, Key::kBackspace, Key::kLeft,
                          Key::kRight,  Key::kUp,    Key::kDown,  Key::kA,   Key::kZ,         Key::k1};
 
@@ -49,27 +58,154 @@ int EnvironmentNumber(const char* name, int fallback) {
   return value ? std::atoi(value) : fallback;
 }
 
+// The window that a node belongs to: the class name of its outermost canvas.
+std::string WindowOf(const Node& node) {
+  std::string window;
+  for (Ref<Node> at(const_cast<Node*>(&node)); at; at = at->Parent()) {
+    if (const Ref<Canvas> canvas = at->Get<Canvas>(); canvas && canvas->IsRoot()) window = at->Name();
+  }
+  return window;
+}
+
+std::set<std::string> ShownWindows() {
+  std::set<std::string> names;
+  for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+    if (canvas->IsRoot()) names.insert(canvas->GetNode().Name());
+  }
+  return names;
+}
+
+// The castle's main screen, with nothing open over it but the layers, bars and marks that are always there.
+bool IsTheMainScreen(const std::set<std::string>& windows) {
+  static const std::set<std::string> kAlwaysThere = {
+      "Front", "Guide", "Masks", "Tips", "UI_UICastle", "UI_UIPlayerInfo", "UI_UUINPCIcon", "UI_UIRiskerTalkTip"};
+  return windows.contains("UI_UICastle") &&
+         std::ranges::all_of(windows, [](const std::string& window) { return kAlwaysThere.contains(window); });
+}
+
+// Where a control is drawn; those that the monkey chooses have been reached, so their places are up to date.
+Vec2 CenterOf(const Node& node) { return node.Get<UiRect>()->ScreenBox().Center(); }
+
 class Monkey : public BuildingByHand {
  protected:
-  // Two taps in five go to a control that can be reached, and one in four of the rest to a thing of the world that
-  // shows, such as a building, whose windows are reached that way; the rest go anywhere.
+  // Three taps in five go to a control that can be reached, and one in four of the rest to a thing of the world that
+  // shows, such as a building, whose windows are reached that way; the rest go anywhere. Of the controls, those of a
+  // kind that has been tapped least are chosen most, and once the same windows have been open for a while, the way
+  // out of them comes first.
   void Tap() {
-    std::vector<Ref<Selectable>> controls;
-    for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
-      if (control->IsInteractable()) controls.push_back(control);
-    }
-    if (!controls.empty() && Chance(0.4)) {
-      try {
-        return TapAt(player.Reach(controls[Below(controls.size())]->GetNode()));
-      } catch (const std::runtime_error&) {
-        // Covered or off the screen: somewhere else, then.
+    if (Chance(0.6)) {
+      if (const Ref<Node> control = ChooseControl()) {
+        ++taps_of_kind_[KindOf(*control)];
+        return TapAt(CenterOf(*control));
       }
     }
+    if (Chance(0.1) && WalkToABuilding()) return;
     if (Chance(0.25)) {
       if (const std::vector<Vec2> things = ThingsOnScreen(); !things.empty())
         return TapAt(things[Below(things.size())]);
     }
     TapAt(AnyPoint());
+  }
+
+  // A control's kind: its path, without the numbers of the rows and cells of a list, so that a long list draws no
+  // more taps than a single button.
+  static std::string KindOf(const Node& node) {
+    std::string kind = node.Path();
+    std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return kind;
+  }
+  static bool LeadsOut(const Node& node) {
+    std::string name = node.Name();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(std::array{"close", "back", "return", "exit"},
+                               [&](std::string_view word) { return name.find(word) != std::string::npos; });
+  }
+
+  Ref<Node> ChooseControl() {
+    std::vector<Ref<Node>> reachable, ways_out;
+    for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
+      if (!control->IsInteractable()) continue;
+      try {
+        player.Reach(control->GetNode());
+      } catch (const std::runtime_error&) {
+        continue;  // covered or off the screen
+      }
+      reachable.emplace_back(&control->GetNode());
+      if (LeadsOut(control->GetNode()) && WindowOf(control->GetNode()) != "UI_UICastle")
+        ways_out.push_back(reachable.back());
+    }
+    if (!ways_out.empty() && inputs_in_the_same_windows_ > kPatience && Chance(0.5))
+      return ways_out[Below(ways_out.size())];
+    if (reachable.empty()) return {};
+    std::vector<double> weights;
+    for (const Ref<Node>& control : reachable) weights.push_back(1.0 / (1 + taps_of_kind_[KindOf(*control)]));
+    return reachable[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+  }
+
+  // From the castle's main screen, the ground is dragged until the building opened least is in the middle, and it is
+  // tapped, as a player looks for a building across the town.
+  bool WalkToABuilding() {
+    if (!UAppliaction::Get<CastleGate>() || !IsTheMainScreen(ShownWindows()) ||
+        !CastlePerceptionView::IsSingletonAvailable())
+      return false;
+    std::vector<int64_t> least;
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      if (!CastlePerceptionView::S().FindBuilding(id)) continue;
+      const int taps = taps_of_building_[id];
+      if (taps < fewest) least.clear(), fewest = taps;
+      if (taps == fewest) least.push_back(id);
+    }
+    if (least.empty()) return false;
+    const int64_t id = least[Below(least.size())];
+    ++taps_of_building_[id];
+    const Vec2 middle = Vec2(Screen::Size()) * 0.5f;
+    constexpr int kMostDrags = 6;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+      // A camera turned away from the town finds the building no more; the walk ends where it is.
+      const std::optional<Vec2> seen = InFrontOfTheCamera(id);
+      if (!seen) return true;
+      if (glm::distance(*seen, middle) < kNearTheMiddle) return TapAt(*seen), true;
+      const Vec2 shift = glm::clamp(middle - *seen, Vec2(-kLongestDrag), Vec2(kLongestDrag));
+      Drag(middle - shift * 0.25f, middle + shift * 0.25f, 12);
+      StepSeconds(1);
+    }
+    return true;
+  }
+  static std::optional<Vec2> InFrontOfTheCamera(int64_t building_id) {
+    const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    const Ref<CastleBuildingView> view = CastlePerceptionView::IsSingletonAvailable()
+                                             ? CastlePerceptionView::S().FindBuilding(building_id)
+                                             : Ref<CastleBuildingView>();
+    if (!camera || !camera->CastleCamera || !view) return {};
+    const Vec3 seen = camera->CastleCamera->WorldToScreen(view->WorldCenter());
+    if (seen.z <= 0) return {};
+    return Vec2(seen.x, seen.y);
+  }
+
+  // A drag that starts on something that can be dragged, such as a recipe, a candidate or a list, and ends on
+  // something else of its window, such as a line, a slot or another row.
+  void DragAcross() {
+    std::vector<Ref<Node>> handles;
+    for (const Ref<DragHandler>& handler : FindComponents<DragHandler>()) {
+      Node& node = dynamic_cast<Component&>(*handler).GetNode();
+      if (WindowOf(node).empty() || WindowOf(node) == "UI_UICastle") continue;
+      try {
+        player.Reach(node);
+      } catch (const std::runtime_error&) {
+        continue;
+      }
+      handles.emplace_back(&node);
+    }
+    if (handles.empty()) return Drag(AnyPoint(), AnyPoint(), 2 + static_cast<int>(Below(10)));
+    const Ref<Node> from = handles[Below(handles.size())];
+    std::vector<Vec2> targets;
+    for (const Ref<Graphic>& graphic : FindComponents<Graphic>()) {
+      if (graphic->TakesHits() && &graphic->GetNode() != from.get() && WindowOf(graphic->GetNode()) == WindowOf(*from))
+        targets.push_back(CenterOf(graphic->GetNode()));
+    }
+    const Vec2 to = targets.empty() ? AnyPoint() : targets[Below(targets.size())];
+    Drag(CenterOf(*from), to, 8 + static_cast<int>(Below(10)));
   }
 
   // Where the buildings, people and marks of the map that is shown appear on the screen.
@@ -119,8 +255,9 @@ class Monkey : public BuildingByHand {
       case 3:
         return Tap();
       case 4:
-      case 5:
         return Drag(AnyPoint(), AnyPoint(), 2 + static_cast<int>(Below(10)));
+      case 5:
+        return DragAcross();
       case 6:
         return Drag(AnyPoint(), AnyPoint(), 6, Key::kMouseRight);
       case 7:
@@ -151,8 +288,21 @@ class Monkey : public BuildingByHand {
                     << fmt::format("{}", fmt::join(requests.end() - std::min(requests.size(), kLastRequests),
                                                    requests.end(), ", "));
     }
+    if (HasFailure()) {
+      for (const auto& [id, b] : PlayerDataManager::S().Buildings())
+        std::cout << fmt::format("DBG building {} kind {} level {} status {} levelid {}\n", id, b->Config()->ID,
+                                 b->Level(), static_cast<int>(b->GetBuildingStatus()), b->LevelConfig()->ID);
+      std::cout << "DBG city level " << PlayerDataManager::S().RoleLevel() << "\n";
+      for (const auto& f : server.RequestFrames())
+        std::cout << "DBG req " << server::ServiceOf(f).request->GetDescriptor()->name() << " "
+                  << server::ServiceOf(f).request->ShortDebugString() << "\n";
+      std::cout << "DBG windows " << fmt::format("{}", ShownWindows()) << "\n";
+    }
     ASSERT_FALSE(HasFailure());
     NoteWindows();
+    std::set<std::string> shown = ShownWindows();
+    inputs_in_the_same_windows_ = shown == last_windows_ ? inputs_in_the_same_windows_ + 1 : 0;
+    last_windows_ = std::move(shown);
   }
 
   // The process dies here, with the server in it: the next start finds the files as they are on disk now, and beside
@@ -193,7 +343,22 @@ class Monkey : public BuildingByHand {
     }
   }
 
+  // How far the run went, as one line: the windows reached, with the inputs made while each was open, and the
+  // requests sent of each type.
+  void Summarise() {
+    std::map<std::string, int> requests;
+    const std::vector<std::string> names = server.RequestNames();
+    for (size_t i = requests_before_; i < names.size(); ++i) ++requests[names[i]];
+    std::cout << fmt::format("seed {}, {} inputs; {} windows reached: {}; {} request types sent: {}\n", seed_, inputs_,
+                             windows_seen_.size(), windows_seen_, requests.size(), requests);
+  }
+
   std::map<std::string, int> windows_seen_;
+  std::map<std::string, int> taps_of_kind_;
+  std::map<int64_t, int> taps_of_building_;
+  std::set<std::string> last_windows_;
+  int inputs_in_the_same_windows_ = 0;
+  size_t requests_before_ = 0;  // those of entering the castle
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
   const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
   std::mt19937 random_{static_cast<uint32_t>(seed_)};
@@ -201,12 +366,13 @@ class Monkey : public BuildingByHand {
 
 TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   ASSERT_NO_FATAL_FAILURE(EnterTheCastle());
+  requests_before_ = server.RequestNames().size();
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (input == inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeach());
     ASSERT_NO_FATAL_FAILURE(Input());
   }
-  std::cout << fmt::format("seed {}, {} inputs; inputs with each window open: {}\n", seed_, inputs_, windows_seen_);
+  Summarise();
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
@@ -297,29 +463,12 @@ INSTANTIATE_TEST_SUITE_P(, FaultyMonkey,
                                          Fault::kEmptyReply, Fault::kUnknownIds),
                          NameOf);
 
-// The window that a node belongs to: the class name of its outermost canvas.
-std::string WindowOf(const Node& node) {
-  std::string window;
-  for (Ref<Node> at(const_cast<Node*>(&node)); at; at = at->Parent()) {
-    if (const Ref<Canvas> canvas = at->Get<Canvas>(); canvas && canvas->IsRoot()) window = at->Name();
-  }
-  return window;
-}
-
 // A round of play in a fixed order that goes where random taps seldom do: each control of the main screen, each
 // building's window, and the beach's screen, and each control of every window that those open, once. The first
 // request of each type that the round sends meets the fault; the round then goes on, served, as a player would.
 class Round : public Faults, public testing::WithParamInterface<Fault> {
  protected:
   static constexpr int kDepth = 3;
-
-  static std::set<std::string> ShownWindows() {
-    std::set<std::string> names;
-    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
-      if (canvas->IsRoot()) names.insert(canvas->GetNode().Name());
-    }
-    return names;
-  }
 
   // A moment of play after each tap, in which a late answer comes after the client has given up waiting for it.
   void Play() {
