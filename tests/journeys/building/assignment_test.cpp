@@ -95,6 +95,9 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   EXPECT_FALSE(plate.Overlaps(panel)) << "the plate of the builder's fitness keeps clear of the time panel";
   EXPECT_GE(player.Find("UIAssignRisker/IconProduction").Get<UiRect>()->ScreenBox().min.x, panel.min.x);
   ExpectClearOfTheClock(panel);
+  const Box2 card = player.Find("UIAssignRisker/ObjLeftInfo").Get<UiRect>()->ScreenBox();
+  EXPECT_FALSE(card.Overlaps(player.Find("UIAssignRisker/ImgOperBoder").Get<UiRect>()->ScreenBox()))
+      << "Bram's skill shows above the band of candidates";
   player.DragTo("UIAssignRisker/ImgRisker", {600, 300}, 12);
   StepSeconds(0.5f);
   EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dragged out, Bram is let go";

@@ -133,6 +133,24 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
 }
 
 // Two planks of wood short: the ring's confirm offers them for diamonds, and only the player's yes builds the house.
+TEST_F(Placing, AQuickDragThatBeginsOnTheNewHouseMovesTheHouseAndNotTheView) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  DragHouseOutTo(kOnTheHouse);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+  const Vec3 view = Gate().CameraControllor()->CastleCamera->GetNode().Position();
+  // The first step of the drag already ends far from the house.
+  const Vec2 house = OnScreen(Placed()->WorldCenter());
+  PressAt(house);
+  Step();
+  GlideTo(house + Vec2(-300, 0), 1);
+  GlideTo(CellOnScreen(kFreeGround), 6);
+  Release();
+  StepSeconds(0.5f);
+  EXPECT_EQ(Placed()->Rect().Min(), CellPoint(9, 48));
+  EXPECT_EQ(Gate().CameraControllor()->CastleCamera->GetNode().Position(), view);
+}
+
 TEST_F(Placing, AHouseShortOfWoodIsOfferedForDiamondsAndBuiltForThem) {
   server.Seed("ada").Item(kWood, 3).Diamonds(100);
   player.EnterCastle("ada");

@@ -3,11 +3,13 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -88,6 +90,19 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   player.WaitForCastle();
   EXPECT_EQ(House()->DataInfo->Level(), 2);
   EXPECT_TRUE(House()->GetNode().Find("House_2"));
+}
+
+TEST_F(Upgrades, TheCrossStandsClearOfTheDaysClockAndClosesTheWindow) {
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+  Root().G<CastleGate>()->CameraControllor()->SetLookAt(House()->WorldCenter());
+  player.Tap("CanvasTip/ItemIcon");
+  player.WaitFor("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  ASSERT_TRUE(player.IsShown("UIPlayerInfo/BtnDayTime"));
+  player.Screenshot("upgrade_window_under_the_bar");
+  player.Tap("UIBuildingUpGradeNew/CloseButton");
+  player.WaitUntilGone("UIBuildingUpGradeNew");
 }
 
 TEST_F(Upgrades, AShopShowsTheCoinsOfItsSalesAmongTheGains) {

@@ -309,8 +309,9 @@ bool CastleGate::ProcessConstructDrag(const Gesture& gesture) {
     case Gesture::Phase::kStarted: {
       const Ref<Camera> camera = CastleCameraControllor::MainCamera();
       if (!camera || !build) return false;
+      // Where the finger came down: a quick drag may be well past the building by the time it is seen as one.
       for (const RayHit& hit :
-           Physics::RaycastAll(camera->ScreenRay(gesture.position), kReach, LayerMask::Of({"Dynamic"}))) {
+           Physics::RaycastAll(camera->ScreenRay(gesture.start_position), kReach, LayerMask::Of({"Dynamic"}))) {
         const Ref<BuildingViewClick> click = hit.node ? hit.node->Get<BuildingViewClick>() : nullptr;
         if (click && click->View == build) return isDraging = true;
       }

@@ -23,12 +23,13 @@
 #include "game/ui/ui_tools.h"
 #include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/widgets/graphics/sorting.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {
 namespace {
 
-constexpr Vec3 kFigurePosition{0, -168, 0};
+constexpr Vec3 kFigurePosition{0, -144, 0};
 constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 180;
 // The lifted worker hangs below the pointer, and falls back this quickly.
@@ -269,6 +270,11 @@ void UIAssignRisker::ShowFinishedBox() {
 
 void UIAssignRisker::OnUpdate() {
   UUIAutoGenWindow::OnUpdate();
+  // A figure comes just after the window's canvas, so the badges of its row stand on a canvas of their own above it.
+  const int badge_order = GetRootCanvas()->SortingOrder() + 1;
+  for (CandidateRow& row : rows_) {
+    if (row.badges) SortBranch(row.badges->GetNode(), badge_order);
+  }
   if (!IsBuilding() && !IsUnblocking()) return;
   count_time_ += engine::Time::Delta();
   if (count_time_ < interval_) return;

@@ -63,6 +63,7 @@ class UIAssignRisker : public UUIAutoGenWindow {
     Control<UiRect> obj_no_risker{this, "ObjNoRisker"};
     Control<Button> btn_recruit{this, "BtnRecruit"};
     Control<UiRect> img_recommand{this, "ImgRecommand"};
+    Control<UiRect> badges{this, "Badges"};
   };
 
   void SetStrategy(std::unique_ptr<IUIAssignRisker> strategy, bool is_product);
