@@ -29,6 +29,7 @@ std::string Snapshot(const Player& player) {
 }  // namespace
 
 PlayerStore::PlayerStore(engine::FilePath folder) : folder_(std::move(folder)) {
+  if (!folder_.empty()) engine::RemoveUnfinishedSaves(folder_);
   std::error_code no_folder_yet;
   for (const auto& file : std::filesystem::directory_iterator(folder_, no_folder_yet)) {
     if (file.path().extension() == kExtension) Load(file.path());

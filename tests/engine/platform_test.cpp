@@ -56,6 +56,9 @@ TEST_F(Platform, AKilledSaveLeavesTheOldFileOrTheNew) {
     EXPECT_TRUE(ReadFile(path) == contents[0] || ReadFile(path) == contents[1]);
     if (std::distance(std::filesystem::directory_iterator(Home()), {}) <= round) --round;
   }
+  RemoveUnfinishedSaves(Home());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home()), {}), 1) << "only the file is left";
+  EXPECT_TRUE(ReadFile(path) == contents[0] || ReadFile(path) == contents[1]);
 }
 
 TEST_F(Platform, ADownloadFailsRatherThanReadALocalFile) {

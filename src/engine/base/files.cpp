@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// In the name of a file that a save is still writing.
+constexpr std::string_view kDraftMark = ".saving-";
+
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -37,13 +40,23 @@ bool SaveFile(const FilePath& path, std::string_view bytes) {
   std::error_code ignored;  // a folder that could not be made shows below
   std::filesystem::create_directories(path.parent_path(), ignored);
 
-  std::string draft = path.string() + ".saving-XXXXXX";
+  std::string draft = path.string() + std::string(kDraftMark) + "XXXXXX";
   const int file = mkostemp(draft.data(), O_CLOEXEC);
   const bool saved = file >= 0 && WriteAll(file, bytes) && rename(draft.c_str(), path.c_str()) == 0;
   if (!saved) LogError("cannot save {}: {}", path.string(), std::generic_category().message(errno));
   if (file >= 0) close(file);
   if (file >= 0 && !saved) unlink(draft.c_str());
   return saved;
+}
+
+void RemoveUnfinishedSaves(const FilePath& folder) {
+  std::error_code no_folder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, no_folder)) {
+    std::error_code gone;
+    if (entry.is_regular_file(gone) && entry.path().filename().string().find(kDraftMark) != std::string::npos) {
+      std::filesystem::remove(entry.path(), gone);
+    }
+  }
 }
 
 std::optional<FilePath> PathInside(const FilePath& folder, std::string_view relative) {

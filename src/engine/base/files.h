@@ -14,6 +14,8 @@ std::optional<std::string> ReadFile(const FilePath& path);
 // Writes a file that only its owner can read, making its folder if need be. The bytes go to a new file that then
 // takes the name, so a crash leaves the old content or the new. A failure is logged.
 bool SaveFile(const FilePath& path, std::string_view bytes);
+// Removes the new files that saves into `folder` had not yet given their names when the program died.
+void RemoveUnfinishedSaves(const FilePath& folder);
 
 // `relative` below `folder`, with a leading "/" ignored; none if it could leave the folder.
 std::optional<FilePath> PathInside(const FilePath& folder, std::string_view relative);

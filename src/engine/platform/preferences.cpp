@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/text.h"
 #include "engine/platform/folders.h"
@@ -30,6 +31,7 @@ class PreferenceFile : public Object {
 
   PreferenceFile() {
     if (!Global<Folders>().home.empty()) path_ = Global<Folders>().home / "preferences.xml";
+    if (!path_.empty()) RemoveUnfinishedSaves(path_.parent_path());
     if (std::error_code ignored; std::filesystem::exists(path_, ignored) && !Read()) SetAside();
     OnPhase(Phase::kFrameEnd).Connect(*this, [this] { Save(); });
   }
