@@ -182,6 +182,13 @@ TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   player.Tap("UIWarehouse/EquipWeapon");
   EXPECT_EQ(shown(), 1);
   player.Screenshot("warehouse_weapons");
+  // Grown by the row of kinds, the window still keeps below the bar of gold and diamonds.
+  const Box2 ribbon = player.Find("UIWarehouse/_ribbon").Get<UiRect>()->ScreenBox();
+  const Box2 cross = player.Find("UIWarehouse/Close").Get<UiRect>()->ScreenBox();
+  for (const char* pill : {"UIPlayerInfo/Currency_0000", "UIPlayerInfo/Currency_0001"}) {
+    const Box2 bar = player.Find(pill).Get<UiRect>()->ScreenBox();
+    EXPECT_FALSE(ribbon.Overlaps(bar) || cross.Overlaps(bar)) << pill;
+  }
   player.Tap("UIWarehouse/warehouse_0000");
   player.WaitFor("UUIWarehouseItemTip/TextJob");
   EXPECT_THAT(player.TextsOf("UUIWarehouseItemTip/Properties"), testing::Contains(testing::EndsWith(" +12")));

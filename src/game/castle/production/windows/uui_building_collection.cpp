@@ -22,6 +22,7 @@
 #include "game/net/call.h"
 #include "game/risker/windows/ui_recruit_risker.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/widgets/graphics/sorting.h"
 #include "game/ui/windows/uui_simple_tips.h"
 
 namespace game {
@@ -133,6 +134,11 @@ void UUIBuildingCollection::RefreshLevelUpInfo() {
 void UUIBuildingCollection::OnUpdate() {
   // The list's figures are clipped to it once its place is known, and again whenever it moves.
   if (detail_root_->IsActive()) {
+    // A figure comes after the window's canvas: the mark of the best choice stands on a canvas of its own above it.
+    const int mark_order = GetRootCanvas()->SortingOrder() + 1;
+    for (RiskerRow& row : riskers_) {
+      if (row.recommended) SortBranch(*row.recommended, mark_order);
+    }
     const Vec4 clip = CalcRect(list_view_);
     if (clip != list_clip_) {
       list_clip_ = clip;
