@@ -24,6 +24,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -149,6 +150,22 @@ TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
   player.Screenshot("castle_tap_mayor");
   player.Tap("UUINPCIcon/CloseBtn");
   EXPECT_FALSE(Gate().CameraControllor()->Target());
+}
+
+// This build has no dialog window yet: a quest that the mayor would tell of lets the mayor go, and takes nothing.
+TEST_F(CastleTaps, AQuestOfTheMayorsThatNoDialogWindowCanTellLetsTheMayorGo) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the mayor", [] { return bool(Townsperson(kMayor)); });
+  TapTownsperson(Townsperson(kMayor));
+  player.WaitFor("UUINPCIcon/Icon0");
+  StepSeconds(1);
+  const std::vector<int32_t> quests = Townsperson(kMayor)->OnWatchNoSuccessQuests().value_or(std::vector<int32_t>{});
+  const auto offered = std::ranges::find_if(quests, [](int32_t id) { return StoryManager::S().IsQuestCanAccept(id); });
+  ASSERT_NE(offered, quests.end()) << "the mayor offers a quest";
+  player.Tap(fmt::format("UUINPCIcon/Icon{}", offered - quests.begin()));
+  StepSeconds(1);
+  EXPECT_THAT(server.Requests<proto::C2S_AcceptQuest>(), testing::IsEmpty());
+  EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the mayor is let go";
 }
 
 // Until the quests' feature opens, a quest under way leads to no quest book, wherever it is tapped.

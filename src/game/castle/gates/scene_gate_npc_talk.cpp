@@ -57,8 +57,9 @@ void SceneGate::OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_ico
   TurnTowardCamera(npc);
 }
 
+// In a build without the dialog window the townsperson says nothing.
 void SceneGate::PlayOnlyDialog(NPCView& npc, int32_t dialog_id) {
-  const Ref<UUIDailog> dialog = UUIManager::S().TryToCreateWindow<UUIDailog>();
+  const Ref<UUIDailog> dialog = UUIManager::S().TryToCreateWindowByName("UUIDailog").As<UUIDailog>();
   if (!dialog) return;
   const int32_t npc_id = npc.npcBase ? npc.npcBase->ID : 0;
   const auto on_end = [npc = Ref(npc), npc_id](Ptr<const row::DialogSequence> sequence, int32_t, const std::any&) {

@@ -209,10 +209,11 @@ void UUINPCIcon::OnQuestIconClick(int32_t quest_id) {
   if (!story.IsAcceptQuestNoFinish(quest_id)) Release();
 }
 
-// The dialog reports its sequence when it ends, and lets the camera and the townsperson go.
+// The dialog reports its sequence when it ends, and lets the camera and the townsperson go. In a build without the
+// dialog window nothing is said, so nothing is agreed, and the townsperson is let go at once.
 void UUINPCIcon::PlayDialog(int32_t dialog_id, std::function<void()> after) {
-  const Ref<UUIDailog> dialog = UUIManager::S().TryToCreateWindow<UUIDailog>();
-  if (!dialog) return;
+  const Ref<UUIDailog> dialog = UUIManager::S().TryToCreateWindowByName("UUIDailog").As<UUIDailog>();
+  if (!dialog) return Release();
   const int32_t npc_id = npc_view_ && npc_view_->npcBase ? npc_view_->npcBase->ID : 0;
   const auto on_end = [panel = Ref(this), npc_id, after = std::move(after)](Ptr<const row::DialogSequence> sequence,
                                                                             int32_t, const std::any&) {
