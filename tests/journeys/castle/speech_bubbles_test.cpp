@@ -47,7 +47,34 @@ class SpeechBubbles : public Journey {
   static Box2 Seen(const Speaker& speaker) {
     const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speaker.id);
     if (!tip) throw std::runtime_error("the bubble was not drawn");
-    return tip->Root()->FindBelow("ImgBg")->Get<UiRect>()->ScreenBox();
+    return Seen(*tip);
+  }
+  static Box2 Seen(const UUITip& tip) {
+    Ref<Node> frame = tip.Root()->FindBelow("ImgBg");
+    if (!frame) frame = tip.Root()->FindBelow("BgHeart");
+    return frame->Get<UiRect>()->ScreenBox();
+  }
+
+  // A crowd talks and thinks at once, high on the screen where there is no room above, and in the middle: from the
+  // first frame on, every bubble in the castle is clear of every other.
+  void CrowdKeepsClear(std::string_view shot) {
+    player.EnterCastle("ada");
+    const std::vector<std::string> keys = {"Fight_Charge", "Npc_Mayor_Talk_2", "Life_Muse_Grumpy",
+                                           "Npc_Innkeeper_Talk_2", "Life_Muse_Bold"};
+    // To the left of the castle's own talkers; stacked, the crowd takes most of the screen's height.
+    for (size_t i = 0; i < keys.size(); ++i) Speak(keys[i], {0.2f + 0.01f * i, 0.88f}, /*thinks=*/i % 3 == 2);
+    for (size_t i = 0; i < 3; ++i) Speak(keys[i], {0.22f + 0.01f * i, 0.45f}, /*thinks=*/i == 1);
+    for (int frame = 0; frame < 20; ++frame) {
+      Step();
+      const std::vector<Ref<UUIHeadBubble>> bubbles = UUIManager::S().LiveTips<UUIHeadBubble>();
+      ASSERT_GE(bubbles.size(), keys.size() + 3);
+      for (size_t i = 0; i < bubbles.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+          ASSERT_FALSE(Seen(*bubbles[i]).Overlaps(Seen(*bubbles[j]))) << "frame " << frame << ", bubbles " << i << j;
+        }
+      }
+    }
+    player.Screenshot(std::string(shot));
   }
 };
 
@@ -81,6 +108,13 @@ TEST_F(SpeechBubbles, PeopleWhoTalkOrThinkCloseTogetherHaveBubblesThatDoNotCover
   }
   EXPECT_EQ(Bubble(*alone).min.y, Bubble(*speakers[0]).min.y) << "a bubble with nobody near stays over its speaker";
   player.Screenshot("speech_bubbles_close_together");
+}
+
+TEST_F(SpeechBubbles, ACrowdOfBubblesHighAndLowCoversNoneOfItsBubbles) { CrowdKeepsClear("speech_bubbles_crowd"); }
+
+TEST_F(SpeechBubbles, ACrowdOfBubblesInChineseCoversNoneOfItsBubbles) {
+  UAppliaction::SetKey("languageCode", "zh");
+  CrowdKeepsClear("speech_bubbles_crowd_zh");
 }
 
 // Someone who speaks just below the gold of a house, or below the tag of a chosen point, is heard above it.

@@ -32,8 +32,8 @@ constexpr Vec2 kDamageDirection{0.1f, 1};
 constexpr float kBubbleEdge = 8, kTailInset = 24;
 // Where the template puts a bubble above its speaker.
 constexpr float kBubbleLift = 16;
-// Between bubbles of speakers who stand close together.
-constexpr float kBubbleGap = 4;
+// Between bubbles of speakers who stand close together: room for the tail of the one above.
+constexpr float kBubbleGap = 18;
 // Where the template puts a thought over the dots that rise from the thinker's head.
 constexpr Vec2 kThoughtOverDots{8, 24};
 
@@ -78,19 +78,16 @@ std::vector<Box2> StandingSigns() {
   return signs;
 }
 
-// What bubbles keep clear of, looked up once a frame, as a crowd has many bubbles and many more tips: the signs, and
-// every bubble that is alive, of which those drawn so far are read at each bubble.
+// What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the signs, looked up once,
+// and the bubbles placed so far, each of which adds itself.
 struct BubbleSurroundings {
   int frame = -1;
-  std::vector<Box2> signs;
-  std::vector<Ref<UUIHeadBubble>> bubbles;
+  std::vector<Box2> signs, bubbles;
 };
 
-const BubbleSurroundings& SurroundingsOfThisFrame() {
+BubbleSurroundings& SurroundingsOfThisFrame() {
   BubbleSurroundings& surroundings = Global<BubbleSurroundings>();
-  if (surroundings.frame != Time::FrameCount()) {
-    surroundings = {Time::FrameCount(), StandingSigns(), UUIManager::S().LiveTips<UUIHeadBubble>()};
-  }
+  if (surroundings.frame != Time::FrameCount()) surroundings = {Time::FrameCount(), StandingSigns(), {}};
   return surroundings;
 }
 
@@ -115,6 +112,7 @@ void UUITipWords::SetWords(std::string_view key) {
                         .emoji_width = text_->FontSize(),
                         .keeps_words = UAppliaction::S().Language == "en"};
   text_->SetText(wrap.Apply(UAppliaction::S().Item(key)));
+  RebuildLayoutNow(bubble_->GetNode());  // the others keep clear of its size in this very frame
 }
 
 // A speaker near the edge of the screen keeps the whole bubble in view; the tail still points at the speaker. Both
@@ -134,7 +132,12 @@ void UUITipWords::OnUpdate() {
   tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
 }
 
-void UUIReadingMind::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }
+void UUIReadingMind::SetWords(std::string_view key) {
+  const std::string words = UAppliaction::S().Item(key);
+  if (words == text_->GetText()) return;
+  text_->SetText(words);
+  RebuildLayoutNow(bubble_->GetNode());
+}
 
 void UUIReadingMind::OnUpdate() {
   const Vec2 bottom = Rect()->AnchoredPosition() + kThoughtOverDots;
@@ -143,16 +146,15 @@ void UUIReadingMind::OnUpdate() {
 
 float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
   const Box2 placed{{bottom.x - size.x / 2, bottom.y}, {bottom.x + size.x / 2, bottom.y + size.y}};
-  float rise = RiseOverEarlierBubbles(placed);
-  if (placed.max.y + rise > UUIManager::S().Size().y - kBubbleEdge) rise = 0;  // rather covered than off the screen
+  const float rise = ClearOfEarlierBubbles(placed);
   on_screen_ = {placed.min + Vec2(0, rise), placed.max + Vec2(0, rise)};
+  if (size.x > 0) SurroundingsOfThisFrame().bubbles.push_back(on_screen_);
   return rise;
 }
 
-// Each pass clears at least one of the others for good, so as many passes as there are others suffice. Rising never
-// brings the bubble across one that it does not share columns with.
-float UUIHeadBubble::RiseOverEarlierBubbles(Box2 bubble) const {
-  const float bottom = bubble.min.y;
+// Above, the others are passed from the lowest up, and the bubble is pushed over each that it would cover; below, from
+// the highest down. Only the others that share columns with it count.
+float UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
   if (bubble.Size().x <= 0) return 0;
   const auto shares_columns = [&](const Box2& other) {
     return other.min.x < bubble.max.x && bubble.min.x < other.max.x;
@@ -160,22 +162,26 @@ float UUIHeadBubble::RiseOverEarlierBubbles(Box2 bubble) const {
   const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
   std::vector<Box2> taken;
   std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
-  for (const Ref<UUIHeadBubble>& other : surroundings.bubbles) {
-    if (!other || other.get() == this || !other->IsDrawn()) continue;
-    if (other->OnScreen().Size().x > 0 && shares_columns(other->OnScreen())) taken.push_back(other->OnScreen());
+  std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
+  const float height = bubble.Size().y;
+  if (std::ranges::none_of(taken, [&](const Box2& other) { return bubble.Overlaps(other); })) return 0;
+
+  std::ranges::sort(taken, {}, [](const Box2& other) { return other.min.y; });
+  float bottom = bubble.min.y;
+  for (const Box2& other : taken) {
+    if (other.min.y >= bottom + height) break;
+    if (other.max.y > bottom) bottom = other.max.y + kBubbleGap;
   }
-  for (size_t pass = 0; pass < taken.size(); ++pass) {
-    bool moved = false;
-    for (const Box2& other : taken) {
-      if (!bubble.Overlaps(other)) continue;
-      const float up = other.max.y + kBubbleGap - bubble.min.y;
-      bubble.min.y += up;
-      bubble.max.y += up;
-      moved = true;
-    }
-    if (!moved) break;
+  if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
+
+  std::ranges::sort(taken, std::greater{}, [](const Box2& other) { return other.max.y; });
+  float top = bubble.max.y;
+  for (const Box2& other : taken) {
+    if (other.max.y <= top - height) break;
+    if (other.min.y < top) top = other.min.y - kBubbleGap;
   }
-  return bubble.min.y - bottom;
+  if (top - height >= kBubbleEdge) return top - bubble.max.y;
+  return 0;  // where there is no room at all, rather covered than off the screen
 }
 
 void UUITextTip::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }

@@ -5,19 +5,20 @@
 
 namespace game {
 
-// A bubble over a character's head. One that would cover a bubble drawn before it in the same frame rises above it.
+// A bubble over a character's head. One that would cover a bubble drawn before it in the same frame, or a sign that
+// waits for a tap, rises above them; where there is no room above on the screen, it sinks below them instead.
 class UUIHeadBubble : public UUIAutoGenTip {
  public:
   // Where the bubble stands in this frame, in the tips' canvas units.
   Box2 OnScreen() const { return on_screen_; }
 
  protected:
-  // For a bubble whose bottom middle would stand at `bottom`: how far it rises. One that would rise off the screen
-  // stays where it is.
+  // For a bubble whose bottom middle would stand at `bottom`: how far it rises, or sinks where that is below 0. One
+  // that finds no free place on the screen stays where it is.
   float Rise(Vec2 bottom, Vec2 size);
 
  private:
-  float RiseOverEarlierBubbles(Box2 bubble) const;
+  float ClearOfEarlierBubbles(Box2 bubble) const;
 
   Box2 on_screen_;
 };

@@ -20,8 +20,6 @@ class UUITip : public UUIElement {
   void Update(Vec3 view_point, bool tween = false);
   // Keeps it for another frame.
   void Update();
-  // Whether it has been drawn in this frame so far.
-  bool IsDrawn() const { return last_update_; }
   void SetCanvasOrder(int order);
   // Hides or greys the parts of locked features.
   bool CheckShowCondition();
