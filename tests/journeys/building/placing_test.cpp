@@ -64,6 +64,24 @@ class Placing : public BuildingByHand {
   }
 };
 
+// The decoration tabs show pictures, chosen by name, and no words: packed up, roads, trees and the others.
+TEST_F(Placing, TheDecorationTabsShowAPictureOfTheirKind) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  const std::vector<std::string> pictures = {"DecorationItem_box", "DecorationItem_road", "DecorationItem_tree",
+                                             "DecorationItem_others"};
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const std::string tab = fmt::format("UIBuilding/DecorationItem/Tab_{:04}", i);
+    const Shared<Sprite>& picture = player.Get<Image>(tab + "/Icon").GetSprite();
+    ASSERT_TRUE(picture) << tab;
+    EXPECT_EQ(picture->Name(), pictures[i]);
+    EXPECT_FALSE(player.IsShown(tab + "/Text")) << tab;
+  }
+  EXPECT_TRUE(player.IsShown("UIBuilding/DecorationItem/Tab_0001/chose")) << "the roads are chosen first";
+  player.Screenshot("placing_decoration_tabs");
+}
+
 TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAndCompletedByATap) {
   player.EnterCastle("ada");
   const int64_t gold = Owned(kGold), wood = Owned(kWood);

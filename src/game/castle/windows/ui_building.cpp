@@ -57,8 +57,25 @@ struct TabRow {
   std::string_view name;
 };
 constexpr TabRow _ProductFiltrate[] = {{EFood, "UI_BUILDING_FOOD"}, {EEquip, "UI_BUILDING_EQUIP"}};
-// Shown as pictures in place of words.
-constexpr TabRow _DecorationFiltrate[] = {{EPackUp, "📦"}, {ERoad, "🛤"}, {ETree, "🌳"}, {EOther, "⛲"}};
+// Shown as pictures in place of words: see `DecorationTabSprite`.
+constexpr TabRow _DecorationFiltrate[] = {{EPackUp, ""}, {ERoad, ""}, {ETree, ""}, {EOther, ""}};
+
+// The name of the sprite that a decoration tab shows.
+std::string_view DecorationTabSprite(BuildingShowType tab) {
+  switch (tab) {
+    case ERoad:
+      return "DecorationItem_road";
+    case ETree:
+      return "DecorationItem_tree";
+    case EOther:
+      return "DecorationItem_others";
+    case Ebox:
+    case EPackUp:
+      return "DecorationItem_box";
+    default:
+      return "";
+  }
+}
 
 BuildingMenuType MenuOfTab(BuildingShowType tab, BuildingMenuType otherwise) {
   if (tab == EFunction) return MFunction;
@@ -280,19 +297,24 @@ void UIBuilding::BuildingFiltrate() {
   });
   if (filt_menu_type_ == MDecorate) decoration_tabs_->SetActive(true);
   if (filt_menu_type_ == MProduct) product_tabs_->SetActive(true);
-  const auto fill_tabs = [this](UITableManager<FilterRow>& rows, std::span<const TabRow> tabs, bool as_word) {
-    rows.Show(tabs, [this, as_word](FilterRow& row, const TabRow& tab) {
-      as_word ? SetWord(row.label, tab.name) : row.label->SetText(std::string(tab.name));
-      row.chose->SetActive(tab.type == _filtRateFunType);
-      row.on_select = [this, type = tab.type] {
-        AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
-        CallBackBuildingFiltrate(type);
-        BuildingFiltrate();
-      };
-    });
+  const auto select_tab = [this](FilterRow& row, const TabRow& tab) {
+    row.chose->SetActive(tab.type == _filtRateFunType);
+    row.on_select = [this, type = tab.type] {
+      AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
+      CallBackBuildingFiltrate(type);
+      BuildingFiltrate();
+    };
   };
-  fill_tabs(decorations_, _DecorationFiltrate, false);
-  fill_tabs(products_, _ProductFiltrate, true);
+  decorations_.Show(_DecorationFiltrate, [&](DecorationTab& row, const TabRow& tab) {
+    row.label->SetText(tab.name);
+    row.label->GetNode().SetActive(false);
+    row.icon->SetSpriteByName(DecorationTabSprite(tab.type));
+    select_tab(row, tab);
+  });
+  products_.Show(_ProductFiltrate, [&](FilterRow& row, const TabRow& tab) {
+    SetWord(row.label, tab.name);
+    select_tab(row, tab);
+  });
   SlideInCategories();
 }
 

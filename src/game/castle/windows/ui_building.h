@@ -6,6 +6,7 @@
 #include "game/castle/windows/building_show_type.h"
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/widgets/behaviours.h"
+#include "game/ui/widgets/graphics/shaped_graphics.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -70,6 +71,10 @@ class UIBuilding : public UUIAutoGenWindow {
     Control<Node> badge{this, "NewCountTips"};
     Control<Text> badge_count{this, "NewCountTipsCount"};
     std::function<void()> on_select;
+  };
+  // Shows a picture in place of its words.
+  struct DecorationTab : FilterRow {
+    Control<UUISpriteSelection> icon{this, "Icon"};
   };
   struct EntryRow : UITableItem {
     void OnCreate() override;
@@ -153,7 +158,7 @@ class UIBuilding : public UUIAutoGenWindow {
   Control<Node> decoration_tabs_{this, "DecorationItem"};
   UITableManager<FilterRow> categories_{this, "ObjRightBtns"};
   UITableManager<FilterRow> products_{this, "ProductItem"};
-  UITableManager<FilterRow> decorations_{this, "DecorationItem"};
+  UITableManager<DecorationTab> decorations_{this, "DecorationItem"};
   UITableManager<FilterRow> race_rows_{this, "ObjLeftBtns"};
   UITableManager<EntryRow> entries_{this, "Content"};
 };
