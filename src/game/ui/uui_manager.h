@@ -57,6 +57,13 @@ class UUIManager : public XSingleton<UUIManager> {
   }
   // The same by name; a name that this build has no window for is passed over as `TryToCreateWindowByName` does.
   void ShowWindowsAsync(Name name, std::function<void(UUIWindow&)> callback = {}, ShowWindowParams params = {});
+  // Whether this build has that window, warning once of each that it has not. A caller that offers the player a way
+  // into a window asks first, so that a window still to come is not offered at all.
+  bool IsWindowClass(Name name);
+  template <class T>
+  bool IsWindowClass() {
+    return IsWindowClass(ClassNameOf<T>());
+  }
   // Holds the waiting notify windows back. With `append`, a block that is running gets that much longer.
   void BlockNotifyWindows(float seconds, bool append = false);
 
@@ -221,8 +228,6 @@ class UUIManager : public XSingleton<UUIManager> {
   static constexpr int kFirstTipId = 100000;
 
   Ref<UUIWindow> FindOrCreateWindow(Name name);
-  // Whether the name is a window's, warning once of each that is not.
-  bool IsWindowClass(Name name);
   Ref<UUIWindow> CreateWindow(Name name, const Template& source, int index);
   int TakeIndex();
   void AddWorker(Name name, std::function<void(UUIWindow&)> callback, ShowWindowParams params);

@@ -17,6 +17,7 @@
 #include "game/castle/views/characters/npc_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/castle/windows/uui_decorator_tips.h"
+#include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
@@ -185,6 +186,85 @@ TEST_F(CastleTaps, TheMayorsQuestUnderWayOpensNoBookWhileTheQuestsAreLocked) {
   StepSeconds(1);
   EXPECT_FALSE(player.IsShown("UIStory"));
 }
+
+// Each townsperson of the starter castle, and each thing that its panel offers, tapped in turn: nothing reaches for a
+// window that this build does not have, and camera and townsperson are free again once the panel is gone.
+TEST_F(CastleTaps, EachTownspersonAndEachThingItOffersOpenOnlyWindowsOfThisBuild) {
+  player.EnterCastle("ada");
+  std::vector<int32_t> townspeople;
+  for (const auto& placed : AllRows<row::NpcSpawnCondition>()) {
+    const auto spawn = FindRow<row::NpcSpawn>(placed->SpawnID);
+    if (spawn && spawn->Zone == 0) townspeople.push_back(placed->NPCID);
+  }
+  ASSERT_THAT(townspeople, testing::IsSupersetOf({kMayor, kInnkeeper}));
+  int offers = 0;
+  for (const int32_t npc_id : townspeople) {
+    SCOPED_TRACE(fmt::format("townsperson {}", npc_id));
+    player.WaitUntil("the townsperson", [&] { return bool(Townsperson(npc_id)); });
+    for (int icon = 0;; ++icon) {
+      SCOPED_TRACE(fmt::format("icon {}", icon));
+      TapTownsperson(Townsperson(npc_id));
+      player.WaitFor("UUINPCIcon/NameBar");
+      const std::string offer = fmt::format("UUINPCIcon/Icon{}", icon);
+      const bool offered = player.IsShown(offer);
+      player.Tap(offered ? offer : "UUINPCIcon/CloseBtn");
+      offers += offered;
+      StepSeconds(2);
+      EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+      if (player.IsShown("UUINPCIcon/CloseBtn")) player.Tap("UUINPCIcon/CloseBtn");
+      StepSeconds(2);
+      EXPECT_FALSE(UUIManager::S().IsInputBlocked());
+      EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
+      EXPECT_FALSE(Townsperson(npc_id)->GetNode().Get<RotateTowardCamera>()) << "turned back";
+      if (!offered) break;
+    }
+  }
+  EXPECT_GE(offers, 2) << "the mayor's quests";
+}
+
+// The rows that a townsperson's functions may one day hold: a dialog of its own, or one before a quest. While this
+// build has no dialog window, neither opens one, and camera and townsperson go free. The mayor's second quest, not
+// open while the first is under way, is not asked for: the player is told so.
+struct OfferedDialog {
+  const char* name;
+  const char* function;
+  bool tells_a_quest_is_not_open;
+};
+
+class ATownspersonsDialog : public CastleTaps, public testing::WithParamInterface<OfferedDialog> {};
+
+TEST_P(ATownspersonsDialog, OpensNoWindowThatThisBuildLacks) {
+  SetTable<row::NPCFunction>(fmt::format("[{}]", GetParam().function));
+  player.EnterCastle("ada");
+  player.WaitUntil("the mayor", [] { return bool(Townsperson(kMayor)); });
+  const Ref<NPCView> mayor = Townsperson(kMayor);
+  TapTownsperson(mayor);
+  player.WaitFor("UUINPCIcon/NameBar");
+  server.ForgetRequests();
+  for (int icon = 0; player.IsShown(fmt::format("UUINPCIcon/Icon{}", icon)); ++icon) {
+    player.Tap(fmt::format("UUINPCIcon/Icon{}", icon));
+    StepSeconds(1);
+    if (!player.IsShown("UUINPCIcon/NameBar")) TapTownsperson(mayor);
+  }
+  if (GetParam().tells_a_quest_is_not_open) player.WaitForText("That quest is not open.");
+  player.Tap("UUINPCIcon/CloseBtn");
+  StepSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+  EXPECT_FALSE(UUIManager::S().GetUIWindowByName("UUIDailog"));
+  EXPECT_THAT(server.RequestNames(), testing::Not(testing::Contains("C2S_AcceptQuest")));
+  EXPECT_FALSE(UUIManager::S().IsInputBlocked());
+  EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
+  EXPECT_FALSE(mayor->GetNode().Get<RotateTowardCamera>()) << "turned back";
+  EXPECT_TRUE(mayor->Char()->AiRoot()) << "back at its own business";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ATownspersonsDialog,
+    testing::Values(OfferedDialog{"OneDialog", R"({"ID": 1, "FunctionType": 3, "Param": [1]})", false},
+                    OfferedDialog{"TwoDialogs", R"({"ID": 1, "FunctionType": 3, "Param": [1, 2]})", false},
+                    OfferedDialog{"QuestsAfterADialog", R"({"ID": 1, "FunctionType": 1, "Param": [1, 1, 1, 2]})",
+                                  true}),
+    [](const testing::TestParamInfo<OfferedDialog>& offered) { return std::string(offered.param.name); });
 
 TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItToWhereTheGroundIsTapped) {
   player.EnterCastle("ada");

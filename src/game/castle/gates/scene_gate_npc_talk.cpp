@@ -35,7 +35,9 @@ void SceneGate::OnTapNpc(NPCView& npc, std::function<void(int32_t)> on_quest_ico
   MoveCameraToCharacterView(npc);
   const std::vector<int32_t> quests = npc.OnWatchNoSuccessQuests().value_or(std::vector<int32_t>{});
   const std::vector<int32_t> events = npc.OnWatchEvents().value_or(std::vector<int32_t>{});
-  const std::vector<int32_t> dialogs = npc.OnWatchDialogs().value_or(std::vector<int32_t>{});
+  std::vector<int32_t> dialogs = npc.OnWatchDialogs().value_or(std::vector<int32_t>{});
+  // A dialog that this build has no window for is not offered.
+  if (!dialogs.empty() && !UUIManager::S().IsWindowClass<UUIDailog>()) dialogs.clear();
   if (events.empty() && quests.empty() && dialogs.size() == 1) {
     PlayOnlyDialog(npc, dialogs.front());
   } else if (const Ref<UUINPCIcon> panel = UUIManager::S().TryToCreateWindow<UUINPCIcon>()) {

@@ -27,6 +27,8 @@ constexpr int32_t kQuestFunction = 1;
 constexpr std::string_view kNoButtonText = "-1";
 constexpr std::string_view kIconFolder = "NpcIcon";
 constexpr std::string_view kTalkTarget = "NpcDialog";
+// The server's words for a quest that is not open yet.
+constexpr std::string_view kQuestNotOpenText = "EC_EC44";
 // The icons stand on an arc over the townsperson's head, from its left to its right.
 constexpr float kArcRadius = 190;
 constexpr float kArcFirstDegrees = 165, kArcLastDegrees = 15;
@@ -191,6 +193,8 @@ void UUINPCIcon::OnQuestIconClick(int32_t quest_id) {
   StoryManager& story = StoryManager::S();
   if (story.IsQuestCanAccept(quest_id)) {
     Release();
+    // The server would refuse it: the player is told so in its words, and nothing is asked.
+    if (!IsOpenToTake(quest_id)) return UUITipDrawer::S().ShowNotifyWord(kQuestNotOpenText);
     const int32_t dialog_id = GetQuestDialogId(quest_id);
     if (dialog_id == -1) return AcceptQuest(quest_id);
     return PlayDialog(dialog_id, [quest_id] { AcceptQuest(quest_id); });
@@ -200,6 +204,7 @@ void UUINPCIcon::OnQuestIconClick(int32_t quest_id) {
     Release();
     // The quest book opens only with the quests' own feature, as it does from the main screen's story rows.
     if (!SystemOpenManager::S().IsSystemOpenByName("Quest", /*show_tips=*/true)) return;
+    if (!UUIManager::S().IsWindowClass<UIStory>()) return;
     if (const Ref<UIStory> window = UUIManager::S().TryToCreateWindow<UIStory>()) {
       window->RefreshView(story.GetStoryDataByConfigId(quest_id));
       window->ShowAsNavigationWindow();
@@ -207,6 +212,11 @@ void UUINPCIcon::OnQuestIconClick(int32_t quest_id) {
     return;
   }
   if (!story.IsAcceptQuestNoFinish(quest_id)) Release();
+}
+
+bool UUINPCIcon::IsOpenToTake(int32_t quest_id) const {
+  const std::optional<std::vector<int32_t>> open = npc_view_ ? npc_view_->OnWatchQuests() : std::nullopt;
+  return open && std::ranges::find(*open, quest_id) != open->end();
 }
 
 // The dialog reports its sequence when it ends, and lets the camera and the townsperson go. In a build without the

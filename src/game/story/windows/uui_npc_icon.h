@@ -48,6 +48,8 @@ class UUINPCIcon : public UUIAutoGenWindow {
   void SetWatchData(NpcIcon& slot, const WatchData& data);
   void OnWatchIconClick(const WatchData& data);
   void OnQuestIconClick(int32_t quest_id);
+  // Whether the player meets what the quest asks before it can be taken: its earlier quest and the level.
+  bool IsOpenToTake(int32_t quest_id) const;
   void PlayDialog(int32_t dialog_id, std::function<void()> after);
   int32_t GetQuestDialogId(int32_t quest_id) const;
   static void C2SDialogSeq(int32_t npc_id, int32_t seq_id);
