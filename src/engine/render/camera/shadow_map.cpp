@@ -48,8 +48,8 @@ std::vector<Vec3> SeenCorners(const Camera& camera, float distance, float lowest
 // The planes inside which the camera can see a shadow, nearer than `distance`.
 std::array<Vec4, 13> SeenPlanes(const Camera& camera, float distance, const Box3& receivers) {
   std::array<Vec4, 13> planes;
-  const std::array<Vec4, 6>& view = Frustum(camera.ProjectionMatrix() * camera.ViewMatrix()).Planes();
-  std::ranges::copy(view, planes.begin());
+  const Frustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
+  std::ranges::copy(view.Planes(), planes.begin());
   const Vec3 forward = camera.GetNode().Forward();
   planes[6] = Vec4(-forward, glm::dot(forward, camera.GetNode().Position()) + distance);
   for (int axis = 0; axis < 3; ++axis) {
