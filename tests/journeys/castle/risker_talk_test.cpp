@@ -69,6 +69,7 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/Desc"), "Take some wood");
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/CountOne"), "5");
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0001/CostText"), "Free");
+  EXPECT_FALSE(player.IsShown("CanvasTip/ItemIcon")) << "the castle's level-up tips stay with the castle";
   player.Screenshot("risker_talk_asks");
   const Box2 answers = player.Find("UIRiskerTalkTip/ObjBtn").Get<UiRect>()->ScreenBox();
   for (const char* words : {"UIRiskerTalkTip/Bubble1", "UIRiskerTalkTip/NameBar"}) {

@@ -157,8 +157,9 @@ void UUIWindow::OnShow() {
 }
 
 void UUIWindow::OnHide() {
-  // The page below a dialog may still want the scene switched off.
-  if (type_ != WindowType::Dialog || ClassName() == "UUIGMTools") SetHideMainCam(false);
+  // The page below a dialog may still want the scene switched off. A window that did not switch the scene's camera
+  // off leaves it as it is: a talk films the castle with a camera of its own while the pages below it come and go.
+  if (hide_main_cam_ && (type_ != WindowType::Dialog || ClassName() == "UUIGMTools")) SetHideMainCam(false);
   auto_close_from_.reset();
   guide::FireGuideEvent(guide::TGuideEventType::HideWindow, {ClassName()});
 }
