@@ -7,6 +7,8 @@
 #include <iostream>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/gates/out_land_gate.h"
@@ -14,10 +16,18 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/env/time_of_day/tod_manager.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
+#include "game/social/chat/chat_model.h"
+#include "game/social/relations/acquaintances.h"
+#include "game/social/relations/friend_manager.h"
+#include "game/story/story_data.h"
+#include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/store_summary.h"
@@ -31,7 +41,20 @@ using namespace game;
 using Fault = TestServer::Fault;
 
 // The parts of the tour, each from a castle set up for it.
-enum class Leg { kLoading, kLand, kGoods, kBuilding, kProduction, kMine, kSettings, kStory, kLife };
+enum class Leg {
+  kLoading,
+  kLand,
+  kGoods,
+  kBuilding,
+  kProduction,
+  kMine,
+  kSettings,
+  kStory,
+  kLife,
+  kTasks,
+  kDay,
+  kSocial
+};
 
 // Each request that the game sends, and the leg of the tour that sends it.
 const std::map<std::string, Leg> kToured = {
@@ -75,6 +98,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_AddBarnCapacity", Leg::kGoods},
     {"C2S_FinishProductionItem", Leg::kGoods},
     {"C2S_BuildingReceiveGold", Leg::kGoods},
+    {"C2S_BuildingInfo", Leg::kGoods},
     // Building, moving, packing up, roads and upgrades.
     {"C2S_ConstructBuilding", Leg::kBuilding},
     {"C2S_AssignRisker", Leg::kBuilding},
@@ -85,11 +109,14 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_ConstructRoad", Leg::kBuilding},
     {"C2S_RemoveRoad", Leg::kBuilding},
     {"C2S_UpBuilding", Leg::kBuilding},
+    {"C2S_QueryNotice", Leg::kBuilding},
     // The farm's lines.
     {"C2S_AssignRiskerProductionItem", Leg::kProduction},
     {"C2S_ProductionItem", Leg::kProduction},
     {"C2S_QueryOpenProductionLineCost", Leg::kProduction},
     {"C2S_AddProductionLine", Leg::kProduction},
+    {"C2S_QueryBuildingProductList", Leg::kProduction},
+    {"C2S_LeaveProduction", Leg::kProduction},
     // The mine.
     {"C2S_AssignProductionMineral", Leg::kMine},
     // The settings.
@@ -98,50 +125,49 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_RiskerEvent", Leg::kStory},
     // The castle's own life.
     {"C2S_KillMonster", Leg::kLife},
+    // Commissions, quests and the city's promotion.
+    {"C2S_RewardCommission", Leg::kTasks},
+    {"C2S_CompleteCommissionImmediately", Leg::kTasks},
+    {"C2S_WaitRefreshCommission", Leg::kTasks},
+    {"C2S_QuestReward", Leg::kTasks},
+    {"C2S_CityPromote", Leg::kTasks},
+    // The adventurers' own day.
+    {"C2S_RiskerRest", Leg::kDay},
+    {"C2S_QueryRiskerRest", Leg::kDay},
+    // Neighbours, strangers and friends.
+    {"C2S_SelectNearByPlayer", Leg::kSocial},
+    {"C2S_SelectStrangerList", Leg::kSocial},
+    {"C2S_AddStranger", Leg::kSocial},
+    {"C2S_ApplyFriend", Leg::kSocial},
 };
 
 // The rest of what the game sends, and why the tour does not bring it about.
 const std::map<std::string, std::string> kNotToured = {
-    {"C2S_UseItem", "no item of the starter game is used from the warehouse"},
-    {"C2S_AcceptQuest", "not on the tour yet"},
-    {"C2S_AddStranger", "not on the tour yet"},
-    {"C2S_ApplyFriend", "not on the tour yet"},
+    {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
+    {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
     {"C2S_BindAccountCallback", "not on the tour yet"},
-    {"C2S_BuildingInfo", "not on the tour yet"},
-    {"C2S_ChangeProfession", "not on the tour yet"},
-    {"C2S_CityPromote", "not on the tour yet"},
+    {"C2S_ChangeProfession", "sent from the profession window, which this build does not have"},
     {"C2S_CleanCommissionRefreshTime", "not on the tour yet"},
     {"C2S_ClickOpenFunction", "not on the tour yet"},
-    {"C2S_CompleteCommissionImmediately", "not on the tour yet"},
     {"C2S_FirstOpenApplication", "not on the tour yet"},
-    {"C2S_LeaveProduction", "not on the tour yet"},
-    {"C2S_NpcDialogSeq", "not on the tour yet"},
-    {"C2S_QueryBuildingProductList", "not on the tour yet"},
+    {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
     {"C2S_QueryEnterScene", "no control of the castle leads out to the beach yet"},
-    {"C2S_QueryNotice", "not on the tour yet"},
-    {"C2S_QueryRiskerRest", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_QueryZhuanzhiProperty", "not on the tour yet"},
-    {"C2S_QuestReward", "not on the tour yet"},
+    {"C2S_QueryZhuanzhiProperty", "sent from the profession window, which this build does not have"},
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveCompleteEquip", "not on the tour yet"},
     {"C2S_ReceiveTribeFriendReward", "not on the tour yet"},
     {"C2S_RemoveCommission", "not on the tour yet"},
     {"C2S_RemoveRisker", "not on the tour yet"},
     {"C2S_RepairEquipment", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_RewardCommission", "not on the tour yet"},
     {"C2S_RiskerEnterScene", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_RiskerRest", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_RiskerStartEvent", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_SelectNearByPlayer", "not on the tour yet"},
-    {"C2S_SelectStrangerList", "not on the tour yet"},
     {"C2S_SetPriorityCollectionPoint", "not on the tour yet"},
     {"C2S_StartCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_StopCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_TapCommissionIcon", "not on the tour yet"},
-    {"C2S_UpdateGeoPos", "not on the tour yet"},
+    {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_UpdateGuide", "not on the tour yet"},
     {"C2S_UpdateRisker", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_WaitRefreshCommission", "not on the tour yet"},
 };
 
 class FaultTour : public BuildingByHand, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
@@ -565,6 +591,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     StepSeconds(1);
   }
   static constexpr int kMostLines = 6;
+  static constexpr double kGrowingSeconds = 120;
   void TheProduction() {
     const auto worker = [&] { return PlayerDataManager::S().GetBuildingById(farm_)->Info().production_risker_id(); };
     Visit("a worker at the farm", [&] {
@@ -603,6 +630,23 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
         player.Tap("UUIAssetNotEnoughTip/BtnSure");
       }
       player.WaitUntil("another line", [&] { return lines() > lines_before; });
+    });
+    const int64_t wheat = ServerCount(kWheat);
+    Visit("the harvest collected", [&] {
+      OpenFarm();
+      if (ServerCount(kWheat) == wheat) {
+        player.WaitFor("UIBuildingView/Line_0000/Collect", kGrowingSeconds);
+        player.Tap("UIBuildingView/Line_0000/Collect");
+      }
+      player.WaitUntil("the wheat in the warehouse", [&] { return ServerCount(kWheat) > wheat; });
+    });
+    Visit("the worker let go", [&] {
+      OpenFarm();
+      if (worker() != 0) {
+        player.Tap("UIBuildingView/ImgClickChange");
+        player.Tap("UIAssignRisker/BtnDeleteWorker");
+      }
+      player.WaitUntil("nobody at the farm", [&] { return worker() == 0; });
     });
   }
 
@@ -664,6 +708,171 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
 
+  static constexpr int32_t kCave = 1003, kBandits = 1002;
+  static constexpr int kMostCommissions = 8;
+  // The cave explored and waiting to be claimed, and the harvest under way for an hour with two of the city's people.
+  void SetUpTasks() {
+    server.Seed("ada").Level(3).Building(kWorkshop).Building(kHouse).Building(kHouse).Feature(kCommissionFeature);
+    server.Seed("ada").Diamonds(500).With([](server::Context& context) {
+      proto::CommissionInfo& cave = *context.player.add_commissions();
+      cave.set_id(context.NewId());
+      cave.set_config_id(kCave);
+      cave.set_type(proto::CT_Battle_Commission);
+      cave.set_status(proto::CST_SUCCESS_NotReward);
+      cave.set_reward_gold(300);
+      for (proto::CommissionInfo& harvest : *context.player.mutable_commissions()) {
+        if (harvest.config_id() != kHarvest) continue;
+        harvest.set_status(proto::CST_Doing);
+        harvest.set_start_time(context.now);
+        harvest.set_end_time(context.now + 3'600'000);
+        for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+          if (harvest.risker_id_size() == 2 || risker.is_lead()) continue;
+          harvest.add_risker_id(risker.risker_id());
+          risker.set_big_state(proto::RBST_COMMISSION);
+          risker.set_risker_state(proto::RST_COMMISSION_LIFE);
+        }
+      }
+    });
+  }
+  proto::CommissionStatusType CommissionStatus(int32_t row) {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto found = std::ranges::find(ada.commissions(), row, &proto::CommissionInfo::config_id);
+    return found == ada.commissions().end() ? proto::CST_None : found->status();
+  }
+  // The first commission of the list that shows the button.
+  void TapInTheList(std::string_view button) {
+    player.Tap("UICastle/BtnFuncCommissior");
+    player.WaitFor("UICommissionMain/CommissionItem_0000");
+    StepSeconds(0.5f);
+    for (int i = 0; i < kMostCommissions; ++i) {
+      const std::string path = fmt::format("UICommissionMain/CommissionItem_{:04}/{}", i, button);
+      if (player.IsShown(path)) return player.Tap(path);
+    }
+    throw std::runtime_error(fmt::format("no {} in the list", button));
+  }
+  void TheTasks() {
+    Visit("a commission's reward", [&] {
+      if (CommissionStatus(kCave) != proto::CST_SUCCESS) TapInTheList("ButtonGetReward");
+      player.WaitUntil("the cave claimed", [&] { return CommissionStatus(kCave) == proto::CST_SUCCESS; });
+    });
+    Visit("a commission finished for diamonds", [&] {
+      // The city's own commissions have no list of their own yet: the store's entry is the one that the list uses.
+      if (CommissionStatus(kHarvest) == proto::CST_Doing) {
+        const Shared<CommissionInfoData> harvest = CommissionManager::S().GetCommission(kHarvest);
+        if (!harvest) throw std::runtime_error("no harvest");
+        CommissionManager::S().QuickFinishCommission(harvest);
+        player.Tap("UUIMessageBoxFrame/BtnSure");
+      }
+      player.WaitUntil("the harvest over", [&] { return CommissionStatus(kHarvest) != proto::CST_Doing; });
+    });
+    // A commission given up waits for the one that comes in its place; its time runs out by the clock.
+    Visit("a new order waited for", [&] {
+      server.Seed("ada").With([](server::Context& context) {
+        auto& commissions = *context.player.mutable_commissions();
+        auto found = std::ranges::find(commissions, kBandits, &proto::CommissionInfo::config_id);
+        proto::CommissionInfo& waiting = found != commissions.end() ? *found : *context.player.add_commissions();
+        if (waiting.id() == 0) waiting.set_id(context.NewId());
+        waiting.set_config_id(kBandits);
+        waiting.set_type(proto::CT_Battle_Commission);
+        waiting.set_status(proto::CST_REMOVE_WAIT_REFRESH);
+        waiting.set_start_next_refresh_time(context.now);
+        waiting.set_next_refresh_time(context.now + 2000);
+        proto::Task_CommissionStatusChange change;
+        *change.mutable_info() = waiting;
+        context.Push(change);
+      });
+      player.WaitForText("A new order has come in.");
+    });
+    Visit("a quest's reward", [&] {
+      const auto claimed = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        const auto quest = std::ranges::find(ada.quests(), kMoreRoofs, &proto::QuestInfo::config_id);
+        return quest != ada.quests().end() && quest->status() == proto::QST_SUCCESS;
+      };
+      if (!claimed()) {
+        const Shared<StoryData> quest = StoryManager::S().GetStoryDataByConfigId(kMoreRoofs);
+        if (!quest) throw std::runtime_error("no quest for more roofs");
+        StoryManager::S().RequestReward(quest);
+      }
+      player.WaitUntil("the quest claimed", claimed);
+    });
+    Visit("the city promoted", [&] {
+      const auto promoted = [&] { return server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion) > 0; };
+      if (!promoted()) {
+        const Ref<CastleBuildingView> town_hall = CastlePerceptionView::S().FindOne<CastleBuildingView>(
+            [](const CastleBuildingView& view) { return view.Config() && view.Config()->ID == kTownHall; });
+        if (!town_hall) throw std::runtime_error("no town hall");
+        Gate().CameraControllor()->SetLookAt(town_hall->WorldCenter());
+        Ref<Node> star;
+        player.WaitUntil("the star over the town hall", [&] {
+          if (!player.IsShown("CanvasTip")) return false;
+          for (const Ref<Image>& image : player.Find("CanvasTip").GetAllInTree<Image>()) {
+            if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
+              star = Ref<Node>(&image->GetNode());
+            }
+          }
+          return bool(star);
+        });
+        player.Tap(*star);
+        player.Tap("UIAssociationLeveup/promotionBtn");
+      }
+      player.WaitUntil("the city a town", promoted);
+      player.WaitUntil("the store a town", [] { return PlayerDataManager::S().CityPromotion() > 0; });
+    });
+  }
+
+  // A night in which everybody goes to bed, and gets up again once rested.
+  void TheDay() {
+    const auto in_bed = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::count(ada.riskers(), proto::RST_Rest, &proto::RiskerInfo::risker_state);
+    };
+    bool slept = false;
+    Visit("a night's sleep", [&] {
+      if (!slept) {
+        TODManager::S().SetTODDaySub(proto::DST_NIGHT);
+        player.WaitUntil("somebody in bed", [&] { return in_bed() > 0; }, kBedtimeSeconds);
+        slept = true;
+      }
+      player.WaitUntil("everybody up again", [&] { return in_bed() == 0; }, kRestSeconds);
+    });
+    TODManager::S().SetTODDaySub(proto::DST_MORNING);
+  }
+  static constexpr double kBedtimeSeconds = 60, kRestSeconds = 180;
+
+  // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
+  void SetUpNeighbours() {
+    const auto named = [](std::string name) {
+      return [name](server::Context& context) { context.player.mutable_role()->set_name(name); };
+    };
+    bo_ = server.Seed("bo").With(named("Bo")).Id();
+    cy_ = server.Seed("cy").With(named("Cy")).Id();
+    server.Seed("ada").With([bo = bo_](server::Context& context) {
+      proto::StrangerInfo& stranger = *context.player.add_strangers();
+      stranger.set_player_id(bo);
+      stranger.set_name("Bo");
+    });
+  }
+  void TheNeighbours() {
+    Visit("the neighbours", [&] {
+      NeighborManager::S().RequestNeighborList();
+      player.WaitUntil("Cy nearby", [&] { return bool(ChatModel::S().GetNeighbor(cy_)); });
+    });
+    Visit("the strangers", [&] {
+      StrangerManager::S().RequestStrangerList();
+      player.WaitUntil("Bo known", [&] { return bool(ChatModel::S().GetStranger(bo_)); });
+    });
+    Visit("a stranger met", [&] {
+      if (!ChatModel::S().GetStranger(cy_)) StrangerManager::S().AddToStrangerList(*ChatModel::S().GetNeighbor(cy_));
+      player.WaitUntil("Cy met", [&] { return bool(ChatModel::S().GetStranger(cy_)); });
+    });
+    Visit("a friend", [&] {
+      if (!FriendManager::S().IsFriend(cy_)) FriendManager::S().RequestAddFriend(cy_);
+      player.WaitUntil("Cy a friend", [&] { return FriendManager::S().IsFriend(cy_); });
+    });
+  }
+  int64_t bo_ = 0, cy_ = 0;
+
   int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, mine_ = 0;
   std::set<std::string> errors_;
   std::vector<std::string> exceptions_;
@@ -714,6 +923,12 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kMine:
       mine_ = server.Seed("ada").Building(kMine).BuildingId(kMine);
       break;
+    case Leg::kTasks:
+      SetUpTasks();
+      break;
+    case Leg::kSocial:
+      SetUpNeighbours();
+      break;
     default:
       break;
   }
@@ -749,6 +964,15 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kLife:
       TheLife();
       break;
+    case Leg::kTasks:
+      TheTasks();
+      break;
+    case Leg::kDay:
+      TheDay();
+      break;
+    case Leg::kSocial:
+      TheNeighbours();
+      break;
     default:
       break;
   }
@@ -765,7 +989,8 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings", "Story", "Life"};
+  constexpr std::array kLegs{"Loading",  "Land",  "Goods", "Building", "Production", "Mine",
+                             "Settings", "Story", "Life",  "Tasks",    "Day",        "Social"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -774,7 +999,7 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) 
 INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLand, Leg::kGoods, Leg::kBuilding,
                                                           Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory,
-                                                          Leg::kLife),
+                                                          Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);
