@@ -26,12 +26,14 @@ double ResidentMegabytes() {
 
 double HeapMegabytes() { return static_cast<double>(LiveBytes()) / kMegabyte; }
 
-// Plays on until the game's clock reads `until` seconds, keeping the harness's own records of requests and errors
-// from growing with the hours, so that what grows is the game's.
+// Plays on until the game's clock reads `until` seconds, to the nearest frame, keeping the harness's own records of
+// requests and errors from growing with the hours, so that what grows is the game's. It counts frames: after a trip
+// the clock seldom meets `until` on a frame, and would stop short of it by less than one, where a step runs none.
 void PlayUntil(test::JourneyHarness& game, double until, int64_t& errors) {
-  constexpr double kChunk = 60;
-  while (game.clock->Seconds() < until) {
-    game.StepSeconds(std::min(kChunk, until - game.clock->Seconds()));
+  constexpr int kChunk = static_cast<int>(60 / test::EngineHarness::kFrameTime + 0.5);  // a minute
+  const int frames = engine::RoundToInt((until - game.clock->Seconds()) / test::EngineHarness::kFrameTime);
+  for (int left = frames; left > 0; left -= kChunk) {
+    game.Step(std::min(left, kChunk));
     game.server.ForgetRequests();
     errors += static_cast<int64_t>(game.log.TakeErrors().size());
   }
