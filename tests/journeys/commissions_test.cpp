@@ -7,6 +7,7 @@
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "server/rule.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -121,7 +122,8 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
             "Bandits on the Toll Road<color=#2F7FB0> (Guard)</color>");
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0000/ButtonGetReward"));
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0000/Complete"));
-  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0001/ButtonReceive"));
+  EXPECT_FALSE(player.IsShown("UICommissionMain/CommissionItem_0001/ButtonReceive"))
+      << "this build has no window to choose its team in";
   EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/CountDown"), "5m");
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002/Progress"));
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002/ButtonBattlePos"));
@@ -139,6 +141,41 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
   EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName"),
             "Wolves at the Sheepfold<color=#2F7FB0> (Hunt)</color>");
   EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
+}
+
+// Given up, the wolves make way for the next commission, which can be had at once for diamonds from the waiting row.
+TEST_F(Commissions, AGivenUpCommissionWaitsInItsRowAndComesBackForDiamonds) {
+  std::string battles = engine::ReadFile(engine::SourceFolder() / "content/Configs/BattleCommission.json").value();
+  const std::string wolves = fmt::format(R"("ID": {},)", kWolves);
+  battles.replace(battles.find(wolves), wolves.size(), wolves + R"( "DeleteTime": 600,)");
+  SetTable<game::row::BattleCommission>(battles);
+  server.Seed("ada").Diamonds(100);
+  Enter();
+  OfferBattles();
+  OpenList();
+  player.Tap("UICommissionMain/CommissionItem_0001/ButtonDelete");
+  player.WaitForText("Give this commission up? Another comes in 10m.");
+  player.Tap("UUIMessageBox/Bt_OK");
+  std::string row;
+  player.WaitUntil("the wolves wait in their row", [&] {
+    for (int i = 0; i < 3 && row.empty(); ++i) {
+      const std::string path = fmt::format("UICommissionMain/CommissionItem_{:04}", i);
+      if (player.IsShown(path + "/WaitPanel/QuickBtn")) row = path;
+    }
+    return !row.empty();
+  });
+  EXPECT_EQ(player.Text(row + "/TextWait"), "A new commission is on its way");
+  EXPECT_EQ(player.Text(row + "/QuickPrice"), "8");
+  player.Screenshot("commission_waiting");
+
+  player.Tap(row + "/QuickBtn");
+  player.Tap("UUIMessageBoxFrame/BtnSure");
+  player.WaitUntil("the wolves back", [] {
+    return CommissionManager::S().GetCommission(kWolves)->Info().status() == proto::CST_None &&
+           CommissionManager::S().GetCommission(kWolves)->Info().next_refresh_time() == 0;
+  });
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kDiamond), 92) << "as the row priced it";
+  player.WaitUntil("no row waits", [&] { return !player.IsShown(row + "/WaitPanel"); });
 }
 
 // The list shows the bar with the warehouse only; closed, the main screen takes its bar back with the city's base info.

@@ -18,6 +18,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/env/time_of_day/tod_manager.h"
@@ -129,6 +130,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_RewardCommission", Leg::kTasks},
     {"C2S_CompleteCommissionImmediately", Leg::kTasks},
     {"C2S_WaitRefreshCommission", Leg::kTasks},
+    {"C2S_RemoveCommission", Leg::kTasks},
+    {"C2S_CleanCommissionRefreshTime", Leg::kTasks},
     {"C2S_QuestReward", Leg::kTasks},
     {"C2S_CityPromote", Leg::kTasks},
     // The adventurers' own day.
@@ -147,7 +150,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
     {"C2S_BindAccountCallback", "not on the tour yet"},
     {"C2S_ChangeProfession", "sent from the profession window, which this build does not have"},
-    {"C2S_CleanCommissionRefreshTime", "not on the tour yet"},
     {"C2S_ClickOpenFunction", "not on the tour yet"},
     {"C2S_FirstOpenApplication", "not on the tour yet"},
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
@@ -156,7 +158,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveCompleteEquip", "not on the tour yet"},
     {"C2S_ReceiveTribeFriendReward", "not on the tour yet"},
-    {"C2S_RemoveCommission", "not on the tour yet"},
     {"C2S_RemoveRisker", "not on the tour yet"},
     {"C2S_RepairEquipment", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_RiskerEnterScene", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
@@ -164,7 +165,7 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_SetPriorityCollectionPoint", "not on the tour yet"},
     {"C2S_StartCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
     {"C2S_StopCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_TapCommissionIcon", "not on the tour yet"},
+    {"C2S_TapCommissionIcon", "sent as a commission's detail opens, which this build has no window for"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_UpdateGuide", "not on the tour yet"},
     {"C2S_UpdateRisker", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
@@ -708,18 +709,27 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
 
-  static constexpr int32_t kCave = 1003, kBandits = 1002;
+  static constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
   static constexpr int kMostCommissions = 8;
-  // The cave explored and waiting to be claimed, and the harvest under way for an hour with two of the city's people.
+  // The wolves on offer, to be given up for ten minutes; the cave explored and waiting to be claimed; and the harvest
+  // under way for an hour with two of the city's people.
   void SetUpTasks() {
+    std::string battles = engine::ReadFile(SourceFolder() / "content/Configs/BattleCommission.json").value_or("[]");
+    const std::string wolves = fmt::format(R"("ID": {},)", kWolves);
+    battles.replace(battles.find(wolves), wolves.size(), wolves + R"( "DeleteTime": 600,)");
+    SetTable<row::BattleCommission>(battles);
     server.Seed("ada").Level(3).Building(kWorkshop).Building(kHouse).Building(kHouse).Feature(kCommissionFeature);
     server.Seed("ada").Diamonds(500).With([](server::Context& context) {
-      proto::CommissionInfo& cave = *context.player.add_commissions();
-      cave.set_id(context.NewId());
-      cave.set_config_id(kCave);
-      cave.set_type(proto::CT_Battle_Commission);
-      cave.set_status(proto::CST_SUCCESS_NotReward);
-      cave.set_reward_gold(300);
+      const auto add = [&](int32_t row, proto::CommissionStatusType status) {
+        proto::CommissionInfo& commission = *context.player.add_commissions();
+        commission.set_id(context.NewId());
+        commission.set_config_id(row);
+        commission.set_type(proto::CT_Battle_Commission);
+        commission.set_status(status);
+        commission.set_reward_gold(300);
+      };
+      add(kWolves, proto::CST_None);
+      add(kCave, proto::CST_SUCCESS_NotReward);
       for (proto::CommissionInfo& harvest : *context.player.mutable_commissions()) {
         if (harvest.config_id() != kHarvest) continue;
         harvest.set_status(proto::CST_Doing);
@@ -754,6 +764,21 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     Visit("a commission's reward", [&] {
       if (CommissionStatus(kCave) != proto::CST_SUCCESS) TapInTheList("ButtonGetReward");
       player.WaitUntil("the cave claimed", [&] { return CommissionStatus(kCave) == proto::CST_SUCCESS; });
+    });
+    Visit("a commission given up", [&] {
+      if (CommissionStatus(kWolves) == proto::CST_None) {
+        TapInTheList("ButtonDelete");
+        player.Tap("UUIMessageBox/Bt_OK");
+      }
+      player.WaitUntil("the wolves given up",
+                       [&] { return CommissionStatus(kWolves) == proto::CST_REMOVE_WAIT_REFRESH; });
+    });
+    Visit("the next commission for diamonds", [&] {
+      if (CommissionStatus(kWolves) == proto::CST_REMOVE_WAIT_REFRESH) {
+        TapInTheList("QuickBtn");
+        player.Tap("UUIMessageBoxFrame/BtnSure");
+      }
+      player.WaitUntil("the wolves back", [&] { return CommissionStatus(kWolves) == proto::CST_None; });
     });
     Visit("a commission finished for diamonds", [&] {
       // The city's own commissions have no list of their own yet: the store's entry is the one that the list uses.

@@ -188,6 +188,61 @@ TEST_F(CommissionAndQuestRules, ACommissionGoalCountsClaimedSuccesses) {
   EXPECT_EQ(Count(kDiamond), diamonds + 10);
 }
 
+// The harvest may be given up; another, the same, comes once its wait is over or for the diamonds that the wait costs.
+TEST(CommissionRefreshRules, AGivenUpCommissionComesBackAfterItsWaitOrForItsDiamonds) {
+  TestTables tables;
+  tables.Set<game::row::LabourCommission>(R"([{"ID": 3001, "Type": 2, "BaseTime": 60, "DeleteTime": 300},
+                                               {"ID": 3002, "Type": 2, "BaseTime": 60}])");
+  TestServer server;
+  server.UseTables(tables);
+  PlayerSeed seed = server.Seed("ada");
+  TestClient ada = server.LogIn("ada");
+  const auto of_row = [&](int32_t row) {
+    const auto reply = ada.Ask(proto::C2S_QueryCommissionQueue());
+    for (const auto& each : reply.queue()) {
+      if (each.config_id() == row) return each;
+    }
+    return proto::CommissionInfo();
+  };
+  const auto harvest = [&] { return of_row(3001); };
+  const auto give_up = [&](int32_t row = 3001) {
+    proto::C2S_RemoveCommission request;
+    request.set_commission_id(of_row(row).id());
+    return ada.Ask(request).code().msg();
+  };
+  const auto clean = [&] {
+    proto::C2S_CleanCommissionRefreshTime request;
+    request.set_commission_id(harvest().id());
+    return ada.Ask(request).code().msg();
+  };
+  const auto wait_over = [&] { return ada.Ask(proto::C2S_WaitRefreshCommission()).code().msg(); };
+
+  EXPECT_EQ(clean(), proto::Error) << "nothing to wait for";
+  ASSERT_EQ(give_up(), proto::OK);
+  EXPECT_EQ(harvest().status(), proto::CST_REMOVE_WAIT_REFRESH);
+  EXPECT_EQ(harvest().next_refresh_time() - harvest().start_next_refresh_time(), 300'000);
+  EXPECT_EQ(give_up(), proto::Error) << "given up already";
+  EXPECT_EQ(ada.Ask(proto::C2S_QueryCommissionQueue()).queue_size(), 2) << "the city offers no other in its place";
+  EXPECT_EQ(give_up(3002), proto::Error) << "a row without a wait is not given up";
+  server.AdvanceClock(299);
+  EXPECT_EQ(wait_over(), proto::OK);
+  EXPECT_EQ(harvest().status(), proto::CST_REMOVE_WAIT_REFRESH) << "not yet";
+  server.AdvanceClock(1);
+  EXPECT_EQ(wait_over(), proto::OK);
+  EXPECT_EQ(harvest().status(), proto::CST_None);
+  EXPECT_EQ(harvest().next_refresh_time(), 0);
+  EXPECT_EQ(ada.Pushes<proto::Task_CommissionStatusChange>().back().info().status(), proto::CST_None);
+
+  ASSERT_EQ(give_up(), proto::OK);
+  server.AdvanceClock(60);
+  seed.Diamonds(0);
+  EXPECT_EQ(clean(), kDiamondsNotEnough);
+  seed.Diamonds(100);
+  EXPECT_EQ(clean(), proto::OK);
+  EXPECT_EQ(CountOf(server.GetPlayer("ada"), kDiamond), 92) << "a diamond buys 30 s of the four minutes left";
+  EXPECT_EQ(harvest().status(), proto::CST_None);
+}
+
 TEST(QuestEvents, AreCountedForTheGoalsThatNameThem) {
   TestTables tables;
   tables.Set<game::row::QuestBase>(R"([{"ID": 1, "Target": "NpcDialog", "TargetParam": [7, 0, 2]},

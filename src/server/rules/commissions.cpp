@@ -2,6 +2,8 @@
 // earned. A commission is a success when its workers bring the abilities that its target asks for.
 #include "server/rules/commissions.h"
 
+#include <type_traits>
+
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -177,8 +179,73 @@ void LookAtCommission(Context& context, const proto::C2S_TapCommissionIcon& requ
 }
 RULE(LookAtCommission);
 
-// Nothing of the city waits for a refresh.
-RULE(Acknowledge<proto::C2S_WaitRefreshCommission>);
+// How long one given up waits for the commission that comes in its place, by the row of its kind; 0 where it cannot
+// be given up.
+int32_t DeleteTimeOf(const Context& context, const proto::CommissionInfo& commission) {
+  const auto seconds = [&]<class Row>(std::type_identity<Row>) {
+    const auto row = context.tables.GetConfigByID<Row>(commission.config_id());
+    return row ? row->DeleteTime : 0;
+  };
+  switch (commission.type()) {
+    case proto::CT_Battle_Commission:
+      return seconds(std::type_identity<row::BattleCommission>());
+    case proto::CT_Order_Commission:
+      return seconds(std::type_identity<row::OrderCommission>());
+    case proto::CT_Life_Commission:
+    case proto::CT_Celebration_Commission:
+      return seconds(std::type_identity<row::LabourCommission>());
+    default:
+      return 0;
+  }
+}
+
+bool IsWaitingForRefresh(const proto::CommissionInfo& commission) {
+  return commission.status() == proto::CST_REMOVE_WAIT_REFRESH && commission.next_refresh_time() > 0;
+}
+
+// The city has one commission of each row, so the one given up comes back as new.
+void Refresh(Context& context, proto::CommissionInfo& commission) {
+  commission.set_status(proto::CST_None);
+  commission.clear_risker_id();
+  commission.set_start_next_refresh_time(0);
+  commission.set_next_refresh_time(0);
+  commission.set_create_time(context.now);
+  PushCommission(context, commission);
+}
+
+void RemoveCommission(Context& context, const proto::C2S_RemoveCommission& request, proto::S2C_RemoveCommission&) {
+  proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
+  Require(CanStart(commission));
+  const int32_t seconds = DeleteTimeOf(context, commission);
+  Require(seconds > 0);
+  commission.set_status(proto::CST_REMOVE_WAIT_REFRESH);
+  commission.set_start_next_refresh_time(context.now);
+  commission.set_next_refresh_time(context.now + seconds * kSecond);
+  PushCommission(context, commission);
+}
+RULE(RemoveCommission);
+
+// At the price of the time that is left.
+void CleanCommissionRefreshTime(Context& context, const proto::C2S_CleanCommissionRefreshTime& request,
+                                proto::S2C_CleanCommissionRefreshTime&) {
+  proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
+  Require(IsWaitingForRefresh(commission));
+  const double seconds_left = static_cast<double>(commission.next_refresh_time() - context.now) / kSecond;
+  if (seconds_left > 0) {
+    Pay(context, {{context.tables.Constants()->DIAMONDID, game::DiamondsForTime(context.tables, seconds_left)}});
+  }
+  Refresh(context, commission);
+}
+RULE(CleanCommissionRefreshTime);
+
+// The client asks once a wait has run out by its clock.
+void WaitRefreshCommission(Context& context, const proto::C2S_WaitRefreshCommission&,
+                           proto::S2C_WaitRefreshCommission&) {
+  for (proto::CommissionInfo& commission : *context.player.mutable_commissions()) {
+    if (IsWaitingForRefresh(commission) && commission.next_refresh_time() <= context.now) Refresh(context, commission);
+  }
+}
+RULE(WaitRefreshCommission);
 
 }  // namespace
 

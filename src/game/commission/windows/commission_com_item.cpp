@@ -92,6 +92,7 @@ void CommissionComItem::ScrollCellContent(int, const Shared<CommissionInfoData>&
   ActiveSelfObject(wait_panel_, waiting);
   if (waiting) {
     DropFigure();
+    ActiveSelfObject(quick_, true);
     SetRefreshTime();
   } else {
     SetWord(dialog_, commission->DialogDesc());
@@ -226,9 +227,11 @@ void CommissionComItem::SetNeededItem() {
   }
 }
 
+// The detail window is offered only where this build has it.
 void CommissionComItem::SetCommissionNormal() {
+  const bool has_detail = UUIManager::S().IsWindowClass<UIEntrustDetail>();
   if (data_->CanCommissionStart()) {
-    ActiveSelfObject(receive_, true);
+    ActiveSelfObject(receive_, has_detail);
     ActiveSelfObject(flow_light_, false);
     ActiveSelfObject(limit_time_, data_->Info().is_special());
     if (data_->TimeLimit() > 0) {
@@ -237,11 +240,11 @@ void CommissionComItem::SetCommissionNormal() {
     }
   } else if (data_->IsCommissionDoing()) {
     ActiveSelfObject(count_down_, false);
-    ActiveSelfObject(battle_info_, data_->IsBattleCommission());
+    ActiveSelfObject(battle_info_, has_detail && data_->IsBattleCommission());
     ActiveSelfObject(battle_pos_, data_->IsBattleCommission());
-    ActiveSelfObject(level_info_, data_->IsLevelCommission());
+    ActiveSelfObject(level_info_, has_detail && data_->IsLevelCommission());
     ActiveSelfObject(level_camera_, data_->IsLevelCommission());
-    ActiveSelfObject(life_info_, data_->IsLabourCommission());
+    ActiveSelfObject(life_info_, has_detail && data_->IsLabourCommission());
     ActiveSelfObject(progress_, true);
     ActiveSelfObject(flow_light_, false);
   } else {
@@ -323,6 +326,7 @@ void CommissionComItem::SetRemainTime() {
 }
 
 void CommissionComItem::OpenDetail() {
+  if (!UUIManager::S().IsWindowClass<UIEntrustDetail>()) return;
   proto::C2S_TapCommissionIcon tap;
   tap.set_commission_id(data_ ? data_->Id() : 0);
   Call(tap);
