@@ -1,3 +1,5 @@
+#include "game/ai/ai_tree_root.h"
+#include "game/ai/data/tree_xml.h"
 #include "game/sim/skills/effect_base_logic.h"
 #include "sim_fixture.h"
 
@@ -34,6 +36,66 @@ TEST_F(SimCharacter, LocksAreCountedAndTheViewHearsOnlyOfFlips) {
   ada->PlayMotion("Locked", LayerType::Body);
   ada->Lock.Unlock(proto::ALT_NOANI_TRIGGER);
   EXPECT_THAT(castle.journal, ElementsAre("1 PlayMotion Free", "1 SetIsLockAni true", "1 SetIsLockAni false"));
+}
+
+// Between the ticks that step its tree a character rests, and the state passes it over; whatever wakes it, the tree
+// steps on every sixth tick that counts.
+TEST_F(SimCharacter, ATreeStepsOnEverySixthCountedTickWhateverWakesItsCharacter) {
+  const auto tree = ai::ReadTreeXml(R"(<SetIntKey key="n" modeType="Add" value="1"/>)");
+  std::vector<Shared<ai::AITreeRoot>> roots;
+  struct Case {
+    std::string_view name;
+    std::function<void(CastleRisker&, int tick)> after_tick;
+    std::vector<int> steps;  // the state's ticks in which a tree stepped
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](CastleRisker&, int) {}, {6, 12, 18}},
+      {"no AI from 8 to 11",
+       [](CastleRisker& ada, int tick) {
+         if (tick == 8) ada.Lock.Lock(proto::ALT_NOAI);
+         if (tick == 11) ada.Lock.Unlock(proto::ALT_NOAI);
+       },
+       {6, 15}},
+      {"a tree queued after 3",
+       [&](CastleRisker& ada, int tick) {
+         if (tick == 3) roots.push_back(per.ChangeAiTree(ada, tree, "next"));
+       },
+       {6, 12, 18}},
+      {"two ticks of its own after 2",
+       [](CastleRisker& ada, int tick) {
+         if (tick != 2) return;
+         ada.TickAi();
+         ada.TickAi();
+       },
+       {4, 10, 16}},
+      {"killed after 9",
+       [](CastleRisker& ada, int tick) {
+         if (tick == 9) ada.SubHp(1000, true);
+       },
+       {6}},
+      {"taken out of the state after 3",
+       [](CastleRisker& ada, int tick) {
+         if (tick == 3) GObject::Destory(ada);
+       },
+       {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto ada = castle.AddRisker();
+    roots = {per.ChangeAiTree(*ada, tree, "tree")};
+    std::vector<int> steps;
+    for (int tick = 1, stepped = 0; tick <= 18; ++tick) {
+      castle.Step();
+      int total = 0;
+      for (const auto& root : roots) total += root->GetInt("n");
+      if (std::exchange(stepped, total) < total) steps.push_back(tick);
+      each.after_tick(*ada, tick);
+    }
+    EXPECT_EQ(steps, each.steps);
+    GObject::Destory(*ada);
+  }
+  castle.Step();
+  EXPECT_EQ(castle.state->ElementCount(), 0);
 }
 
 TEST_F(SimCharacter, AKillIsAnnouncedOnceAndInOrder) {

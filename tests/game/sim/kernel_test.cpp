@@ -20,6 +20,15 @@ class ScriptedControllor : public GControllor {
   std::function<void(GObject&)> script;
 };
 
+// An element that rests when it is told to.
+class Sleeper : public GObject {
+ public:
+  using GObject::GObject;
+  using GObject::RestFor;
+  using GObject::TakeRestedTicks;
+  using GObject::Wake;
+};
+
 class SimKernel : public SimTest {
  protected:
   Shared<GObject> Join() { return per.JoinElement(MakeElement<GObject>(controllor)); }
@@ -85,6 +94,33 @@ TEST_F(SimKernel, OnlyWhatTheLastElementMakesWaitsForTheNextTick) {
   };
   EXPECT_THAT(TickedInOneStep(), ElementsAre(1, 2, 3));
   EXPECT_EQ(castle.state->ElementCount(), 4);
+}
+
+// Gaps that others leave move a resting element in the state's list; it rests on there, and wakes where it is.
+TEST_F(SimKernel, ARestingElementIsPassedOverUntilItsRestEndsOrItWakes) {
+  std::vector<Shared<Sleeper>> all;
+  for (int i = 0; i < 12; ++i) all.push_back(per.JoinElement(MakeElement<Sleeper>(controllor)));
+  all[4]->RestFor(3);
+  all[6]->RestFor(100);
+  all[8]->RestFor(100);
+  for (const int gone : {0, 1, 2}) GObject::Destory(*all[gone]);
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(4, 6, 8, 10, 11, 12));
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(4, 6, 8, 10, 11, 12));  // the gaps are closed here
+  all[6]->Wake();
+  GObject::Destory(*all[8]);
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(4, 6, 7, 8, 10, 11, 12));
+  EXPECT_EQ(all[4]->TakeRestedTicks(), 3);
+  EXPECT_EQ(all[6]->TakeRestedTicks(), 2);
+  EXPECT_EQ(all[6]->TakeRestedTicks(), 0);
+  EXPECT_EQ(castle.state->ElementCount(), 8);
+
+  all[5]->RestFor(5);
+  all[5]->SetControllor(controllor);
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(4, 5, 6, 7, 8, 10, 11, 12));
+  all[3]->RestFor(5);
+  castle.state.reset();  // an element outlives its state, and rests no more
+  all[3]->RestFor(5);
+  EXPECT_EQ(all[3]->TakeRestedTicks(), 0);
 }
 
 TEST_F(SimKernel, ADelayedRemovalGoesByTheWallClock) {

@@ -64,6 +64,7 @@ Character::Character(GControllor& controllor, Ref<ICharacterView> view, const Ch
   });
   Lock.OnStateOnchanged.Connect(*this, [this](StateChangedEventArgs change) {
     if (change.Type == proto::ALT_NOANI_TRIGGER && ElementView()) ElementView()->SetIsLockAni(change.IsLocked);
+    if (change.Type == proto::ALT_NOAI) Wake();
   });
 }
 
@@ -144,6 +145,7 @@ void Character::Die() {
   if (ElementView()) ElementView()->Death();
   if (const auto root = ai_root_) root->Stop();
   ai_root_ = nullptr;
+  Wake();
 }
 
 void Character::FireEvent(RiskerEventType event_type) { OnEvent.Emit(event_type, *this); }
@@ -151,20 +153,34 @@ void Character::FireEvent(RiskerEventType event_type) { OnEvent.Emit(event_type,
 void Character::SetAITreeRoot(Shared<ai::AITreeRoot> root, bool force) {
   if (force) next_.clear();
   next_.push_back(std::move(root));
+  Wake();
 }
 
 void Character::TickAi() {
+  tick_ai_count_ += static_cast<int>(TakeRestedTicks());
   if (!next_.empty()) TakeNextTree();
   if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI)) return;
-  if (++tick_ai_count_ < NEED_TICK_COUNT) return;
-  tick_ai_count_ = 0;
-  if (!ElementView()) return;  // its scene object has gone, and the element with it
+  if (++tick_ai_count_ >= NEED_TICK_COUNT) {
+    tick_ai_count_ = 0;
+    if (ElementView()) StepTree();  // else its scene object has gone, and the element with it
+  }
+  RestUntilTreeIsDue();
+}
+
+void Character::StepTree() {
   try {
     Shared(ai_root_)->Tick();  // held, since a tree can kill its own character
   } catch (...) {
     ai_root_ = nullptr;
     throw;
   }
+}
+
+// Until the tree is due, a tick would only be counted, as long as no tree is queued, the tree stays and no lock
+// forbids it. Each of those changes wakes the character, so the state may pass it over and count for it.
+void Character::RestUntilTreeIsDue() {
+  if (!next_.empty() || !ai_root_ || Lock.IsLock(proto::ALT_NOAI)) return;
+  RestFor(static_cast<uint32_t>(NEED_TICK_COUNT - 1 - tick_ai_count_));
 }
 
 // Stopping a tree runs its callback, which may change the queue, but never leaves it empty.

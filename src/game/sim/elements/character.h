@@ -166,6 +166,8 @@ class Character : public VisableElement<ICharacterView> {
   void ShowHp(int32_t hp);
   void Die();
   void TakeNextTree();
+  void StepTree();
+  void RestUntilTreeIsDue();
 
   std::vector<ComplexValue> properties_;
   std::map<int32_t, float> cd_times_;

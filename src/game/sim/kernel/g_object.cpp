@@ -12,6 +12,7 @@ GObject::GObject(GControllor& controllor)
 GObject::~GObject() = default;
 
 void GObject::SetControllor(GControllor& controllor) {
+  Wake();  // the new one may want every tick
   OnChangedControllor(*controllor_, controllor);
   controllor_ = controllor;
 }
@@ -40,9 +41,29 @@ void GObject::JoinState(GObject& element) {
 }
 
 void GObject::Destory(GObject& element, float seconds) {
+  element.Wake();
   if (seconds > 0) element.destory_time_ = Time::WallMilliseconds() + RoundToInt(seconds * 1000.0);
   element.had_been_destory_ = true;
   element.enable_ = false;
+}
+
+void GObject::RestFor(uint32_t ticks) {
+  Wake();
+  if (!state_ || !enable_ || ticks == 0) return;
+  state_->element_list_[entry_].rest = ticks;
+  rest_asked_ = ticks;
+}
+
+void GObject::Wake() {
+  if (rest_asked_ == 0) return;
+  uint32_t& left = state_->element_list_[entry_].rest;
+  rested_ += rest_asked_ - left;
+  rest_asked_ = left = 0;
+}
+
+uint32_t GObject::TakeRestedTicks() {
+  Wake();
+  return std::exchange(rested_, 0);
 }
 
 }  // namespace game::sim

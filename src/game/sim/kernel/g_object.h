@@ -43,6 +43,14 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
   static void Destory(GObject& element, float seconds = 0);
 
  protected:
+  // The state passes the element over in its next `ticks` ticks, without asking its controllor: it needs nothing of
+  // them. Outside a state, or once destroyed, it is never passed over. `Wake`, `Destory` and `SetControllor` end the
+  // rest early.
+  void RestFor(uint32_t ticks);
+  void Wake();
+  // Ends any rest, and gives how many ticks were passed over since the last call.
+  uint32_t TakeRestedTicks();
+
   // The second step of MakeElement, when the object is whole and shared.
   virtual void OnMade() {}
   virtual void OnJoinState() {}
@@ -52,6 +60,7 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
  private:
   template <std::derived_from<GObject> T, class... Args>
   friend Shared<T> MakeElement(Args&&... args);
+  friend class GState;
 
   // What every tick reads comes first, so that it shares the cache lines of the object's start.
   int32_t index_;
@@ -61,6 +70,12 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
   std::optional<int64_t> destory_time_;  // wall-clock milliseconds
   // Made with the first value; most elements have none.
   std::unique_ptr<std::map<std::string, std::any, std::less<>>> values_;
+  // Where it stands in the list of the state that ticks it, if any.
+  GState* state_ = nullptr;
+  uint32_t entry_ = 0;
+  // Ticks of the rest that was asked for last, and those of earlier rests that were passed over.
+  uint32_t rest_asked_ = 0;
+  uint32_t rested_ = 0;
 };
 
 template <std::derived_from<GObject> T, class... Args>

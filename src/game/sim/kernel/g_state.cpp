@@ -7,7 +7,12 @@
 namespace game::sim {
 
 // An element that somebody else still holds must not pass for a live one.
-GState::~GState() { DestroyElements(); }
+GState::~GState() {
+  DestroyElements();
+  for (const Entry& entry : element_list_) {
+    if (entry.element) entry.element->state_ = nullptr;
+  }
+}
 
 void GState::Start(GState& state, GTime now) {
   state.enable_ = true;
@@ -43,13 +48,18 @@ bool GState::AddElement(const Shared<GObject>& element) {
   free_places_.pop_back();
   places_[place] = element.get();
   place_by_index_[element->Index()] = place;
-  element_list_.push_back(element);
+  element->state_ = this;
+  element->entry_ = static_cast<uint32_t>(element_list_.size());
+  element_list_.push_back({element});
   GObject::JoinState(*element);
   return true;
 }
 
 void GState::RemoveElement(size_t position) {
-  const Shared<GObject> element = std::move(element_list_[position]);
+  const Shared<GObject> element = std::move(element_list_[position].element);
+  ++gaps_;
+  element->Wake();
+  element->state_ = nullptr;
   const size_t place = place_by_index_.extract(element->Index()).mapped();
   places_[place] = nullptr;
   free_places_.push_back(place);
@@ -77,26 +87,48 @@ void GState::RunTick(GTime time) {
 
 // A tick does little with each element, so that with thousands of them it would mostly wait for memory. While it
 // handles one, it asks for the first lines of the one a few places ahead, which are those that an idle character's
-// tick reads.
+// tick reads; one that rests then is not read at all.
 void GState::PrefetchElement(size_t position) const {
   constexpr size_t kLine = 64;
   constexpr size_t kLines = 3;
-  if (position >= element_list_.size()) return;
-  const auto* start = reinterpret_cast<const char*>(element_list_[position].get());
-  if (!start) return;  // one that left in this tick
+  if (position >= element_list_.size() || element_list_[position].rest > 0) return;
+  const auto* start = reinterpret_cast<const char*>(element_list_[position].element.get());
+  if (!start) return;  // one that left
   for (size_t line = 0; line < kLines; ++line) __builtin_prefetch(start + line * kLine);
+}
+
+// Closing a gap moves the later elements, which must learn their new places; so a few gaps wait for more.
+void GState::CloseGaps() {
+  size_t kept = 0;
+  for (size_t position = 0; position < element_list_.size(); ++position) {
+    if (!element_list_[position].element) continue;
+    if (position != kept) {
+      element_list_[kept] = std::move(element_list_[position]);
+      element_list_[kept].element->entry_ = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  element_list_.resize(kept);
+  gaps_ = 0;
 }
 
 // An element that joins while the last one is handled waits for the next tick.
 void GState::HandleElements(GTime time) {
   constexpr size_t kAhead = 6;
-  if (element_list_.size() != ElementCount()) std::erase(element_list_, nullptr);
+  constexpr size_t kGapsPerClosing = 8;
+  if (gaps_ > 0 && gaps_ * kGapsPerClosing >= element_list_.size()) CloseGaps();
   for (size_t position = 0; position < kAhead; ++position) PrefetchElement(position);
   bool has_next = !element_list_.empty();
   for (size_t position = 0; has_next; ++position) {
     has_next = position + 1 < element_list_.size();
     PrefetchElement(position + kAhead);
-    GObject& element = *element_list_[position];
+    Entry& entry = element_list_[position];
+    if (!entry.element) continue;
+    if (entry.rest > 0) {  // and so enabled, since `Destory` wakes it
+      --entry.rest;
+      continue;
+    }
+    GObject& element = *entry.element;  // `entry` may move: what the element does can make others join
     if (element.Enable()) element.Controllor()->GetAction(time, element).Execute(time, element);
     if (element.CanDestory()) RemoveElement(position);
   }

@@ -65,17 +65,26 @@ class GState : public Object {
 
  private:
   friend class GPerception;
+  friend class GObject;
+
+  struct Entry {
+    Shared<GObject> element;  // none for one that has left
+    // Ticks in which it is passed over (`GObject::RestFor`), kept here so that a tick need not read the element.
+    uint32_t rest = 0;
+  };
 
   bool AddElement(const Shared<GObject>& element);
   void RemoveElement(size_t position);
   void DestroyElements();
   void RunTick(GTime time);
   void HandleElements(GTime time);
+  void CloseGaps();
   void PrefetchElement(size_t position) const;
 
   int32_t last_index_ = 0;
-  // In the order of joining. Those that left in the last tick are gaps until the next.
-  std::vector<Shared<GObject>> element_list_;
+  // In the order of joining. Those that left are gaps, until there are enough of them to be worth closing.
+  std::vector<Entry> element_list_;
+  size_t gaps_ = 0;
   // In the order of `Each`.
   std::vector<GObject*> places_;
   std::vector<size_t> free_places_;
