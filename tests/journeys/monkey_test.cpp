@@ -40,6 +40,8 @@ namespace {
 using namespace game;
 
 constexpr int kShortRun = 150;
+// A long run tells how far it has gone after each so many inputs, so that one that is still running can be followed.
+constexpr int kInputsBetweenNotes = 500;
 constexpr int32_t kDreamBeach = 1;
 // Free ground by the crossing.
 constexpr CellPoint kMineGround{26, 34}, kWorkshopGround{10, 34};
@@ -370,6 +372,8 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (input == inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeach());
+    if (input > 0 && input % kInputsBetweenNotes == 0)
+      std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
   }
   Summarise();
