@@ -47,6 +47,25 @@ TEST_F(Settings, ChangeTheCameraViewAndTheLanguageAndBothHoldAfterARestart) {
   EXPECT_EQ(Root().Language, "en");
 }
 
+// Arrow keys go from control to control, starting in the middle; the one they reach is framed plainly, and the frame
+// gives way to the pointer.
+TEST_F(Settings, TheKeysFrameWhatTheyReachUntilThePointerTakesOver) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Bt_Setting");
+  player.WaitFor("UISetting/viewBtn");
+  StepSeconds(0.5f);
+  PressKey(Key::kDown);
+  EXPECT_TRUE(player.IsFramed("UISetting/noticeBtn"));
+  PressKey(Key::kUp);
+  EXPECT_TRUE(player.IsFramed("UISetting/viewBtn"));
+  player.Screenshot("focus_on_a_window");
+  PressKey(Key::kEnter);
+  EXPECT_TRUE(player.IsFramed("UISetting/viewBtn")) << "pressed from the keyboard";
+  player.Tap("UISetting/lanBtn");
+  EXPECT_FALSE(player.IsFramed("UISetting/lanBtn")) << "the pointer took over";
+  EXPECT_FALSE(player.FocusFrame());
+}
+
 TEST_F(Settings, AnAccountIsBoundAndUnbound) {
   player.EnterCastle("ada");
   player.Tap("UICastle/Bt_Setting");

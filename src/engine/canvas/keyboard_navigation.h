@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace engine {
 class KeyboardNavigation {
  public:
   void Process(UiEvents& events);
+  // The control that the keys went to or pressed last, while it stays selected and within reach; none once the
+  // pointer selects another. A move with nothing selected in reach starts at the control nearest the screen's middle.
+  Ref<Selectable> Focused(const UiEvents& events) const;
 
   // The names of `Input::GetAxis` and `Input::WasButtonPressed` that it reads.
   std::string horizontal_axis = "Horizontal";
@@ -27,6 +31,7 @@ class KeyboardNavigation {
   // Zero unless a move is due in this frame.
   Vec2 TakeMove();
 
+  Ref<Node> focused_;
   Vec2 held_direction_;
   float next_move_time_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "engine/canvas/focus_frame.h"
 #include "engine/canvas/keyboard_navigation.h"
 #include "engine/scene/component_type.h"
 
@@ -76,6 +77,41 @@ TEST_F(Controls, KeysGoToTheNextControlThatAPointerCouldReachAndClickIt) {
   page.Find("Mask")->SetActive(true);
   PressKey(Key::kEnter);
   EXPECT_EQ(heard, "ABA");
+}
+
+// The frame stands round the control that the keys reached, and only while they are the way in use.
+TEST_F(Controls, KeysStartAtTheMiddleAndAFrameMarksWhatTheyReachedUntilThePointerTakesOver) {
+  Node& page = Show(R"(<Button name='A' at='-300 0'/><Button name='B' at='40 0'/><Button name='C' at='300 0'/>
+      <Image name='Mask' anchor='fill' active='false'/>
+      <Box name='Marks' anchor='fill'>
+        <With.FocusFrame frame='Frame' margin='6'/><Image name='Frame' takesHits='false'/>
+      </Box>)");
+  const auto frame_box = [&] { return ui.FocusFrame(); };
+  Step();
+  EXPECT_FALSE(frame_box()) << "before any key";
+
+  PressKey(Key::kDown);
+  EXPECT_EQ(Global<UiEvents>().Selected(), Ref(ui.Find("B"))) << "the one nearest the middle";
+  PressKey(Key::kRight);
+  Step();
+  const Box2 c = ui.Get<UiRect>("C").ScreenBox();
+  ASSERT_TRUE(frame_box());
+  EXPECT_NEAR(frame_box()->min.x, c.min.x - 6, 0.5f);
+  EXPECT_NEAR(frame_box()->max.y, c.max.y + 6, 0.5f);
+
+  page.Find("Mask")->SetActive(true);
+  Step();
+  EXPECT_FALSE(frame_box()) << "covered";
+  page.Find("Mask")->SetActive(false);
+  Step();
+  EXPECT_TRUE(frame_box());
+  ui.Tap("A");
+  Step();
+  EXPECT_FALSE(frame_box()) << "tapped elsewhere";
+  PressKey(Key::kEnter);
+  Step();
+  ASSERT_TRUE(frame_box()) << "pressed from the keyboard";
+  EXPECT_NEAR(frame_box()->Center().x, ui.Get<UiRect>("A").ScreenBox().Center().x, 0.5f);
 }
 
 TEST_F(Controls, TheKeysOfTheNavigationAreSettingsAndCancelReachesTheSelectedControl) {

@@ -66,6 +66,25 @@ TEST_F(CanvasDrawing, MasksClipToTheirRectangleOrShape) {
   for (const auto& [place, color] : cases) EXPECT_EQ(picture.At(kMiddle + place), color) << place.x << " " << place.y;
 }
 
+// As the badge of a row in a scrolled list, which is sorted over the row's figure.
+TEST_F(CanvasDrawing, ABranchSortedOnACanvasOfItsOwnShowsOnlyInsideTheMasksAboveIt) {
+  Show(kBlueGround + std::string(R"(
+      <ClipMask size="200 100"><ClipMask size="100 200">
+        <Image name="Badge" size="300" color="#FF0000"><With.Canvas overrideSorting="true" sortingOrder="5"/></Image>
+      </ClipMask></ClipMask>)"));
+  const Picture picture = Capture();
+  EXPECT_EQ(picture.At(kMiddle), colors::kRed);
+  for (Int2 outside : {Int2(0, 60), Int2(60, 0), Int2(0, -60), Int2(-60, 0)}) {
+    EXPECT_EQ(picture.At(kMiddle + outside), colors::kBlue) << outside.x << " " << outside.y;
+  }
+  const auto hits_badge = [](Int2 place) {
+    const std::vector<Ref<Graphic>> hits = Global<UiEvents>().Raycast(Vec2(kMiddle + place));
+    return !hits.empty() && hits.front()->GetNode().Name() == "Badge";
+  };
+  EXPECT_TRUE(hits_badge({0, 0}));
+  EXPECT_FALSE(hits_badge({0, 60})) << "nor is it tapped where it is cut off";
+}
+
 TEST_F(CanvasDrawing, FillsShowTheirShare) {
   Show(kBlueGround + std::string(R"(<Image size="100" fill="radial" fillAmount="0.25"/>
                                     <Image size="100" at="200 0" fillAmount="0.3" fillReversed="true"/>)"));

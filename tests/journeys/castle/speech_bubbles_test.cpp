@@ -54,9 +54,25 @@ class SpeechBubbles : public Journey {
     if (!frame) frame = tip.Root()->FindBelow("BgHeart");
     return frame->Get<UiRect>()->ScreenBox();
   }
+  // The frame, and a thought's dots.
+  static std::vector<Box2> SeenParts(const UUITip& tip) {
+    std::vector<Box2> parts = {Seen(tip)};
+    for (const char* dot : {"_small", "_large"}) {
+      if (const Ref<Node> found = tip.Root()->FindBelow(dot)) parts.push_back(found->Get<UiRect>()->ScreenBox());
+    }
+    return parts;
+  }
+  static bool Cover(const UUITip& one, const UUITip& other) {
+    for (const Box2& part : SeenParts(one)) {
+      for (const Box2& other_part : SeenParts(other)) {
+        if (part.Overlaps(other_part)) return true;
+      }
+    }
+    return false;
+  }
 
   // A crowd talks and thinks at once, high on the screen where there is no room above, and in the middle: from the
-  // first frame on, every bubble in the castle is clear of every other.
+  // first frame on, every bubble in the castle, and the dots of every thought, is clear of every other.
   void CrowdKeepsClear(std::string_view shot) {
     player.EnterCastle("ada");
     const std::vector<std::string> keys = {"Fight_Charge", "Npc_Mayor_Talk_2", "Life_Muse_Grumpy",
@@ -70,7 +86,7 @@ class SpeechBubbles : public Journey {
       ASSERT_GE(bubbles.size(), keys.size() + 3);
       for (size_t i = 0; i < bubbles.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
-          ASSERT_FALSE(Seen(*bubbles[i]).Overlaps(Seen(*bubbles[j]))) << "frame " << frame << ", bubbles " << i << j;
+          ASSERT_FALSE(Cover(*bubbles[i], *bubbles[j])) << "frame " << frame << ", bubbles " << i << j;
         }
       }
     }

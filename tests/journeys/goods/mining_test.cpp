@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
@@ -33,6 +34,12 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.WaitForText("Each trip brings home 6 Wood.");
   player.Screenshot("mine_minerals");
   player.Tap("UUIBuildingCollection/BtnAssign");
+  // The team's page is the taller: the corners of the top bar give way to its frame, and its close button shows.
+  const Box2 frame = player.Get<UiRect>("UUIBuildingCollection/Frame").ScreenBox();
+  for (const char* corner : {"UIPlayerInfo/ObjDayTime", "UIPlayerInfo/ObjPlayerInfo"}) {
+    EXPECT_FALSE(player.IsShown(corner) && player.Get<UiRect>(corner).ScreenBox().Overlaps(frame)) << corner;
+  }
+  player.Reach("UUIBuildingCollection/Close");
   EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF1"), "Every gatherer");
   EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "adds to the haul");
   player.Tap("UUIBuildingCollection/BtnStartCollect");
@@ -55,6 +62,7 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   StepSeconds(2);
   EXPECT_FALSE(player.IsShown("UUIBuildingCollection/Slot_0000/ObjRiskerTalk")) << "said, and done";
   player.WaitFor("UUIBuildingCollection/BtnDetails");
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/ObjDayTime")) << "back on the minerals' page";
   player.Screenshot("mine_gathering");
 
   const int64_t wood = PlayerDataManager::S().GetItemNumByType(kWood);
@@ -121,6 +129,10 @@ TEST_F(Mining, TheTeamAndItsWordsOnSettingOffFitInChinese) {
   player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
   EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "都会增加收获");
   player.Screenshot("mine_team_zh");
+  // The first card half out of the list: its mark goes no further than its figure.
+  player.DragBy("UUIBuildingCollection/Candidate_0002/RiskerPic", {-40, 0}, 30);
+  StepSeconds(1);
+  player.Screenshot("mine_team_scrolled_zh");
   player.Tap("UUIBuildingCollection/BtnStartCollect");
   StepSeconds(1);
   EXPECT_NE(player.Text("UUIBuildingCollection/Slot_0000/TextTalk"), "");

@@ -157,6 +157,11 @@ TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {
   player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
   StepSeconds(1.5f);
   player.Screenshot("production_assign_zh");
+  // On the parchment of a card the keys' frame shows as plainly as on the walnut of a window.
+  player.Get<Button>("UIAssignRisker/Candidate_0001/SelectRiskerBtn").Select();
+  PressKey(Key::kRight);
+  EXPECT_TRUE(player.IsFramed("UIAssignRisker/Candidate_0002/SelectRiskerBtn"));
+  player.Screenshot("focus_on_a_card_zh");
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitUntilGone("UIAssignRisker");
   DropRecipeOnLine(0, 0);

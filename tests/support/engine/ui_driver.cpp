@@ -4,6 +4,8 @@
 #include "engine/base/text.h"
 #include "engine/canvas/drawing/canvas_system.h"
 #include "engine/canvas/drawing/canvas_tree.h"
+#include "engine/canvas/focus_frame.h"
+#include "engine/canvas/keyboard_navigation.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -154,6 +156,21 @@ std::vector<std::string> UiDriver::TextFaults() const {
     }
   }
   return faults;
+}
+
+bool UiDriver::IsFramed(std::string_view path) const {
+  const Ref<Selectable> focused = Global<KeyboardNavigation>().Focused(Global<UiEvents>());
+  const std::optional<Box2> frame = FocusFrame();
+  return focused && frame && focused->GetNode().IsInside(Find(path)) && frame->Contains(CenterOf(path));
+}
+
+std::optional<Box2> UiDriver::FocusFrame() const {
+  for (const Ref<engine::FocusFrame>& marker : FindComponents<engine::FocusFrame>()) {
+    for (const Ref<UiRect>& frame : marker->GetNode().GetAllInTree<UiRect>()) {
+      if (&frame->GetNode() != &marker->GetNode() && frame->GetNode().IsActive()) return frame->ScreenBox();
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,11 @@ class UiDriver {
   void TypeInto(std::string_view path, std::string_view text);
   // Scrolls the list that it is in until it shows.
   void ScrollTo(std::string_view path);
+
+  // Whether the keys have reached that control, or one below it, and the focus frame stands round it.
+  bool IsFramed(std::string_view path) const;
+  // The focus frame, while it shows.
+  std::optional<engine::Box2> FocusFrame() const;
 
   // A line for each shown text that overflows its rectangle, breaks inside a word, is cut by a mask or leaves the
   // screen. What a scroll view or an input field hides is not cut.

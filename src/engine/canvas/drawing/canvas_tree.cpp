@@ -148,7 +148,8 @@ void CanvasTree::Derive(int index) {
   entry.tint = parent.tint;
   entry.gray = parent.gray;
   entry.takes_hits = parent.takes_hits;
-  entry.clip = entry.layer == parent.layer ? parent.clip_below : std::nullopt;
+  // A branch sorted on a canvas of its own still shows only inside the masks above it, as a badge on a list's row.
+  entry.clip = parent.clip_below;
   if (!entry.rect) entry.seen_world_version = node.WorldVersion();
   ApplyOwnLook(entry);
   if (entry.graphic) batches_.MarkStale(index);

@@ -123,7 +123,8 @@ void UIPlayerInfo::OnShow() {
   TODManager::S().RemoveWeatherChangeCallback(*this);
   TODManager::S().AddWeatherChangeCallback(*this, [this](WeatherSystem::WeatherType kind) { OnWeatherChanged(kind); });
   OnUpdateUIData();
-  day_time_->SetActive(bool(UAppliaction::S().G<CastleGate>()));
+  in_castle_ = bool(UAppliaction::S().G<CastleGate>());
+  ShowCorners();
   clock_->SetText(TODManager::S().TimeOfDay());
   InitDayTimeTips();
   internship_->SetActive(PlayerDataManager::S().CityExp() <= 0);
@@ -143,8 +144,22 @@ void UIPlayerInfo::OnHide() {
   UUIAutoGenWindow::OnHide();
 }
 
+void UIPlayerInfo::GiveWayTo(UUIWindow& window, bool gives_way) {
+  std::erase_if(given_way_to_, [&](const Ref<UUIWindow>& other) { return !other || other == &window; });
+  if (gives_way) given_way_to_.emplace_back(window);
+  ShowCorners();
+}
+
+void UIPlayerInfo::ShowCorners() {
+  std::erase_if(given_way_to_, [](const Ref<UUIWindow>& window) { return !window || !window->IsVisable(); });
+  const bool gives_way = !given_way_to_.empty();
+  day_time_->SetActive(in_castle_ && !gives_way);
+  player_block_->SetActive(style_ != TopInfoStyle::Visit && !gives_way);
+}
+
 void UIPlayerInfo::OnUpdate() {
-  if (day_time_->IsSelfActive()) UpdateTimeOfDay();
+  if (!given_way_to_.empty()) ShowCorners();
+  if (in_castle_) UpdateTimeOfDay();
   if (action_list_.empty()) return;
   ActiveNode& head = action_list_.front();
   head.time -= Time::Delta();
@@ -202,7 +217,7 @@ UIPlayerInfo& UIPlayerInfo::ShowStyle(TopInfoStyle style) {
   style_ = style;
   slide_.Complete();
   root_panel_->SetActive(style != None);
-  player_block_->SetActive(style != Visit);
+  ShowCorners();
   if (style == None) return *this;
 
   currencies_.Root()->SetActive(style != Visit);

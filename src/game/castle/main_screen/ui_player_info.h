@@ -23,6 +23,9 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void ForceSetOrder(int order) { GetRootCanvas()->SetSortingOrder(order); }
   bool IsUIPlayerInfoVisible() const { return IsVisable() && root_panel_->IsSelfActive(); }
   bool NeedMaskTip() const override { return false; }
+  // While that window shows, the corners of the bar (the city and the time of day) give way to its frame, which
+  // reaches up under them.
+  void GiveWayTo(UUIWindow& window, bool gives_way);
 
   // A number counts up only if its icon also shakes.
   void RefreshProperties(bool coin_changed, bool diamond_changed, bool animate);
@@ -57,6 +60,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
 
  private:
   using ShowNumber = std::function<void(int64_t)>;
+
+  void ShowCorners();
 
   // An icon and the number beside it.
   struct Figure {
@@ -129,6 +134,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   };
 
   TopInfoStyle style_ = TopInfoStyle::None;
+  bool in_castle_ = false;
+  std::vector<Ref<UUIWindow>> given_way_to_;
   int64_t city_exp_ = 0;
   int32_t role_level_ = -1;
   int64_t role_exp_ = -1;

@@ -228,9 +228,12 @@ void UIBuildingView::UpdateWorkerRiskerExp() {
 }
 
 void UIBuildingView::ShowExpGain(int64_t gain) {
-  const Ref<Node> label = UIEffectExpGain::CreateGo(img_risker_->GetNode());
+  // Beside the portrait rather than in it, whose mask would cut the label off as it hops above the frame.
+  Node& portrait = img_risker_->GetNode();
+  const Ref<Node> label = UIEffectExpGain::CreateGo(portrait.Parent());
   if (!label) return;
-  SetLocalPosY(label, kGainRise);
+  const Vec3 over_portrait = portrait.LocalPosition() + Vec3(0, kGainRise, 0);
+  label->SetLocalPosition({over_portrait.x, over_portrait.y, label->LocalPosition().z});
   // Models in a window come after all of its canvas; the label rises in front of the figure.
   SortBranch(*label, GetRootCanvas()->SortingOrder() + 1);
   const auto now = static_cast<float>(engine::Time::Real());

@@ -34,8 +34,9 @@ constexpr float kBubbleEdge = 8, kTailInset = 24;
 constexpr float kBubbleLift = 16;
 // Between bubbles of speakers who stand close together: room for the tail of the one above.
 constexpr float kBubbleGap = 18;
-// Where the template puts a thought over the dots that rise from the thinker's head.
+// Where the template puts a thought over the dots that rise from the thinker's head, and the dots.
 constexpr Vec2 kThoughtOverDots{8, 24};
+constexpr Vec2 kSmallDot{-6, 0}, kLargeDot{2, 9};
 
 // Where a model is seen, in the tips' canvas units; none when any of it is behind the camera.
 std::optional<Box2> SeenBox(const Camera& eye, Node& model) {
@@ -139,9 +140,14 @@ void UUIReadingMind::SetWords(std::string_view key) {
   RebuildLayoutNow(bubble_->GetNode());
 }
 
+// The dots belong to the thought: the others keep clear of both, and where the thought must rise or sink clear of
+// them, its dots go with it rather than stay behind on a neighbour's bubble.
 void UUIReadingMind::OnUpdate() {
-  const Vec2 bottom = Rect()->AnchoredPosition() + kThoughtOverDots;
-  bubble_->SetAnchoredPosition(kThoughtOverDots + Vec2(0, Rise(bottom, bubble_->Size())));
+  const Vec2 bottom = Rect()->AnchoredPosition() + Vec2(kThoughtOverDots.x, 0);
+  const Vec2 lift(0, Rise(bottom, bubble_->Size() + Vec2(0, kThoughtOverDots.y)));
+  bubble_->SetAnchoredPosition(kThoughtOverDots + lift);
+  small_dot_->SetAnchoredPosition(kSmallDot + lift);
+  large_dot_->SetAnchoredPosition(kLargeDot + lift);
 }
 
 float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {

@@ -55,6 +55,7 @@ class UUIReadingMind : public UUIHeadBubble {
 
   Control<Text> text_{this, "Text"};
   Control<UiRect> bubble_{this, "BgHeart"};
+  Control<UiRect> small_dot_{this, "_small"}, large_dot_{this, "_large"};
 };
 
 class UUITipRelaseSkillName : public UUITextTip {};

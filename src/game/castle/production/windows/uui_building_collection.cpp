@@ -3,6 +3,7 @@
 #include "engine/canvas/events.h"
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_ui.h"
+#include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/ui_building_view.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
@@ -347,9 +348,15 @@ void UUIBuildingCollection::OnCollectClick() {
   });
 }
 
+// The team's page is the taller, and reaches up under the corners of the top bar.
+void UUIBuildingCollection::ClearTopBarCorners(bool clear) {
+  if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) bar->GiveWayTo(*this, clear);
+}
+
 void UUIBuildingCollection::ShowBasePanel() {
   base_root_->SetActive(true);
   detail_root_->SetActive(false);
+  ClearTopBarCorners(false);
   close_->GetNode().SetActive(true);
   back_->GetNode().SetActive(false);
   const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>();
@@ -361,6 +368,7 @@ void UUIBuildingCollection::ShowBasePanel() {
 void UUIBuildingCollection::ShowDetailPanel(bool put_back_last_team) {
   base_root_->SetActive(false);
   detail_root_->SetActive(true);
+  ClearTopBarCorners(true);
   close_->GetNode().SetActive(true);
   back_->GetNode().SetActive(true);
   ClearRiskerTeam();

@@ -115,6 +115,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void ShowProduceTip();
   void RefreshLevelUpInfo();
   void ShowBasePanel();
+  void ClearTopBarCorners(bool clear);
   void ShowDetailPanel(bool put_back_last_team);
 
   void GoToDetailPanel();
