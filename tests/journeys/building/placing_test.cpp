@@ -82,6 +82,18 @@ TEST_F(Placing, TheDecorationTabsShowAPictureOfTheirKind) {
   player.Screenshot("placing_decoration_tabs");
 }
 
+TEST_F(Placing, TheMarkOfANewBuildingShowsWholeInItsCardAndClearOfItsProsperity) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  ChooseInMenu("UIBuilding/Category_0001");
+  ASSERT_TRUE(player.IsShown("UIBuilding/Entry_0000/ImgNewFunc")) << "the workshop is new to a new castle";
+  const Box2 mark = player.Find("UIBuilding/Entry_0000/ImgNewFunc").Children().at(0)->Get<UiRect>()->ScreenBox();
+  const Box2 card = player.Get<UiRect>("UIBuilding/Entry_0000").ScreenBox();
+  EXPECT_EQ(Intersection(mark, card), mark) << "within the card, which the list shows whole";
+  EXPECT_FALSE(mark.Overlaps(player.Get<UiRect>("UIBuilding/Entry_0000/Prosperity").ScreenBox()));
+  player.Screenshot("placing_build_menu_new");
+}
+
 TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAndCompletedByATap) {
   player.EnterCastle("ada");
   const int64_t gold = Owned(kGold), wood = Owned(kWood);
