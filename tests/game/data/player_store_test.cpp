@@ -285,5 +285,13 @@ TEST_F(StoreTest, ABuildingMayGoUpWhereTheNumberOfItsNextLevelIsUnlimitedOrNotYe
   EXPECT_TRUE(house->CanBuildingLevelUp()) << "no limit";
   EXPECT_FALSE(bakery->CanBuildingLevelUp());
 }
+
+TEST_F(StoreTest, NoLimitAtTheCitysLevelAllowsTheNextLevelThoughOnlyHigherCityLevelsCountIt) {
+  tables->Set<row::BuildingCost>(R"([{"ID": 1, "BuildingID": 3, "BuildingLevel": 2, "BuildingNum": 1}])");
+  tables->Set<row::BuildingNum>(R"([{"ID": 1, "Type": [103]}, {"ID": 2, "Level": 1, "Type": [-1]},
+                                    {"ID": 3, "Level": 2, "Type": [2]}])");
+  Store().SetRoleInfo(Make<proto::Role>("properties < type: Level value: 1 >"));
+  EXPECT_TRUE(Build(1, kHouse)->CanBuildingLevelUp());
+}
 }  // namespace
 }  // namespace test

@@ -49,6 +49,14 @@ class Upgrades : public Journey {
     player.Tap("CanvasTip/ItemIcon");
     player.WaitFor("UIBuildingUpGradeNew/BtnBuildingLevelUp");
   }
+  // The house's upgrade, short of four wood, waits in the shortage window.
+  void OfferTheShortage() {
+    OpenFromTheLevelUpIcon();
+    server.Seed("ada").Item(kWood, 4);
+    player.WaitUntil("the wood", [] { return PlayerDataManager::S().GetItemNumByType(kWood) == 4; });
+    player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+    player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  }
   // The assignment of workers is not in this game yet; its window is asked for after each upgrade.
   void ExpectTheAssignmentAskedFor() { EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("UIAssignRisker"))); }
 
@@ -141,6 +149,37 @@ TEST_F(Upgrades, AShortageIsMadeUpWithDiamondsAndADoubleTapOrALostConnectionChar
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kDiamond), ServerCount(kDiamond));
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::UP);
   EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("Disconnect")));
+}
+
+// The shortage window outlives the page it came from, which may show another building when the shortage is made up.
+TEST_F(Upgrades, AShortageMadeUpLaterRaisesTheBuildingItWasCountedFor) {
+  OfferTheShortage();
+  const int64_t town_hall = server.Seed("ada").BuildingId(kTownHall);
+  UIBuildingUpGradeNew::Open(PlayerDataManager::S().GetBuildingById(town_hall));
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/TextLevelUpInfo"), "Needs city level 3");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("the house's upgrade", [&] { return ServerHouse().status() == proto::UP; });
+  for (const proto::C2S_UpBuilding& request : server.Requests<proto::C2S_UpBuilding>()) {
+    EXPECT_EQ(request.id(), house_id) << "the town hall waits for its city level";
+  }
+  ExpectTheAssignmentAskedFor();
+}
+
+// Three houses of the second level are all that the first city level allows; they come while the shortage waits.
+TEST_F(Upgrades, AnUpgradeThatTheCityNoLongerAllowsIsNotSentWhenTheShortageIsMadeUp) {
+  OfferTheShortage();
+  for (int i = 0; i < 3; ++i) server.Seed("ada").Building(kHouse, 2);
+  player.WaitUntil("the new houses", [] {
+    return std::ranges::count_if(PlayerDataManager::S().Buildings(),
+                                 [](const auto& entry) { return entry.second->Level() == 2; }) == 3;
+  });
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitForText("Needs city level 3");
+  StepSeconds(1);
+  EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty());
+  EXPECT_EQ(ServerHouse().status(), proto::DEFAULT);
+  EXPECT_EQ(ServerCount(kDiamond), 100);
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::DEFAULT);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/ext/game_checks.h"
 #include "game/core/res/resources_manager.h"
@@ -22,6 +23,7 @@
 #include "game/net/call.h"
 #include "game/risker/windows/ui_assign_risker.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_message_box_frame.h"
 
@@ -374,19 +376,24 @@ void UIBuildingUpGradeNew::SetItemTip(int32_t itemid, int64_t num, int64_t ownNu
   });
 }
 
+std::optional<int32_t> UIBuildingUpGradeNew::LevelNeededFor(const row::BuildingLevel& cur,
+                                                            const row::BuildingLevel& next) {
+  const int32_t city_level = PlayerDataManager::S().RoleLevel();
+  const int32_t allowed = ConfigMgrHelp::GetCanConstructBuildingNumByLv(city_level, next);
+  // A city level without a limit allows it, whatever the levels below it allowed.
+  if (allowed == ConfigMgrHelp::No_Building_Limit) return std::nullopt;
+  const int32_t least = ConfigMgrHelp::BuildingLevelMinCityLevel(next.ID);
+  if (city_level < least) return least;
+  const int32_t have = CountAtOrGoing(cur, next);
+  if (have < allowed) return std::nullopt;
+  return LevelAllowingMore(city_level, next, have);
+}
+
 bool UIBuildingUpGradeNew::CanClickUpgradeBtn(Ptr<const row::BuildingLevel> cur, Ptr<const row::BuildingLevel> next) {
   if (!next || !cur) return false;
-  const int32_t city_level = PlayerDataManager::S().RoleLevel();
-  const int32_t least = ConfigMgrHelp::BuildingLevelMinCityLevel(next->ID);
-  if (city_level < least) {
-    ShowNeedLevel(least);
-    return false;
-  }
-  const int32_t allowed = ConfigMgrHelp::GetCanConstructBuildingNumByLv(city_level, *next);
-  const int32_t have = CountAtOrGoing(*cur, *next);
-  if (allowed == ConfigMgrHelp::No_Building_Limit || have < allowed) return true;
-  ShowNeedLevel(LevelAllowingMore(city_level, *next, have));
-  return false;
+  const std::optional<int32_t> need = LevelNeededFor(*cur, *next);
+  if (need) ShowNeedLevel(*need);
+  return !need;
 }
 
 // A level that no row allows is not shown as -1: the reason then is that the city cannot hold more.
@@ -401,22 +408,32 @@ void UIBuildingUpGradeNew::ShowNeedLevel(int32_t level) {
 }
 
 void UIBuildingUpGradeNew::RequestUpgrade() {
+  // The verdict of the opening may be old: a blocked upgrade says why and is not offered.
+  canUpGrade_ = CanClickUpgradeBtn(buildingData_->LevelConfig(), buildingData_->NextLevelConfig());
+  level_up_->SetInteractable(canUpGrade_);
+  if (!canUpGrade_) return;
   const auto cost = PlayerDataManager::S().GetBuildingCost(buildingData_->Config()->ID, buildingData_->Level());
   if (!cost) return;
   const UUIAssetNotEnoughTip::Assets shortage =
       Shortage(CostPairs(cost->MaterialIDs, cost->MaterialNums, /*drop_zero_ids=*/false));
-  if (shortage.empty()) return RequestLvUp(false);
-  OfferShortage(shortage, [window = Ref(this)] {
-    if (window) window->RequestLvUp(true);
-  });
+  const int64_t id = buildingData_->ID();
+  if (shortage.empty()) return RequestLvUp(id, false);
+  OfferShortage(shortage, [id] { RequestLvUp(id, true); });
 }
 
-void UIBuildingUpGradeNew::RequestLvUp(bool useDimond) {
+void UIBuildingUpGradeNew::RequestLvUp(int64_t building_id, bool useDimond) {
   UUIManager::S().TryToHideAllWindowByExcpet(true, {"UICastle", "UIResourceGet"});
+  // The city's rules are judged again as the request leaves, for they may have changed while a shortage was made up.
+  const Shared<BuildingInfoData> building = PlayerDataManager::S().GetBuildingById(building_id);
+  if (!building || !building->LevelConfig() || !building->NextLevelConfig()) return;
+  if (const auto need = LevelNeededFor(*building->LevelConfig(), *building->NextLevelConfig())) {
+    return UUITipDrawer::S().ShowNotify(*need < 0 ? UAppliaction::S().Item("UI_Building_Upgrade_NoMore")
+                                                  : UAppliaction::S().FormatWord("NEED_LV", *need));
+  }
   proto::C2S_UpBuilding request;
-  request.set_id(buildingData_->ID());
+  request.set_id(building_id);
   request.set_is_use_diamonds(useDimond);
-  Call(request, kMasked, [id = buildingData_->ID()](const proto::S2C_UpBuilding& reply) {
+  Call(request, kMasked, [id = building_id](const proto::S2C_UpBuilding& reply) {
     if (!IsOk(reply.code())) return;
     AudioMgr::S().PlaySound(SoundID::EBuildingUpGrade);
     const Shared<BuildingInfoData> building = StoreReply(id, reply);

@@ -33,6 +33,10 @@ class UIBuildingUpGradeNew : public UUIAutoGenWindow {
   // "+3", "+2.50", "-0.05%".
   static std::string StrStyle(float value, std::string_view suffix);
   static std::vector<BuildingUpgradeItem> GetProperties(Ptr<const row::BuildingLevel> level);
+  // Nothing when the city allows a building of level row `cur` to go up to `next` now: its city level is high enough
+  // and fewer of that level stand or are on their way than it allows. Otherwise the city level that would allow it,
+  // -1 when none would.
+  static std::optional<int32_t> LevelNeededFor(const row::BuildingLevel& cur, const row::BuildingLevel& next);
 
  protected:
   bool NeedMaskTip() const override { return false; }
@@ -72,7 +76,8 @@ class UIBuildingUpGradeNew : public UUIAutoGenWindow {
   bool CanClickUpgradeBtn(Ptr<const row::BuildingLevel> cur, Ptr<const row::BuildingLevel> next);
   void ShowNeedLevel(int32_t level);
   void RequestUpgrade();
-  void RequestLvUp(bool useDimond);
+  // For the building that the costs were shown for, which is not always the one shown when a shortage is made up.
+  static void RequestLvUp(int64_t building_id, bool useDimond);
   void QuickFinish();
   void RequestFinishBuild();
   void OnCompleteUpgradeCloseUI();

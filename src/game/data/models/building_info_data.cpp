@@ -121,11 +121,11 @@ bool BuildingInfoData::CanBuildingLevelUp() const {
   if (!next_level_config_) return false;
   const PlayerDataManager& store = PlayerDataManager::S();
   const int32_t city_level = store.RoleLevel();
-  if (city_level < ConfigMgrHelp::BuildingLevelMinCityLevel(next_level_config_->ID)) return false;
+  // A city level without a limit allows it, whatever the levels below it allowed.
   const int32_t limit = ConfigMgrHelp::GetCanConstructBuildingNumByLv(city_level, *next_level_config_);
-  if (limit != ConfigMgrHelp::No_Building_Limit &&
-      CountBuildingsAtLevel(*next_level_config_, *level_config_) >= limit) {
-    return false;
+  if (limit != ConfigMgrHelp::No_Building_Limit) {
+    if (city_level < ConfigMgrHelp::BuildingLevelMinCityLevel(next_level_config_->ID)) return false;
+    if (CountBuildingsAtLevel(*next_level_config_, *level_config_) >= limit) return false;
   }
   const auto cost = store.GetBuildingCost(config_->ID, level_config_->Level);
   return cost && CanAfford(*cost);
