@@ -113,5 +113,15 @@ TEST_F(NumberBillboards, ANumberRisesAndFadesAway) {
   EXPECT_EQ(RowsWithGlyphs(Capture()).first, -1) << "it is gone";
 }
 
+TEST_F(NumberBillboards, TheSunsShadowsStayAsSharpAsWithoutThem) {
+  Build(R"(<Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>
+      <Light rotation="45 90 0" color="#FFFFFF" intensity="0.7071"/>
+      <Environment skyAmbient="0.25 0.25 0.25"/>
+      <MeshRenderer mesh="Plane" scale="40"/> <MeshRenderer mesh="Cube" scale="2" position="0.3 5 0.3"/>)");
+  const Picture with_numbers = Capture();
+  FindNode("GPUBillboardBuffer")->SetActive(false);
+  EXPECT_EQ(DifferingPixels(with_numbers, Capture()), 0);
+}
+
 }  // namespace
 }  // namespace test

@@ -31,7 +31,9 @@ void GPUBillboardBuffer::Init() {
   holder->SetLayerOfTree(LayerNamed("TransparentFX").value_or(kDefaultLayer));
   const Ref<MeshRenderer> renderer = holder->Add<MeshRenderer>();
   renderer->mesh = mesh_;
+  // Its bounds reach everywhere, so that it is never culled; as a receiver it would spread the sun's map over all that.
   renderer->cast_shadows = false;
+  renderer->receive_shadows = false;
   renderer->SetSharedMaterial(material_);
 }
 
