@@ -169,7 +169,9 @@ class Character : public VisableElement<ICharacterView> {
   void StepTree();
   void RestUntilTreeIsDue();
 
-  std::vector<ComplexValue> properties_;
+  // Some 3 KB, in the element pool: on the general heap they would lie between the scene objects made for each
+  // character, and spread a crowd's views over a page each.
+  std::vector<ComplexValue, ElementAllocator<ComplexValue>> properties_;
   std::map<int32_t, float> cd_times_;
   std::vector<CharacterSkillData> skills_;
   std::vector<DisposeWatcher> dispose_watchers_;
