@@ -54,7 +54,8 @@ enum class Leg {
   kLife,
   kTasks,
   kDay,
-  kSocial
+  kSocial,
+  kBeach
 };
 
 // Each request that the game sends, and the leg of the tour that sends it.
@@ -137,6 +138,9 @@ const std::map<std::string, Leg> kToured = {
     // The adventurers' own day.
     {"C2S_RiskerRest", Leg::kDay},
     {"C2S_QueryRiskerRest", Leg::kDay},
+    {"C2S_UpdateRisker", Leg::kDay},
+    // A trip out to the beach.
+    {"C2S_QueryEnterScene", Leg::kBeach},
     // Neighbours, strangers and friends.
     {"C2S_SelectNearByPlayer", Leg::kSocial},
     {"C2S_SelectStrangerList", Leg::kSocial},
@@ -153,22 +157,21 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ClickOpenFunction", "not on the tour yet"},
     {"C2S_FirstOpenApplication", "not on the tour yet"},
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
-    {"C2S_QueryEnterScene", "no control of the castle leads out to the beach yet"},
     {"C2S_QueryZhuanzhiProperty", "sent from the profession window, which this build does not have"},
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveCompleteEquip", "not on the tour yet"},
     {"C2S_ReceiveTribeFriendReward", "not on the tour yet"},
     {"C2S_RemoveRisker", "not on the tour yet"},
-    {"C2S_RepairEquipment", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_RiskerEnterScene", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_RiskerStartEvent", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_SetPriorityCollectionPoint", "not on the tour yet"},
-    {"C2S_StartCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
-    {"C2S_StopCollect", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
+    {"C2S_RepairEquipment", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
+    {"C2S_RiskerEnterScene", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
+    {"C2S_RiskerStartEvent", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
+    {"C2S_SetPriorityCollectionPoint",
+     "the starter game has no collection point to mark, and the local server has no rule for it"},
+    {"C2S_StartCollect", "the starter game has no collection point, and no tree of it has the step that sends it"},
+    {"C2S_StopCollect", "sent for a gatherer at a collection point, and the starter game has none"},
     {"C2S_TapCommissionIcon", "sent as a commission's detail opens, which this build has no window for"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_UpdateGuide", "not on the tour yet"},
-    {"C2S_UpdateRisker", "comes of the adventurers' own day, which two minutes of life do not surely reach"},
 };
 
 class FaultTour : public BuildingByHand, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
@@ -211,12 +214,14 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
   }
 
   // Plays the stop until a playing of it meets no new fault and gets to its end.
-  void Visit(std::string_view stop, const std::function<void()>& play) {
+  // Each playing begins in the castle, or where the last one left the player.
+  enum class From { kTheCastle, kWhereItLeft };
+  void Visit(std::string_view stop, const std::function<void()>& play, From from = From::kTheCastle) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       const size_t faulted = server.FaultedTypes().size();
       bool ended = true;
       try {
-        BackInTheCastle();
+        if (from == From::kTheCastle) BackInTheCastle();
         play();
       } catch (const std::runtime_error& error) {
         ended = false;
@@ -862,8 +867,34 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       player.WaitUntil("everybody up again", [&] { return in_bed() == 0; }, kRestSeconds);
     });
     TODManager::S().SetTODDaySub(proto::DST_MORNING);
+    Visit("back on his feet", [&] {
+      player.WaitUntil(
+          "Bram up again",
+          [&] {
+            const server::Player ada = server.GetPlayer("ada");
+            const auto bram = std::ranges::find(ada.riskers(), bram_, &proto::RiskerInfo::risker_id);
+            return bram != ada.riskers().end() && bram->risker_state() != proto::RST_DEAD;
+          },
+          kKnockedOutSeconds);
+    });
   }
-  static constexpr double kBedtimeSeconds = 60, kRestSeconds = 180;
+  static constexpr double kBedtimeSeconds = 60, kRestSeconds = 180, kKnockedOutSeconds = 60;
+  // Bram was knocked out in a fight, and gets up a few seconds into the day.
+  void SetUpTheDay() {
+    PlayerSeed seed = server.Seed("ada");
+    bram_ = seed.RiskerId(kBram);
+    seed.With([&](server::Context& context) {
+      proto::RiskerInfo& bram = server::RiskerById(context, bram_);
+      bram.set_risker_state(proto::RST_DEAD);
+      proto::RiskerDeadPropertyValue& recovery = *bram.mutable_risker_dead_property_value();
+      recovery.mutable_risker_property_value()->set_risker_id(bram_);
+      recovery.mutable_risker_property_value()->set_type(proto::Hp);
+      recovery.set_result(server::ValueOf(bram, proto::MaxHp));
+      recovery.set_start_time(context.now);
+      recovery.set_end_time(context.now + 20'000);
+    });
+  }
+  int64_t bram_ = 0;
 
   // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
   void SetUpNeighbours() {
@@ -897,6 +928,22 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
   int64_t bo_ = 0, cy_ = 0;
+
+  // Out to the beach, as the world map will lead there. The way back loads the castle as the loading leg does.
+  void TheBeach() {
+    constexpr int32_t kDreamBeach = 1;
+    Visit(
+        "a trip to the beach",
+        [&] {
+          if (!UAppliaction::Get<OutLandGate>()) Root().GoToMap(kDreamBeach);
+          player.WaitUntil("the beach", [] {
+            const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+            return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+          });
+          player.WaitFor("UICastle/BtnExitOutLand");
+        },
+        From::kWhereItLeft);
+  }
 
   int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, mine_ = 0;
   std::set<std::string> errors_;
@@ -954,6 +1001,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kSocial:
       SetUpNeighbours();
       break;
+    case Leg::kDay:
+      SetUpTheDay();
+      break;
     default:
       break;
   }
@@ -998,6 +1048,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kSocial:
       TheNeighbours();
       break;
+    case Leg::kBeach:
+      TheBeach();
+      break;
     default:
       break;
   }
@@ -1014,8 +1067,8 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading",  "Land",  "Goods", "Building", "Production", "Mine",
-                             "Settings", "Story", "Life",  "Tasks",    "Day",        "Social"};
+  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings",
+                             "Story",   "Life", "Tasks", "Day",      "Social",     "Beach"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -1024,7 +1077,8 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) 
 INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLand, Leg::kGoods, Leg::kBuilding,
                                                           Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory,
-                                                          Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial),
+                                                          Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial,
+                                                          Leg::kBeach),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);

@@ -136,6 +136,28 @@ TEST_F(StoreAndServer, AnEndedRecoveryIsReportedAndAFreshOneKept) {
   EXPECT_EQ(risker->recoverProperties().at(proto::Hp).result(), 80);
 }
 
+// A knock-out that ran out while the player was away is reported, and a refused report is made again until the
+// adventurer is up.
+TEST_F(StoreAndServer, AnAdventurerDownIsReportedUntilUp) {
+  const std::string knocked_out = fmt::format(
+      "risker_state: RST_DEAD risker_dead_property_value < risker_property_value < type: Hp risker_id: 1 > result: 40 "
+      "end_time: {} >",
+      In(-60));
+  const auto risker = Hire(1, knocked_out);
+  server.RefuseNext<proto::C2S_UpdateRisker>();
+  server.RefuseNext<proto::C2S_UpdateRisker>();
+  StepSeconds(4);
+  const size_t reports = server.Requests<proto::C2S_UpdateRisker>().size();
+  EXPECT_GE(reports, 3) << "about once a second";
+  proto::RiskerInfo up = risker->Info();
+  up.set_risker_state(proto::RST_Stroll);
+  risker->SetRiskerInfo(up);
+  StepSeconds(3);
+  EXPECT_EQ(server.Requests<proto::C2S_UpdateRisker>().size(), reports + 1) << "the last, once the adventurer is up";
+  EXPECT_TRUE(risker->recoverProperties().empty());
+  log.TakeErrors();
+}
+
 TEST_F(StoreAndServer, AGathererWhoseTimeIsUpIsStopped) {
   Hire(1, "risker_state: RST_Collecting");
   Records<proto::CollectionPoint> points;

@@ -74,7 +74,12 @@ void RiskerInfoData::JoinRows() {
   next_exp_ = ExpForNextLevel(Level(), info_.quality());
   good_property_ = FindSpeciality();
   Name = ConfigMgrHelp::GetRiskerName(info_);
-  if (info_.risker_state() == proto::RST_DEAD) AddRecoverProperty(info_.risker_dead_property_value());
+  // Kept even when it has run out, so that the recovery check reports it: one that ended while the player was away
+  // would otherwise leave the adventurer down for good.
+  if (const auto& recovery = info_.risker_dead_property_value();
+      info_.risker_state() == proto::RST_DEAD && recovery.has_risker_property_value()) {
+    recover_properties_[recovery.risker_property_value().type()] = recovery;
+  }
   IsNew = UIRedFlagTools::IsAdventurerNew(ID());
 }
 

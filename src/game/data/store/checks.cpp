@@ -97,10 +97,13 @@ Coroutine DeadRecoverReset() {
     if (!PlayerDataManager::S().GetRiskerInfoById(property.risker_id())->IsCommission())
       *request.add_value() = property;
   }
+  // One still down is reported again a second later, since a refused or lost report would leave them down for good;
+  // the push that stands them up comes before the reply. Those away on a commission are not reported.
   const OnReply<proto::C2S_UpdateRisker> on_reply = [ended](const proto::S2C_UpdateRisker& reply) {
     PlayerDataManager& store = PlayerDataManager::S();
     for (const auto& property : ended) {
-      if (const auto risker = store.GetRiskerInfoById(property.risker_id()))
+      const auto risker = store.GetRiskerInfoById(property.risker_id());
+      if (risker && (risker->Info().risker_state() != proto::RST_DEAD || risker->IsCommission()))
         risker->DropRecoveryIfEnded(property.type());
     }
     store.ApplyRecoveries(reply);
