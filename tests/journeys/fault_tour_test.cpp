@@ -15,6 +15,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
@@ -139,6 +140,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_RiskerRest", Leg::kDay},
     {"C2S_QueryRiskerRest", Leg::kDay},
     {"C2S_UpdateRisker", Leg::kDay},
+    {"C2S_RiskerStartEvent", Leg::kDay},
+    {"C2S_RiskerEnterScene", Leg::kDay},
     // A trip out to the beach.
     {"C2S_QueryEnterScene", Leg::kBeach},
     // Neighbours, strangers and friends.
@@ -152,26 +155,26 @@ const std::map<std::string, Leg> kToured = {
 const std::map<std::string, std::string> kNotToured = {
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
-    {"C2S_BindAccountCallback", "not on the tour yet"},
+    {"C2S_BindAccountCallback", "sent when a platform's sign-in provider calls back, and a desktop has none"},
     {"C2S_ChangeProfession", "sent from the profession window, which this build does not have"},
-    {"C2S_ClickOpenFunction", "not on the tour yet"},
-    {"C2S_FirstOpenApplication", "not on the tour yet"},
+    {"C2S_ClickOpenFunction",
+     "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
+    {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
     {"C2S_QueryZhuanzhiProperty", "sent from the profession window, which this build does not have"},
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
-    {"C2S_ReceiveCompleteEquip", "not on the tour yet"},
-    {"C2S_ReceiveTribeFriendReward", "not on the tour yet"},
-    {"C2S_RemoveRisker", "not on the tour yet"},
+    {"C2S_ReceiveCompleteEquip",
+     "collects the equipment that a building has made, and the local server makes none yet"},
+    {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
+    {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_RepairEquipment", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
-    {"C2S_RiskerEnterScene", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
-    {"C2S_RiskerStartEvent", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
     {"C2S_SetPriorityCollectionPoint",
      "the starter game has no collection point to mark, and the local server has no rule for it"},
     {"C2S_StartCollect", "the starter game has no collection point, and no tree of it has the step that sends it"},
     {"C2S_StopCollect", "sent for a gatherer at a collection point, and the starter game has none"},
     {"C2S_TapCommissionIcon", "sent as a commission's detail opens, which this build has no window for"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
-    {"C2S_UpdateGuide", "not on the tour yet"},
+    {"C2S_UpdateGuide", "records the steps of the tutorial, and the starter game has none"},
 };
 
 class FaultTour : public BuildingByHand, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
@@ -867,6 +870,28 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       player.WaitUntil("everybody up again", [&] { return in_bed() == 0; }, kRestSeconds);
     });
     TODManager::S().SetTODDaySub(proto::DST_MORNING);
+    // What the steps of an adventurer's tree would ask, asked by the adventurer's own view.
+    const auto record = [&](int64_t id) {
+      const server::Player ada = server.GetPlayer("ada");
+      const auto found = std::ranges::find(ada.riskers(), id, &proto::RiskerInfo::risker_id);
+      if (found == ada.riskers().end()) throw std::runtime_error("no such adventurer");
+      return *found;
+    };
+    const auto view = [](int64_t id) {
+      const Ref<CastleRiskerView> found = CastlePerceptionView::S().FindOne<CastleRiskerView>(
+          [&](const CastleRiskerView& each) { return each.Id() == id; });
+      if (!found) throw std::runtime_error("the adventurer is not in the castle");
+      return found;
+    };
+    Visit("a talk begun", [&] {
+      if (record(tobin_).event_id() == 0) view(tobin_)->TalkWithPlayer(kFenceTalk);
+      player.WaitUntil("Tobin's talk", [&] { return record(tobin_).event_id() == kFenceTalk; });
+      player.WaitFor("UICastle/RiskerTalkElt_0000");
+    });
+    Visit("off to the beach", [&] {
+      if (record(rowena_).scene_id() != kDreamBeach) view(rowena_)->EnterSceneMap(kDreamBeach);
+      player.WaitUntil("Rowena at the beach", [&] { return record(rowena_).scene_id() == kDreamBeach; });
+    });
     Visit("back on his feet", [&] {
       player.WaitUntil(
           "Bram up again",
@@ -883,6 +908,8 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
   void SetUpTheDay() {
     PlayerSeed seed = server.Seed("ada");
     bram_ = seed.RiskerId(kBram);
+    tobin_ = seed.RiskerId(kTobin);
+    rowena_ = seed.RiskerId(kRowena);
     seed.With([&](server::Context& context) {
       proto::RiskerInfo& bram = server::RiskerById(context, bram_);
       bram.set_risker_state(proto::RST_DEAD);
@@ -894,7 +921,8 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       recovery.set_end_time(context.now + 20'000);
     });
   }
-  int64_t bram_ = 0;
+  static constexpr int32_t kFenceTalk = 1, kDreamBeach = 1;
+  int64_t bram_ = 0, tobin_ = 0, rowena_ = 0;
 
   // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
   void SetUpNeighbours() {
@@ -931,7 +959,6 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
 
   // Out to the beach, as the world map will lead there. The way back loads the castle as the loading leg does.
   void TheBeach() {
-    constexpr int32_t kDreamBeach = 1;
     Visit(
         "a trip to the beach",
         [&] {
