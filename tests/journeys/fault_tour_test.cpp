@@ -20,11 +20,13 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
+#include "game/risker/change_job_manager.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
@@ -128,7 +130,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_RiskerEvent", Leg::kStory},
     // The castle's own life.
     {"C2S_KillMonster", Leg::kLife},
-    // Commissions, quests and the city's promotion.
+    // Commissions, quests, a profession and the city's promotion.
     {"C2S_RewardCommission", Leg::kTasks},
     {"C2S_CompleteCommissionImmediately", Leg::kTasks},
     {"C2S_WaitRefreshCommission", Leg::kTasks},
@@ -136,12 +138,15 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_CleanCommissionRefreshTime", Leg::kTasks},
     {"C2S_QuestReward", Leg::kTasks},
     {"C2S_CityPromote", Leg::kTasks},
+    {"C2S_QueryZhuanzhiProperty", Leg::kTasks},
+    {"C2S_ChangeProfession", Leg::kTasks},
     // The adventurers' own day.
     {"C2S_RiskerRest", Leg::kDay},
     {"C2S_QueryRiskerRest", Leg::kDay},
     {"C2S_UpdateRisker", Leg::kDay},
     {"C2S_RiskerStartEvent", Leg::kDay},
     {"C2S_RiskerEnterScene", Leg::kDay},
+    {"C2S_RepairEquipment", Leg::kDay},
     // A trip out to the beach.
     {"C2S_QueryEnterScene", Leg::kBeach},
     // Neighbours, strangers and friends.
@@ -156,18 +161,15 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
     {"C2S_BindAccountCallback", "sent when a platform's sign-in provider calls back, and a desktop has none"},
-    {"C2S_ChangeProfession", "sent from the profession window, which this build does not have"},
     {"C2S_ClickOpenFunction",
      "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
-    {"C2S_QueryZhuanzhiProperty", "sent from the profession window, which this build does not have"},
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveCompleteEquip",
      "collects the equipment that a building has made, and the local server makes none yet"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
-    {"C2S_RepairEquipment", "the step of an adventurer's tree that sends it is in no tree of the starter game"},
     {"C2S_SetPriorityCollectionPoint",
      "the starter game has no collection point to mark, and the local server has no rule for it"},
     {"C2S_StartCollect", "the starter game has no collection point, and no tree of it has the step that sends it"},
@@ -717,7 +719,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
 
-  static constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
+  static constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003, kFarmerStep = 3;
   static constexpr int kMostCommissions = 8;
   // The wolves on offer, to be given up for ten minutes; the cave explored and waiting to be claimed; and the harvest
   // under way for an hour with two of the city's people.
@@ -727,6 +729,14 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     battles.replace(battles.find(wolves), wolves.size(), wolves + R"( "DeleteTime": 600,)");
     SetTable<row::BattleCommission>(battles);
     server.Seed("ada").Level(3).Building(kWorkshop).Building(kHouse).Building(kHouse).Feature(kCommissionFeature);
+    // Rowena, a villager of level 5, may become a farmer.
+    rowena_ = server.Seed("ada").RiskerId(kRowena);
+    server.Seed("ada").With([&](server::Context& context) {
+      proto::RiskerInfo& rowena = server::RiskerById(context, rowena_);
+      rowena.set_career(kVillager);
+      server::SetValue(rowena, proto::RPT_Level, 5);
+      server::RefreshAbilities(context, rowena);
+    });
     server.Seed("ada").Diamonds(500).With([](server::Context& context) {
       const auto add = [&](int32_t row, proto::CommissionStatusType status) {
         proto::CommissionInfo& commission = *context.player.add_commissions();
@@ -829,6 +839,27 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       }
       player.WaitUntil("the quest claimed", claimed);
     });
+    // The profession window is still to come: the store's entries are those that it will use.
+    const auto career = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      const auto rowena = std::ranges::find(ada.riskers(), rowena_, &proto::RiskerInfo::risker_id);
+      return rowena == ada.riskers().end() ? 0 : rowena->career();
+    };
+    Visit("a new profession looked at", [&] {
+      // A late answer calls back after this playing has ended.
+      const auto shown = std::make_shared<bool>(false);
+      ChangeJobManager::S().RequestChangeJobProperty(rowena_, [shown] { *shown = true; });
+      player.WaitUntil("what the farmer would be", [shown] { return *shown; });
+      if (ChangeJobManager::S().GetChangeJobProperties(rowena_, kFarmerStep).empty()) {
+        throw std::runtime_error("no farmer's properties");
+      }
+    });
+    Visit("a new profession", [&] {
+      if (career() != kFarmer) ChangeJobManager::S().RequestChangeProfession(rowena_, 0, kFarmerStep);
+      player.WaitUntil("Rowena a farmer", [&] { return career() == kFarmer; });
+      player.WaitUntil("the store's farmer",
+                       [&] { return PlayerDataManager::S().GetRiskerInfoById(rowena_)->Info().career() == kFarmer; });
+    });
     Visit("the city promoted", [&] {
       const auto promoted = [&] { return server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion) > 0; };
       if (!promoted()) {
@@ -892,6 +923,19 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       if (record(rowena_).scene_id() != kDreamBeach) view(rowena_)->EnterSceneMap(kDreamBeach);
       player.WaitUntil("Rowena at the beach", [&] { return record(rowena_).scene_id() == kDreamBeach; });
     });
+    Visit("armour mended", [&] {
+      const auto durability = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        for (const proto::PeopleEquipmentBody& body : ada.equipment_bodies()) {
+          for (const proto::EquipmentInfo& piece : body.equipment_infos()) {
+            if (piece.equipment_id() == armour_) return piece.durability();
+          }
+        }
+        throw std::runtime_error("no armour");
+      };
+      if (durability() < kFullDurability) view(tobin_)->RepaireEquip(kArmour, town_hall_);
+      player.WaitUntil("Tobin's armour as new", [&] { return durability() == kFullDurability; });
+    });
     Visit("back on his feet", [&] {
       player.WaitUntil(
           "Bram up again",
@@ -910,6 +954,23 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     bram_ = seed.RiskerId(kBram);
     tobin_ = seed.RiskerId(kTobin);
     rowena_ = seed.RiskerId(kRowena);
+    town_hall_ = seed.BuildingId(kTownHall);
+    // Tobin's armour is nearly worn through.
+    seed.With([&](server::Context& context) {
+      auto& bodies = *context.player.mutable_equipment_bodies();
+      auto body = std::ranges::find(bodies, tobin_, &proto::PeopleEquipmentBody::risker_id);
+      proto::PeopleEquipmentBody& worn = body != bodies.end() ? *body : *context.player.add_equipment_bodies();
+      worn.set_risker_id(tobin_);
+      for (auto piece = worn.mutable_equipment_infos()->begin(); piece != worn.mutable_equipment_infos()->end();) {
+        const auto row = context.tables.GetConfigByID<row::Equip>(piece->config_id());
+        piece = row && row->Type == kArmour ? worn.mutable_equipment_infos()->erase(piece) : piece + 1;
+      }
+      proto::EquipmentInfo& armour = *worn.add_equipment_infos();
+      armour_ = context.NewId();
+      armour.set_equipment_id(armour_);
+      armour.set_config_id(kVillagersArmour);
+      armour.set_durability(10);
+    });
     seed.With([&](server::Context& context) {
       proto::RiskerInfo& bram = server::RiskerById(context, bram_);
       bram.set_risker_state(proto::RST_DEAD);
@@ -921,8 +982,9 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       recovery.set_end_time(context.now + 20'000);
     });
   }
-  static constexpr int32_t kFenceTalk = 1, kDreamBeach = 1;
-  int64_t bram_ = 0, tobin_ = 0, rowena_ = 0;
+  static constexpr int32_t kFenceTalk = 1, kDreamBeach = 1, kVillagersArmour = 1011, kArmour = 3;
+  static constexpr int32_t kFullDurability = 100;
+  int64_t bram_ = 0, tobin_ = 0, rowena_ = 0, town_hall_ = 0, armour_ = 0;
 
   // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
   void SetUpNeighbours() {
