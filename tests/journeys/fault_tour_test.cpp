@@ -140,13 +140,14 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_CityPromote", Leg::kTasks},
     {"C2S_QueryZhuanzhiProperty", Leg::kTasks},
     {"C2S_ChangeProfession", Leg::kTasks},
-    // The adventurers' own day.
+    // The adventurers' own day, and what the steps of their trees would ask.
     {"C2S_RiskerRest", Leg::kDay},
     {"C2S_QueryRiskerRest", Leg::kDay},
     {"C2S_UpdateRisker", Leg::kDay},
     {"C2S_RiskerStartEvent", Leg::kDay},
     {"C2S_RiskerEnterScene", Leg::kDay},
     {"C2S_RepairEquipment", Leg::kDay},
+    {"C2S_StartCollect", Leg::kDay},
     // A trip out to the beach.
     {"C2S_QueryEnterScene", Leg::kBeach},
     // Neighbours, strangers and friends.
@@ -172,8 +173,8 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_SetPriorityCollectionPoint",
      "the starter game has no collection point to mark, and the local server has no rule for it"},
-    {"C2S_StartCollect", "the starter game has no collection point, and no tree of it has the step that sends it"},
-    {"C2S_StopCollect", "sent for a gatherer at a collection point, and the starter game has none"},
+    {"C2S_StopCollect",
+     "sent once a gatherer's time is up, and the local server neither times gathering nor has a rule for it"},
     {"C2S_TapCommissionIcon", "sent as a commission's detail opens, which this build has no window for"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_UpdateGuide", "records the steps of the tutorial, and the starter game has none"},
@@ -936,6 +937,21 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       if (durability() < kFullDurability) view(tobin_)->RepaireEquip(kArmour, town_hall_);
       player.WaitUntil("Tobin's armour as new", [&] { return durability() == kFullDurability; });
     });
+    Visit("a gatherer", [&] {
+      const auto gatherer = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        const auto place =
+            std::ranges::find(ada.collection_points(), kGatheringPlace, &proto::CollectionPoint::config_id);
+        if (place == ada.collection_points().end()) throw std::runtime_error("no place to gather at");
+        return place->gather_point(0).risker_id();
+      };
+      if (gatherer() == 0) {
+        const server::Player ada = server.GetPlayer("ada");
+        view(tobin_)->BeginCollect(
+            *std::ranges::find(ada.collection_points(), kGatheringPlace, &proto::CollectionPoint::config_id));
+      }
+      player.WaitUntil("Tobin gathering", [&] { return gatherer() == tobin_; });
+    });
     Visit("back on his feet", [&] {
       player.WaitUntil(
           "Bram up again",
@@ -955,6 +971,12 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     tobin_ = seed.RiskerId(kTobin);
     rowena_ = seed.RiskerId(kRowena);
     town_hall_ = seed.BuildingId(kTownHall);
+    // A place to gather at by the castle, where nobody gathers yet.
+    seed.With([](server::Context& context) {
+      proto::CollectionPoint& place = *context.player.add_collection_points();
+      place.set_config_id(kGatheringPlace);
+      place.add_gather_point()->set_gather_point_id(1);
+    });
     // Tobin's armour is nearly worn through.
     seed.With([&](server::Context& context) {
       auto& bodies = *context.player.mutable_equipment_bodies();
@@ -983,7 +1005,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     });
   }
   static constexpr int32_t kFenceTalk = 1, kDreamBeach = 1, kVillagersArmour = 1011, kArmour = 3;
-  static constexpr int32_t kFullDurability = 100;
+  static constexpr int32_t kFullDurability = 100, kGatheringPlace = 6;
   int64_t bram_ = 0, tobin_ = 0, rowena_ = 0, town_hall_ = 0, armour_ = 0;
 
   // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
