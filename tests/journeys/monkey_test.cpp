@@ -230,9 +230,12 @@ class Monkey : public BuildingByHand {
   }
 
   // No control of the castle leads out of it yet, so the run goes to the beach once, as a traced adventurer would
-  // take the player there, and plays on wherever its taps lead.
-  void GoToTheBeach() {
-    if (!UAppliaction::Get<CastleGate>()) return;
+  // take the player there, and plays on wherever its taps lead. From half way on, it goes at the first input at which
+  // the castle has loaded, since its taps may have led elsewhere for a while.
+  void GoToTheBeachOnce(int input) {
+    const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+    if (went_to_the_beach_at_ || !castle || !castle->InitCompleted()) return;
+    went_to_the_beach_at_ = input;
     Root().GoToMap(kDreamBeach);
     player.WaitUntil("the beach", [] {
       const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
@@ -351,8 +354,10 @@ class Monkey : public BuildingByHand {
     std::map<std::string, int> requests;
     const std::vector<std::string> names = server.RequestNames();
     for (size_t i = requests_before_; i < names.size(); ++i) ++requests[names[i]];
-    std::cout << fmt::format("seed {}, {} inputs; {} windows reached: {}; {} request types sent: {}\n", seed_, inputs_,
-                             windows_seen_.size(), windows_seen_, requests.size(), requests);
+    const std::string beach =
+        went_to_the_beach_at_ ? fmt::format("to the beach at input {}", *went_to_the_beach_at_) : "not to the beach";
+    std::cout << fmt::format("seed {}, {} inputs, {}; {} windows reached: {}; {} request types sent: {}\n", seed_,
+                             inputs_, beach, windows_seen_.size(), windows_seen_, requests.size(), requests);
   }
 
   std::map<std::string, int> windows_seen_;
@@ -360,6 +365,7 @@ class Monkey : public BuildingByHand {
   std::map<int64_t, int> taps_of_building_;
   std::set<std::string> last_windows_;
   int inputs_in_the_same_windows_ = 0;
+  std::optional<int> went_to_the_beach_at_;
   size_t requests_before_ = 0;  // those of entering the castle
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
   const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
@@ -371,7 +377,7 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   requests_before_ = server.RequestNames().size();
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
-    if (input == inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeach());
+    if (input >= inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeachOnce(input));
     if (input > 0 && input % kInputsBetweenNotes == 0)
       std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
