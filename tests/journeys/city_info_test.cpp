@@ -113,6 +113,12 @@ TEST_F(CityInfo, TheReportFitsFromFourThirdsToTwentyOneNinthsInBothLanguages) {
     for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768)}) {
       Screen::SetSize(size);
       player.Screenshot(fmt::format("city_info_{}_{}", language, size.x));
+      for (int row = 0; player.IsShown(fmt::format("UICityInfo/LeftRow_{:04}", row)); ++row) {
+        const std::string path = fmt::format("UICityInfo/LeftRow_{:04}", row);
+        if (!player.IsShown(path + "/ImgFlg")) continue;
+        const Box2 flag = player.Get<UiRect>(path + "/ImgFlg").ScreenBox();
+        EXPECT_FALSE(flag.Overlaps(player.Get<UiRect>(path + "/TextValue").ScreenBox())) << "the flag covers " << path;
+      }
     }
     Screen::SetSize(Screen::kDefaultSize);
     player.Tap("UICityInfo/Close");

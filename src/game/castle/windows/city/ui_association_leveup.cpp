@@ -62,7 +62,8 @@ REGISTER_WINDOW(UIAssociationLeveup);
 
 void UIAssociationLeveup::Open() {
   if (const Ref<UIAssociationLeveup> window = UUIManager::S().TryToCreateWindow<UIAssociationLeveup>()) {
-    window->ShowAsConfirm();
+    // Over a backdrop, as it would otherwise lie tangled among the main screen's buttons.
+    window->ShowAsConfirm(/*auto_close=*/false, /*mask=*/true);
   }
 }
 
