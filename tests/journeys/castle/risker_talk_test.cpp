@@ -71,6 +71,8 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0001/CostText"), "Free");
   EXPECT_FALSE(player.IsShown("CanvasTip/ItemIcon")) << "the castle's level-up tips stay with the castle";
   player.Screenshot("risker_talk_asks");
+  const Ref<Camera> filming = FindNode("shijian/Meadow")->Get<TalkPositionInspector>()->setCamera;
+  EXPECT_TRUE(filming->culling_mask.Has(FindNode("Scenery/Land")->Layer())) << "the two stand on the castle's land";
   const Box2 answers = player.Find("UIRiskerTalkTip/ObjBtn").Get<UiRect>()->ScreenBox();
   for (const char* words : {"UIRiskerTalkTip/Bubble1", "UIRiskerTalkTip/NameBar"}) {
     EXPECT_FALSE(answers.Overlaps(player.Find(words).Get<UiRect>()->ScreenBox())) << "the answers leave " << words;

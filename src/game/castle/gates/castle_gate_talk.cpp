@@ -98,8 +98,10 @@ std::optional<TalkSceneData> CastleGate::BeginTalk(const RiskerEventData& event)
   const Shared<RiskerInfoData> other = store.GetRiskerInfoById(event.RiskerID);
   if (!lead || !other) return std::nullopt;
   TalkSceneData scene{Stage(*lead, *inspector->owner), Stage(*other, *inspector->npc), inspector};
+  // With the land, which lies in the layer that the water's depth map is drawn from.
   if (inspector->setCamera)
-    inspector->setCamera->culling_mask = LayerMask::Of({"Default", "SingleAvatar", "S", "M", "L", "XL"});
+    inspector->setCamera->culling_mask =
+        LayerMask::Of({"Default", "SingleAvatar", "S", "M", "L", "XL", "RenderDepth", "Water"});
   return scene;
 }
 
