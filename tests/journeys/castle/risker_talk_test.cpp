@@ -85,6 +85,13 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   server.DropConnections();
   server.Release();
   player.WaitForText("Here are five logs. Keep the sheep in!");
+  Step(2);  // the bubble takes its words' size in the frame's layout, and steps aside in the next
+  player.Screenshot("risker_talk_reply");
+  const Box2 reply = player.Find("UIRiskerTalkTip/Bubble2").Get<UiRect>()->ScreenBox();
+  for (const char* words : {"UIRiskerTalkTip/Bubble1", "UIRiskerTalkTip/NameBar"}) {
+    EXPECT_FALSE(player.IsShown(words) && reply.Overlaps(player.Find(words).Get<UiRect>()->ScreenBox()))
+        << "the lead's reply leaves " << words;
+  }
   EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect"))) << "only the dropped line";
   StepSeconds(2.5f);
   player.Screenshot("risker_talk_answers");

@@ -4,12 +4,14 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/character_tips.h"
 #include "game/castle/tips/screen_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "support/game/journey.h"
+#include "support/server/starter_ids.h"
 
 namespace test {
 namespace {
@@ -26,6 +28,20 @@ class Speaker : public Component {
   std::string key;
   Vec3 at;
   bool thinks = false;
+  int id = 0;
+};
+
+// Shows a building's work in every frame, as the castle's tip keeper does: the bar, and the buttons of a chosen one.
+class Worksite : public Component {
+ public:
+  void OnUpdate() override {
+    const TimeSpan left = TimeSpan::FromSeconds(60), full = TimeSpan::FromSeconds(120);
+    id = UUITipDrawer::S().DrawProcessState(id, building_id, 0, /*selected=*/true, ProcessViewType::Building, left,
+                                            full, 0, at);
+  }
+
+  int64_t building_id = 0;
+  Vec3 at;
   int id = 0;
 };
 
@@ -167,6 +183,27 @@ TEST_F(SpeechBubbles, ABubbleRisesOverTheGoldOfAHouseAndOverTheTagOfAPoint) {
   EXPECT_GT(Seen(*by_tag).max.y, tag->ScreenBox().max.y) << "it would have covered the tag";
   EXPECT_FALSE(Seen(*by_tag).Overlaps(tag->ScreenBox()));
   player.Screenshot("speech_bubbles_over_signs");
+}
+
+TEST_F(SpeechBubbles, ABubbleRisesOverTheBarAndButtonsOfABuildingAtWork) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
+  ASSERT_TRUE(house);
+  const Ref<Worksite> work = Root().GetNode().Add<Worksite>();
+  work->building_id = house->BuildID();
+  work->at = {0.3f, 0.2f, 10};  // on the open grass in the front of the castle, where nobody else speaks
+  const Ref<Speaker> below = Speak("Life_Muse_Grumpy", {0.3f, 0.17f});
+  StepSeconds(0.5f);
+  const Ref<UUITip> tip = UUIManager::S().TryToGetTip(work->id);
+  ASSERT_TRUE(tip);
+  std::optional<Box2> shown;
+  for (const Ref<Graphic>& part : tip->Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
+    const Box2 box = part->Rect().ScreenBox();
+    shown = shown ? Box2{glm::min(shown->min, box.min), glm::max(shown->max, box.max)} : box;
+  }
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(Seen(*below).Overlaps(*shown)) << "it would have covered the work's bar and buttons";
+  player.Screenshot("speech_bubbles_over_work");
 }
 
 }  // namespace

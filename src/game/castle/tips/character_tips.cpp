@@ -8,6 +8,7 @@
 #include "game/castle/buildings/castle_building_reward_process.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/castle_risker_show_tip.h"
 #include "game/castle/tips/screen_tips.h"
 #include "game/castle/tips/speech_wrap.h"
@@ -57,15 +58,26 @@ std::optional<Box2> SeenBox(const Camera& eye, Node& model) {
   return Box2{seen.min * units, seen.max * units};
 }
 
+// All that a tip shows, in pixels; an empty box if it shows nothing.
+Box2 ShownBox(const UUITip& tip) {
+  std::optional<Box2> seen;
+  for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(Search::kActive)) {
+    const Box2 box = part->Rect().ScreenBox();
+    seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
+  }
+  return seen.value_or(Box2{});
+}
+
 // What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the tag of a chosen point
-// of the explore map, and the icons over buildings that wait for a tap.
+// of the explore map, the bar and buttons over a building at work, and the icons over buildings that wait for a tap.
 std::vector<Box2> StandingSigns() {
   std::vector<Box2> signs;
   const Vec2 pixel = UUIManager::S().Size() / Vec2(Screen::Size());
-  for (const Ref<CommissionTag>& tag : UUIManager::S().LiveTips<CommissionTag>()) {
-    const Box2 seen = tag->ScreenBox();
+  const auto add = [&](const Box2& seen) {
     if (seen.Size().x > 0) signs.push_back({seen.min * pixel, seen.max * pixel});
-  }
+  };
+  for (const Ref<CommissionTag>& tag : UUIManager::S().LiveTips<CommissionTag>()) add(tag->ScreenBox());
+  for (const Ref<UUITipProcessState>& work : UUIManager::S().LiveTips<UUITipProcessState>()) add(ShownBox(*work));
   const Ref<Camera> eye = CastleCameraControllor::MainCamera();
   if (!eye || !CastlePerceptionView::S().IsReady()) return signs;
   CastlePerceptionView::S().Each<CastleBuildingView>([&](const CastleBuildingView& building) {

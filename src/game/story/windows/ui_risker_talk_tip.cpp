@@ -183,28 +183,33 @@ void UIRiskerTalkTip::PlaceAtHeads() {
   place(*answer_list_, talk_scene_.owner, kOverHead);
   place(*bubble_two_, talk_scene_.owner, kOverHead);
   answers_home_ = answer_list_->AnchoredPosition();
+  reply_home_ = bubble_two_->AnchoredPosition();
 }
 
-// The lead stands close to the adventurer, so the answers over the lead's head would cover the adventurer's words and
-// name: they step aside, away from them, as far as the screen allows.
-void UIRiskerTalkTip::KeepAnswersBesideWords() {
-  if (!answers_home_) return;
+// The lead stands close to the adventurer, so the answers and the words over the lead's head would cover the
+// adventurer's words and name: they step aside, away from them, as far as the screen allows.
+void UIRiskerTalkTip::KeepLeadBesideWords() {
+  if (answers_home_) KeepBesideWords(*answer_list_, *answers_home_);
+  if (reply_home_) KeepBesideWords(*bubble_two_, *reply_home_);
+}
+
+void UIRiskerTalkTip::KeepBesideWords(UiRect& mover, Vec2 home) {
   const auto box = [](const UiRect& rect) {
     const Vec2 min = rect.AnchoredPosition() - rect.Pivot() * rect.Size();
     return Box2{min, min + rect.Size()};
   };
-  answer_list_->SetAnchoredPosition(*answers_home_);
+  mover.SetAnchoredPosition(home);
   for (const Ref<UiRect>& words : {Ref<UiRect>(bubble_one_), Ref<UiRect>(name_bar_)}) {
     if (!words || !words->GetNode().IsActive()) continue;
-    const Box2 answers = box(*answer_list_), taken = box(*words);
-    if (!answers.Overlaps(taken)) continue;
-    const bool leftwards = answers.Center().x <= taken.Center().x;
-    const float shift = leftwards ? taken.min.x - kAnswerGap - answers.max.x : taken.max.x + kAnswerGap - answers.min.x;
-    answer_list_->SetAnchoredPosition(answer_list_->AnchoredPosition() + Vec2(shift, 0));
+    const Box2 moved = box(mover), taken = box(*words);
+    if (!moved.Overlaps(taken)) continue;
+    const bool leftwards = moved.Center().x <= taken.Center().x;
+    const float shift = leftwards ? taken.min.x - kAnswerGap - moved.max.x : taken.max.x + kAnswerGap - moved.min.x;
+    mover.SetAnchoredPosition(mover.AnchoredPosition() + Vec2(shift, 0));
   }
-  const float reach = std::max(0.f, Rect()->Size().x / 2 - kAnswerGap - answer_list_->Size().x / 2);
-  const Vec2 at = answer_list_->AnchoredPosition();
-  answer_list_->SetAnchoredPosition({std::clamp(at.x, -reach, reach), at.y});
+  const float reach = std::max(0.f, Rect()->Size().x / 2 - kAnswerGap - mover.Size().x / 2);
+  const Vec2 at = mover.AnchoredPosition();
+  mover.SetAnchoredPosition({std::clamp(at.x, -reach, reach), at.y});
 }
 
 Coroutine UIRiskerTalkTip::RunTalk(Ref<UIRiskerTalkTip> window) {
@@ -321,7 +326,7 @@ Coroutine UIRiskerTalkTip::ShowTips(std::vector<std::string> tips) {
 }
 
 void UIRiskerTalkTip::OnUpdate() {
-  KeepAnswersBesideWords();
+  KeepLeadBesideWords();
   if (start_time_ == 0 || Time::Real() - start_time_ <= _waitToHideTime) return;
   start_time_ = 0;
   HideRiskerTalk();

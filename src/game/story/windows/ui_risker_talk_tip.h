@@ -65,7 +65,8 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   void Fill();
   void FillAnswer(AnswerRow& row, const TalkValue& answer);
   void PlaceAtHeads();
-  void KeepAnswersBesideWords();
+  void KeepLeadBesideWords();
+  void KeepBesideWords(UiRect& mover, Vec2 home);
   void TypeInto(Text& text, const std::string& words);
   void OnAnswerTap(const TalkValue& answer);
   void OnAnswerAccepted(const TalkValue& answer);
@@ -87,7 +88,7 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   bool asking_ = false;
   std::function<void()> OnHideAction;
   // Where the answers stand over the lead's head, before they make way for the adventurer's words.
-  std::optional<Vec2> answers_home_;
+  std::optional<Vec2> answers_home_, reply_home_;
 
   Control<UiRect> panel_{this, "Panel"};
   Control<Button> pass_{this, "PassTypeWriterBtn"};
