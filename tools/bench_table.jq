@@ -86,8 +86,15 @@ def figure(what; needs; measure; limit; holds):
     run("LiveCastle/200") | cpu_ms | ms; "at most 4.2 ms"; (run("LiveCastle/200") | cpu_ms) <= 1000 / 30 / 8),
   figure("The same with 2,000 adventurers against 200"; ["LiveCastle/200", "LiveCastle/2000"];
     ratio("LiveCastle/2000"; "LiveCastle/200") | times; "at most 15x"; ratio("LiveCastle/2000"; "LiveCastle/200") <= 15),
+  (("first_view", "zoomed_out") as $view
+    | ("DrawStarterCastle/\($view)") as $name
+    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (CPU ms a frame)"; [$name];
+        run($name) | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30"; run($name).frames >= 30),
+      figure("The same: draw calls, peak memory"; [$name];
+        run($name) | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
+        run($name) | .draw_calls <= 300 and .peak_MB <= 350)),
   (("33", "50") as $distance
-    | figure("The castle of 300 buildings at 1136x640, from \($distance) m: frames a second (CPU ms a frame)";
+    | figure("The crowded castle of 300 buildings (harder than the promise) at 1136x640, from \($distance) m: frames a second (CPU ms a frame)";
         ["DrawFullCastle/300/\($distance)"];
         run("DrawFullCastle/300/\($distance)") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30";
         run("DrawFullCastle/300/\($distance)").frames >= 30)),

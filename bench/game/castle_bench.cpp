@@ -1,8 +1,10 @@
 // A castle of 300 buildings must be ready within the loading bar's 3.3 s, of which the gate itself waits 1.2 s. Its
 // life, with 200 adventurers going about their day, must take at most an eighth of a frame's 1/30 s apart from drawing,
-// and with 2,000 at most 15 times that.
+// and with 2,000 at most 15 times that. The starter castle, as a new player gets it, must hold 30 frames a second at
+// the phone's size in at most 300 draw calls and 350 MB; the castle of 300 buildings is drawn to the same limits.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+
+#include <fstream>
 
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
@@ -27,6 +29,25 @@
 
 namespace bench {
 namespace {
+
+// The process's peak resident memory is counted again from what it holds now, so that a benchmark's peak is its own.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The peak resident memory since the last reset, in MB.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+  }
+  throw std::runtime_error("the peak resident memory cannot be read");
+}
+
+void CountDrawing(benchmark::State& state) {
+  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
+  state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
+  state.counters["peak_MB"] = PeakMegabytes();
+}
 
 // A street of houses, and behind it rows of what takes one cell.
 proto::S2C_QueryCityInfo CrowdedCity(int buildings) {
@@ -87,6 +108,7 @@ BENCHMARK(LoadAndFillCastle)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTi
 
 // The filled castle drawn at the phone's size, from the first view and from as far as the player may zoom out.
 void DrawFullCastle(benchmark::State& state) {
+  ResetPeakMemory();
   engine::Engine engine({.headless = true, .clock = std::make_shared<engine::ManualClock>()});
   game::UAppliaction::S();
   FilledCastle castle(CrowdedCity(state.range(0)));
@@ -101,12 +123,7 @@ void DrawFullCastle(benchmark::State& state) {
     engine.WaitForNextFrame();
     benchmark::DoNotOptimize(engine.RunFrameAndCapture());
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
-  state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
-  state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+  CountDrawing(state);
 }
 BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
@@ -158,6 +175,28 @@ void LiveCastle(benchmark::State& state) {
   std::ignore = game.TakeMissingKeys();
 }
 BENCHMARK(LiveCastle)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// The castle that a new player gets, built from the starter content by the local server and entered as the player
+// enters it, drawn at the phone's size as in play: every frame also lives, with everybody in the castle going about
+// their day and the server answering beside it. From the first view, or from as far as the camera lets the player zoom
+// out.
+void DrawStarterCastle(benchmark::State& state, bool zoomed_out) {
+  ResetPeakMemory();
+  test::JourneyHarness game;
+  game.player.EnterCastle("ada");
+  if (zoomed_out) {
+    const engine::Ref<game::CastleCameraControllor> camera = game::CastleCameraControllor::CurrentControllor();
+    camera->SetDistance(camera->MaxDistance());
+  }
+  constexpr double kSettlingSeconds = 5;
+  game.StepSeconds(kSettlingSeconds);
+  for (auto _ : state) benchmark::DoNotOptimize(game.Capture());
+  CountDrawing(state);
+  std::ignore = game.log.TakeErrors();
+  std::ignore = game.TakeMissingKeys();
+}
+BENCHMARK_CAPTURE(DrawStarterCastle, first_view, false)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawStarterCastle, zoomed_out, true)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
