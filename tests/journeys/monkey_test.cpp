@@ -22,11 +22,13 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
+#include "game/net/wire/message_handle_types.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/store_summary.h"
@@ -282,11 +284,30 @@ class Monkey : public BuildingByHand {
   size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
+  // An adventurer's talk sends the answer that was tapped, whatever it costs, and the server's refusal comes back as a
+  // tip: that is the game's word to a player who lacks the price, as long as the client's own store says so too.
+  bool IsRefusedForWantOfThePrice(const std::string& error) {
+    if (error != fmt::format("Code={} -->{}", NameOf(proto::EC40), FullName(proto::S2C_RiskerEvent::descriptor())))
+      return false;
+    const std::vector<proto::C2S_RiskerEvent> answers = server.Requests<proto::C2S_RiskerEvent>();
+    if (answers.empty()) return false;
+    const auto event = FindRow<row::RiskerEvent>(answers.back().risker_event_id());
+    if (!event) return false;
+    const auto at = static_cast<size_t>(answers.back().risker_event_logic_id());
+    const auto lacks = [&](const auto& items, const auto& counts) {
+      return at < items.size() && at < counts.size() && items[at] > 0 &&
+             PlayerDataManager::S().GetItemNumByType(items[at]) < counts[at];
+    };
+    return lacks(event->OptionItemOneId, event->OptionItemOneCount) ||
+           lacks(event->OptionItemTwoId, event->OptionItemTwoCount);
+  }
+
   // One input; an error is told at once, so that the seed and the input count lead to it.
   void Input() {
     Act();
     ASSERT_FALSE(HasFatalFailure());
     for (const std::string& error : log.TakeErrors()) {
+      if (IsRefusedForWantOfThePrice(error)) continue;
       const std::vector<std::string> requests = server.RequestNames();
       constexpr size_t kLastRequests = 6;
       ADD_FAILURE() << "unexpected error: " << error << "\nafter the requests "

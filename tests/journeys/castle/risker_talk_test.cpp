@@ -108,6 +108,21 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   EXPECT_EQ(Count(kWood), wood - kFenceWood);
 }
 
+TEST_F(RiskerTalks, WithTooLittleWoodTheAnswerIsRefusedWithATipAndAnotherCanBeGiven) {
+  server.Seed("ada").Item(kWood, kFenceWood - 1);
+  OpenHazelsTalk();
+  player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0000");
+  player.WaitForText("Not enough materials.");
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("S2C_RiskerEvent")));
+  player.Screenshot("risker_talk_short_of_wood");
+  EXPECT_EQ(ServerRisker(kHazel).event_id(), kFenceEvent);
+  EXPECT_EQ(Count(kWood), kFenceWood - 1);
+  player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0001");
+  ExpectTalkOver();
+  EXPECT_EQ(ServerRisker(kHazel).event_id(), 0);
+  EXPECT_EQ(Count(kWood), kFenceWood - 1);
+}
+
 TEST_F(RiskerTalks, NotNowEndsTheTalkAtOnceAndCostsNothing) {
   OpenHazelsTalk();
   const int64_t wood = Count(kWood), gold = Count(kGold);
