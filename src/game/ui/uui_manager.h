@@ -155,16 +155,6 @@ class UUIManager : public XSingleton<UUIManager> {
   }
   // The oldest whose root's name contains that.
   Ref<UUITip> TryToGetTipByName(Name name) const;
-  // Those of a class that have been drawn so far in this frame, oldest first.
-  template <class T>
-  std::vector<Ref<T>> DrawnTips() const {
-    std::vector<Ref<T>> drawn;
-    for (const Ref<UUITip>& tip : DrawnTips()) {
-      if (const Ref<T> wanted = tip.As<T>()) drawn.push_back(wanted);
-    }
-    return drawn;
-  }
-  std::vector<Ref<UUITip>> DrawnTips() const;
   // Those of a class that are alive, whether drawn yet in this frame or only in the last one, oldest first.
   template <class T>
   std::vector<Ref<T>> LiveTips() const {

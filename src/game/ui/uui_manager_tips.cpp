@@ -57,14 +57,6 @@ Ref<UUITip> UUIManager::FindTip(int id) const {
   return found == tips_.end() ? nullptr : found->second.get();
 }
 
-std::vector<Ref<UUITip>> UUIManager::DrawnTips() const {
-  std::vector<Ref<UUITip>> drawn;
-  for (const auto& [id, tip] : tips_) {
-    if (tip->last_update_) drawn.emplace_back(tip.get());
-  }
-  return drawn;
-}
-
 Ref<UUITip> UUIManager::TryToGetTipByName(Name name) const {
   for (const auto& [id, tip] : tips_) {
     if (tip->Root()->Name().find(name) != std::string::npos) return tip.get();
