@@ -17,6 +17,7 @@
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -57,16 +58,6 @@ std::vector<CellPoint> BlockedCells(const CastleBuildingView& build, int32_t zon
 }
 
 void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
-
-std::vector<proto::Item> ItemsOf(const row::BuildingCost& cost) {
-  std::vector<proto::Item> items;
-  for (size_t i = 0; i < cost.MaterialIDs.size(); ++i) {
-    proto::Item& item = items.emplace_back();
-    item.set_type(cost.MaterialIDs[i]);
-    item.set_num(cost.MaterialNums.Or(i));
-  }
-  return items;
-}
 
 }  // namespace
 
@@ -170,7 +161,8 @@ void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, 
   PlayerDataManager& store = PlayerDataManager::S();
   const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(build_id, 0);
   std::vector<proto::Item> missing;
-  const std::vector<proto::Item> items = cost ? ItemsOf(*cost) : std::vector<proto::Item>();
+  const std::vector<proto::Item> items =
+      cost ? ConfigMgrHelp::GetItemList(cost->MaterialIDs, cost->MaterialNums) : std::vector<proto::Item>();
   if (BuildingMgr::S().GetFreeBuildCount(build_id) > 0 || store.HaveEnoughItem(items, missing)) {
     SendConstruct(build_id, /*use_coin=*/false, show_type);
   } else {

@@ -41,12 +41,7 @@ void UUILevelUp::OfferRepair() const {
   PlayerDataManager& store = PlayerDataManager::S();
   const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(data_->Config()->ID, 0);
   if (!cost || ConfigMgrHelp::BuildingCanNumber(data_->Config()->ID, store.RoleLevel()) < 1) return;
-  std::vector<proto::Item> items;
-  for (size_t i = 0; i < cost->MaterialIDs.size() && i < cost->MaterialNums.size(); ++i) {
-    proto::Item& item = items.emplace_back();
-    item.set_type(cost->MaterialIDs[i]);
-    item.set_num(cost->MaterialNums[i]);
-  }
+  const std::vector<proto::Item> items = ConfigMgrHelp::GetItemList(cost->MaterialIDs, cost->MaterialNums);
   if (items.empty() || data_->Level() != 0) return;
   const Ptr<const row::BuildingLevel> next = data_->NextLevelConfig();
   if (next && next->LevelUpCondition > 0 && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) return;
