@@ -18,7 +18,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"

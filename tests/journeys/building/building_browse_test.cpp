@@ -5,7 +5,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/building_info_data.h"

@@ -9,7 +9,7 @@
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/risker_talk_value.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"

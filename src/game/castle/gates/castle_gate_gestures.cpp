@@ -3,7 +3,7 @@
 #include "engine/platform/screen.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/guide/guide_runer.h"
 #include "game/story/cutscene_mgr.h"

@@ -9,7 +9,7 @@
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/castle_area_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/tips/character_tips.h"
 #include "game/castle/tips/click_unlock_tips.h"

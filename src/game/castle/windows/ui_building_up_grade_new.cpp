@@ -2,7 +2,7 @@
 
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/castle_gate.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"

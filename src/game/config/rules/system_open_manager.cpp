@@ -3,7 +3,7 @@
 #include "engine/scene/templates/template.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/spawn_data.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/tips/click_unlock_tips.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/rows.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/building_rows.h"

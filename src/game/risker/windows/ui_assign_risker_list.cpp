@@ -2,7 +2,7 @@
 // a recruit entry when nobody suitable is free, and the drag that makes one the chosen worker.
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/risker_info_data.h"

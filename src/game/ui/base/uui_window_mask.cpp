@@ -1,7 +1,7 @@
 // The picture of the scene that lies behind a window shown with a mask.
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/screen_effect.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/ui/base/uui_window.h"
 #include "game/ui/uui_manager.h"
 

@@ -1,5 +1,5 @@
 // The panel's frame: opening, the dispatch by the building's kind, the function buttons, the warning bar and the log.
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"

@@ -2,7 +2,7 @@
 // timers, finishing early, collecting and the tip of a line.
 #include "engine/canvas/ui.h"
 #include "engine/tween/node_tweens.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/item_rows.h"

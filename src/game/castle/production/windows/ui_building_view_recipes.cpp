@@ -3,7 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/city_rows.h"

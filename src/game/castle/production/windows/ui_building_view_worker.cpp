@@ -1,7 +1,7 @@
 // The worker card of the panel, and what the assignment window tells it.
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
-#include "game/castle/production/ui_building_view.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_sale.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"

@@ -1,8 +1,8 @@
 // The team panel of the mine's window: adventurers are dragged from the list into the slots and sent off together.
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
-#include "game/castle/production/ui_building_view.h"
 #include "game/castle/production/windows/earning_feedback.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
-#include "game/castle/production/ui_building_view.h"
 #include "game/castle/production/windows/earning_feedback.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
