@@ -94,7 +94,7 @@ def figure(what; needs; measure; limit; holds):
         run($name) | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
         run($name) | .draw_calls <= 300 and .peak_MB <= 350)),
   (("33", "50") as $distance
-    | figure("The crowded castle of 300 buildings (harder than the promise) at 1136x640, from \($distance) m: frames a second (CPU ms a frame)";
+    | figure("The crowded castle of 300 buildings (bare: no people or windows) at 1136x640, from \($distance) m: frames a second (CPU ms a frame)";
         ["DrawFullCastle/300/\($distance)"];
         run("DrawFullCastle/300/\($distance)") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30";
         run("DrawFullCastle/300/\($distance)").frames >= 30)),
