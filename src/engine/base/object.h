@@ -32,6 +32,10 @@ class Life {
   struct State {
     uint32_t holders = 1;
     bool alive = true;
+
+    // Side by side in slabs, so that the states of the objects that a frame walks share cache lines.
+    static void* operator new(size_t size);
+    static void operator delete(void* state);
   };
   State* state_ = nullptr;
 };
