@@ -60,15 +60,17 @@ void Animator::SetController(Shared<AnimatorController> controller) {
   Rebind();
   started_ = controller_ = std::move(controller);
   parameters_.clear();
+  set_ = 0;
   for (size_t i = 0; controller_ && i < controller_->Parameters().size(); ++i) {
-    parameters_.push_back(controller_->Parameters()[i].initial);
+    parameters_.push_back(0);
+    Write(i, controller_->Parameters()[i].initial);
   }
   Restart();
 }
 
 void Animator::Restart() {
   for (size_t i = 0; i < parameters_.size(); ++i) {
-    if (controller_->Parameters()[i].is_trigger) parameters_[i] = 0;
+    if (controller_->Parameters()[i].is_trigger) Write(i, 0);
   }
   Enter({}, 0);
 }
@@ -80,7 +82,14 @@ void Animator::Rebind() {
 }
 
 void Animator::Set(std::string_view name, double value) {
-  if (HasParameter(name)) parameters_.at(controller_->ParameterIndex(name)) = value;
+  if (HasParameter(name)) Write(controller_->ParameterIndex(name), value);
+}
+
+void Animator::Write(size_t parameter, double value) {
+  parameters_.at(parameter) = value;
+  if (parameter >= AnimatorController::kMarkedParameters) return;
+  const uint64_t bit = uint64_t{1} << parameter;
+  set_ = value != 0 ? set_ | bit : set_ & ~bit;
 }
 
 double Animator::Get(std::string_view name) const {
@@ -156,13 +165,13 @@ const Animator::Transition* Animator::DueTransition(double progress_before) cons
     return controller_->Parameters()[condition.parameter].is_trigger;
   };
   for (const Transition& transition : controller_->AnyStateTransitions()) {
-    if (!IsDue(transition, progress_before)) continue;
+    if ((transition.needs_set & ~set_) != 0 || !IsDue(transition, progress_before)) continue;
     // A condition that lasts would otherwise start its state anew in every frame.
     if (transition.state != current_.state || std::ranges::any_of(transition.conditions, is_on_trigger))
       return &transition;
   }
   for (const Transition& transition : StateOf(current_).transitions) {
-    if (IsDue(transition, progress_before)) return &transition;
+    if ((transition.needs_set & ~set_) == 0 && IsDue(transition, progress_before)) return &transition;
   }
   return nullptr;
 }
@@ -178,7 +187,7 @@ bool Animator::IsDue(const Transition& transition, double progress_before) const
 
 void Animator::Take(const Transition& transition) {
   for (const AnimatorController::Condition& condition : transition.conditions) {
-    if (controller_->Parameters()[condition.parameter].is_trigger) parameters_[condition.parameter] = 0;
+    if (controller_->Parameters()[condition.parameter].is_trigger) Write(condition.parameter, 0);
   }
   Enter({transition.state}, transition.fade);
 }
@@ -196,8 +205,8 @@ void Animator::Enter(Playhead next, float fade) {
   has_just_entered_ = is_pose_stale_ = true;
 }
 
-void Animator::Sample(const Playhead& playhead, Pose& pose) const {
-  pose = rig_->Rest();
+void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) const {
+  if (!holds_rest) pose = rig_->Rest();
   const State& state = StateOf(playhead);
   if (!state.clip) return;
   const double share = state.loop ? playhead.progress - std::floor(playhead.progress) : Clamp01(playhead.progress);
@@ -209,8 +218,13 @@ void Animator::Sample(const Playhead& playhead, Pose& pose) const {
 
 void Animator::ShowPose() {
   const std::vector<TrackTarget>& targets = controller_->Targets();
-  if (!rig_) rig_ = std::make_shared<Rig>(GetNode(), targets);
-  Sample(current_, pose_);
+  if (!rig_) {
+    rig_ = std::make_shared<Rig>(GetNode(), targets);
+    rested_state_ = AnimatorController::kNone;
+  }
+  // From one frame to the next of a state, only what its clip animates needs to be sampled again.
+  Sample(current_, pose_, rested_state_ == current_.state);
+  rested_state_ = IsFading() ? AnimatorController::kNone : current_.state;
   if (IsFading()) {
     if (fading_out_) Sample(*fading_out_, old_pose_);
     for (size_t i = 0; i < targets.size(); ++i) {

@@ -68,6 +68,7 @@ class Animator : public Component {
   };
 
   void Set(std::string_view name, double value);
+  void Write(size_t parameter, double value);
   double Get(std::string_view name) const;
   void Restart();
   bool HasStates() const { return controller_ && !controller_->States().empty(); }
@@ -77,19 +78,24 @@ class Animator : public Component {
   bool IsDue(const Transition& transition, double progress_before) const;
   void Take(const Transition& transition);
   void Enter(Playhead next, float fade);
-  void Sample(const Playhead& playhead, std::vector<float>& pose) const;
+  // With `holds_rest`, the values that the clip leaves alone are taken to be those of rest already.
+  void Sample(const Playhead& playhead, std::vector<float>& pose, bool holds_rest = false) const;
   void ShowPose();
 
   Shared<AnimatorController> controller_;
   // The controller that the members below belong to.
   Shared<AnimatorController> started_;
   std::vector<double> parameters_;
+  // A bit for each of the first parameters that is not 0.
+  uint64_t set_ = 0;
   std::shared_ptr<Rig> rig_;
   Playhead current_;
   // None when the fade goes from a still pose, as after another fade was cut short.
   std::optional<Playhead> fading_out_;
   float fade_length_ = 0, fade_left_ = 0;
   std::vector<float> pose_, old_pose_;
+  // The state whose clip alone has written `pose_` over the rest pose, so that its other values are those of rest.
+  int rested_state_ = AnimatorController::kNone;
   bool has_just_entered_ = true;
   bool is_pose_stale_ = true;
 };

@@ -111,7 +111,10 @@ std::vector<AnimatorController::Transition> AnimatorController::ReadTransitions(
     Transition transition{.state = StateIndex(written.state), .fade = written.fade};
     if (transition.state == kNone) file.Fail(element, fmt::format("there is no state \"{}\"", written.state));
     for (const std::string_view text : SplitAny(written.when, ";")) {
-      transition.conditions.push_back(ReadCondition(file, element, Trim(text)));
+      const Condition& condition = transition.conditions.emplace_back(ReadCondition(file, element, Trim(text)));
+      if (condition.parameter >= 0 && condition.parameter < kMarkedParameters && !condition.HoldsFor(0)) {
+        transition.needs_set |= uint64_t{1} << condition.parameter;
+      }
     }
     if (written.exit_time >= 0) {
       transition.exit_time = written.exit_time;

@@ -36,7 +36,11 @@ class AnimatorController {
     // The normalised time from which it may be taken.
     std::optional<float> exit_time;
     float fade = 0;
+    // The parameters, among the first `kMarkedParameters`, that its conditions need to be other than 0: an animator
+    // passes over the transitions of its unset triggers without reading their values.
+    uint64_t needs_set = 0;
   };
+  static constexpr int kMarkedParameters = 64;
 
   struct State {
     std::string name;

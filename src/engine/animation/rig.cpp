@@ -67,9 +67,7 @@ void Rig::BindTransform(Node& node, TrackKind kind, int offset) {
 
 void Rig::BindActive(Node& node, int offset) {
   rest_[offset] = node.IsSelfActive();
-  setters_.push_back({offset, [node = Ref(node)](const float* value) {
-                        if (node) node->SetActive(*value > 0.5f);
-                      }});
+  setters_.push_back({.kind = Setter::Kind::kActive, .offset = offset, .node = node});
 }
 
 void Rig::BindShape(Node& node, std::string_view shape, int offset) {
@@ -77,9 +75,7 @@ void Rig::BindShape(Node& node, std::string_view shape, int offset) {
   if (!renderer || !renderer->mesh) return;
   const int index = renderer->mesh->BlendShapeIndex(shape);
   rest_[offset] = renderer->BlendShapeWeight(index);
-  setters_.push_back({offset, [renderer, index](const float* value) {
-                        if (renderer) renderer->SetBlendShapeWeight(index, *value);
-                      }});
+  setters_.push_back({.kind = Setter::Kind::kShape, .offset = offset, .component = renderer, .shape = index});
 }
 
 void Rig::BindField(Node& node, std::string_view member, int offset) {
@@ -91,11 +87,8 @@ void Rig::BindField(Node& node, std::string_view member, int offset) {
     const size_t size = SizeAmong<float, Vec2, Vec3, Vec4, Color>(field);
     if (size == 0 || !IsSpellingOf(names.back(), field.name)) continue;
     std::memcpy(&rest_[offset], field.value, size);
-    setters_.push_back({offset, [component, place = field.value, size](const float* value) {
-                          if (!component || std::memcmp(place, value, size) == 0) return;
-                          std::memcpy(place, value, size);
-                          component->OnFieldsSet();
-                        }});
+    setters_.push_back(
+        {.kind = Setter::Kind::kField, .offset = offset, .component = component, .place = field.value, .size = size});
     return;
   }
   LogError("{}: a clip cannot animate \"{}\"", node.Path(), member);
@@ -111,7 +104,27 @@ void Rig::Apply(const Pose& pose) const {
         joint.rotation == kNotAnimated ? node->LocalRotation() : RotationAt(values + joint.rotation),
         joint.scale == kNotAnimated ? node->LocalScale() : VectorAt(values + joint.scale));
   }
-  for (const Setter& setter : setters_) setter.set(values + setter.offset);
+  for (const Setter& setter : setters_) Set(setter, values + setter.offset);
+}
+
+// Most values stay the same from one pose to the next, as a face keeps its look between blinks.
+void Rig::Set(const Setter& setter, const float* value) {
+  switch (setter.kind) {
+    case Setter::Kind::kActive:
+      if (Node* node = setter.node.get()) node->SetActive(*value > 0.5f);
+      return;
+    case Setter::Kind::kShape:
+      if (auto* renderer = static_cast<SkinnedMeshRenderer*>(setter.component.get())) {
+        if (renderer->BlendShapeWeight(setter.shape) != *value) renderer->SetBlendShapeWeight(setter.shape, *value);
+      }
+      return;
+    case Setter::Kind::kField:
+      if (Component* component = setter.component.get(); component && std::memcmp(setter.place, value, setter.size)) {
+        std::memcpy(setter.place, value, setter.size);
+        component->OnFieldsSet();
+      }
+      return;
+  }
 }
 
 }  // namespace engine

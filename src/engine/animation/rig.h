@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -28,15 +27,24 @@ class Rig {
     Ref<Node> node;
     int position = kNotAnimated, rotation = kNotAnimated, scale = kNotAnimated;
   };
+  // A value that is not a transform: a node's active state, a blend shape's weight, or a component's field of floats.
+  // Held in place rather than as a function, so that a pose reads no memory of its own for each.
   struct Setter {
+    enum class Kind { kActive, kShape, kField };
+    Kind kind;
     int offset;
-    std::function<void(const float*)> set;
+    Ref<Node> node;
+    Ref<Component> component;
+    int shape = 0;
+    void* place = nullptr;
+    size_t size = 0;
   };
 
   void BindTransform(Node& node, TrackKind kind, int offset);
   void BindActive(Node& node, int offset);
   void BindShape(Node& node, std::string_view shape, int offset);
   void BindField(Node& node, std::string_view member, int offset);
+  static void Set(const Setter& setter, const float* value);
 
   Pose rest_;
   std::vector<Joint> joints_;

@@ -87,6 +87,21 @@ TEST_F(Animators, AOneShotPlaysOnceOnItsTriggerAndLeavesNothingBehind) {
   EXPECT_EQ(arm->Get<Renderer>()->tint, colors::kWhite);
 }
 
+TEST_F(Animators, WhatOnlyTheStateBeforeAFadeAnimatedGoesBackToRestAndIsHeldThere) {
+  const Ref<Renderer> look = arm->Get<Renderer>();
+  animator->SetTrigger("Wave");
+  animator->Advance(1);
+  ASSERT_TRUE(animator->CrossFade("Idle", 0.5f));
+  animator->Advance(0.25f);
+  EXPECT_NE(look->tint, colors::kWhite);
+  animator->Advance(0.5f);
+  EXPECT_EQ(look->tint, colors::kWhite);
+  look->tint = colors::kBlack;
+  animator->Advance(0.1f);
+  EXPECT_EQ(look->tint, colors::kWhite);
+  EXPECT_TRUE(animator->GetNode().Find("Flag")->IsSelfActive());
+}
+
 TEST_F(Animators, TransitionsWaitForAllConditionsAndForTheirExitTime) {
   animator->SetInt("Mood", 2);
   animator->SetTrigger("Late");
