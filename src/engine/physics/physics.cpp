@@ -43,16 +43,22 @@ class PhysicsWorld : public Object {
     TellOfMissing(contacts_, before, &TriggerHandler::OnTriggerEnter);
   }
 
+  // A visitor that is no trigger itself meets only triggers, which are few: the rest of a crowd's colliders are not
+  // measured at all.
   std::vector<Contact> FindContacts() const {
+    std::vector<Collider*> visitors, triggers;
+    for (Collider* collider : colliders) {
+      if (collider->sets_off_triggers) visitors.push_back(collider);
+      if (collider->is_trigger) triggers.push_back(collider);
+    }
     std::vector<Contact> contacts;
-    for (Collider* visitor : colliders) {
-      if (!visitor->sets_off_triggers) continue;
+    for (Collider* visitor : visitors) {
       const Box3 bounds = visitor->Bounds();
-      for (Collider* other : colliders) {
+      const std::vector<Collider*>& others = visitor->is_trigger ? colliders : triggers;
+      for (Collider* other : others) {
+        if (&other->GetNode() == &visitor->GetNode() || !other->Bounds().Overlaps(bounds)) continue;
         // Two that each could be the other's trigger make one contact.
-        const bool is_new = !std::ranges::count(contacts, Contact{visitor, other});
-        const bool could_meet = (other->is_trigger || visitor->is_trigger) && &other->GetNode() != &visitor->GetNode();
-        if (could_meet && is_new && other->Bounds().Overlaps(bounds) && Touch(*visitor, *other)) {
+        if (!std::ranges::count(contacts, Contact{visitor, other}) && Touch(*visitor, *other)) {
           contacts.push_back({other, visitor});
         }
       }
