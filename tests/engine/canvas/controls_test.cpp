@@ -202,6 +202,17 @@ TEST_F(Controls, HitsFollowSortingOrderSwitchesAndFilters) {
   EXPECT_THAT(names_at(580), ElementsAre("Plain"));
 }
 
+TEST_F(Controls, ALayerInsideALayerIsHitFirstAndWhatFollowsItInItsOwnLayerNext) {
+  Show(R"(<Image name="Outer" size="200"><With.Canvas overrideSorting="true" sortingOrder="5"/>
+            <Image name="Inner" size="100"><With.Canvas overrideSorting="true" sortingOrder="7"/></Image>
+            <Image name="AfterInner" size="100"/>
+          </Image>
+          <Image name="Plain" size="200"/>)");
+  std::vector<std::string> names;
+  for (const Ref<Graphic>& hit : Global<UiEvents>().Raycast({568, 320})) names.push_back(hit->GetNode().Name());
+  EXPECT_THAT(names, ElementsAre("Inner", "AfterInner", "Outer", "Plain"));
+}
+
 TEST_F(Controls, AToggleGroupKeepsOneOn) {
   Show("<Tabs><Tab name='A' on='true'/><Tab name='B'/></Tabs><CheckBox name='C' at='0 100'/>");
   std::vector<std::string> heard;

@@ -82,7 +82,9 @@ void CanvasTree::Raycast(int layer, Vec2 screen, std::vector<Ref<Graphic>>& hits
   const Ray ray = root_.ScreenToRay(screen);
   const std::optional<Vec2> on_root = root_.Rect().RayToLocal(ray);
   if (!on_root) return;
-  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+  // A pointer is tested every frame, against each layer in turn: the world's thousands of tips are layers of their own.
+  const auto [first, end] = layer_spans_[layer];
+  for (auto entry = entries_.rend() - end; entry != entries_.rend() - first; ++entry) {
     if (entry->layer != layer || !entry->takes_hits || !entry->graphic || !entry->graphic->TakesHits()) continue;
     if (entry->clip && !entry->clip->Contains(*on_root)) continue;
     if (!entry->canvas->TakesHits() || !layers_[layer]->TakesHits()) continue;
@@ -101,6 +103,7 @@ void CanvasTree::Rebuild() {
   }
   entries_.clear();
   layers_.clear();
+  layer_spans_.clear();
   masks_.clear();
   polled_.clear();
   stale_.clear();
@@ -120,8 +123,11 @@ void CanvasTree::Collect(Node& node, int parent) {
   CanvasEntry entry{.node = node, .canvas = canvas ? canvas : entries_[parent].canvas, .parent = parent};
   NoteComponents(node, entry);
   const bool starts_layer = canvas && (parent < 0 || canvas->OverridesSorting());
-  entry.layer = starts_layer ? static_cast<int>(layers_.size()) : entries_[parent].layer;
-  if (starts_layer) layers_.push_back(canvas);
+  const int layer = entry.layer = starts_layer ? static_cast<int>(layers_.size()) : entries_[parent].layer;
+  if (starts_layer) {
+    layers_.push_back(canvas);
+    layer_spans_.emplace_back(index, index);
+  }
   if (entry.mask) masks_.push_back(index);
   const Ref<UiRect> rect = entries_.emplace_back(std::move(entry)).rect;
 
@@ -135,6 +141,7 @@ void CanvasTree::Collect(Node& node, int parent) {
   } else {
     entries_.pop_back();  // a model or an effect, which is not drawn from here
   }
+  if (starts_layer) layer_spans_[layer].second = static_cast<int>(entries_.size());
 }
 
 void CanvasTree::Derive(int index) {

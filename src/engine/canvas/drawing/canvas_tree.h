@@ -69,6 +69,8 @@ class CanvasTree : public Object {
   float pixel_scale_ = 1;
   std::vector<CanvasEntry> entries_;
   std::vector<Ref<Canvas>> layers_;
+  // Where each layer's entries lie, among which those of the layers inside it.
+  std::vector<std::pair<int, int>> layer_spans_;
   std::vector<int> masks_;
   // A node without a rectangle does not say when it moves.
   std::vector<int> polled_;
