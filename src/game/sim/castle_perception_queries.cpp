@@ -16,8 +16,8 @@ constexpr float kFullCircle = 360;
 template <class T, class Result = T>
 std::vector<Shared<Result>> ElementsWhere(const GState& state, auto&& is_wanted) {
   std::vector<Shared<Result>> found;
-  state.Each<T>([&](const Shared<T>& element) {
-    if (element->ElementView() && is_wanted(*element)) found.push_back(element);
+  state.EachOf<T>([&](T& element) {
+    if (element.ElementView() && is_wanted(element)) found.push_back(Share(element));
     return false;
   });
   return found;
@@ -27,8 +27,8 @@ std::vector<Shared<Result>> ElementsWhere(const GState& state, auto&& is_wanted)
 // spares the reads of views and nodes elsewhere in memory. The test must therefore do without the view.
 std::vector<Shared<Character>> CharactersWhere(const GState& state, auto&& is_wanted) {
   std::vector<Shared<Character>> found;
-  state.Each<Character>([&](const Shared<Character>& element) {
-    if (is_wanted(*element) && element->ElementView()) found.push_back(element);
+  state.EachOf<Character>([&](Character& element) {
+    if (is_wanted(element) && element.ElementView()) found.push_back(Share(element));
     return false;
   });
   return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -35,10 +36,16 @@ class GState : public Object {
   // ties between targets: it is that of joining, except that a newcomer takes the place that was freed last.
   template <class T>
   void Each(auto&& condition) const {
+    EachOf<T>([&](T& element) { return condition(Share(element)); });
+  }
+  // The same with `condition(T&)`, which shares none of those that it passes over: a search of a crowd for one
+  // character reads only what its test reads.
+  template <class T>
+  void EachOf(auto&& condition) const {
     for (size_t place = 0; place < places_.size(); ++place) {
       GObject* element = places_[place];
-      T* match = element && element->Enable() ? dynamic_cast<T*>(element) : nullptr;
-      if (match && condition(Share(*match))) return;
+      T* match = element && element->Enable() ? As<T>(*element) : nullptr;
+      if (match && condition(*match)) return;
     }
   }
 
@@ -72,6 +79,15 @@ class GState : public Object {
     // Ticks in which it is passed over (`GObject::RestFor`), kept here so that a tick need not read the element.
     uint32_t rest = 0;
   };
+
+  template <class T>
+  static T* As(GObject& element) {
+    if constexpr (std::is_same_v<T, Character>) {
+      return element.AsCharacter();  // a virtual call costs less than a cast
+    } else {
+      return dynamic_cast<T*>(&element);
+    }
+  }
 
   bool AddElement(const Shared<GObject>& element);
   void RemoveElement(size_t position);
