@@ -3,6 +3,7 @@
 // and with 2,000 at most 15 times that. The starter castle, as a new player gets it, must hold 30 frames a second at
 // the phone's size in at most 300 draw calls and 350 MB; the castle of 300 buildings is drawn to the same limits.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -31,7 +32,11 @@ namespace bench {
 namespace {
 
 // The process's peak resident memory is counted again from what it holds now, so that a benchmark's peak is its own.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// What the benchmarks before it freed goes back to the system first, or the heap would keep it resident in this one.
+void ResetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // The peak resident memory since the last reset, in MB.
 double PeakMegabytes() {
