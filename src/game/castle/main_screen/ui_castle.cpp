@@ -54,7 +54,7 @@ void UICastle::InitModel() {
   CanDestoryWhenHidden = false;
   SetWord(order_new_text_, "UI_Castle_New");
   OnClick(guide_talk_button_, [] {
-    if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->FireEvent(CastleGateEvent::GuideOnClickFakeTalk);
+    if (const auto gate = UAppliaction::Get<CastleGate>()) gate->FireEvent(CastleGateEvent::GuideOnClickFakeTalk);
   });
   OnClick(settings_, [] { UUIManager::S().TryToCreateWindow<UISetting>()->ShowAsNavigationWindow(); });
   OnClick(nav_, [this] { OnBtnNavClicked(); });
@@ -69,7 +69,7 @@ void UICastle::InitModel() {
   InitNotice();
   OnClick(complete_mark_, [this] { ShowFirstCommissionReport(); });
   InitBuildTouchGroup();
-  if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->AddListener(CastleGateEvent::CommissionFinish, *this);
+  if (const auto gate = UAppliaction::Get<CastleGate>()) gate->AddListener(CastleGateEvent::CommissionFinish, *this);
   risker_red_->SetActive(false);
   risker_new_->SetActive(false);
   commission_button_->SetActive(false);
@@ -87,7 +87,7 @@ void UICastle::OnShow() {
   online_reward_time_->SetActive(false);
   seven_days_time_->SetActive(false);
   ResetUICastle();
-  ActiveSelfObject(exit_out_land_, bool(UAppliaction::S().G<OutLandGate>()));
+  ActiveSelfObject(exit_out_land_, bool(UAppliaction::Get<OutLandGate>()));
   UpdateTalkRiskerAvatar();
   RefTalkList(2);
   UpdateStoryData();
@@ -116,7 +116,7 @@ void UICastle::OnHide() {
   if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick) stick->OnPointerUp();
   if (level_toggle_->IsOn()) level_toggle_->SetOn(false);
   HideLevel(true);
-  if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->RemoveListener(*this);
+  if (const auto gate = UAppliaction::Get<CastleGate>()) gate->RemoveListener(*this);
   OnDragRisker = false;
   CruiseTipShow = false;
   if (const Ref<Node> marker = CruiseTip()) marker->SetActive(false);
@@ -192,7 +192,7 @@ void UICastle::mainUpdate(float elapsed_seconds) {
 }
 
 void UICastle::ShowBottom() {
-  const Ref<CastleGate> gate = UAppliaction::S().G<CastleGate>();
+  const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
   if (gate && gate->DragEditorMode) return HideBottom();
   UpdateExploreBtnState();
   UpdateHarpRedFlag();

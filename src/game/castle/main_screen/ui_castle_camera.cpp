@@ -286,7 +286,7 @@ void UICastle::SwitchCruise(bool on) {
 }
 
 void UICastle::ShowBeginCruise(bool show) {
-  const Ref<CastleGate> gate = UAppliaction::S().G<CastleGate>();
+  const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
   if (!gate || gate->IsEditorBuilding() || CruiseMgr::S().InCruise()) return;
   if (!SystemOpenManager::S().IsSystemOpenByName("Cruise")) return;
   CruiseTipShow = show;
@@ -422,7 +422,7 @@ void UICastle::ResetCameraRotation() {
 }
 
 void UICastle::SendCameraHome() {
-  const auto gate = UAppliaction::S().G<CastleGate>();
+  const auto gate = UAppliaction::Get<CastleGate>();
   const auto camera = CastleCameraControllor::CurrentControllor();
   if (!gate || !camera) return;
   camera->SetLookAt(gate->CameraInitPos, true).SetDistance(kCastlePose.distance).SetRoationX(kCastlePose.pitch);
@@ -430,7 +430,7 @@ void UICastle::SendCameraHome() {
 }
 
 void UICastle::UpdateGoHomeBtn() {
-  const auto gate = UAppliaction::S().G<CastleGate>();
+  const auto gate = UAppliaction::Get<CastleGate>();
   const auto camera = CastleCameraControllor::CurrentControllor();
   if (!gate || !camera || CruiseMgr::S().InCruise() || CruiseMgr::S().InVisiting()) {
     return SetCameraGoHomeBtnAndIconActive(false);

@@ -83,7 +83,7 @@ void OpenExploreMap() {
   UAppliaction::S().GoToMap(map_id);
 }
 
-bool InOutLand() { return bool(UAppliaction::S().G<OutLandGate>()); }
+bool InOutLand() { return bool(UAppliaction::Get<OutLandGate>()); }
 bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
 
 void FadeGroup(UiRect& group, float alpha, float seconds) {

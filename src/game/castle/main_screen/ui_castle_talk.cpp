@@ -30,7 +30,7 @@ constexpr std::string_view kNoAnimation = "-1";
 }  // namespace
 
 void UICastle::RefTalkList(int32_t count) {
-  if (!UAppliaction::S().G<CastleGate>() || CruiseMgr::S().InVisiting()) return talk_rows_.Root()->SetActive(false);
+  if (!UAppliaction::Get<CastleGate>() || CruiseMgr::S().InVisiting()) return talk_rows_.Root()->SetActive(false);
   std::vector<Shared<RiskerTalkValue>> talks;
   for (const Shared<RiskerEventData>& event : PlayerDataManager::S().GetRiskerEvents(count)) {
     auto talk = MakeShared<RiskerTalkValue>();
@@ -92,7 +92,7 @@ void UICastle::TalkRow::PlayerAnimation() {
 void UICastle::OpenTalk(const RiskerTalkValue& talk) {
   Root()->SetActive(true);
   AudioMgr::S().PlaySound(SoundID::EClick);
-  if (const auto gate = UAppliaction::S().G<CastleGate>()) gate->OpenTalk(talk);
+  if (const auto gate = UAppliaction::Get<CastleGate>()) gate->OpenTalk(talk);
 }
 
 void UICastle::PlayTalkRiskerFaceAnimation() {

@@ -123,7 +123,7 @@ void UIPlayerInfo::OnShow() {
   TODManager::S().RemoveWeatherChangeCallback(*this);
   TODManager::S().AddWeatherChangeCallback(*this, [this](WeatherSystem::WeatherType kind) { OnWeatherChanged(kind); });
   OnUpdateUIData();
-  in_castle_ = bool(UAppliaction::S().G<CastleGate>());
+  in_castle_ = bool(UAppliaction::Get<CastleGate>());
   ShowCorners();
   clock_->SetText(TODManager::S().TimeOfDay());
   InitDayTimeTips();

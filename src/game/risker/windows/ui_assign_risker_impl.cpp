@@ -47,7 +47,7 @@ constexpr float kShineSpeed = 6;
 // The kind of work of a place that makes gear.
 constexpr int kEquipMakeKind = 2;
 
-Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
+Ref<CastleGate> Gate() { return UAppliaction::Get<CastleGate>(); }
 
 // What a ray from the castle's camera through the point meets first among buildings and blocks.
 Ref<Node> HitUnder(Vec2 screen_position) {

@@ -40,7 +40,7 @@ constexpr int kLogLines = 7;
 constexpr int32_t kEditNormal = 1, kEditRoad = 2, kEditDecoration = 3;
 constexpr int32_t kFuncNone = 0, kFuncRecruit = 1;
 
-Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
+Ref<CastleGate> Gate() { return UAppliaction::Get<CastleGate>(); }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr float kRayLength = 1000;
 // The press beside the panel that closes it.
 constexpr std::string_view kAutoCloseButton = "_AUTO_CLOSE_BT";
 
-Ref<CastleGate> Gate() { return UAppliaction::S().G<CastleGate>(); }
+Ref<CastleGate> Gate() { return UAppliaction::Get<CastleGate>(); }
 
 }  // namespace
 
