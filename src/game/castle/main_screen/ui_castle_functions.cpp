@@ -1,5 +1,4 @@
-#include <charconv>
-
+#include "engine/base/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderers/particle_emitter.h"
 #include "game/castle/gates/castle_gate.h"
@@ -334,19 +333,10 @@ void UICastle::RefreshActiveSevenReddot() { seven_days_dot_->SetActive(PlayerDat
 void UICastle::RefreshOnlineRewardReddot() { online_reward_dot_->SetActive(PlayerDataManager::S().HasOnlineReward()); }
 
 void UICastle::ParseItem() {
-  vidoz_item_ = vidoz_need_ = -1;
-  const std::string& text = Constants()->VidOz_Dairy_Item;
-  const size_t bar = text.find('|');
-  if (bar == std::string::npos) return;
-  const auto parse = [](std::string_view piece, int32_t& value) {
-    int32_t parsed = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), parsed);
-    if (error == std::errc() && end == piece.data() + piece.size()) value = parsed;
-  };
-  const std::string_view all(text);
-  parse(all.substr(0, bar), vidoz_item_);
-  const std::string_view rest = all.substr(bar + 1);
-  parse(rest.substr(0, rest.find('|')), vidoz_need_);
+  const std::vector<std::string_view> pieces = Split(Constants()->VidOz_Dairy_Item, '|');
+  const bool has_both = pieces.size() >= 2;
+  vidoz_item_ = has_both ? ParseNumber<int32_t>(pieces[0]).value_or(-1) : -1;
+  vidoz_need_ = has_both ? ParseNumber<int32_t>(pieces[1]).value_or(-1) : -1;
 }
 
 void UICastle::UpdateVidozBtnBookEffect() {

@@ -1,7 +1,9 @@
 #include "game/castle/tips/speech_wrap.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
+
+#include "engine/base/text.h"
 
 namespace game {
 namespace {
@@ -13,9 +15,8 @@ size_t LengthOfEmojiTag(std::string_view text) {
   const size_t close = hash == text.npos ? hash : text.find(']', hash + 2);
   if (close == text.npos) return 0;
   const std::string_view digits = text.substr(1, hash - 1);
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  const bool is_index = error == std::errc() && end == digits.data() + digits.size() && number >= 0;
+  const std::optional<int> number = engine::ParseNumber<int>(digits);
+  const bool is_index = number && *number >= 0;
   return is_index || digits.empty() || digits == "-" ? close + 1 : 0;
 }
 

@@ -36,10 +36,7 @@ std::string OpeningTag(Color color) { return "<color=#" + ColorToHexStr(color) +
 REGISTER_COMPONENT(LocalizeText);
 
 Color TextUtils::HexStrToColor(std::string_view colorStr) {
-  if (!IsHexColour(colorStr)) return colors::kWhite;
-  const auto byte = [&](size_t pair) { return std::stoi(std::string(colorStr.substr(pair * 2, 2)), nullptr, 16); };
-  const int alpha = colorStr.size() >= 7 ? byte(3) : 255;
-  return Color(byte(0) / 255.f, byte(1) / 255.f, byte(2) / 255.f, alpha / 255.f);
+  return IsHexColour(colorStr) ? HexToColor(colorStr) : colors::kWhite;
 }
 
 std::optional<std::vector<TextUtils::SegmentColor>> TextUtils::FilterColorInfo(std::string_view str,
