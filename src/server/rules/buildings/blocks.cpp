@@ -13,12 +13,6 @@ namespace {
 constexpr proto::ErrorMessage kBlockNotUnlockable = proto::EC39;
 constexpr int32_t kNoCondition = -1;
 
-void PushBlock(Context& context, const proto::BlockInfo& block) {
-  proto::Task_BlockInfoMessage task;
-  *task.add_block_info() = block;
-  context.Push(task);
-}
-
 const proto::BlockInfo* BlockOfConfig(const Player& player, int32_t config_id) {
   for (const proto::BlockInfo& block : player.blocks()) {
     if (block.config_id() == config_id) return &block;

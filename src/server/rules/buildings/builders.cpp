@@ -68,12 +68,6 @@ void Reschedule(const Context& context, Record& record, const proto::RiskerInfo*
   record.set_end_time(end);
 }
 
-void PushBlock(Context& context, const proto::BlockInfo& block) {
-  proto::Task_BlockInfoMessage task;
-  *task.add_block_info() = block;
-  context.Push(task);
-}
-
 void Free(Context& context, proto::RiskerInfo& risker) {
   risker.set_working_building_id(0);
   risker.set_big_state(proto::RBST_Stroll);

@@ -1,5 +1,7 @@
 #include "server/rules/buildings/buildings.h"
 
+#include <algorithm>
+
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/economy/goods.h"
@@ -114,6 +116,16 @@ void PushBuilding(Context& context, const proto::BuildingInfo& building) {
   proto::Task_BuildingInfo task;
   *task.add_building_infos() = building;
   context.Push(task);
+}
+
+void PushBlock(Context& context, const proto::BlockInfo& block) {
+  proto::Task_BlockInfoMessage task;
+  *task.add_block_info() = block;
+  context.Push(task);
+}
+
+int32_t CountOfKind(const Context& context, int32_t kind) {
+  return static_cast<int32_t>(std::ranges::count(context.player.buildings(), kind, &proto::BuildingInfo::config_id));
 }
 
 int32_t FunctionParam(const World& world, const proto::BuildingInfo& building, proto::BuildingFuncType function) {

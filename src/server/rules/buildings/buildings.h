@@ -19,6 +19,9 @@ Ptr<const row::BuildingLevel> FindBuildingLevel(const World& world, int32_t kind
 // A finished building, with its empty production lines and its rent running. Nothing is checked, paid or pushed.
 proto::BuildingInfo& AddBuilding(Context& context, int32_t kind, int32_t level, const proto::Position& position);
 void PushBuilding(Context& context, const proto::BuildingInfo& building);
+void PushBlock(Context& context, const proto::BlockInfo& block);
+// How many buildings of that kind the player has, packed up or not.
+int32_t CountOfKind(const Context& context, int32_t kind);
 
 // The cells that a building of that kind covers there; a quarter turn swaps its sides.
 game::CellRect CellsOf(const row::BuildingData& kind, const proto::Position& position);

@@ -30,10 +30,6 @@ int32_t AllowedCount(const Context& context, int32_t level_id, int32_t city_leve
   return counts->Type.Or(static_cast<size_t>(place - header->Type.begin()), kNoLimit);
 }
 
-int32_t CountOfKind(const Context& context, int32_t kind) {
-  return static_cast<int32_t>(std::ranges::count(context.player.buildings(), kind, &proto::BuildingInfo::config_id));
-}
-
 // The price of the next copy of that kind, or of the dearest copy that the table knows.
 Ptr<const row::BuildingCost> FirstLevelCost(const Context& context, int32_t kind) {
   const int32_t copy = CountOfKind(context, kind) + 1;

@@ -30,10 +30,6 @@ proto::BuildingInfo* SamePieceAt(Context& context, const row::BuildingData& kind
   return nullptr;
 }
 
-int32_t CountOfKind(const Context& context, int32_t kind) {
-  return static_cast<int32_t>(std::ranges::count(context.player.buildings(), kind, &proto::BuildingInfo::config_id));
-}
-
 void ConstructRoad(Context& context, const proto::C2S_ConstructRoad& request, proto::S2C_ConstructRoad& reply) {
   const row::BuildingData& kind = Required(context.tables.GetConfigByID<row::BuildingData>(request.config()));
   Require(IsLinePiece(kind) && request.road_potions_size() > 0);

@@ -30,11 +30,6 @@ int64_t SaleYield(const Context& context, const row::BuildingSale& sale, const p
   return sale.BaseNum + static_cast<int64_t>(std::ceil(game::SaleBonus(sale, step)));
 }
 
-proto::RiskerInfo* WorkerOf(Context& context, const proto::BuildingInfo& building) {
-  if (building.production_risker_id() == 0) return nullptr;
-  return FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, building.production_risker_id());
-}
-
 // A shop starts a cycle whenever it has a worker and none is under way, and drops one that its worker left unfinished.
 void KeepShopsSelling(Context& context) {
   for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {

@@ -119,11 +119,6 @@ bool NeedsWorker(const Context& context, const proto::BuildingInfo& building) {
          FunctionParam(context, building, proto::BFT_Sell) != 0;
 }
 
-proto::RiskerInfo* WorkerOf(Context& context, const proto::BuildingInfo& building) {
-  if (building.production_risker_id() <= 0) return nullptr;
-  return FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, building.production_risker_id());
-}
-
 int64_t ProductionMilliseconds(Context& context, const proto::BuildingInfo& building, const row::RecipeItem& recipe) {
   const proto::RiskerInfo* worker = WorkerOf(context, building);
   const int32_t ability = worker ? ValueOf(*worker, WorkedProperty(context, building)) : 0;
@@ -334,6 +329,11 @@ void PushLines(Context& context, int64_t building_id) {
   proto::Task_BuildingProductionInfo task;
   ReplyLines(context, building_id, *task.mutable_building_production_infos());
   if (task.building_production_infos_size() > 0) context.Push(task);
+}
+
+proto::RiskerInfo* WorkerOf(Context& context, const proto::BuildingInfo& building) {
+  if (building.production_risker_id() <= 0) return nullptr;
+  return FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, building.production_risker_id());
 }
 
 void AddTimerFinisher(proto::BuildingFuncType function, TimerFinisher finish) {

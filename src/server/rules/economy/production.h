@@ -12,6 +12,9 @@ inline constexpr proto::ErrorMessage kNoFreeLine = proto::EC71;
 std::vector<proto::BuildingProductionInfo*> LinesOf(Context& context, int64_t building_id);
 void PushLines(Context& context, int64_t building_id);
 
+// None while the building has no worker.
+proto::RiskerInfo* WorkerOf(Context& context, const proto::BuildingInfo& building);
+
 // The timer of a building that has no lines (a shop's sale, a house's rent, a mine's gathering), which a request for
 // line 0 of C2S_FinishProductionItem ends at once for diamonds. Each domain that keeps such a timer registers how its
 // function ends and pays, with FINISH_TIMER; the one of the building's first such function runs.
