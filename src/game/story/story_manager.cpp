@@ -98,7 +98,7 @@ const std::vector<std::vector<Ptr<const row::QuestBase>>>& StoryManager::GetChap
   if (cached != chapters_.end()) return cached->second;
   auto& sections = chapters_[config.Chapter];
   int32_t section = 0;
-  for (const auto quest : ExcelToJSONConfigManager::Current()->GetConfigs<row::QuestBase>()) {
+  for (const auto quest : AllRows<row::QuestBase>()) {
     if (quest->Chapter != config.Chapter) continue;
     if (quest->Sections != section) {
       section = quest->Sections;

@@ -24,10 +24,6 @@ float Share(float exp, int32_t base, int32_t span) {
 
 REGISTER_COMPONENT(CastleExpIncreaser);
 
-float CastleExpIncreaser::ExpData::FillIn(const ExpData& level) const {
-  return Share(Exp, ExpBase, level.MaxExp - level.ExpBase);
-}
-
 Ref<CastleExpIncreaser> CastleExpIncreaser::GetHandler() {
   Ref<CastleExpIncreaser> handler = FindComponent<CastleExpIncreaser>();
   if (!handler) handler = Node::Create(std::string(kNodeName))->Add<CastleExpIncreaser>();

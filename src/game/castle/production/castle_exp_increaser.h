@@ -28,9 +28,6 @@ class CastleExpIncreaser : public Component {
     // The experience at which the next level begins, and at which this one began; 0 where there is no such level.
     int32_t MaxExp = 0;
     int32_t ExpBase = 0;
-
-    // How far through its level, against the span of `level`'s data. A level without a span counts as full.
-    float FillIn(const ExpData& level) const;
   };
 
   // One recorded gain.
