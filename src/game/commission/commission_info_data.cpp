@@ -1,12 +1,12 @@
 #include "game/commission/commission_info_data.h"
 
-#include "engine/base/text.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/ext/text_parsing.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -64,9 +64,7 @@ void CommissionInfoData::JoinCommon(const Row& config) {
   recommend_power_ = config.StrengthRecommend;
   commission_level_ = config.CommissionLevel;
   base_people_num_ = config.BasePeopleNum;
-  for (const std::string_view id : Split(config.PersonalityLimit, '|')) {
-    if (const auto number = ParseNumber<int32_t>(id)) personality_limit_.push_back(*number);
-  }
+  personality_limit_ = ToSplitInt(config.PersonalityLimit);
   fail_city_exp_ = config.FailCityExp;
   fail_gold_ = config.FailGold;
   fail_adventure_point_ = config.FailAdventurePoint;

@@ -15,6 +15,7 @@
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/ext/display_text.h"
+#include "game/core/ext/text_parsing.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/equip_data.h"
@@ -40,14 +41,6 @@ constexpr std::array<MoodStep, 4> kMoods = {{{50, "ff243e"}, {75, "ff9000"}, {10
 std::string Localised(std::string_view key) { return UAppliaction::S().Item(key); }
 
 Ptr<const row::Item> ItemRow(int32_t id) { return FindRow<row::Item>(id); }
-
-std::vector<int32_t> IdsOf(std::string_view joined) {
-  std::vector<int32_t> ids;
-  for (const std::string_view part : Split(joined, '|')) {
-    if (const auto id = ParseNumber<int32_t>(part)) ids.push_back(*id);
-  }
-  return ids;
-}
 
 std::string HexOfName(const std::map<std::string, int, std::less<>>& names, std::string_view name) {
   const auto found = names.find(name);
@@ -221,7 +214,7 @@ void UITools::SetProfessionGroup(Ref<Text> Profession, Ref<Text> ProfessionTf, c
   ProfessionTf->SetText(equip.JobLimit == -1 ? Localised("UI_Recuit_Job_NoLimit")
                                              : GetRiskerProfession(std::to_string(equip.JobLimit)));
   if (equip.ProfessionID == "-1") return;
-  const std::vector<int32_t> ids = IdsOf(equip.ProfessionID);
+  const std::vector<int32_t> ids = ToSplitInt(equip.ProfessionID);
   if (ids.empty()) return;
   if (const auto profession = FindRow<row::PeopleProfession>(ids.front())) {
     ProfessionTf->SetText(Localised(profession->ProfessionName));
