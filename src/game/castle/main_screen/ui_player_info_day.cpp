@@ -82,7 +82,7 @@ void UIPlayerInfo::SetWeatherInfo() {
     }
   }
   const int shown_past =
-      static_cast<int>(std::ceil(std::abs(weather_strip_->LocalPosition().x) * (iconWeather.size() - 1) / DayItemWith));
+      CeilToInt(std::abs(weather_strip_->LocalPosition().x) * (iconWeather.size() - 1) / DayItemWith);
   for (size_t i = 0; i < iconWeather.size(); ++i) {
     if (static_cast<int>(i) >= shown_past) iconWeather[i]->LoadSprite(WeatherIcon(cur_weather_));
   }

@@ -150,7 +150,7 @@ class CustomGrid : public UISubBehaviour {
     const bool vertical = arrangement == Arrangement::Vertical;
     const float view = vertical ? mViewport->Height() : mViewport->Width();
     const float line = vertical ? cellHeight + gapHeight : cellWidth + gapWidth;
-    max_count_ = static_cast<int>(std::ceil(view / line)) + 1;
+    max_count_ = CeilToInt(view / line) + 1;
     bMaxCount = true;
   }
 
@@ -178,7 +178,7 @@ class CustomGrid : public UISubBehaviour {
   }
 
   int FirstLine(float scrolled, float gap, float cell) const {
-    return std::max(0, static_cast<int>(std::floor((scrolled - gap) / (gap + cell))));
+    return std::max(0, FloorToInt((scrolled - gap) / (gap + cell)));
   }
 
   // Every slot that shows no datum in this pass is hidden, also one between two that do after the slots wrapped round.

@@ -110,8 +110,8 @@ void TextDanceEffect::ModifyMesh(Graphic& graphic, MeshData& mesh) {
   const int length = text ? static_cast<int>(CodePointCount(text->GetText())) : 0;
   if (length == 0 || speed <= 0) return;
   const float a = hight / speed;
-  if (current_ >= static_cast<int>(static_cast<float>(length) * a)) current_ = 0;
-  const int b = static_cast<int>(std::floor(static_cast<float>(current_) / a));
+  if (current_ >= ToInt(static_cast<float>(length) * a)) current_ = 0;
+  const int b = FloorToInt(static_cast<float>(current_) / a);
   const float c = std::fmod(static_cast<float>(current_), a);
   const int previous = b == 0 ? length - 1 : b - 1;
   // Letters that own no vertices of their own, such as spaces, are passed over.

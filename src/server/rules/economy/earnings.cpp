@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/math.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -27,7 +28,7 @@ int64_t SaleYield(const Context& context, const row::BuildingSale& sale, const p
   if (!worker) return sale.BaseNum;
   const auto step = game::FindWorkerStep<row::WorkerAdd>(context.tables, sale.WorkerAddIndex,
                                                          ValueOf(*worker, proto::RiskerPropertyType(sale.Ability)));
-  return sale.BaseNum + static_cast<int64_t>(std::ceil(game::SaleBonus(sale, step)));
+  return sale.BaseNum + engine::ToInt<int64_t>(std::ceil(game::SaleBonus(sale, step)));
 }
 
 // A shop starts a cycle whenever it has a worker and none is under way, and drops one that its worker left unfinished.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/base/math.h"
 #include "engine/base/registry.h"
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -123,7 +124,7 @@ int64_t ProductionMilliseconds(Context& context, const proto::BuildingInfo& buil
   const proto::RiskerInfo* worker = WorkerOf(context, building);
   const int32_t ability = worker ? ValueOf(*worker, WorkedProperty(context, building)) : 0;
   const auto step = game::FindWorkerStep<row::WorkerTimeReduce>(context.tables, recipe.TimeReduceIndex, ability);
-  return static_cast<int64_t>(game::ReducedProductTime(recipe.ProductTime, step) * 1000.0);
+  return engine::ToInt<int64_t>(game::ReducedProductTime(recipe.ProductTime, step) * 1000.0);
 }
 
 int32_t ProducedCount(const Player& player, int32_t item) {

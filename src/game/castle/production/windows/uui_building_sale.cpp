@@ -126,7 +126,7 @@ void UUIBuildingSale::RefreshGoldData() {
   time_->GetNode().SetActive(has_worker);
   const auto sale = building_->LevelFuns()->Sale;
   const Yield<float> yield = PlayerDataManager::S().GetRiskerGoldCapacity(working_risker_, sale);
-  const auto whole = [](float value) { return static_cast<int64_t>(std::ceil(value)); };
+  const auto whole = [](float value) { return ToInt<int64_t>(std::ceil(value)); };
   if (!has_worker) {
     if (!is_playing_) SetText(product_, std::to_string(whole(yield.base)));
     accelerate_->GetNode().SetActive(false);

@@ -89,7 +89,7 @@ void UIParticleCtrl::OnStart() {
 
 void UIParticleCtrl::OnUpdate() {
   for (ParticleData& data : Particles()) {
-    if (data.ps) data.ps->max_particles = static_cast<int>(data.originMaxParticle * data.scale);
+    if (data.ps) data.ps->max_particles = ToInt(data.originMaxParticle * data.scale);
   }
 }
 
