@@ -1,47 +1,70 @@
 // Kills the game at random moments of play, again and again, and checks that every next start succeeds and that the
-// server keeps all that it had saved. See tools/kill-test.
+// server keeps every change that it had acknowledged. See tools/kill-test.
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "server/player_store.h"
+#include "server/rules/economy/goods.h"
 
 namespace {
 
 using engine::FilePath;
 using namespace std::chrono_literals;
 
+// The game played between kills: the real client, content and server, with pointer and key events, at the pace of
+// play, on the files of CASTELLAN_TEST_HOME. It notes what the server saved in <home>/acknowledged.
+constexpr std::string_view kPlay = "Survivor.PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved";
+constexpr std::string_view kAccount = "survivor";
+constexpr int32_t kGold = 1;
+
 struct Settings {
   int rounds = 100;
   uint32_t seed = 1;
-  double longest = 12;   // seconds before the kill, at most
-  int frames = 450;      // of a start that is let run to its end: enough to enter the castle
+  double longest = 20;   // seconds before the kill, at most
+  int frames = 450;      // of a start of the game itself that is let run to its end: enough to enter the castle
   int check_every = 25;  // rounds between such starts
   FilePath folder;       // of the game's files and the logs
 };
 
-// What only grows while the game is played, as the server saved it.
+// The player as the server saved it.
 struct Saved {
   bool exists = false;
-  int64_t last_id = 0, last_login = 0;
-  int buildings = 0, guide_records = 0, quests = 0;
+  int64_t changes = 0, last_id = 0, last_login = 0;
+  uint64_t digest = 0;
+  int buildings = 0, adventurers = 0;
+  int64_t gold = 0;
 };
 
-constexpr std::string_view kAccount = "survivor";
+// The last change that the server had saved when the play noted it: by then it had acknowledged every request that
+// came before.
+struct Acknowledged {
+  int64_t changes = -1;
+  uint64_t digest = 0;
+  std::string last_request = "none";  // that changed the player
+};
 
 [[noreturn]] void Fail(std::string_view why) {
   fmt::print(stderr, "kill-test: FAILED: {}\n", why);
   std::exit(EXIT_FAILURE);
 }
+
+FilePath HomeOf(const Settings& settings) { return settings.folder / "home"; }
 
 Saved ReadSaved(const FilePath& home) {
   int unreadable = 0;
@@ -51,55 +74,98 @@ Saved ReadSaved(const FilePath& home) {
   if (unreadable > 0) Fail("a saved player cannot be read");
   const engine::Ptr<const server::Player> player = store.FindAccount(kAccount);
   if (!player) return {};
-  return {true,
-          player->last_id(),
-          player->last_login(),
-          player->buildings_size(),
-          player->guide_records_size(),
-          player->quests_size()};
+  return {.exists = true,
+          .changes = player->changes(),
+          .last_id = player->last_id(),
+          .last_login = player->last_login(),
+          .digest = std::hash<std::string>()(server::Snapshot(*player)),
+          .buildings = player->buildings_size(),
+          .adventurers = player->riskers_size(),
+          .gold = server::CountOf(*player, kGold)};
 }
 
-// Each figure may only grow.
-void CheckNothingLost(const Saved& before, const Saved& now, int round) {
+// From the last whole line of the play's notes; a line that a kill cut short does not count.
+Acknowledged ReadAcknowledged(const FilePath& home) {
+  const std::string notes = engine::ReadFile(home / "acknowledged").value_or("");
+  const size_t end = notes.rfind('\n');
+  if (end == std::string::npos) return {};
+  const size_t begin = notes.rfind('\n', end - 1);
+  const size_t start = begin == std::string::npos ? 0 : begin + 1;
+  const std::string line = notes.substr(start, end - start);
+  Acknowledged acknowledged;
+  if (std::sscanf(line.c_str(), "%" SCNd64 " %" SCNx64, &acknowledged.changes, &acknowledged.digest) != 2) {
+    Fail(fmt::format("the play's note \"{}\" cannot be read", line));
+  }
+  const std::string_view last_request = std::string_view(line).substr(line.rfind(' ') + 1);
+  acknowledged.last_request = last_request.substr(0, last_request.find('/'));
+  return acknowledged;
+}
+
+// Nothing that was acknowledged is lost: the saved player is the one that was noted last, or a later one. Its ids
+// and logins never go back.
+void CheckNothingLost(const Saved& before, const Acknowledged& acknowledged, const Saved& now, int round) {
   const auto check = [&](std::string_view what, int64_t was, int64_t is) {
     if (is < was) Fail(fmt::format("round {}: the saved {} went from {} to {}", round, what, was, is));
   };
-  if (before.exists && !now.exists) Fail(fmt::format("round {}: the saved player is gone", round));
+  if ((before.exists || acknowledged.changes >= 0) && !now.exists)
+    Fail(fmt::format("round {}: the player is gone", round));
+  check("change count", before.changes, now.changes);
   check("last id", before.last_id, now.last_id);
   check("last login", before.last_login, now.last_login);
-  check("building count", before.buildings, now.buildings);
-  check("tutorial records", before.guide_records, now.guide_records);
-  check("quest count", before.quests, now.quests);
+  if (now.changes < acknowledged.changes) {
+    Fail(fmt::format("round {}: the server had acknowledged {} changes, and saved {}", round, acknowledged.changes,
+                     now.changes));
+  }
+  if (now.changes == acknowledged.changes && now.digest != acknowledged.digest) {
+    Fail(fmt::format("round {}: the saved player is not the one acknowledged with change {}", round, now.changes));
+  }
 }
 
-pid_t Start(const Settings& settings, int round, int frames) {
-  const FilePath log = settings.folder / fmt::format("round-{:03}.log", round);
-  const std::string program = (engine::ProgramFolder() / "castellan").string();
-  const std::string home = (settings.folder / "home").string(), account(kAccount);
-  const std::string seed = fmt::to_string(settings.seed + round), frame_count = fmt::to_string(frames);
+pid_t Start(const FilePath& log, const std::vector<std::string>& command,
+            const std::vector<std::pair<std::string, std::string>>& environment = {}) {
   const pid_t child = fork();
   if (child < 0) Fail("cannot start the game");
   if (child > 0) return child;
   const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(output, STDOUT_FILENO);
   dup2(output, STDERR_FILENO);
-  execl(program.c_str(), program.c_str(), "--headless", "--account", account.c_str(), "--home", home.c_str(), "--seed",
-        seed.c_str(), "--frames", frame_count.c_str(), nullptr);
+  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  execv(arguments[0], arguments.data());
   _exit(127);
 }
 
-// Whether the game ended by itself within `patience`; a start that fails ends the test.
-bool Outlives(pid_t child, std::chrono::duration<double> patience, int round) {
+// Play on the saved files, until it is killed.
+pid_t StartPlay(const Settings& settings, int round) {
+  const std::string program = (engine::ProgramFolder() / "game_tests").string();
+  return Start(settings.folder / fmt::format("round-{:03}.log", round),
+               {program, fmt::format("--gtest_filter={}", kPlay), "--gtest_brief=1"},
+               {{"CASTELLAN_TEST_HOME", HomeOf(settings).string()},
+                {"CASTELLAN_MONKEY_SEED", fmt::to_string(settings.seed + round)},
+                {"CASTELLAN_MONKEY_INPUTS", fmt::to_string(std::numeric_limits<int32_t>::max())}});
+}
+
+// The game itself, as ./run --account starts it, for so many frames.
+pid_t StartGame(const Settings& settings, int round) {
+  const std::string program = (engine::ProgramFolder() / "castellan").string();
+  return Start(settings.folder / fmt::format("start-{:03}.log", round),
+               {program, "--headless", "--account", std::string(kAccount), "--home", HomeOf(settings).string(),
+                "--seed", fmt::to_string(settings.seed + round), "--frames", fmt::to_string(settings.frames)});
+}
+
+// Whether the child was still running after `patience`; one that ends by itself must end well.
+bool Outlives(pid_t child, std::chrono::duration<double> patience, std::string_view what, bool may_end) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   int status = 0;
   while (std::chrono::steady_clock::now() < deadline) {
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child) {
-      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-      Fail(fmt::format("round {}: the game failed ({}), see round-{:03}.log", round,
+      if (may_end && WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
+      Fail(fmt::format("{} ended ({})", what,
                        WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
-                                           : fmt::format("exit {}", WEXITSTATUS(status)),
-                       round));
+                                           : fmt::format("exit {}", WEXITSTATUS(status))));
     }
     std::this_thread::sleep_for(10ms);
   }
@@ -127,8 +193,27 @@ Settings Parse(int argc, char** argv) {
       Fail(fmt::format("unknown option {}", name));
   }
   if (settings.folder.empty()) Fail("--folder DIR is needed");
-  std::filesystem::create_directories(settings.folder);
+  std::filesystem::create_directories(HomeOf(settings));
   return settings;
+}
+
+// How many requests of each kind changed the player, as the play noted them: the last token of each line names the
+// last such request, with a digest that tells one from the next.
+std::map<std::string, int> ChangingRequests(const FilePath& home) {
+  std::set<std::string_view> seen;
+  std::map<std::string, int> counts;
+  const std::string notes = engine::ReadFile(home / "acknowledged").value_or("");
+  for (const std::string_view line : engine::SplitAny(notes, "\n")) {
+    const std::string_view request = line.substr(line.rfind(' ') + 1);
+    if (request == "none" || !seen.insert(request).second) continue;
+    ++counts[std::string(request.substr(0, request.find('/')))];
+  }
+  return counts;
+}
+
+std::string Figures(const Saved& saved) {
+  return fmt::format("{} changes, {} buildings, {} adventurers, {} gold", saved.changes, saved.buildings,
+                     saved.adventurers, saved.gold);
 }
 
 }  // namespace
@@ -137,36 +222,45 @@ int main(int argc, char** argv) {
   const Settings settings = Parse(argc, argv);
   std::mt19937 random(settings.seed);
   std::uniform_real_distribution<double> delay(0, settings.longest);
-  Saved saved = ReadSaved(settings.folder / "home");
-  int whole_starts = 0;
+  const auto began = std::chrono::steady_clock::now();
+  Saved saved = ReadSaved(HomeOf(settings));
+  const Saved first = saved;
+  int game_starts = 0, ahead_of_the_notes = 0;
   for (int round = 1; round <= settings.rounds; ++round) {
     const double seconds = delay(random);
-    const pid_t child = Start(settings, round, std::numeric_limits<int32_t>::max());
-    if (Outlives(child, std::chrono::duration<double>(seconds), round)) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-    }
-    const Saved now = ReadSaved(settings.folder / "home");
-    CheckNothingLost(saved, now, round);
+    const pid_t child = StartPlay(settings, round);
+    Outlives(child, std::chrono::duration<double>(seconds), fmt::format("the play of round {}", round), false);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const Acknowledged acknowledged = ReadAcknowledged(HomeOf(settings));
+    const Saved now = ReadSaved(HomeOf(settings));
+    CheckNothingLost(saved, acknowledged, now, round);
+    ahead_of_the_notes += now.changes > acknowledged.changes;
     saved = now;
-    fmt::print("round {:3}: killed after {:5.2f} s; {} buildings, {} tutorial records, last id {}\n", round, seconds,
-               saved.buildings, saved.guide_records, saved.last_id);
+    fmt::print("round {:3}: killed after {:5.2f} s; {} acknowledged (after {}), {}\n", round, seconds,
+               acknowledged.changes, acknowledged.last_request, Figures(saved));
     std::fflush(stdout);
 
-    // The next start is let run until it is in the castle, and must end well and have logged in anew.
+    // The game itself is started on those files, and must end well and have logged in anew.
     if (round % settings.check_every != 0 && round != settings.rounds) continue;
-    const pid_t whole = Start(settings, round + 1000, settings.frames);
-    if (Outlives(whole, std::chrono::minutes(10), round + 1000)) Fail("a start did not end in 10 minutes");
-    const Saved after = ReadSaved(settings.folder / "home");
-    CheckNothingLost(saved, after, round);
-    if (!after.exists || after.last_login <= saved.last_login) Fail(fmt::format("round {}: no login", round));
+    const pid_t game = StartGame(settings, round);
+    const std::string what = fmt::format("the start after round {} (see start-{:03}.log)", round, round);
+    if (Outlives(game, 10min, what, true)) Fail(what + " did not end in 10 minutes");
+    const Saved after = ReadSaved(HomeOf(settings));
+    CheckNothingLost(saved, {}, after, round);
+    if (after.last_login <= saved.last_login) Fail(fmt::format("round {}: the game did not log in", round));
     if (after.buildings == 0) Fail(fmt::format("round {}: the castle has no buildings", round));
     saved = after;
-    ++whole_starts;
-    fmt::print("round {:3}: a whole start of {} frames ended well and logged in\n", round, settings.frames);
+    ++game_starts;
+    fmt::print("round {:3}: the game started, ran {} frames and logged in; {}\n", round, settings.frames,
+               Figures(saved));
     std::fflush(stdout);
   }
-  fmt::print("kill-test: passed: {} kills and {} whole starts, nothing saved was lost\n", settings.rounds,
-             whole_starts);
+  const auto minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - began);
+  fmt::print(
+      "kill-test: passed in {:.1f} minutes: {} kills, {} of them before the play had noted the last save, and {} "
+      "starts of the game; nothing acknowledged was lost\nat first: {}\nat last:  {}\n",
+      minutes.count(), settings.rounds, ahead_of_the_notes, game_starts, Figures(first), Figures(saved));
+  fmt::print("requests that changed the player: {}\n", ChangingRequests(HomeOf(settings)));
   return EXIT_SUCCESS;
 }

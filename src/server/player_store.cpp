@@ -14,7 +14,8 @@ using google::protobuf::TextFormat;
 
 constexpr std::string_view kExtension = ".player";
 
-// Equal players give equal bytes, also when they hold maps.
+}  // namespace
+
 std::string Snapshot(const Player& player) {
   std::string bytes;
   {
@@ -25,8 +26,6 @@ std::string Snapshot(const Player& player) {
   }
   return bytes;
 }
-
-}  // namespace
 
 PlayerStore::PlayerStore(engine::FilePath folder) : folder_(std::move(folder)) {
   if (!folder_.empty()) engine::RemoveUnfinishedSaves(folder_);
@@ -64,10 +63,11 @@ bool PlayerStore::IsChanged(const Player& player) const {
   return Snapshot(player) != entries_.at(player.id()).committed;
 }
 
-void PlayerStore::Commit(const Player& player) {
+void PlayerStore::Commit(Player& player) {
   std::string& committed = entries_.at(player.id()).committed;
+  if (Snapshot(player) == committed) return;
+  player.set_changes(player.changes() + 1);
   std::string snapshot = Snapshot(player);
-  if (snapshot == committed) return;
   if (!folder_.empty()) Save(player);
   committed = std::move(snapshot);
 }

@@ -13,6 +13,9 @@
 
 namespace server {
 
+// Equal players give equal bytes, also when they hold maps.
+std::string Snapshot(const Player& player);
+
 // All players, each in a text file of its own. A change to a player is either committed or reverted.
 class PlayerStore {
  public:
@@ -28,8 +31,8 @@ class PlayerStore {
   // A player that lasts only if it is committed.
   Player& Add(std::string_view account);
   bool IsChanged(const Player& player) const;
-  // Saves the player if it has changed. Throws if that fails.
-  void Commit(const Player& player);
+  // Saves the player if it has changed, counting the change. Throws if that fails.
+  void Commit(Player& player);
   void Revert(int64_t id);
 
  private:

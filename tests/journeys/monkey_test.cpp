@@ -1,7 +1,9 @@
 // Random taps, drags, wheel turns and keys on whatever the castle shows. A short run is part of the suite; a longer
 // one is, for instance, CASTELLAN_MONKEY_SEED=7 CASTELLAN_MONKEY_INPUTS=10000 build/test/game_tests
 // --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
+#include <fcntl.h>
 #include <fmt/ranges.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +19,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
+#include "game/castle/grid/castle_gate_utils.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -28,11 +31,15 @@
 #include "game/data/player_data_manager.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
+#include "game/net/wire/frame.h"
 #include "game/net/wire/message_handle_types.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/store_summary.h"
+#include "server/player_store.h"
+#include "server/realm.h"
 #include "server/replies.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -431,6 +438,151 @@ TEST_F(Monkey, AKillAtAnyMomentOfPlayLosesNothingThatTheServerAcknowledged) {
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+// Plays on, until the process is killed, where the last run left off: on the files of CASTELLAN_TEST_HOME, as
+// tools/kill-test sets it (see KeptFolder). The monkey's inputs are mixed with what a player does on purpose: an
+// upgrade, a collection, a new building. Whenever the server has saved more changes, a line of <home>/acknowledged
+// gives their count and a digest of the player as the server has it, which the next start must find, or a later change.
+// In the suite, a short run on fresh files must leave the disk as its last line says.
+class Survivor : public Monkey {
+ protected:
+  static constexpr std::string_view kAccount = "survivor";
+  // Where a new building may go: the middle of free ground of 5 by 5 cells, in the part of the castle that is open at
+  // first, so that a road may pass beside it.
+  static constexpr CellRect kOpenAtFirst{4, 28, 36, 24};
+
+  ~Survivor() override { close(notes_); }
+
+  // The count of changes, a digest of all that was saved, and what shows how the castle has grown: figures, and the
+  // last request that changed the player, with a digest that tells one such request from the next.
+  static std::string NoteOf(const server::Player& player) {
+    game::MessageStream stream;
+    stream.Write(player.last_change().request());
+    const std::optional<Message> request = stream.Read();
+    const std::string last_request =
+        request ? fmt::format("{}/{:08x}", server::ServiceOf(*request).request->GetDescriptor()->name(),
+                              std::hash<std::string>()(player.last_change().request()) & 0xffff'ffff)
+                : "none";
+    return fmt::format("{} {:016x} buildings {} gold {} adventurers {} after {}", player.changes(),
+                       std::hash<std::string>()(server::Snapshot(player)), player.buildings_size(),
+                       server::CountOf(player, kGold), player.riskers_size(), last_request);
+  }
+
+  // Before each frame, once all that was sent has been answered. A line is written whole, by one call, so that a kill
+  // leaves whole lines.
+  void BeforeFrame() override {
+    Monkey::BeforeFrame();
+    NoteWhatTheServerSaved();
+  }
+  void NoteWhatTheServerSaved() {
+    std::optional<server::Player> saved;
+    server.Run([&](server::Realm& realm) {
+      const engine::Ptr<const server::Player> player = realm.Players().FindAccount(kAccount);
+      if (player && player->changes() != noted_changes_) saved = *player;
+    });
+    if (!saved) return;
+    noted_changes_ = saved->changes();
+    const std::string line = NoteOf(*saved) + "\n";
+    if (write(notes_, line.data(), line.size()) != std::ssize(line)) ADD_FAILURE() << "cannot write " << notes_path_;
+  }
+  std::string LastNote() const {
+    const std::string notes = engine::ReadFile(notes_path_).value_or("");
+    const std::vector<std::string_view> lines = engine::Split(notes, '\n');
+    return lines.size() < 2 ? "" : std::string(lines[lines.size() - 2]);
+  }
+
+  // Each ends early where the castle has it otherwise, as when the gold is short or the ground taken, and the main
+  // screen comes back.
+  void ByHand() {
+    const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+    if (!castle || !castle->InitCompleted() || PlayerDataManager::S().Buildings().empty()) return;
+    std::vector<int64_t> ids;
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) ids.push_back(id);
+    const int64_t id = ids[Below(ids.size())];
+    const size_t choice = Below(3);
+    TheMainScreen();
+    try {
+      switch (choice) {
+        case 0:
+          Upgrade(id);
+          break;
+        case 1:
+          Collect(id);
+          break;
+        default:
+          BuildSomething();
+      }
+    } catch (const std::runtime_error& error) {
+      std::cout << fmt::format("{} ended early: {}\n", std::array{"an upgrade", "a collection", "a building"}[choice],
+                               error.what());
+    }
+    TheMainScreen();
+  }
+  void TheMainScreen() {
+    UUIManager::S().HideAllWindowExceptSpecial();
+    UICastle::ShowMainScreen();
+    StepSeconds(1);
+  }
+  // From a level-up mark, which shows over a building near the middle of the screen once its upgrade can be paid for.
+  void Upgrade(int64_t id) {
+    const Ref<CastleBuildingView> view = ViewOfBuilding(id);
+    if (!view) return;
+    Gate().CameraControllor()->SetLookAt(view->WorldCenter());
+    StepSeconds(1);
+    if (!player.IsShown("CanvasTip/ItemIcon")) return;
+    player.Tap("CanvasTip/ItemIcon");
+    player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+    if (player.IsShown("UIAssignRisker/BtnClose")) DeclineABuilder();
+  }
+  // The rent of a house, the takings of a shop, or a finished building, by a tap on it.
+  void Collect(int64_t id) {
+    const Ref<CastleBuildingView> view = ViewOfBuilding(id);
+    if (!view) return;
+    Gate().CameraControllor()->SetLookAt(view->WorldCenter());
+    StepSeconds(1);
+    const std::optional<Vec2> seen = InFrontOfTheCamera(id);
+    if (!seen) return;
+    TapAt(*seen);
+    StepSeconds(1);
+    for (const char* button : {"UIRooms/BtnCollect", "UUIBuildingSale/BtnCollect"}) {
+      if (player.IsShown(button)) player.Tap(button);
+    }
+  }
+
+  // A house, a mine or a workshop, as long as the city's level allows another. The camera is turned back first,
+  // whichever way the monkey left it.
+  void BuildSomething() {
+    std::vector<CellPoint> free;
+    std::vector<CellPoint> covered;
+    for (const CellPoint cell : kOpenAtFirst.Cells()) {
+      if (!CastleGateUtils::HadCovered(CellRect(cell.X - 2, cell.Y - 2, 5, 5), kZone, covered)) free.push_back(cell);
+    }
+    if (free.empty()) return;
+    const CellPoint ground = free[Below(free.size())];
+    Gate().CameraControllor()->SetLookAt(CellMiddle(ground));
+    StepSeconds(1);
+    Build(std::array{"House", "Mine", "Workshop"}[Below(3)], ground);
+  }
+
+  const engine::FilePath notes_path_ = Home() / "acknowledged";
+  const int notes_ = open(notes_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int64_t noted_changes_ = -1;
+};
+
+TEST_F(Survivor, PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved) {
+  constexpr double kByHand = 0.1;
+  player.EnterCastle(std::string(kAccount));
+  for (int input = 0; input < inputs_; ++input) {
+    SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
+    if (Chance(kByHand)) ByHand();
+    ASSERT_NO_FATAL_FAILURE(Input());
+  }
+  server.Settle(Net().Client().get());
+  NoteWhatTheServerSaved();
+  const server::PlayerStore disk(server.Home() / "players");
+  ASSERT_TRUE(disk.FindAccount(kAccount));
+  EXPECT_EQ(LastNote(), NoteOf(*disk.FindAccount(kAccount)));
 }
 
 using Fault = TestServer::Fault;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "server/player_store.h"
 #include "server/replies.h"
 #include "support/engine/log_watch.h"
 #include "support/server/test_server.h"
@@ -174,6 +175,23 @@ TEST_F(ServerTest, ARuleHappensWhollyOrNotAtAll) {
   std::filesystem::remove(server.Home() / "players");
   EXPECT_TRUE(game::IsOk(client.Ask(Sample()).code()));
   EXPECT_EQ(test::MessagesOf<proto::Task_BuildingInfo>(client.pushes).size(), 1) << "pushes come before the reply";
+}
+
+TEST_F(ServerTest, EachChangeIsSavedAndCountedBeforeItsReply) {
+  TestClient client = server.LogIn("ada");
+  const auto on_disk = [&] { return *PlayerStore(server.Home() / "players").FindAccount("ada"); };
+  const int64_t before = on_disk().changes();
+  EXPECT_EQ(server.GetPlayer("ada").changes(), before);
+  ASSERT_TRUE(game::IsOk(client.Ask(Sample()).code()));
+  const Player saved = on_disk();
+  EXPECT_EQ(saved.changes(), before + 1);
+  EXPECT_EQ(Snapshot(saved), Snapshot(server.GetPlayer("ada"))) << "the file holds all of it, as it was answered";
+
+  client.Ask(Sample(kTooDear));
+  client.Ask(proto::C2S_TestPvP());
+  EXPECT_EQ(on_disk().changes(), before + 1) << "a refusal changes nothing";
+  server.Restart();
+  EXPECT_EQ(Snapshot(server.GetPlayer("ada")), Snapshot(saved));
 }
 
 TEST_F(ServerTest, AResentRequestIsAnsweredAgainButNotCarriedOutAgain) {

@@ -1,5 +1,7 @@
 #include "support/engine/engine_harness.h"
 
+#include <thread>
+
 #include "engine/assets/assets.h"
 #include "engine/platform/http.h"
 
@@ -7,7 +9,10 @@ namespace test {
 
 using namespace engine;
 
-EngineHarness::EngineHarness() { StartEngine(); }
+EngineHarness::EngineHarness() {
+  if (KeptFolder()) paced_from_ = std::chrono::steady_clock::now();
+  StartEngine();
+}
 
 EngineHarness::~EngineHarness() { StopEngine(); }
 
@@ -27,9 +32,16 @@ void EngineHarness::WriteAsset(std::string_view name, std::string_view bytes) {
   Assets::Rescan();
 }
 
+int64_t EngineHarness::FirstMoment() {
+  if (!KeptFolder()) return ManualClock::kDefaultStart;
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 void EngineHarness::BeforeFrame() {
   Download::FinishAll();
   clock->Advance(kFrameTime);
+  if (paced_from_) std::this_thread::sleep_until(*paced_from_ + std::chrono::duration<double>(clock->Seconds()));
 }
 
 void EngineHarness::Step(int frames) {

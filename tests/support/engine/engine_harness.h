@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -14,7 +16,9 @@
 namespace test {
 
 // A headless engine on a clock that moves 1/30 s a frame, with the real content and an empty home folder. Assets are
-// also found in tests/content. An error that is logged and not taken from `log` fails the test.
+// also found in tests/content. An error that is logged and not taken from `log` fails the test. On kept files (see
+// KeptFolder) the clock starts at the time of day and runs no faster than it, as in play, so that what those files
+// hold never lies ahead of the next run of the game.
 class EngineHarness {
  public:
   static constexpr double kFrameTime = 1.0 / 30;
@@ -51,7 +55,7 @@ class EngineHarness {
   void Type(std::string_view text);
 
   LogWatch log;
-  const std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  const std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(FirstMoment());
 
  protected:
   // Called before each frame, for a harness that has more to keep in step.
@@ -60,7 +64,11 @@ class EngineHarness {
   void StopEngine() { engine_.reset(); }
 
  private:
-  TempFolder home_;
+  static int64_t FirstMoment();
+
+  TempFolder home_{KeptFolder()};
+  // When the clock stood at 0, if it keeps pace with the time of day.
+  std::optional<std::chrono::steady_clock::time_point> paced_from_;
   TempFolder written_assets_;
   std::unique_ptr<engine::Engine> engine_;
 };

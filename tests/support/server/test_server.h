@@ -28,8 +28,8 @@ namespace test {
 // Every id in the message, and in the records that it holds, is one that names nothing.
 void GiveUnknownIds(game::ProtoMessage& message);
 
-// The real local server, on free ports and an empty folder, with a test's hands on it. Time passes for it only in
-// `AdvanceClock` and `Settle`. What is said of requests and players needs it to be running.
+// The real local server, on free ports and an empty folder (or a kept one, see KeptFolder), with a test's hands on it.
+// Time passes for it only in `AdvanceClock` and `Settle`. What is said of requests and players needs it to be running.
 class TestServer {
  public:
   explicit TestServer(std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::ManualClock>());
@@ -114,7 +114,7 @@ class TestServer {
   void PassTime();
   bool IsSettled(const game::Connection::Traffic& client);
 
-  TempFolder home_;
+  TempFolder home_{KeptFolder("server")};
   RawSocket game_port_ = RawSocket::HoldPort();
   RawSocket http_port_ = RawSocket::HoldPort();
   std::shared_ptr<ShiftedClock> clock_;
