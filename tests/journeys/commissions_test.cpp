@@ -110,6 +110,8 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
   player.Screenshot("commissions_none");
   player.Tap("UICommissionMain/Close");
   player.WaitUntilGone("UICommissionMain");
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.ShowsText("There are no commissions just now.")) << "the notice ends with its list";
 
   OfferBattles();
   OpenList();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
+#include "engine/canvas/ui.h"
 #include "engine/platform/screen.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/main_screen/ui_castle.h"
@@ -19,7 +20,9 @@
 #include "game/social/roam/joystick.h"
 #include "game/story/story_manager.h"
 #include "game/ui/effects/run_effects.h"
+#include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -486,6 +489,27 @@ TEST_F(MainScreen, TheRoomTipSaysOneAdventurerInTheSingular) {
     player.Tap("UIPlayerInfo/BtnPeople_rl");
     if (language == std::string_view("en")) player.WaitForText("1 adventurer lives here");
     player.Screenshot(fmt::format("main_screen_room_tip_{}", language));
+  }
+}
+
+// Three notices at once, the widest that a notice grows: none comes under the bar at the top, as it stands or as it
+// rises and fades.
+TEST_F(MainScreen, NoticesStayClearOfTheTopBar) {
+  player.EnterCastle("ada");
+  for (int i = 0; i < 3; ++i) {
+    UUITipDrawer::S().ShowNotify(fmt::format("Notice {}: the warehouse is full, and the market wants more bread", i));
+  }
+  player.WaitFor("UIPlayerInfo/Wealth");
+  ASSERT_FALSE(player.TopBar().empty());
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+      const Ref<Node> frame_node = notice->Root()->FindBelow("Image");
+      if (frame_node->Get<CanvasGroup>()->Alpha() <= 0) continue;
+      const Box2 seen = frame_node->Get<UiRect>()->ScreenBox();
+      for (const Box2& bar : player.TopBar()) ASSERT_FALSE(seen.Overlaps(bar)) << "frame " << frame;
+    }
+    if (frame == 20) player.Screenshot("notices_under_the_bar");
   }
 }
 

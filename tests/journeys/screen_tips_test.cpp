@@ -265,11 +265,11 @@ TEST_F(ScreenTips, NotifyMessagesStackPopInHoldAndFloatAway) {
   }
   player.Screenshot("notify_stack");
 
-  StepSeconds(0.6);
-  const float held = tips[0]->Rect()->AnchoredPosition().y;
+  // The newest, which has the room to rise below the bar at the top of the screen, as its hold ends.
+  const float held = tips[2]->Rect()->AnchoredPosition().y;
   StepSeconds(0.5);
-  EXPECT_GT(tips[0]->Rect()->AnchoredPosition().y, held + 50) << "it rises";
-  EXPECT_LT(tips[0]->Root()->FindBelow("Image")->Get<CanvasGroup>()->Alpha(), 0.5f) << "and fades";
+  EXPECT_GT(tips[2]->Rect()->AnchoredPosition().y, held + 50) << "it rises";
+  EXPECT_LT(tips[2]->Root()->FindBelow("Image")->Get<CanvasGroup>()->Alpha(), 0.5f) << "and fades";
   StepSeconds(2);
   for (const auto& tip : tips) EXPECT_FALSE(tip) << "gone 4.5 s after it came";
 

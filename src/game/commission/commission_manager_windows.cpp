@@ -10,8 +10,9 @@
 namespace game {
 
 void CommissionManager::OpenCommission() {
-  UUIManager::S().TryToCreateWindow<UICommissionMain>()->ShowAsNavigationWindow();
-  QueryForList();
+  const Ref<UICommissionMain> list = UUIManager::S().TryToCreateWindow<UICommissionMain>();
+  list->ShowAsNavigationWindow();
+  QueryForList(list);
 }
 
 void CommissionManager::OpenCommission(int32_t config_id, proto::CommissionType type) {
@@ -20,19 +21,19 @@ void CommissionManager::OpenCommission(int32_t config_id, proto::CommissionType 
   const Ref<UICommissionMain> list = UUIManager::S().TryToCreateWindow<UICommissionMain>();
   commission->Page() == 1 ? list->OpenTribe(commission->TribeID()) : list->OpenCity(commission->TribeID());
   list->ShowAsNavigationWindow();
-  QueryForList();
+  QueryForList(list);
 }
 
 void CommissionManager::OpenOrderCommission() {
-  UUIManager::S().TryToCreateWindow<UIOrderCommission>()->ShowAsNavigationWindow();
-  QueryForList();
+  const Ref<UIOrderCommission> board = UUIManager::S().TryToCreateWindow<UIOrderCommission>();
+  board->ShowAsNavigationWindow();
+  QueryForList(board);
 }
 
-void CommissionManager::QueryForList() {
-  QueryCommissions(proto::GET_NONE, [] {
-    if (S().Commissions().empty()) {
-      UUITipDrawer::S().ShowNotifyWord("UI_COMMISSION_Tips_NoCommission");
-    }
+// The notice tells of the list, so it goes when the list does.
+void CommissionManager::QueryForList(Ref<UUIWindow> list) {
+  QueryCommissions(proto::GET_NONE, [list] {
+    if (list && S().Commissions().empty()) UUITipDrawer::S().ShowNotifyWord("UI_COMMISSION_Tips_NoCommission", list);
   });
 }
 

@@ -166,6 +166,8 @@ class UUIManager : public XSingleton<UUIManager> {
   }
   bool IsMaskTips() const;
   void DoMasked();
+  // What tips keep clear of, in their canvas units: the controls of the bar at the top of the screen.
+  std::vector<Box2> TopBarBoxes() const;
 
   Ref<Camera> UICamera() const;
   Ref<Camera> UI3DCamera() const;

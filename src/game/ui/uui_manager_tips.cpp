@@ -1,4 +1,7 @@
 // The life of tips.
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/platform/screen.h"
 #include "game/core/log/debuger.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/res/resources_manager.h"
@@ -15,7 +18,27 @@ Ref<Node> MakeTipRoot(const TipClass& tip_class) {
   return source ? source->Instantiate() : nullptr;
 }
 
+// A catcher that covers the screen while one of the bar's own tips is open is no part of the bar.
+constexpr float kMostBarPartOfScreen = 1.f / 3;
+
 }  // namespace
+
+std::vector<Box2> UUIManager::TopBarBoxes() const {
+  std::vector<Box2> boxes;
+  const Vec2 screen(Screen::Size());
+  const Vec2 unit = Size() / screen;
+  for (const Owned<UUIWindow>& window : windows_) {
+    if (window->WType() != WindowType::TopInfo || !window->IsVisable() || !window->Root()->IsActive()) continue;
+    if (const Ref<Canvas> canvas = window->GetRootCanvas(); !canvas || !canvas->IsEnabled()) continue;
+    for (const Ref<Graphic>& part : window->Root()->GetAllInTree<Graphic>(Search::kActive)) {
+      if (!part->TakesHits()) continue;
+      const Box2 box = part->Rect().ScreenBox();
+      if (box.Size().x > 0 && box.Size().y < screen.y * kMostBarPartOfScreen)
+        boxes.push_back({box.min * unit, box.max * unit});
+    }
+  }
+  return boxes;
+}
 
 Ref<UUITip> UUIManager::CreateTip(Name name) {
   const Ptr<const TipClass> tip_class = Registry<TipClass>::Find(name);

@@ -21,13 +21,21 @@ SERVER_TASK(Handle_Task_ErrorCode);
 
 }  // namespace
 
-void UUITipDrawer::ShowNotify(const std::string& text) {
-  notifys_.push_back({text});
+void UUITipDrawer::ShowNotify(const std::string& text, Ref<UUIWindow> about) {
+  notifys_.push_back({.message = text, .about = about ? std::optional(about) : std::nullopt});
   if (notifys_.size() > kMostNotifyTexts) notifys_.pop_front();
   Debuger::Log(text);
 }
 
-void UUITipDrawer::ShowNotifyWord(std::string_view key) { ShowNotify(UAppliaction::S().Item(key)); }
+void UUITipDrawer::ShowNotifyWord(std::string_view key, Ref<UUIWindow> about) {
+  ShowNotify(UAppliaction::S().Item(key), about);
+}
+
+bool UUITipDrawer::NotifyMessage::HasOutlivedItsWindow() const {
+  if (!about) return false;
+  const Ref<UUIWindow>& window = *about;
+  return !window || window->State() == WindowState::ONHIDING || window->State() == WindowState::HIDDEN;
+}
 
 int UUITipDrawer::DrawUUINotify(int id, const std::string& text, Vec2 offset) {
   const int old_id = id;
@@ -45,11 +53,20 @@ void UUITipDrawer::UpdateTip(UUITip& tip, Vec3 view_point, bool tween) {
 }
 
 void UUITipDrawer::OnUpdate() {
+  std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.HasOutlivedItsWindow(); });
   size_t place = notifys_.size();
+  std::vector<Ref<UUINotify>> stack;
+  float overshoot = 0;
   for (NotifyMessage& notify : notifys_) {
     notify.ID = DrawUUINotify(notify.ID, notify.message, {0, kNotifySpacing * place--});
     if (!notify.end_time) notify.end_time = Time::Now() + AUTO_DESTORY_TIME;
+    if (const Ref<UUINotify> tip = UUIManager::S().TryToGetTip<UUINotify>(notify.ID)) {
+      overshoot = std::max(overshoot, tip->offset.y - tip->Ceiling());
+      stack.push_back(tip);
+    }
   }
+  // A stack that would reach the bar at the top of the screen comes down as a whole.
+  for (const Ref<UUINotify>& tip : stack) tip->offset.y -= overshoot;
   std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
 }
 

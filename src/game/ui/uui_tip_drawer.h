@@ -21,10 +21,10 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
  public:
   static constexpr float AUTO_DESTORY_TIME = 4.5f;
 
-  // Queues a short message for the player.
-  void ShowNotify(const std::string& text);
+  // Queues a short message for the player. One that tells of what a window shows ends when that window closes.
+  void ShowNotify(const std::string& text, Ref<UUIWindow> about = nullptr);
   // The same, with the player's words for the key.
-  void ShowNotifyWord(std::string_view key);
+  void ShowNotifyWord(std::string_view key, Ref<UUIWindow> about = nullptr);
   int DrawUUINotify(int id, const std::string& text, Vec2 offset);
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
@@ -82,6 +82,10 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
     int ID = -1;
     // Counted from its first drawing.
     std::optional<float> end_time;
+    // The window that it tells of, if any.
+    std::optional<Ref<UUIWindow>> about;
+
+    bool HasOutlivedItsWindow() const;
   };
 
   std::deque<NotifyMessage> notifys_;

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/base/text.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/log/default_logger.h"
 #include "game/core/log/gui_log_window.h"
 #include "game/core/log/romate_log_appender.h"
@@ -77,6 +78,22 @@ TEST_F(Logging, TheWindowOpensAndClearsByItsButtons) {
   TapAt(toggle);
   EXPECT_EQ(GUILogWindow::S().LogString(), "");
   EXPECT_FALSE(GUILogWindow::S().IsShowed());
+}
+
+// The buttons are read by whoever plays, so they speak the game's language, which the stored setting chooses.
+TEST_F(Logging, TheWindowsButtonsSpeakTheLanguageOfTheGame) {
+  struct Case {
+    std::optional<std::string_view> language;
+    std::string_view show, hide, clear;
+  };
+  for (const Case& each : {Case{std::nullopt, "Show log", "Hide log", "Clear log"},
+                           Case{"en", "Show log", "Hide log", "Clear log"}, Case{"zh", "日志开", "日志关", "清日志"}}) {
+    if (each.language) UAppliaction::SetKey(UAppliaction::kLanguageCodeKey, *each.language);
+    const GUILogWindow::ButtonTexts& texts = GUILogWindow::Buttons();
+    EXPECT_EQ(texts.show, each.show) << each.language.value_or("none");
+    EXPECT_EQ(texts.hide, each.hide) << each.language.value_or("none");
+    EXPECT_EQ(texts.clear, each.clear) << each.language.value_or("none");
+  }
 }
 
 TEST_F(Logging, TheLevelLetsThroughTheKindsUpToItself) {

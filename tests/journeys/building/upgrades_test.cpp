@@ -122,6 +122,7 @@ TEST_F(Upgrades, AShopShowsTheCoinsOfItsSalesAmongTheGains) {
   UIBuildingUpGradeNew::Open(shop->second);
   player.WaitFor("UIBuildingUpGradeNew/LevelUpGet/BgLevelUpItem_0000");
   EXPECT_THAT(player.TextsOf("UIBuildingUpGradeNew/LevelUpGet"), testing::Contains(testing::StartsWith("+")));
+  EXPECT_EQ(player.Text("UIBuildingUpGradeNew/ItemName"), "Prosperity") << "the card tells of the first gain";
   player.Screenshot("upgrade_shop");
 }
 

@@ -142,6 +142,25 @@ TEST_F(SpeechBubbles, PeopleWhoTalkOrThinkCloseTogetherHaveBubblesThatDoNotCover
   player.Screenshot("speech_bubbles_close_together");
 }
 
+// People who talk or think just under the bar at the top of the screen are heard below it.
+TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarComeDownClearOfIt) {
+  player.EnterCastle("ada");
+  player.WaitFor("UIPlayerInfo/Wealth");
+  const std::vector<Ref<Speaker>> speakers = {Speak("Fight_Charge", {0.15f, 0.9f}),
+                                              Speak("Npc_Innkeeper_Talk_1", {0.45f, 0.93f}),
+                                              Speak("Life_Muse_Grumpy", {0.8f, 0.86f}, /*thinks=*/true)};
+  StepSeconds(0.5f);
+  ASSERT_FALSE(player.TopBar().empty());
+  for (size_t i = 0; i < speakers.size(); ++i) {
+    const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speakers[i]->id);
+    ASSERT_TRUE(tip);
+    for (const Box2& part : SeenParts(*tip)) {
+      for (const Box2& bar : player.TopBar()) EXPECT_FALSE(part.Overlaps(bar)) << "speaker " << i;
+    }
+  }
+  player.Screenshot("speech_bubbles_under_the_bar");
+}
+
 TEST_F(SpeechBubbles, ACrowdOfBubblesHighAndLowCoversNoneOfItsBubbles) { CrowdKeepsClear("speech_bubbles_crowd"); }
 
 TEST_F(SpeechBubbles, ACrowdOfBubblesInChineseCoversNoneOfItsBubbles) {
@@ -149,8 +168,9 @@ TEST_F(SpeechBubbles, ACrowdOfBubblesInChineseCoversNoneOfItsBubbles) {
   CrowdKeepsClear("speech_bubbles_crowd_zh");
 }
 
-// Someone who speaks just below the gold of a house, or below the tag of a chosen point, is heard above it.
-TEST_F(SpeechBubbles, ABubbleRisesOverTheGoldOfAHouseAndOverTheTagOfAPoint) {
+// Someone who speaks just below the tag of a chosen point is heard above it; just below the gold of a house high on
+// the screen, where the bar at the top leaves no room above, below it.
+TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheGoldOfAHouseAndRisesOverTheTagOfAPoint) {
   server.Seed("ada").With([](server::Context& context) {
     for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
       if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
@@ -178,8 +198,9 @@ TEST_F(SpeechBubbles, ABubbleRisesOverTheGoldOfAHouseAndOverTheTagOfAPoint) {
   StepSeconds(0.5f);
   const Ref<CommissionTag> tag = UUIManager::S().TryToGetTip<CommissionTag>(updater->InstanceID());
   ASSERT_TRUE(tag);
-  EXPECT_GT(Seen(*by_gold).max.y, SeenModel(gold->GetNode()).max.y) << "it would have covered the gold";
+  EXPECT_LT(Seen(*by_gold).max.y, SeenModel(gold->GetNode()).min.y) << "it would have covered the gold or the bar";
   EXPECT_FALSE(Seen(*by_gold).Overlaps(SeenModel(gold->GetNode())));
+  for (const Box2& bar : player.TopBar()) EXPECT_FALSE(Seen(*by_gold).Overlaps(bar));
   EXPECT_GT(Seen(*by_tag).max.y, tag->ScreenBox().max.y) << "it would have covered the tag";
   EXPECT_FALSE(Seen(*by_tag).Overlaps(tag->ScreenBox()));
   player.Screenshot("speech_bubbles_over_signs");

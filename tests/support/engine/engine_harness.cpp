@@ -9,7 +9,7 @@ namespace test {
 
 using namespace engine;
 
-EngineHarness::EngineHarness() {
+EngineHarness::EngineHarness() : shots_folder_(SourceFolder() / "build/shots") {
   if (KeptFolder()) paced_from_ = std::chrono::steady_clock::now();
   StartEngine();
 }
@@ -68,7 +68,7 @@ Picture EngineHarness::Capture() {
 
 Picture EngineHarness::Screenshot(std::string_view name) {
   Picture picture = Capture();
-  SaveFile(SourceFolder() / "build/shots" / fmt::format("{}.png", name), picture.ToPng());
+  SaveFile(shots_folder_ / fmt::format("{}.png", name), picture.ToPng());
   return picture;
 }
 

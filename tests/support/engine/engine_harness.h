@@ -39,7 +39,7 @@ class EngineHarness {
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
   // Runs a frame and draws it.
   engine::Picture Capture();
-  // The same, and saves it as build/shots/<name>.png.
+  // The same, and saves it as <name>.png in the shots' folder, build/shots.
   engine::Picture Screenshot(std::string_view name);
 
   // Each of these sends real events, and runs the frames that they take.
@@ -62,6 +62,8 @@ class EngineHarness {
   virtual void BeforeFrame();
   void StartEngine();
   void StopEngine() { engine_.reset(); }
+
+  engine::FilePath shots_folder_;
 
  private:
   static int64_t FirstMoment();

@@ -135,11 +135,23 @@ void Player::WaitUntilGone(std::string_view path, double seconds) {
 }
 
 void Player::WaitForText(std::string_view words, double seconds) {
-  const auto has_words = [&](const Ref<engine::Text>& text) {
+  WaitUntil(fmt::format("the words \"{}\"", words), [&] { return ShowsText(words); }, seconds);
+}
+
+bool Player::ShowsText(std::string_view words) const {
+  return std::ranges::any_of(FindComponents<engine::Text>(), [&](const Ref<engine::Text>& text) {
     return text->GetText().find(words) != std::string::npos;
-  };
-  const auto is_shown = [&] { return std::ranges::any_of(FindComponents<engine::Text>(), has_words); };
-  WaitUntil(fmt::format("the words \"{}\"", words), is_shown, seconds);
+  });
+}
+
+std::vector<engine::Box2> Player::TopBar() const {
+  std::vector<engine::Box2> parts;
+  for (const std::string_view group :
+       {"UIPlayerInfo/ObjPlayerInfo", "UIPlayerInfo/Internship", "UIPlayerInfo/PlayerBaseInfo", "UIPlayerInfo/Wealth",
+        "UIPlayerInfo/ObjDayTime"}) {
+    if (IsShown(group)) parts.push_back(Find(group).Get<engine::UiRect>()->ScreenBox());
+  }
+  return parts;
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
@@ -178,6 +190,11 @@ JourneyHarness::JourneyHarness()
         if (message.starts_with(kNote)) missing_keys_.emplace(message.substr(kNote.size()));
       }) {
   config.SetServer(server.Address(), server.ServerListUrl());
+  // For a look at every screen in another language: the game starts in it, and the shots go to a folder of their own.
+  if (const char* language = std::getenv(kShotsLanguageVariable); language && *language) {
+    game::UAppliaction::SetKey(game::UAppliaction::kLanguageCodeKey, language);
+    shots_folder_ /= language;
+  }
 }
 
 // Both ends may be reading `tables_`, whose own end touches a global.

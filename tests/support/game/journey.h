@@ -44,6 +44,9 @@ class Player : public UiDriver {
   void WaitUntilGone(std::string_view path, double seconds = kPatience);
   // Until a text that is shown anywhere, as in a notice, contains these words.
   void WaitForText(std::string_view words, double seconds = kPatience);
+  bool ShowsText(std::string_view words) const;
+  // The groups of controls of the bar at the top of the castle's screen, in pixels; none where it is not shown.
+  std::vector<engine::Box2> TopBar() const;
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
 
   // Saves build/shots/<name>.png once windows have had time to open, and fails for any text that does not fit.
@@ -62,6 +65,9 @@ class Player : public UiDriver {
 
 class JourneyHarness : public NetworkHarness {
  public:
+  // A language code, such as zh, in which every journey then starts, saving its shots to build/shots/<code>.
+  static constexpr const char* kShotsLanguageVariable = "CASTELLAN_SHOTS_LANGUAGE";
+
   JourneyHarness();
   ~JourneyHarness() override;
 

@@ -91,17 +91,44 @@ std::vector<Box2> StandingSigns() {
   return signs;
 }
 
-// What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the signs, looked up once,
-// and the bubbles placed so far, each of which adds itself.
+// What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the bar at the top of the
+// screen and the signs, looked up once, and the bubbles placed so far, each of which adds itself.
 struct BubbleSurroundings {
   int frame = -1;
-  std::vector<Box2> signs, bubbles;
+  std::vector<Box2> bar, signs, bubbles;
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
   BubbleSurroundings& surroundings = Global<BubbleSurroundings>();
-  if (surroundings.frame != Time::FrameCount()) surroundings = {Time::FrameCount(), StandingSigns(), {}};
+  if (surroundings.frame != Time::FrameCount()) {
+    surroundings = {Time::FrameCount(), UUIManager::S().TopBarBoxes(), StandingSigns(), {}};
+  }
   return surroundings;
+}
+
+// How far the bubble rises, or sinks where that is below 0, to cover none of those taken, which share its columns:
+// above, they are passed from the lowest up, and the bubble is pushed over each that it would cover; below, from the
+// highest down. None where the screen has no room for it either way.
+std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2> taken) {
+  const float height = bubble.Size().y;
+  if (std::ranges::none_of(taken, [&](const Box2& other) { return bubble.Overlaps(other); })) return 0;
+
+  std::ranges::sort(taken, {}, [](const Box2& other) { return other.min.y; });
+  float bottom = bubble.min.y;
+  for (const Box2& other : taken) {
+    if (other.min.y >= bottom + height) break;
+    if (other.max.y > bottom) bottom = other.max.y + kBubbleGap;
+  }
+  if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
+
+  std::ranges::sort(taken, std::greater{}, [](const Box2& other) { return other.max.y; });
+  float top = bubble.max.y;
+  for (const Box2& other : taken) {
+    if (other.max.y <= top - height) break;
+    if (other.min.y < top) top = other.min.y - kBubbleGap;
+  }
+  if (top - height >= kBubbleEdge) return top - bubble.max.y;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -170,35 +197,21 @@ float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
   return rise;
 }
 
-// Above, the others are passed from the lowest up, and the bubble is pushed over each that it would cover; below, from
-// the highest down. Only the others that share columns with it count.
+// Only the others that share columns with it count. Where a crowd leaves no room clear of the bar at the top of the
+// screen as well, it keeps clear of the others at least.
 float UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
   if (bubble.Size().x <= 0) return 0;
   const auto shares_columns = [&](const Box2& other) {
     return other.min.x < bubble.max.x && bubble.min.x < other.max.x;
   };
   const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
-  std::vector<Box2> taken;
-  std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
-  std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
-  const float height = bubble.Size().y;
-  if (std::ranges::none_of(taken, [&](const Box2& other) { return bubble.Overlaps(other); })) return 0;
-
-  std::ranges::sort(taken, {}, [](const Box2& other) { return other.min.y; });
-  float bottom = bubble.min.y;
-  for (const Box2& other : taken) {
-    if (other.min.y >= bottom + height) break;
-    if (other.max.y > bottom) bottom = other.max.y + kBubbleGap;
+  for (const bool clear_of_bar : {true, false}) {
+    std::vector<Box2> taken;
+    if (clear_of_bar) std::ranges::copy_if(surroundings.bar, std::back_inserter(taken), shares_columns);
+    std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
+    std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
+    if (const std::optional<float> rise = FreePlace(bubble, std::move(taken))) return *rise;
   }
-  if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
-
-  std::ranges::sort(taken, std::greater{}, [](const Box2& other) { return other.max.y; });
-  float top = bubble.max.y;
-  for (const Box2& other : taken) {
-    if (other.max.y <= top - height) break;
-    if (other.min.y < top) top = other.min.y - kBubbleGap;
-  }
-  if (top - height >= kBubbleEdge) return top - bubble.max.y;
   return 0;  // where there is no room at all, rather covered than off the screen
 }
 

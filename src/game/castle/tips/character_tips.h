@@ -5,8 +5,9 @@
 
 namespace game {
 
-// A bubble over a character's head. One that would cover a bubble drawn before it in the same frame, or a sign that
-// waits for a tap, rises above them; where there is no room above on the screen, it sinks below them instead.
+// A bubble over a character's head. One that would cover a bubble drawn before it in the same frame, a sign that waits
+// for a tap, or the bar at the top of the screen, rises above them; where there is no room above on the screen, it
+// sinks below them instead.
 class UUIHeadBubble : public UUIAutoGenTip {
  public:
   // Where the bubble stands in this frame, in the tips' canvas units.

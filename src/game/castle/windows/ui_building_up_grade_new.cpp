@@ -255,6 +255,8 @@ void UIBuildingUpGradeNew::InitUpGradeBuildingProperties() {
     row.SetData(item);
     row.ShowItemTip = [this](const BuildingUpgradeItem& shown) { SetPropertyItemTip(shown); };
   });
+  // The card beside the gains tells of the first until another is tapped, so that half of the window is not bare.
+  if (!gains.empty()) SetPropertyItemTip(gains.front());
 }
 
 std::string UIBuildingUpGradeNew::StrStyle(float value, std::string_view suffix) {

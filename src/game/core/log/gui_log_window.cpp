@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/panels/panel.h"
 #include "engine/platform/screen.h"
+#include "game/core/app/u_appliaction.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr size_t kDroppedLogSize = GUILogWindow::MaxLogSize * 6 / 10;
 constexpr Vec2 kLogButtonSize{100, 40};
 constexpr float kLogButtonGap = 2;
+
+constexpr GUILogWindow::ButtonTexts kChineseButtons{.show = "日志开", .hide = "日志关", .clear = "清日志"};
+constexpr GUILogWindow::ButtonTexts kEnglishButtons{.show = "Show log", .hide = "Hide log", .clear = "Clear log"};
 
 }  // namespace
 
@@ -19,6 +23,11 @@ void GUILogWindow::Append(std::string_view record) {
     log_string_.erase(0, CodePoints(log_string_, 0, kDroppedLogSize).size());
 }
 
+// In the language that the game's texts are read in. The window may come up before them, so it asks the setting.
+const GUILogWindow::ButtonTexts& GUILogWindow::Buttons() {
+  return UAppliaction::GetKey(UAppliaction::kLanguageCodeKey) == "zh" ? kChineseButtons : kEnglishButtons;
+}
+
 void GUILogWindow::OnCreated() {
   Panel::Showing().Connect(*this, [this](Panel& panel) { Show(panel); });
 }
@@ -26,11 +35,12 @@ void GUILogWindow::OnCreated() {
 void GUILogWindow::Show(Panel& panel) {
   const Vec2 screen(Screen::Size());
   PanelRect button{(screen.x - kLogButtonSize.x) / 2, 0, kLogButtonSize.x, kLogButtonSize.y};
-  if (panel.Button(button, is_showed_ ? "日志关" : "日志开")) is_showed_ = !is_showed_;
+  const ButtonTexts& texts = Buttons();
+  if (panel.Button(button, is_showed_ ? texts.hide : texts.show)) is_showed_ = !is_showed_;
   if (!is_showed_) return;
 
   button.x += button.width + kLogButtonGap;
-  if (panel.Button(button, "清日志")) log_string_.clear();
+  if (panel.Button(button, texts.clear)) log_string_.clear();
   panel.TextArea({0, button.height, screen.x, screen.y - button.height}, log_string_);
 }
 

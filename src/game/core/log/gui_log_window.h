@@ -17,6 +17,12 @@ class GUILogWindow : public XSingleton<GUILogWindow> {
   // In characters. A longer text loses its older part.
   static constexpr size_t MaxLogSize = 10'240;
 
+  struct ButtonTexts {
+    std::string_view show, hide, clear;
+  };
+  // The labels of its buttons.
+  static const ButtonTexts& Buttons();
+
   void Append(std::string_view record);
   const std::string& LogString() const { return log_string_; }
   bool IsShowed() const { return is_showed_; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,8 @@ constexpr float kNotifyRiseSpeed = 250;
 constexpr float kNotifyRiseAcceleration = 20;
 constexpr float kNotifyFadeRate = 2.5f;
 constexpr float kNotifyLingerTime = 0.1f;
+// Between a notice and the bar at the top of the screen.
+constexpr float kNotifyBarGap = 8;
 
 }  // namespace
 
@@ -36,6 +39,18 @@ Coroutine UUINotify::Follow() {
   co_await FloatAway();
 }
 
+float UUINotify::Ceiling() const {
+  const Vec2 screen = UUIManager::S().Size();
+  const Vec2 size = box_->Size();
+  const float left = (screen.x - size.x) / 2, right = (screen.x + size.x) / 2;
+  float bar_bottom = screen.y;
+  for (const Box2& part : UUIManager::S().TopBarBoxes()) {
+    if (part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
+  }
+  return bar_bottom - kNotifyBarGap - size.y / 2 - screen.y / 2;
+}
+
+// It rises as it fades, but not under the bar.
 Coroutine UUINotify::FloatAway() {
   float speed = kNotifyRiseSpeed;
   float height = 0;
@@ -43,7 +58,7 @@ Coroutine UUINotify::FloatAway() {
     speed += Time::Delta() * kNotifyRiseAcceleration;
     height += speed * Time::Delta();
     fade_->SetAlpha(Clamp01(fade_->Alpha() - Time::Delta() * kNotifyFadeRate));
-    Rect()->SetAnchoredPosition(offset + Vec2(0, height));
+    Rect()->SetAnchoredPosition(offset + Vec2(0, std::clamp(Ceiling() - offset.y, 0.f, height)));
     co_await NextFrame();
   }
   Root()->SetActive(false);

@@ -11,8 +11,10 @@ class UUINotify : public UUITip {
 
   void SetNotify(std::string_view text) { text_->SetText(text); }
 
-  // Its place in the stack.
+  // Its place in the stack, from the middle of the screen.
   Vec2 offset{0};
+  // The highest place for its middle, from the middle of the screen, that keeps it clear of the bar at the top.
+  float Ceiling() const;
 
  private:
   void OnCreate() override;
@@ -22,6 +24,7 @@ class UUINotify : public UUITip {
 
   Control<Text> text_{this, "Text"};
   Control<CanvasGroup> fade_{this, "Image"};
+  Control<UiRect> box_{this, "Image"};
 };
 
 }  // namespace game
