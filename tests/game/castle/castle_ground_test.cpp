@@ -15,6 +15,7 @@
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/env/render/cam_depth_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "support/engine/engine_harness.h"
 #include "support/engine/matchers.h"
@@ -155,6 +156,43 @@ TEST_F(CastleGround, EachBlocksModelCoversExactlyItsCells) {
       ASSERT_EQ(box.Contains(middle), point.regionID == id) << id << ": " << point.x << ", " << point.y;
     }
   }
+}
+
+// The depth map shows the water how far below it the land lies, and so needs the land that reaches under the water;
+// the rest of the land, which lies in front of it, is drawn only once.
+TEST_F(CastleGround, TheWatersDepthMapHoldsAllTheLandUnderTheWaterAndNoMore) {
+  const auto triangles_of = [](Node& node) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (const Ref<MeshRenderer>& renderer : node.GetAllInTree<MeshRenderer>()) {
+      const MeshData& data = renderer->mesh->Data();
+      const Mat4 to_world = renderer->GetNode().WorldMatrix();
+      for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        auto& corners = triangles.emplace_back();
+        for (int k = 0; k < 3; ++k) corners[k] = Vec3(to_world * Vec4(data.positions[data.indices[i + k]], 1));
+      }
+    }
+    return triangles;
+  };
+  Node& scenery = *FindNode("Scenery");
+  float surface = -std::numeric_limits<float>::infinity();
+  for (const auto& corners : triangles_of(*scenery.Find("Water"))) surface = std::max({surface, corners[0].y});
+  const auto reaches_under = [&](const std::array<Vec3, 3>& corners) {
+    return std::ranges::any_of(corners, [&](Vec3 corner) { return corner.y < surface; });
+  };
+
+  const int depth_layer = *LayerNamed(CamDepthWaterConfig::depthCamCulLayerName);
+  std::vector<Node*> in_depth_map;
+  for (const Ref<Renderer>& renderer : scenery.GetAllInTree<Renderer>()) {
+    if (renderer->GetNode().Layer() == depth_layer) in_depth_map.push_back(&renderer->GetNode());
+  }
+  ASSERT_FALSE(in_depth_map.empty());
+  for (Node* node : in_depth_map) {
+    const auto triangles = triangles_of(*node);
+    EXPECT_TRUE(std::ranges::all_of(triangles, reaches_under)) << node->Path();
+  }
+  const auto land = triangles_of(*scenery.Find("Land"));
+  ASSERT_GT(land.size(), 1000);
+  EXPECT_TRUE(std::ranges::none_of(land, reaches_under));
 }
 
 TEST_F(CastleGround, EverySpawnPointCanBeWalkedTo) {

@@ -144,14 +144,30 @@ void AddRoads(Model& m) {
   }
 }
 
-}  // namespace
+// Whether a triangle of land reaches down under the water, and so may lie behind it from where the camera is; the rest
+// of the land is in front of the water wherever the two cross.
+bool IsUnderWater(const std::vector<Corner>& corners) {
+  return std::ranges::any_of(corners, [](const Corner& corner) { return corner.position.y < kWaterLevel; });
+}
 
-MODEL("Models/Castle/Land") {
+// The land's triangles above the water, or those of its shore. Both are made as one, so that they keep their colours.
+void AddLand(Model& m, bool shore) {
+  const size_t first = m.faces.size();
   EachLandTriangle([&](std::vector<Vec3> corners, Vec3 middle) {
     if (std::ranges::all_of(corners, [](Vec3 corner) { return corner.y < kWaterLevel; })) return;
     const Vec2 place(middle.x, middle.z);
-    InPatch(m, m.Polygon(corners, LandColor(place, middle.y)).Mottle(0.014f), place);
+    FaceSet triangle = m.Polygon(corners, LandColor(place, middle.y)).Mottle(0.014f);
+    if (!shore) InPatch(m, triangle, place);  // the shore is small enough to be drawn whole
   });
+  const auto other = std::ranges::remove_if(m.faces.begin() + first, m.faces.end(),
+                                            [&](const Face& face) { return IsUnderWater(face.corners) != shore; });
+  m.faces.erase(other.begin(), other.end());
+}
+
+}  // namespace
+
+MODEL("Models/Castle/Land") {
+  AddLand(m, /*shore=*/false);
   AddRoads(m);
   const Color petals[] = {kWhite, kWhite, kLamplight, kWhite, kBlossom};
   for (int i = 0; i < 330; ++i) {
@@ -160,6 +176,10 @@ MODEL("Models/Castle/Land") {
     if (Noise(place / 6.f) > -0.1f) InPatch(m, Plant(FlatFlowers(m, petals[i % std::size(petals)]), place), place);
   }
 }
+
+// Apart from the rest, so that the water's depth map, which shows the water how far below it the land lies, need hold
+// no more than this.
+MODEL("Models/Castle/Shore") { AddLand(m, /*shore=*/true); }
 
 MODEL("Models/Castle/Water") {
   m.Material({"Water"});
