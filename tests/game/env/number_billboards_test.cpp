@@ -1,3 +1,4 @@
+#include "engine/render/graphics.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/env/numbers/gpu_billboard_buffer.h"
@@ -111,6 +112,23 @@ TEST_F(NumberBillboards, ANumberRisesAndFadesAway) {
   EXPECT_NE(low_later, low_start) << "it moves";
   StepSeconds(1.5);
   EXPECT_EQ(RowsWithGlyphs(Capture()).first, -1) << "it is gone";
+}
+
+TEST_F(NumberBillboards, TheRingIsDrawnOnlyUntilItsLastGlyphHasFaded) {
+  Build(R"(<Camera position="0 0 -20" orthographic="true" orthographicSize="10" antialias="false"/>)");
+  const auto triangles = [&] {
+    Capture();
+    return Global<Graphics>().stats.triangles;
+  };
+  EXPECT_EQ(triangles(), 0) << "nothing has been shown";
+  numbers.DisplayNumberRandom("12", Vec2(2), Vec3(0), colors::kWhite, true, {.NormalTime = 1, .FadeTime = 0.5f});
+  StepSeconds(0.5);
+  numbers.DisplayNumberRandom("3", Vec2(2), Vec3(0), colors::kWhite, true, {.NormalTime = 0.5f, .FadeTime = 0.2f});
+  EXPECT_EQ(triangles(), 2000);
+  StepSeconds(0.8);
+  EXPECT_EQ(triangles(), 2000) << "the first number is still fading, though the second has gone";
+  StepSeconds(0.3);
+  EXPECT_EQ(triangles(), 0);
 }
 
 TEST_F(NumberBillboards, TheSunsShadowsStayAsSharpAsWithoutThem) {

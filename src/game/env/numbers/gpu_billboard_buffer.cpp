@@ -20,16 +20,25 @@ constexpr float kTestEvery = 0.05f;
 constexpr std::array<Vec2, GPUBillboardBuffer::BC_VERTEX_EACH_BOARD> kBoardCorners = {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
 constexpr std::array<uint32_t, GPUBillboardBuffer::BC_INDICES_EACH_BOARD> kBoardTriangles = {0, 1, 2, 2, 1, 3};
 
+// The ring's renderer. Between fights every glyph has long faded, and the ring is not drawn at all.
+class NumberBoards final : public MeshRenderer {
+ public:
+  Geometry BuildGeometry(const Camera& camera) override {
+    return GPUBillboardBuffer::Instance().IsShowingAny() ? MeshRenderer::BuildGeometry(camera) : Geometry{};
+  }
+};
+
 }  // namespace
 
 void GPUBillboardBuffer::Init() {
   mesh_ = MakeShared<Mesh>();
   board_count_ = 0;
+  shown_until_ = 0;
   material_ = MakeShared<Material>("Billboard/BillboardParticl");
   material_->SetMainTexture(ResourcesManager::S().Load<Texture>("Number"));
   const Ref<Node> holder = Node::Create("GPUBillboardBuffer");
   holder->SetLayerOfTree(LayerNamed("TransparentFX").value_or(kDefaultLayer));
-  const Ref<MeshRenderer> renderer = holder->Add<MeshRenderer>();
+  const Ref<MeshRenderer> renderer = holder->Add<NumberBoards>();
   renderer->mesh = mesh_;
   // Its bounds reach everywhere, so that it is never culled; as a receiver it would spread the sun's map over all that.
   renderer->cast_shadows = false;
@@ -54,6 +63,8 @@ void GPUBillboardBuffer::SetupBillboard(uint32_t max_board_size) {
   }
   data.bounds = Box3{Vec3(-kNeverCulled), Vec3(kNeverCulled)};
 }
+
+bool GPUBillboardBuffer::IsShowingAny() const { return Time::SinceSceneLoad() < shown_until_; }
 
 void GPUBillboardBuffer::SetDisappear(float disappear) { material_->SetFloat("_Disappear", disappear); }
 
@@ -91,6 +102,7 @@ void GPUBillboardBuffer::DisplayNumberRandom(std::string_view text, Vec2 size, V
                    random.Range(param.RandomYInitialSpeedMin, param.RandomYInitialSpeedMax)};
   const Vec3 life{param.NormalTime, param.FadeTime,
                   random.Range(param.RandomYaccelerationMin, param.RandomYaccelerationMax)};
+  shown_until_ = std::max(shown_until_, Time::SinceSceneLoad() + param.NormalTime + param.FadeTime);
   MeshData& data = mesh_->Edit();
   for (size_t i = 0; i < text.size(); ++i) {
     const size_t cell = kAtlasGlyphs.find(text[i]);

@@ -42,6 +42,8 @@ class GPUBillboardBuffer {
   void DisplayNumberRandom(std::string_view text, Vec2 size, Vec3 center, Color color, bool have_scale,
                            const DisplayNumerInputParam& param);
   void SetPosOffset(Vec3 offset) { offset_ = offset; }
+  // Whether a glyph shown since Init may not have faded yet, by the time since the scene was loaded.
+  bool IsShowingAny() const;
   void OnLeaveStage();
 
  private:
@@ -50,6 +52,8 @@ class GPUBillboardBuffer {
   Vec3 offset_{0};
   uint32_t board_count_ = 0;
   uint32_t next_board_ = 0;
+  // When the last glyph shown has faded.
+  float shown_until_ = 0;
 };
 
 // Shows random numbers all the time, for trying the numbers out in a scene.
