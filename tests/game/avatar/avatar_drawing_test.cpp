@@ -106,6 +106,20 @@ TEST_F(AvatarDrawingTest, AFarAdventurerIsStillThereAndCostsFewDrawCalls) {
       << "body, hair, face, weapon, and two shadows";
 }
 
+TEST_F(AvatarDrawingTest, TheFarLevelOfAFigureHasAThirdFewerTriangles) {
+  BuildLawn(10.5f);
+  LineUpAdventurers();
+  GraphicsQuality& quality = Global<Graphics>().quality;
+  const auto triangles_with_bias = [&](float bias) {
+    quality.detail_bias = bias;
+    Capture();
+    return Global<Graphics>().stats.triangles;
+  };
+  const int near = triangles_with_bias(1000), far = triangles_with_bias(0.001f);
+  quality.detail_bias = 1;
+  EXPECT_LT(far, near * 2 / 3) << "the same figures, with their shadows, from the same place";
+}
+
 TEST_F(AvatarDrawingTest, MonstersAndTownspeopleWalkAndFall) {
   BuildLawn(10.5f);
   std::vector<Ref<AvatarScene>> cast;

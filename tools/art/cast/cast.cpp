@@ -41,6 +41,7 @@ void CastSkeleton(Model& m) {
 void AddHungPart(const std::string& name, const Description& describe) {
   for (const bool is_far : {false, true}) {
     AddModel("Models/Avatar/" + name + (is_far ? "_Far" : ""), [=](Model& m) {
+      m.coarse = is_far;
       describe(m);
       if (is_far) DropSmallFaces(m);
       m.Scale(kCastScale);

@@ -89,6 +89,8 @@ class Model {
   int MaterialIndex(std::string_view name) const;
   int ShapeIndex(std::string_view name);
 
+  // For a far level of detail: round shapes are made with fewer sides, and balls a level coarser.
+  bool coarse = false;
   Random random;
   std::vector<Face> faces;
   std::vector<ModelNode> nodes;
@@ -99,6 +101,8 @@ class Model {
   std::string animator;
 
  private:
+  // As many as a shape asked for, or fewer if the model is coarse; never fewer than four where it asked for more.
+  int Sides(int asked) const;
   // Joins rings of equally many points, from the bottom up, and closes both ends.
   FaceSet Loft(const std::vector<std::vector<Vec3>>& rings, Color color);
 };

@@ -133,9 +133,11 @@ FaceSet Model::Cone(float radius, float height, Color color, int sides) {
   return Lathe({{radius, 0}, {0, height}}, color, sides);
 }
 
+int Model::Sides(int asked) const { return coarse && asked > 4 ? std::max(4, int(std::lround(asked * 0.6f))) : asked; }
+
 FaceSet Model::Lathe(const std::vector<Vec2>& profile, Color color, int sides) {
   std::vector<Ring> rings;
-  for (const Vec2& point : profile) rings.push_back(Circle(point.x, point.y, sides));
+  for (const Vec2& point : profile) rings.push_back(Circle(point.x, point.y, Sides(sides)));
   return Loft(rings, color);
 }
 
@@ -146,6 +148,7 @@ FaceSet Model::Dome(float radius, Color color, int sides) {
 FaceSet Model::Ball(float radius, Color color, int detail) {
   constexpr int kBelt = 10;  // an icosahedron's points between its poles zigzag round it
   const auto belt = [](int i) { return Circle(1, i % 2 ? 0.5f : -0.5f, kBelt)[i % kBelt]; };
+  if (coarse) detail = std::max(0, detail - 1);
   FaceSet ball = Group([&] {
     for (int i = 0; i < kBelt; ++i) {
       AddSpherePatch(*this, belt(i), belt(i + 1), belt(i + 2), color, detail);
@@ -196,7 +199,7 @@ FaceSet Model::Panel(Vec2 size, Color color) {
   return Polygon({{-x, 0, 0}, {x, 0, 0}, {x, size.y, 0}, {-x, size.y, 0}}, color);
 }
 
-FaceSet Model::Disc(float radius, Color color, int sides) { return Polygon(Circle(radius, 0, sides), color); }
+FaceSet Model::Disc(float radius, Color color, int sides) { return Polygon(Circle(radius, 0, Sides(sides)), color); }
 
 FaceSet Model::Ribbon(const std::vector<Vec2>& points, float width, Color color) {
   const std::vector<Vec2> curve = CurveThrough(points);
