@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates/template.h"
 #include "support/engine/engine_harness.h"
@@ -70,6 +71,28 @@ TEST_F(Art, EveryModelAndSoundLoads) {
   EXPECT_FALSE(paths.empty());
   for (const std::string& path : paths) EXPECT_TRUE(Assets::Load<Template>(path)) << path;
   for (const std::string& path : Assets::List("Sounds", ".wav")) EXPECT_TRUE(Audio::Play(path).IsValid()) << path;
+}
+
+// The bottom of what stands on the ground would be shaded and culled in every frame, for no camera goes below it.
+TEST_F(Art, NoModelKeepsAFaceThatLooksDownFromTheGround) {
+  int looked_at = 0;
+  for (const std::string& path : Assets::List("Models", ".glb")) {
+    const Ref<Node> model = Assets::Load<Template>(path)->Instantiate();
+    for (const Ref<MeshRenderer>& renderer : model->GetAllInTree<MeshRenderer>()) {
+      if (renderer.As<SkinnedMeshRenderer>() || !renderer->mesh) continue;
+      const MeshData& data = renderer->mesh->Data();
+      const Mat4 to_model = renderer->GetNode().WorldMatrix();
+      for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        ++looked_at;
+        const auto corner = [&](int k) { return Vec3(to_model * Vec4(data.positions[data.indices[i + k]], 1)); };
+        const Vec3 normal = glm::normalize(glm::mat3(to_model) * data.normals[data.indices[i]]);
+        const bool on_ground = corner(0).y <= 1e-3f && corner(1).y <= 1e-3f && corner(2).y <= 1e-3f;
+        ASSERT_FALSE(on_ground && normal.y < -0.7f) << path << ", " << renderer->GetNode().Path();
+      }
+    }
+    model->DestroyNow();
+  }
+  EXPECT_GT(looked_at, 100000);
 }
 
 TEST_F(Art, IsTheSameEveryTimeAndOnlyWhatDiffersIsWritten) {
