@@ -191,19 +191,42 @@ MODEL("Models/Castle/Water") {
   });
 }
 
-// The trees that are near enough to cast shadows into the town, and all the small things outside its walls.
-MODEL("Models/Castle/Woods") {
-  PlantWoods(m, 1, 11, 4.2f, [&](bool is_pine, Color leaves) { return is_pine ? Pine(m) : Oak(m, leaves); });
+namespace {
+
+// The small things outside the town's walls: those that stand out of the grass, or only the grass and flowers, whose
+// shadows would be too small to see.
+void AddUndergrowth(Model& m, bool casts_shadows) {
   for (int i = 0; i < 2600; ++i) {
     const Vec2 place(m.Between(0, 75), m.Between(72, 200));
     if (DistanceTo(kTown, place) < 1.5f || std::abs(place.x - kRoadX) < 3.5f) continue;
     const float inland = Inland(place);
-    const auto add = [&](FaceSet piece) { InPatch(m, Plant(std::move(piece), place), place, kPatchSize / 2); };
-    if (inland > -0.6f && inland < 0.9f) add(i % 3 ? Tuft(m, kNeedle).Scale(2, 3, 2) : Rock(m, m.Between(0.4f, 1)));
+    // Both kinds are made either way, so that the random numbers run as they would for all.
+    const auto add = [&](bool is_low, const std::function<FaceSet()>& make) {
+      const size_t first = m.faces.size();
+      FaceSet piece = make();
+      if (is_low == casts_shadows) return m.faces.resize(first);
+      InPatch(m, Plant(std::move(piece), place), place, kPatchSize / 2);
+    };
+    if (inland > -0.6f && inland < 0.9f) {
+      const bool is_tuft = i % 3;
+      add(is_tuft, [&] { return is_tuft ? Tuft(m, kNeedle).Scale(2, 3, 2) : Rock(m, m.Between(0.4f, 1)); });
+    }
     if (inland < 2 || std::abs(place.y - 99.5f) < 3.5f || i % 6) continue;
-    add(i % 24 ? Flowers(m, i % 12 ? kWhite : kBlossom) : Bush(m));
+    const bool is_flowers = i % 24;
+    add(is_flowers, [&] { return is_flowers ? Flowers(m, i % 12 ? kWhite : kBlossom) : Bush(m); });
   }
 }
+
+}  // namespace
+
+// The trees that are near enough to cast shadows into the town, and the rocks and bushes outside its walls.
+MODEL("Models/Castle/Woods") {
+  PlantWoods(m, 1, 11, 4.2f, [&](bool is_pine, Color leaves) { return is_pine ? Pine(m) : Oak(m, leaves); });
+  AddUndergrowth(m, /*casts_shadows=*/true);
+}
+
+// The grass and flowers among them.
+MODEL("Models/Castle/Grass") { AddUndergrowth(m, /*casts_shadows=*/false); }
 
 MODEL("Models/Castle/FarWoods") {
   const auto tree = [&](bool is_pine, Color leaves) { return FarTree(m, is_pine, leaves); };
