@@ -173,6 +173,12 @@ void Mine(Model& m, int level) {
   if (level == 3) m.Cone(0.28f, 1.2f, kPane, 5).Turn(25, 0, 0).Around(3).At(1.7f, 1, 0.4f).Mirror();
 }
 
+// A blossom that is a few pixels wide from the castle's camera: a bead of ten faces, as big to the eye as a ball of
+// twenty.
+FaceSet Blossom(Model& m, float radius, Color color) {
+  return m.Lathe({{0, -1}, {1.15f, 0.1f}, {0, 1.1f}}, color, 5).Scale(radius);
+}
+
 }  // namespace
 
 FAMILY {
@@ -195,8 +201,8 @@ MODEL("Models/Buildings/Lantern") { LampPost(m); }
 MODEL("Models/Buildings/FlowerBed") {
   m.Lathe({{0.7, 0}, {0.68, 0.2}}, kStone).Mottle();
   m.Dome(0.58f, kLeaf).Scale(1, 0.4f, 1).At(0, 0.2f, 0);
-  m.Ball(0.12f, kRed, 0).At(0.38f, 0.42f, 0).Around(5);
-  m.Ball(0.11f, kGold, 0).At(0, 0.52f, 0.15f).Around(3);
+  Blossom(m, 0.12f, kRed).At(0.38f, 0.42f, 0).Around(5);
+  Blossom(m, 0.11f, kGold).At(0, 0.52f, 0.15f).Around(3);
 }
 
 MODEL("Models/Buildings/Fountain") {
