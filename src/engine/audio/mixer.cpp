@@ -47,7 +47,7 @@ std::optional<int> Mixer::Start(const Shared<SoundClip>& clip, bool loops, Vec2 
 }
 
 void Mixer::Adjust(int channel, Vec2 gain, bool paused) {
-  Mix_SetPanning(channel, Clamp01(gain.x) * UINT8_MAX, Clamp01(gain.y) * UINT8_MAX);
+  Mix_SetPanning(channel, ToInt<Uint8>(Clamp01(gain.x) * UINT8_MAX), ToInt<Uint8>(Clamp01(gain.y) * UINT8_MAX));
   paused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
 

@@ -44,7 +44,7 @@ Tween TweenOffsets(Node& node, NodeVector vector, std::vector<Vec3> offsets, flo
   const auto start = std::make_shared<Vec3>();
   const auto show = [&node, vector, start, offsets = std::move(offsets)](float progress) {
     const float place = Clamp01(progress) * (offsets.size() - 1);
-    const size_t i = std::min<size_t>(place, offsets.size() - 2);
+    const size_t i = std::min(ToInt<size_t>(place), offsets.size() - 2);
     (node.*vector.set)(*start + glm::mix(offsets[i], offsets[i + 1], Eased(Ease::kOutQuad, place - i)));
   };
   return TweenProgress(node, seconds, show, [&node, vector, start] { *start = (node.*vector.get)(); })

@@ -302,7 +302,7 @@ void CastleGate::OnTapBuilding(CastleBuildingView& build, bool focus) {
   if (!record) return;
   if (record->GetBuildingStatus() != proto::DEFAULT) {
     PlayAtOrigin(SoundID::EShowMenu);
-    const int64_t left = -TimerManager::S().TimeDiff(record->Info().end_time()).TotalMilliseconds();
+    const int64_t left = ToInt<int64_t>(-TimerManager::S().TimeDiff(record->Info().end_time()).TotalMilliseconds());
     if (!record->IsFirstBuildHouseForGuide() && left < 0) {
       RequestCompleteBuilding(Ref<CastleBuildingView>(build), record->ID(), /*show_wait=*/true);
     }

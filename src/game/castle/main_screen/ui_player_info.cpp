@@ -368,7 +368,7 @@ void UIPlayerInfo::StartIncNumAnim(int32_t delta) {
     const int32_t target = player.GetCountByBarnType(proto::BT_MAIN);
     for (float shown = static_cast<float>(target - delta); shown <= static_cast<float>(target);) {
       shown += kStockCountPerSecond * Time::Delta();
-      bar.stock_.label->SetText(fmt::format("{}/{}", std::min(static_cast<int32_t>(shown), target), room));
+      bar.stock_.label->SetText(fmt::format("{}/{}", std::min(ToInt(shown), target), room));
       co_await NextFrame();
     }
   }(*this, delta));

@@ -78,8 +78,8 @@ void TypeWordEffect::OnUpdate() {
     Destroy();
     return;
   }
-  const int shown = static_cast<int>(
-      std::min(static_cast<float>(total_), speed_ * static_cast<float>(num_) * (Time::Now() - s_time_)));
+  const int shown =
+      ToInt(std::min(static_cast<float>(total_), speed_ * static_cast<float>(num_) * (Time::Now() - s_time_)));
   if (std::exchange(index_, shown) == shown || !text_) return;
   text_->SetText(Shown(Prefix()));
 }

@@ -216,7 +216,7 @@ void UIBuildingView::UpdateWorkerRiskerExp() {
                            ? (next_working_exp_ - last_working_exp_) + current
                            : current - last_working_exp_;
     last_working_exp_ = current;
-    if (gain > 0) ShowExpGain(static_cast<int64_t>(gain));
+    if (gain > 0) ShowExpGain(ToInt<int64_t>(gain));
   }
   if (working_risker_->Level() != last_working_level_) {
     last_working_level_ = working_risker_->Level();

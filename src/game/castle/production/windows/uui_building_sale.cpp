@@ -167,7 +167,7 @@ void UUIBuildingSale::PlayNumAnim() {
   is_playing_ = true;
   count_up_.Kill();
   count_up_ = TweenNumber(*this, yield.base, yield.Total(), kCountUpSeconds, [this](float shown) {
-                SetText(product_, std::to_string(static_cast<int64_t>(shown)));
+                SetText(product_, std::to_string(ToInt<int64_t>(shown)));
               }).OnComplete([this] { is_playing_ = false; });
 }
 
