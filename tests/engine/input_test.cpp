@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/input/gestures.h"
 #include "engine/scene/node.h"
 #include "support/engine/engine_harness.h"
@@ -87,6 +89,22 @@ TEST_F(Gestures, TwoFingersPinchAndTwistAndAreNoTap) {
   EXPECT_THAT(TakeEnded(), ElementsAre("pinch", "twist"));
   EXPECT_FLOAT_EQ(sums["pinch"].spread, 200);
   EXPECT_FLOAT_EQ(sums["twist"].turn, 90);
+}
+
+using Keys = EngineTest;
+
+// However quick, each tap of a key is down in one frame and up in the next, so that what polls the keys sees it once.
+TEST_F(Keys, TapsQuickerThanAFrameAreEachSeenOnce) {
+  for (const bool down : {true, false, true, false}) Input::Post(KeyEvent{Key::kRight, down});
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < 4; ++frame) {
+    Step();
+    frames.push_back(fmt::format("{}{}{}", Input::WasPressed(Key::kRight) ? "pressed " : "",
+                                 Input::IsDown(Key::kRight) ? "down" : "up",
+                                 Input::WasReleased(Key::kRight) ? " released" : ""));
+  }
+  EXPECT_THAT(frames, ElementsAre("pressed down", "pressed down released", "up released", "up"));
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ class InputState {
       if (event.key == Key::kMouseLeft) Take(FingerEvent{kMouseTouch, mouse, event.down});
     } else if (event.down) {
       keystrokes.push_back({event.key, {}, Input::IsDown(Key::kShift), Input::IsDown(Key::kControl)});
+    } else if (pressed[index]) {
+      return false;  // a tap within one frame is held down for that frame, as a key that is polled must see it
     }
     if (down[index] != event.down) (event.down ? pressed : released).set(index);
     down[index] = event.down;

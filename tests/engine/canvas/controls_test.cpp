@@ -73,10 +73,16 @@ TEST_F(Controls, KeysGoToTheNextControlThatAPointerCouldReachAndClickIt) {
   ui.Tap("A");
   for (const Key key : {Key::kRight, Key::kEnter, Key::kLeft, Key::kSpace}) PressKey(key);
   EXPECT_EQ(heard, "ABA");
+  for (const Key key : {Key::kRight, Key::kEnter}) {
+    for (const bool down : {true, false}) Input::Post(KeyEvent{key, down});
+    Step();
+    Step();
+  }
+  EXPECT_EQ(heard, "ABAB") << "keys tapped quicker than a frame";
 
   page.Find("Mask")->SetActive(true);
   PressKey(Key::kEnter);
-  EXPECT_EQ(heard, "ABA");
+  EXPECT_EQ(heard, "ABAB");
 }
 
 // The frame stands round the control that the keys reached, and only while they are the way in use.
