@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui.h"
+#include "engine/platform/picture.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -103,6 +105,17 @@ TEST_F(Roads, AnLShapedRoadAndACrossingTakeTheirShapesAndDraggingBackUndoes) {
   ASSERT_EQ(Editor().Line().size(), 6) << "five along and one up, after going back two";
   EXPECT_FALSE(PieceAt({14, 38}));
   player.Screenshot("road_drawing");
+  // The pieces show in the road's own colour, not through the green of their cells, and the ring keeps clear of them.
+  const engine::Picture seen = Capture();
+  const Box2 cancel = player.Get<UiRect>("UIBuildingFunction/ContentItem_0000").ScreenBox();
+  const Box2 confirm = player.Get<UiRect>("UIBuildingFunction/ContentItem_0001").ScreenBox();
+  for (const CellPoint cell : {CellPoint(10, 36), CellPoint(11, 36), CellPoint(12, 36), CellPoint(13, 36),
+                               CellPoint(14, 36), CellPoint(14, 37)}) {
+    const Vec2 middle = OnScreen(cell);
+    const engine::Color colour = seen.At(Int2(middle));
+    EXPECT_GT(colour.r, colour.g + 0.05f) << cell.X << " " << cell.Y << " looks green";
+    EXPECT_FALSE(cancel.Contains(middle) || confirm.Contains(middle)) << cell.X << " " << cell.Y << " is covered";
+  }
   Confirm();
   EXPECT_EQ(ServerRoads(), 6);
   EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kGold), 1000) << "roads are free";

@@ -1,6 +1,7 @@
 // The castle's small services: its events, the saved positions, parts of its scene, and the tree debugger.
 #include "engine/scene/scenes.h"
 #include "game/ai/ai_tree_root.h"
+#include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -116,8 +117,21 @@ void CastleGate::PlaceFunctionRing() {
   const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
   if (!ring) return;
 
-  Vec2 point = CastleCameraControllor::MainCamera()->WorldToViewport(building->WorldCenter() - kUp * kRingDrop);
+  const auto below = [](const CastleBuildingView& view) {
+    return CastleCameraControllor::MainCamera()->WorldToViewport(view.WorldCenter() - kUp * kRingDrop);
+  };
+  Vec2 point = below(*building);
   point.x += building->Rect().Width() * kRingShiftPerCell / camera->GetCameraDistance();
+  // A line being drawn lies flat, and the ring below its last piece would cover the pieces before it whenever the line
+  // comes towards the camera: the ring hangs below the piece that is lowest on the screen instead.
+  if (drag_state_ == CastleDragType::ConstructRoadDrag || drag_state_ == CastleDragType::ConstructDecorateDrag) {
+    const int kind = drag_state_ == CastleDragType::ConstructRoadDrag ? 0 : 1;
+    if (const RoadMixData* editor = BuildingMgr::S().Editor(kind)) {
+      for (const Ref<CastleBuildingView>& piece : editor->Line()) {
+        if (piece) point.y = std::min(point.y, below(*piece).y);
+      }
+    }
+  }
   ring->UpdatePosition(point);
 }
 

@@ -29,6 +29,10 @@ constexpr int kDrawingGrid = 60;
 constexpr int kSelectionGrid = 0;
 constexpr int32_t kLinedDecoration = 2;
 constexpr Color kLaidCell{0, 1, 0, 0.3f};
+// The drawer draws a little above its node, over the tiles of a road, which would show through its cells as a pale
+// green. While a line is drawn its grid is sunk under the tiles, so that the pieces show in their own colours with the
+// cell's green round them; a selection to take up keeps the green over them.
+constexpr float kUnderTheTiles = 0.08f;
 constexpr int32_t kRoadTab = 500, kTreeTab = 501;
 
 Ref<CastleGate> Gate() { return UAppliaction::Get<CastleGate>(); }
@@ -257,7 +261,7 @@ void RoadMixData::ShowRoadContruct(int32_t zone, const Ref<CastleBuildingView>& 
   std::vector<TapPointDrawer::Point> points;
   for (const CellPoint cell : cells) points.push_back({cell.X - origin.X, cell.Y - origin.Y, kLaidCell});
   grid_drawer_ = Node::Create("RoadGrid", CastlePerceptionView::S().GetRoot<CastleBuildingView>());
-  place.y = view ? view->GetNode().Position().y : 0;
+  place.y = (view ? view->GetNode().Position().y : 0) - (size == kDrawingGrid ? kUnderTheTiles : 0);
   grid_drawer_->SetPosition(place);
   TapPointDrawer::ShowGrid(*grid_drawer_, points, CellRect(0, 0, 1, 1), size);
 }
