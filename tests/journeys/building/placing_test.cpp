@@ -150,6 +150,10 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
   EXPECT_EQ(house->DataInfo->GetBuildingStatus(), proto::CREATE) << "time alone completes nothing";
   UUIManager::S().TryToHideWindow<UIBuildingFunction>();
   StepSeconds(0.5f);
+  const Ref<CastleBuildingRewardItem> done = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(done && done->GetNode().IsActive());
+  EXPECT_EQ(done->type, CastleBuildingRewardItem::kComplete) << "done, and waiting for a tap";
+  player.Screenshot("placing_done");
   TapAt(OnScreen(house->WorldCenter()));
   player.WaitUntil("the house is finished", [&] { return house->DataInfo->GetBuildingStatus() == proto::DEFAULT; });
 
