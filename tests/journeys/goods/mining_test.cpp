@@ -139,5 +139,51 @@ TEST_F(Mining, TheTeamAndItsWordsOnSettingOffFitInChinese) {
   player.Screenshot("mine_departing_zh");
 }
 
+// A card drawn up out of the list is lifted, also at a slant, and the list holds still under it; drawn sideways, the
+// list scrolls, unless it is at its end on that side.
+TEST_F(Mining, ACardDrawnUpAtASlantIsLiftedAndTheListHoldsStillUnderIt) {
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  const auto left_edge = [&] { return player.Get<UiRect>("UUIBuildingCollection/Candidate_0000").ScreenBox().min.x; };
+  // The names in the team's slots.
+  const auto team = [&] {
+    std::vector<std::string> names;
+    for (const char* slot : {"UUIBuildingCollection/Slot_0000", "UUIBuildingCollection/Slot_0001"}) {
+      const std::string figure = fmt::format("{}/RiskerFigure", slot);
+      if (player.IsShown(figure)) names.push_back(player.Text(figure));
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  const float before = left_edge();
+  player.DragBy("UUIBuildingCollection/Candidate_0001/RiskerPic", {190, 145}, 20);
+  StepSeconds(1);
+  EXPECT_THAT(team(), testing::ElementsAre("Hazel Appleby"))
+      << "towards the second slot, more sideways than up, where the list cannot go";
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {-150, 200}, 20);
+  StepSeconds(1);
+  EXPECT_THAT(team(), testing::ElementsAre("Hazel Appleby", "Tobin Barley")) << "up at a slant";
+  EXPECT_NEAR(left_edge(), before, 1) << "the list held still";
+  player.DragBy("UUIBuildingCollection/Candidate_0002/RiskerPic", {-200, 60}, 20);
+  StepSeconds(1);
+  EXPECT_LT(left_edge(), before - 50) << "sideways, where it can go, it scrolls";
+}
+
+// When every card fits, there is nothing to scroll, and a card drawn sideways is lifted too.
+TEST_F(Mining, ACardOfAListThatFitsIsLiftedWhicheverWayItIsDrawn) {
+  server.Seed("ada").With([](server::Context& context) {
+    context.player.mutable_riskers()->DeleteSubrange(3, context.player.riskers_size() - 3);
+  });
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  const std::string hazel = "UUIBuildingCollection/Candidate_0001";
+  ASSERT_EQ(player.Text(hazel + "/RiskerFigure"), "Hazel Appleby") << "the recruit's card comes first";
+  const float before = player.Get<UiRect>(hazel).ScreenBox().min.x;
+  player.DragBy(hazel + "/RiskerPic", {-200, 60}, 20);
+  StepSeconds(1);
+  EXPECT_EQ(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), "Hazel Appleby") << "lifted sideways";
+  EXPECT_NEAR(player.Get<UiRect>(hazel).ScreenBox().min.x, before, 1);
+}
+
 }  // namespace
 }  // namespace test

@@ -65,6 +65,13 @@ void ScrollView::Reveal(const UiRect& item) {
   JumpTo(content_->AnchoredPosition() + glm::max(view.min - min, Vec2(0)) + glm::min(view.max - max, Vec2(0)));
 }
 
+bool ScrollView::HasRoomToScroll(int axis, float way) const {
+  if (!Scrolls(axis) || !Viewport() || !content_ || way == 0) return false;
+  const Box2 range = Range();
+  const float at = content_->AnchoredPosition()[axis];
+  return way > 0 ? at < range.max[axis] - kRestingDistance : at > range.min[axis] + kRestingDistance;
+}
+
 void ScrollView::OnLateUpdate() {
   const float seconds = Time::UnscaledDelta();
   if (!Viewport() || seconds <= 0) return;

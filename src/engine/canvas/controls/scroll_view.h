@@ -41,6 +41,9 @@ class ScrollView : public UiComponent, public DragHandler, public WheelHandler {
   // Moves no further than it takes to show all of something in the content.
   void Reveal(const UiRect& item);
   void StopMovement() { velocity = {}; }
+  // Whether a drag that way along the axis (its sign is enough) would move the content, which must scroll along it and
+  // not already be at that end.
+  bool HasRoomToScroll(int axis, float way) const;
   bool IsDragging() const { return is_dragging_; }
 
   void OnLateUpdate() override;

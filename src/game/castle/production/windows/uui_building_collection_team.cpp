@@ -1,4 +1,6 @@
 // The team panel of the mine's window: adventurers are dragged from the list into the slots and sent off together.
+#include "engine/canvas/controls/scroll_view.h"
+#include "engine/platform/screen.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/castle/production/windows/earning_feedback.h"
@@ -34,6 +36,8 @@ constexpr float kRunSpeed = 5;
 constexpr float kDepartureWay = 0.3f;
 constexpr Vec3 kFacingRoad{0, 90, 0};
 constexpr float kCopyDepth = -2000;
+// A share of the screen's height.
+constexpr float kCopyAboveTheFinger = 0.1f;
 constexpr float kTipsDepth = -600;
 // Where the adventurer's tip stands, from the top of the portrait, in pixels.
 constexpr Vec2 kTipsAbove{0, 12};
@@ -511,27 +515,34 @@ void UUIBuildingCollection::RiskerRow::DragOK(bool placed) {
   chosen->SetActive(placed);
 }
 
-// Sideways it scrolls the list; upwards it carries a copy of the portrait to a slot.
+// Sideways it scrolls the list, where the list can move that way; otherwise it carries a copy of the portrait to a
+// slot, a little above the finger so that the finger does not hide it, and the list holds still meanwhile.
 void UUIBuildingCollection::RiskerRow::OnDrag(DragState state, PointerEvent& event) {
   if (!window) return;
   window->ShowRiskerListTips(nullptr, Vec3(0), false);
+  const Ref<ScrollView> list = pic->GetInParents<ScrollView>();
   if (state == DragState::Start) {
-    const Vec2 way = glm::abs(event.position - event.press_position);
-    if (!CanDrag || way.y <= way.x) return;
+    const Vec2 moved = event.position - event.press_position;
+    const bool scrolls = std::abs(moved.y) < std::abs(moved.x) && list && list->HasRoomToScroll(kAxisX, moved.x);
+    if (!CanDrag || scrolls) return;
     copy = pic->Clone(window->Root());
     copy->SetPosition(pic->Position());
     SetLocalPosZ(copy, kCopyDepth);
     for (const Ref<Graphic>& graphic : copy->GetAllInTree<Graphic>()) graphic->SetTakesHits(false);
     SetShader(copy, AvatarUI::kWholeScreen);
     pic->SetActive(false);
+    if (list) list->SetEnabled(false);
     AudioMgr::S().PlaySound(SoundID::CollectionDragRisker);
     return;
   }
   if (!copy) return;
   if (state == DragState::DragMoving) {
-    if (const Ref<UiRect> rect = copy->Get<UiRect>()) rect->MoveToScreenPoint(event.position);
+    const Vec2 screen = Screen::Size();
+    const Vec2 held = glm::clamp(event.position / screen, Vec2(0), Vec2(1)) + Vec2(0, kCopyAboveTheFinger);
+    if (const Ref<UiRect> rect = copy->Get<UiRect>()) rect->MoveToScreenPoint(held * screen);
     return;
   }
+  if (list) list->SetEnabled(true);
   copy->Destroy();
   copy = nullptr;
   pic->SetActive(true);
