@@ -293,6 +293,8 @@ TEST_F(MainScreen, AFullWarehouseShowsIt) {
   player.WaitFor("UIPlayerInfo/Full");
   EXPECT_EQ(player.Text("UIPlayerInfo/FullText"), "Full");
   player.Screenshot("main_screen_full_warehouse");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Screenshot("warehouse_every_good");
 }
 
 TEST_F(MainScreen, AGainAcrossALevelFillsTheBarTwice) {
