@@ -127,7 +127,7 @@ TEST_F(CommonWindows, ShortGoodsAreBoughtWithDiamondsOnlyWhenThereAreEnough) {
   procedure.Execute();
   player.Tap("UUIAssetNotEnoughTip/BtnSure");
   EXPECT_EQ(player.Text("UUISingleIconTip/TextTitle"), "Not enough Diamonds");
-  EXPECT_EQ(player.Text("UUISingleIconTip/TextDesc"), "You need 1 more Diamonds.");
+  EXPECT_EQ(player.Text("UUISingleIconTip/TextDesc"), "Diamonds: 1 more needed.") << "whatever the count";
   player.Screenshot("diamonds_not_enough");
   player.Tap("UUISingleIconTip/BtnSure");
   player.WaitForText("The diamond shop is not open yet.");

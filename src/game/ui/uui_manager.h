@@ -166,8 +166,9 @@ class UUIManager : public XSingleton<UUIManager> {
   }
   bool IsMaskTips() const;
   void DoMasked();
-  // What tips keep clear of, in their canvas units: the controls of the bar at the top of the screen.
-  std::vector<Box2> TopBarBoxes() const;
+  // What tips keep clear of, in their canvas units: the screen's own controls, on the bar at the top and on the page
+  // beneath all others, such as the main screen's buttons.
+  std::vector<Box2> ScreenControlBoxes() const;
 
   Ref<Camera> UICamera() const;
   Ref<Camera> UI3DCamera() const;

@@ -18,17 +18,19 @@ Ref<Node> MakeTipRoot(const TipClass& tip_class) {
   return source ? source->Instantiate() : nullptr;
 }
 
-// A catcher that covers the screen while one of the bar's own tips is open is no part of the bar.
+// A catcher that covers the screen while one of the screen's own tips is open is no control to keep clear of.
 constexpr float kMostBarPartOfScreen = 1.f / 3;
 
 }  // namespace
 
-std::vector<Box2> UUIManager::TopBarBoxes() const {
+std::vector<Box2> UUIManager::ScreenControlBoxes() const {
   std::vector<Box2> boxes;
   const Vec2 screen(Screen::Size());
   const Vec2 unit = Size() / screen;
   for (const Owned<UUIWindow>& window : windows_) {
-    if (window->WType() != WindowType::TopInfo || !window->IsVisable() || !window->Root()->IsActive()) continue;
+    const bool is_screen =
+        window->WType() == WindowType::TopInfo || (!navigation_.empty() && navigation_.front() == window.get());
+    if (!is_screen || !window->IsVisable() || !window->Root()->IsActive()) continue;
     if (const Ref<Canvas> canvas = window->GetRootCanvas(); !canvas || !canvas->IsEnabled()) continue;
     for (const Ref<Graphic>& part : window->Root()->GetAllInTree<Graphic>(Search::kActive)) {
       if (!part->TakesHits()) continue;

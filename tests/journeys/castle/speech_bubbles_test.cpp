@@ -142,20 +142,25 @@ TEST_F(SpeechBubbles, PeopleWhoTalkOrThinkCloseTogetherHaveBubblesThatDoNotCover
   player.Screenshot("speech_bubbles_close_together");
 }
 
-// People who talk or think just under the bar at the top of the screen are heard below it.
-TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarComeDownClearOfIt) {
+// People who talk or think just under the bar at the top of the screen, or under the main screen's buttons, are heard
+// below them.
+TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarAndButtonsComeDownClearOfThem) {
   player.EnterCastle("ada");
   player.WaitFor("UIPlayerInfo/Wealth");
-  const std::vector<Ref<Speaker>> speakers = {Speak("Fight_Charge", {0.15f, 0.9f}),
-                                              Speak("Npc_Innkeeper_Talk_1", {0.45f, 0.93f}),
-                                              Speak("Life_Muse_Grumpy", {0.8f, 0.86f}, /*thinks=*/true)};
+  const std::vector<Ref<Speaker>> speakers = {
+      Speak("Fight_Charge", {0.15f, 0.9f}), Speak("Npc_Innkeeper_Talk_1", {0.45f, 0.93f}),
+      Speak("Life_Muse_Grumpy", {0.7f, 0.86f}, /*thinks=*/true), Speak("Fight_Charge", {0.84f, 0.78f})};
   StepSeconds(0.5f);
-  ASSERT_FALSE(player.TopBar().empty());
+  std::vector<Box2> controls = player.TopBar();
+  ASSERT_FALSE(controls.empty());
+  for (const char* button : {"UICastle/Bt_Setting", "UICastle/Notice"}) {
+    controls.push_back(player.Find(button).Get<UiRect>()->ScreenBox());
+  }
   for (size_t i = 0; i < speakers.size(); ++i) {
     const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speakers[i]->id);
     ASSERT_TRUE(tip);
     for (const Box2& part : SeenParts(*tip)) {
-      for (const Box2& bar : player.TopBar()) EXPECT_FALSE(part.Overlaps(bar)) << "speaker " << i;
+      for (const Box2& control : controls) EXPECT_FALSE(part.Overlaps(control)) << "speaker " << i;
     }
   }
   player.Screenshot("speech_bubbles_under_the_bar");

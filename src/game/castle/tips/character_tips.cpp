@@ -91,17 +91,17 @@ std::vector<Box2> StandingSigns() {
   return signs;
 }
 
-// What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the bar at the top of the
-// screen and the signs, looked up once, and the bubbles placed so far, each of which adds itself.
+// What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the screen's own controls
+// and the signs, looked up once, and the bubbles placed so far, each of which adds itself.
 struct BubbleSurroundings {
   int frame = -1;
-  std::vector<Box2> bar, signs, bubbles;
+  std::vector<Box2> screen, signs, bubbles;
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
   BubbleSurroundings& surroundings = Global<BubbleSurroundings>();
   if (surroundings.frame != Time::FrameCount()) {
-    surroundings = {Time::FrameCount(), UUIManager::S().TopBarBoxes(), StandingSigns(), {}};
+    surroundings = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes(), StandingSigns(), {}};
   }
   return surroundings;
 }
@@ -197,17 +197,17 @@ float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
   return rise;
 }
 
-// Only the others that share columns with it count. Where a crowd leaves no room clear of the bar at the top of the
-// screen as well, it keeps clear of the others at least.
+// Only the others that share columns with it count. Where a crowd leaves no room clear of the screen's own controls as
+// well, it keeps clear of the others at least.
 float UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
   if (bubble.Size().x <= 0) return 0;
   const auto shares_columns = [&](const Box2& other) {
     return other.min.x < bubble.max.x && bubble.min.x < other.max.x;
   };
   const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
-  for (const bool clear_of_bar : {true, false}) {
+  for (const bool clear_of_screen : {true, false}) {
     std::vector<Box2> taken;
-    if (clear_of_bar) std::ranges::copy_if(surroundings.bar, std::back_inserter(taken), shares_columns);
+    if (clear_of_screen) std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
     if (const std::optional<float> rise = FreePlace(bubble, std::move(taken))) return *rise;

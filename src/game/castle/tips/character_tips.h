@@ -6,7 +6,7 @@
 namespace game {
 
 // A bubble over a character's head. One that would cover a bubble drawn before it in the same frame, a sign that waits
-// for a tap, or the bar at the top of the screen, rises above them; where there is no room above on the screen, it
+// for a tap, or the screen's own bar and buttons, rises above them; where there is no room above on the screen, it
 // sinks below them instead.
 class UUIHeadBubble : public UUIAutoGenTip {
  public:

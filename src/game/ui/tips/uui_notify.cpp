@@ -44,8 +44,9 @@ float UUINotify::Ceiling() const {
   const Vec2 size = box_->Size();
   const float left = (screen.x - size.x) / 2, right = (screen.x + size.x) / 2;
   float bar_bottom = screen.y;
-  for (const Box2& part : UUIManager::S().TopBarBoxes()) {
-    if (part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
+  for (const Box2& part : UUIManager::S().ScreenControlBoxes()) {
+    const bool is_above = part.min.y > screen.y / 2;  // the buttons at the foot of the screen are not
+    if (is_above && part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
   }
   return bar_bottom - kNotifyBarGap - size.y / 2 - screen.y / 2;
 }
