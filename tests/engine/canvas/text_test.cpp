@@ -48,6 +48,13 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
   EXPECT_THAT(lines_of("WW", 0), ElementsAre("W", "W"));
 }
 
+// The four's ink is as wide as the nought's, so a row of fours takes about as much room; "44" then reads as one number.
+TEST_F(CanvasText, FiguresStandEvenlyWhateverTheirShape) {
+  const auto width_of = [](const char* text) { return BreakLines(ShapeText(text, true), 20, 1, 9999).size.x; };
+  EXPECT_LT(width_of("44444"), width_of("00000") * 1.08f);
+  EXPECT_LT(width_of("127.0.0.1:44144"), width_of("127.0.0.1:00100") * 1.08f);
+}
+
 TEST_F(CanvasText, EachLetterComesFromAFontThatHasIt) {
   const std::vector<Letter> letters = ShapeText("a城🏰👩‍🌾", true);
   EXPECT_EQ(letters[0].glyph.face, FontFace::kLatin);

@@ -26,6 +26,9 @@ constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kKeycap = 0x20E3;
 constexpr char32_t kFirstSymbol = 0x2300;
+// The Latin face gives its four twice the room beside the ink that the other figures have, so that "44" reads as two
+// numbers. No figure keeps more than this, in font sizes.
+constexpr float kMostFigureRoom = 0.12f;
 
 bool ContinuesGlyph(char32_t code) {
   const bool is_accent = code >= 0x300 && code < 0x370;
@@ -102,7 +105,19 @@ class Fonts::Typeface {
       if (run[index] < ' ') continue;
       glyphs[index] = {kind_, infos[i].codepoint, static_cast<float>(positions[i].x_advance) / units_per_size_,
                        Vec2(positions[i].x_offset, positions[i].y_offset) / units_per_size_};
+      if (kind_ == FontFace::kLatin && run[index] >= '0' && run[index] <= '9') TightenFigure(glyphs[index]);
     }
+  }
+
+  // Takes the room beside a figure's ink down to the most, from both sides alike.
+  void TightenFigure(ShapedGlyph& glyph) const {
+    hb_glyph_extents_t ink{};
+    if (!hb_font_get_glyph_extents(font_, glyph.id, &ink)) return;
+    const float room = glyph.advance - static_cast<float>(ink.width) / units_per_size_;
+    if (room <= kMostFigureRoom) return;
+    const float trim = room - kMostFigureRoom;
+    glyph.advance -= trim;
+    glyph.offset.x -= trim * static_cast<float>(ink.x_bearing) / units_per_size_ / room;
   }
 
   GlyphPicture RasterizeOutline(const GlyphKey& key) {
