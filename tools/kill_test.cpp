@@ -2,7 +2,9 @@
 // server keeps every change that it had acknowledged. See tools/kill-test.
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,8 @@ using namespace std::chrono_literals;
 constexpr std::string_view kPlay = "Survivor.PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved";
 constexpr std::string_view kAccount = "survivor";
 constexpr int32_t kGold = 1;
+constexpr int kRoundsPerKillAtASave = 4;
+constexpr std::chrono::milliseconds kLongestWaitForASave = 10s;
 
 struct Settings {
   int rounds = 100;
@@ -65,12 +69,20 @@ struct Acknowledged {
 }
 
 FilePath HomeOf(const Settings& settings) { return settings.folder / "home"; }
+FilePath ScratchOf(const Settings& settings) { return settings.folder / "copy"; }
 
-Saved ReadSaved(const FilePath& home) {
+// Read from a copy, since a store clears away the drafts of saves that a kill cut short, and the next start of the
+// game must find the files as the kill left them.
+Saved ReadSaved(const FilePath& home, const FilePath& scratch) {
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  if (std::filesystem::exists(home / "server" / "players")) {
+    std::filesystem::copy(home / "server" / "players", scratch, std::filesystem::copy_options::recursive);
+  }
   int unreadable = 0;
   const engine::LogListener errors(
       [&](engine::LogLevel level, std::string_view) { unreadable += level >= engine::LogLevel::kError; });
-  const server::PlayerStore store(home / "server" / "players");
+  const server::PlayerStore store(scratch);
   if (unreadable > 0) Fail("a saved player cannot be read");
   const engine::Ptr<const server::Player> player = store.FindAccount(kAccount);
   if (!player) return {};
@@ -197,6 +209,54 @@ Settings Parse(int argc, char** argv) {
   return settings;
 }
 
+// Waits, up to `patience`, until a save of the server has begun: until it has made the draft that it then puts in the
+// place of the player's file.
+class SaveWatch {
+ public:
+  explicit SaveWatch(const FilePath& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    std::filesystem::create_directories(folder);
+    if (watch_ < 0 || inotify_add_watch(watch_, folder.c_str(), IN_CREATE) < 0) Fail("cannot watch the saves");
+  }
+  SaveWatch(const SaveWatch&) = delete;
+  SaveWatch& operator=(const SaveWatch&) = delete;
+  ~SaveWatch() { close(watch_); }
+
+  // Forgets the saves that have begun so far.
+  void Forget() {
+    alignas(inotify_event) char events[4096];
+    while (read(watch_, events, sizeof events) > 0) {
+    }
+  }
+  bool WaitForASave(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    alignas(inotify_event) char events[4096];
+    for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+      pollfd ready{.fd = watch_, .events = POLLIN};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+      if (poll(&ready, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+      const ssize_t size = read(watch_, events, sizeof events);
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0 && std::string_view(event->name).find(".saving-") != std::string_view::npos) return true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  int watch_;
+};
+
+// Whether a kill cut a save short, and left its draft beside the player's file.
+bool HasUnfinishedSave(const FilePath& home) {
+  std::error_code no_folder;
+  for (const auto& file : std::filesystem::directory_iterator(home / "server" / "players", no_folder)) {
+    if (file.path().filename().string().find(".saving-") != std::string::npos) return true;
+  }
+  return false;
+}
+
 // How many requests of each kind changed the player, as the play noted them: the last token of each line names the
 // last such request, with a digest that tells one from the next.
 std::map<std::string, int> ChangingRequests(const FilePath& home) {
@@ -223,22 +283,34 @@ int main(int argc, char** argv) {
   std::mt19937 random(settings.seed);
   std::uniform_real_distribution<double> delay(0, settings.longest);
   const auto began = std::chrono::steady_clock::now();
-  Saved saved = ReadSaved(HomeOf(settings));
+  Saved saved = ReadSaved(HomeOf(settings), ScratchOf(settings));
   const Saved first = saved;
-  int game_starts = 0, ahead_of_the_notes = 0;
+  int game_starts = 0, ahead_of_the_notes = 0, during_a_save = 0;
+  SaveWatch saves(HomeOf(settings) / "server" / "players");
   for (int round = 1; round <= settings.rounds; ++round) {
+    // One kill in four waits, after its moment, for the next save to begin, so that it cuts it short.
     const double seconds = delay(random);
+    const bool at_a_save = round % kRoundsPerKillAtASave == 0;
     const pid_t child = StartPlay(settings, round);
-    Outlives(child, std::chrono::duration<double>(seconds), fmt::format("the play of round {}", round), false);
+    saves.Forget();
+    const std::string play = fmt::format("the play of round {} (see round-{:03}.log)", round, round);
+    Outlives(child, std::chrono::duration<double>(seconds), play, false);
+    if (at_a_save) {
+      saves.Forget();
+      saves.WaitForASave(kLongestWaitForASave);
+    }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     const Acknowledged acknowledged = ReadAcknowledged(HomeOf(settings));
-    const Saved now = ReadSaved(HomeOf(settings));
+    const Saved now = ReadSaved(HomeOf(settings), ScratchOf(settings));
     CheckNothingLost(saved, acknowledged, now, round);
     ahead_of_the_notes += now.changes > acknowledged.changes;
+    const bool cut_a_save_short = HasUnfinishedSave(HomeOf(settings));
+    during_a_save += cut_a_save_short;
     saved = now;
-    fmt::print("round {:3}: killed after {:5.2f} s; {} acknowledged (after {}), {}\n", round, seconds,
-               acknowledged.changes, acknowledged.last_request, Figures(saved));
+    fmt::print("round {:3}: killed after {:5.2f} s{}; {} acknowledged (after {}), {}\n", round, seconds,
+               cut_a_save_short ? ", in the middle of a save" : "", acknowledged.changes, acknowledged.last_request,
+               Figures(saved));
     std::fflush(stdout);
 
     // The game itself is started on those files, and must end well and have logged in anew.
@@ -246,7 +318,7 @@ int main(int argc, char** argv) {
     const pid_t game = StartGame(settings, round);
     const std::string what = fmt::format("the start after round {} (see start-{:03}.log)", round, round);
     if (Outlives(game, 10min, what, true)) Fail(what + " did not end in 10 minutes");
-    const Saved after = ReadSaved(HomeOf(settings));
+    const Saved after = ReadSaved(HomeOf(settings), ScratchOf(settings));
     CheckNothingLost(saved, {}, after, round);
     if (after.last_login <= saved.last_login) Fail(fmt::format("round {}: the game did not log in", round));
     if (after.buildings == 0) Fail(fmt::format("round {}: the castle has no buildings", round));
@@ -258,9 +330,9 @@ int main(int argc, char** argv) {
   }
   const auto minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - began);
   fmt::print(
-      "kill-test: passed in {:.1f} minutes: {} kills, {} of them before the play had noted the last save, and {} "
-      "starts of the game; nothing acknowledged was lost\nat first: {}\nat last:  {}\n",
-      minutes.count(), settings.rounds, ahead_of_the_notes, game_starts, Figures(first), Figures(saved));
+      "kill-test: passed in {:.1f} minutes: {} kills, {} in the middle of a save and {} between a save and its "
+      "note, and {} starts of the game; nothing acknowledged was lost\nat first: {}\nat last:  {}\n",
+      minutes.count(), settings.rounds, during_a_save, ahead_of_the_notes, game_starts, Figures(first), Figures(saved));
   fmt::print("requests that changed the player: {}\n", ChangingRequests(HomeOf(settings)));
   return EXIT_SUCCESS;
 }
