@@ -51,15 +51,28 @@ class PhysicsWorld : public Object {
       if (collider->sets_off_triggers) visitors.push_back(collider);
       if (collider->is_trigger) triggers.push_back(collider);
     }
+    // The triggers' bounds are worked out once, rather than once for every visitor.
+    std::vector<Box3> trigger_bounds;
+    trigger_bounds.reserve(triggers.size());
+    for (const Collider* trigger : triggers) trigger_bounds.push_back(trigger->Bounds());
     std::vector<Contact> contacts;
+    const auto meet = [&](Collider& visitor, Collider& other) {
+      // Two that each could be the other's trigger make one contact.
+      if (!std::ranges::count(contacts, Contact{visitor, other}) && Touch(visitor, other)) {
+        contacts.push_back({other, visitor});
+      }
+    };
     for (Collider* visitor : visitors) {
       const Box3 bounds = visitor->Bounds();
-      const std::vector<Collider*>& others = visitor->is_trigger ? colliders : triggers;
-      for (Collider* other : others) {
-        if (&other->GetNode() == &visitor->GetNode() || !other->Bounds().Overlaps(bounds)) continue;
-        // Two that each could be the other's trigger make one contact.
-        if (!std::ranges::count(contacts, Contact{visitor, other}) && Touch(*visitor, *other)) {
-          contacts.push_back({other, visitor});
+      if (visitor->is_trigger) {
+        for (Collider* other : colliders) {
+          if (&other->GetNode() != &visitor->GetNode() && other->Bounds().Overlaps(bounds)) meet(*visitor, *other);
+        }
+        continue;
+      }
+      for (size_t i = 0; i < triggers.size(); ++i) {
+        if (&triggers[i]->GetNode() != &visitor->GetNode() && trigger_bounds[i].Overlaps(bounds)) {
+          meet(*visitor, *triggers[i]);
         }
       }
     }

@@ -4,6 +4,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/slabs.h"
 #include "engine/base/text.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,10 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 }
 
 Node& Node::CreateDetached(std::string name) { return *new Node(std::move(name)); }
+
+void* Node::operator new(size_t size) { return SlabAllocated<Node, 1024>::New(size); }
+
+void Node::operator delete(void* node) { SlabAllocated<Node, 1024>::Delete(node); }
 
 void Node::Destroy(float delay) { Global<DestroyQueue>().Add(*this, delay); }
 

@@ -187,6 +187,10 @@ class Node final : public Object {
   // gives it a parent.
   static Node& CreateDetached(std::string name);
 
+  // Side by side in slabs, so that walking a figure's bones reads few cache lines.
+  static void* operator new(size_t size);
+  static void operator delete(void* node);
+
  private:
   friend class Component;
   friend class Cloner;
@@ -219,24 +223,26 @@ class Node final : public Object {
   void Notify(NodeChange change);
   void MarkWorldStale();
 
+  // What a moving node reads and writes comes first, so that a figure's bones, set in every frame, each cost few
+  // cache lines: the local values, the flags, the tree, and the world matrix.
   Vec3 position_{0};
   Quat rotation_;
   Vec3 scale_{1};
-  mutable Mat4 world_;
-  mutable uint32_t world_version_ = 0;
   mutable bool world_is_stale_ = true;
-  uint32_t marked_version_ = 0;
-
+  bool is_watched_ = false;
+  bool is_scene_ = false;  // the unseen parent of a scene's top nodes
+  bool active_ = false;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
+  mutable uint32_t world_version_ = 0;
+  uint32_t marked_version_ = 0;
+  mutable Mat4 world_;
+
   std::vector<Owned<Component>> components_;
   std::string name_;
   std::string tag_;
   uint8_t layer_ = kDefaultLayer;
   bool self_active_ = true;
-  bool active_ = false;
-  bool is_scene_ = false;  // the unseen parent of a scene's top nodes
-  bool is_watched_ = false;
   bool dying_ = false;
 };
 

@@ -1,0 +1,69 @@
+// Blocks of one size, handed out side by side from large slabs, for the small objects that a frame walks by the
+// thousand: from the general heap, each would lie among unrelated allocations and take cache lines of its own.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+
+namespace engine {
+
+class Slabs {
+ public:
+  // Blocks of at least `size` bytes, aligned to `align`, `per_slab` to a slab.
+  Slabs(size_t size, size_t align, size_t per_slab);
+  Slabs(const Slabs&) = delete;
+  Slabs& operator=(const Slabs&) = delete;
+
+  // Any thread may take and give. The slabs themselves are never given back.
+  void* Take();
+  void Give(void* block);
+
+ private:
+  struct Free {
+    Free* next;
+  };
+
+  void Grow();
+
+  const size_t align_, size_, per_slab_;
+  std::mutex mutex_;
+  Free* free_ = nullptr;
+};
+
+// Allocation for a class of one size: `static void* operator new(size_t)` and its delete call these. Under
+// AddressSanitizer every object comes from the general heap, so that the sanitizer still sees each on its own.
+template <class T, size_t kPerSlab>
+struct SlabAllocated {
+  static Slabs& Source() {
+    static auto* slabs = new Slabs(sizeof(T), alignof(T), kPerSlab);  // never destroyed: objects may outlive exit
+    return *slabs;
+  }
+  static void* New(size_t size);
+  static void Delete(void* block);
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CASTELLAN_PLAIN_SLABS
+#endif
+#endif
+
+template <class T, size_t kPerSlab>
+void* SlabAllocated<T, kPerSlab>::New(size_t size) {
+#ifdef CASTELLAN_PLAIN_SLABS
+  return ::operator new(size);
+#else
+  return size == sizeof(T) ? Source().Take() : ::operator new(size);
+#endif
+}
+
+template <class T, size_t kPerSlab>
+void SlabAllocated<T, kPerSlab>::Delete(void* block) {
+#ifdef CASTELLAN_PLAIN_SLABS
+  ::operator delete(block);
+#else
+  Source().Give(block);
+#endif
+}
+
+}  // namespace engine
