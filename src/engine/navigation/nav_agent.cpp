@@ -11,6 +11,8 @@ namespace {
 // How far an agent, or its target, is moved to get out of an obstacle that was put on it.
 constexpr float kEscapeReach = 20;
 constexpr float kArrived = 0.05f;
+// Nearer than this, two points of the mesh are one place.
+constexpr float kSamePlace = 1e-3f;
 constexpr float kDegreesPerSecond = 540;
 // The most that a crowd's corridor takes; the crowd plans the rest on the way.
 constexpr size_t kLongestCorridor = 255;
@@ -30,8 +32,17 @@ bool NavAgent::SetDestination(Vec3 target) {
   return false;
 }
 
-// The path itself may be older than the mesh, or start elsewhere.
-bool NavAgent::SetPath(const NavPath& path) { return !path.corners.empty() && SetDestination(path.corners.back()); }
+// The path itself may be older than the mesh, or start elsewhere; one that was just found from here is followed as it
+// is, rather than searched for again.
+bool NavAgent::SetPath(const NavPath& path) {
+  if (path.corners.empty()) return false;
+  if (Prepare() && StartsHere(path)) {
+    target_ = path.corners.back();
+    Follow(path);
+    return true;
+  }
+  return SetDestination(path.corners.back());
+}
 
 void NavAgent::ResetPath() {
   target_ = destination_ = std::nullopt;
@@ -45,7 +56,12 @@ Vec3 NavAgent::Velocity() const { return body_ && !is_stopped ? glm::make_vec3(b
 
 Vec3 NavAgent::NextPosition() { return Prepare() ? on_mesh_ + kUp * base_offset : GetNode().Position(); }
 
-void NavAgent::SetNextPosition(Vec3 position) { Resettle(position - kUp * base_offset, Navigation::kReach); }
+// A place that it can slide to over the mesh keeps its way, which would otherwise be searched for again.
+void NavAgent::SetNextPosition(Vec3 position) {
+  const Vec3 on_mesh = position - kUp * base_offset;
+  if (Prepare() && SlideTo(on_mesh)) return;
+  Resettle(on_mesh, Navigation::kReach);
+}
 
 bool NavAgent::Warp(Vec3 position) {
   ResetPath();
@@ -56,11 +72,7 @@ bool NavAgent::Warp(Vec3 position) {
 
 void NavAgent::Move(Vec3 offset) {
   if (!Prepare() || !std::isfinite(offset.x + offset.y + offset.z)) return;
-  const dtQueryFilter everywhere;
-  const Vec3 goal = on_mesh_ + offset;
-  body_->corridor.movePosition(glm::value_ptr(goal), &Global<NavWorld>().CurrentMesh()->Query(), &everywhere);
-  on_mesh_ = glm::make_vec3(body_->corridor.getPos());
-  rcVcopy(body_->npos, body_->corridor.getPos());
+  SlideTo(on_mesh_ + offset);
   if (updates_position) MoveNode();
 }
 
@@ -118,6 +130,21 @@ bool NavAgent::PlaceAt(Vec3 position, float reach) {
   body_->state = DT_CROWDAGENT_STATE_WALKING;
   WriteSettings();
   return true;
+}
+
+bool NavAgent::SlideTo(Vec3 goal) {
+  const dtQueryFilter everywhere;
+  body_->corridor.movePosition(glm::value_ptr(goal), &Global<NavWorld>().CurrentMesh()->Query(), &everywhere);
+  on_mesh_ = glm::make_vec3(body_->corridor.getPos());
+  rcVcopy(body_->npos, body_->corridor.getPos());
+  return std::hypot(goal.x - on_mesh_.x, goal.z - on_mesh_.z) <= kSamePlace;
+}
+
+bool NavAgent::StartsHere(const NavPath& path) const {
+  if (path.polygons.empty() || path.polygons.front() != body_->corridor.getFirstPoly()) return false;
+  if (glm::distance(path.corners.front(), on_mesh_) > kSamePlace) return false;
+  const dtNavMesh& polygons = Global<NavWorld>().CurrentMesh()->Polygons();
+  return std::ranges::all_of(path.polygons, [&](dtPolyRef polygon) { return polygons.isValidPolyRef(polygon); });
 }
 
 void NavAgent::Leave() {

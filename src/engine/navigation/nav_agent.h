@@ -67,6 +67,10 @@ class NavAgent : public Component {
   bool PlaceAt(Vec3 position, float reach);
   void Leave();
   bool Plan(Vec3 target, float reach);
+  // Goes over the mesh towards there, keeping its path; says whether it got there.
+  bool SlideTo(Vec3 goal);
+  // Whether the path begins where it stands, on a mesh that has not changed under it since.
+  bool StartsHere(const NavPath& path) const;
   void Follow(const NavPath& path);
   void WriteSettings();
   void MoveNode();

@@ -191,7 +191,16 @@ void TiledMesh::AddToMesh(const Tile& tile, rcPolyMesh& outline, const rcPolyMes
   if (dtStatusFailed(polygons_.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(data);
 }
 
+// A search visits every polygon within its reach, and most points lie on the mesh or near it: a wide one comes only
+// after a near one has found nothing. Whatever is nearer than the near reach is found by both.
 std::optional<MeshPoint> TiledMesh::Nearest(Vec3 point, float radius) const {
+  if (radius > Navigation::kReach) {
+    if (const std::optional<MeshPoint> near = NearestWithin(point, Navigation::kReach)) return near;
+  }
+  return NearestWithin(point, radius);
+}
+
+std::optional<MeshPoint> TiledMesh::NearestWithin(Vec3 point, float radius) const {
   // Detour looks at every tile position within the radius, even beyond the ground.
   const float to_ground = glm::distance(point, bounds_.ClosestPoint(point));
   if (!(to_ground <= radius && to_ground <= kMostTiles)) return std::nullopt;

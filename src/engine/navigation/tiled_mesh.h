@@ -51,6 +51,7 @@ class TiledMesh {
     bool is_built = false;
   };
 
+  std::optional<MeshPoint> NearestWithin(Vec3 point, float radius) const;
   float TileWidth() const;
   // Calls `visit` with the index of each tile whose ground, with its border, reaches into that part of the world.
   template <class Visit>

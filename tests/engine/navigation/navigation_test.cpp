@@ -121,6 +121,31 @@ TEST_F(Walking, AnAgentCanBeSimulatedApartFromItsNodeAndPushedOnlyAlongTheMesh) 
   EXPECT_THAT(agent->GetNode().Position(), IsWithin(0.3, Vec3(29.7, 0, 1)));
 }
 
+TEST_F(Walking, AWalkerPutElsewhereKeepsItsWayAndAHandedPathIsWalkedFromWhereItStands) {
+  const Ref<NavAgent> agent = Walker({-10, 0, 0});
+  ASSERT_TRUE(agent->SetDestination({10, 0, 5}));
+  Step(15);
+  const Vec3 back = agent->NextPosition() - Vec3(0.3, 0, 0);
+  for (const Vec3 place : {back, Vec3(0, 0, -20)}) {
+    agent->SetNextPosition(place);
+    EXPECT_THAT(agent->NextPosition(), IsWithin(0.01, place));
+    EXPECT_TRUE(agent->IsMoving());
+    EXPECT_THAT(agent->Destination().value(), IsWithin(0.02, Vec3(10, 0, 5)));
+  }
+
+  // Found from where it stands, and from a corner of the lawn far from it.
+  const std::vector<std::optional<NavPath>> paths = {Navigation::FindPath(agent->NextPosition(), {-10, 0, 20}),
+                                                     Navigation::FindPath({25, 0, 25}, {20, 0, -20})};
+  for (const std::optional<NavPath>& path : paths) {
+    ASSERT_TRUE(agent->SetPath(path.value()));
+    EXPECT_THAT(agent->Destination().value(), IsWithin(0.02, path->corners.back()));
+    EXPECT_TRUE(StepUntil([&] { return !agent->IsMoving(); }, 20));
+    EXPECT_THAT(agent->NextPosition(), IsWithin(0.08, path->corners.back()));
+  }
+  EXPECT_FALSE(agent->SetPath({}));
+  EXPECT_THAT(Navigation::NearestPoint({0, 0, 40}, 20).value(), IsWithin(0.35, Vec3(0, 0, 30)));
+}
+
 TEST_F(Walking, ARampIsClimbedAndAFixedWallIsNot) {
   const Ref<Node> ramp = Node::Create("ramp", ground), wall = Node::Create("wall", ground);
   ramp->Add<BoxCollider>()->size = {20, 0.01, 4};
