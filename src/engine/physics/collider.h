@@ -111,7 +111,7 @@ class MeshCollider : public Collider {
   void MeasureBatches(const MeshData& data) const;
 
   mutable Shared<Mesh> measured_;
-  mutable uint32_t measured_version_ = 0;
+  mutable uint64_t measured_version_ = 0;
   mutable bool is_usable_ = false;
   // The bounds of each run of triangles, by which a ray passes over most of them.
   mutable std::vector<Box3> batches_;

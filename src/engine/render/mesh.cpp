@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <atomic>
+
 #include "engine/base/log.h"
 #include "engine/render/gpu/attributes.h"
 
@@ -103,8 +105,13 @@ std::string MeshData::Fault() const {
   return {};
 }
 
+uint64_t Mesh::NextVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
 MeshData& Mesh::Edit() {
-  ++version_;
+  version_ = NextVersion();
   bounds_.reset();
   bones_per_vertex_.reset();
   return data_;

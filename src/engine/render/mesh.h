@@ -66,7 +66,7 @@ struct MeshData {
 // An asset: the first mesh of a .glb file.
 class Mesh {
  public:
-  explicit Mesh(MeshData data = {}) : data_(std::move(data)) {}
+  explicit Mesh(MeshData data = {}) : data_(std::move(data)), version_(NextVersion()) {}
 
   // "Cube", "Sphere", "Quad" (upright, facing -Z) or "Plane" (flat), each of size 1; none for another name.
   static Shared<Mesh> Primitive(std::string_view name);
@@ -74,8 +74,8 @@ class Mesh {
   const MeshData& Data() const { return data_; }
   // For changes. Call it again for changes after the mesh was drawn or measured.
   MeshData& Edit();
-  // Goes up with each Edit().
-  uint32_t Version() const { return version_; }
+  // Goes up with each Edit(), and no two meshes share one, so that it also tells a new mesh in an old one's place.
+  uint64_t Version() const { return version_; }
 
   const Box3& Bounds() const;
   int SubMeshCount() const { return data_.sub_meshes.empty() ? 1 : static_cast<int>(data_.sub_meshes.size()); }
@@ -91,13 +91,14 @@ class Mesh {
   std::string name;
 
  private:
+  static uint64_t NextVersion();
   void Upload() const;
 
   MeshData data_;
-  uint32_t version_ = 1;
+  uint64_t version_;
   mutable std::optional<Box3> bounds_;
   mutable std::optional<int> bones_per_vertex_;
-  mutable uint32_t uploaded_version_ = 0;
+  mutable uint64_t uploaded_version_ = 0;
   mutable bool is_sound_ = false;
   mutable GpuHandle vertex_array_, vertex_buffer_, index_buffer_;
 };

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu/attributes.h"
@@ -17,6 +18,10 @@ namespace {
 struct InstanceBuffer {
   GpuHandle handle;
 };
+
+// The shader values that a painter's viewpoint and target give.
+constexpr std::string_view kViewpointValues[] = {"uView", "uProjection", "uViewProjection", "uCameraPosition",
+                                                 "uTargetSize"};
 
 // Used again by each draw, so that drawing allocates nothing.
 struct DefinesBuffer {
@@ -98,6 +103,13 @@ void AppendTextureDefines(const Shader& shader, std::span<const Properties* cons
   }
 }
 
+// A target's draws cover the indices of the sub-mesh and of those that follow it.
+SubMesh RangeOf(const Mesh& mesh, int sub_mesh, const DrawOptions& options) {
+  SubMesh range = mesh.SubMeshAt(sub_mesh);
+  for (int i = 1; i <= options.following_sub_meshes; ++i) range.count += mesh.SubMeshAt(sub_mesh + i).count;
+  return range;
+}
+
 }  // namespace
 
 Painter::Painter(const RenderTexture* target, const Viewpoint& viewpoint)
@@ -116,11 +128,12 @@ void Painter::LookFrom(const Viewpoint& viewpoint) {
   glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
 
   Properties& globals = ShaderGlobals();
-  globals.SetMatrix("uView", viewpoint_.view);
-  globals.SetMatrix("uProjection", viewpoint_.projection);
-  globals.SetMatrix("uViewProjection", view_projection_);
-  globals.SetVector("uCameraPosition", glm::inverse(viewpoint_.view)[3]);
-  globals.SetVector("uTargetSize", Vec4(Vec2(size_), 1.f / Vec2(size_)));
+  static_assert(std::size(kViewpointValues) == 5);
+  globals.SetMatrix(kViewpointValues[0], viewpoint_.view);
+  globals.SetMatrix(kViewpointValues[1], viewpoint_.projection);
+  globals.SetMatrix(kViewpointValues[2], view_projection_);
+  globals.SetVector(kViewpointValues[3], glm::inverse(viewpoint_.view)[3]);
+  globals.SetVector(kViewpointValues[4], Vec4(Vec2(size_), 1.f / Vec2(size_)));
 }
 
 void Painter::ClearColor(Color color) {
@@ -142,21 +155,23 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, con
   Draw(mesh, sub_mesh, material, {&only, 1}, options);
 }
 
-void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
-                   const DrawOptions& options) {
-  SubMesh range = mesh.SubMeshAt(sub_mesh);
-  for (int i = 1; i <= options.following_sub_meshes; ++i) range.count += mesh.SubMeshAt(sub_mesh + i).count;
-  if (!material.shader || range.count == 0 || !mesh.Bind()) return;
-  const Shader& shader = *material.shader;
-  const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &shader.Defaults()};
-
+const Program* Painter::ProgramFor(const Mesh& mesh, const Material& material, const DrawOptions& options,
+                                   std::span<const Properties* const> sources) const {
   std::string& defines = Global<DefinesBuffer>().text;
   defines.clear();
-  shader.AppendKeywordDefines(material, defines);
-  AppendTextureDefines(shader, sources, options.texture, defines);
+  material.shader->AppendKeywordDefines(material, defines);
+  AppendTextureDefines(*material.shader, sources, options.texture, defines);
   if (options.skinned) defines += fmt::format("#define BONES {}\n", mesh.BonesPerVertex());
   if (options.receive_shadows && !is_depth_only_) defines += "#define SHADOWS\n";
-  const Program* program = shader.Variant(defines, is_depth_only_);
+  return material.shader->Variant(defines, is_depth_only_);
+}
+
+void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
+                   const DrawOptions& options) {
+  const SubMesh range = RangeOf(mesh, sub_mesh, options);
+  if (!material.shader || range.count == 0 || !mesh.Bind()) return;
+  const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &material.shader->Defaults()};
+  const Program* program = ProgramFor(mesh, material, options, sources);
   if (!program) return;
 
   program->Use(sources, options.texture);
@@ -168,6 +183,38 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
   DrawStats& stats = Global<Graphics>().stats;
   ++stats.draw_calls;
   stats.triangles += static_cast<int>(range.count / 3 * instances.size());
+}
+
+std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Material& material,
+                                      std::span<const Instance> instances, const DrawOptions& options) const {
+  const SubMesh range = RangeOf(mesh, sub_mesh, options);
+  Fingerprint look;
+  look.Add(mesh.Version()).Add(range).Add(is_depth_only_).Add(size_);
+  if (!material.shader || range.count == 0) return look.Value();
+  const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &material.shader->Defaults()};
+  const Program* program = ProgramFor(mesh, material, options, sources);
+  if (!program) return look.Value();
+
+  const RenderState state = material.State();
+  look.Add(program).Add(state.blend).Add(state.cull).Add(state.depth_test).Add(state.depth_write);
+  look.Add(options.clip.has_value()).Add(options.clip.value_or(Box2{})).Add(options.stencil).Add(options.write_color);
+  look.Add(options.mirrored).AddAll(instances);
+  if (!program->AddInputs(sources, kViewpointValues, look)) return std::nullopt;
+  return look.Value();
+}
+
+void Painter::CopyFrom(const RenderTexture& source) {
+  constexpr GLbitfield kDepth = GL_DEPTH_BUFFER_BIT;
+  constexpr GLbitfield kAll = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  const GLbitfield parts = source.Format() == TargetFormat::kDepth   ? kDepth
+                           : source.Format() == TargetFormat::kColor ? GL_COLOR_BUFFER_BIT
+                                                                     : kAll;
+  const GLuint from = source.Framebuffer(), into = target_ ? target_->Framebuffer() : 0;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, parts, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
 }
 
 void Painter::Fill(const Material& material, const DrawOptions& options) {

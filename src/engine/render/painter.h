@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -9,6 +10,7 @@ namespace engine {
 
 class Material;
 class Mesh;
+class Program;
 class Properties;
 class RenderTexture;
 class Texture;
@@ -75,8 +77,17 @@ class Painter {
             const DrawOptions& options = {});
   // Covers the target with the material.
   void Fill(const Material& material, const DrawOptions& options = {});
+  // What the pixels of a Draw() with these depend on, but for the viewpoint: two draws of one look draw the same
+  // pixels from the same viewpoint. None where that cannot be told, as for a shader that reads a texture.
+  std::optional<uint64_t> Look(const Mesh& mesh, int sub_mesh, const Material& material,
+                               std::span<const Instance> instances, const DrawOptions& options = {}) const;
+  // Replaces all that the target holds by what `source` holds, which has the same size and format.
+  void CopyFrom(const RenderTexture& source);
 
  private:
+  const Program* ProgramFor(const Mesh& mesh, const Material& material, const DrawOptions& options,
+                            std::span<const Properties* const> sources) const;
+
   const RenderTexture* target_;
   Viewpoint viewpoint_;
   Int2 size_;

@@ -102,6 +102,107 @@ TEST_F(Drawing, TheSunCastsShadowsAndFogSwallowsTheDistance) {
   EXPECT_THAT(Seen(Capture(), -2, 0), LooksLike(Lerp(sunny, kBlue, 0.5f)));
 }
 
+// The map keeps what stands still from one frame to the next, so each case first lets the scene settle, then changes
+// one thing and looks at the very next frame.
+TEST_F(Drawing, AKeptShadowMapFollowsEveryChangeAtOnce) {
+  WriteAsset("Shaders/Shifted.shader", R"(<Shader base="Lit"><Float name="_Shift" value="0"/>
+      <Vertex>void main() { Vertex vertex = WorldVertex(); vertex.position.x += _Shift; Shade(vertex); }</Vertex>
+      </Shader>)");
+  const Color shady{0.25f, 0.25f, 0.25f};
+  // The ambient light and the sun's, on ground that faces up.
+  const auto sunny_under = [](Node& stage) {
+    const float light = 0.25f + 0.7071f * -stage.Find("Sun")->Forward().y;
+    return Color{light, light, light};
+  };
+  struct Case {
+    std::string_view change;
+    std::function<void(Node& stage, MeshRenderer& box)> make;
+    std::vector<Vec2> shade;  // where shadows fall afterwards; the rest of the places is in the sun
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Node&, MeshRenderer&) {}, {{5, 0}}},
+      {"it moved", [](Node&, MeshRenderer& box) { box.GetNode().SetPosition({-5, 5, 0}); }, {{0, 0}}},
+      {"its mesh was edited",
+       [](Node&, MeshRenderer& box) {
+         for (Vec3& corner : box.mesh->Edit().positions) corner.x -= 2.5f;
+       },
+       {{0, 0}}},
+      {"a value of its shader moved it",
+       [](Node&, MeshRenderer& box) { box.SharedMaterial()->SetFloat("_Shift", -5); },
+       {{0, 0}}},
+      {"the sun rose", [](Node& stage, MeshRenderer&) { stage.Find("Sun")->SetEuler({60, 90, 0}); }, {{2.5f, 0}}},
+      {"it casts none", [](Node&, MeshRenderer& box) { box.cast_shadows = false; }, {}},
+      {"the map is finer", [](Node&, MeshRenderer&) { Global<Graphics>().quality.shadow_map_size = 1024; }, {{5, 0}}},
+      {"another one came",
+       [this](Node& stage, MeshRenderer&) {
+         Build(R"(<MeshRenderer mesh="Cube" scale="2" position="-10 5 0"/>)")->SetParent(stage);
+       },
+       {{5, 0}, {-5, 0}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    const Ref<Node> stage = Build(R"(
+        <Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>
+        <Light name="Sun" rotation="45 90 0" color="#FFFFFF" intensity="0.7071"/>
+        <Environment skyAmbient="0.25 0.25 0.25"/>
+        <MeshRenderer mesh="Plane" scale="40"/> <MeshRenderer name="Box" mesh="Cube" scale="2" position="0 5 0"/>)");
+    const Ref<MeshRenderer> box = stage->Find("Box")->Get<MeshRenderer>();
+    box->mesh = MakeShared<Mesh>(MeshData(box->mesh->Data()));
+    box->SetSharedMaterial(MakeShared<Material>("Shifted"));
+    Global<Graphics>().quality.shadow_map_size = 1536;
+    for (int frame = 0; frame < 20; ++frame) Capture();
+    const int triangles = Global<Graphics>().stats.triangles;
+    Global<Graphics>().quality.shadows = false;
+    Capture();
+    EXPECT_EQ(Global<Graphics>().stats.triangles, triangles) << "a kept map costs no drawing";
+    Global<Graphics>().quality.shadows = true;
+    for (int frame = 0; frame < 3; ++frame) Capture();
+
+    each.make(*stage, *box);
+    const Picture picture = Capture();
+    for (const Vec2 place : {Vec2(5, 0), Vec2(0, 0), Vec2(-5, 0), Vec2(2.5f, 0)}) {
+      const bool is_shaded = std::ranges::find(each.shade, place) != each.shade.end();
+      EXPECT_THAT(Seen(picture, place.x, place.y), LooksLike(is_shaded ? shady : sunny_under(*stage))) << place.x;
+    }
+    stage->DestroyNow();
+  }
+}
+
+// Each frame the moving casters are drawn over a copy of the still ones, which are drawn again only once their set
+// changes; one that stops moving joins them a while later.
+TEST_F(Drawing, MovingShadowsGoOverKeptOnes) {
+  const Ref<Node> stage = Build(R"(
+      <Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>
+      <Light rotation="45 90 0" color="#FFFFFF" intensity="0.7071"/>
+      <Environment skyAmbient="0.25 0.25 0.25"/>
+      <MeshRenderer mesh="Plane" scale="40"/> <MeshRenderer mesh="Cube" scale="2" position="0 5 -5"/>
+      <MeshRenderer name="Cart" mesh="Cube" scale="2" position="-9 5 5"/>)");
+  const Color sunny{0.75f, 0.75f, 0.75f}, shady{0.25f, 0.25f, 0.25f};
+  const auto unshadowed_triangles = [&] {
+    Global<Graphics>().quality.shadows = false;
+    Capture();
+    Global<Graphics>().quality.shadows = true;
+    return Global<Graphics>().stats.triangles;
+  };
+  for (int frame = 0; frame < 20; ++frame) Capture();
+  const int unshadowed = unshadowed_triangles();
+  constexpr int kCubeTriangles = 12;
+  for (float x = -6; x <= 3; x += 3) {
+    SCOPED_TRACE(x);
+    stage->Find("Cart")->SetPosition({x, 5, 5});
+    const Picture picture = Capture();
+    EXPECT_THAT(Seen(picture, 5, -5), LooksLike(shady));
+    EXPECT_THAT(Seen(picture, x + 5, 5), LooksLike(shady));
+    EXPECT_THAT(Seen(picture, x + 1.5f, 5), LooksLike(sunny)) << "where it was";
+    // The first frame draws all anew, the second the new set of still ones.
+    if (x > -3) EXPECT_EQ(Global<Graphics>().stats.triangles, unshadowed + kCubeTriangles);
+  }
+  for (int frame = 0; frame < 100; ++frame) Capture();
+  const int triangles = Global<Graphics>().stats.triangles;
+  EXPECT_EQ(triangles, unshadowed_triangles()) << "it is kept with the others";
+  EXPECT_THAT(Seen(Capture(), 8, 5), LooksLike(shady));
+}
+
 TEST_F(Drawing, MaterialsGoBeforeGlobalsAndThoseBeforeDefaults) {
   WriteAsset("Shaders/Probe.shader", R"(<Shader base="Unlit"><Float name="_Red" value="1"/><Keyword name="BLUE"/>
       <Fragment>void main() { oColor = vec4(_Red, 0, 0, 1);

@@ -117,15 +117,14 @@ class ScenePass {
     const std::optional<ShadowMap> map = ShadowMap::Fit(camera_, *sun, *receivers, *casters);
     if (!map) return false;
 
-    Painter painter = map->Begin();
-    const Frustum frustum(painter.ViewProjection());
+    const Frustum frustum(map->GetViewpoint().projection * map->GetViewpoint().view);
     DrawList list(camera_);
     for (Candidate& candidate : candidates_) {
       if (candidate.CastsShadow() && frustum.Touches(candidate.bounds) && map->CanShadow(candidate.bounds)) {
         AddItems(candidate, list, /*opaque_only=*/true);
       }
     }
-    list.Draw(painter, nullptr);
+    map->Draw(camera_, list.Items());
     return true;
   }
 

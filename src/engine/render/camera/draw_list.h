@@ -40,6 +40,7 @@ class DrawList {
   void AddClip(const Node& node, const Box2& clip) { clips_[&node] = clip; }
 
   void Add(const Item& item) { items_.push_back(item); }
+  std::span<const Item> Items() const { return items_; }
 
   // `draw_sky` is called after the opaque things of the world.
   void Draw(Painter& painter, const std::function<void()>& draw_sky);

@@ -1,10 +1,12 @@
 #include "engine/render/camera/shadow_map.h"
 
+#include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/frustum.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh.h"
 #include "engine/render/properties.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -22,9 +24,51 @@ constexpr float kFadeShare = 0.15f;
 // The map's extent grows in steps of this factor, so that shadows keep still while the camera moves.
 constexpr float kExtentStep = 1.125f;
 
-struct ShadowTexture {
-  Shared<RenderTexture> texture;
+// A caster is drawn with those that keep still once it has looked the same for this many frames.
+constexpr int kStillFrames = 90;
+
+// What one frame's map is made of. `still` holds the depth of the casters that keep still, as long as `drawn` is
+// their fingerprint; `whole` has those that move drawn over a copy of it.
+struct ShadowCache {
+  struct Key {
+    const Node* node;
+    const Mesh* mesh;
+    int sub_mesh;
+
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return Fingerprint().Add(key.node).Add(key.mesh).Add(key.sub_mesh).Value();
+    }
+  };
+  struct Caster {
+    uint64_t look = 0;
+    int changed = 0;  // the frame in which it last looked different
+    int seen = 0;
+  };
+
+  Shared<RenderTexture> still, whole;
+  std::optional<uint64_t> drawn, last;
+  std::unordered_map<Key, Caster, KeyHash> casters;
+  int frame = 0;
+  // Where the last map lay, across the sun's rays and along them.
+  struct Corner {
+    int texels;
+    Vec2 extent;
+    Vec2 low;
+  };
+  std::optional<Corner> corner;
+  std::optional<float> near_plane, far_plane;  // negated, and as they are
 };
+
+// True if it had to be made anew.
+bool Prepare(Shared<RenderTexture>& texture, int size) {
+  if (texture && texture->Size().x == size) return false;
+  texture = MakeShared<RenderTexture>(Int2(size), TargetFormat::kDepth);
+  texture->sampling = {.smooth = true, .compare_depth = true};
+  return true;
+}
 
 // The corners of what the camera sees up to `distance`, between two heights.
 std::vector<Vec3> SeenCorners(const Camera& camera, float distance, float lowest, float highest) {
@@ -61,6 +105,27 @@ std::array<Vec4, 13> SeenPlanes(const Camera& camera, float distance, const Box3
   return planes;
 }
 
+// How far beyond what it must enclose the map's near or far plane may lie, so that something that bobs up and down,
+// as a boat does, moves neither plane, nor so the depth of everything in the map.
+constexpr float kDepthSlack = 2;
+
+// An upper bound of `least`, no more than the slack above it, that stays where it is while it can.
+float LooseBound(std::optional<float>& kept, float least) {
+  if (!kept || *kept < least || *kept > least + kDepthSlack) kept = least + kDepthSlack / 2;
+  return *kept;
+}
+
+// The corner of the last map while it is of the same size and still covers `seen`, so that a receiver that moves
+// at its edge does not move the map; else `centred`.
+Vec2 KeptCorner(ShadowCache& cache, int texels, Vec2 extent, const Box2& seen, Vec2 centred) {
+  const auto& kept = cache.corner;
+  const bool covers = kept && kept->texels == texels && kept->extent == extent &&
+                      glm::all(glm::lessThanEqual(kept->low, seen.min)) &&
+                      glm::all(glm::greaterThanEqual(kept->low + extent, seen.max));
+  if (!covers) cache.corner = {texels, extent, centred};
+  return cache.corner->low;
+}
+
 float SteppedExtent(float least) { return std::pow(kExtentStep, std::ceil(std::log(least) / std::log(kExtentStep))); }
 
 }  // namespace
@@ -82,11 +147,14 @@ std::optional<ShadowMap> ShadowMap::Fit(const Camera& camera, const Light& sun, 
 
   const Vec2 extent(SteppedExtent(seen.Size().x + 1), SteppedExtent(seen.Size().y + 1));
   const Vec2 texel = extent / static_cast<float>(quality.shadow_map_size);
-  const Vec2 low = glm::round((Vec2(seen.Center()) - extent / 2.f) / texel) * texel;
-  const float nearest = std::min(casters.Transformed(view).min.z, seen.min.z) - 1;
+  ShadowCache& cache = Global<ShadowCache>();
+  const Vec2 low = KeptCorner(cache, quality.shadow_map_size, extent, {Vec2(seen.min) - 0.5f, Vec2(seen.max) + 0.5f},
+                              glm::round((Vec2(seen.Center()) - extent / 2.f) / texel) * texel);
+  const float nearest = -LooseBound(cache.near_plane, 1 - std::min(casters.Transformed(view).min.z, seen.min.z));
+  const float farthest = LooseBound(cache.far_plane, seen.max.z + 1);
 
   ShadowMap map;
-  map.viewpoint_ = {view, glm::ortho(low.x, low.x + extent.x, low.y, low.y + extent.y, nearest, seen.max.z + 1)};
+  map.viewpoint_ = {view, glm::ortho(low.x, low.x + extent.x, low.y, low.y + extent.y, nearest, farthest)};
   map.texel_size_ = std::max(texel.x, texel.y);
   map.strength_ = sun.shadow_strength;
   map.seen_planes_ = SeenPlanes(camera, distance, receivers);
@@ -113,25 +181,66 @@ bool ShadowMap::CanShadow(const Box3& caster) const {
   return true;
 }
 
-Painter ShadowMap::Begin() const {
+void ShadowMap::Draw(const Camera& camera, std::span<const DrawList::Item> casters) const {
   const GraphicsQuality& quality = Global<Graphics>().quality;
-  Shared<RenderTexture>& texture = Global<ShadowTexture>().texture;
-  if (!texture || texture->Size().x != quality.shadow_map_size) {
-    texture = MakeShared<RenderTexture>(Int2(quality.shadow_map_size), TargetFormat::kDepth);
-    texture->sampling = {.smooth = true, .compare_depth = true};
-  }
+  ShadowCache& cache = Global<ShadowCache>();
+  if (Prepare(cache.still, quality.shadow_map_size)) cache.drawn.reset();
+  Prepare(cache.whole, quality.shadow_map_size);
+  ++cache.frame;
 
   const Mat4 clip_to_texture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
   const Mat4 towards_sun = glm::translate(Mat4(1), Vec3(0, 0, -kDepthBiasTexels * texel_size_));
   const float fade_slope = -1 / (kFadeShare * quality.shadow_distance);
   Properties& globals = ShaderGlobals();
-  globals.SetTexture("uShadowMap", texture);
   globals.SetMatrix("uToShadow", clip_to_texture * viewpoint_.projection * towards_sun * viewpoint_.view);
   globals.SetVector("uShadow", {strength_, kNormalOffsetTexels * texel_size_, fade_slope, 1 / kFadeShare});
 
-  Painter painter(texture.get(), viewpoint_);
-  painter.ClearDepthAndStencil();
-  return painter;
+  // Sorts the casters into those that keep still and those that move, and fingerprints the first.
+  Painter painter(cache.whole.get(), viewpoint_);
+  DrawList still(camera), moving(camera);
+  // Of the still ones in any order, for the order in which renderers come can change while none of them does.
+  uint64_t still_looks = 0;
+  for (const DrawList::Item& item : casters) {
+    const std::optional<uint64_t> look =
+        painter.Look(*item.mesh, item.sub_mesh, *item.material, {&item.instance, 1}, item.options);
+    const auto [place, is_new] = cache.casters.try_emplace({item.node, item.mesh, item.sub_mesh});
+    ShadowCache::Caster& caster = place->second;
+    if (is_new) caster.changed = cache.frame - kStillFrames;
+    if (!look || (!is_new && caster.look != *look)) caster.changed = cache.frame;
+    caster.look = look.value_or(0);
+    caster.seen = cache.frame;
+    if (cache.frame - caster.changed < kStillFrames) {
+      moving.Add(item);
+    } else {
+      still.Add(item);
+      still_looks += Fingerprint().Add(item.node).Add(item.mesh).Add(item.sub_mesh).Add(caster.look).Value();
+    }
+  }
+  std::erase_if(cache.casters, [&](const auto& each) { return each.second.seen != cache.frame; });
+
+  // While the still ones keep changing, as when the sun moves, keeping them would only cost a copy.
+  const uint64_t signature =
+      Fingerprint().Add(viewpoint_).Add(quality.shadow_map_size).Add(still_looks).Add(still.Items().size()).Value();
+  const bool is_kept = cache.drawn == signature;
+  const bool has_settled = std::exchange(cache.last, signature) == signature;
+  if (!is_kept && !has_settled) {
+    cache.drawn.reset();
+    painter.ClearDepthAndStencil();
+    still.Draw(painter, nullptr);
+    moving.Draw(painter, nullptr);
+    return globals.SetTexture("uShadowMap", cache.whole);
+  }
+  if (!is_kept) {
+    Painter into_still(cache.still.get(), viewpoint_);
+    into_still.ClearDepthAndStencil();
+    still.Draw(into_still, nullptr);
+    cache.drawn = signature;
+  }
+  if (moving.Items().empty()) return globals.SetTexture("uShadowMap", cache.still);
+  painter.LookFrom(viewpoint_);
+  painter.CopyFrom(*cache.still);
+  moving.Draw(painter, nullptr);
+  globals.SetTexture("uShadowMap", cache.whole);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/render/painter.h"
+#include "engine/render/camera/draw_list.h"
 
 namespace engine {
 
@@ -17,8 +17,10 @@ class ShadowMap {
   static std::optional<ShadowMap> Fit(const Camera& camera, const Light& sun, const Box3& receivers,
                                       const Box3& casters);
 
-  // Clears the map, for the casters to be drawn into, and hands it to the shaders.
-  Painter Begin() const;
+  const Viewpoint& GetViewpoint() const { return viewpoint_; }
+  // Draws the casters into the map and hands it to the shaders. Those that keep still are kept from one frame to the
+  // next, and drawn again only when one of them or the map changes; those that move are drawn over a copy of them.
+  void Draw(const Camera& camera, std::span<const DrawList::Item> casters) const;
   // False for a caster whose shadow falls nowhere that the camera sees shadows, not even into the texels that those
   // places read. May be true for one whose shadow only passes by.
   bool CanShadow(const Box3& caster) const;

@@ -83,4 +83,21 @@ void Program::Use(std::span<const Properties* const> sources, const Texture* mai
   }
 }
 
+bool Program::AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
+                        Fingerprint& fingerprint) const {
+  for (const auto& [name, place, type, texture_unit] : uniforms_) {
+    if (std::ranges::find(left_out, name) != left_out.end()) continue;
+    if (type == GL_FLOAT) {
+      fingerprint.Add(ValueOr(FindProperty<float>(sources, name), 0.f));
+    } else if (type == GL_FLOAT_VEC4) {
+      fingerprint.Add(ValueOr(FindProperty<Vec4>(sources, name), Vec4(0)));
+    } else if (type == GL_FLOAT_MAT4) {
+      fingerprint.Add(ValueOr(FindProperty<Mat4>(sources, name), Mat4(1)));
+    } else if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace engine

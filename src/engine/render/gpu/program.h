@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/fingerprint.h"
 #include "engine/render/gpu/handle.h"
 #include "engine/render/properties.h"
 
@@ -21,6 +22,10 @@ class Program {
   // Makes it current. Each uniform takes its value from the first of `sources` that has one of its type; sources
   // may be none. `main_texture` goes before them all.
   void Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
+  // Adds the values that Use() would give its uniforms, but for those named in `left_out`. False if it reads a
+  // texture, whose pixels can change while it stays the same.
+  bool AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
+                 Fingerprint& fingerprint) const;
 
  private:
   struct Uniform {
