@@ -33,6 +33,7 @@
 #include "game/net/request_handler.h"
 #include "game/net/wire/frame.h"
 #include "game/net/wire/message_handle_types.h"
+#include "game/net/wire/proto_tool.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/store_summary.h"
@@ -309,6 +310,22 @@ class Monkey : public BuildingByHand {
            lacks(event->OptionItemTwoId, event->OptionItemTwoCount);
   }
 
+  // What a failed run leaves for whoever follows its seed: the city, every request it sent, and the windows up.
+  void TellTheStateAtTheFailure() {
+    std::cout << fmt::format("The city at level {} has these buildings:\n", PlayerDataManager::S().RoleLevel());
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      std::cout << fmt::format("  building {}: kind {}, level {} (row {}), status {}\n", id, building->Config()->ID,
+                               building->Level(), building->LevelConfig()->ID,
+                               static_cast<int>(building->GetBuildingStatus()));
+    }
+    std::cout << "The requests that it sent:\n";
+    for (const auto& frame : server.RequestFrames()) {
+      const std::unique_ptr<ProtoMessage> request = ProtoTool::GetMessage(frame);
+      std::cout << fmt::format("  {} {}\n", request->GetDescriptor()->name(), request->ShortDebugString());
+    }
+    std::cout << fmt::format("The windows shown: {}\n", ShownWindows());
+  }
+
   // One input; an error is told at once, so that the seed and the input count lead to it.
   void Input() {
     Act();
@@ -321,16 +338,7 @@ class Monkey : public BuildingByHand {
                     << fmt::format("{}", fmt::join(requests.end() - std::min(requests.size(), kLastRequests),
                                                    requests.end(), ", "));
     }
-    if (HasFailure()) {
-      for (const auto& [id, b] : PlayerDataManager::S().Buildings())
-        std::cout << fmt::format("DBG building {} kind {} level {} status {} levelid {}\n", id, b->Config()->ID,
-                                 b->Level(), static_cast<int>(b->GetBuildingStatus()), b->LevelConfig()->ID);
-      std::cout << "DBG city level " << PlayerDataManager::S().RoleLevel() << "\n";
-      for (const auto& f : server.RequestFrames())
-        std::cout << "DBG req " << server::ServiceOf(f).request->GetDescriptor()->name() << " "
-                  << server::ServiceOf(f).request->ShortDebugString() << "\n";
-      std::cout << "DBG windows " << fmt::format("{}", ShownWindows()) << "\n";
-    }
+    if (HasFailure()) TellTheStateAtTheFailure();
     ASSERT_FALSE(HasFailure());
     NoteWindows();
     std::set<std::string> shown = ShownWindows();
