@@ -7,8 +7,6 @@
 #include <iostream>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/gates/out_land_gate.h"
@@ -868,17 +866,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
             [](const CastleBuildingView& view) { return view.Config() && view.Config()->ID == kTownHall; });
         if (!town_hall) throw std::runtime_error("no town hall");
         Gate().CameraControllor()->SetLookAt(town_hall->WorldCenter());
-        Ref<Node> star;
-        player.WaitUntil("the star over the town hall", [&] {
-          if (!player.IsShown("CanvasTip")) return false;
-          for (const Ref<Image>& image : player.Find("CanvasTip").GetAllInTree<Image>()) {
-            if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
-              star = Ref<Node>(&image->GetNode());
-            }
-          }
-          return bool(star);
-        });
-        player.Tap(*star);
+        player.Tap(*player.WaitForThePromotionStar());
         player.Tap("UIAssociationLeveup/promotionBtn");
       }
       player.WaitUntil("the city a town", promoted);

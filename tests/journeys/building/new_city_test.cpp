@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/text/text.h"
 #include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -197,17 +195,7 @@ TEST_F(NewCity, ANewPlayerBuildsStaffsProducesAndPromotesTheVillageByHand) {
   }
   BringIntoView(town_hall->WorldCenter());
   player.Screenshot("new_city_star");
-  Ref<Node> star;
-  player.WaitUntil("the star shines over the town hall", [&] {
-    if (!player.IsShown("CanvasTip")) return false;
-    for (const Ref<Image>& image : player.Find("CanvasTip").GetAllInTree<Image>()) {
-      if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
-        star = Ref<Node>(&image->GetNode());
-      }
-    }
-    return bool(star);
-  });
-  player.Tap(*star);
+  player.Tap(*player.WaitForThePromotionStar());
   player.Tap("UIAssociationLeveup/promotionBtn");
   player.WaitUntilGone("UIAssociationLeveup");
   player.WaitForText("Your city has been promoted!");

@@ -1,5 +1,3 @@
-#include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -68,15 +66,7 @@ TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHa
       [](const CastleBuildingView& view) { return view.Config() && view.Config()->ID == kTownHall; });
   ASSERT_TRUE(town_hall);
   CastleGate::CameraControllor()->SetLookAt(town_hall->WorldCenter());
-  Ref<Node> star;
-  player.WaitUntil("the star shines over the town hall", [&] {
-    for (const Ref<Image>& image : player.Find("CanvasTip").GetAllInTree<Image>()) {
-      if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
-        star = Ref<Node>(&image->GetNode());
-      }
-    }
-    return bool(star);
-  });
+  const Ref<Node> star = player.WaitForThePromotionStar();
   player.Screenshot("city_promotion_star");
   player.Tap(*star);
   player.WaitFor("UIAssociationLeveup/promotionBtn");

@@ -1,5 +1,7 @@
 #include "support/game/journey.h"
 
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/text/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
@@ -112,6 +114,20 @@ void Player::TapBuilding(int64_t building_id) {
   game_.TapAt(on_screen());
   WaitForReplies();
   game_.StepSeconds(1);
+}
+
+Ref<Node> Player::WaitForThePromotionStar() {
+  Ref<Node> star;
+  WaitUntil("the star over the town hall", [&] {
+    if (!IsShown("CanvasTip")) return false;
+    for (const Ref<Image>& image : Find("CanvasTip").GetAllInTree<Image>()) {
+      if (image->GetNode().Name() == "ItemIcon" && image->GetSprite() && image->GetSprite()->Name() == "🌟") {
+        star = Ref<Node>(&image->GetNode());
+      }
+    }
+    return bool(star);
+  });
+  return star;
 }
 
 void Player::TypeInto(std::string_view path, std::string_view text) {

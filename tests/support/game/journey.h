@@ -34,6 +34,8 @@ class Player : public UiDriver {
   void Tap(engine::Node& node);
   // Drags the castle's ground until the building stands in the middle of the screen, and taps it.
   void TapBuilding(int64_t building_id);
+  // The star that shines over the town hall once the city can be promoted, when it has come.
+  engine::Ref<engine::Node> WaitForThePromotionStar();
   // Chooses, in the assignment window, the first candidate whose name begins so.
   void ChooseCandidate(std::string_view name);
   void TypeInto(std::string_view path, std::string_view text);
