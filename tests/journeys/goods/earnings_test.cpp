@@ -4,10 +4,12 @@
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/production/windows/uui_building_sale.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -25,6 +27,11 @@ class Earnings : public Journey {
   // The shop of a new city, with Finn at work in it.
   int64_t EnterWithShopkeeper() {
     PlayerSeed seed = server.Seed("ada");
+    const int64_t shop = PutShopkeeperIn(seed);
+    player.EnterCastle("ada");
+    return shop;
+  }
+  int64_t PutShopkeeperIn(PlayerSeed& seed) {
     const int64_t shop = seed.BuildingId(kShop);
     const int64_t finn = seed.RiskerId(kFinn);
     seed.With([&](server::Context& context) {
@@ -39,7 +46,6 @@ class Earnings : public Journey {
       worker.set_risker_state(proto::RST_PRODUCTION);
       worker.set_working_building_id(shop);
     });
-    player.EnterCastle("ada");
     return shop;
   }
 
@@ -135,6 +141,35 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
   player.Tap("UIBuildingView/CloseDetailBtn");
   player.WaitUntilGone("UIRooms/GridRooms");
   player.WaitUntilGone("UIBuildingView/ImgTitle");
+}
+
+// The price of finishing at once is asked first; a rent or sale that fills while it is asked is collected for nothing,
+// as its own button would, where the server used to refuse to finish what had already ended.
+TEST_F(Earnings, WhatFillsWhileTheFinishIsConfirmedIsCollectedForNothing) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t shop = PutShopkeeperIn(seed);
+  const int64_t house = seed.BuildingId(kHouse);
+  seed.With([&](server::Context& context) {
+    server::BuildingById(context, house).set_gold_full_time(context.now + 2 * kCycleLeft);
+  });
+  player.EnterCastle("ada");
+  const auto confirm_too_late = [&](const auto& window, int64_t building, std::string_view accelerate) {
+    SCOPED_TRACE(accelerate);
+    player.Tap(accelerate);
+    player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+    StepSeconds(
+        TimerManager::S().SecondsUntil(PlayerDataManager::S().GetBuildingById(building)->Info().gold_full_time()) + 1);
+    const int64_t diamonds = PlayerDataManager::S().GetItemNumByType(kDiamond);
+    const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+    player.Tap("UUIAssetNotEnoughTip/BtnSure");
+    EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kDiamond), diamonds);
+    EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kGold), gold);
+    EXPECT_THAT(server.Requests<proto::C2S_FinishProductionItem>(), testing::IsEmpty());
+    window->HideWindow();
+    StepSeconds(0.5f);
+  };
+  confirm_too_late(Open(shop, &UUIBuildingSale::SetBuildingInfo), shop, "UUIBuildingSale/BtnAccelerate");
+  confirm_too_late(Open(house, &UIRooms::SetRoomData), house, "UIRooms/BtnAccelerate");
 }
 
 TEST_F(Earnings, TheHouseAndItsRoomsReadAsOneWindowInChinese) {

@@ -262,6 +262,9 @@ void UIRooms::OnAccelerateClick() {
 }
 
 void UIRooms::SendFinishMessage() {
+  if (!house_) return;
+  // The rent may have filled while its price was confirmed; it is collected then, for nothing.
+  if (TimerManager::S().IsTimeOut(house_->Info().gold_full_time())) return OnCollectBtnClick();
   proto::C2S_FinishProductionItem request;
   request.set_building_id(house_->ID());
   request.set_index(kBuildingTimer);

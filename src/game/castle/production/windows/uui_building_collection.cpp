@@ -324,6 +324,10 @@ void UUIBuildingCollection::OnQuickBtnClick(const Shared<MineralData>& mineral, 
 }
 
 void UUIBuildingCollection::SendFinishMessage(const Shared<MineralData>& mineral) {
+  const auto building = Building();
+  if (!building || building->Info().mineral_id() != mineral->Data->ID) return RefreshMineralInfo();
+  // The team may have come back while the price was confirmed; what it gathered is collected then, for nothing.
+  if (TimerManager::S().IsTimeOut(building->Info().gold_full_time())) return OnCollectClick();
   const int32_t bag_before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
   proto::C2S_FinishProductionItem request;
   request.set_building_id(building_id_);

@@ -210,6 +210,8 @@ void UUIBuildingSale::OnAccelerateClick() {
 
 void UUIBuildingSale::SendFinishMessage() {
   if (!building_) return;
+  // The sale may have ended while its price was confirmed; it is collected then, for nothing.
+  if (TimerManager::S().IsTimeOut(building_->Info().gold_full_time())) return OnCollectBtnClick();
   const int32_t bag_before = PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN);
   proto::C2S_FinishProductionItem request;
   request.set_building_id(building_->ID());
