@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -13,8 +14,10 @@ class Slabs {
   Slabs(size_t size, size_t align, size_t per_slab);
   Slabs(const Slabs&) = delete;
   Slabs& operator=(const Slabs&) = delete;
+  // The slabs go back to the heap with their source, and with them every block still taken.
+  ~Slabs();
 
-  // Any thread may take and give. The slabs themselves are never given back.
+  // Any thread may take and give. A block given back is kept for the next taker, not returned to the heap.
   void* Take();
   void Give(void* block);
 
@@ -28,6 +31,7 @@ class Slabs {
   const size_t align_, size_, per_slab_;
   std::mutex mutex_;
   Free* free_ = nullptr;
+  std::vector<std::byte*> slabs_;
 };
 
 // Allocation for a class of one size: `static void* operator new(size_t)` and its delete call these. Under
