@@ -6,6 +6,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
@@ -192,6 +193,34 @@ TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   player.Tap("UUIMessageBoxFrame/BtnSure");
   EXPECT_EQ(Count(kCarrot), 1) << "finished and collected";
   EXPECT_LT(Count(kDiamond), 95);
+}
+
+// The server sells no line to a building under upgrade; the window says why rather than sending what it would refuse,
+// whether the upgrade began before the buy row was tapped or while its confirmation was open.
+TEST_F(Production, NoLineIsBoughtWhileTheBuildingIsBeingUpgraded) {
+  seed.Diamonds(100);
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Hazel");
+  const auto upgrading = [&](bool on) { farm_->DataInfo->MutableInfo().set_status(on ? proto::UP : proto::DEFAULT); };
+  player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  upgrading(true);
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitForText("Work is under way");
+  StepSeconds(1);
+  EXPECT_EQ(Lines().size(), 2);
+  EXPECT_EQ(Count(kDiamond), 100);
+
+  player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UUIAssetNotEnoughTip/BtnSure"));
+  upgrading(false);
+  player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_EQ(Lines().size(), 3);
+  EXPECT_EQ(Count(kDiamond), 95);
 }
 
 TEST_F(Production, AFullWarehouseStopsTheLinesAndSellingLetsThemGoOnAlsoWhileTheGameIsClosed) {

@@ -154,6 +154,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   void SetBuyItem(LineRow& row);
   void OnClickBuyLine();
   void ReqBuyGoodsProductionLine();
+  bool RefusedWhileAtWork() const;
 
   // The recipe wheel.
   void ShowProduce(bool main_ui);

@@ -572,9 +572,16 @@ void UIBuildingView::SetBuyItem(LineRow& row) {
   });
 }
 
+// A building at work on its upgrade takes no new line: the purchase waits until the building is back in use.
+bool UIBuildingView::RefusedWhileAtWork() const {
+  if (!building_data_ || building_data_->GetBuildingStatus() == proto::DEFAULT) return false;
+  UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");
+  return true;
+}
+
 void UIBuildingView::OnClickBuyLine() {
   ActiveSelfObject(obj_goods_mat_, false);
-  if (!building_data_ || !building_data_->LevelFuns()->Product) return;
+  if (!building_data_ || !building_data_->LevelFuns()->Product || RefusedWhileAtWork()) return;
   const row::BuildingProduct& product = *building_data_->LevelFuns()->Product;
   const int lines = static_cast<int>(building_data_->ProductionList().size());
   const auto price = ConfigMgrHelp::GetBuySlotCostItem(product, std::max(0, lines - product.OriginProductSlot));
@@ -590,6 +597,7 @@ void UIBuildingView::OnClickBuyLine() {
 }
 
 void UIBuildingView::ReqBuyGoodsProductionLine() {
+  if (RefusedWhileAtWork()) return;
   proto::C2S_AddProductionLine request;
   request.set_building_id(building_id_);
   Call(request, [window = Ref(this)](const proto::S2C_AddProductionLine& reply) {
