@@ -113,19 +113,24 @@ std::vector<LevelUpData> ChangeGenerator::GenerateBuildingStateChangeData(int32_
   return entries;
 }
 
+// Goods that the level opens by their recipes' own level and those its row rewards; a good reached both ways, or by
+// two recipes, is one entry, so that the ceremony shows each once.
 std::vector<LevelUpData> ChangeGenerator::GenerateItemStateChangeData(int32_t new_level) {
   std::vector<LevelUpData> entries;
+  const auto add = [&entries](Ptr<const row::Item> item) {
+    if (std::ranges::none_of(entries, [&](const LevelUpData& entry) { return entry.ConfigId == item->ID; }))
+      entries.push_back(GoodsEntry(item));
+  };
   for (const auto recipe : AllRows<row::RecipeItem>()) {
     if (recipe->CityLevel != new_level || !IsForPlayersRace(recipe->Race)) continue;
     const auto item = FindRow<row::Item>(recipe->RecipeItemID);
-    if (item && item->Type == proto::IT_PRODUCT) entries.push_back(GoodsEntry(item));
+    if (item && item->Type == proto::IT_PRODUCT) add(item);
   }
   const auto city = PlayerDataManager::S().GetCityLevelConfig(new_level);
   if (!city) return entries;
   for (const int32_t id : city->RewardRecipeItems) {
     const auto recipe = FindRow<row::RecipeItem>(id);
-    if (const auto item = recipe ? FindRow<row::Item>(recipe->RecipeItemID) : nullptr)
-      entries.push_back(GoodsEntry(item));
+    if (const auto item = recipe ? FindRow<row::Item>(recipe->RecipeItemID) : nullptr) add(item);
   }
   return entries;
 }

@@ -271,6 +271,19 @@ TEST_F(StoreTest, ALevelUpListsNewBuildingsBeforeMoreCopiesAndGoods) {
   EXPECT_EQ(news[2].ConfigId, kBread);
 }
 
+// A good that the level opens by its recipe's level and rewards in its row, or that two recipes make, shows once.
+TEST_F(StoreTest, ALevelUpShowsEachNewGoodOnce) {
+  tables->Set<row::RecipeItem>(R"([{"ID": 1, "RecipeItemID": 202, "CityLevel": 2},
+                                   {"ID": 2, "RecipeItemID": 207, "CityLevel": 2},
+                                   {"ID": 3, "RecipeItemID": 207, "CityLevel": 2},
+                                   {"ID": 4, "RecipeItemID": 108, "CityLevel": 1}])");
+  tables->Set<row::CityLevel>(R"([{"ID": 2, "Level": 2, "RewardRecipeItems": [4, 1, 3]}])");
+  std::vector<int32_t> goods;
+  for (const LevelUpData& entry : InstituteLevelUpChangeDataGenerator::GenerateItemStateChangeData(2))
+    goods.push_back(entry.ConfigId);
+  EXPECT_THAT(goods, ElementsAre(kCarrotSoup, kBrick, kApple));
+}
+
 TEST_F(StoreTest, ABuildingMayGoUpWhereTheNumberOfItsNextLevelIsUnlimitedOrNotYetReached) {
   tables->Set<row::BuildingCost>(R"([{"ID": 1, "BuildingID": 3, "BuildingLevel": 2, "BuildingNum": 1},
                                      {"ID": 2, "BuildingID": 4, "BuildingLevel": 2, "BuildingNum": 1}])");

@@ -75,6 +75,17 @@ class Production : public Journey {
     ADD_FAILURE() << "no stack of wood";
     return {};
   }
+  Box2 Card() { return player.Find("UIBuildingView/ObjLeftInfo").Get<UiRect>()->ScreenBox(); }
+  // The worker card holds its name, skill and button.
+  void ExpectTheCardWhole() {
+    const Box2 card = Card();
+    for (const char* part : {"TextRiskerName", "TxtProperty", "TextDragOutRisker", "ImgClickChange"}) {
+      const std::string path = std::string("UIBuildingView/") + part;
+      if (!player.IsShown(path)) continue;
+      const Box2 box = player.Find(path).Get<UiRect>()->ScreenBox();
+      EXPECT_TRUE(card.Contains(box.min) && card.Contains(box.max - Vec2(1))) << part << " leaves the card";
+    }
+  }
   int64_t Duration(int line) { return Lines().at(line).end_time() - Lines().at(line).start_time(); }
 
   PlayerSeed seed = server.Seed("ada");
@@ -130,12 +141,17 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_EQ(Lines()[0].item_id(), 0);
   player.Screenshot("production_collected");
 
+  ExpectTheCardWhole();
+  const Box2 laid_out = Card();
   player.Tap("UIBuildingView/ImgClickChange");
   player.ChooseCandidate("Mabel");
   StepSeconds(1.5f);
   EXPECT_TRUE(player.IsShown("UIAssignRisker/TimeBox"));
   EXPECT_FALSE(player.Text("UIAssignRisker/TextTime").empty());
   player.Screenshot("production_assign_chosen");
+  ExpectTheCardWhole();
+  EXPECT_FALSE(Card().Overlaps(player.Find("UIAssignRisker/ImgOperBoder").Get<UiRect>()->ScreenBox()))
+      << "the worker card stays above the candidates";
   for (int row = 0; player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}", row)); ++row) {
     const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
     const bool marked = player.IsShown(path + "/CurRisker") || player.IsShown(path + "/WorkingTips");
@@ -144,6 +160,9 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitUntilGone("UIAssignRisker");
   StepSeconds(0.5f);
+  ExpectTheCardWhole();
+  EXPECT_EQ(Card(), laid_out) << "the card is back in its place";
+  EXPECT_TRUE(player.IsShown("UIBuildingView/ImgClickChange")) << "and has its button back";
   DropRecipeOnLine(0, 0);
   EXPECT_LT(Duration(0), slow) << "Mabel cooks better";
 }

@@ -72,6 +72,8 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   player.Tap("UUIWarehouseItemTip/BtnMax");
   const int64_t sold = std::stoll(player.Text("UUIWarehouseItemTip/TextSellNum"));
   player.Screenshot("warehouse_sell");
+  EXPECT_FALSE(player.IsShown("UUIWarehouseItemTip/BtnLeft")) << "the panel's own button sells, and no other";
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/BtnSellSure"), "Sell");
   player.Tap("UUIWarehouseItemTip/BtnSellSure");
   EXPECT_EQ(Count(kWood), wood - sold);
   EXPECT_EQ(Count(kGold), gold + 2 * sold);

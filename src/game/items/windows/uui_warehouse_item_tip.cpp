@@ -66,7 +66,7 @@ void UUIWarehouseItemTip::InitModel() {
   OnClick(plus_, [this] { SetSellNum(int64_t{sell_count_} + 1); });
   OnClick(max_, [this] { SetSellNum(item_ ? item_->Num() : 1); });
   OnClick(confirm_, [this] { Sell(); });
-  SetWord(confirm_, "UI_BuildingFunction_OK");
+  SetWord(confirm_, "UI_WAREHOUSE_TIP_SALE");
 }
 
 void UUIWarehouseItemTip::OnHide() {
@@ -183,7 +183,7 @@ void UUIWarehouseItemTip::InitButton() {
   const bool for_sale = item_cfg_ && item_cfg_->SellPriceID != kNotForSale;
   SetGrayState(Ref<Selectable>(left_), !for_sale);
   OnClick(left_, [this, for_sale] {
-    if (for_sale) ShowSell(!sell_panel_->IsSelfActive());
+    if (for_sale) ShowSell(true);
   });
   const bool usable = item_cfg_ && item_cfg_->Function != kNoFunction && type != proto::IT_SHOW && !IsEquipment(type) &&
                       (type == proto::IT_EQUIPMAP || type == proto::IT_OTHER);
@@ -192,10 +192,13 @@ void UUIWarehouseItemTip::InitButton() {
   OnClick(right_, [this] { Use(); });
 }
 
+// Open, the panel's own button sells, so the one that opened it gives way; a row left empty goes with it.
 void UUIWarehouseItemTip::ShowSell(bool open) {
   sell_panel_->SetActive(open);
   keyboard_->SetActive(false);
   if (!open || !item_cfg_) return;
+  left_->GetNode().SetActive(false);
+  buttons_->SetActive(right_->GetNode().IsSelfActive());
   UITools::SetItemSprite(price_icon_, item_cfg_->SellPriceID);
   sell_count_ = 1;
   SetSellNum(1);

@@ -29,7 +29,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFigurePosition{0, -144, 0};
+constexpr Vec3 kFigurePosition{0, -168, 0};
 constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 180;
 // The lifted worker hangs below the pointer, and falls back this quickly.

@@ -102,6 +102,8 @@ void UIBuildingView::InitModel() {
         AnyNode(shengxing_reddot_), AnyNode(obj_goods_mat_), AnyNode(slot_tip_)}) {
     ActiveSelfObject(hidden, false);
   }
+  card_top_ = obj_left_info_->AnchoredPosition().y;
+  card_height_ = obj_left_info_->Size().y;
   SetWord(text_drag_out_, "UI_Assign_DragOut");
   SetWord(text_click_change_, "ClickToChange");
   SetWord(text_product_title_, "ROLE_PROPERTY_PEODUCTION");

@@ -173,6 +173,8 @@ class UIBuildingView : public UUIAutoGenWindow {
   void UpdateWorkerRiskerExp();
   void OpenAssignRisker();
   void CloseAssignRisker();
+  void FitWorkerCard(bool assigning);
+  void ShowChangeButton(bool show);
   void OnDragWorkerOut(DragState state, PointerEvent& event);
   proto::RiskerPropertyType ProductionProperty() const;
   void DestroyFigure();
@@ -215,6 +217,8 @@ class UIBuildingView : public UUIAutoGenWindow {
   int32_t last_working_level_ = 0;
   float last_working_exp_ = 0;
   float next_working_exp_ = 0;
+  // The worker card's place and height as laid out, to which it returns once the candidates have gone.
+  float card_top_ = 0, card_height_ = 0;
   ProductionLineRecognizer recognizer_;
   bool log_as_list_ = false;
   std::vector<Shared<BuildingInfoData>> decorate_type_buildings_;

@@ -32,6 +32,8 @@ constexpr int32_t kWorkerFeatureRow = 112;
 constexpr float kGainRise = 30;
 constexpr float kLevelUpDelay = 0.3f, kLevelUpShown = 1.2f;
 constexpr Vec3 kLevelUpOffset{2.1f, -68, 118};
+// While the candidates' band is up, the card rises a little and ends clear above it.
+constexpr float kAssigningCardTop = -120, kAssigningCardHeight = 272;
 
 Coroutine ShowLevelUp(Ref<Node> portrait) {
   co_await Seconds(kLevelUpDelay);
@@ -86,7 +88,7 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
   if (!risker || !building_data_) return;
   assigned_risker_ = risker;
   ActiveSelfObject(text_drag_out_, is_assign || building_data_->IsNoWorker());
-  ActiveSelfObject(text_click_change_, building_data_->HasWorker() && !is_assign);
+  ShowChangeButton(building_data_->HasWorker() && !is_assign);
   SetText(risk_lv_, std::to_string(risker->Level()));
   ShowQuality(risker_quality_, *risker, true);
   SetText(text_risker_name_, risker->Name);
@@ -119,7 +121,7 @@ void UIBuildingView::AssignRisker(bool is_change_risker) {
   if (HasFunc(proto::BFT_Sell)) kind = UIAssignRisker::AssignType::eSellGolds;
   if (HasFunc(proto::BFT_Product) || HasFunc(proto::BFT_Equip)) kind = UIAssignRisker::AssignType::eProduceGoods;
   assign->SetProduceData(building_id_, kind);
-  ActiveSelfObject(text_click_change_, false);
+  ShowChangeButton(false);
   ActiveSelfObject(text_drag_out_, true);
   assign->IsShowCastleAfterHide = !is_change_risker;
   assign->ShowAsWindow(/*auto_close=*/false, /*mask=*/false);
@@ -134,6 +136,7 @@ void UIBuildingView::AssignRisker(bool is_change_risker) {
 }
 
 void UIBuildingView::OpenAssignRisker() {
+  FitWorkerCard(true);
   if (const auto sale = OpenSaleWindow()) sale->OnOpenAssignRisker();
   if (!HasFunc(proto::BFT_Product)) return;
   ActiveSelfObject(wheel_area_, false);
@@ -141,11 +144,29 @@ void UIBuildingView::OpenAssignRisker() {
 }
 
 void UIBuildingView::CloseAssignRisker() {
+  FitWorkerCard(false);
   if (const auto sale = OpenSaleWindow()) sale->OnCloseAssignRisker();
   if (!HasFunc(proto::BFT_Product)) return;
   ActiveSelfObject(wheel_area_, true);
   CheckNoWorkerGrayGoods(!building_data_ || !building_data_->HasWorker());
   ActiveSelfObject(obj_goods_, true);
+}
+
+// The band of candidates covers the lower screen; the card drops its job heading, which the band's window names too,
+// and the change button, which has no use while the band is up, and so stays above it.
+void UIBuildingView::FitWorkerCard(bool assigning) {
+  ActiveSelfObject(text_job_desc_, !assigning);
+  UiRect& card = *obj_left_info_;
+  Vec2 place = card.AnchoredPosition();
+  place.y = assigning ? kAssigningCardTop : card_top_;
+  card.SetAnchoredPosition(place);
+  card.SetHeight(assigning ? kAssigningCardHeight : card_height_);
+}
+
+// "Tap to change" is a button with its text; the two show together.
+void UIBuildingView::ShowChangeButton(bool show) {
+  ActiveSelfObject(text_click_change_, show);
+  ActiveSelfObject(img_click_change_, show);
 }
 
 Ref<UUIBuildingSale> UIBuildingView::OpenSaleWindow() const {
@@ -182,7 +203,7 @@ void UIBuildingView::BackFromAssign() {
     RefWaringTip();
   }
   ActiveSelfObject(text_drag_out_, false);
-  ActiveSelfObject(text_click_change_, bool(working_risker_));
+  ShowChangeButton(bool(working_risker_));
   ActiveSelfObject(plus_, true);
   ActiveSelfObject(close_, true);
   ActiveSelfObject(img_title_, true);
