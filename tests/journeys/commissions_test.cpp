@@ -4,8 +4,10 @@
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "server/rule.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
@@ -253,6 +255,15 @@ TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   EXPECT_EQ(player.Text("UIOrderCommission/TopCommonItem/Text"), "Fresh Bread for the Inn");
   EXPECT_EQ(player.Text("UIOrderCommission/NeedItem_0000/NeedItemCount"), "<color=#D9534F>30</color>/50");
   EXPECT_FALSE(player.IsShown("UIOrderCommission/WaitCommission"));
+  const int places = game::Constants()->MaxOrderPoint;
+  int free = 0;
+  for (int i = 0; i < places; ++i) {
+    const std::string item = fmt::format("UIOrderCommission/OrderItem_{:04}", i);
+    EXPECT_NE(player.IsShown(item + "/Body"), player.IsShown(item + "/EmptySpot"))
+        << "an order or a free place: " << item;
+    free += player.IsShown(item + "/EmptySpot");
+  }
+  EXPECT_EQ(free, places - 2) << "the board shows its free places beside its two orders";
   player.Screenshot("orders_board");
 
   player.Tap(slot(replaced));

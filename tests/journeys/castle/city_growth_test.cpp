@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "engine/canvas/ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -44,6 +48,12 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   EXPECT_EQ(player.Text("UICityLevelUp/goldReward/TextGoldNum"), "300");
   EXPECT_EQ(player.Text("UICityLevelUp/diamondReward/TextDiamondNum"), "7");
   EXPECT_TRUE(player.IsShown("UICityLevelUp/NewFuncUnlock/Content/item_0"));
+  std::vector<std::string> named;  // also by the cards still flying in
+  for (int i = 0; player.IsShown(fmt::format("UICityLevelUp/Content/item_{}", i)); ++i)
+    named.push_back(player.Text(fmt::format("UICityLevelUp/Content/item_{}/TextFuncDeseName", i)));
+  EXPECT_THAT(named, testing::IsSupersetOf({"Carrot Soup", "Brick", "Apple"})) << "the goods of level 2's tables";
+  EXPECT_THAT(named, testing::Not(testing::Contains(""))) << "every card names its building or good";
+  EXPECT_EQ(std::set(named.begin(), named.end()).size(), named.size()) << "each once";
   player.WaitUntil("the card that came in names what is new",
                    [&] { return player.IsShown("UICityLevelUp/tip/TextFuncDeseName"); });
   EXPECT_NE(player.Text("UICityLevelUp/tip/TextFuncDeseName"), "");

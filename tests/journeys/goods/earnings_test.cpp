@@ -110,6 +110,10 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
     EXPECT_NE(std::ranges::find(names, resident->Name), names.end()) << resident->Name;
   }
   player.Screenshot("house_residents");
+  const Box2 beds = player.Find("UIRooms/ScrollRiskersBox").Get<UiRect>()->ScreenBox();
+  const Box2 first = player.Find("UIRooms/Room_0000").Get<UiRect>()->ScreenBox();
+  const Box2 last = player.Find(fmt::format("UIRooms/Room_{:04}", residents.size() - 1)).Get<UiRect>()->ScreenBox();
+  EXPECT_NEAR(first.min.x - beds.min.x, beds.max.x - last.max.x, 2) << "the rooms stand in the middle of their band";
   // As a page of the building panel the rooms wear the panel's title and close button, not their own.
   EXPECT_FALSE(player.IsShown("UIRooms/Close"));
   EXPECT_FALSE(player.IsShown("UIRooms/TextRoomsTitle"));

@@ -203,6 +203,8 @@ void UIOrderCommission::OrderItem::Draw() {
   const bool waiting = status == proto::CST_SUCCESS_WAIT_REFRESH || status == proto::CST_REMOVE_WAIT_REFRESH;
   const bool doing = status == proto::CST_Doing;
   ActiveSelfObject(button, data && (waiting || doing));
+  // A slot without an order still shows as a place on the board, so that the board reads as its six places.
+  ActiveSelfObject(empty_spot, !(data && (waiting || doing)));
   if (!data) return;
   if (!waiting && !doing) {
     if (status != proto::CST_SUCCESS) LogError("Error CommissionStatusTyp :{}", static_cast<int>(status));

@@ -104,6 +104,7 @@ class UIOrderCommission : public UUIAutoGenWindow {
     bool canClick = true;
 
     Control<Button> button{this, "Body"};
+    Control<Node> empty_spot{this, "EmptySpot"};
     Control<Node> normal{this, "Normal"}, normal_select{this, "NormalSelect"};
     Control<Node> special{this, "Special"}, special_select{this, "SpecialSelect"};
     Control<Node> tick{this, "DuiGou"}, refresh{this, "Refresh"}, count_down{this, "StateDownTime"};

@@ -1,5 +1,7 @@
 #include "game/castle/production/windows/ui_rooms.h"
 
+#include "engine/canvas/layout/groups.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
@@ -136,6 +138,7 @@ void UIRooms::InitData() {
   rooms_seen_.SaveState();
   const int32_t residents = static_cast<int32_t>(PlayerDataManager::S().GetRiskerInfoByRoomId(house_->ID()).size());
   RefRoomData();
+  CentreRooms();
   TweenAnchoredPosition(*panel_, Axis::kY, kSlideFrom, kSlideSeconds).From().SetEase(Ease::kOutBack);
   SetText(room_count_, fmt::format("{}/{}", residents, house_->RoomProvide()));
   recruit_->GetNode().SetActive(residents < house_->RoomProvide());
@@ -146,6 +149,16 @@ void UIRooms::OnUpdate() {
   time_left_ += 1;
   RefRoomData();
   RefreshGoldData();
+}
+
+// Rooms that fit stand in the middle of their band, which is then as wide as the band; more start at its left edge, and
+// the band scrolls.
+void UIRooms::CentreRooms() {
+  const Ref<Node> band = grid_->Parent();
+  if (!band || !band->Get<UiRect>()) return;
+  RebuildLayoutNow(*band);
+  grid_->GetOrAdd<LayoutElement>()->SetMinSize({band->Get<UiRect>()->Size().x, -1});
+  if (const Ref<RowLayout> row = grid_->Get<RowLayout>()) row->SetAlignment(Align{{0.5f, 1}});
 }
 
 // A row for every room up to the highest that is taken, so that nobody is left out when a room between is free.

@@ -52,6 +52,7 @@ class UIRooms : public UUIAutoGenWindow {
   void ShowRentTip(AnyNode tapped, RentTip kind);
   void InitData();
   void RefRoomData();
+  void CentreRooms();
   void RefreshGoldData();
   void OnCollectBtnClick();
   void OnAccelerateClick();

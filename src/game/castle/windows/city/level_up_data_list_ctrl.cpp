@@ -47,6 +47,9 @@ LevelUpItemView::LevelUpItemView(Ref<Node> root, LevelUpData data, const Object&
     : root_(std::move(root)), data_(std::move(data)) {
   for (const std::string_view part : {"ImgNewFunc", "BgFuncDesc", "TextFuncNum"}) ShowPart(*root_, part, false);
   SetIcon(*root_, data_);
+  // The card names what came new or grew from the moment it flies in; its tip, a copy, names it the same.
+  const std::string& name = data_.buildingData ? data_.buildingData->Name : data_.itemData ? data_.itemData->Name : "";
+  SetPartText(*root_, "TextFuncDeseName", name.empty() ? "" : UAppliaction::S().Item(name));
   OnMousePressClick(owner, root_, [root = root_, data = data_, on_click = std::move(on_click)](ClickState state) {
     if (state == ClickState::EPress && on_click) on_click(true, root, data);
   });
@@ -72,9 +75,6 @@ void LevelUpItemView::ShowTip() {
   if (data_.IsLevelIncrease())
     SetPartText(*tip_, "TextFuncDeseNum", fmt::format("{}>{}", data_.LastLevel, data_.CurLevel));
   if (data_.IsNumIncrease()) SetPartText(*tip_, "TextFuncNum", fmt::format("+{}", data_.CurNum - data_.LastNum));
-  // The tip names what came new or grew.
-  const std::string& name = data_.buildingData ? data_.buildingData->Name : data_.itemData ? data_.itemData->Name : "";
-  SetPartText(*tip_, "TextFuncDeseName", name.empty() ? "" : UAppliaction::S().Item(name));
   ShowPart(*tip_, "Icon", false);
   ShowPart(*tip_, "Icon", true);
 }
