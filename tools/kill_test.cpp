@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <thread>
@@ -34,8 +35,24 @@ using namespace std::chrono_literals;
 constexpr std::string_view kPlay = "Survivor.PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved";
 constexpr std::string_view kAccount = "survivor";
 constexpr int32_t kGold = 1;
-constexpr int kRoundsPerKillAtASave = 4;
 constexpr std::chrono::milliseconds kLongestWaitForASave = 10s;
+
+// When a round kills the play, after its random moment: one kill in four cuts the next save short, and one in four
+// lands between the next save and its note, when the play has had the signal that its server honours.
+enum class Moment { kAtRandom, kDuringASave, kAfterASave };
+constexpr int kRoundsPerKind = 4;
+constexpr int kAskedToDie = SIGUSR1;
+
+Moment MomentOf(int round) {
+  switch (round % kRoundsPerKind) {
+    case 0:
+      return Moment::kDuringASave;
+    case 2:
+      return Moment::kAfterASave;
+    default:
+      return Moment::kAtRandom;
+  }
+}
 
 struct Settings {
   int rounds = 100;
@@ -167,6 +184,10 @@ pid_t StartGame(const Settings& settings, int round) {
                 "--seed", fmt::to_string(settings.seed + round), "--frames", fmt::to_string(settings.frames)});
 }
 
+std::string Ending(int status) {
+  return WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status)) : fmt::format("exit {}", WEXITSTATUS(status));
+}
+
 // Whether the child was still running after `patience`; one that ends by itself must end well.
 bool Outlives(pid_t child, std::chrono::duration<double> patience, std::string_view what, bool may_end) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -175,13 +196,30 @@ bool Outlives(pid_t child, std::chrono::duration<double> patience, std::string_v
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child) {
       if (may_end && WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-      Fail(fmt::format("{} ended ({})", what,
-                       WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
-                                           : fmt::format("exit {}", WEXITSTATUS(status))));
+      Fail(fmt::format("{} ended ({})", what, Ending(status)));
     }
     std::this_thread::sleep_for(10ms);
   }
   return true;
+}
+
+// Asks the play to die between its next save and the reply's note, and waits up to `patience` for it. Whether it did:
+// it kills itself, unless the signal came before it listened, which kills it all the same, though at no save.
+bool DiesAfterASave(pid_t child, std::chrono::milliseconds patience, std::string_view what) {
+  kill(child, kAskedToDie);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(child, &status, WNOHANG) == child) {
+      if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+      if (WIFSIGNALED(status) && WTERMSIG(status) == kAskedToDie) return false;
+      Fail(fmt::format("{} ended ({})", what, Ending(status)));
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return false;
 }
 
 Settings Parse(int argc, char** argv) {
@@ -271,6 +309,26 @@ std::map<std::string, int> ChangingRequests(const FilePath& home) {
   return counts;
 }
 
+// How often each kind of moment was meant, and how often it was hit.
+struct Tally {
+  int meant = 0, hit = 0, ahead_of_the_notes = 0;
+};
+
+// How many changes the rounds of each quarter of the run saved: on average, and the fewest.
+std::string SavedByQuarter(const std::vector<int64_t>& saved_by_round) {
+  constexpr size_t kQuarters = 4;
+  std::vector<std::string> quarters;
+  const size_t size = saved_by_round.size();
+  for (size_t quarter = 0; quarter < kQuarters; ++quarter) {
+    const auto begin = saved_by_round.begin() + static_cast<ptrdiff_t>(size * quarter / kQuarters);
+    const auto end = saved_by_round.begin() + static_cast<ptrdiff_t>(size * (quarter + 1) / kQuarters);
+    if (begin == end) continue;
+    const double mean = static_cast<double>(std::accumulate(begin, end, int64_t{0})) / static_cast<double>(end - begin);
+    quarters.push_back(fmt::format("{:.1f} (fewest {})", mean, *std::min_element(begin, end)));
+  }
+  return fmt::format("{}", fmt::join(quarters, ", "));
+}
+
 std::string Figures(const Saved& saved) {
   return fmt::format("{} changes, {} buildings, {} adventurers, {} gold", saved.changes, saved.buildings,
                      saved.adventurers, saved.gold);
@@ -285,32 +343,46 @@ int main(int argc, char** argv) {
   const auto began = std::chrono::steady_clock::now();
   Saved saved = ReadSaved(HomeOf(settings), ScratchOf(settings));
   const Saved first = saved;
-  int game_starts = 0, ahead_of_the_notes = 0, during_a_save = 0;
+  int game_starts = 0;
+  std::map<Moment, Tally> tallies;
+  std::vector<int64_t> saved_by_round;
   SaveWatch saves(HomeOf(settings) / "server" / "players");
   for (int round = 1; round <= settings.rounds; ++round) {
-    // One kill in four waits, after its moment, for the next save to begin, so that it cuts it short.
     const double seconds = delay(random);
-    const bool at_a_save = round % kRoundsPerKillAtASave == 0;
+    const Moment moment = MomentOf(round);
     const pid_t child = StartPlay(settings, round);
     saves.Forget();
     const std::string play = fmt::format("the play of round {} (see round-{:03}.log)", round, round);
     Outlives(child, std::chrono::duration<double>(seconds), play, false);
-    if (at_a_save) {
-      saves.Forget();
-      saves.WaitForASave(kLongestWaitForASave);
+    bool after_a_save = false;
+    if (moment == Moment::kAfterASave) {
+      after_a_save = DiesAfterASave(child, kLongestWaitForASave, play);
+    } else {
+      if (moment == Moment::kDuringASave) {
+        saves.Forget();
+        saves.WaitForASave(kLongestWaitForASave);
+      }
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
     }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     const Acknowledged acknowledged = ReadAcknowledged(HomeOf(settings));
     const Saved now = ReadSaved(HomeOf(settings), ScratchOf(settings));
     CheckNothingLost(saved, acknowledged, now, round);
-    ahead_of_the_notes += now.changes > acknowledged.changes;
     const bool cut_a_save_short = HasUnfinishedSave(HomeOf(settings));
-    during_a_save += cut_a_save_short;
+    const bool ahead = now.changes > acknowledged.changes;
+    // The play notes a change only once it has read the reply, which it never did.
+    if (after_a_save && !ahead) Fail(fmt::format("round {}: the kill after a save found it noted", round));
+    Tally& tally = tallies[moment];
+    ++tally.meant;
+    tally.hit += moment == Moment::kAtRandom || (moment == Moment::kDuringASave ? cut_a_save_short : after_a_save);
+    tally.ahead_of_the_notes += ahead;
+    saved_by_round.push_back(now.changes - saved.changes);
     saved = now;
-    fmt::print("round {:3}: killed after {:5.2f} s{}; {} acknowledged (after {}), {}\n", round, seconds,
-               cut_a_save_short ? ", in the middle of a save" : "", acknowledged.changes, acknowledged.last_request,
-               Figures(saved));
+    fmt::print("round {:3}: killed after {:5.2f} s{}; {} saved, {} acknowledged (after {}), {}\n", round, seconds,
+               cut_a_save_short ? ", in the middle of a save"
+               : after_a_save   ? ", between a save and its note"
+                                : "",
+               saved_by_round.back(), acknowledged.changes, acknowledged.last_request, Figures(saved));
     std::fflush(stdout);
 
     // The game itself is started on those files, and must end well and have logged in anew.
@@ -329,10 +401,18 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   const auto minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - began);
+  const auto told = [&](Moment moment, std::string_view what) {
+    const Tally& tally = tallies[moment];
+    return fmt::format("{} of {} {}, {} of them with more saved than noted", tally.hit, tally.meant, what,
+                       tally.ahead_of_the_notes);
+  };
   fmt::print(
-      "kill-test: passed in {:.1f} minutes: {} kills, {} in the middle of a save and {} between a save and its "
-      "note, and {} starts of the game; nothing acknowledged was lost\nat first: {}\nat last:  {}\n",
-      minutes.count(), settings.rounds, during_a_save, ahead_of_the_notes, game_starts, Figures(first), Figures(saved));
+      "kill-test: passed in {:.1f} minutes: {} kills and {} starts of the game; nothing acknowledged was lost\n"
+      "  {}\n  {}\n  {}\nat first: {}\nat last:  {}\n",
+      minutes.count(), settings.rounds, game_starts, told(Moment::kAtRandom, "at random moments"),
+      told(Moment::kDuringASave, "meant to cut a save short did"),
+      told(Moment::kAfterASave, "meant to land between a save and its note did"), Figures(first), Figures(saved));
   fmt::print("requests that changed the player: {}\n", ChangingRequests(HomeOf(settings)));
+  fmt::print("changes saved by a round: {}\n", SavedByQuarter(saved_by_round));
   return EXIT_SUCCESS;
 }

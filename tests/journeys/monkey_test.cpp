@@ -3,9 +3,11 @@
 // --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <iostream>
 #include <random>
@@ -15,6 +17,7 @@
 #include "engine/canvas/events.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -25,6 +28,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
@@ -41,6 +45,7 @@
 #include "server/realm.h"
 #include "server/replies.h"
 #include "server/rules/economy/goods.h"
+#include "server/session.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -448,11 +453,14 @@ TEST_F(Monkey, AKillAtAnyMomentOfPlayLosesNothingThatTheServerAcknowledged) {
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
+// Set by SIGUSR1, as tools/kill-test sends it.
+std::atomic<bool> kill_at_the_next_save = false;
+
 // Plays on, until the process is killed, where the last run left off: on the files of CASTELLAN_TEST_HOME, as
 // tools/kill-test sets it (see KeptFolder). The monkey's inputs are mixed with what a player does on purpose: an
-// upgrade, a collection, a new building. Whenever the server has saved more changes, a line of <home>/acknowledged
-// gives their count and a digest of the player as the server has it, which the next start must find, or a later change.
-// In the suite, a short run on fresh files must leave the disk as its last line says.
+// upgrade, a collection, a new building, a building turned where it stands. Whenever the server has saved more changes,
+// a line of <home>/acknowledged gives their count and a digest of the player as the server has it, which the next start
+// must find, or a later change. In the suite, a short run on fresh files must leave the disk as its last line says.
 class Survivor : public Monkey {
  protected:
   static constexpr std::string_view kAccount = "survivor";
@@ -508,7 +516,7 @@ class Survivor : public Monkey {
     std::vector<int64_t> ids;
     for (const auto& [id, building] : PlayerDataManager::S().Buildings()) ids.push_back(id);
     const int64_t id = ids[Below(ids.size())];
-    const size_t choice = Below(3);
+    const size_t choice = Below(4);
     TheMainScreen();
     try {
       switch (choice) {
@@ -518,12 +526,15 @@ class Survivor : public Monkey {
         case 1:
           Collect(id);
           break;
-        default:
+        case 2:
           BuildSomething();
+          break;
+        default:
+          TurnABuilding();
       }
     } catch (const std::runtime_error& error) {
-      std::cout << fmt::format("{} ended early: {}\n", std::array{"an upgrade", "a collection", "a building"}[choice],
-                               error.what());
+      std::cout << fmt::format("{} ended early: {}\n",
+                               std::array{"an upgrade", "a collection", "a building", "a turn"}[choice], error.what());
     }
     TheMainScreen();
   }
@@ -573,6 +584,67 @@ class Survivor : public Monkey {
     Build(std::array{"House", "Mine", "Workshop"}[Below(3)], ground);
   }
 
+  // A building that stands and may be moved is lifted by a long press, turned a quarter at a time until it stands
+  // free, and put down: a change that neither the city's level nor its gold ever stops. Roads and decorations that
+  // join into rows go to their editors instead.
+  void TurnABuilding() {
+    std::vector<int64_t> movable;
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      const auto kind = building->Config();
+      const auto level = building->LevelConfig();
+      if (kind && level && level->CanMove && !kind->IsLock && kind->EditType != proto::BET_Road &&
+          !BuildingMgr::CanMix(kind->ID) && building->GetBuildingStatus() == proto::DEFAULT && ViewOfBuilding(id))
+        movable.push_back(id);
+    }
+    if (movable.empty()) throw std::runtime_error("no building may be moved");
+    const int64_t id = movable[Below(movable.size())];
+    Gate().CameraControllor()->SetLookAt(ViewOfBuilding(id)->WorldCenter());
+    StepSeconds(1);
+    const std::optional<Vec2> seen = InFrontOfTheCamera(id);
+    if (!seen) throw std::runtime_error("the building is out of sight");
+    PressAt(*seen);
+    StepSeconds(1);
+    Release();
+    Step(2);
+    const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
+    if (Gate().DragType() != CastleDragType::MoveBuildingDrag || !ring)
+      throw std::runtime_error("the press lifted nothing");
+    // Turn, cancel and confirm are the last three buttons.
+    const auto button = [&](size_t from_the_end) {
+      return fmt::format("UIBuildingFunction/ContentItem_{:04}", ring->Entries().size() - from_the_end);
+    };
+    constexpr int kTurnsToGoRound = 4;
+    for (int turn = 0; turn < kTurnsToGoRound; ++turn) {
+      player.Tap(button(3));
+      if (ring->Entries().back().enable) break;
+    }
+    player.Tap(button(ring->Entries().back().enable ? 1 : 2));
+    player.WaitUntil("it is put down", [] { return Gate().DragType() == CastleDragType::None; });
+  }
+
+  // Once signalled, the process kills itself at the next request whose change the server saves, when it has handed
+  // the reply to the socket: the game never reads it, and the play never notes the change.
+  void KillAtTheNextSaveWhenSignalled() {
+    static_assert(std::atomic<bool>::is_always_lock_free);
+    signal(SIGUSR1, [](int) { kill_at_the_next_save = true; });
+    server.Run([](server::Realm& realm) {
+      realm.intercept = [&realm, test_server = std::move(realm.intercept)](server::Session& session,
+                                                                           const game::Message& frame) {
+        if (test_server(session, frame)) return true;
+        if (!kill_at_the_next_save) return false;
+        const auto saved = [&] {
+          int64_t changes = 0;
+          for (const server::Player* player : realm.Players().All()) changes += player->changes();
+          return changes;
+        };
+        const int64_t before = saved();
+        realm.Serve(session, frame);
+        if (saved() > before) raise(SIGKILL);
+        return true;
+      };
+    });
+  }
+
   const engine::FilePath notes_path_ = Home() / "acknowledged";
   const int notes_ = open(notes_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   int64_t noted_changes_ = -1;
@@ -580,7 +652,16 @@ class Survivor : public Monkey {
 
 TEST_F(Survivor, PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved) {
   constexpr double kByHand = 0.1;
+  KillAtTheNextSaveWhenSignalled();
   player.EnterCastle(std::string(kAccount));
+  // However the city stands, a run saves a change of its own early on.
+  TheMainScreen();
+  try {
+    TurnABuilding();
+  } catch (const std::runtime_error& error) {
+    std::cout << fmt::format("the first turn ended early: {}\n", error.what());
+  }
+  TheMainScreen();
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (Chance(kByHand)) ByHand();
@@ -588,6 +669,7 @@ TEST_F(Survivor, PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSav
   }
   server.Settle(Net().Client().get());
   NoteWhatTheServerSaved();
+  EXPECT_THAT(server.Requests<proto::C2S_MoveBuilding>(), testing::Not(testing::IsEmpty())) << "nothing was turned";
   const server::PlayerStore disk(server.Home() / "players");
   ASSERT_TRUE(disk.FindAccount(kAccount));
   EXPECT_EQ(LastNote(), NoteOf(*disk.FindAccount(kAccount)));
