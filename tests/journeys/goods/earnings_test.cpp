@@ -71,6 +71,7 @@ TEST_F(Earnings, TheShopSellsAndItsGoldIsCollectedOnceTheCycleIsOver) {
   OpenByTap(shop, "UUIBuildingSale/BtnAccelerate");
   EXPECT_FALSE(player.IsShown("UUIBuildingSale/BtnCollect"));
   EXPECT_TRUE(player.IsShown("UUIBuildingSale/BtnAccelerate"));
+  EXPECT_TRUE(player.FigureClippedTo("UIBuildingView/ImgRisker")) << "not where the card was as it slid in";
   player.Screenshot("shop_selling");
 
   const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
@@ -80,6 +81,34 @@ TEST_F(Earnings, TheShopSellsAndItsGoldIsCollectedOnceTheCycleIsOver) {
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + kCycleGold);
   EXPECT_GT(PlayerDataManager::S().GetBuildingById(shop)->Info().production_gold(), 0) << "the next cycle began";
   player.Screenshot("shop_collected");
+}
+
+// While a shopkeeper is chosen, the shop's panel takes the place of the assignment window's own, above its buttons.
+TEST_F(Earnings, WhileAShopkeeperIsChosenThePanelsStandClearOfOneAnother) {
+  const int64_t shop = EnterWithShopkeeper();
+  OpenByTap(shop, "UUIBuildingSale/BtnAccelerate");
+  const auto box = [&](std::string_view path) { return player.Find(path).Get<UiRect>()->ScreenBox(); };
+  const auto placement = [&] {
+    const UiRect& profit = player.Get<UiRect>("UUIBuildingSale/Profit");
+    return std::tuple(profit.AnchorMin(), profit.AnchorMax(), profit.Pivot(), profit.AnchoredPosition(),
+                      profit.Size().x);
+  };
+  const auto laid_out = placement();
+  player.Tap("UIBuildingView/ImgClickChange");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  StepSeconds(1.5f);
+  player.Screenshot("shop_assign");
+  const Box2 panel = box("UUIBuildingSale/Profit");
+  for (const char* other : {"UIAssignRisker/RightColumn", "UIAssignRisker/ImgOperBoder", "UIAssignRisker/BtnClose",
+                            "UIPlayerInfo/Day3", "UIBuildingView/ObjLeftInfo"}) {
+    EXPECT_FALSE(panel.Overlaps(box(other))) << "the shop's panel runs into " << other;
+  }
+  EXPECT_FALSE(box("UIBuildingView/ObjLeftInfo").Overlaps(box("UIAssignRisker/ImgOperBoder")));
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(placement() == laid_out) << "the panel is back in its place";
+  EXPECT_TRUE(player.IsShown("UUIBuildingSale/TextInfoTitle"));
 }
 
 TEST_F(Earnings, AShopFinishedForDiamondsPaysAtOnce) {

@@ -144,6 +144,8 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   ExpectTheCardWhole();
   const Box2 laid_out = Card();
   player.Tap("UIBuildingView/ImgClickChange");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  EXPECT_TRUE(player.FigureClippedTo("UIBuildingView/ImgRisker")) << "Hazel's figure goes where the card went";
   player.ChooseCandidate("Mabel");
   StepSeconds(1.5f);
   EXPECT_TRUE(player.IsShown("UIAssignRisker/TimeBox"));

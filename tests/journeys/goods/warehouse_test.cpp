@@ -84,6 +84,18 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
+TEST_F(Warehouse, TheSellPanelReadsInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  server.Seed("ada").Item(kWood, 20);
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap(CellOf(kWood));
+  player.Tap("UUIWarehouseItemTip/BtnLeft");
+  EXPECT_FALSE(player.IsShown("UUIWarehouseItemTip/Buttons")) << "nothing but the panel's own button is left to tap";
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/BtnSellSure"), "出售");
+  player.Screenshot("warehouse_sell_zh");
+}
+
 TEST_F(Warehouse, TheOverflowClosesByItsCrossAndLeavesTheWarehouseOpen) {
   server.Seed("ada").Item(kClay, 400);
   player.EnterCastle("ada");

@@ -7,6 +7,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "game/avatar/avatar_ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -92,6 +93,15 @@ void Player::ChooseCandidate(std::string_view name) {
     if (!IsShown(path)) throw std::runtime_error(fmt::format("{} is not a candidate", name));
     if (Text(path + "/TextName").starts_with(name)) return Tap(path + "/SelectRiskerBtn");
   }
+}
+
+bool Player::FigureClippedTo(std::string_view portrait) const {
+  engine::Node& frame = Find(portrait);
+  const std::vector<Ref<game::AvatarUI>> figures = frame.GetAllInTree<game::AvatarUI>();
+  if (figures.size() != 1) throw std::runtime_error(fmt::format("{} figures in {}", figures.size(), portrait));
+  const engine::Box2 box = frame.Get<engine::UiRect>()->ScreenBox();
+  const engine::Vec4 clip = figures[0]->RectClip;  // left, bottom, right, top
+  return clip.x <= box.min.x && clip.y <= box.min.y && clip.z >= box.max.x && clip.w >= box.max.y;
 }
 
 void Player::TapBuilding(int64_t building_id) {

@@ -38,6 +38,8 @@ class Player : public UiDriver {
   engine::Ref<engine::Node> WaitForThePromotionStar();
   // Chooses, in the assignment window, the first candidate whose name begins so.
   void ChooseCandidate(std::string_view name);
+  // Whether the one figure drawn in a portrait is clipped to no less than the portrait where it is now.
+  bool FigureClippedTo(std::string_view portrait) const;
   void TypeInto(std::string_view path, std::string_view text);
   std::string Text(std::string_view path);
 

@@ -45,11 +45,6 @@ Coroutine ShowLevelUp(Ref<Node> portrait) {
   effect->Destroy(kLevelUpShown);
 }
 
-Vec4 ClipOf(const UiRect& rect) {
-  const Box2 box = rect.ScreenBox();
-  return {box.min.x, box.min.y, box.max.x, box.max.y};
-}
-
 }  // namespace
 
 proto::RiskerPropertyType UIBuildingView::ProductionProperty() const {
@@ -102,8 +97,10 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
   ActiveSelfObject(obj_working_risker_, true);
   ActiveSelfObject(obj_add_worker_, false);
   DestroyFigure();
+  // The portrait's own mask clips the figure wherever the card is; a rectangle taken now would stay behind when the
+  // card slides in or makes room for the candidates, and would clip the lifted figure too.
   character_ = AvatarManager::S().GAvatarUI(risker, img_risker_->GetNode(), kFigurePosition, FromEuler(kFigureTurn),
-                                            Vec3(kFigureScale), ClipOf(*img_risker_), "UI");
+                                            Vec3(kFigureScale), "UI");
   if (!is_assign) return;
   if (const auto sale = OpenSaleWindow()) sale->AssignRisker(risker);
   warning_type_ = risker->GoodProperty() == type ? WarningType::DragInRight : WarningType::DragInWrong;

@@ -25,6 +25,10 @@ constexpr float kSlideFrom = 320;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kCountUpSeconds = 1;
 constexpr int32_t kBuildingTimer = 0;
+// While the candidates are chosen the panel stands where the assignment window's own panel would: below the day's
+// clock, left of the close button, with the window's buttons below it and the band of candidates below those.
+constexpr Vec2 kAssigningTopRight{-88, -156};
+constexpr float kAssigningWidth = 320;
 
 }  // namespace
 
@@ -32,6 +36,8 @@ REGISTER_WINDOW(UUIBuildingSale);
 
 void UUIBuildingSale::InitModel() {
   profit_->GetNode().SetActive(true);
+  laid_out_ = {profit_->AnchorMin(), profit_->AnchorMax(), profit_->Pivot(), profit_->AnchoredPosition(),
+               profit_->Size().x};
   info_->SetActive(false);
   SetWord(collect_, "UI_Building_Market_Collect");
   OnClick(collect_, [this] { OnCollectBtnClick(); });
@@ -100,6 +106,7 @@ void UUIBuildingSale::AssignRisker(const Shared<RiskerInfoData>& worker) {
 }
 
 void UUIBuildingSale::OnOpenAssignRisker() {
+  PlaceForAssigning(true);
   time_group_->SetActive(false);
   info_->SetActive(true);
   time_->GetNode().SetActive(false);
@@ -108,11 +115,29 @@ void UUIBuildingSale::OnOpenAssignRisker() {
 }
 
 void UUIBuildingSale::OnCloseAssignRisker() {
+  PlaceForAssigning(false);
   time_group_->SetActive(true);
   info_->SetActive(false);
   time_->GetNode().SetActive(true);
   no_start_->GetNode().SetActive(false);
   buttons_->SetActive(true);
+}
+
+// The title gives way too: the product's icon and amount, and the window's ribbon, say what is sold.
+void UUIBuildingSale::PlaceForAssigning(bool assigning) {
+  UiRect& panel = *profit_;
+  title_->GetNode().SetActive(!assigning);
+  if (!assigning) {
+    panel.SetAnchors(laid_out_.anchor_min, laid_out_.anchor_max);
+    panel.SetPivot(laid_out_.pivot);
+    panel.SetAnchoredPosition(laid_out_.position);
+    panel.SetWidth(laid_out_.width);
+    return;
+  }
+  panel.SetAnchors(Vec2(1), Vec2(1));
+  panel.SetPivot(Vec2(1));
+  panel.SetAnchoredPosition(kAssigningTopRight);
+  panel.SetWidth(kAssigningWidth);
 }
 
 void UUIBuildingSale::RefreshGoldData() {

@@ -35,6 +35,7 @@ class UUIBuildingSale : public UUIAutoGenWindow {
   void SendFinishMessage();
   void RequestBuildingInfo();
   int32_t ProductId() const;
+  void PlaceForAssigning(bool assigning);
 
   Control<UiRect> profit_{this, "Profit"};
   Control<Node> buttons_{this, "SaleBtnGroup"};
@@ -49,6 +50,12 @@ class UUIBuildingSale : public UUIAutoGenWindow {
   Control<Text> worker_tips_{this, "TextWorkerTips"}, assign_tips_{this, "TextAssignTips"};
   Control<Image> production_icon_{this, "IconProduction"};
 
+  // Where the panel stands as laid out, to which it returns once the candidates have gone.
+  struct Placement {
+    Vec2 anchor_min, anchor_max, pivot, position;
+    float width = 0;
+  };
+  Placement laid_out_;
   Shared<BuildingInfoData> building_;
   Shared<RiskerInfoData> working_risker_;
   int32_t product_id_ = 0;
