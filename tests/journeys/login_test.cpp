@@ -79,6 +79,25 @@ TEST_F(Login, TheStoredLanguageHoldsAfterARestartOnAnyScreen) {
   EXPECT_EQ(Root().Item("Item_Gold_Name"), "金币");
 }
 
+// So that every journey can be played in Chinese for its screenshots: English words read as the Chinese text of the
+// same key, whatever that fills in and wherever it puts it, and never as another text.
+TEST_F(Login, InAnotherLanguageEnglishWordsReadAsTheTextsThatSayThem) {
+  UAppliaction::SetKey("languageCode", "zh");
+  player.Launch();
+  player.WaitForText("Choose a Server");
+  EXPECT_TRUE(player.ShowsText("选择服务器"));
+  EXPECT_FALSE(player.ShowsText("Choose a Castle"));
+
+  using enum Player::Wording;
+  EXPECT_TRUE(player.Reads("金币", "Gold"));
+  EXPECT_FALSE(player.Reads("钻石", "Gold"));
+  EXPECT_FALSE(player.Reads("金币", "Gol")) << "a whole name is not a part of one";
+  EXPECT_TRUE(player.Reads("金币房租", "Rent in Gold", kPart));
+  EXPECT_TRUE(player.Reads("每趟带回5个木材。", "Each trip brings home 5 Wood.", kPart));
+  EXPECT_FALSE(player.Reads("每趟带回5个木材。", "Rent in Gold", kPart));
+  EXPECT_TRUE(player.Reads("海泽尔·阿普比", "Hazel", kStart));
+}
+
 TEST_F(Login, ABadAddressKeepsTheWindowAndAServerThatIsDownCanBeTriedAgain) {
   server.Stop();
   player.Launch();

@@ -62,7 +62,7 @@ class Assignment : public Journey {
   std::string BramsCard() {
     for (int row = 0; player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}", row)); ++row) {
       const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
-      if (player.Text(path + "/TextName").starts_with("Bram")) return path;
+      if (player.Reads(player.Text(path + "/TextName"), "Bram", Player::Wording::kStart)) return path;
     }
     throw std::runtime_error("Bram is not a candidate");
   }

@@ -74,7 +74,8 @@ class BuildingByHand : public Journey {
     constexpr int kMostEntries = 12;
     for (int i = 0; i < kMostEntries; ++i) {
       const std::string path = fmt::format("UIBuilding/Entry_{:04}", i);
-      if (player.IsShown(path + "/TextName") && player.TextOf(path + "/TextName") == name) return player.Find(path);
+      if (player.IsShown(path + "/TextName") && player.Reads(player.TextOf(path + "/TextName"), name))
+        return player.Find(path);
     }
     throw std::runtime_error(fmt::format("{} is not in the menu", name));
   }
@@ -156,7 +157,7 @@ class BuildingByHand : public Journey {
   engine::Node* ShownEntry(std::string_view name) {
     for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
       engine::Node& entry = player.Find(fmt::format("UIBuilding/Entry_{:04}", row));
-      if (entry.Find("TextName")->Get<engine::Text>()->GetText() == name) return &entry;
+      if (player.Reads(entry.Find("TextName")->Get<engine::Text>()->GetText(), name)) return &entry;
     }
     return nullptr;
   }

@@ -1,5 +1,7 @@
 #include "support/game/journey.h"
 
+#include <numeric>
+
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/text/text.h"
@@ -32,6 +34,68 @@ void UseTestDevice() {
   device.processor_count = 8;
 }
 
+// A format's words between the places that it fills in.
+std::vector<std::string_view> Fragments(std::string_view format) {
+  std::vector<std::string_view> fragments;
+  for (size_t at = 0;;) {
+    const size_t open = format.find('{', at);
+    const size_t close = open == std::string_view::npos ? open : format.find('}', open);
+    fragments.push_back(format.substr(at, close == std::string_view::npos ? close : open - at));
+    if (close == std::string_view::npos) return fragments;
+    at = close + 1;
+  }
+}
+
+// Whether a text, filled in as it may be, has the words of a format in it so.
+bool FitsFormat(std::string_view text, std::string_view format, Player::Wording wording) {
+  const std::vector<std::string_view> fragments = Fragments(format);
+  if (wording != Player::Wording::kPart && !text.starts_with(fragments.front())) return false;
+  if (wording == Player::Wording::kWhole && !text.ends_with(fragments.back())) return false;
+  size_t at = 0;
+  for (const std::string_view fragment : fragments) {
+    if ((at = text.find(fragment, at)) == std::string_view::npos) return false;
+    at += fragment.size();
+  }
+  return true;
+}
+
+// Figures, as a test spells them, stand for whatever a format fills in.
+std::string WithPlacesForFigures(std::string_view text) {
+  constexpr std::string_view kPlace = "{}";
+  std::string plain;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const size_t close = text[at] == '{' ? text.find('}', at) : std::string_view::npos;
+    if (close == std::string_view::npos && !std::isdigit(static_cast<unsigned char>(text[at]))) {
+      plain += text[at];
+      continue;
+    }
+    if (!plain.ends_with(kPlace)) plain += kPlace;
+    if (close != std::string_view::npos) at = close;
+  }
+  return plain;
+}
+
+bool Has(std::string_view text, std::string_view words, Player::Wording wording) {
+  switch (wording) {
+    case Player::Wording::kWhole:
+      return text == words;
+    case Player::Wording::kStart:
+      return text.starts_with(words);
+    case Player::Wording::kPart:
+      return text.find(words) != std::string_view::npos;
+  }
+  return false;
+}
+
+// Whether a format, filled in, may read as these words: they are in it, or it is in them with what it fills in.
+bool Says(std::string_view format, std::string_view words, Player::Wording wording) {
+  if (Has(format, words, wording)) return true;
+  const std::vector<std::string_view> fragments = Fragments(format);
+  const size_t literal = std::accumulate(fragments.begin(), fragments.end(), size_t{0},
+                                         [](size_t sum, std::string_view fragment) { return sum + fragment.size(); });
+  return fragments.size() > 1 && 2 * literal >= words.size() && FitsFormat(words, format, Player::Wording::kWhole);
+}
+
 }  // namespace
 
 Player::Player(JourneyHarness& game) : UiDriver(game), game_(game) {}
@@ -39,6 +103,8 @@ Player::Player(JourneyHarness& game) : UiDriver(game), game_(game) {}
 void Player::Launch(std::string account) {
   if (come_back_) game_.RestartEngine();
   come_back_ = [=, this] { Launch(account); };
+  english_.reset();
+  played_.reset();
   UseTestDevice();
   Global<game::AppConfig>() = game_.config;
   PlatformServices::Install(std::make_unique<DesktopServices>(account, "test"));
@@ -91,7 +157,7 @@ void Player::ChooseCandidate(std::string_view name) {
   for (int row = 0;; ++row) {
     const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
     if (!IsShown(path)) throw std::runtime_error(fmt::format("{} is not a candidate", name));
-    if (Text(path + "/TextName").starts_with(name)) return Tap(path + "/SelectRiskerBtn");
+    if (Reads(Text(path + "/TextName"), name, Wording::kStart)) return Tap(path + "/SelectRiskerBtn");
   }
 }
 
@@ -165,9 +231,39 @@ void Player::WaitForText(std::string_view words, double seconds) {
 }
 
 bool Player::ShowsText(std::string_view words) const {
+  const std::vector<std::string> translations = Translations(words, Wording::kPart);
   return std::ranges::any_of(FindComponents<engine::Text>(), [&](const Ref<engine::Text>& text) {
-    return text->GetText().find(words) != std::string::npos;
+    const std::string& shown = text->GetText();
+    return shown.find(words) != std::string::npos || std::ranges::any_of(translations, [&](const std::string& format) {
+             return FitsFormat(shown, format, Wording::kPart);
+           });
   });
+}
+
+bool Player::Reads(std::string_view shown, std::string_view english, Wording wording) const {
+  return Has(shown, english, wording) || std::ranges::any_of(Translations(english, wording), [&](const auto& format) {
+           return FitsFormat(shown, format, wording);
+         });
+}
+
+std::vector<std::string> Player::Translations(std::string_view english, Wording wording) const {
+  game::UAppliaction& game = JourneyHarness::Root();
+  if (game.Language == "en") return {};
+  if (!english_) {
+    english_ = std::make_unique<game::TextTable>();
+    english_->Load(game.Configs().Item("Language"), "en");
+    played_ = std::make_unique<game::TextTable>();
+    played_->Load(game.Configs().Item("Language"), game.Language);
+  }
+  const std::string words = WithPlacesForFigures(english);
+  std::vector<std::string> translations;
+  for (const auto& [key, text] : english_->All()) {
+    const auto translation = played_->Find(key);
+    if (translation && Says(WithPlacesForFigures(ReplaceAll(text, "\\n", "\n")), words, wording)) {
+      translations.push_back(ReplaceAll(*translation, "\\n", "\n"));
+    }
+  }
+  return translations;
 }
 
 std::vector<engine::Box2> Player::TopBar() const {

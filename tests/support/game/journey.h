@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/core/app/framework/app_config.h"
+#include "game/core/app/framework/text_table.h"
 #include "game/core/app/u_appliaction.h"
 #include "support/engine/ui_driver.h"
 #include "support/game/network_harness.h"
@@ -49,6 +50,11 @@ class Player : public UiDriver {
   // Until a text that is shown anywhere, as in a notice, contains these words.
   void WaitForText(std::string_view words, double seconds = kPatience);
   bool ShowsText(std::string_view words) const;
+  // How English words stand in a shown text: as the whole of it, at its start or anywhere in it.
+  enum class Wording { kWhole, kStart, kPart };
+  // Whether a shown text says these English words. When the game is played in another language, it may instead say
+  // what a text of the game whose English is so says in that language, whatever it fills in.
+  bool Reads(std::string_view shown, std::string_view english, Wording wording = Wording::kWhole) const;
   // The groups of controls of the bar at the top of the castle's screen, in pixels; none where it is not shown.
   std::vector<engine::Box2> TopBar() const;
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
@@ -61,10 +67,15 @@ class Player : public UiDriver {
 
   void WaitForInput();
   void WaitForReplies();
+  // The texts, in the language that is played, of those whose English text has these words so.
+  std::vector<std::string> Translations(std::string_view english, Wording wording) const;
 
   JourneyHarness& game_;
   // Takes the player back to where the last launch led.
   std::function<void()> come_back_;
+  // The English texts and those of the language that is played, while that is another.
+  mutable std::unique_ptr<game::TextTable> english_;
+  mutable std::unique_ptr<game::TextTable> played_;
 };
 
 class JourneyHarness : public NetworkHarness {

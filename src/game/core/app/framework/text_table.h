@@ -26,6 +26,8 @@ class TextTable {
   Ptr<const std::string> Find(std::string_view key) const;
   // Plain words pass through the lookup as well, so only what is spelled like a key counts.
   void ReportMissing(std::string_view key);
+  // Every text by its key, for looking one up the other way.
+  const auto& All() const { return texts_; }
 
  private:
   void AddFiles(const std::string& path);
