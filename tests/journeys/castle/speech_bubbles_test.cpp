@@ -1,4 +1,5 @@
 #include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/renderers/renderer.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
@@ -164,6 +165,35 @@ TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarAndButtonsComeDownClearOfThem
     }
   }
   player.Screenshot("speech_bubbles_under_the_bar");
+}
+
+// The buttons down the right of the main screen stand from the top bar nearly to the bottom, so that the bubble of
+// somebody behind them has no room above or below them: it steps aside, out of their column, and its tail still
+// leans towards the speaker.
+TEST_F(SpeechBubbles, BubblesOfPeopleBehindTheButtonsDownTheSideStepAsideOfThem) {
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/RiskerTalkElt_0001/BtnElt");
+  const std::vector<Ref<Speaker>> speakers = {Speak("Fight_Charge", {0.91f, 0.6f}),
+                                              Speak("Npc_Innkeeper_Talk_1", {0.86f, 0.62f}),
+                                              Speak("Life_Muse_Bold", {0.9f, 0.35f}, /*thinks=*/true)};
+  StepSeconds(0.5f);
+  std::vector<Box2> buttons;
+  const float side = Screen::Size().x * 0.8f;
+  for (const Ref<Graphic>& part : player.Find("UICastle").GetAllInTree<Graphic>(Search::kActive)) {
+    const Box2 box = part->Rect().ScreenBox();
+    if (part->TakesHits() && box.min.x > side) buttons.push_back(box);
+  }
+  ASSERT_GE(buttons.size(), 4) << "the portraits and the buttons below them";
+  for (size_t i = 0; i < speakers.size(); ++i) {
+    const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speakers[i]->id);
+    ASSERT_TRUE(tip);
+    for (const Box2& part : SeenParts(*tip)) {
+      for (const Box2& button : buttons) EXPECT_FALSE(part.Overlaps(button)) << "speaker " << i;
+    }
+  }
+  const Ref<Node> tail = UUIManager::S().TryToGetTip(speakers[0]->id)->Root()->FindBelow("_tail");
+  EXPECT_GT(tail->Get<UiRect>()->ScreenBox().Center().x, Seen(*speakers[0]).Center().x) << "leaning to the speaker";
+  player.Screenshot("speech_bubbles_beside_the_buttons");
 }
 
 TEST_F(SpeechBubbles, ACrowdOfBubblesHighAndLowCoversNoneOfItsBubbles) { CrowdKeepsClear("speech_bubbles_crowd"); }

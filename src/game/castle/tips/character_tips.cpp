@@ -131,6 +131,21 @@ std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2> taken) {
   return std::nullopt;
 }
 
+// Where a bubble may stand sideways of where it would, nearest first: there, and beside each of the screen's controls
+// that it would cover, as far as the screen keeps it whole.
+std::vector<float> SidewaysShifts(const Box2& bubble, const std::vector<Box2>& controls) {
+  std::vector<float> shifts = {0};
+  const float right_edge = UUIManager::S().Size().x - kBubbleEdge;
+  for (const Box2& control : controls) {
+    if (!bubble.Overlaps(control)) continue;
+    for (const float shift : {control.min.x - kBubbleGap - bubble.max.x, control.max.x + kBubbleGap - bubble.min.x}) {
+      if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= right_edge) shifts.push_back(shift);
+    }
+  }
+  std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  return shifts;
+}
+
 }  // namespace
 
 REGISTER_TIP(UUITipWords, "UUITipWords");
@@ -167,8 +182,9 @@ void UUITipWords::OnUpdate() {
   const float tail_room = std::max(0.f, half - kTailInset);
   // Over a speaker at the top of the screen, the bubble comes down over the speaker.
   const float drop = std::min(0.f, screen.y - kBubbleEdge - (at.y + kBubbleLift + size.y));
-  const float rise = Rise({at.x + shift, at.y + kBubbleLift + drop}, size);
-  bubble_->SetAnchoredPosition({shift, kBubbleLift + drop + rise});
+  const Vec2 move = Move({at.x + shift, at.y + kBubbleLift + drop}, size);
+  shift += move.x;
+  bubble_->SetAnchoredPosition({shift, kBubbleLift + drop + move.y});
   tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
 }
 
@@ -179,40 +195,46 @@ void UUIReadingMind::SetWords(std::string_view key) {
   RebuildLayoutNow(bubble_->GetNode());
 }
 
-// The dots belong to the thought: the others keep clear of both, and where the thought must rise or sink clear of
-// them, its dots go with it rather than stay behind on a neighbour's bubble.
+// The dots belong to the thought: the others keep clear of both, and where the thought must move clear of them, its
+// dots go with it rather than stay behind on a neighbour's bubble.
 void UUIReadingMind::OnUpdate() {
   const Vec2 bottom = Rect()->AnchoredPosition() + Vec2(kThoughtOverDots.x, 0);
-  const Vec2 lift(0, Rise(bottom, bubble_->Size() + Vec2(0, kThoughtOverDots.y)));
+  const Vec2 lift = Move(bottom, bubble_->Size() + Vec2(0, kThoughtOverDots.y));
   bubble_->SetAnchoredPosition(kThoughtOverDots + lift);
   small_dot_->SetAnchoredPosition(kSmallDot + lift);
   large_dot_->SetAnchoredPosition(kLargeDot + lift);
 }
 
-float UUIHeadBubble::Rise(Vec2 bottom, Vec2 size) {
+Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
   const Box2 placed{{bottom.x - size.x / 2, bottom.y}, {bottom.x + size.x / 2, bottom.y + size.y}};
-  const float rise = ClearOfEarlierBubbles(placed);
-  on_screen_ = {placed.min + Vec2(0, rise), placed.max + Vec2(0, rise)};
+  const Vec2 move = ClearOfEarlierBubbles(placed);
+  on_screen_ = {placed.min + move, placed.max + move};
   if (size.x > 0) SurroundingsOfThisFrame().bubbles.push_back(on_screen_);
-  return rise;
+  return move;
 }
 
-// Only the others that share columns with it count. Where a crowd leaves no room clear of the screen's own controls as
-// well, it keeps clear of the others at least.
-float UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
-  if (bubble.Size().x <= 0) return 0;
-  const auto shares_columns = [&](const Box2& other) {
-    return other.min.x < bubble.max.x && bubble.min.x < other.max.x;
-  };
+// Only the others that share columns with it count. Where the screen's own controls stand in a column from top to
+// bottom, as the buttons down its side do, the bubble steps sideways out of it. Where a crowd leaves no room clear of
+// those controls, it keeps clear of the others at least.
+Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
+  if (bubble.Size().x <= 0) return Vec2(0);
   const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
-  for (const bool clear_of_screen : {true, false}) {
+  const auto place_at = [&](float shift, bool clear_of_screen) -> std::optional<float> {
+    const Box2 moved{bubble.min + Vec2(shift, 0), bubble.max + Vec2(shift, 0)};
+    const auto shares_columns = [&](const Box2& other) {
+      return other.min.x < moved.max.x && moved.min.x < other.max.x;
+    };
     std::vector<Box2> taken;
     if (clear_of_screen) std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
-    if (const std::optional<float> rise = FreePlace(bubble, std::move(taken))) return *rise;
+    return FreePlace(moved, std::move(taken));
+  };
+  for (const float shift : SidewaysShifts(bubble, surroundings.screen)) {
+    if (const std::optional<float> rise = place_at(shift, /*clear_of_screen=*/true)) return {shift, *rise};
   }
-  return 0;  // where there is no room at all, rather covered than off the screen
+  if (const std::optional<float> rise = place_at(0, /*clear_of_screen=*/false)) return {0, *rise};
+  return Vec2(0);  // where there is no room at all, rather covered than off the screen
 }
 
 void UUITextTip::SetWords(std::string_view key) { text_->SetText(UAppliaction::S().Item(key)); }

@@ -14,12 +14,12 @@ class UUIHeadBubble : public UUIAutoGenTip {
   Box2 OnScreen() const { return on_screen_; }
 
  protected:
-  // For a bubble whose bottom middle would stand at `bottom`: how far it rises, or sinks where that is below 0. One
-  // that finds no free place on the screen stays where it is.
-  float Rise(Vec2 bottom, Vec2 size);
+  // For a bubble whose bottom middle would stand at `bottom`: how far it moves sideways, and rises, or sinks where that
+  // is below 0. One that finds no free place on the screen stays where it is.
+  Vec2 Move(Vec2 bottom, Vec2 size);
 
  private:
-  float ClearOfEarlierBubbles(Box2 bubble) const;
+  Vec2 ClearOfEarlierBubbles(Box2 bubble) const;
 
   Box2 on_screen_;
 };
