@@ -5,6 +5,7 @@
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/formual_manager.h"
 #include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
@@ -150,6 +151,16 @@ TEST_F(RuleQueries, BuildingLimits) {
   EXPECT_EQ(Help::BuildingLevelMinCityLevel(kFarm), -1);
   EXPECT_EQ(Help::GetCanConstructBuildingNumByLv(3, *FindRow<row::BuildingLevel>(kHouse)), -1);
   EXPECT_EQ(Help::GetCanConstructBuildingNumByLv(1, *FindRow<row::BuildingLevel>(kMine)), 0);
+}
+
+TEST_F(RuleQueries, ACityPromotionGradeIsFoundByItsLevelNotItsId) {
+  tables->Set<row::CityPromote>(
+      R"([{"ID": 1, "Level": 0, "NextLevel": 1}, {"ID": 2, "Level": 1, "NextLevel": 2}, {"ID": 3, "Level": 2}])");
+  for (const int32_t grade : {0, 1, 2}) {
+    ASSERT_TRUE(Help::GetCityPromote(grade)) << grade;
+    EXPECT_EQ(Help::GetCityPromote(grade)->ID, grade + 1);
+  }
+  EXPECT_FALSE(Help::GetCityPromote(3));
 }
 
 TEST_F(RuleQueries, RecipesMaterialsAndPrices) {

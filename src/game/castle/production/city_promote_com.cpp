@@ -23,10 +23,6 @@ int32_t HighestGrade() {
   return highest;
 }
 
-Ptr<const row::CityPromote> FindGrade(int32_t grade) {
-  return FindRow<row::CityPromote>([grade](const row::CityPromote& row) { return row.Level == grade; });
-}
-
 Coroutine CheckFeaturesLater() {
   co_await Seconds(kFeatureCheckDelay);
   SystemOpenManager::S().CheckSystemOpen();
@@ -75,7 +71,7 @@ void CityPromoteCom::Init(int32_t city_grade) {
 
 void CityPromoteCom::SetCityGrade(int32_t city_grade) {
   cur_city_grade_ = city_grade;
-  cur_city_promote_config_ = FindGrade(city_grade);
+  cur_city_promote_config_ = ConfigMgrHelp::GetCityPromote(city_grade);
   current_condition_list_.clear();
   if (!cur_city_promote_config_) return;
   const row::CityPromote& grade = *cur_city_promote_config_;
@@ -94,7 +90,7 @@ bool CityPromoteCom::CheckCanLevelUp(const CityPromoteConditions& conditions) {
 
 bool CityPromoteCom::HasNextGrade() const {
   return cur_city_promote_config_ && cur_city_promote_config_->NextLevel > cur_city_grade_ &&
-         FindGrade(cur_city_promote_config_->NextLevel);
+         ConfigMgrHelp::GetCityPromote(cur_city_promote_config_->NextLevel);
 }
 
 void CityPromoteCom::AttachConditionEventListeners(const CityPromoteConditions& conditions) {

@@ -2,6 +2,7 @@
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
@@ -97,6 +98,10 @@ int32_t ConfigMgrHelp::BuildingLevelMinCityLevel(int32_t level_id) {
 
 int32_t ConfigMgrHelp::GetCanConstructBuildingNumByLv(int32_t role_level, const row::BuildingLevel& level) {
   return Global<BuildingNums>().Count(role_level, level.ID, 0);
+}
+
+Ptr<const row::CityPromote> ConfigMgrHelp::GetCityPromote(int32_t grade) {
+  return FindRow<row::CityPromote>([grade](const row::CityPromote& row) { return row.Level == grade; });
 }
 
 ConfigMgrHelp::Rows<row::RecipeItem> ConfigMgrHelp::GetBuildingCanProduceRecipe(int32_t build_id) {

@@ -74,6 +74,8 @@ struct ConfigMgrHelp {
   static constexpr int32_t No_Building_Limit = -1;
   // No_Building_Limit for no limit.
   static int32_t GetCanConstructBuildingNumByLv(int32_t role_level, const row::BuildingLevel& level);
+  // The row of a grade of the city's promotion, found by its level rather than its id; none past the top.
+  static Ptr<const row::CityPromote> GetCityPromote(int32_t grade);
 
   static Rows<row::RecipeItem> GetBuildingCanProduceRecipe(int32_t build_id);
   static Rows<row::RecipeItem> GetBuildingCanProduceRecipe(const BuildingInfoData& building);

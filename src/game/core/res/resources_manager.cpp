@@ -3,6 +3,7 @@
 #include "engine/render/renderers/particle_emitter.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/combat_rows.h"
@@ -35,7 +36,7 @@ Shared<Sprite> SpriteOfTemplate(const Shared<Template>& icon) {
 const std::string& ModelNameOf(const row::BuildingLevel& level) {
   const int stage = level.BuidlingID == Constants()->CITYID ? PlayerDataManager::S().CityPromotion() : 0;
   if (stage < 1) return level.ModelRes;
-  const auto promotion = FindRow<row::CityPromote>([&](const auto& each) { return each.Level == stage; });
+  const auto promotion = ConfigMgrHelp::GetCityPromote(stage);
   return promotion ? promotion->ModelRes : level.ModelRes;
 }
 

@@ -33,10 +33,6 @@ Shared<CityPromoteCom> Promotion() {
   return gate ? gate->cityPromoteCom() : nullptr;
 }
 
-Ptr<const row::CityPromote> FindGrade(int32_t grade) {
-  return FindRow<row::CityPromote>([grade](const row::CityPromote& row) { return row.Level == grade; });
-}
-
 std::string Marked(const std::string& text, bool met) {
   return met ? text : fmt::format("<color={}>{}</color>", kUnmetColor, text);
 }
@@ -105,7 +101,8 @@ void UIAssociationLeveup::Refresh() {
   const auto promotion = Promotion();
   const Ptr<const row::CityPromote> cur = promotion ? promotion->CurCityPromoteCfg() : nullptr;
   if (!cur) return;
-  const Ptr<const row::CityPromote> next = cur->NextLevel > cur->Level ? FindGrade(cur->NextLevel) : nullptr;
+  const Ptr<const row::CityPromote> next =
+      cur->NextLevel > cur->Level ? ConfigMgrHelp::GetCityPromote(cur->NextLevel) : nullptr;
   if (const Shared<Sprite> icon = ResourcesManager::S().LoadIcon(cur->CityIconRes)) {
     cur_icon_->SetSprite(icon);
   } else {
