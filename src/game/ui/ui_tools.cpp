@@ -38,8 +38,6 @@ struct MoodStep {
 };
 constexpr std::array<MoodStep, 4> kMoods = {{{50, "ff243e"}, {75, "ff9000"}, {100, "33ccff"}, {INT32_MAX, "00e200"}}};
 
-std::string Localised(std::string_view key) { return UAppliaction::S().Item(key); }
-
 Ptr<const row::Item> ItemRow(int32_t id) { return FindRow<row::Item>(id); }
 
 std::string HexOfName(const std::map<std::string, int, std::less<>>& names, std::string_view name) {
@@ -55,7 +53,7 @@ void UITools::SetItemIcon(Ref<Image> itemIcon, int32_t itemId, float scale) {
   const Ptr<const row::Item> item = ItemRow(itemId);
   const Shared<Sprite> sprite = item ? ResourcesManager::S().LoadIcon(*item) : nullptr;
   if (!sprite) {
-    const std::string name = item ? Localised(item->Name) : std::to_string(itemId);
+    const std::string name = item ? UAppliaction::S().Item(item->Name) : std::to_string(itemId);
     Debuger::LogError("Cant find item icon. item name " + name + "item icon path: " + (item ? item->IconRes : ""));
     return;
   }
@@ -74,7 +72,8 @@ void UITools::SetItemInfo(Ref<Image> itemIcon, Ref<Text> txtNum, int32_t itemId,
 }
 
 void UITools::SetItemName(Ref<Text> text, int32_t itemId) {
-  if (const Ptr<const row::Item> item = ItemRow(itemId); text && item) text->SetText(Localised(item->Name));
+  if (const Ptr<const row::Item> item = ItemRow(itemId); text && item)
+    text->SetText(UAppliaction::S().Item(item->Name));
 }
 
 void UITools::SetItemSprite(Ref<Image> image, int32_t itemId) {
@@ -133,7 +132,8 @@ std::string UITools::SetQualityTextColor(std::string_view str, int quality) {
   if (quality == 2) color = "05A2F8";
   if (quality == 3) color = "D645CF";
   if (quality == 4) color = "FDA70C";
-  return fmt::format("<color=#{0}>{1}{2}</color>", color, Localised("UI_ITEM_QUALUTY_" + std::to_string(quality)), str);
+  return fmt::format("<color=#{0}>{1}{2}</color>", color,
+                     UAppliaction::S().Item("UI_ITEM_QUALUTY_" + std::to_string(quality)), str);
 }
 
 void UITools::SetRiskerQuality2(Ref<Image> image, const RiskerInfoData* risker, bool alignRight, bool big) {
@@ -179,16 +179,17 @@ void UITools::SetRiskerStateIcon(Ref<Image> image, proto::RiskerStateType state)
 }
 
 std::string UITools::GetRiskerProfession(std::string_view jobId) {
-  return Localised("UI_Risker_Job_" + std::string(jobId));
+  return UAppliaction::S().Item("UI_Risker_Job_" + std::string(jobId));
 }
 
 std::string UITools::GetRiskerProfession(int jobType) {
-  if (jobType == 0) return Localised("UI_Risker_Job_Life");
-  if (jobType == 1) return Localised("UI_Risker_Job_Fight");
+  if (jobType == 0) return UAppliaction::S().Item("UI_Risker_Job_Life");
+  if (jobType == 1) return UAppliaction::S().Item("UI_Risker_Job_Fight");
   return {};
 }
 
 void UITools::SetEquipSignName(Ref<Text> SignName, const proto::EquipmentInfo& info) {
+  UAppliaction& app = UAppliaction::S();
   if (!SignName) return;
   const bool signed_ = !info.sign_name().empty();
   ActiveParentObject(SignName, signed_);
@@ -202,22 +203,23 @@ void UITools::SetEquipSignName(Ref<Text> SignName, const proto::EquipmentInfo& i
   const Ptr<const row::PeopleName> first = row_of(0), second = row_of(1);
   std::string name;
   if (second) {
-    name = first ? UAppliaction::S().FormatWord("UI_Risker_Name_Dot", Localised(first->Desc), Localised(second->Desc))
-                 : Localised(second->Desc);
+    name = first ? app.FormatWord("UI_Risker_Name_Dot", app.Item(first->Desc), app.Item(second->Desc))
+                 : app.Item(second->Desc);
   }
-  SignName->SetText(UAppliaction::S().FormatWord("UI_Building_EquipMake_Made_By", name));
+  SignName->SetText(app.FormatWord("UI_Building_EquipMake_Made_By", name));
 }
 
 void UITools::SetProfessionGroup(Ref<Text> Profession, Ref<Text> ProfessionTf, const row::Equip& equip) {
-  if (Profession) Profession->SetText(Localised("UI_Recuit_Job"));
+  UAppliaction& app = UAppliaction::S();
+  if (Profession) Profession->SetText(app.Item("UI_Recuit_Job"));
   if (!ProfessionTf) return;
-  ProfessionTf->SetText(equip.JobLimit == -1 ? Localised("UI_Recuit_Job_NoLimit")
+  ProfessionTf->SetText(equip.JobLimit == -1 ? app.Item("UI_Recuit_Job_NoLimit")
                                              : GetRiskerProfession(std::to_string(equip.JobLimit)));
   if (equip.ProfessionID == "-1") return;
   const std::vector<int32_t> ids = ToSplitInt(equip.ProfessionID);
   if (ids.empty()) return;
   if (const auto profession = FindRow<row::PeopleProfession>(ids.front())) {
-    ProfessionTf->SetText(Localised(profession->ProfessionName));
+    ProfessionTf->SetText(app.Item(profession->ProfessionName));
   }
 }
 
@@ -227,8 +229,8 @@ void UITools::SetEquipQualityGroup(Ref<Text> QuanlityRoot, Ref<Image> QualityI, 
   if (!item) return ActiveParentObject(QuanlityRoot, false);
   ActiveParentObject(QuanlityRoot, item->Quality > 1);
   SetImgQuality(QualityI, item->Quality, false, true);
-  if (QuanlityRoot) QuanlityRoot->SetText(Localised("UI_Risker_Sort_Quality"));
-  if (QuanlityT) QuanlityT->SetText(SetQualityTextColor(Localised(item->Name), item->Quality));
+  if (QuanlityRoot) QuanlityRoot->SetText(UAppliaction::S().Item("UI_Risker_Sort_Quality"));
+  if (QuanlityT) QuanlityT->SetText(SetQualityTextColor(UAppliaction::S().Item(item->Name), item->Quality));
 }
 
 void UITools::SetEquipTypeIcon(Ref<Image> image, Ptr<const row::Equip> equip) {
@@ -246,7 +248,7 @@ std::optional<std::vector<SuitPartNameParam>> UITools::GetSuitPartNames(const Eq
   std::vector<SuitPartNameParam> parts;
   for (const int32_t id : set->Content) {
     if (const Ptr<const row::Item> item = ItemRow(id)) {
-      parts.push_back({Localised(item->Name), id == equip.Config->ID ? 0 : 1});
+      parts.push_back({UAppliaction::S().Item(item->Name), id == equip.Config->ID ? 0 : 1});
     }
   }
   return parts;
@@ -282,7 +284,7 @@ std::optional<std::vector<buffLogicData>> UITools::GetEquipEffStar(bool isSuit, 
       entries.push_back(effects[i]);
     }
     const auto parts = std::ranges::count_if(set->Content, [](int32_t id) { return id > 0; });
-    suitName = UAppliaction::S().FormatWord("UI_EQUIP_SUIT_NAME", Localised(set->Name), 1, parts);
+    suitName = UAppliaction::S().FormatWord("UI_EQUIP_SUIT_NAME", UAppliaction::S().Item(set->Name), 1, parts);
   } else if (equip.EquipInfo) {
     for (const proto::RiskerPropertyValue& property : equip.EquipInfo->properties()) {
       buffLogicData entry;

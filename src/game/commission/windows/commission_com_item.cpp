@@ -35,8 +35,6 @@ constexpr int32_t kQualityTwo = 2;
 
 int64_t Now() { return TimerManager::S().ServerTick().WholeMilliseconds(); }
 
-std::string Word(std::string_view key) { return UAppliaction::S().Item(key); }
-
 }  // namespace
 
 void CommissionComItem::OnCreate() {
@@ -107,7 +105,7 @@ void CommissionComItem::ScrollCellContent(int, const Shared<CommissionInfoData>&
     } else {
       ActiveSelfObject(delete_, commission->CanCommissionStart() && commission->DeleteTime() > 0);
       const std::string kind = UAppliaction::S().FormatWord("UI_Commission_TitleText", commission->TaskType());
-      SetText(name_, Word(commission->Name()) + UAppliaction::S().FormatWord("UI_Color_Blue", kind));
+      SetText(name_, UAppliaction::S().Item(commission->Name()) + UAppliaction::S().FormatWord("UI_Color_Blue", kind));
       SetWord(desc_, commission->Desc());
       SetCommissionNormal();
     }

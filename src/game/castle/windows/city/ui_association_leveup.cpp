@@ -37,8 +37,6 @@ std::string Marked(const std::string& text, bool met) {
   return met ? text : fmt::format("<color={}>{}</color>", kUnmetColor, text);
 }
 
-std::string Word(std::string_view key) { return UAppliaction::S().Item(key); }
-
 int64_t BuildingsAt(int32_t level_id) {
   int64_t count = 0;
   CastlePerceptionView::S().Each<CastleBuildingView>([&](CastleBuildingView& view) {
@@ -128,7 +126,7 @@ void UIAssociationLeveup::Refresh() {
     const auto at = [](const std::vector<std::string>& list, size_t index) {
       return index < list.size() ? list[index] : std::string();
     };
-    row.title = Word(at(cur->RewardName, i));
+    row.title = UAppliaction::S().Item(at(cur->RewardName, i));
     row.desc_key = at(cur->RewardDesc, i);
     row.text->GetNode().SetActive(false);
     ShowIcon(*row.image, at(cur->IconRes, i));
@@ -160,25 +158,25 @@ std::string UIAssociationLeveup::ConditionText(const CityPromoteCondition& condi
         const Ptr<const row::BuildingLevel> level = FindRow<row::BuildingLevel>(p);
         const Ptr<const row::BuildingData> building = level ? FindRow<row::BuildingData>(level->BuidlingID) : nullptr;
         const int64_t count = BuildingsAt(p);
-        return app.FormatWord(key, building ? Word(building->Name) : "", Marked(std::to_string(count), count > 0));
+        return app.FormatWord(key, building ? app.Item(building->Name) : "", Marked(std::to_string(count), count > 0));
       }
       case proto::CT_Item: {
         const Ptr<const row::Item> item = FindRow<row::Item>(p);
         const int64_t held = player.GetItemNumByType(p);
-        return app.FormatWord(key, item ? Word(item->Name) : "", Marked(std::to_string(held), held > 0));
+        return app.FormatWord(key, item ? app.Item(item->Name) : "", Marked(std::to_string(held), held > 0));
       }
       case proto::CT_Commission: {
         const auto commission = CommissionManager::S().GetCommission(p);
-        return Marked(Word(key), commission && commission->IsSuccess());
+        return Marked(app.Item(key), commission && commission->IsSuccess());
       }
       case proto::CT_Complete_Appoint_Mission:
-        return Marked(Word(key), ConfigMgrHelp::MatchCondition(condition.conditionId));
+        return Marked(app.Item(key), ConfigMgrHelp::MatchCondition(condition.conditionId));
       case proto::CT_Reputation: {
         const int64_t held = player.GetItemNumByType(Constants()->ItemID_Reputation);
         return app.FormatWord(key, Marked(std::to_string(held), held >= p), p);
       }
       default:
-        return Word(key);
+        return app.Item(key);
     }
   } catch (const std::exception& error) {
     Debuger::LogErrorFormat("conditionType {0}, exception {1}", type, error.what());
@@ -190,7 +188,8 @@ std::string UIAssociationLeveup::ConditionText(const CityPromoteCondition& condi
 void UIAssociationLeveup::Promote() {
   const auto promotion = Promotion();
   if (!promotion) return;
-  if (!promotion->CanLevelUp()) return UUITipDrawer::S().ShowNotify(Word("UI_CityPromote_ConditionNotMatch"));
+  if (!promotion->CanLevelUp())
+    return UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_CityPromote_ConditionNotMatch"));
   promotion->ReqLevelUp([window = Ref(this)] {
     if (window) window->HideWindow();
     OnPromoted();
@@ -202,7 +201,7 @@ void UIAssociationLeveup::OnPromoted() {
   const auto promotion = Promotion();
   const Ptr<const row::CityPromote> grade = promotion ? promotion->CurCityPromoteCfg() : nullptr;
   CutsceneMgr::S().PlayCutscene(grade ? grade->Animation : "",
-                                [] { UUITipDrawer::S().ShowNotify(Word("UI_CityPromote_Success")); });
+                                [] { UUITipDrawer::S().ShowNotify(UAppliaction::S().Item("UI_CityPromote_Success")); });
   const Ref<CastleBuildingView> town_hall =
       CastlePerceptionView::S().FindOne<CastleBuildingView>([](const CastleBuildingView& view) {
         return view.DataInfo && view.DataInfo->LevelConfig() &&

@@ -26,8 +26,6 @@ constexpr int32_t kNoFoodId = 9999;
 constexpr int32_t kNoBuilding = -1;
 constexpr std::string_view kAttentionColor = "<color=#FF0000FF>", kFineColor = "<color=#00B4FFFF>";
 
-std::string Word(std::string_view key) { return UAppliaction::S().Item(key); }
-
 // Made in the production lines; only items of the product type that have a food row count as food.
 bool IsFood(int32_t item_id) {
   const auto item = FindRow<row::Item>(item_id);
@@ -114,22 +112,23 @@ void UICityInfo::ReadCityValues() {
 }
 
 std::vector<UICityInfo::ValueData> UICityInfo::MidRows() const {
+  UAppliaction& app = UAppliaction::S();
   PlayerDataManager& store = PlayerDataManager::S();
   auto level_row = store.GetNextCityLevelConfig(city_level_);
   if (!level_row) level_row = store.GetCityLevelConfig(city_level_);
   const int32_t next_exp = level_row ? level_row->Exp : 0;
   return {
-      {.Title = Word("UI_CITY_INFO_CITY_LEVEL"), .Value = std::to_string(city_level_)},
-      {.Title = Word("UI_CITY_INFO_CITY_EXP"),
-       .Value = UAppliaction::S().FormatWord("UI_Castle_Num_Dot", cur_exp_, next_exp)},
-      {.Title = Word("UI_CITY_INFO_CITY_PROSPEROUS"), .Value = std::to_string(prosperous_)},
+      {.Title = app.Item("UI_CITY_INFO_CITY_LEVEL"), .Value = std::to_string(city_level_)},
+      {.Title = app.Item("UI_CITY_INFO_CITY_EXP"), .Value = app.FormatWord("UI_Castle_Num_Dot", cur_exp_, next_exp)},
+      {.Title = app.Item("UI_CITY_INFO_CITY_PROSPEROUS"), .Value = std::to_string(prosperous_)},
   };
 }
 
 std::vector<UICityInfo::ValueData> UICityInfo::RightRows() const {
+  UAppliaction& app = UAppliaction::S();
   return {
-      {.Title = Word("RISKER_REPUTATION"), .Value = std::to_string(reputation_)},
-      {.Title = Word("UI_CITY_INFO_EXPROLE_RANGE"), .Value = Word("UI_CITY_INFO_NO_MAP")},
+      {.Title = app.Item("RISKER_REPUTATION"), .Value = std::to_string(reputation_)},
+      {.Title = app.Item("UI_CITY_INFO_EXPROLE_RANGE"), .Value = app.Item("UI_CITY_INFO_NO_MAP")},
   };
 }
 
@@ -174,6 +173,7 @@ void UICityInfo::ShowTip(const LeftRow& row, const ValueData& data) {
 void UICityInfo::HideTip() { ActiveSelfObject(tip_, false); }
 
 std::optional<UICityInfo::ValueData> UICityInfo::SatisfactionRow() {
+  UAppliaction& app = UAppliaction::S();
   const RiskerList riskers = PlayerDataManager::S().AllRisker();
   int64_t sum = 0;
   for (const auto& risker : riskers) sum += risker->Item(proto::RiskerSatisfaction);
@@ -187,14 +187,16 @@ std::optional<UICityInfo::ValueData> UICityInfo::SatisfactionRow() {
     Preferences::SetInt(kLastEvaluateConfigKey, judge->ID);
     Preferences::SetInt(kLastEvaluateStrKey, index);
   }
-  if (index < std::ssize(judge->Key)) SetText(satis_, Word("UI_CITY_INFO_RISKER_EVALUATE") + Word(judge->Key[index]));
-  return ValueData{.Title = Word("UI_CITY_INFO_RISKER_SATISFACTION"),
-                   .Value = UAppliaction::S().FormatWord("ADDITIONAL_PERCENT_VALUE", average),
+  if (index < std::ssize(judge->Key))
+    SetText(satis_, app.Item("UI_CITY_INFO_RISKER_EVALUATE") + app.Item(judge->Key[index]));
+  return ValueData{.Title = app.Item("UI_CITY_INFO_RISKER_SATISFACTION"),
+                   .Value = app.FormatWord("ADDITIONAL_PERCENT_VALUE", average),
                    .showIcon = average < kContentFrom ? 1 : 0,
-                   .Desc = Word(judge->DescTitle) + "^" + Word(judge->DescText)};
+                   .Desc = app.Item(judge->DescTitle) + "^" + app.Item(judge->DescText)};
 }
 
 std::optional<UICityInfo::ValueData> UICityInfo::FoodLevelRow() const {
+  UAppliaction& app = UAppliaction::S();
   struct Candidate {
     proto::BuildingProductionInfo line;
     Ptr<const row::Food> food;
@@ -210,7 +212,7 @@ std::optional<UICityInfo::ValueData> UICityInfo::FoodLevelRow() const {
 
   int32_t need = -1;
   for (const auto& risker : PlayerDataManager::S().AllRisker()) need = std::max(need, risker->FoodLevel());
-  ValueData row{.Value = Word(shown->QualityDesc), .showIcon = !best || best->food->FoodLevel < need ? 1 : 0};
+  ValueData row{.Value = app.Item(shown->QualityDesc), .showIcon = !best || best->food->FoodLevel < need ? 1 : 0};
   if (!best) {
     auto [title, text] = NoFoodTexts();
     row.Title = title;
@@ -221,14 +223,15 @@ std::optional<UICityInfo::ValueData> UICityInfo::FoodLevelRow() const {
                             ? nullptr
                             : PlayerDataManager::S().GetBuildingById(best->line.building_id());
   const auto item = FindRow<row::Item>(best->food->ID);
-  row.Title = Word("UI_CITY_INFO_FOOD_LEVEL");
+  row.Title = app.Item("UI_CITY_INFO_FOOD_LEVEL");
   row.Desc = row.Title + "^" +
-             UAppliaction::S().FormatWord("UI_CITY_INFO_FOOD_LEVEL_TIP", building ? Word(building->Config()->Name) : "",
-                                          item ? Word(item->Name) : "");
+             app.FormatWord("UI_CITY_INFO_FOOD_LEVEL_TIP", building ? app.Item(building->Config()->Name) : "",
+                            item ? app.Item(item->Name) : "");
   return row;
 }
 
 std::pair<std::string, std::string> UICityInfo::NoFoodTexts() const {
+  UAppliaction& app = UAppliaction::S();
   struct FoodBuilding {
     Ptr<const row::BuildingData> building;
     int32_t city_level;
@@ -243,22 +246,23 @@ std::pair<std::string, std::string> UICityInfo::NoFoodTexts() const {
     buildings.push_back({building, ConfigMgrHelp::BuildingLevelMinCityLevel(first->ID)});
   }
   std::ranges::stable_sort(buildings, {}, &FoodBuilding::city_level);
-  if (buildings.empty()) return {Word("UI_CITY_INFO_NOFOOD_BUILD_TITLE"), Word("UI_CITY_INFO_NOFOOD_NONE_TXT")};
+  if (buildings.empty()) return {app.Item("UI_CITY_INFO_NOFOOD_BUILD_TITLE"), app.Item("UI_CITY_INFO_NOFOOD_NONE_TXT")};
   if (city_level_ < buildings.front().city_level) {
-    return {Word("UI_CITY_INFO_NOFOOD_LEVEL_TITLE"),
-            UAppliaction::S().FormatWord("UI_CITY_INFO_NOFOOD_LEVEL_TEXT", buildings.front().city_level)};
+    return {app.Item("UI_CITY_INFO_NOFOOD_LEVEL_TITLE"),
+            app.FormatWord("UI_CITY_INFO_NOFOOD_LEVEL_TEXT", buildings.front().city_level)};
   }
   for (const auto& [id, owned] : PlayerDataManager::S().Buildings()) {
     if (!owned || owned->Config()->EditType != proto::BET_Normal) continue;
     if (std::ranges::any_of(buildings, [&](const auto& each) { return each.building->ID == owned->Config()->ID; })) {
-      return {Word("UI_CITY_INFO_NOFOOD_SHUTDOWN_TITLE"), Word("UI_CITY_INFO_NOFOOD_SHUTDOWN_TEXT")};
+      return {app.Item("UI_CITY_INFO_NOFOOD_SHUTDOWN_TITLE"), app.Item("UI_CITY_INFO_NOFOOD_SHUTDOWN_TEXT")};
     }
   }
-  return {Word("UI_CITY_INFO_NOFOOD_BUILD_TITLE"),
-          UAppliaction::S().FormatWord("UI_CITY_INFO_NOFOOD_BUILD_TXT", Word(buildings.back().building->Name))};
+  return {app.Item("UI_CITY_INFO_NOFOOD_BUILD_TITLE"),
+          app.FormatWord("UI_CITY_INFO_NOFOOD_BUILD_TXT", app.Item(buildings.back().building->Name))};
 }
 
 std::optional<UICityInfo::ValueData> UICityInfo::FoodSupplyRow() const {
+  UAppliaction& app = UAppliaction::S();
   const row::ConstantValue& constants = *Constants();
   Hunger hunger;
   for (const auto& risker : PlayerDataManager::S().AllRisker()) {
@@ -283,16 +287,16 @@ std::optional<UICityInfo::ValueData> UICityInfo::FoodSupplyRow() const {
                   static_cast<int32_t>(supply.type), supply.P));
   const auto judge = FindFoodNumJudge(AllRows<row::FoodNumJudge>(), supply);
   if (!judge) return std::nullopt;
-  return ValueData{.Title = Word("UI_CITY_INFO_FOOD_NUM"),
-                   .Value = Word(judge->JudgeKey),
+  return ValueData{.Title = app.Item("UI_CITY_INFO_FOOD_NUM"),
+                   .Value = app.Item(judge->JudgeKey),
                    .showIcon = judge->ShowIcon,
-                   .Desc = Word(judge->JudgeTipsTitle) + "^" + Word(judge->JudgeTipsText)};
+                   .Desc = app.Item(judge->JudgeTipsTitle) + "^" + app.Item(judge->JudgeTipsText)};
 }
 
 UICityInfo::ValueData UICityInfo::HousingRow() const {
   int32_t rooms = 0;
   for (const auto& building : BuildingsWith(proto::BFT_House)) rooms += building->RoomProvide();
-  return {.Title = Word("UI_CITY_INFO_ROOM"),
+  return {.Title = UAppliaction::S().Item("UI_CITY_INFO_ROOM"),
           .Value = UAppliaction::S().FormatWord("UI_Castle_Num_Dot", PlayerDataManager::S().AllRisker().size(), rooms)};
 }
 
