@@ -96,7 +96,7 @@ void SDKManager::ToAndroidBindPlatform(PlatForm platform) const {
   if (!is_open_ || !has_sdk_) return;
   PlatformServices& services = PlatformServices::Current();
   const std::string_view name = EnumName(platform);
-  Platform_id.contains(name) ? services.UnbindAccount(name) : services.BindAccount(name);
+  IsBound(platform) ? services.UnbindAccount(name) : services.BindAccount(name);
 }
 
 void SDKManager::RefuseDevice() const {

@@ -53,6 +53,7 @@ class SDKManager : public XSingleton<SDKManager> {
 
   // The open ids of the bound accounts, by provider.
   std::map<std::string, std::string, std::less<>> Platform_id;
+  bool IsBound(PlatForm platform) const { return Platform_id.contains(EnumName(platform)); }
   // From the last bind record. `DeviceID` is its token.
   std::string ChannelID, BIChannelID, DeviceID, Mac, VersionID, SDKVersion;
   std::string PlayerOid;

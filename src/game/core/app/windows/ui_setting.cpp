@@ -27,8 +27,6 @@ std::string_view ViewTextKey() {
   return camera && camera->CameraType() == CameraViewType::Camera2D ? "UI_Setting_ViewBtn1" : "UI_Setting_ViewBtn2";
 }
 
-bool IsBound(PlatForm platform) { return SDKManager::S().Platform_id.contains(EnumName(platform)); }
-
 }  // namespace
 
 REGISTER_WINDOW(UISetting);
@@ -57,8 +55,8 @@ void UISetting::InitModel() {
   panel_setting_->SetSize(overseas ? kPanelOverseas : kPanelAtHome);
 
   Lines() = {facebook_text_, google_text_};
-  ChangeBlind(EnumName(PlatForm::googleplus), IsBound(PlatForm::googleplus), SDKManager::kBindResult);
-  ChangeBlind(EnumName(PlatForm::facebook), IsBound(PlatForm::facebook), SDKManager::kBindResult);
+  ChangeBlind(EnumName(PlatForm::googleplus), SDKManager::S().IsBound(PlatForm::googleplus), SDKManager::kBindResult);
+  ChangeBlind(EnumName(PlatForm::facebook), SDKManager::S().IsBound(PlatForm::facebook), SDKManager::kBindResult);
   OpenUIPanelAnim(safe_panel_);
 }
 

@@ -20,8 +20,6 @@ constexpr int kLoginBesideRaceOrder = 130, kLoginCentredOrder = 140;
 
 Ref<UUISDKLanding>& LastWindow() { return Global<Ref<UUISDKLanding>>(); }
 
-bool IsBound(PlatForm platform) { return SDKManager::S().Platform_id.contains(EnumName(platform)); }
-
 // The character playing now: the lead's name once there is a role, else the account's.
 AccountBindInfo LocalCharacter() {
   AccountBindInfo local;
@@ -70,8 +68,8 @@ void UUISDKLanding::InitModel() {
     if (that_info_) C2SChooseOneCharacter(*that_info_);
   });
   OnClick(confirm_, [this] { Confirm(); });
-  ChangeBlind(EnumName(PlatForm::googleplus), IsBound(PlatForm::googleplus), SDKManager::kBindResult);
-  ChangeBlind(EnumName(PlatForm::facebook), IsBound(PlatForm::facebook), SDKManager::kBindResult);
+  ChangeBlind(EnumName(PlatForm::googleplus), SDKManager::S().IsBound(PlatForm::googleplus), SDKManager::kBindResult);
+  ChangeBlind(EnumName(PlatForm::facebook), SDKManager::S().IsBound(PlatForm::facebook), SDKManager::kBindResult);
 
   SetWord(text1_, "UI_SDKLandText1");
   SetWord(open_binding_text_, "UI_SDKLandlogintext");
