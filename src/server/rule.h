@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -64,13 +65,18 @@ auto& Required(Pointer found, proto::ErrorMessage code = proto::Error) {
   return *found;
 }
 
-// The first record whose field has the value, or none: `FindBy(player.mutable_buildings(), &BuildingInfo::id, id)`.
+// The first record whose field has the value, or none: `FindBy(player.mutable_buildings(), &BuildingInfo::id, id)`
+// to change it, `FindBy(player.buildings(), &BuildingInfo::id, id)` to read it.
 template <class Record, class Getter, class Value>
-Record* FindBy(google::protobuf::RepeatedPtrField<Record>* records, Getter field, const Value& value) {
-  for (Record& record : *records) {
+const Record* FindBy(const google::protobuf::RepeatedPtrField<Record>& records, Getter field, const Value& value) {
+  for (const Record& record : records) {
     if (std::invoke(field, record) == value) return &record;
   }
   return nullptr;
+}
+template <class Record, class Getter, class Value>
+Record* FindBy(google::protobuf::RepeatedPtrField<Record>* records, Getter field, const Value& value) {
+  return const_cast<Record*>(FindBy(std::as_const(*records), field, value));
 }
 
 // One of the two is set: an open rule needs no login, and has no player.

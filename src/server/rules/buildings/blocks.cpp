@@ -14,10 +14,7 @@ constexpr proto::ErrorMessage kBlockNotUnlockable = proto::EC39;
 constexpr int32_t kNoCondition = -1;
 
 const proto::BlockInfo* BlockOfConfig(const Player& player, int32_t config_id) {
-  for (const proto::BlockInfo& block : player.blocks()) {
-    if (block.config_id() == config_id) return &block;
-  }
-  return nullptr;
+  return FindBy(player.blocks(), &proto::BlockInfo::config_id, config_id);
 }
 
 bool IsUnlocked(const Player& player, int32_t config_id) {

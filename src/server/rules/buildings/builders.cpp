@@ -134,13 +134,11 @@ bool IsWorkingOn(const proto::RiskerInfo& risker, int64_t place) {
 
 bool StillNeeds(const Player& player, const proto::RiskerInfo& risker) {
   const int64_t place = risker.working_building_id();
-  const auto building = std::ranges::find(player.buildings(), place, &proto::BuildingInfo::id);
-  if (building != player.buildings().end()) {
+  if (const proto::BuildingInfo* building = FindBy(player.buildings(), &proto::BuildingInfo::id, place)) {
     return IsUnderWork(*building) && building->risker_id() == risker.risker_id();
   }
-  const auto block = std::ranges::find(player.blocks(), place, &proto::BlockInfo::id);
-  return block != player.blocks().end() && block->block_status() == proto::BS_UNLOCKING &&
-         block->risker_id() == risker.risker_id();
+  const proto::BlockInfo* block = FindBy(player.blocks(), &proto::BlockInfo::id, place);
+  return block && block->block_status() == proto::BS_UNLOCKING && block->risker_id() == risker.risker_id();
 }
 
 // A place whose builder went elsewhere, or that needs none any more, forgets it; the work goes on at its own pace.

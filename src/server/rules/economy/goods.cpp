@@ -318,9 +318,8 @@ void SetCount(Context& context, int32_t item, int64_t count) {
 }
 
 int64_t PropertyOf(const Player& player, proto::PropertyType type) {
-  const auto& properties = player.role().properties();
-  const auto found = std::ranges::find(properties, type, &proto::RoleProperty::type);
-  return found == properties.end() ? 0 : found->value();
+  const proto::RoleProperty* found = FindBy(player.role().properties(), &proto::RoleProperty::type, type);
+  return found ? found->value() : 0;
 }
 
 void SetProperty(Context& context, proto::PropertyType type, int64_t value) {

@@ -9,10 +9,7 @@ namespace {
 constexpr int32_t kNotForSale = -1;
 
 const proto::Item& StackById(const Context& context, int64_t id) {
-  const auto& items = context.player.role().items();
-  const auto found = std::ranges::find(items, id, &proto::Item::id);
-  Require(found != items.end(), kItemsNotEnough);
-  return *found;
+  return Required(FindBy(context.player.role().items(), &proto::Item::id, id), kItemsNotEnough);
 }
 
 void SellItems(Context& context, const proto::C2S_SoldItem& request, proto::S2C_SoldItem& reply) {

@@ -126,8 +126,8 @@ void SetRiskerEvent(Context& context, proto::RiskerInfo& risker, int32_t event_i
 }
 
 int32_t ValueOf(const proto::RiskerInfo& risker, proto::RiskerPropertyType type) {
-  const auto found = std::ranges::find(risker.properties(), type, &proto::RiskerPropertyValue::type);
-  return found == risker.properties().end() ? 0 : found->value();
+  const proto::RiskerPropertyValue* found = FindBy(risker.properties(), &proto::RiskerPropertyValue::type, type);
+  return found ? found->value() : 0;
 }
 
 void SetValue(proto::RiskerInfo& risker, proto::RiskerPropertyType type, int32_t value) {
