@@ -48,13 +48,17 @@ class Assignment : public Journey {
     return *std::ranges::find(ada.riskers(), bram_, &proto::RiskerInfo::risker_id);
   }
 
-  // Selects what stands there, opens the assignment window from its progress tip and chooses Bram.
-  void ChooseBramAt(Vec3 world) {
+  // Selects what stands there and opens the assignment window from its progress tip.
+  void OpenAssignmentAt(Vec3 world) {
     CastleCameraControllor::CurrentControllor()->SetLookAt(world);
     StepSeconds(1.5f);
     TapAt(OnScreen(world));
     StepSeconds(0.5f);
     player.Tap("bt_Assign_Risker");
+  }
+  // And chooses Bram.
+  void ChooseBramAt(Vec3 world) {
+    OpenAssignmentAt(world);
     player.ChooseCandidate("Bram");
     StepSeconds(0.5f);
   }
@@ -141,11 +145,7 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
 
 TEST_F(Assignment, WhenTheTimeRunsOutWithTheWindowOpenItSaysTheWorkIsDoneAndTheHouseIsCompleted) {
   player.EnterCastle("ada");
-  CastleCameraControllor::CurrentControllor()->SetLookAt(House(house_)->WorldCenter());
-  StepSeconds(1.5f);
-  TapAt(OnScreen(House(house_)->WorldCenter()));
-  StepSeconds(0.5f);
-  player.Tap("bt_Assign_Risker");
+  OpenAssignmentAt(House(house_)->WorldCenter());
   player.WaitUntil(
       "the time is up",
       [&] { return TimerManager::S().DiffTime(House(house_)->DataInfo->Info().end_time()).WholeMilliseconds() < 0; },
@@ -163,11 +163,7 @@ TEST_F(Assignment, WhenTheTimeRunsOutWithTheWindowOpenItSaysTheWorkIsDoneAndTheH
 TEST_F(Assignment, TheTimePanelFitsBesideTheClockInChinese) {
   UAppliaction::SetKey("languageCode", "zh");
   player.EnterCastle("ada");
-  CastleCameraControllor::CurrentControllor()->SetLookAt(House(house_)->WorldCenter());
-  StepSeconds(1.5f);
-  TapAt(OnScreen(House(house_)->WorldCenter()));
-  StepSeconds(0.5f);
-  player.Tap("bt_Assign_Risker");
+  OpenAssignmentAt(House(house_)->WorldCenter());
   player.Tap("UIAssignRisker/Candidate_0000/SelectRiskerBtn");
   StepSeconds(1.5f);
   EXPECT_TRUE(player.IsShown("UIAssignRisker/ObjAddTime")) << "the tallest panel: with a builder chosen";

@@ -57,15 +57,19 @@ class BuildingByHand : public Journey {
   template <class Request>
   void DoubleTapThroughALostConnection(engine::Vec2 at, std::string_view what, const std::function<bool()>& done) {
     server.Hold<Request>();
+    TapTwiceAndLoseTheConnection(at);
+    player.WaitUntil(what, done);
+    StepSeconds(1);
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
+  }
+  // Two taps there, the connection lost after them, and the request that the server held back let go.
+  void TapTwiceAndLoseTheConnection(engine::Vec2 at) {
     TapAt(at);
     Step(2);
     TapAt(at);
     Step(2);
     server.DropConnections();
     server.Release();
-    player.WaitUntil(what, done);
-    StepSeconds(1);
-    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Disconnect")));
   }
   static bool IsEditingDone() { return Gate().DragType() == game::CastleDragType::None; }
 
@@ -81,8 +85,9 @@ class BuildingByHand : public Journey {
   }
 
   // Presses the entry of that name, draws it up out of the menu and on to the cell, and lets go.
-  void DragOutOfTheMenu(std::string_view name, game::CellPoint cell) {
-    const engine::Vec2 from = player.Reach(MenuCard(name));
+  void DragOutOfTheMenu(std::string_view name, game::CellPoint cell) { DragOutOfTheMenu(MenuCard(name), cell); }
+  void DragOutOfTheMenu(engine::Node& entry, game::CellPoint cell) {
+    const engine::Vec2 from = player.Reach(entry);
     PressAt(from);
     Step();
     GlideTo(from + engine::Vec2(0, 60), 6);
@@ -124,14 +129,7 @@ class BuildingByHand : public Journey {
     StepSeconds(0.5f);
     engine::Node* entry = FindEntry(name);
     if (!entry) throw std::runtime_error(fmt::format("{} is not in the build menu", name));
-    const engine::Vec2 from = player.Reach(*entry);
-    PressAt(from);
-    Step();
-    GlideTo(from + engine::Vec2(0, 60), 6);
-    GlideTo(from + engine::Vec2(0, 260), 10);
-    GlideTo(CellOnScreen(cell), 12);
-    Release();
-    StepSeconds(0.5f);
+    DragOutOfTheMenu(*entry, cell);
     player.Tap(kConfirm);
     player.WaitUntil("it is laid out", [] { return Gate().DragType() == game::CastleDragType::None; });
     DeclineABuilder();

@@ -248,6 +248,24 @@ class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleT
     return [path](DoubleTaps& test) { return test.player.Reach(test.player.WaitFor(path)); };
   }
   static bool EditingDone(DoubleTaps&) { return IsEditingDone(); }
+
+  // The way to the control, until input is free, and where the control is.
+  void Arrange() {
+    ASSERT_NO_FATAL_FAILURE(request_.arrange(*this));
+    ASSERT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, 10));
+    control_ = request_.control(*this);
+  }
+  // The request is carried out, it went out once, and the game shows what the server has.
+  void ExpectDoneOnce() {
+    player.WaitUntil(request_.name, [&] { return request_.done(*this); });
+    StepSeconds(2);
+    EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Disconnect")));
+    EXPECT_EQ(request_.sent(server), 1);
+    EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  }
+
+  const DoubleTap& request_ = GetParam();
+  Vec2 control_;
 };
 
 std::vector<DoubleTap> DoubleTaps::Cases() {
@@ -389,22 +407,10 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
 // Two taps while the server holds the first request back, then the connection is lost: the request is carried out
 // once, and the game shows what the server has, also after a restart.
 TEST_P(DoubleTaps, ChargeOnceThroughALostConnectionAndLeaveTheClientAsTheServerHasIt) {
-  const DoubleTap& request = GetParam();
-  ASSERT_NO_FATAL_FAILURE(request.arrange(*this));
-  ASSERT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, 10));
-  const Vec2 at = request.control(*this);
-  request.hold(server);
-  TapAt(at);
-  Step(2);
-  TapAt(at);
-  Step(2);
-  server.DropConnections();
-  server.Release();
-  player.WaitUntil(request.name, [&] { return request.done(*this); });
-  StepSeconds(2);
-  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Disconnect")));
-  EXPECT_EQ(request.sent(server), 1);
-  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  ASSERT_NO_FATAL_FAILURE(Arrange());
+  request_.hold(server);
+  TapTwiceAndLoseTheConnection(control_);
+  ExpectDoneOnce();
 
   player.Restart();
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
@@ -413,24 +419,17 @@ TEST_P(DoubleTaps, ChargeOnceThroughALostConnectionAndLeaveTheClientAsTheServerH
 // The connection is lost after the first tap and comes back while the server still holds the request, and only then
 // does the second tap come.
 TEST_P(DoubleTaps, ChargeOnceWhenTheSecondTapComesAfterTheConnectionCameBack) {
-  const DoubleTap& request = GetParam();
-  ASSERT_NO_FATAL_FAILURE(request.arrange(*this));
-  ASSERT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, 10));
-  const Vec2 at = request.control(*this);
-  request.hold(server);
-  TapAt(at);
+  ASSERT_NO_FATAL_FAILURE(Arrange());
+  request_.hold(server);
+  TapAt(control_);
   Step(2);
   server.DropConnections();
   ASSERT_TRUE(StepUntil([] { return Net().IsConnected() && Net().HaveAdmission; }, 30));
   StepSeconds(1);
-  TapAt(at);
+  TapAt(control_);
   Step(2);
   server.Release();
-  player.WaitUntil(request.name, [&] { return request.done(*this); });
-  StepSeconds(2);
-  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Disconnect")));
-  EXPECT_EQ(request.sent(server), 1);
-  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  ExpectDoneOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoubleTaps, testing::ValuesIn(DoubleTaps::Cases()),
