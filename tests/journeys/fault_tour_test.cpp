@@ -32,6 +32,7 @@
 #include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
+#include "journeys/faults.h"
 #include "journeys/store_summary.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
@@ -178,14 +179,13 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_UpdateGuide", "records the steps of the tutorial, and the starter game has none"},
 };
 
-class FaultTour : public BuildingByHand, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
+class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
  protected:
   static constexpr int kAttempts = 8;
-  static constexpr double kSettleSeconds = 30;
 
   Leg TheLeg() const { return std::get<0>(GetParam()); }
   Fault TheFault() const { return std::get<1>(GetParam()); }
-  bool AnsweredTruly() const { return TheFault() != Fault::kEmptyReply && TheFault() != Fault::kUnknownIds; }
+  bool AnsweredTruly() const { return IsAnsweredTruly(TheFault()); }
 
   // A late answer comes once the client has stopped waiting for it.
   void WaitOutLateAnswers() {
@@ -232,7 +232,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
         std::cout << fmt::format("{}, try {}: {}\n", stop, attempt + 1, error.what());
       }
       WaitOutLateAnswers();
-      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+      GatherErrors();
       ASSERT_THAT(exceptions_, testing::IsEmpty()) << stop;
       if (ended && server.FaultedTypes().size() == faulted) return;
     }
@@ -241,12 +241,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
 
   // Input is free again, and where the server answered truly the store agrees with it.
   void ExpectPlayable() {
-    server.FaultFirstOfEachType(Fault::kNone);
-    server.Release();
-    Release();
-    EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
-    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
-    EXPECT_THAT(exceptions_, testing::IsEmpty());
+    ExpectPlayableOnceTheFaultsEnd();
     if (AnsweredTruly()) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
   }
 
@@ -266,12 +261,12 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
       server.Release();
       if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");
       if (player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
-      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+      GatherErrors();
     }
     player.WaitForCastle();
     StepSeconds(kLife);
     WaitOutLateAnswers();
-    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    GatherErrors();
   }
 
   // The meadow east of the village, finished for diamonds, and the field to the south, for which wood is bought,
@@ -695,7 +690,7 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
     for (int moment = 0; moment < kMinutes * 12; ++moment) {
       StepSeconds(5);
       WaitOutLateAnswers();
-      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+      GatherErrors();
       ASSERT_THAT(exceptions_, testing::IsEmpty());
     }
   }
@@ -1045,13 +1040,6 @@ class FaultTour : public BuildingByHand, public testing::WithParamInterface<std:
   }
 
   int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, mine_ = 0;
-  std::set<std::string> errors_;
-  std::vector<std::string> exceptions_;
-  engine::LogListener exception_listener_{[this](engine::LogLevel level, std::string_view message) {
-                                            if (level == engine::LogLevel::kException)
-                                              exceptions_.emplace_back(message);
-                                          },
-                                          engine::LogListener::Muted::kHear};
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {

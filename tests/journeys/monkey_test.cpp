@@ -40,6 +40,7 @@
 #include "game/net/wire/proto_tool.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
+#include "journeys/faults.h"
 #include "journeys/store_summary.h"
 #include "server/player_store.h"
 #include "server/realm.h"
@@ -679,7 +680,7 @@ using Fault = TestServer::Fault;
 
 // The game stays playable when the server answers oddly: no exception, input free again, and a store that still
 // agrees with the server where the server answered truly.
-class Faults : public Monkey {
+class Faults : public MeetsFaults<Monkey> {
  protected:
   void PlayThroughFaults(int inputs, Fault fault = Fault::kNone) {
     for (int input = 0; input < inputs; ++input) {
@@ -690,26 +691,13 @@ class Faults : public Monkey {
         StepSeconds(RequestHandler::TIME_OUT + 1);  // the client has sent it again
         server.Release();
       }
-      for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+      GatherErrors();
     }
   }
   void ExpectPlayable() {
-    server.FaultFirstOfEachType(Fault::kNone);
-    server.Release();
-    Release();
-    EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
-    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
-    EXPECT_THAT(exceptions_, testing::IsEmpty());
+    ExpectPlayableOnceTheFaultsEnd();
     std::cout << fmt::format("errors logged: {}\n", errors_);
   }
-
-  std::set<std::string> errors_;
-  std::vector<std::string> exceptions_;
-  engine::LogListener exception_listener_{[this](engine::LogLevel level, std::string_view message) {
-                                            if (level == engine::LogLevel::kException)
-                                              exceptions_.emplace_back(message);
-                                          },
-                                          engine::LogListener::Muted::kHear};
 };
 
 class FaultyMonkey : public Faults, public testing::WithParamInterface<Fault> {};
@@ -720,8 +708,7 @@ TEST_P(FaultyMonkey, TheFirstRequestOfEachTypeMeetsTheFaultAndTheGameStaysPlayab
   PlayThroughFaults(inputs_, GetParam());
   const std::set<std::string> faulted = server.FaultedTypes();
   ExpectPlayable();
-  const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
-  if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  if (IsAnsweredTruly(GetParam())) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
   EXPECT_FALSE(faulted.empty());
   std::cout << fmt::format("{} request types met the fault: {}\n", faulted.size(), faulted);
 }
@@ -750,7 +737,7 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
       StepSeconds(RequestHandler::TIME_OUT + 1);
       server.Release();
     }
-    for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+    GatherErrors();
     ++taps_;
   }
 
@@ -925,8 +912,7 @@ TEST_P(Round, EveryRequestOfARoundMeetsTheFaultAndTheGameIsPlayedOn) {
   LayARoad({10, 38});
   Try("the farm", [&] { MakeSomethingAtTheFarm(); });  // unless a round's tap has begun its upgrade
   ExpectPlayable();
-  const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
-  if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  if (IsAnsweredTruly(GetParam())) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Round,
@@ -950,12 +936,11 @@ TEST_P(FaultsBeforeTheCastle, ThePlayerStillGetsInAndTheCastleIsAsTheServerHasIt
   }
   const std::set<std::string> faulted = server.FaultedTypes();
   server.FaultFirstOfEachType(Fault::kNone);
-  for (const std::string& error : log.TakeErrors()) errors_.insert(error);
+  GatherErrors();
   player.WaitForCastle();
   ExpectPlayable();
   EXPECT_THAT(faulted, testing::Contains("C2S_QueryCityInfo"));
-  const bool answered_truly = GetParam() != Fault::kEmptyReply && GetParam() != Fault::kUnknownIds;
-  if (answered_truly) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  if (IsAnsweredTruly(GetParam())) EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
   std::cout << fmt::format("{} request types met the fault while the castle loaded: {}\n", faulted.size(), faulted);
 }
 
