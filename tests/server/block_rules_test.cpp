@@ -34,11 +34,7 @@ class BlockRules : public testing::Test {
     return ada.Ask(request).code().msg();
   }
   proto::BlockInfo Block(int32_t config_id) {
-    const Player state = server.GetPlayer("ada");
-    for (const proto::BlockInfo& block : state.blocks()) {
-      if (block.config_id() == config_id) return block;
-    }
-    return {};
+    return RecordOf(server.GetPlayer("ada").blocks(), &proto::BlockInfo::config_id, config_id);
   }
   int64_t Count(int32_t item) { return CountOf(server.GetPlayer("ada"), item); }
   std::pair<int32_t, int64_t> Experience() { return {CityLevelOf(server.GetPlayer("ada")), Count(kCityExp)}; }

@@ -51,19 +51,13 @@ class BuilderRules : public testing::Test {
     return ada.Ask(request).code().msg();
   }
   proto::BuildingInfo Building(int64_t id) {
-    const Player player = server.GetPlayer("ada");
-    const auto found = std::ranges::find(player.buildings(), id, &proto::BuildingInfo::id);
-    return found == player.buildings().end() ? proto::BuildingInfo() : *found;
+    return RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, id);
   }
   proto::RiskerInfo Risker(int32_t preset) {
-    const Player player = server.GetPlayer("ada");
-    const auto found = std::ranges::find(player.riskers(), seed.RiskerId(preset), &proto::RiskerInfo::risker_id);
-    return found == player.riskers().end() ? proto::RiskerInfo() : *found;
+    return RecordOf(server.GetPlayer("ada").riskers(), &proto::RiskerInfo::risker_id, seed.RiskerId(preset));
   }
   proto::BlockInfo Block(int32_t config_id) {
-    const Player player = server.GetPlayer("ada");
-    const auto found = std::ranges::find(player.blocks(), config_id, &proto::BlockInfo::config_id);
-    return found == player.blocks().end() ? proto::BlockInfo() : *found;
+    return RecordOf(server.GetPlayer("ada").blocks(), &proto::BlockInfo::config_id, config_id);
   }
   static int64_t Left(const auto& work, int64_t now) { return work.end_time() - now; }
 

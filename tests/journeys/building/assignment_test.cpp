@@ -39,13 +39,10 @@ class Assignment : public Journey {
 
   static Ref<CastleBuildingView> House(int64_t id) { return CastlePerceptionView::S().FindBuilding(id); }
   proto::BuildingInfo OnServer() {
-    const server::Player ada = server.GetPlayer("ada");
-    const auto found = std::ranges::find(ada.buildings(), house_, &proto::BuildingInfo::id);
-    return found == ada.buildings().end() ? proto::BuildingInfo() : *found;
+    return RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, house_);
   }
   proto::RiskerInfo BramOnServer() {
-    const server::Player ada = server.GetPlayer("ada");
-    return *std::ranges::find(ada.riskers(), bram_, &proto::RiskerInfo::risker_id);
+    return RecordOf(server.GetPlayer("ada").riskers(), &proto::RiskerInfo::risker_id, bram_);
   }
 
   // Selects what stands there and opens the assignment window from its progress tip.

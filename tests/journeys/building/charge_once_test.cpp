@@ -89,9 +89,8 @@ std::string ServerSummary(const server::Player& player) {
 
 class ChargeOnce : public BuildingByHand {
  protected:
-  const proto::BuildingInfo& ServerBuilding(int64_t id) {
-    server_player_ = server.GetPlayer("ada");
-    return *std::ranges::find(server_player_.buildings(), id, &proto::BuildingInfo::id);
+  proto::BuildingInfo ServerBuilding(int64_t id) {
+    return RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, id);
   }
   // The camera comes to look at it.
   void LookAt(Vec3 world) {
@@ -155,7 +154,6 @@ class ChargeOnce : public BuildingByHand {
   }
   bool GoldChanged(int64_t before) const { return PlayerDataManager::S().GetItemNumByType(kGold) != before; }
 
-  server::Player server_player_;
   const int64_t house_ = server.Seed("ada").BuildingId(kHouse);
   int64_t gold_ = 0;
 };

@@ -36,9 +36,8 @@ class Upgrades : public Journey {
   }
 
   Ref<CastleBuildingView> House() { return CastlePerceptionView::S().FindBuilding(house_id); }
-  const proto::BuildingInfo& ServerHouse() {
-    player_ = server.GetPlayer("ada");
-    return *std::ranges::find(player_.buildings(), house_id, &proto::BuildingInfo::id);
+  proto::BuildingInfo ServerHouse() {
+    return RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, house_id);
   }
   int64_t ServerCount(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
 
@@ -61,7 +60,6 @@ class Upgrades : public Journey {
   void ExpectTheAssignmentAskedFor() { EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("UIAssignRisker"))); }
 
   int64_t house_id = 0;
-  server::Player player_;
 };
 
 TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {

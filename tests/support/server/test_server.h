@@ -28,6 +28,14 @@ namespace test {
 // Every id in the message, and in the records that it holds, is one that names nothing.
 void GiveUnknownIds(game::ProtoMessage& message);
 
+// A copy of the first record of the list whose field has the value, or an empty record where none has it:
+// `RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, id)`.
+template <class Record, class Getter, class Value>
+Record RecordOf(const google::protobuf::RepeatedPtrField<Record>& records, Getter field, const Value& value) {
+  const Record* found = server::FindBy(records, field, value);
+  return found ? *found : Record();
+}
+
 // The real local server, on free ports and an empty folder (or a kept one, see KeptFolder), with a test's hands on it.
 // Time passes for it only in `AdvanceClock` and `Settle`. What is said of requests and players needs it to be running.
 class TestServer {
