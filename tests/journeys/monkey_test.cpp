@@ -12,6 +12,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events.h"
@@ -133,8 +134,7 @@ class Monkey : public BuildingByHand {
     return kind;
   }
   static bool LeadsOut(const Node& node) {
-    std::string name = node.Name();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = engine::ToLower(node.Name());
     return std::ranges::any_of(std::array{"close", "back", "return", "exit"},
                                [&](std::string_view word) { return name.find(word) != std::string::npos; });
   }

@@ -1,5 +1,6 @@
 #include "support/server/test_server.h"
 
+#include "engine/base/text.h"
 #include "game/config/tables/config_loader.h"
 #include "game/net/u_socket_client.h"
 #include "server/realm.h"
@@ -228,9 +229,7 @@ void GiveUnknownIds(game::ProtoMessage& message, int depth) {
                      depth + 1);
       continue;
     }
-    std::string name = field->name();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!name.ends_with("id")) continue;
+    if (!engine::ToLower(field->name()).ends_with("id")) continue;
     if (field->cpp_type() == Field::CPPTYPE_INT64) {
       field->is_repeated() ? reflection->AddInt64(&message, field, kUnknown)
                            : reflection->SetInt64(&message, field, kUnknown);
