@@ -127,10 +127,13 @@ class Monkey : public BuildingByHand {
   }
 
   // A control's kind: its path, without the numbers of the rows and cells of a list, so that a long list draws no
-  // more taps than a single button.
+  // more taps than a single button; and the map that it is tapped on. The castle's controls have been tapped for
+  // thousands of inputs when the run goes to the beach, where the way home alone would otherwise be new and be
+  // chosen at once, so that the beach saw a handful of inputs.
   static std::string KindOf(const Node& node) {
     std::string kind = node.Path();
     std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (UAppliaction::Get<OutLandGate>()) kind += " on the beach";
     return kind;
   }
   static bool LeadsOut(const Node& node) {
