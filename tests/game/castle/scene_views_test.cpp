@@ -212,6 +212,26 @@ TEST(SpeechBubble, NeverBeginsALineWithAClosingMarkOrABlank) {
   }
 }
 
+TEST(SpeechBubble, ABalancedOneLeavesNoWordAloneOnItsLastLineAndTakesNoMoreLines) {
+  SpeechWrap wrap{.measure = [](std::string_view) { return 1.f; }, .line_width = 16, .keeps_words = true};
+  EXPECT_EQ(wrap.Apply("For the castle and the king!"), "For the castle and\nthe king!");
+  wrap.balances = true;
+  struct Case {
+    std::string_view text, wrapped;
+  };
+  for (const Case& each : {Case{"For the castle and the king!", "For the castle\nand the king!"},
+                           Case{"Stew's on! Come and get it!", "Stew's on! Come\nand get it!"},
+                           Case{"For the castle!", "For the castle!"}}) {
+    EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
+  }
+  wrap.keeps_words = false;
+  for (const Case& each :
+       {Case{"abcdefghijklmnopqrs", "abcdefghi\njklmnopqrs"},
+        Case{"小心地板，我刚扫过。我刚扫过，小心地板。", "小心地板，我刚扫过。\n我刚扫过，小心地板。"}}) {
+    EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
+  }
+}
+
 TEST(MonsterFadeOut, GoesFromWholeToGoneAndNeverDividesByZero) {
   struct Case {
     float cur_time, hidden_time, alpha;

@@ -165,7 +165,8 @@ void UUITipWords::SetWords(std::string_view key) {
   const SpeechWrap wrap{.measure = measure,
                         .line_width = kSpeechLineLetters * measure("a"),
                         .emoji_width = text_->FontSize(),
-                        .keeps_words = UAppliaction::S().Language == "en"};
+                        .keeps_words = UAppliaction::S().Language == "en",
+                        .balances = true};
   text_->SetText(wrap.Apply(UAppliaction::S().Item(key)));
   RebuildLayoutNow(bubble_->GetNode());  // the others keep clear of its size in this very frame
 }

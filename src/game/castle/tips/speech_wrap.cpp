@@ -33,9 +33,24 @@ size_t LengthOfFirstLetter(std::string_view text) {
   return length;
 }
 
+// Halvings of the width in the search for the narrowest one, to well under a letter's width.
+constexpr int kBalancingSteps = 10;
+
 }  // namespace
 
 std::string SpeechWrap::Apply(std::string_view text) const {
+  std::string wrapped = Wrap(text, line_width);
+  const auto breaks = std::ranges::count(wrapped, '\n');
+  if (!balances || breaks == 0) return wrapped;
+  float narrower = 0, fits = line_width;
+  for (int step = 0; step < kBalancingSteps; ++step) {
+    const float width = (narrower + fits) / 2;
+    (std::ranges::count(Wrap(text, width), '\n') > breaks ? narrower : fits) = width;
+  }
+  return Wrap(text, fits);
+}
+
+std::string SpeechWrap::Wrap(std::string_view text, float most) const {
   std::string wrapped;
   float used = 0;
   while (!text.empty()) {
@@ -44,7 +59,7 @@ std::string SpeechWrap::Apply(std::string_view text) const {
     const float width = tag ? emoji_width : measure(piece);
     used += width;
     text.remove_prefix(piece.size());
-    if (used > line_width && (tag || !keeps_words || piece == " ") && (tag || !IsClosingMark(piece))) {
+    if (used > most && (tag || !keeps_words || piece == " ") && (tag || !IsClosingMark(piece))) {
       wrapped += '\n';
       used = tag ? width : 0;
       // A blank that breaks a line of words is the break.

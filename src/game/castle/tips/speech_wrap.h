@@ -16,6 +16,11 @@ struct SpeechWrap {
   float emoji_width = 0;
   // Lines then break only at blanks.
   bool keeps_words = false;
+  // Lines are then as narrow as they can be in as few lines, so that the last is not left with a word or two.
+  bool balances = false;
+
+ private:
+  std::string Wrap(std::string_view text, float most) const;
 };
 
 }  // namespace game
