@@ -143,5 +143,12 @@ TEST_F(RiskerTalks, BackLeavesTheEventForLater) {
   EXPECT_TRUE(server.Requests<proto::C2S_RiskerEvent>().empty());
 }
 
+// The badge beside a portrait, which tells what the talk is about, is a part of its button.
+TEST_F(RiskerTalks, ATapOnTheBadgeBesideThePortraitOpensTheTalk) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/RiskerTalkElt_0000/bottomIcon");
+  player.WaitFor("UIRiskerTalkTip/Bubble1");
+}
+
 }  // namespace
 }  // namespace test
