@@ -47,9 +47,21 @@ Rig::Rig(Node& root, const std::vector<TrackTarget>& targets) : rest_(targets.si
   }
 }
 
+Rig::~Rig() {
+  for (const Joint& joint : joints_) {
+    if (Node* node = joint.node.get()) node->Release();
+  }
+  for (const Ref<SkinnedMeshRenderer>& renderer : held_renderers_) {
+    if (renderer) renderer->Release();
+  }
+}
+
 void Rig::BindTransform(Node& node, TrackKind kind, int offset) {
   auto joint = std::ranges::find_if(joints_, [&](const Joint& each) { return each.node == &node; });
-  if (joint == joints_.end()) joint = joints_.insert(joint, {node});
+  if (joint == joints_.end()) {
+    joint = joints_.insert(joint, {node});
+    node.Hold();
+  }
   Vec4 rest;
   if (kind == TrackKind::kPosition) {
     joint->position = offset;
@@ -75,6 +87,10 @@ void Rig::BindShape(Node& node, std::string_view shape, int offset) {
   if (!renderer || !renderer->mesh) return;
   const int index = renderer->mesh->BlendShapeIndex(shape);
   rest_[offset] = renderer->BlendShapeWeight(index);
+  if (std::ranges::find(held_renderers_, renderer) == held_renderers_.end()) {
+    held_renderers_.push_back(renderer);
+    renderer->Hold();
+  }
   setters_.push_back({.kind = Setter::Kind::kShape, .offset = offset, .component = renderer, .shape = index});
 }
 
@@ -94,17 +110,44 @@ void Rig::BindField(Node& node, std::string_view member, int offset) {
   LogError("{}: a clip cannot animate \"{}\"", node.Path(), member);
 }
 
-void Rig::Apply(const Pose& pose) const {
-  const float* values = pose.data();
+// A held value that the pose leaves as the last one gave it is still that value, unless a held change came between:
+// then the whole pose is set again, as a pose would set it over whatever else had been put there. Passing over the
+// rest spares reading the nodes and renderers, which lie far apart in memory; those that are due are all asked for
+// before the first is set, so that their reads overlap.
+void Rig::Apply(const Pose& pose) {
+  const uint64_t changes = HeldChanges();
+  const bool is_whole = applied_.size() != pose.size() || changes != seen_changes_;
+  seen_changes_ = changes;
+  due_.clear();
   for (const Joint& joint : joints_) {
-    Node* node = joint.node.get();
-    if (!node) continue;
-    node->SetLocalTransform(
-        joint.position == kNotAnimated ? node->LocalPosition() : VectorAt(values + joint.position),
-        joint.rotation == kNotAnimated ? node->LocalRotation() : RotationAt(values + joint.rotation),
-        joint.scale == kNotAnimated ? node->LocalScale() : VectorAt(values + joint.scale));
+    if (is_whole || !IsAsApplied(pose, joint)) due_.push_back({&joint, nullptr});
   }
-  for (const Setter& setter : setters_) Set(setter, values + setter.offset);
+  for (auto& [joint, node] : due_) {
+    node = joint->node.get();
+    __builtin_prefetch(node, 1);
+  }
+  const float* values = pose.data();
+  for (const auto& [joint, node] : due_) {
+    if (!node) continue;
+    node->SetHeldTransform(
+        joint->position == kNotAnimated ? node->LocalPosition() : VectorAt(values + joint->position),
+        joint->rotation == kNotAnimated ? node->LocalRotation() : RotationAt(values + joint->rotation),
+        joint->scale == kNotAnimated ? node->LocalScale() : VectorAt(values + joint->scale));
+  }
+  for (const Setter& setter : setters_) {
+    if (setter.kind == Setter::Kind::kShape && !is_whole && IsAsApplied(pose, setter.offset, 1)) continue;
+    Set(setter, values + setter.offset);
+  }
+  applied_ = pose;
+}
+
+bool Rig::IsAsApplied(const Pose& pose, int offset, size_t parts) const {
+  return offset == kNotAnimated || std::memcmp(&pose[offset], &applied_[offset], parts * sizeof(float)) == 0;
+}
+
+bool Rig::IsAsApplied(const Pose& pose, const Joint& joint) const {
+  return IsAsApplied(pose, joint.position, Track::kMostParts) && IsAsApplied(pose, joint.rotation, Track::kMostParts) &&
+         IsAsApplied(pose, joint.scale, Track::kMostParts);
 }
 
 // Most values stay the same from one pose to the next, as a face keeps its look between blinks.
@@ -115,7 +158,7 @@ void Rig::Set(const Setter& setter, const float* value) {
       return;
     case Setter::Kind::kShape:
       if (auto* renderer = static_cast<SkinnedMeshRenderer*>(setter.component.get())) {
-        if (renderer->BlendShapeWeight(setter.shape) != *value) renderer->SetBlendShapeWeight(setter.shape, *value);
+        if (renderer->BlendShapeWeight(setter.shape) != *value) renderer->SetHeldBlendShapeWeight(setter.shape, *value);
       }
       return;
     case Setter::Kind::kField:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -11,13 +12,19 @@ namespace engine {
 using Pose = std::vector<float>;
 
 // The nodes and fields that a list of targets names below one node. Targets that are not there are passed over.
+// It holds the nodes and blend shapes that it animates, and sets again only those that a pose changes, unless
+// something else changed a held value since its last pose; fields and switches, which anyone may change unseen, are
+// set in every pose.
 class Rig {
  public:
   Rig(Node& root, const std::vector<TrackTarget>& targets);
+  Rig(const Rig&) = delete;
+  Rig& operator=(const Rig&) = delete;
+  ~Rig();
 
   // The values that it found.
   const Pose& Rest() const { return rest_; }
-  void Apply(const Pose& pose) const;
+  void Apply(const Pose& pose);
 
  private:
   static constexpr int kNotAnimated = -1;
@@ -45,10 +52,20 @@ class Rig {
   void BindShape(Node& node, std::string_view shape, int offset);
   void BindField(Node& node, std::string_view member, int offset);
   static void Set(const Setter& setter, const float* value);
+  // Whether `pose` gives the value at `offset` the parts that the last pose applied gave it.
+  bool IsAsApplied(const Pose& pose, int offset, size_t parts) const;
+  bool IsAsApplied(const Pose& pose, const Joint& joint) const;
 
   Pose rest_;
   std::vector<Joint> joints_;
   std::vector<Setter> setters_;
+  // The blend shapes' renderers, once each.
+  std::vector<Ref<SkinnedMeshRenderer>> held_renderers_;
+  // Empty until the first pose is applied.
+  Pose applied_;
+  // The joints that a pose sets, with their nodes.
+  std::vector<std::pair<const Joint*, Node*>> due_;
+  uint64_t seen_changes_ = 0;
 };
 
 }  // namespace engine

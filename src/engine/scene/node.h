@@ -18,6 +18,12 @@ enum class Search { kActive, kAll };
 // Which values stay when a node gets another parent.
 enum class Keep { kLocal, kWorld };
 
+// Animation holds the nodes and blend shapes that it plays at the values of its poses, and sets again only what a pose
+// changes. This counts the changes to held values that did not come from their one holder: when it has grown, a holder
+// sets all its values again.
+uint64_t HeldChanges();
+void CountHeldChange();
+
 // A named place in a scene, with components and children. Its parent, or its scene, owns it.
 class Node final : public Object {
  public:
@@ -158,6 +164,11 @@ class Node final : public Object {
   Vec3 LocalScale() const { return scale_; }
   void SetLocalScale(Vec3 scale) { SetLocalTransform(position_, rotation_, scale); }
   void SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale);
+  // For animation, which holds a node while it plays it and sets it through `SetHeldTransform`; any other setter, or
+  // a second holder, counts a held change.
+  void Hold() { ++holders_; }
+  void Release() { --holders_; }
+  void SetHeldTransform(Vec3 position, Quat rotation, Vec3 scale);
 
   Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
   void SetPosition(Vec3 position);
@@ -222,6 +233,7 @@ class Node final : public Object {
   void RetireTree();
   void Notify(NodeChange change);
   void MarkWorldStale();
+  void Place(Vec3 position, Quat rotation, Vec3 scale, bool is_held_change);
 
   // What a moving node reads and writes comes first, so that a figure's bones, set in every frame, each cost few
   // cache lines: the local values, the flags, the tree, and the world matrix.
@@ -232,6 +244,7 @@ class Node final : public Object {
   bool is_watched_ = false;
   bool is_scene_ = false;  // the unseen parent of a scene's top nodes
   bool active_ = false;
+  uint8_t holders_ = 0;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   mutable uint32_t world_version_ = 0;

@@ -12,10 +12,25 @@ Vec3 Unscale(Vec3 value, Vec3 scale, Vec3 fallback) {
   return fallback;
 }
 
+uint64_t held_changes = 0;
+
 }  // namespace
 
+uint64_t HeldChanges() { return held_changes; }
+
+void CountHeldChange() { ++held_changes; }
+
 void Node::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
+  Place(position, rotation, scale, holders_ > 0);
+}
+
+void Node::SetHeldTransform(Vec3 position, Quat rotation, Vec3 scale) {
+  Place(position, rotation, scale, holders_ > 1);
+}
+
+void Node::Place(Vec3 position, Quat rotation, Vec3 scale, bool is_held_change) {
   if (position == position_ && rotation == rotation_ && scale == scale_) return;
+  if (is_held_change) CountHeldChange();
   position_ = position;
   rotation_ = rotation;
   scale_ = scale;

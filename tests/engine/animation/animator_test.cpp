@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/render/renderers/renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "support/engine/matchers.h"
 #include "support/engine/stage.h"
 
@@ -100,6 +101,66 @@ TEST_F(Animators, WhatOnlyTheStateBeforeAFadeAnimatedGoesBackToRestAndIsHeldTher
   animator->Advance(0.1f);
   EXPECT_EQ(look->tint, colors::kWhite);
   EXPECT_TRUE(animator->GetNode().Find("Flag")->IsSelfActive());
+}
+
+// A pose sets again only what it changes, so it must notice whatever else changed what it holds.
+TEST_F(Animators, WhatAStateHoldsIsSetBackInEveryFrameOverAnyOtherChange) {
+  animator->SetTrigger("Wave");
+  animator->Advance(0);
+  animator->Advance(0.5f);
+  ASSERT_NE(arm->LocalRotation(), Quat());
+  ASSERT_TRUE(animator->Play("Idle"));
+  for (int frame = 0; frame < 3; ++frame) {
+    animator->Advance(0.1f);
+    EXPECT_EQ(arm->LocalRotation(), Quat());
+    EXPECT_EQ(arm->LocalPosition(), Vec3(0));
+    arm->SetLocalTransform({1, 2, 3}, FromEuler({0, 90, 0}), Vec3(1));
+  }
+
+  // A second animator holds the arm too, and whichever sets it last wins in every frame.
+  WriteAsset("Lift.animator", R"(<Animator>
+    <Clip name="Up" loop="true"><Track path="Arm" property="position" keys="0: 0 5 0; 1: 0 6 0"/></Clip>
+    <State name="Up"/></Animator>)");
+  const Ref<Animator> lift = animator->GetNode().Add<Animator>();
+  lift->SetController(Assets::Load<AnimatorController>("Lift"));
+  for (int frame = 0; frame < 3; ++frame) {
+    lift->Advance(0.25f);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().y, 5.25f + 0.25f * frame);
+    animator->Advance(0.1f);
+    EXPECT_EQ(arm->LocalPosition(), Vec3(0));
+  }
+}
+
+// A face's morphers set the blend shapes that its clips play: the animator's pose wins when it comes after them, and
+// a still pose leaves what they set.
+TEST_F(Animators, AMorpherAndAClipOnOneBlendShapeEachWinWhenTheyWriteLast) {
+  WriteAsset("Face.animator", R"(<Animator>
+    <Clip name="Idle" loop="true"><Track path="Mesh" property="shape.Blink" keys="0: 0; 1: 100"/></Clip>
+    <Clip name="Smile" length="1"><Track path="Mesh" property="shape.Smile" keys="0: 100"/></Clip>
+    <State name="Idle"/> <State name="Smile"/></Animator>)");
+  const Ref<Node> head = Build(R"(<Animator controller="Face"><SkinnedMeshRenderer name="Mesh"/></Animator>)");
+  const Ref<SkinnedMeshRenderer> face = head->GetInTree<SkinnedMeshRenderer>();
+  MeshData data = Mesh::Primitive("Quad")->Data();
+  data.blend_shapes = {{"Blink"}, {"Smile"}};
+  face->mesh = MakeShared<Mesh>(std::move(data));
+  const int blink = face->mesh->BlendShapeIndex("Blink"), smile = face->mesh->BlendShapeIndex("Smile");
+  const Ref<Animator> look = head->GetInTree<Animator>();
+  look->Advance(0.25f);
+  for (int frame = 1; frame <= 3; ++frame) {
+    face->SetBlendShapeWeight(smile, 70);
+    face->SetBlendShapeWeight(blink, 5);
+    look->Advance(0.125f);
+    EXPECT_FLOAT_EQ(face->BlendShapeWeight(blink), 25 + 12.5f * frame);
+    EXPECT_EQ(face->BlendShapeWeight(smile), 0);
+  }
+
+  ASSERT_TRUE(look->Play("Smile"));
+  look->Advance(1.5f);
+  EXPECT_EQ(face->BlendShapeWeight(smile), 100);
+  EXPECT_EQ(face->BlendShapeWeight(blink), 0);
+  face->SetBlendShapeWeight(smile, 30);
+  look->Advance(0.1f);
+  EXPECT_EQ(face->BlendShapeWeight(smile), 30);
 }
 
 TEST_F(Animators, TransitionsWaitForAllConditionsAndForTheirExitTime) {

@@ -73,6 +73,7 @@ void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts)
     whole.sub_meshes.push_back({static_cast<uint32_t>(whole.indices.size()), static_cast<uint32_t>(indices.size())});
     whole.indices.insert(whole.indices.end(), indices.begin(), indices.end());
   }
+  if (holders_ > 0) CountHeldChange();
   weights_.clear();
   for (const BlendShape& shape : whole.blend_shapes) weights_.push_back(shape_weights[shape.name]);
   mesh = MakeShared<Mesh>(std::move(whole));
@@ -84,10 +85,21 @@ float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
   return index >= 0 && index < std::ssize(weights_) ? weights_[index] : 0;
 }
 
-void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) { WriteWeight(index, weight, holders_ > 0); }
+
+void SkinnedMeshRenderer::SetHeldBlendShapeWeight(int index, float weight) { WriteWeight(index, weight, holders_ > 1); }
+
+void SkinnedMeshRenderer::WriteWeight(int index, float weight, bool is_held_change) {
   if (!mesh || index < 0 || index >= std::ssize(mesh->Data().blend_shapes)) return;
   weights_.resize(mesh->Data().blend_shapes.size());
+  if (is_held_change && weights_[index] != weight) CountHeldChange();
   weights_[index] = weight;
+}
+
+// The weights may have been given as fields.
+void SkinnedMeshRenderer::OnFieldsSet() {
+  MeshRenderer::OnFieldsSet();
+  if (holders_ > 0) CountHeldChange();
 }
 
 Box3 SkinnedMeshRenderer::Bounds() const {

@@ -22,10 +22,15 @@ class SkinnedMeshRenderer : public MeshRenderer {
   // Weights are not clamped. An index that the mesh does not have reads as 0 and cannot be set.
   float BlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+  // For animation, which holds the blend shapes while it plays them, as it holds nodes (see `HeldChanges`).
+  void Hold() { ++holders_; }
+  void Release() { --holders_; }
+  void SetHeldBlendShapeWeight(int index, float weight);
 
   // A loose fit that follows the first bone.
   Box3 Bounds() const override;
   Geometry BuildGeometry(const Camera& camera) override;
+  void OnFieldsSet() override;
 
   std::vector<Ref<Node>> bones;
   FIELDS_AFTER(MeshRenderer, bones, weights_)
@@ -41,10 +46,12 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   const Mesh& ShapedMesh();
   bool HasAllBones();
+  void WriteWeight(int index, float weight, bool is_held_change);
 
   std::vector<float> weights_;
   std::unique_ptr<Shaped> shaped_;
   bool has_reported_bones_ = false;
+  uint8_t holders_ = 0;
 };
 
 }  // namespace engine
