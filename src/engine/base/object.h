@@ -26,6 +26,7 @@ class Life {
   }
 
   bool IsAlive() const { return state_ && state_->alive; }
+  void Prefetch() const { __builtin_prefetch(state_); }
 
  private:
   friend class Object;
@@ -86,6 +87,15 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+  // Asks for the memory of the object and of its life ahead of a walk that reads them. Harmless for one that is gone.
+  void Prefetch() const {
+    life_.Prefetch();
+    constexpr size_t kCacheLine = 64;
+    for (size_t offset = 0; offset < sizeof(T); offset += kCacheLine) {
+      __builtin_prefetch(reinterpret_cast<const char*>(object_) + offset);
+    }
+  }
 
   // The same object as a U, or none if it is not one.
   template <class U>

@@ -22,6 +22,8 @@ class Roster {
   void ForEachRunning(Visit&& visit) {
     const Walk walk(walks_);
     for (size_t i = 0, count = members_.size(); i < count; ++i) {
+      // The next one, which may lie far off in memory, comes in while this one is visited.
+      if (i + 1 < count) members_[i + 1].Prefetch();
       T* member = members_[i].get();
       if (member && member->IsRunning()) visit(*member);
     }
