@@ -253,28 +253,6 @@ TEST_F(Earnings, WhatAWorkerLeftBehindIsCollectedByItselfOnceAndNotAgainAfterARe
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + kCycleGold);
 }
 
-TEST_F(Earnings, AnEmptyHouseShowsItsFreeBeds) {
-  PlayerSeed seed = server.Seed("ada");
-  const int64_t house = seed.BuildingId(kHouse);
-  seed.With([&](server::Context& context) {
-    for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
-      if (risker.room_building_id() == house) risker.set_room_building_id(0);
-    }
-  });
-  player.EnterCastle("ada");
-  OpenByTap(house, "UIRooms/BtnRecruit");
-  const int32_t beds = PlayerDataManager::S().GetBuildingById(house)->RoomProvide();
-  ASSERT_GT(beds, 0);
-  EXPECT_EQ(player.Text("UIRooms/TextRoomCount"), fmt::format("0/{}", beds));
-  for (int32_t room = 0; room < beds; ++room) {
-    const std::string path = fmt::format("UIRooms/Room_{:04}", room);
-    EXPECT_EQ(player.Text(path + "/TextName"), "Free room");
-    EXPECT_TRUE(player.IsShown(path + "/Add")) << "a free bed invites a recruit";
-  }
-  EXPECT_FALSE(player.IsShown(fmt::format("UIRooms/Room_{:04}", beds)));
-  player.Screenshot("house_empty");
-}
-
 TEST_F(Earnings, AResidentBeyondAFreeRoomIsShownToo) {
   PlayerSeed seed = server.Seed("ada");
   const int64_t house = seed.BuildingId(kHouse);

@@ -161,11 +161,10 @@ void UIRooms::CentreRooms() {
   if (const Ref<RowLayout> row = grid_->Get<RowLayout>()) row->SetAlignment(Align{{0.5f, 1}});
 }
 
-// A row for every room the house has, a free one inviting a recruit, and for any taken room beyond them, so that
-// nobody is left out and an empty house shows its free beds rather than an empty band.
+// A row for every room up to the highest that is taken, so that nobody is left out when a room between is free.
 void UIRooms::RefRoomData() {
   const RiskerList residents = PlayerDataManager::S().GetRiskerInfoByRoomId(house_->ID());
-  int32_t rows = house_->RoomProvide();
+  int32_t rows = 0;
   for (const auto& resident : residents) rows = std::max(rows, resident->Info().index());
   rows = std::max(rows, static_cast<int32_t>(residents.size()));
   rooms_.SetCount(rows);
