@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ai/tree_loader.h"
+#include "game/sim/character_grid.h"
 #include "game/sim/controllors.h"
 #include "game/sim/elements/character.h"
 #include "game/sim/elements/places.h"
@@ -103,6 +104,7 @@ class CastlePerception : public GPerception, public ai::ITreeLoader {
   Shared<const ai::BuiltTree> SharedNodesOf(const Shared<ai::TreeNode>& tree_node);
 
   Ref<ICastlePerceptionView> view_;
+  mutable CharacterGrid grid_;
   int32_t last_notify_building_ = 0;
   // A built tree holds its data, so the data's address is not taken again while an entry is alive.
   std::unordered_map<const ai::TreeNode*, std::weak_ptr<const ai::BuiltTree>> built_trees_;

@@ -126,9 +126,20 @@ bool CastlePerception::CompareCamp(FilterType fiter_type, const Character& owner
 Shared<Character> CastlePerception::FindOneTarget(const Character& owner, FilterType fiter_type,
                                                   FindTargetResultFiterType result_type, float radius,
                                                   bool ignore) const {
-  const auto candidates = CharactersWhere(State(), [&](const Character& target) {
+  const auto is_wanted = [&](const Character& target) {
     return IsLivingTarget(fiter_type, owner, target, ignore) && Character::Distance(target, owner) <= radius;
-  });
+  };
+  std::vector<Shared<Character>> candidates;
+  if (!view_) {
+    candidates = CharactersWhere(State(), is_wanted);
+  } else {
+    // Only those close enough to pass, whatever their size, are tested; they come in the order of a full search.
+    const uint64_t moves = view_->CharacterMoves();
+    const float reach = radius + owner.Size() + grid_.LargestSize(State(), moves);
+    for (Character* target : grid_.Near(State(), moves, owner.Position(), reach)) {
+      if (target->Enable() && is_wanted(*target) && target->ElementView()) candidates.push_back(Share(*target));
+    }
+  }
   if (candidates.empty() || !RankOfTarget(result_type, *candidates.front())) return Randomer::RandomList(candidates);
   return *std::ranges::min_element(candidates, std::less<>(), [&](const Shared<Character>& target) {
     return std::pair(*RankOfTarget(result_type, *target), Character::Distance(owner, *target));

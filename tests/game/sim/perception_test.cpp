@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/base/random.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "sim_fixture.h"
 
@@ -48,6 +51,71 @@ TEST_F(SimPerception, PreferencesBreakTiesByDistanceThenByOrder) {
        {std::pair(Nearest, 1), {MinHP, 3}, {MaxMP, 2}, {MinHPRate, 2}, {MaxHPRate, 0}, {Weakest, 3}, {Strongest, 2}}) {
     EXPECT_EQ(Enemy(preference), monsters[winner]) << EnumName(preference);
   }
+}
+
+// A crowd of every kind: the nearby search gives what a search of everybody gives, in the same order, whether what it
+// learnt of the crowd is kept or looked at afresh.
+TEST_F(SimPerception, ASearchNearbyFindsWhatASearchOfEverybodyFinds) {
+  engine::Random dice(7);
+  std::vector<Shared<Character>> crowd;
+  const auto change_view = [&](const Shared<Character>& one, auto&& change) {
+    if (const auto risker = std::dynamic_pointer_cast<CastleRisker>(one)) return change(castle.ViewOf(*risker));
+    change(castle.ViewOf(dynamic_cast<const Monster&>(*one)));
+  };
+  for (int i = 0; i < 300; ++i) {
+    const UVector3 at{dice.Range(-40.f, 40.f), dice.Range(-2.f, 2.f), dice.Range(-30.f, 60.f)};
+    const Shared<Character> one = i % 3 ? Shared<Character>(castle.AddMonster(at)) : castle.AddRisker(at);
+    change_view(one, [&](auto& view) { view.size = dice.Range(0.f, 2.f); });
+    if (dice.Value() < 0.1f) one->SetHP(0);
+    if (dice.Value() < 0.1f) one->MissionID = 3;
+    if (dice.Value() < 0.1f) one->Lock.Lock(proto::ALT_NOTTarget);
+    if (dice.Value() < 0.05f) change_view(one, [](auto& view) { view.is_done = true; });
+    crowd.push_back(one);
+  }
+  change_view(crowd[5], [](auto& view) { view.position = {std::nanf(""), 0, 0}; });
+  castle.Step();
+  const auto everybody = [&](const Character& owner, FilterType filter, float radius, bool ignore) {
+    std::vector<Shared<Character>> found;
+    per.State().Each<Character>([&](const Shared<Character>& target) {
+      if (CastlePerception::CompareCamp(filter, owner, *target, ignore) && !target->Dead() &&
+          Character::Distance(*target, owner) <= radius && target->ElementView()) {
+        found.push_back(target);
+      }
+      return false;
+    });
+    return found;
+  };
+  const auto compare = [&](int searches) {
+    for (int i = 0; i < searches; ++i) {
+      const Character& owner = *crowd[dice.Range(0, static_cast<int>(crowd.size()))];
+      const auto filter = static_cast<FilterType>(dice.Range(0, 7));
+      const float radius = dice.Value() < 0.05f ? 1000 : dice.Range(-1.f, 25.f);
+      const bool ignore = dice.Value() < 0.5f;
+      const std::vector<Shared<Character>> all = everybody(owner, filter, radius, ignore);
+      const engine::Random before(dice.Next());
+      engine::Global<engine::Random>() = before;
+      const auto chosen = per.FindOneTarget(owner, filter, FindTargetResultFiterType::Random, radius, ignore);
+      engine::Random replay = before;
+      ASSERT_EQ(chosen, all.empty() ? nullptr : all[replay.Range(0, static_cast<int>(all.size()))]) << i;
+      const auto nearest = per.FindOneTarget(owner, filter, FindTargetResultFiterType::Nearest, radius, ignore);
+      const auto first_nearest = std::ranges::min_element(
+          all, {}, [&](const Shared<Character>& target) { return Character::Distance(owner, *target); });
+      ASSERT_EQ(nearest, all.empty() ? nullptr : *first_nearest) << i;
+    }
+  };
+  compare(300);
+  castle.character_moves = 1;
+  compare(100);
+  for (int i = 0; i < 100; ++i) {
+    if (!crowd[i]->ElementView()) continue;
+    change_view(crowd[i], [&](auto& view) { view.position = {dice.Range(-5.f, 5.f), 0, dice.Range(-5.f, 5.f)}; });
+  }
+  castle.character_moves = 2;
+  compare(100);
+  for (int i = 0; i < 300; i += 7) GObject::Destory(*crowd[i], /*seconds=*/100);
+  compare(100);
+  crowd.push_back(castle.AddMonster({1, 0, 1}));
+  compare(100);
 }
 
 TEST_F(SimPerception, ASectorTurnsWithItsBase) {

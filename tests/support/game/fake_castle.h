@@ -190,6 +190,8 @@ class FakeCastle final : public engine::Object, public sim::IStateView, public s
     auto& magic = magics_[std::string(key)];
     return magic ? magic : magic = sim::LoadMagic(key);
   }
+  // The fakes' positions are set from outside, unseen: without a count told, every call gives a new one.
+  uint64_t CharacterMoves() const override { return character_moves ? *character_moves : ++moves_; }
   std::vector<UVector3> GetAllRoad() const override { return roads; }
   void ShowDamageResult(const sim::DamageResult& result, Ref<sim::ICharacterView>,
                         Ref<sim::ICharacterView> target) override {
@@ -207,6 +209,7 @@ class FakeCastle final : public engine::Object, public sim::IStateView, public s
   sim::CruiseType cruise_type = sim::CruiseType::NONE;
   proto::DaySubType day_part = proto::DST_DAYTIME;
   engine::Owned<sim::CastleState> state;
+  std::optional<uint64_t> character_moves;
 
  private:
   engine::ManualClock& wall_clock_;
@@ -215,6 +218,7 @@ class FakeCastle final : public engine::Object, public sim::IStateView, public s
   std::map<std::string, Shared<const sim::TimeLine>> time_lines_;
   std::map<std::string, Shared<const sim::MagicData>> magics_;
   int64_t last_id_ = 0;
+  mutable uint64_t moves_ = 0;
 };
 
 }  // namespace test

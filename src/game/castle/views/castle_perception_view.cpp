@@ -6,6 +6,7 @@
 #include "game/ai/data/tree_node.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/views/characters/character_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
@@ -111,6 +112,8 @@ std::vector<UVector3> CastlePerceptionView::GetAllRoad() const {
   const auto centres = std::views::values(roads_);
   return {centres.begin(), centres.end()};
 }
+
+uint64_t CastlePerceptionView::CharacterMoves() const { return CharacterView::Moves(); }
 
 Ref<CastleBuildingView> CastlePerceptionView::FindBuilding(int64_t id) const {
   return FindOne<CastleBuildingView>([&](const CastleBuildingView& build) { return build.BuildID() == id; });

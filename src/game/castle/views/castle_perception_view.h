@@ -93,6 +93,7 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
   bool RemoveBuild(int64_t id, Ref<CastleBuildingView>& view);
   Buildings GetIntersectedItems(int32_t zone_id, CellRect rect) const;
   std::vector<UVector3> GetAllRoad() const override;
+  uint64_t CharacterMoves() const override;
 
   // Buildings by id.
 

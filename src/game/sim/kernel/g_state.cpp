@@ -47,6 +47,7 @@ bool GState::AddElement(const Shared<GObject>& element) {
   const size_t place = free_places_.back();
   free_places_.pop_back();
   places_[place] = element.get();
+  ++places_version_;
   place_by_index_[element->Index()] = place;
   element->state_ = this;
   element->entry_ = static_cast<uint32_t>(element_list_.size());
@@ -62,6 +63,7 @@ void GState::RemoveElement(size_t position) {
   element->state_ = nullptr;
   const size_t place = place_by_index_.extract(element->Index()).mapped();
   places_[place] = nullptr;
+  ++places_version_;
   free_places_.push_back(place);
   GObject::ExitState(*element);
 }

@@ -49,6 +49,16 @@ class GState : public Object {
     }
   }
 
+  // Every element that is a T, enabled or not, with its place: those of lower places come first in `Each`.
+  template <class T>
+  void EachPlaceOf(auto&& visit) const {
+    for (size_t place = 0; place < places_.size(); ++place) {
+      if (T* match = places_[place] ? As<T>(*places_[place]) : nullptr) visit(place, *match);
+    }
+  }
+  // Changes whenever an element joins or leaves, and so whenever a place is taken or freed.
+  uint32_t PlacesVersion() const { return places_version_; }
+
   // The first of those for which `condition(const T&)` holds, and all of them.
   template <class T>
   Shared<T> FindOne(auto&& condition) const {
@@ -105,6 +115,7 @@ class GState : public Object {
   std::vector<GObject*> places_;
   std::vector<size_t> free_places_;
   std::unordered_map<int32_t, size_t> place_by_index_;
+  uint32_t places_version_ = 0;
   bool enable_ = false;
   bool is_ticking_ = false;
   bool is_stop_pending_ = false;

@@ -49,6 +49,9 @@ class ICastlePerceptionView : public virtual ISceneBound {
   virtual Shared<const TimeLine> GetTimeLineByPath(std::string_view layout_path) = 0;
   virtual Shared<const MagicData> GetMagicByKey(std::string_view magic_key) = 0;
 
+  // Grows whenever a character's view may have moved. One that cannot tell gives a new count each time.
+  virtual uint64_t CharacterMoves() const = 0;
+
   // A single zero vector when the scene has no roads.
   virtual std::vector<UVector3> GetAllRoad() const = 0;
   virtual void ShowDamageResult(const DamageResult& result, Ref<ICharacterView> attacker,

@@ -31,6 +31,10 @@ std::optional<Vec3> WalkablePointOfCircle(Vec3 centre, float radius, float first
   return std::nullopt;
 }
 
+struct CharacterMoveCount {
+  uint64_t moves = 0;
+};
+
 }  // namespace
 
 Shared<sim::Character> CharacterView::Char() const {
@@ -42,6 +46,12 @@ void CharacterView::OnCreated() {
   agent_->updates_position = agent_->updates_rotation = false;
   EnableObstacleAvoidance(true);
 }
+
+void CharacterView::OnNodeChanged(NodeChange change) {
+  if (change != NodeChange::kChildren) ++Global<CharacterMoveCount>().moves;
+}
+
+uint64_t CharacterView::Moves() { return Global<CharacterMoveCount>().moves; }
 
 void CharacterView::OnUpdate() {
   if (!GetBone(BoneType::ROOT)) return Debuger::LogErrorFormat("Character:{0}--> BoneRoot", GetNode().Name());

@@ -72,6 +72,11 @@ class CharacterView : public VisableElementView, public virtual sim::ICharacterV
 
   void OnCreated() override;
   void OnUpdate() override;
+  void OnNodeChanged(NodeChange change) override;
+
+  // Grows whenever the node of any character moves, or is given another parent. Their parents, the roots of the views,
+  // stay where they are.
+  static uint64_t Moves();
 
   std::string Name;
   float Size = 0;
