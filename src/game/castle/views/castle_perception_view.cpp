@@ -41,6 +41,7 @@ Ref<CastleBuildingView> BuildingAt(const CastlePerceptionView::Buildings& buildi
 void CastlePerceptionView::Init() {
   CastleGridManager::S().Init();
   views_.clear();
+  building_views_.clear();
   all_build_.clear();
   roads_.clear();
   is_ready_ = true;
@@ -51,7 +52,8 @@ void CastlePerceptionView::Init() {
 void CastlePerceptionView::Attach(VisableElementView& view) {
   views_[view.GetIndex()] = view;
   const Ref<CastleBuildingView> build = Ref(view).As<CastleBuildingView>();
-  if (!build) return;
+  if (!build) return void(building_views_.erase(view.GetIndex()));
+  building_views_[view.GetIndex()] = build;
   InsertBuild(*build);
   if (IsEditType(*build->Config(), proto::BET_Road)) roads_[view.GetIndex()] = ToUVector3(build->WorldCenter());
 }
@@ -61,12 +63,18 @@ void CastlePerceptionView::DeAttach(VisableElementView& view) {
   const auto found = views_.find(view.GetIndex());
   if (found == views_.end() || found->second != &view) return;
   views_.erase(found);
+  building_views_.erase(view.GetIndex());
   roads_.erase(view.GetIndex());
   if (const Ref<CastleBuildingView> build = Ref(view).As<CastleBuildingView>()) RemoveBuild(*build);
 }
 
 std::vector<Ref<VisableElementView>> CastlePerceptionView::Views() const {
   const auto views = std::views::values(views_);
+  return {views.begin(), views.end()};
+}
+
+CastlePerceptionView::Buildings CastlePerceptionView::BuildingViews() const {
+  const auto views = std::views::values(building_views_);
   return {views.begin(), views.end()};
 }
 

@@ -51,8 +51,15 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
   // Until `visit` returns true. T may be an interface, and `visit` may add and remove views.
   template <class T, class Visit>
   void Each(Visit&& visit) const {
-    for (const Ref<VisableElementView>& view : Views()) {
-      if (const Ref<T> match = view.As<T>(); match && visit(*match)) return;
+    if constexpr (std::is_same_v<T, CastleBuildingView>) {
+      // The buildings have a registry of their own, which spares the look at every view of a crowd.
+      for (const Ref<CastleBuildingView>& view : BuildingViews()) {
+        if (view && visit(*view)) return;
+      }
+    } else {
+      for (const Ref<VisableElementView>& view : Views()) {
+        if (const Ref<T> match = view.As<T>(); match && visit(*match)) return;
+      }
     }
   }
   template <class T, class Condition>
@@ -188,6 +195,7 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
 
  private:
   std::vector<Ref<VisableElementView>> Views() const;
+  Buildings BuildingViews() const;
   void WarnIfNotReady() const;
   static void InitDamageNumbers();
   Ref<Node> GetRoot(const std::type_info& view_class);
@@ -195,6 +203,8 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
   bool is_ready_ = false;
   // Element indexes only grow, so this is also the order of arrival.
   std::map<int32_t, Ref<VisableElementView>> views_;
+  // Those of them that are buildings.
+  std::map<int32_t, Ref<CastleBuildingView>> building_views_;
   tsl::ordered_map<int32_t, Shared<BuildingIndex>> all_build_;
   std::map<int32_t, UVector3> roads_;
   std::unordered_map<std::type_index, Ref<Node>> roots_;
