@@ -56,6 +56,11 @@ class PhysicsWorld : public Object {
     trigger_bounds.reserve(triggers.size());
     for (const Collider* trigger : triggers) trigger_bounds.push_back(trigger->Bounds());
     std::vector<Contact> contacts;
+    // Nobody would hear of a meeting of two nodes without handlers, such as the camera's and a passer-by's, so they are
+    // not measured.
+    const auto is_heard = [](const Collider& visitor, const Collider& other) {
+      return visitor.GetNode().HearsTriggers() || other.GetNode().HearsTriggers();
+    };
     const auto meet = [&](Collider& visitor, Collider& other) {
       // Two that each could be the other's trigger make one contact.
       if (!std::ranges::count(contacts, Contact{visitor, other}) && Touch(visitor, other)) {
@@ -66,12 +71,16 @@ class PhysicsWorld : public Object {
       const Box3 bounds = visitor->Bounds();
       if (visitor->is_trigger) {
         for (Collider* other : colliders) {
-          if (&other->GetNode() != &visitor->GetNode() && other->Bounds().Overlaps(bounds)) meet(*visitor, *other);
+          if (&other->GetNode() != &visitor->GetNode() && is_heard(*visitor, *other) &&
+              other->Bounds().Overlaps(bounds)) {
+            meet(*visitor, *other);
+          }
         }
         continue;
       }
       for (size_t i = 0; i < triggers.size(); ++i) {
-        if (&triggers[i]->GetNode() != &visitor->GetNode() && trigger_bounds[i].Overlaps(bounds)) {
+        if (&triggers[i]->GetNode() != &visitor->GetNode() && is_heard(*visitor, *triggers[i]) &&
+            trigger_bounds[i].Overlaps(bounds)) {
           meet(*visitor, *triggers[i]);
         }
       }

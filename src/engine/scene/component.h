@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/base/object.h"
 #include "engine/base/records/fields.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 class Component;
 class Node;
+class TriggerHandler;
 
 // A class says `using Needs = Components<A, B>;` to have those added to its node before it, where they are missing.
 template <class... Each>
@@ -23,7 +25,8 @@ enum class NodeChange {
 
 // What the engine needs to know of a component's class.
 struct ComponentClass {
-  enum Hook : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kNodeChanged = 16 };
+  // `kTriggers` is no hook, but that the class is a TriggerHandler.
+  enum Hook : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kNodeChanged = 16, kTriggers = 32 };
 
   Component* (*create)();
   uint8_t hooks;
@@ -103,7 +106,8 @@ constexpr uint8_t OverriddenHooks() {
   const bool no_node_changed = requires(void (Component::*hook)(NodeChange)) { hook = &T::OnNodeChanged; };
   return (no_start ? 0 : ComponentClass::kStart) | (no_fixed_update ? 0 : ComponentClass::kFixedUpdate) |
          (no_update ? 0 : ComponentClass::kUpdate) | (no_late_update ? 0 : ComponentClass::kLateUpdate) |
-         (no_node_changed ? 0 : ComponentClass::kNodeChanged);
+         (no_node_changed ? 0 : ComponentClass::kNodeChanged) |
+         (std::is_base_of_v<TriggerHandler, T> ? ComponentClass::kTriggers : 0);
 }
 }  // namespace detail
 

@@ -172,6 +172,7 @@ Component& Node::Attach(const ComponentClass& component_class) {
   component.class_ = &component_class;
   components_.emplace_back(&component);
   is_watched_ |= (component_class.hooks & ComponentClass::kNodeChanged) != 0;
+  hears_triggers_ |= (component_class.hooks & ComponentClass::kTriggers) != 0;
   component.CreateIfDue();
   component.UpdateRunning();
   return component;

@@ -149,6 +149,8 @@ class Node final : public Object {
   }
 
   std::span<const Owned<Component>> ComponentList() const { return components_; }
+  // Whether a TriggerHandler was ever added to it.
+  bool HearsTriggers() const { return hears_triggers_; }
 
   // Hands a message to every component of this node.
   void Send(std::string_view name, std::string_view text = {});
@@ -242,6 +244,7 @@ class Node final : public Object {
   Vec3 scale_{1};
   mutable bool world_is_stale_ = true;
   bool is_watched_ = false;
+  bool hears_triggers_ = false;
   bool is_scene_ = false;  // the unseen parent of a scene's top nodes
   bool active_ = false;
   uint8_t holders_ = 0;

@@ -102,5 +102,18 @@ TEST_F(Colliders, TriggersTellBothSidesOnceWhenTheShapesThemselvesMeetAndPart) {
   EXPECT_THAT(at_gate->entries, ElementsAre("+guest", "-guest", "+guest"));
 }
 
+// A trigger that sets off triggers meets every collider, but a meeting that neither side hears of is not kept: a
+// handler that comes later hears its collider enter, and so does not hear it leave unannounced.
+TEST_F(Colliders, AMeetingThatNobodyHearsIsToldToAHandlerThatComesLater) {
+  const Ref<Collider> eye = Put<BoxCollider>("eye", {}), passer = Put<CapsuleCollider>("passer", {0.2f, 0, 0});
+  eye->is_trigger = eye->sets_off_triggers = true;
+  Step(2);
+  const auto diary = passer->GetNode().Add<TriggerDiary>();
+  Step();
+  passer->GetNode().SetPosition({5, 0, 0});
+  Step();
+  EXPECT_THAT(diary->entries, ElementsAre("+eye", "-eye"));
+}
+
 }  // namespace
 }  // namespace test
