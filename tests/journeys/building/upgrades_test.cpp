@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
+#include "engine/canvas/ui.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -86,7 +90,18 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   player.Screenshot("upgrade_under_way");
 
   StepSeconds(45);
-  const Vec3 seen = Root().G<CastleGate>()->CameraControllor()->CastleCamera->WorldToScreen(House()->WorldCenter());
+  // The time is up: a balloon bobs and sparkles just over the roof, on the screen below the top bar, for a tap.
+  const Ref<Node> sparkles = House()->GetNode().FindBelow("QQ_yao");
+  ASSERT_TRUE(sparkles);
+  EXPECT_TRUE(sparkles->IsActive());
+  EXPECT_TRUE(sparkles->Parent()->Get<Animator>()->IsInState("Rall"));
+  const Camera& camera = *Root().G<CastleGate>()->CameraControllor()->CastleCamera;
+  const Box3 balloon = sparkles->Parent()->GetInTree<Collider>()->Bounds();
+  EXPECT_LT(camera.WorldToScreen({balloon.Center().x, balloon.max.y, balloon.Center().z}).y,
+            player.Find("UIPlayerInfo/PlayerBaseInfo").Get<UiRect>()->ScreenBox().min.y);
+  EXPECT_GT(camera.WorldToScreen(balloon.Center()).y, camera.WorldToScreen(House()->WorldTop()).y) << "over the roof";
+  player.Screenshot("upgrade_ended");
+  const Vec3 seen = camera.WorldToScreen(House()->WorldCenter());
   TapAt({seen.x, seen.y});
   player.WaitUntil("the new level", [&] { return ServerHouse().level() == 2 && House()->GetNode().Find("House_2"); });
   EXPECT_EQ(House()->DataInfo->Level(), 2);

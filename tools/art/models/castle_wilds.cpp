@@ -68,18 +68,23 @@ void Wilds(Model& m, Vec2 size) {
   }
 }
 
-// Tied to the origin, with a sign hanging from it that `emblem` paints.
-void Balloon(Model& m, Color color, const std::function<void()>& emblem) {
+// Tied to the origin by a string of that length, with a sign hanging from it that `emblem` paints.
+void Balloon(Model& m, Color color, const std::function<void()>& emblem, float string = 3.2f) {
+  const float sign = string - 1.3f;
   m.Bone("Knot", {});
   m.Group([&] {
-     m.Cylinder(0.025f, 3.3f, kSand, 3);
+     m.Cylinder(0.025f, string + 0.1f, kSand, 3);
      const std::vector<Vec2> profile{{0.12, 0}, {0.6, 0.5}, {0.95, 1.15}, {0.85, 1.75}, {0.45, 2.1}, {0, 2.2}};
-     m.Lathe(profile, color, 8).At(0, 3.2f, 0);
-     m.Lathe({{0.9, 1.0}, {0.98, 1.15}, {0.95, 1.35}}, kCream, 8).At(0, 3.2f, 0);
-     m.Rounded({1.15f, 1.05f, 0.14f}, 0.05f, kCream).At(0, 1.9f, 0);
-     m.Group(emblem).At(0, 2.42f, 0);
+     m.Lathe(profile, color, 8).At(0, string, 0);
+     m.Lathe({{0.9, 1.0}, {0.98, 1.15}, {0.95, 1.35}}, kCream, 8).At(0, string, 0);
+     m.Rounded({1.15f, 1.05f, 0.14f}, 0.05f, kCream).At(0, sign, 0);
+     m.Group(emblem).At(0, sign + 0.52f, 0);
    }).Bone("Knot");
   m.Loop("Sway", 3.2f).Turn("Knot", {{0, -10, -4}, {0, 10, 4}});
+}
+
+void Star(Model& m) {
+  m.Prism({{-0.16, 0}, {0.16, 0}, {0, 0.44}}, 0.2f, kGold).Turn(90, 0, 0).Around(5).Turn(-90, 0, 0);
 }
 
 // A rough cone whose colour goes by its height.
@@ -126,8 +131,13 @@ MODEL("Models/Castle/KeyBalloon") {
 }
 
 MODEL("Models/Castle/StarBalloon") {
-  Balloon(m, kGreen,
-          [&] { m.Prism({{-0.16, 0}, {0.16, 0}, {0, 0.44}}, 0.2f, kGold).Turn(90, 0, 0).Around(5).Turn(-90, 0, 0); });
+  Balloon(m, kGreen, [&] { Star(m); });
+}
+
+// Over a building whose work is done: small, and on a short string, so that it floats just above the roof.
+MODEL("Models/Castle/ReadyBalloon") {
+  Balloon(m, kGreen, [&] { Star(m); }, 1.5f);
+  m.Scale(0.55f);
 }
 
 MODEL("Models/Castle/Camp") {

@@ -333,7 +333,10 @@ void CastleBuildingView::SetLevelEnable(bool enable, bool completed, float time_
   for (const Ref<Collider>& box : balloon_->GetAllInTree<Collider>()) {
     box->GetNode().GetOrAdd<BuildingViewClick>()->View = this;
   }
-  balloon_->SetPosition(WorldBottom() + kUp * (completed ? kReadyBalloonHeight : GroundBounds().Size().y));
+  // It rises to the roof while the work goes on, and never hangs lower than that once the work is done: a tall
+  // building would hide it.
+  const float roof = GroundBounds().Size().y;
+  balloon_->SetPosition(WorldBottom() + kUp * (completed ? std::max(kReadyBalloonHeight, roof) : roof));
 
   const float left = time_to_end - cur, growing = std::min(left, kBalloonGrowSeconds);
   KillTweens(*balloon_);
