@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/ui.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -111,6 +112,28 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   player.WaitForCastle();
   EXPECT_EQ(House()->DataInfo->Level(), 2);
   EXPECT_TRUE(House()->GetNode().Find("House_2"));
+}
+
+// The house is dragged up to just under the top bar, and then as far into it as the camera goes, where its icon would
+// stand beneath the bar.
+TEST_F(Upgrades, TheLevelUpIconOfAHouseAtTheTopOfTheScreenComesDownClearOfTheBar) {
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+  Root().G<CastleGate>()->CameraControllor()->SetLookAt(House()->WorldCenter());
+  player.WaitFor("CanvasTip/ItemIcon");
+  StepSeconds(1);
+  const Box2 bar = player.Find("UIPlayerInfo/PlayerBaseInfo").Get<UiRect>()->ScreenBox();
+  for (const float below_the_bar : {20.f, -30.f}) {
+    const Vec2 from{400, 300}, top = OnScreen(House()->WorldTop());
+    Drag(from, from + Vec2(bar.Center().x, bar.min.y - below_the_bar) - top, 12);
+    StepSeconds(1.5f);
+    const Box2 icon = player.Find("CanvasTip/ItemIcon").Get<UiRect>()->ScreenBox();
+    for (const Box2& part : player.TopBar()) EXPECT_FALSE(icon.Overlaps(part)) << below_the_bar;
+  }
+  player.Screenshot("level_up_icon_under_the_bar");
+  player.Tap("CanvasTip/ItemIcon");
+  player.WaitFor("UIBuildingUpGradeNew/BtnBuildingLevelUp");
 }
 
 TEST_F(Upgrades, TheCrossStandsClearOfTheDaysClockAndClosesTheWindow) {

@@ -1,15 +1,70 @@
 // The drawer's operations for the tips over buildings, the city, people and map points.
+#include <optional>
+
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/screen_tips.h"
 #include "game/ui/tips/uui_tip_npc_mark.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
 namespace {
 
 constexpr auto kNoData = [](auto&) {};
+// The top bar and the buttons just below it stand in this share of the screen, at its top.
+constexpr float kBarShareOfScreen = 0.25f;
+constexpr float kBarGap = 4;
+
+// The lowest edge, in the columns from left to right, of what the screen shows along its top, in this frame.
+float CeilingOver(float left, float right) {
+  struct Bar {
+    int frame = -1;
+    std::vector<Box2> parts;
+  };
+  Bar& bar = Global<Bar>();
+  const float screen = UUIManager::S().Size().y;
+  if (bar.frame != Time::FrameCount()) {
+    bar = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes()};
+    std::erase_if(bar.parts, [&](const Box2& part) { return part.min.y < screen * (1 - kBarShareOfScreen); });
+  }
+  float ceiling = screen;
+  for (const Box2& part : bar.parts) {
+    if (part.min.x < right && left < part.max.x) ceiling = std::min(ceiling, part.min.y);
+  }
+  return ceiling;
+}
+
+// A tip over a building near the top of the screen would stand under the top bar, out of sight and out of reach: it
+// comes down just clear of the bar instead, for as long as the building is on the screen.
+void KeepClearOfTheBar(UUITip& tip) {
+  UiRect& rect = *tip.Rect();
+  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
+  const Vec2 origin = rect.ScreenBox().min * unit;
+  std::optional<Box2> drawn;
+  for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(Search::kActive)) {
+    const Box2 box = part->Rect().ScreenBox();
+    if (box.Size().x <= 0 || box.Size().y <= 0) continue;
+    const Box2 scaled{box.min * unit - origin, box.max * unit - origin};
+    drawn = drawn ? Box2{glm::min(drawn->min, scaled.min), glm::max(drawn->max, scaled.max)} : scaled;
+  }
+  if (!drawn) return;
+  const Vec2 at = rect.AnchoredPosition();
+  const float ceiling = CeilingOver(at.x + drawn->min.x, at.x + drawn->max.x) - kBarGap;
+  if (at.y + drawn->max.y > ceiling) rect.SetAnchoredPosition({at.x, ceiling - drawn->max.y});
+}
+
+template <class T, std::invocable<T&> Fill>
+int DrawOverBuilding(int id, Vec3 view_point, Fill&& fill) {
+  id = UUITipDrawer::Draw<T>(id, view_point, std::forward<Fill>(fill));
+  if (const Ref<T> tip = UUIManager::S().TryToGetTip<T>(id)) KeepClearOfTheBar(*tip);
+  return id;
+}
 
 }  // namespace
 
@@ -17,33 +72,33 @@ int UUITipDrawer::DrawProcessState(int id, int64_t building_id, int64_t risker_i
                                    ProcessViewType view_type, TimeSpan remaining, TimeSpan full, int64_t end_time,
                                    Vec3 view_point) {
   const bool nobody_assigned = risker_id <= 0;
-  return Draw<UUITipProcessState>(id, view_point, [&](auto& tip) {
+  return DrawOverBuilding<UUITipProcessState>(id, view_point, [&](auto& tip) {
     tip.SetProcess(remaining, full, end_time, building_id, nobody_assigned, selected, view_type);
   });
 }
 
 int UUITipDrawer::DrawStopReason(int id, const CastleBuildingView& view, Vec3 view_point) {
-  return Draw<UITopStopReason>(id, view_point, [&](auto& tip) { tip.SetBuilding(view); });
+  return DrawOverBuilding<UITopStopReason>(id, view_point, [&](auto& tip) { tip.SetBuilding(view); });
 }
 
 int UUITipDrawer::DrawProductList(int id, const CastleBuildingView& view, Vec3 view_point) {
-  return Draw<UUITipProduceList>(id, view_point, [&](auto& tip) { tip.SetBuilding(view); });
+  return DrawOverBuilding<UUITipProduceList>(id, view_point, [&](auto& tip) { tip.SetBuilding(view); });
 }
 
 int UUITipDrawer::DrawTipReward(int id, const CastleBuildingView& view, Vec3 view_point) {
-  return Draw<TIPBuildReward>(id, view_point, [&](auto& tip) { tip.ShowData(view); });
+  return DrawOverBuilding<TIPBuildReward>(id, view_point, [&](auto& tip) { tip.ShowData(view); });
 }
 
 int UUITipDrawer::DrawBuildLevelUp(int id, Vec3 view_point, const Shared<BuildingInfoData>& info,
                                    CastleBuildingView& view) {
-  return Draw<UUILevelUp>(id, view_point, [&](auto& tip) {
+  return DrawOverBuilding<UUILevelUp>(id, view_point, [&](auto& tip) {
     tip.SetData(info);
     tip._castleBuildingView = view;
   });
 }
 
 int UUITipDrawer::DrawCityLevelUpstar(int id, Vec3 view_point) {
-  return Draw<UUITipCityLevelUpStar>(id, view_point, kNoData);
+  return DrawOverBuilding<UUITipCityLevelUpStar>(id, view_point, kNoData);
 }
 
 int UUITipDrawer::DrawNpcTip(int id, NpcMark::EMarkState state, Vec3 view_point) {
