@@ -147,7 +147,7 @@ TEST_F(Assignment, WhenTheTimeRunsOutWithTheWindowOpenItSaysTheWorkIsDoneAndTheH
       "the time is up",
       [&] { return TimerManager::S().DiffTime(House(house_)->DataInfo->Info().end_time()).WholeMilliseconds() < 0; },
       120);
-  player.WaitForText("The work is done without a builder. Finish it?");
+  player.WaitForText("This building is ready. Finish it now?");
   EXPECT_TRUE(player.IsShown("UIAssignRisker"));
   EXPECT_EQ(player.Text("UIAssignRisker/TextTime"), "0s");
   player.Screenshot("assignment_time_up");
