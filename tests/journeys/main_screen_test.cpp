@@ -201,6 +201,10 @@ TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
   server.Seed("ada").Feature(kRoamFeature);
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  // Chinese letters fill their line to the foot, so a label that hangs over the screen's edge loses its feet.
+  const Box2 label = player.Find("UICastle/SelfBtnCruise/Text").Get<UiRect>()->ScreenBox();
+  const Box2 whole_screen{Vec2(0), Screen::Size()};
+  EXPECT_TRUE(whole_screen.Contains(label.min) && whole_screen.Contains(label.max)) << "the roam button's label shows";
   player.Tap("UICastle/SelfBtnCruise");
   player.WaitFor("UICastle/SelfCruiseRisker");
   player.WaitUntilGone("UICastle/SelfBtnCruise");
