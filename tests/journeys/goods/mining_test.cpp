@@ -33,6 +33,10 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.Tap("UUIBuildingCollection/TextsProduceTipsBtn");
   player.WaitForText("Each trip brings home 6 Wood.");
   player.Screenshot("mine_minerals");
+  EXPECT_FALSE(player.Get<UiRect>("UUIBuildingCollection/Mineral_0000/ItemMineralSelect")
+                   .ScreenBox()
+                   .Overlaps(player.Get<UiRect>("UUIBuildingCollection/Mineral_0000/TextName").ScreenBox()))
+      << "the chosen mineral's frame leaves its name clear";
   player.Tap("UUIBuildingCollection/BtnAssign");
   // The team's page is the taller: the corners of the top bar give way to its frame, and its close button shows.
   const Box2 frame = player.Get<UiRect>("UUIBuildingCollection/Frame").ScreenBox();
