@@ -20,7 +20,8 @@ namespace game {
 class CommissionInfoData;
 class LevelPointView;
 class LevelSimulater;
-class UUIWindow;
+class UICommissionMain;
+class UIOrderCommission;
 
 using CommissionList = std::vector<Shared<CommissionInfoData>>;
 
@@ -123,7 +124,8 @@ class CommissionManager : public XSingleton<CommissionManager> {
  private:
   CommissionList Select(const std::function<bool(const CommissionInfoData&)>& test) const;
   void AnnounceNew(const CommissionInfoData& commission);
-  void QueryForList(Ref<UUIWindow> list);
+  void QueryForList(Ref<UICommissionMain> list);
+  void QueryForBoard(Ref<UIOrderCommission> board);
   // The box shows the seconds to `until`; its button pays if the player can.
   static void AskForDiamonds(int32_t price, int64_t until, std::function<void()> proceed);
   Coroutine CheckCommissionFinish();
