@@ -101,6 +101,16 @@ TEST_F(Warehouse, TheOverflowClosesByItsCrossAndLeavesTheWarehouseOpen) {
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");
   player.Tap("UIWarehouse/BtnTempWarehouse");
+  player.WaitFor("UUITempWarehouse/BtnGetAll");
+  StepSeconds(0.5);
+  const engine::Box2 banner = player.Get<engine::UiRect>("UIWarehouse/_ribbon").ScreenBox();
+  EXPECT_FALSE(player.Get<engine::UiRect>("UUITempWarehouse/_ribbon").ScreenBox().Overlaps(banner))
+      << "each window's banner stands clear of the other's";
+  EXPECT_FALSE(player.Get<engine::UiRect>("UUITempWarehouse/Close").ScreenBox().Overlaps(banner));
+  EXPECT_FALSE(player.Get<engine::UiRect>("UUITempWarehouse/Frame")
+                   .ScreenBox()
+                   .Overlaps(player.Get<engine::UiRect>("UIWarehouse/BtnTempWarehouse").ScreenBox()))
+      << "nor does it hide half of the warehouse's buttons";
   player.Tap("UUITempWarehouse/Close");
   player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
   EXPECT_TRUE(player.IsShown("UIWarehouse/BtnTempWarehouse"));
