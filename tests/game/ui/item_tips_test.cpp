@@ -79,5 +79,22 @@ TEST_F(ItemTips, TheHeightFollowsTheTitleAndAButtonRunsItsAction) {
   EXPECT_FALSE(ui.IsShown("UUISimpleItemInfo/Tip"));
 }
 
+// The entrust tip is shared, so each build shows the skills that it was given and none of an earlier one's.
+TEST_F(ItemTips, TheEntrustTipListsJustTheSkillsOfItsLastBuild) {
+  using Skills = std::vector<std::pair<std::string, std::string>>;
+  const auto build = [&](Skills skills) {
+    UUISimpleItemInfo::Builder().SetTitle("Hazel").SetParent(window->Root()).SetSkill(std::move(skills)).BuildEntrust();
+    Step(5);
+  };
+  build({{"Mine", "Digs deeper"}, {"Farm", "Sows in the rain"}});
+  EXPECT_THAT(ui.TextsOf("UIEntrustTips/Skills"), testing::ElementsAre("Digs deeper", "Sows in the rain"));
+  Screenshot("entrust_tip_skills");
+  build({{"Bakery", "Bakes at dawn"}});
+  EXPECT_THAT(ui.TextsOf("UIEntrustTips/Skills"), testing::ElementsAre("Bakes at dawn"));
+  build({});
+  EXPECT_THAT(ui.TextsOf("UIEntrustTips/Skills"), testing::IsEmpty());
+  EXPECT_TRUE(ui.IsShown("UIEntrustTips/Title"));
+}
+
 }  // namespace
 }  // namespace test
