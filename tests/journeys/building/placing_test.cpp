@@ -13,6 +13,9 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/core/res/resources_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/effects/run_effects.h"
@@ -92,6 +95,26 @@ TEST_F(Placing, TheMarkOfANewBuildingShowsWholeInItsCardAndClearOfItsProsperity)
   EXPECT_EQ(Intersection(mark, card), mark) << "within the card, which the list shows whole";
   EXPECT_FALSE(mark.Overlaps(player.Get<UiRect>("UIBuilding/Entry_0000/Prosperity").ScreenBox()));
   player.Screenshot("placing_build_menu_new");
+}
+
+// A card gives its price as the picture and amount of its first material, light on a dark pill of its own within the
+// card; a road is free, with no picture.
+TEST_F(Placing, ACardShowsItsPriceAsAPictureAndAnAmount) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  const std::string house = "UIBuilding/Entry_0000";
+  ASSERT_EQ(player.Text(house + "/TextName"), "House");
+  EXPECT_EQ(player.Text(house + "/TextPrice"), "150");
+  const Shared<Sprite>& coin = player.Get<Image>(house + "/ImgPrice").GetSprite();
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(coin->Name(), ResourcesManager::S().LoadIcon(*FindRow<row::Item>(kGold))->Name());
+  const Box2 pill = player.Get<UiRect>(house + "/ImgPriceRoot").ScreenBox();
+  EXPECT_EQ(Intersection(pill, player.Get<UiRect>(house).ScreenBox()), pill);
+
+  ChooseInMenu(kDecorations);
+  ASSERT_EQ(player.Text("UIBuilding/Entry_0000/TextName"), "Dirt Road");
+  EXPECT_EQ(player.Text("UIBuilding/Entry_0000/TextPrice"), "Free");
+  EXPECT_FALSE(player.IsShown("UIBuilding/Entry_0000/ImgPrice"));
 }
 
 TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAndCompletedByATap) {

@@ -507,14 +507,19 @@ void UIBuilding::EntryRow::Fill(const BuildListData& data, bool show_lock, bool 
   num_image->SetActive(!show_lock && !is_pack_up);
 
   bool affordable = true;
+  price_icon->GetNode().SetActive(true);
   if (config.EditType == proto::BET_Road) {
     SetWord(price, "UI_FREE");
     price->SetColor(kWhite);
+    price_icon->GetNode().SetActive(false);
   } else if (const auto cost = store.GetBuildingCost(config.ID, 0); cost && !cost->MaterialIDs.empty()) {
+    const int32_t material = cost->MaterialIDs[0];
     const int64_t need = cost->MaterialNums.Or(0);
-    affordable = store.GetItemNumByType(cost->MaterialIDs[0]) >= need;
-    const auto item = FindRow<row::Item>(cost->MaterialIDs[0]);
-    price->SetText(fmt::format("{} {}", item ? UAppliaction::S().Item(item->Name) : "", need));
+    affordable = store.GetItemNumByType(material) >= need;
+    // A material without an item row shows its amount alone.
+    price_icon->GetNode().SetActive(bool(FindRow<row::Item>(material)));
+    UITools::SetItemSprite(price_icon, material);
+    price->SetText(fmt::format("{}", need));
     price->SetColor(affordable ? kWhite : kShortColour);
   }
   free_count->GetNode().SetActive(false);

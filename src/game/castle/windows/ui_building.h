@@ -89,6 +89,7 @@ class UIBuilding : public UUIAutoGenWindow {
     Control<UiRect> drag_area{this, "DragImage"};
     Control<Text> name{this, "TextName"};
     Control<Node> price_root{this, "ImgPriceRoot"};
+    Control<Image> price_icon{this, "ImgPrice"};
     Control<Text> price{this, "TextPrice"};
     Control<Node> lock_root{this, "ImgLockRoot"};
     Control<Node> lock_icon{this, "ImgLock"};
