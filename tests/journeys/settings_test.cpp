@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/text/text.h"
 #include "engine/platform/app.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/preferences.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/core/app/login/sdk_manager.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/tips/uui_notify.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -14,6 +19,14 @@ using testing::HasSubstr;
 using Settings = Journey;
 
 CameraViewType CameraType() { return CastleCameraControllor::CurrentControllor()->CameraType(); }
+
+std::vector<std::string> NoticesShown() {
+  std::vector<std::string> texts;
+  for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+    if (const Ref<Node> text = notice->Root()->FindBelow("Text")) texts.push_back(text->Get<Text>()->GetText());
+  }
+  return texts;
+}
 
 DesktopServices& Desktop() { return static_cast<DesktopServices&>(PlatformServices::Current()); }
 
@@ -27,6 +40,16 @@ TEST_F(Settings, ChangeTheCameraViewAndTheLanguageAndBothHoldAfterARestart) {
   player.Tap("UISetting/viewBtn");
   EXPECT_NE(CameraType(), before);
   EXPECT_NE(player.Text("UISetting/viewText"), view_text);
+  // The notice of the main screen names the new view as the settings do.
+  const auto notice_of = [&](const std::string& view) {
+    player.WaitUntil(view, [&] { return std::ranges::count(NoticesShown(), view) > 0; });
+  };
+  notice_of(player.Text("UISetting/viewText"));
+  player.Tap("UISetting/viewBtn");
+  EXPECT_EQ(CameraType(), before);
+  EXPECT_EQ(player.Text("UISetting/viewText"), view_text);
+  notice_of(view_text);
+  player.Tap("UISetting/viewBtn");
 
   player.Tap("UISetting/lanBtn");
   player.Tap("UUIMessageBox/Bt_Cancel");

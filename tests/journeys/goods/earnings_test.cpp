@@ -227,6 +227,29 @@ TEST_F(Earnings, RoomsOpenedOnTheirOwnHaveTheirOwnTitleAndCloseButton) {
   player.WaitUntilGone("UIRooms/GridRooms");
 }
 
+// Recruiting stays locked until it has a window: the button of a house with free beds and the town hall's say so, where
+// they did nothing at all.
+TEST_F(Earnings, RecruitingFromAHouseOrTheTownHallSaysThatItIsNotOpenYet) {
+  PlayerSeed seed = server.Seed("ada");
+  seed.Building(kHouse);
+  const int64_t house = seed.BuildingId(kHouse);
+  const int64_t town_hall = seed.BuildingId(kTownHall);
+  player.EnterCastle("ada");
+  OpenByTap(house, "UIRooms/BtnRecruit");
+  player.Tap("UIRooms/BtnRecruit");
+  player.WaitForText("Not open yet");
+  EXPECT_TRUE(player.IsShown("UIRooms/BtnRecruit")) << "the house stays open";
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitUntilGone("UIRooms/GridRooms");
+  StepSeconds(3);
+
+  OpenByTap(town_hall, "UIBuildingView/Grid1/Button");
+  EXPECT_EQ(player.Text("UIBuildingView/Grid1/Button"), "Recruit");
+  player.Tap("UIBuildingView/Grid1/Button");
+  player.WaitForText("Not open yet");
+  EXPECT_TRUE(player.IsShown("UIBuildingView/Grid1/Button"));
+}
+
 TEST_F(Earnings, WhatAWorkerLeftBehindIsCollectedByItselfOnceAndNotAgainAfterARefusal) {
   PlayerSeed seed = server.Seed("ada");
   const int64_t shop = seed.BuildingId(kShop);

@@ -14,6 +14,7 @@
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/data/models/building_info_data.h"
@@ -274,7 +275,7 @@ void UIBuildingView::ShowBuildingFunction() {
 }
 
 void UIBuildingView::OnFunction(int32_t type) {
-  if (type != kFuncRecruit) return;
+  if (type != kFuncRecruit || !SystemOpenManager::S().IsSystemOpenByName("RecruitBase", true)) return;
   HideWindow();
   PlayerDataManager::S().OpenRecruitRiskerAfterMsg(ERecruitType::Life);
 }

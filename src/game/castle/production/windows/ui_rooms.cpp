@@ -50,7 +50,11 @@ void UIRooms::InitModel() {
   OnClick(close_, [this] { HideWindow(); });
   OnClick(collect_, [this] { OnCollectBtnClick(); });
   OnClick(accelerate_, [this] { OnAccelerateClick(); });
-  OnClick(recruit_, [] { UIRecruitRisker::ShowRecruit(ERecruitType::Life); });
+  OnClick(recruit_, [] {
+    // While recruiting is still locked this says so, as the empty rooms do.
+    if (!SystemOpenManager::S().IsSystemOpenByName("RecruitBase", true)) return;
+    UIRecruitRisker::ShowRecruit(ERecruitType::Life);
+  });
   OnMouseSingleClick(*this, coin_icon_, [this] { ShowRentTip(coin_icon_, RentTip::kCoin); });
   OnMouseSingleClick(*this, state_, [this] { ShowRentTip(state_, RentTip::kAmount); });
   OnMouseSingleClick(*this, slider_tips_, [this] { ShowRentTip(slider_tips_, RentTip::kTime); });
