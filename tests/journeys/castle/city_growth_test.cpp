@@ -57,6 +57,20 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   player.WaitUntil("the card that came in names what is new",
                    [&] { return player.IsShown("UICityLevelUp/tip/TextFuncDeseName"); });
   EXPECT_NE(player.Text("UICityLevelUp/tip/TextFuncDeseName"), "");
+  // The names hang below their cells, yet stand whole in the list, above its scroll bar; the list clears the card of
+  // what comes next.
+  const Box2 viewport = player.Get<UiRect>("UICityLevelUp/NewFuncUnlock/_viewport").ScreenBox();
+  const Ref<UiRect> bar = UUIManager::S().GetUIWindow<UICityLevelUp>()->FindChild<UiRect>("_thumb");
+  ASSERT_TRUE(bar);
+  const float bar_top = bar->ScreenBox().max.y;
+  for (size_t i = 0; i < named.size(); ++i) {
+    const Box2 name = player.Get<UiRect>(fmt::format("UICityLevelUp/Content/item_{}/TextFuncDeseName", i)).ScreenBox();
+    EXPECT_GE(name.min.y, bar_top) << named[i];
+    EXPECT_LE(name.max.y, viewport.max.y) << named[i];
+  }
+  EXPECT_FALSE(player.Get<UiRect>("UICityLevelUp/NewFuncUnlock")
+                   .ScreenBox()
+                   .Overlaps(player.Get<UiRect>("UICityLevelUp/bottomNew/item0").ScreenBox()));
   player.Screenshot("city_level_up");
   CloseCeremony(player);
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");
