@@ -1,3 +1,6 @@
+#include "engine/canvas/text/text.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -39,6 +42,31 @@ TEST_F(CastleFights, MonstersOnTheMeadowAreFoughtAndComeBack) {
   player.WaitUntil("a kill", [&] { return !server.Requests<proto::C2S_KillMonster>().empty(); }, 240);
   LookAt(Monsters().front()->GetPosition(), 12);
   player.Screenshot("monsters_fought");
+}
+
+// A monster that is tapped carries its level and name at its feet.
+TEST_F(CastleFights, ATappedMonsterShowsItsLevelAndName) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the monsters", [] { return Monsters().size() == 6; }, 20);
+  const Ref<MonsterView> monster = Monsters().front();
+  LookAt(monster->GetPosition(), 10);
+  StepSeconds(1);
+  TapAt(OnScreen(monster->GetNode().GetAllInTree<Collider>().at(0)->Bounds().Center()));
+  const auto shown = [] {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : engine::FindComponents<Text>()) {
+      if (text->GetNode().Path().find("_UUITipMonsterNPCNameBar/") != std::string::npos) {
+        texts.push_back(text->GetText());
+      }
+    }
+    return texts;
+  };
+  player.WaitUntil("the name bar", [&] { return !shown().empty(); });
+  EXPECT_THAT(shown(), testing::ElementsAre("Lv.", std::to_string(monster->ConfigLevel->Level),
+                                            Root().Item(monster->ConfigLevel->Name)))
+      << "the level reads as one, not as a count of monsters";
+  StepSeconds(1);
+  player.Screenshot("monster_name_bar");
 }
 
 // The fallen fade out where they fell; once a group is gone, the server sends a new one to its place.
