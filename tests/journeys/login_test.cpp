@@ -39,6 +39,20 @@ class Login : public Journey {
   }
 };
 
+// The field takes the keys as soon as it shows: a name typed at once, and Enter, log in.
+TEST_F(Login, ANameTypedAtOnceAndEnterLogIn) {
+  player.Launch();
+  ChooseServer();
+  player.WaitFor("UILogin/tf_name");
+  StepSeconds(0.5f);
+  player.Screenshot("login_ready");
+  Type("ada");
+  PressKey(Key::kEnter);
+  player.WaitFor("UUILoading");
+  ASSERT_FALSE(server.Requests<proto::C2S_Login>().empty());
+  EXPECT_EQ(server.Requests<proto::C2S_Login>().at(0).token(), "ada");
+}
+
 TEST_F(Login, ANewPlayerPicksTheServerTypesANameAndSeesTheBarRun) {
   player.Launch();
   player.Tap("UUISelectServer/bt_server");

@@ -30,6 +30,8 @@ void UILogin::OnShow() {
   UUIAutoGenWindow::OnShow();
   name_->SetText(UAppliaction::GetKey(kUserNameKey));
   ShowType();
+  // The name is typed at once, and Enter logs in, without a click on the field first.
+  if (name_->GetNode().IsSelfActive()) name_->Select();
 }
 
 void UILogin::OnHide() {
