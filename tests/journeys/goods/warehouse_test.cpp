@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"
@@ -22,6 +23,13 @@ class Warehouse : public Journey {
     return {};
   }
   static int64_t Count(int32_t item_id) { return PlayerDataManager::S().GetItemNumByType(item_id); }
+  // A window grown tall reaches up to the corners of the top bar, which give way to it.
+  void ExpectClearOfTheCorners() {
+    const Box2 frame = player.Find("UIWarehouse/Frame").Get<UiRect>()->ScreenBox();
+    for (const char* corner : {"UIPlayerInfo/ObjPlayerInfo", "UIPlayerInfo/Internship", "UIPlayerInfo/ObjDayTime"}) {
+      EXPECT_FALSE(player.IsShown(corner) && player.Find(corner).Get<UiRect>()->ScreenBox().Overlaps(frame)) << corner;
+    }
+  }
 };
 
 TEST(WarehouseCells, TheGridIsAsLargeAsTheCapacityAndEndsARow) {
@@ -149,6 +157,7 @@ TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   player.Tap(CellOf(kStone));
   EXPECT_EQ(player.Text("UIWarehouse/TextSaleMoney"), fmt::format("Brings {} gold", 2 * 20 + 3 * 20));
   player.Screenshot("warehouse_multi_sale");
+  ExpectClearOfTheCorners();
   player.Tap("UIWarehouse/BtnSale");
   ASSERT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 1);
   EXPECT_EQ(server.Requests<proto::C2S_SoldItem>()[0].sold_item_data_size(), 2);
@@ -213,6 +222,11 @@ TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
     const Box2 bar = player.Find(pill).Get<UiRect>()->ScreenBox();
     EXPECT_FALSE(ribbon.Overlaps(bar) || cross.Overlaps(bar)) << pill;
   }
+  ExpectClearOfTheCorners();
+  player.Tap("UIWarehouse/TabAll");
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/ObjPlayerInfo"));
+  player.Tap("UIWarehouse/TabEquip");
+  player.Tap("UIWarehouse/EquipWeapon");
   player.Tap("UIWarehouse/warehouse_0000");
   player.WaitFor("UUIWarehouseItemTip/TextJob");
   EXPECT_THAT(player.TextsOf("UUIWarehouseItemTip/Properties"), testing::Contains(testing::EndsWith(" +12")));

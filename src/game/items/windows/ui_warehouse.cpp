@@ -1,5 +1,6 @@
 #include "game/items/windows/ui_warehouse.h"
 
+#include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/config/rows.h"
@@ -117,6 +118,7 @@ void UIWarehouse::SetMultiSale(bool on) {
 
 void UIWarehouse::RefreshSaleBar() {
   sale_bar_->SetActive(is_mult_);
+  ClearTopBarCorners();
   int64_t money = 0;
   for (const auto& item : selected_items_) {
     if (item->Config) money += UUIWarehouseItemTip::SellPrice(item->Config->SellPriceNum, item->Num());
@@ -168,8 +170,16 @@ void UIWarehouse::OnHide() {
 void UIWarehouse::SelectTab(TabType tab) {
   tab_ = tab;
   equip_groups_->SetActive(tab == TabType::eEquip);
+  ClearTopBarCorners();
   selected_ = -1;
   RefreshSV(/*keep_position=*/false);
+}
+
+// Grown by the row of kinds or by the sale's sum, the window reaches up under the corners of the top bar.
+void UIWarehouse::ClearTopBarCorners() {
+  if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) {
+    bar->GiveWayTo(*this, equip_groups_->IsSelfActive() || sale_bar_->IsSelfActive());
+  }
 }
 
 void UIWarehouse::SetTrackBtn(bool show) { temp_->GetNode().SetActive(show); }

@@ -47,6 +47,7 @@ class UIWarehouse : public UUIAutoGenWindow {
   void SelectTab(TabType tab);
   void SetMultiSale(bool on);
   void RefreshSaleBar();
+  void ClearTopBarCorners();
   void Sell();
   void Tidy();
   void ForgetGoneStacks();
