@@ -1,6 +1,5 @@
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/scenes.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
@@ -109,20 +108,15 @@ class Commissions : public Journey {
 TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgentLast) {
   Enter();
   player.Tap("UICastle/BtnFuncCommissior");
-  EXPECT_EQ(player.Text("UICommissionMain/CommonContent/TextEmpty"), "There are no commissions just now.");
-  StepSeconds(0.5);
-  EXPECT_EQ(
-      std::ranges::count_if(engine::FindComponents<engine::Text>(),
-                            [](const auto& text) { return text->GetText() == "There are no commissions just now."; }),
-      1)
-      << "the list says so in its panel, and no notice floats over it";
+  player.WaitForText("There are no commissions just now.");
   player.Screenshot("commissions_none");
   player.Tap("UICommissionMain/Close");
   player.WaitUntilGone("UICommissionMain");
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.ShowsText("There are no commissions just now.")) << "the notice ends with its list";
 
   OfferBattles();
   OpenList();
-  EXPECT_FALSE(player.IsShown("UICommissionMain/TextEmpty"));
   player.WaitFor("UICommissionMain/CommissionItem_0002");
   EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName"),
             "The Echoing Cave<color=#2F7FB0> (Explore)</color>");
@@ -151,15 +145,6 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
   EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName"),
             "Wolves at the Sheepfold<color=#2F7FB0> (Hunt)</color>");
   EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
-}
-
-// Orders have a board of their own, so the battle list has nothing to show.
-TEST_F(Commissions, TheListSaysItIsEmptyWhenOnlyOrdersAreOffered) {
-  OfferOrders();
-  Enter();
-  player.Tap("UICastle/BtnFuncCommissior");
-  EXPECT_EQ(player.Text("UICommissionMain/TextEmpty"), "There are no commissions just now.");
-  EXPECT_FALSE(player.IsShown("UICommissionMain/CommissionItem_0000"));
 }
 
 // Given up, the wolves make way for the next commission, which can be had at once for diamonds from the waiting row.

@@ -20,8 +20,7 @@ namespace game {
 class CommissionInfoData;
 class LevelPointView;
 class LevelSimulater;
-class UICommissionMain;
-class UIOrderCommission;
+class UUIWindow;
 
 using CommissionList = std::vector<Shared<CommissionInfoData>>;
 
@@ -124,8 +123,7 @@ class CommissionManager : public XSingleton<CommissionManager> {
  private:
   CommissionList Select(const std::function<bool(const CommissionInfoData&)>& test) const;
   void AnnounceNew(const CommissionInfoData& commission);
-  void QueryForList(Ref<UICommissionMain> list);
-  void QueryForBoard(Ref<UIOrderCommission> board);
+  void QueryForList(Ref<UUIWindow> list);
   // The box shows the seconds to `until`; its button pays if the player can.
   static void AskForDiamonds(int32_t price, int64_t until, std::function<void()> proceed);
   Coroutine CheckCommissionFinish();

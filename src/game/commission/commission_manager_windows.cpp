@@ -27,20 +27,13 @@ void CommissionManager::OpenCommission(int32_t config_id, proto::CommissionType 
 void CommissionManager::OpenOrderCommission() {
   const Ref<UIOrderCommission> board = UUIManager::S().TryToCreateWindow<UIOrderCommission>();
   board->ShowAsNavigationWindow();
-  QueryForBoard(board);
+  QueryForList(board);
 }
 
-// The list says in its own panel when it is empty.
-void CommissionManager::QueryForList(Ref<UICommissionMain> list) {
+// The notice tells of the list, so it goes when the list does.
+void CommissionManager::QueryForList(Ref<UUIWindow> list) {
   QueryCommissions(proto::GET_NONE, [list] {
-    if (list) list->UpdateCommission();
-  });
-}
-
-// The board has no panel to say so, so a notice does; it tells of the board, so it goes when the board does.
-void CommissionManager::QueryForBoard(Ref<UIOrderCommission> board) {
-  QueryCommissions(proto::GET_NONE, [board] {
-    if (board && S().Commissions().empty()) UUITipDrawer::S().ShowNotifyWord("UI_COMMISSION_Tips_NoCommission", board);
+    if (list && S().Commissions().empty()) UUITipDrawer::S().ShowNotifyWord("UI_COMMISSION_Tips_NoCommission", list);
   });
 }
 

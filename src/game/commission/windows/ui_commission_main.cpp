@@ -86,7 +86,6 @@ void UICommissionMain::SetCommissionData(CommissionList& list) {
   for (int index = 0; index < std::ssize(list); ++index) rows[index] = list[index];
   source_.emplace(std::move(rows), static_cast<int>(list.size()));
   rows_.SetCount(source_->Count());
-  ActiveSelfObject(empty_, list.empty());
   for (CommissionComItem& row : rows_) {
     row.window = this;
     source_->ScrollCellContent(row, row.Index());

@@ -26,8 +26,7 @@ class CommissionComDataSource {
   int count_ = 0;
 };
 
-// Lists the battle commissions, the claimable and running ones first, or says that there are none; its second tab,
-// for life, is not open yet.
+// Lists the battle commissions, the claimable and running ones first; its second tab, for life, is not open yet.
 class UICommissionMain : public UUIAutoGenWindow {
  public:
   // Again from the store.
@@ -70,7 +69,6 @@ class UICommissionMain : public UUIAutoGenWindow {
   Control<Text> title_{this, "TextTitle"};
   Control<Text> more_reward_{this, "TextMoreReward"};
   Control<ScrollView> scroll_{this, "CommonListScroll"};
-  Control<Node> empty_{this, "Empty"};
   Control<Toggle> tab_fight_{this, "tabFight"}, tab_life_{this, "tabLife"};
   Control<UiRect> item_tip_{this, "ItemTip"};
   Control<Text> tip_text_{this, "TextTipText"}, tip_desc_{this, "TextTipDesc"};
