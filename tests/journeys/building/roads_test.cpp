@@ -155,6 +155,11 @@ TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
   TapAt({seen.x, seen.y});
   StepSeconds(0.5f);
   EXPECT_EQ(Editor().DismantleSelectionNow().size(), 5);
+  // Below the run, the ring would hide the menu's tabs: it stands above the run, clear of the menu and of the run.
+  const Box2 ring = player.Get<UiRect>("UIBuildingFunction/Content").ScreenBox();
+  EXPECT_FALSE(ring.Overlaps(player.Get<UiRect>("UIBuilding/ObjRightBtns").ScreenBox()));
+  EXPECT_FALSE(ring.Overlaps(player.Get<UiRect>("UIBuilding/Panel").ScreenBox()));
+  EXPECT_FALSE(ring.Contains({seen.x, seen.y}));
   player.Screenshot("road_selected");
   player.Tap("UIBuildingFunction/ContentItem_0001");
   player.WaitUntil("the run taken up", [&] { return ServerRoads() == 0; });

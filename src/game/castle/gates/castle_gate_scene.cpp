@@ -12,6 +12,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -117,20 +118,31 @@ void CastleGate::PlaceFunctionRing() {
   const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
   if (!ring) return;
 
-  const auto below = [](const CastleBuildingView& view) {
-    return CastleCameraControllor::MainCamera()->WorldToViewport(view.WorldCenter() - kUp * kRingDrop);
+  const auto at = [](const CastleBuildingView& view, float drop) {
+    return CastleCameraControllor::MainCamera()->WorldToViewport(view.WorldCenter() - kUp * drop);
   };
-  Vec2 point = below(*building);
+  Vec2 point = at(*building, kRingDrop);
   point.x += building->Rect().Width() * kRingShiftPerCell / camera->GetCameraDistance();
   // A line being drawn lies flat, and the ring below its last piece would cover the pieces before it whenever the line
   // comes towards the camera: the ring hangs below the piece that is lowest on the screen instead.
+  std::vector<Ref<CastleBuildingView>> pieces{building};
   if (drag_state_ == CastleDragType::ConstructRoadDrag || drag_state_ == CastleDragType::ConstructDecorateDrag) {
     const int kind = drag_state_ == CastleDragType::ConstructRoadDrag ? 0 : 1;
     if (const RoadMixData* editor = BuildingMgr::S().Editor(kind)) {
       for (const Ref<CastleBuildingView>& piece : editor->Line()) {
-        if (piece) point.y = std::min(point.y, below(*piece).y);
+        if (piece) point.y = std::min(point.y, at(*piece, kRingDrop).y);
+        if (piece) pieces.push_back(piece);
       }
     }
+  }
+  // Over the open build menu, as when a road is chosen from it, the ring would cover the menu's tabs: it stands above
+  // the highest piece instead.
+  const Ref<UIBuilding> menu = UUIManager::S().GetUIWindow<UIBuilding>();
+  const Box2 screen = ring->Rect()->ScreenBox();
+  const float ring_height = ring->RingScreenHeight() / screen.Size().y;
+  if (menu && menu->IsVisable() && point.y - ring_height < menu->TopOnScreen() / screen.Size().y) {
+    for (const Ref<CastleBuildingView>& piece : pieces) point.y = std::max(point.y, at(*piece, -kRingDrop).y);
+    point.y += ring_height;
   }
   ring->UpdatePosition(point);
 }

@@ -49,6 +49,8 @@ class UIBuilding : public UUIAutoGenWindow {
   void SetFiltRateFunType(BuildingShowType type);
   // Whether the camera was sent to the build menu's focus point, for want of unlocked ground at that point.
   bool ChangeLookAtPos(Vec2 mouse_position);
+  // The top of its tabs, in screen pixels from the bottom.
+  float TopOnScreen() const { return category_place_->ScreenBox().max.y; }
 
   BuildingShowType _filtRateFunType = EFunction;
   BuildingShowType HighType = ENone;

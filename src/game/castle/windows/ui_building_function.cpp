@@ -77,6 +77,8 @@ void UIBuildingFunction::SetDisEnable(bool disenable, int index) {
 
 void UIBuildingFunction::SetDisEnableLast(bool disable) { SetDisEnable(disable, static_cast<int>(list_.size()) - 1); }
 
+float UIBuildingFunction::RingScreenHeight() const { return content_->ScreenBox().Size().y; }
+
 void UIBuildingFunction::UpdatePosition(Vec2 view_point) {
   const Vec2 size = Rect()->Size();
   root_->SetAnchoredPosition({view_point.x * size.x - 0.5f * content_->Size().x, view_point.y * size.y});

@@ -34,6 +34,8 @@ class UIBuildingFunction : public UUIAutoGenWindow {
   void SetDisEnable(bool disenable, int index);
   void SetDisEnableLast(bool disable);
   // In the viewport's fractions.
+  // The height of its row of entries, in screen pixels.
+  float RingScreenHeight() const;
   void UpdatePosition(Vec2 view_point);
 
   static void PackUpOne(bool enable, UIBuildingFunction& ring);
