@@ -91,6 +91,16 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   const int64_t end_alone = OnServer().end_time();
   ChooseBram();
   player.Screenshot("assignment_window");
+  // The best choice reads at the smallest size of the game's text, with room between it and the level.
+  const std::string best = "UIAssignRisker/Candidate_0000";
+  ASSERT_TRUE(player.IsShown(best + "/ImgRecommand")) << "the first candidate is the best choice";
+  EXPECT_GE(player.Get<Text>(best + "/TextRecommand").ShownFontSize(), 16);
+  const Box2 badge = player.Get<UiRect>(best + "/ImgRecommand").ScreenBox();
+  const Box2 level = player.Get<UiRect>(best + "/BgLV").ScreenBox();
+  constexpr float kRoom = 4;
+  EXPECT_TRUE(badge.max.x + kRoom <= level.min.x || badge.max.y + kRoom <= level.min.y ||
+              level.max.y + kRoom <= badge.min.y)
+      << "the best choice and the level stand apart";
   const Box2 plate = player.Find("UIAssignRisker/ImgWaring").Get<UiRect>()->ScreenBox();
   const Box2 panel = player.Find("UIAssignRisker/ObjRightInfo").Get<UiRect>()->ScreenBox();
   EXPECT_FALSE(plate.Overlaps(panel)) << "the plate of the builder's fitness keeps clear of the time panel";
