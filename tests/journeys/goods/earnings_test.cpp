@@ -213,6 +213,7 @@ TEST_F(Earnings, TheHouseAndItsRoomsReadAsOneWindowInChinese) {
   OpenByTap(house, "UIRooms/GridRooms");
   EXPECT_FALSE(player.IsShown("UIRooms/Close"));
   EXPECT_TRUE(player.IsShown("UIBuildingView/CloseDetailBtn"));
+  EXPECT_GE(player.Get<engine::Text>("UIPlayerInfo/lableHouse").ShownFontSize(), 16) << "the word for beds reads";
   player.Screenshot("house_residents_zh");
 }
 
