@@ -246,11 +246,22 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   }
 
   // Whatever the first request of each type meets from the start of the game, the player gets in: at once, once the
-  // client has asked again, or by the button of the notice or of the login window.
+  // client has asked again, or by the button of the notice or of the login window. The game is started again until a
+  // start meets no new fault, so that a castle loaded from records that named nobody is followed by one loaded truly,
+  // whose people's requests meet the fault in their turn.
   void TheLoading() {
+    player.Launch("ada");
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const size_t faulted = server.FaultedTypes().size();
+      if (attempt > 0) player.Restart();
+      GetIn();
+      if (attempt > 0 && server.FaultedTypes().size() == faulted) return;
+    }
+    ADD_FAILURE() << "the loading is not played through once its requests have met the fault";
+  }
+  void GetIn() {
     constexpr int kWaits = 40;
     constexpr double kLife = 20;  // in which people eat and greet
-    player.Launch("ada");
     const auto in = [] {
       const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
       return castle && castle->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading") &&
@@ -1147,6 +1158,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
   for (const auto& [request, leg] : kToured) {
     if (leg == TheLeg()) expected.insert(request);
   }
+  // The loading reports its progress only while the player has no records yet, and a reply of unknown ids gives them
+  // at once.
+  if (TheFault() == Fault::kUnknownIds) expected.erase("C2S_LogMessage");
   std::set<std::string> missed;
   std::ranges::set_difference(expected, faulted, std::inserter(missed, missed.end()));
   EXPECT_THAT(missed, testing::IsEmpty()) << "requests of the leg that met no fault";

@@ -203,8 +203,12 @@ void TestServer::MeetFault(Realm& realm, server::Session& session, const game::M
     case Fault::kEmptyReply:
       return session.Send(server::ReplyFrame(frame, *std::unique_ptr<game::ProtoMessage>(service.reply->New())));
     case Fault::kUnknownIds: {
-      const std::unique_ptr<game::ProtoMessage> reply = server::NewReply(service, {});
-      GiveUnknownIds(*reply);
+      // A reply that says it succeeded, so that the game reads the ids that it names; one that has no ids to name
+      // says nothing, as an empty reply does.
+      proto::ErrorCode succeeded;
+      succeeded.set_msg(proto::OK);
+      std::unique_ptr<game::ProtoMessage> reply = server::NewReply(service, succeeded);
+      if (GiveUnknownIds(*reply) == 0) reply.reset(service.reply->New());
       return session.Send(server::ReplyFrame(frame, *reply));
     }
     case Fault::kNone:
@@ -214,35 +218,39 @@ void TestServer::MeetFault(Realm& realm, server::Session& session, const game::M
 
 namespace {
 
-void GiveUnknownIds(game::ProtoMessage& message, int depth) {
+int GiveUnknownIds(game::ProtoMessage& message, int depth) {
   constexpr int64_t kUnknown = 987654;
   constexpr int kDeepest = 3;
   using Field = google::protobuf::FieldDescriptor;
   const auto* reflection = message.GetReflection();
   const auto* descriptor = message.GetDescriptor();
+  int given = 0;
   for (int i = 0; i < descriptor->field_count(); ++i) {
     const Field* field = descriptor->field(i);
     if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
       if (field->is_map() || depth == kDeepest) continue;
-      GiveUnknownIds(field->is_repeated() ? *reflection->AddMessage(&message, field)
-                                          : *reflection->MutableMessage(&message, field),
-                     depth + 1);
+      given += GiveUnknownIds(field->is_repeated() ? *reflection->AddMessage(&message, field)
+                                                   : *reflection->MutableMessage(&message, field),
+                              depth + 1);
       continue;
     }
     if (!engine::ToLower(field->name()).ends_with("id")) continue;
     if (field->cpp_type() == Field::CPPTYPE_INT64) {
       field->is_repeated() ? reflection->AddInt64(&message, field, kUnknown)
                            : reflection->SetInt64(&message, field, kUnknown);
+      ++given;
     } else if (field->cpp_type() == Field::CPPTYPE_INT32) {
       field->is_repeated() ? reflection->AddInt32(&message, field, kUnknown)
                            : reflection->SetInt32(&message, field, kUnknown);
+      ++given;
     }
   }
+  return given;
 }
 
 }  // namespace
 
-void GiveUnknownIds(game::ProtoMessage& message) { GiveUnknownIds(message, 0); }
+int GiveUnknownIds(game::ProtoMessage& message) { return GiveUnknownIds(message, 0); }
 
 void TestServer::PassTime() {
   time_passed_at_ = Now();

@@ -25,8 +25,8 @@ class Session;
 
 namespace test {
 
-// Every id in the message, and in the records that it holds, is one that names nothing.
-void GiveUnknownIds(game::ProtoMessage& message);
+// Every id in the message, and in the records that it holds, is one that names nothing. Gives the count of the ids.
+int GiveUnknownIds(game::ProtoMessage& message);
 
 // A copy of the first record of the list whose field has the value, or an empty record where none has it:
 // `RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, id)`.

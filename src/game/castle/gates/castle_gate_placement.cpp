@@ -208,12 +208,17 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
            return gate->ShowUICastleBottom();
          }
          if (!build) return gate->ShowUICastleBottom();
+         PlayerDataManager& store = PlayerDataManager::S();
+         const Shared<BuildingInfoData> record = store.UpdateBuilding(reply.building());
+         // A building of a kind that the tables do not know cannot stand: it is taken away as if it had been refused.
+         if (!record) {
+           gate->EndConstruct();
+           return gate->ShowUICastleBottom();
+         }
          UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BeginConstructBuilding, {build_id});
          const bool is_decoration = build->Config() && IsDecoration(*build->Config());
          if (!is_decoration) PlayAtOrigin(SoundID::EBuildingBuilt);
 
-         PlayerDataManager& store = PlayerDataManager::S();
-         const Shared<BuildingInfoData> record = store.UpdateBuilding(reply.building());
          store.SetBuidlingOld(reply.building().config_id());
          CastlePerceptionView::S().InsertBuild(*build);
          build->SetInfo(record);

@@ -1,5 +1,7 @@
 #include "game/castle/buildings/roads/road_mix_data.h"
 
+#include <set>
+
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/buildings/roads/castle_road.h"
@@ -367,14 +369,21 @@ void RoadMixData::OnConstructRoad(const Views& line, const proto::S2C_ConstructR
     for (const Ref<CastleBuildingView>& piece : line) {
       if (!piece) continue;
       const CellPoint cell = CellOf(*piece);
+      Shared<BuildingInfoData> laid;
       for (const proto::BuildingInfo& road : reply.roads()) {
         if (road.position().pos().x() == cell.X && road.position().pos().y() == cell.Y) {
-          piece->SetInfo(store.GetBuildingById(road.id()));
+          laid = store.GetBuildingById(road.id());
         }
+      }
+      if (laid) {
+        piece->SetInfo(laid);
+      } else if (!OldRoadAt(piece->Rect()) && CastlePerceptionView::S().RemoveBuild(*piece)) {
+        piece->GetNode().Destroy();  // the reply names no road that the castle knows there, so none was laid
       }
     }
     if (const Ref<CastleGateSimulater> simulater = CastleGateSimulater::Current()) {
       for (const proto::BuildingInfo& road : reply.roads()) {
+        if (!store.GetBuildingById(road.id())) continue;
         proto::BuildingInfo copy;
         copy.set_config_id(road.config_id());
         copy.set_id(road.id());
@@ -410,8 +419,11 @@ void RoadMixData::OnRemoveRoad(const Views& pieces, const proto::S2C_RemoveRoad&
   {
     if (IsOk(reply.code())) {
       const Ref<CastleGateSimulater> simulater = CastleGateSimulater::Current();
+      // Only the pieces that the server names as taken up go, as they go from the store.
+      std::set<int64_t> removed;
+      for (const proto::BuildingInfo& road : reply.removed_roads()) removed.insert(road.id());
       for (const Ref<CastleBuildingView>& piece : pieces) {
-        if (!piece) continue;
+        if (!piece || !removed.contains(piece->BuildID())) continue;
         CastlePerceptionView::S().RemoveBuild(*piece);
         const Shared<sim::GObject> element = simulater ? simulater->State.Item(piece->GetIndex()) : nullptr;
         if (element) {
