@@ -123,7 +123,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_LeaveProduction", Leg::kProduction},
     // The mine.
     {"C2S_AssignProductionMineral", Leg::kMine},
-    // The settings.
+    // An account linked and unlinked in the settings.
+    {"C2S_BindAccountCallback", Leg::kSettings},
     {"C2S_UnBindAccount", Leg::kSettings},
     // A townsperson's talk.
     {"C2S_RiskerEvent", Leg::kStory},
@@ -160,7 +161,6 @@ const std::map<std::string, Leg> kToured = {
 const std::map<std::string, std::string> kNotToured = {
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
-    {"C2S_BindAccountCallback", "sent when a platform's sign-in provider calls back, and a desktop has none"},
     {"C2S_ClickOpenFunction",
      "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
