@@ -40,7 +40,6 @@ class Animator : public Component {
   std::string CurrentState() const;
   Shared<AnimationClip> CurrentClip() const;
   // How many times the current clip has played through.
-  float NormalizedTime() const { return static_cast<float>(current_.progress); }
   bool IsFading() const { return fade_left_ > 0; }
   // 0 for an unknown clip.
   float ClipLength(std::string_view clip) const;

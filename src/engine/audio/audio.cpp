@@ -169,12 +169,6 @@ SoundHandle Audio::Play(std::string_view event_path) {
   return handle;
 }
 
-bool Audio::HasEvent(std::string_view event_path) {
-  bool found = false;
-  Guarded("a sound event", [&] { found = bool(FindSoundEvent(event_path)); });
-  return found;
-}
-
 int Audio::PlayingCount(std::string_view event_path) {
   return std::ranges::count_if(Global<SoundPlayer>().instances, [&](const auto& instance) {
     return !instance->ended && (event_path.empty() || EqualsIgnoringCase(instance->event->path, event_path));

@@ -52,7 +52,6 @@ class Audio {
   // It is heard from the end of this frame, so it can be set up first. An unknown event is logged, and gives an
   // invalid handle.
   static SoundHandle Play(std::string_view event_path);
-  static bool HasEvent(std::string_view event_path);
   // How many sounds are under way, of one event or of all.
   static int PlayingCount(std::string_view event_path = {});
 

@@ -28,6 +28,12 @@ float Repeat(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
+float PingPong(float value, float length) {
+  if (length <= 0) return 0;
+  const float phase = std::fmod(value, 2 * length);
+  return phase < length ? phase : 2 * length - phase;
+}
+
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;

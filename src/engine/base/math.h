@@ -52,6 +52,8 @@ T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 // Wraps into [0, length).
 float Repeat(float value, float length);
+// Rises from 0 to `length` and falls back to 0 every 2 `length`; 0 where there is no length.
+float PingPong(float value, float length);
 // The shortest turn from one angle to the other, in (-180, 180].
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float max_step);

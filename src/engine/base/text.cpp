@@ -49,13 +49,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> pieces;
-  for (size_t at; (at = text.find(separator)) != std::string_view::npos; text.remove_prefix(at + 1)) {
+  for (size_t at; (at = text.find_first_of(separators)) != std::string_view::npos; text.remove_prefix(at + 1)) {
     pieces.push_back(text.substr(0, at));
   }
   pieces.push_back(text);
   return pieces;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  return Split(text, std::string_view(&separator, 1));
 }
 
 std::vector<std::string_view> SplitAny(std::string_view text, std::string_view separators) {

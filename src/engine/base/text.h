@@ -14,7 +14,8 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// Keeps empty pieces: "a,,b" gives three, and "" gives one.
+// Splits at any of `separators` and keeps empty pieces: "a,,b" gives three, and "" gives one.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 // Splits at any of `separators` and drops empty pieces.
 std::vector<std::string_view> SplitAny(std::string_view text, std::string_view separators);

@@ -64,7 +64,6 @@ class Painter {
   Painter(const RenderTexture* target, const Viewpoint& viewpoint);
 
   Int2 TargetSize() const { return size_; }
-  const Mat4& ViewProjection() const { return view_projection_; }
   const Viewpoint& GetViewpoint() const { return viewpoint_; }
 
   // Also lets it go on after another painter has drawn.

@@ -62,7 +62,6 @@ struct Scenes::List {
   Ref<Node> active;
   Ref<Node> lasting;
   std::vector<std::shared_ptr<SceneLoad::State>> loads;
-  Signal<std::string_view> on_loaded;
 };
 
 SceneLoad Scenes::Load(std::string name, SceneMode mode) { return Request(std::move(name), mode, 0); }
@@ -117,7 +116,6 @@ bool Scenes::LoadNow(std::string_view name, SceneMode mode) {
   list.loaded.emplace_back(root);
   if (mode == SceneMode::kReplace || !list.active) list.active = root;
   MakeScene(root);
-  list.on_loaded.Emit(name);
   return true;
 }
 
@@ -126,10 +124,6 @@ void Scenes::Unload(std::string_view name) {
 }
 
 bool Scenes::IsLoaded(std::string_view name) { return bool(Global<List>().Named(name)); }
-
-Signal<std::string_view>& Scenes::Loaded() { return Global<List>().on_loaded; }
-
-std::string Scenes::ActiveName() { return ActiveRoot().Name(); }
 
 bool Scenes::SetActive(std::string_view name) {
   const Ref<Node> root = Global<List>().Named(name);
@@ -197,15 +191,6 @@ Ref<Node> FindNode(std::string_view path) {
 
 Ref<Node> FindNodeWithTag(std::string_view tag) {
   return FindActive([&](Node& node) { return node.Tag() == tag ? &node : nullptr; });
-}
-
-std::vector<Ref<Node>> FindNodesWithTag(std::string_view tag) {
-  std::vector<Ref<Node>> found;
-  FindActive([&](Node& node) {
-    if (node.Tag() == tag) found.emplace_back(node);
-    return nullptr;
-  });
-  return found;
 }
 
 }  // namespace engine

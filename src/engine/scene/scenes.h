@@ -39,10 +39,8 @@ class Scenes {
   static bool LoadNow(std::string_view name, SceneMode mode = SceneMode::kReplace);
   static void Unload(std::string_view name);
   static bool IsLoaded(std::string_view name);
-  static Signal<std::string_view>& Loaded();
 
   // The active scene gets the nodes that are made without a parent.
-  static std::string ActiveName();
   static bool SetActive(std::string_view name);
 
   // Of all scenes, and those kept across scenes.
@@ -67,7 +65,6 @@ class Scenes {
 // An active node of that name, at any depth; or with "a/b" a child of one; or with "/a" a top node.
 Ref<Node> FindNode(std::string_view path);
 Ref<Node> FindNodeWithTag(std::string_view tag);
-std::vector<Ref<Node>> FindNodesWithTag(std::string_view tag);
 
 template <class T>
 Ref<T> FindComponent(Search search = Search::kActive) {

@@ -14,6 +14,7 @@
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/u_appliaction.h"
@@ -314,6 +315,10 @@ bool CommissionManager::IsExploreCommission(int32_t config_id) const {
 
 bool CommissionManager::DoubleRewardEnable() const {
   return SystemOpenManager::S().IsSystemOpenByID(kDoubleRewardFeature);
+}
+
+bool CommissionManager::HasMultiRewardLeft() const {
+  return Constants()->Daily_Reward_Times - multi_reward_count_ >= 1 && DoubleRewardEnable();
 }
 
 CommissionList CommissionManager::Select(const std::function<bool(const CommissionInfoData&)>& test) const {

@@ -75,6 +75,9 @@ class CommissionManager : public XSingleton<CommissionManager> {
   // The key of the name of a battle, level or labour row; empty for any other.
   static std::string GetCommissionName(int32_t config_id);
   bool DoubleRewardEnable() const;
+  // Whether a repeated commission still pays double today: the feature is open and not all of the day's multiplied
+  // rewards are taken.
+  bool HasMultiRewardLeft() const;
 
   CommissionList Commissions() const;
   // Those of a page of the list, or of every page for -1.

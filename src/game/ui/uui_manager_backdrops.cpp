@@ -4,6 +4,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/screen_effect.h"
 #include "engine/render/texture.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/core/log/debuger.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kLowQualityDivisor = 8;
 constexpr int kLowestPostProcessingLevel = 3;
 constexpr float kHolePictureSeconds = 0.88f;
-constexpr int kAvatarLayer = 11;
 constexpr float kFadeInRate = 3, kFadeOutRate = 5;
 constexpr float kClickEffectSeconds = 1.5f;
 constexpr float kClickEffectSpread = 2;

@@ -44,7 +44,6 @@ class ScrollView : public UiComponent, public DragHandler, public WheelHandler {
   // Whether a drag that way along the axis (its sign is enough) would move the content, which must scroll along it and
   // not already be at that end.
   bool HasRoomToScroll(int axis, float way) const;
-  bool IsDragging() const { return is_dragging_; }
 
   void OnLateUpdate() override;
   void OnDisabled() override;

@@ -58,13 +58,6 @@ std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {
   return toggles;
 }
 
-Ref<Toggle> ToggleGroup::Chosen() const {
-  for (const Ref<Toggle>& toggle : Toggles()) {
-    if (toggle->IsOn()) return toggle;
-  }
-  return {};
-}
-
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept) {
   for (const Ref<Toggle>& toggle : Toggles()) {
     if (toggle && toggle != kept) toggle->SetOn(false);

@@ -43,7 +43,6 @@ class ToggleGroup : public Component {
   bool allow_none = false;
 
   std::vector<Ref<Toggle>> Toggles() const;
-  Ref<Toggle> Chosen() const;
   void SwitchOffAllBut(const Toggle* kept);
 
  private:

@@ -32,15 +32,12 @@ class Text : public Graphic, public ContentSize {
   // Above 0, the text shrinks as far as this to fit its rectangle.
   void SetMinFontSize(float size) { ChangeLayout(min_font_size_, size); }
   float LineSpacing() const { return line_spacing_; }
-  void SetLineSpacing(float spacing) { ChangeLayout(line_spacing_, spacing); }
   Align Alignment() const { return align_; }
   void SetAlignment(Align align) { Change(align_, align); }
-  bool Wraps() const { return wrap_; }
   void SetWrap(bool wrap) { ChangeLayout(wrap_, wrap); }
   // Leaves out the lines that do not fit, where otherwise they overflow.
   void SetTruncate(bool truncate) { Change(truncate_, truncate); }
   void SetMarkup(bool markup);
-  void SetBold(bool bold) { Change(bold_, bold); }
 
   // Without wrapping.
   float PreferredWidth();

@@ -97,7 +97,6 @@ class ParticleEmitter : public Renderer, public ParticleSettings {
   void Pause();
   void Clear();
 
-  bool IsEmitting() const { return is_emitting_; }
   bool IsPaused() const { return is_paused_; }
   // Emitting, or with live particles.
   bool IsPlaying() const { return !is_paused_ && (is_emitting_ || now_ < last_death_); }

@@ -90,8 +90,8 @@ void BuildingMgr::SetRoadEditorState(int type, bool state) {
   if (RoadMixData* editor = Editor(type)) editor->SetRoadEditorState(state);
 }
 void BuildingMgr::ResetAllRoadEditorState() {
-  SetRoadEditorState(0, false);
-  SetRoadEditorState(1, false);
+  SetRoadEditorState(kRoadEditor, false);
+  SetRoadEditorState(kDecorationEditor, false);
 }
 void BuildingMgr::SelectRoads(int type, CastleBuildingView& view, proto::BuildingEditType beType) {
   if (RoadMixData* editor = Editor(type)) editor->SelectRoads(view, beType);

@@ -13,16 +13,18 @@
 namespace game {
 
 // Keeps the buildings that the player owns and has not placed, packs buildings up, and holds the two line editors:
-// 0 draws roads, 1 decorations.
+// one draws roads, the other decorations.
 class BuildingMgr : public XSingleton<BuildingMgr> {
  public:
+  // The index of an editor in the calls below.
+  static constexpr int kRoadEditor = 0, kDecorationEditor = 1;
   static constexpr int MaxRemoveEff = 10;
   static constexpr float MOVE_ANI_TIME = 1;
   static constexpr float SHAKE_ANI_TIME = 0.15f;
   static constexpr Ease EaseType = Ease::kInOutCubic;
 
   void Init();
-  // The editors' ticks: 0 roads, 1 decorations.
+  // The editors' ticks.
   void Tick(int type);
 
   // A decoration that can be drawn as a line.

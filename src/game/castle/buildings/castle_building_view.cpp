@@ -13,6 +13,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/grid/castlel_grid.h"
 #include "game/castle/grid/tap_point_drawer.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/production/city_level_up_tips_updater.h"
@@ -38,7 +39,6 @@
 namespace game {
 namespace {
 
-constexpr float kCellSide = 1.5f;
 constexpr float kHundredth = 0.01f;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kTurnSeconds = 0.1f;
@@ -359,7 +359,7 @@ Coroutine CastleBuildingView::RefreshInfo(Ref<CastleBuildingView> view) {
 
 Vec3 CastleBuildingView::GoldModelTop() const {
   const float height = Building().Get<BoxCollider>() ? kLowGoldHeight : kGoldHeight;
-  return {size_.X * kCellSide * 0.5f, height, size_.Y * kCellSide * 0.5f};
+  return {size_.X * CastlelGrid::kCellSize * 0.5f, height, size_.Y * CastlelGrid::kCellSize * 0.5f};
 }
 
 void CastleBuildingView::PlayConstructCompleted() {
@@ -406,9 +406,10 @@ void CastleBuildingView::SetSize(CellPoint size, float) {
 void CastleBuildingView::PlaceObstacle() {
   Ref<Node> node = GetNode().Find("_NAV_OB");
   if (!node) node = Node::Create("_NAV_OB", &GetNode());
-  const Vec3 extent = Vec3(Rect().Width(), 0, Rect().Height()) * kCellSide;
+  const Vec3 extent = Vec3(Rect().Width(), 0, Rect().Height()) * CastlelGrid::kCellSize;
   node->SetLocalPosition(extent / 2.f);
-  node->GetOrAdd<NavObstacle>()->size = extent + Vec3(-kCellSide, kObstacleHeight, -kCellSide);
+  node->GetOrAdd<NavObstacle>()->size =
+      extent + Vec3(-CastlelGrid::kCellSize, kObstacleHeight, -CastlelGrid::kCellSize);
 }
 
 void CastleBuildingView::Reset(std::function<void()> callback) {
@@ -471,7 +472,7 @@ void CastleBuildingView::SetRotation(proto::Rotation rotation, bool no_delay) {
 // An oblong model turns about the middle of its first square, which swings the rest off its cells.
 void CastleBuildingView::DoOffsetAfterRoation(proto::Rotation rotation) {
   if (!inspector) return;
-  const float excess = std::abs(size_.X - size_.Y) * kCellSide;
+  const float excess = std::abs(size_.X - size_.Y) * CastlelGrid::kCellSize;
   inspector->GetNode().SetLocalPosition({rotation == proto::R180 ? excess : 0, 0, rotation == proto::R90 ? excess : 0});
 }
 

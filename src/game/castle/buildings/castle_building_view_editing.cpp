@@ -6,6 +6,7 @@
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/grid/castlel_grid.h"
 #include "game/castle/grid/tap_point_drawer.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/building_info_data.h"
@@ -19,7 +20,6 @@ constexpr Color kBlocked{1, 0, 0, 0.3f}, kFree{0, 1, 0, 0.3f};
 constexpr Color kCubeBlocked{1, 0, 0, 0.4f}, kCubeFree{0, 1, 0, 0.4f};
 constexpr std::string_view kCube = "Models/BuildingExternal/BuildingCube", kCubeTint = "_TintColor";
 constexpr int kCubeArrow = 1;
-constexpr float kCellSide = 1.5f;
 constexpr int32_t kShowsArrow = 1;
 constexpr float kLiftedY = 0.5f, kDropHeight = 5;
 constexpr float kDropSeconds = 1, kRiseSeconds = 0.2f;
@@ -56,9 +56,9 @@ void CastleBuildingView::ShowCube(CellRect drawn, bool is_free) {
     cube_material_ = mesh ? mesh->OwnMaterial() : nullptr;
   }
   const Ptr<const row::BuildingLevel> level = DataInfo ? DataInfo->LevelConfig() : level_;
-  const float height = static_cast<float>(level ? level->FloatUIOffectY : 0) * kHundredth * kCellSide + 1;
-  const auto width = static_cast<float>(drawn.Width()) * kCellSide;
-  const auto depth = static_cast<float>(drawn.Height()) * kCellSide;
+  const float height = static_cast<float>(level ? level->FloatUIOffectY : 0) * kHundredth * CastlelGrid::kCellSize + 1;
+  const auto width = static_cast<float>(drawn.Width()) * CastlelGrid::kCellSize;
+  const auto depth = static_cast<float>(drawn.Height()) * CastlelGrid::kCellSize;
   buildingCube->SetLocalPosition({width * 0.5f, height * 0.5f + 1, depth * 0.5f});
   buildingCube->SetLocalScale({width, height, depth});
   if (buildingCube->ChildCount() > kCubeArrow) {

@@ -178,6 +178,7 @@ Coroutine CastleGate::InitState(proto::S2C_QueryCityInfo city) {
     if (gate) gate->OnCastleInitComplete();
   });
   co_await ResumeExploring();
+  ShowExploreBoxes();
 }
 
 void CastleGate::AimCamera() {
@@ -194,6 +195,9 @@ Coroutine CastleGate::ResumeExploring() {
     UUIManager::S().TryToHideWindow<UIWorldMap>();
     UUIManager::S().ShowWindowsAsync<UIExploreMode>();
   }
+}
+
+void CastleGate::ShowExploreBoxes() {
   Signal<>& reconnected = UAppliaction::S().ReconnectDelegateEvent;
   reconnected.Connect(*this, [this] { refreshFog(); });
   reconnected.Connect(*this, UIExploreMode::InitAllBoxs);

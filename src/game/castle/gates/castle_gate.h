@@ -274,7 +274,10 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void SavePositions();
   void AimCamera();
   void InitCityPromotionCom();
+  // Goes back to the explore window where the world map was open.
   Coroutine ResumeExploring();
+  // Shows the explore boxes, and the fog and the boxes again after each reconnection.
+  void ShowExploreBoxes();
   void OnCastleInitComplete();
   void PlaceFunctionRing();
   // Drops a long press of which no report has come since the last frame.

@@ -57,8 +57,6 @@ std::vector<CellPoint> BlockedCells(const CastleBuildingView& build, int32_t zon
   return blocked;
 }
 
-void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
-
 }  // namespace
 
 void CastleGate::ShowUIBuilding() {
@@ -75,8 +73,8 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
                                 bool is_drop) {
   CancelMove();
   if (drag_state_ == CastleDragType::ConstructDrag) EndConstruct();
-  if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(0);
-  if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(1);
+  if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(BuildingMgr::kRoadEditor);
+  if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(BuildingMgr::kDecorationEditor);
 
   proto::PVector2 cell;
   if (!HitGround(mouse_position, cell)) {
@@ -93,8 +91,8 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   position.set_rotation(proto::R180);
 
   if (const Ref<CastleBuildingView> previous = CurrentBuilding(); previous && previous->Config()) {
-    if (IsRoad(*previous->Config())) BuildingMgr::S().HideGrid(0);
-    if (IsMixable(*previous->Config())) BuildingMgr::S().HideGrid(1);
+    if (IsRoad(*previous->Config())) BuildingMgr::S().HideGrid(BuildingMgr::kRoadEditor);
+    if (IsMixable(*previous->Config())) BuildingMgr::S().HideGrid(BuildingMgr::kDecorationEditor);
   }
   const Ref<CastleBuildingView> build = CastlePerceptionView::S().SetBuildByXY(build_id, 1, position, -1);
   if (!build) {
@@ -151,12 +149,11 @@ void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, 
   const Ref<CastleBuildingView> build = CurrentBuilding();
   if (!build || !build->Config()) return;
   const row::BuildingData& config = *build->Config();
+  if (IsDecoration(config)) AudioMgr::S().PlaySound(SoundID::EZhuangshiUIJiangzao);
   if (IsRoad(config) || (IsDecoration(config) && IsMixable(config))) {
-    if (IsDecoration(config)) PlayAtOrigin(SoundID::EZhuangshiUIJiangzao);
     CancelMove();
-    return BeginDrawing(IsRoad(config) ? 0 : 1, *build);
+    return BeginDrawing(IsRoad(config) ? BuildingMgr::kRoadEditor : BuildingMgr::kDecorationEditor, *build);
   }
-  if (IsDecoration(config)) PlayAtOrigin(SoundID::EZhuangshiUIJiangzao);
 
   PlayerDataManager& store = PlayerDataManager::S();
   const Ptr<const row::BuildingCost> cost = store.GetBuildingCost(build_id, 0);
@@ -217,7 +214,7 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
          }
          UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BeginConstructBuilding, {build_id});
          const bool is_decoration = build->Config() && IsDecoration(*build->Config());
-         if (!is_decoration) PlayAtOrigin(SoundID::EBuildingBuilt);
+         if (!is_decoration) AudioMgr::S().PlaySound(SoundID::EBuildingBuilt);
 
          store.SetBuidlingOld(reply.building().config_id());
          CastlePerceptionView::S().InsertBuild(*build);
@@ -322,7 +319,7 @@ bool CastleGate::ProcessConstructDrag(const Gesture& gesture) {
       const bool moved = CastleGridManager::S().MoveBuildTo(*build, cell.zone_id(), origin.X, origin.Y,
                                                             /*no_delay=*/true, /*need_move_end_call=*/false);
       if (!moved) return true;
-      PlayAtOrigin(SoundID::EMoveBuilding);
+      AudioMgr::S().PlaySound(SoundID::EMoveBuilding);
       ShowDrawBuildingGrid(cell, *build);
       return true;
     }

@@ -36,7 +36,6 @@ namespace {
 
 constexpr float kReach = 1000;
 constexpr float kQuarterTurn = 90;
-constexpr int kRoadEditor = 0, kDecorationEditor = 1;
 
 double Now() { return Time::Now(); }
 
@@ -99,8 +98,8 @@ void CastleGate::OnPress(const Gesture& gesture) {
   if (UIMaoshe::InMaoShe()) return;
   in_press_ = true;
   const BuildingMgr& editors = BuildingMgr::S();
-  if (IsInCruiseMode() || editors.RoadEditorState(kRoadEditor) || editors.RoadEditorState(kDecorationEditor) ||
-      IsEditorBuilding() || !camera) {
+  if (IsInCruiseMode() || editors.RoadEditorState(BuildingMgr::kRoadEditor) ||
+      editors.RoadEditorState(BuildingMgr::kDecorationEditor) || IsEditorBuilding() || !camera) {
     return;
   }
   if (const auto hit = camera->Raycast(gesture.position, kReach, LayerMask::Of({"Avatar"})); hit && hit->node) {
@@ -150,11 +149,11 @@ void CastleGate::OnPressBuildingSucceeded(CastleBuildingView& build, Vec3 touch)
   SetCurrentElementView(Ref(&build));
   BuildingMgr& editors = BuildingMgr::S();
   const bool is_road = build.Config() && build.Config()->EditType == proto::BET_Road;
-  if (!editors.RoadEditorState(kRoadEditor) && is_road) {
-    return editors.SelectRoads(kRoadEditor, build, proto::BET_Road);
+  if (!editors.RoadEditorState(BuildingMgr::kRoadEditor) && is_road) {
+    return editors.SelectRoads(BuildingMgr::kRoadEditor, build, proto::BET_Road);
   }
   if (build.Config() && BuildingMgr::CanMix(build.Config()->ID)) {
-    return editors.SelectRoads(kDecorationEditor, build, proto::BET_Decorate);
+    return editors.SelectRoads(BuildingMgr::kDecorationEditor, build, proto::BET_Decorate);
   }
   LongPressBuilding(touch);
 }

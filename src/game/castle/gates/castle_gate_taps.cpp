@@ -66,7 +66,6 @@ namespace {
 
 constexpr float kTapReach = 1000;
 constexpr std::string_view kFogPrefix = "miwu_";
-constexpr int kRoadEditor = 0, kDecorationEditor = 1;
 constexpr std::string_view kWarehouseKey = "Icon_zhuan";
 constexpr std::string_view kRosterFeature = "Rikser";
 
@@ -76,8 +75,6 @@ void Mark(const Ref<VisableElementView>& view, bool selected) {
 }
 
 bool InVisiting() { return CruiseMgr::S().InVisiting(); }
-
-void PlayAtOrigin(std::string_view sound) { AudioMgr::S().PlaySound(sound); }
 
 }  // namespace
 
@@ -227,9 +224,9 @@ bool CastleGate::OnTapScene(CastleCameraControllor& camera, const Gesture& gestu
 bool CastleGate::OnTapEditing(const Gesture& gesture) {
   switch (drag_state_) {
     case CastleDragType::ConstructRoadDrag:
-      return ConstructRoadDrag(gesture, kRoadEditor);
+      return ConstructRoadDrag(gesture, BuildingMgr::kRoadEditor);
     case CastleDragType::ConstructDecorateDrag:
-      return ConstructRoadDrag(gesture, kDecorationEditor);
+      return ConstructRoadDrag(gesture, BuildingMgr::kDecorationEditor);
     case CastleDragType::ConstructDrag:
     case CastleDragType::MoveBuildingDrag:
       break;
@@ -245,7 +242,7 @@ bool CastleGate::OnTapEditing(const Gesture& gesture) {
   const CellPoint origin = PlacementCell(*build, {cell.x(), cell.y()});
   if (CastleGridManager::S().MoveBuildTo(*build, cell.zone_id(), origin.X, origin.Y, /*no_delay=*/false,
                                          /*need_move_end_call=*/false)) {
-    PlayAtOrigin(SoundID::EMoveBuilding);
+    AudioMgr::S().PlaySound(SoundID::EMoveBuilding);
     ShowDrawBuildingGrid(cell, *build);
   }
   return true;
@@ -276,19 +273,19 @@ void CastleGate::OnTapBuilding(CastleBuildingView& build, bool focus) {
   if (!config) return;
   BuildingMgr& editors = BuildingMgr::S();
   const bool is_road = config->EditType == proto::BET_Road;
-  if (editors.RoadEditorState(0)) {
+  if (editors.RoadEditorState(BuildingMgr::kRoadEditor)) {
     if (is_road) {
       SetCurrentElementView(Ref<CastleBuildingView>(build));
-      editors.SelectRoads(0, build, proto::BET_Road);
+      editors.SelectRoads(BuildingMgr::kRoadEditor, build, proto::BET_Road);
     }
     return;
   }
   if (is_road) return;
   const bool is_mixable = BuildingMgr::CanMix(config->ID);
-  if (editors.RoadEditorState(1)) {
+  if (editors.RoadEditorState(BuildingMgr::kDecorationEditor)) {
     if (is_mixable) {
       SetCurrentElementView(Ref<CastleBuildingView>(build));
-      editors.SelectRoads(1, build, proto::BET_Decorate);
+      editors.SelectRoads(BuildingMgr::kDecorationEditor, build, proto::BET_Decorate);
     }
     return;
   }
@@ -301,7 +298,7 @@ void CastleGate::OnTapBuilding(CastleBuildingView& build, bool focus) {
   const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(build.BuildID());
   if (!record) return;
   if (record->GetBuildingStatus() != proto::DEFAULT) {
-    PlayAtOrigin(SoundID::EShowMenu);
+    AudioMgr::S().PlaySound(SoundID::EShowMenu);
     const int64_t left = ToInt<int64_t>(-TimerManager::S().TimeDiff(record->Info().end_time()).TotalMilliseconds());
     if (!record->IsFirstBuildHouseForGuide() && left < 0) {
       RequestCompleteBuilding(Ref<CastleBuildingView>(build), record->ID(), /*show_wait=*/true);
@@ -451,7 +448,7 @@ void CastleGate::OnTapRisker(CharacterView& character) {
       if (element) element->FireEvent(sim::RiskerEventType::Taped);
     }
   }
-  PlayAtOrigin(SoundID::Touch_Risker);
+  AudioMgr::S().PlaySound(SoundID::Touch_Risker);
 }
 
 // The windows of an adventurer's fight and of a visitor come with their own features, and until those are there the
@@ -504,13 +501,13 @@ void CastleGate::OnTapRegion(Ref<CastleRegionView> region) {
   region->OnTap();
   const Ptr<const proto::BlockInfo> info = region->GetReginInfo();
   if (!info || !CheckCastleRegionCondition(info->config_id(), /*show_tips=*/true)) {
-    PlayAtOrigin(SoundID::EClickCancel);
+    AudioMgr::S().PlaySound(SoundID::EClickCancel);
     return;
   }
   SetCurrentElementView(region);
   switch (info->block_status()) {
     case proto::BS_CAN_UNLOCK:
-      PlayAtOrigin(SoundID::EClickCancel);
+      AudioMgr::S().PlaySound(SoundID::EClickCancel);
       if (IsOpenRegin) return;
       IsOpenRegin = true;
       StartCoroutine(*this, ShowReginUnlockUI(region));

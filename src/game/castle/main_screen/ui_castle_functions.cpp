@@ -146,7 +146,7 @@ void UICastle::OpenFunctionByType(FunctionType type) {
       return;
     case FunctionType::eOnlineReward:
       return ShowNavigation("UIOnlineReward");
-    default:
+    default:  // the build button among them, which opens its menu through the press handler of InitBuildTouchGroup
       return;
   }
 }

@@ -204,8 +204,8 @@ void UIBuilding::OnShow() {
   SlideInBack();
   ChangeLookAtPos(Vec2(UUIManager::S().Size()) * 0.5f);
   if (const Ref<CastleCameraControllor> camera = CastleGate::CameraControllor()) camera->ChangeCameraViewTo2D();
-  mask_->GetNode().Get<Graphic>()->SetTakesHits(!BuildingMgr::S().RoadEditorState(0) &&
-                                                !BuildingMgr::S().RoadEditorState(1));
+  mask_->GetNode().Get<Graphic>()->SetTakesHits(!BuildingMgr::S().RoadEditorState(BuildingMgr::kRoadEditor) &&
+                                                !BuildingMgr::S().RoadEditorState(BuildingMgr::kDecorationEditor));
   tip_->GetNode().SetActive(false);
 }
 
@@ -277,9 +277,9 @@ void UIBuilding::SetFiltRateFunType(BuildingShowType type) {
   const auto castle = UAppliaction::Get<CastleGate>();
   const Ref<CastleBuildingView> current = castle ? castle->CurrentBuilding() : nullptr;
   if (type == ERoad) {
-    editors.SetRoadEditorState(0, true);
+    editors.SetRoadEditorState(BuildingMgr::kRoadEditor, true);
   } else if (current && current->Config() && current->Config()->MixType == 2) {
-    editors.SetRoadEditorState(1, true);
+    editors.SetRoadEditorState(BuildingMgr::kDecorationEditor, true);
   } else {
     editors.ResetAllRoadEditorState();
   }

@@ -106,7 +106,8 @@ void UIBuildingFunction::OnShow() {
   ShowMask(true);
   OnUpdateUIData();
   BuildingMgr& editors = BuildingMgr::S();
-  mask_image_->SetTakesHits(!editors.RoadEditorState(0) && !editors.RoadEditorState(1));
+  mask_image_->SetTakesHits(!editors.RoadEditorState(BuildingMgr::kRoadEditor) &&
+                            !editors.RoadEditorState(BuildingMgr::kDecorationEditor));
 }
 
 void UIBuildingFunction::OnHide() {

@@ -9,7 +9,6 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/commission_rows.h"
-#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/res/resources_manager.h"
@@ -153,9 +152,7 @@ void CommissionComItem::DropFigure() {
 bool CommissionComItem::HasDoubleReward(const CommissionInfoData& commission) {
   if (commission.ConfigId() < 1) return false;
   const auto row = FindRow<row::BattleCommission>(commission.ConfigId());
-  if (!row || row->CommissionRepatType == 0) return false;
-  const CommissionManager& store = CommissionManager::S();
-  return Constants()->Daily_Reward_Times - store.MultiRewardCount() >= 1 && store.DoubleRewardEnable();
+  return row && row->CommissionRepatType != 0 && CommissionManager::S().HasMultiRewardLeft();
 }
 
 std::vector<RewardData> CommissionComItem::GetRewards(const CommissionInfoData& commission) {

@@ -7,7 +7,6 @@
 #include "game/commission/windows/ui_tribe.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/commission_rows.h"
-#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
@@ -146,9 +145,7 @@ void UIOrderCommission::CommonWin::SetReward() {
     if (reward.count >= 1) rewards_.push_back(reward);
   }
   const auto row = data_->OrderCommissionCfg();
-  const CommissionManager& store = CommissionManager::S();
-  const bool doubled = row && row->CommissionRepatType != 0 &&
-                       Constants()->Daily_Reward_Times - store.MultiRewardCount() >= 1 && store.DoubleRewardEnable();
+  const bool doubled = row && row->CommissionRepatType != 0 && CommissionManager::S().HasMultiRewardLeft();
   for (int i = 0; i < std::ssize(places_); ++i) {
     const RewardPlace& place = places_[i];
     const bool shown = i < std::ssize(rewards_);

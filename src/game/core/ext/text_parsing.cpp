@@ -9,15 +9,6 @@ namespace {
 constexpr std::string_view kBadIntPiece = "Error Str to int:{0}";
 constexpr std::string_view kBadFloatPiece = "Error Str to float:{0}";
 
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> pieces;
-  for (size_t at; (at = text.find_first_of(separators)) != std::string_view::npos; text.remove_prefix(at + 1)) {
-    pieces.push_back(text.substr(0, at));
-  }
-  pieces.push_back(text);
-  return pieces;
-}
-
 template <class Number>
 std::optional<Number> ParseOrLog(std::string_view text, std::string_view error_format) {
   const std::optional<Number> number = ParseNumber<Number>(text);
@@ -28,7 +19,7 @@ std::optional<Number> ParseOrLog(std::string_view text, std::string_view error_f
 template <class Number>
 std::vector<Number> ParsePieces(std::string_view text, std::string_view separators, std::string_view error_format) {
   std::vector<Number> numbers;
-  for (const std::string_view piece : SplitKeepingEmpty(text, separators)) {
+  for (const std::string_view piece : Split(text, separators)) {
     if (const auto number = ParseOrLog<Number>(piece, error_format)) numbers.push_back(*number);
   }
   return numbers;
@@ -64,7 +55,7 @@ std::vector<float> ToSplitFloat(std::string_view text, std::string_view separato
 
 Vec3 ToVector3(std::string_view text, std::string_view separators) {
   Vec3 vector(0);
-  const std::vector<std::string_view> pieces = SplitKeepingEmpty(text, separators);
+  const std::vector<std::string_view> pieces = Split(text, separators);
   if (std::ssize(pieces) != Vec3::length()) {
     Debuger::LogWaringFormat("Warning: strs length is out of 3! str : {0}", text);
     return vector;

@@ -33,9 +33,6 @@ struct TimeSpan {
   int Minutes() const { return static_cast<int>(Ticks / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(Ticks / kTicksPerSecond % 60); }
 
-  double TotalDays() const { return In(kTicksPerDay); }
-  double TotalHours() const { return In(kTicksPerHour); }
-  double TotalMinutes() const { return In(kTicksPerMinute); }
   double TotalSeconds() const { return In(kTicksPerSecond); }
   double TotalMilliseconds() const { return In(kTicksPerMillisecond); }
   // Exact, with the fraction dropped.

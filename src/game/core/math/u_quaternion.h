@@ -22,9 +22,7 @@ struct UQuaternion {
   static UQuaternion LookRotation(UVector3 forward, UVector3 up = UVector3::up);
 
   UVector4 Xyzw() const { return {x, y, z, w}; }
-  void SetXyzw(UVector4 v) { *this = {v.x, v.y, v.z, v.w}; }
   UVector3 Xyz() const { return {x, y, z}; }
-  void SetXyz(UVector3 v) { *this = {v.x, v.y, v.z, w}; }
 
   UQuaternion conjugated() const { return {-x, -y, -z, w}; }
   void Conjugate() { *this = conjugated(); }

@@ -16,6 +16,12 @@ void SetText(Label label, std::string_view text) {
   label->SetText(text);
 }
 
+void SetWordOrEmpty(Ref<Text> text, std::string_view key) {
+  if (!text) return;
+  if (key.empty()) return text->SetText("");
+  SetWord(text, key);
+}
+
 void AddHeadText(Ref<Text> text, std::string_view head) { text->SetText(std::string(head) + text->GetText()); }
 
 void SetComponentRectHeight(AnyNode object, float height) {

@@ -27,6 +27,8 @@ template <class... Args>
 void SetWord(Label label, int key, const Args&... arguments) {
   SetWord(label, std::to_string(key), arguments...);
 }
+// For a part that may be missing: none is left alone, and an empty key empties the text.
+void SetWordOrEmpty(Ref<Text> text, std::string_view key);
 void AddHeadText(Ref<Text> text, std::string_view head);
 
 // Templates size most things by their content already; these are for the rest.

@@ -8,13 +8,6 @@ namespace {
 
 constexpr size_t kVerticesPerLetter = 4;
 
-// From 0 up to `length` and back, over twice `length`.
-float PingPong(float t, float length) {
-  if (length <= 0) return 0;
-  const float phase = std::fmod(t, 2 * length);
-  return phase < length ? phase : 2 * length - phase;
-}
-
 size_t LettersOf(const MeshData& mesh) { return mesh.positions.size() / kVerticesPerLetter; }
 
 }  // namespace

@@ -12,13 +12,6 @@ namespace {
 constexpr std::string_view kPause = "*", kWidePause = "*****";
 constexpr int kVerticesPerLetter = 4;
 
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
-}
-
 // Alternately untagged and tagged runs, as the text reads.
 std::vector<TypeWordEffect::ColorWord> CutIntoRuns(const std::string& text) {
   static const std::regex kTagged("(<[^>]*>[^<]*<[^>]*>)");
@@ -95,11 +88,9 @@ std::string TypeWordEffect::Prefix() const {
   return shown;
 }
 
-std::string TypeWordEffectNew::Widened(std::string text) const {
-  return ReplaceAll(std::move(text), kPause, kWidePause);
-}
+std::string TypeWordEffectNew::Widened(std::string text) const { return ReplaceAll(text, kPause, kWidePause); }
 
-std::string TypeWordEffectNew::Shown(std::string text) const { return ReplaceAll(std::move(text), kPause, ""); }
+std::string TypeWordEffectNew::Shown(std::string text) const { return ReplaceAll(text, kPause, ""); }
 
 void TextDanceEffect::OnUpdate() {
   if (current_++ % 2 == 1) MarkMeshStale();

@@ -30,13 +30,6 @@ struct SharedTips {
   Ref<UUISimpleItemInfo> entrustItemInfo;
 };
 
-// A key is translated; any other text stays as it is.
-void SetWordOrEmpty(Ref<Text> text, const std::string& word) {
-  if (!text) return;
-  if (word.empty()) return text->SetText("");
-  SetWord(text, word);
-}
-
 Ref<UUISimpleItemInfo> MakeTip(std::string_view path, Ref<Node> parent) {
   const Shared<Template> source = ResourcesManager::S().Load<Template>(path);
   if (!source) return Debuger::LogError("No tip " + std::string(path)), nullptr;
@@ -51,11 +44,6 @@ std::optional<Box2> AreaOf(const Canvas& canvas) {
   if (scaler) return UIMathEx::CalcScreenArea(*scaler);
   const Box2 box = canvas.Rect().LocalBox();
   return Box2{-box.Size() * 0.5f, box.Size() * 0.5f};
-}
-
-void ResetUnder(Node& node, Ref<Node> parent) {
-  node.SetParent(parent);
-  node.SetLocalTransform(Vec3(0), Quat(), Vec3(1));
 }
 
 }  // namespace
@@ -192,7 +180,7 @@ void UUISimpleItemInfo::Fill(const Builder& builder) {
   if (desc && builder.desc_color_) desc->SetColor(*builder.desc_color_);
 
   Node& placed = Container() ? *Container() : GetNode();
-  ResetUnder(placed, builder.parent_);
+  SetParentObj(placed, builder.parent_);
   if (const Ref<UiRect> rect = placed.Get<UiRect>(); rect && Container()) rect->SetSizeDelta(Vec2(0));
 
   ActiveSelfObject(arrow, false);
@@ -240,7 +228,7 @@ void UUISimpleItemInfo::SetPosition(Vec3 world_position) {
 void UUISimpleItemInfo::FillEntrust(const Builder& builder) {
   SetWordOrEmpty(title, builder.title_);
   SetWordOrEmpty(desc, builder.desc_);
-  ResetUnder(GetNode(), builder.parent_);
+  SetParentObj(GetNode(), builder.parent_);
   ActiveSelfObject(arrow, false);
   ActiveSelfObject(title, !builder.title_.empty());
 

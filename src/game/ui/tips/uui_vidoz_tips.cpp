@@ -28,11 +28,6 @@ Ref<T> MakeFrom(std::string_view path, Ref<Node> parent) {
   return root->GetInTree<T>();
 }
 
-void ResetUnder(Node& node, Ref<Node> parent) {
-  node.SetParent(std::move(parent));
-  node.SetLocalTransform(Vec3(0), Quat(), Vec3(1));
-}
-
 // Puts the point of the panel that its arrow marks on the place.
 void PinAtArrow(UiRect& panel, const Ref<UiRect>& arrow, Vec3 world_position) {
   const Vec2 size = panel.Size();
@@ -55,7 +50,7 @@ REGISTER_COMPONENT(UUIVidozItemListTips);
 Ref<UUIVidozInfoTips> UUIVidozInfoTips::Builder::Build(Ref<UUIVidozInfoTips> tip) const {
   if (!tip) tip = MakeFrom<UUIVidozInfoTips>(kPrefabPath, parent_);
   if (!tip) return nullptr;
-  ResetUnder(tip->GetNode(), parent_);
+  SetParentObj(*tip, parent_);
   tip->margin_width_ = kMarginWidth;
   tip->margin_height_ = kMarginHeight;
   tip->SetPosition(world_pos_);
@@ -144,7 +139,7 @@ Ref<UUIVidozItemListTips> UUIVidozItemListTips::Show(Ref<UUIVidozItemListTips> t
   if (!tip) {
     tip = MakeFrom<UUIVidozItemListTips>(kPrefabPath, parent.GetNode());
     if (!tip) return nullptr;
-    ResetUnder(tip->GetNode(), parent.GetNode());
+    SetParentObj(*tip, parent);
   }
   if (const Ref<UiRect> own = tip->GetNode().Get<UiRect>()) own->SetSize(parent.Size());
   tip->GetNode().SetActive(true);

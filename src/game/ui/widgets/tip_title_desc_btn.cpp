@@ -12,11 +12,6 @@ namespace {
 
 constexpr float kWidthMargin = 20, kHeightMargin = 40;
 
-void SetWordOrEmpty(Ref<Text> text, const std::string& word) {
-  if (!text) return;
-  word.empty() ? text->SetText("") : SetWord(text, word);
-}
-
 Ref<LayoutElement> LimitsOf(Ref<Text> text) { return text ? text->GetNode().GetOrAdd<LayoutElement>() : nullptr; }
 
 }  // namespace

@@ -8,16 +8,6 @@
 #include "game/ui/widgets/motion/uui_mesh.h"
 
 namespace game {
-namespace {
-
-// Rises from 0 to `length` and falls back to 0 every 2 `length`.
-float PingPong(float t, float length) {
-  if (length <= 0) return 0;
-  const float folded = std::fmod(t, 2 * length);
-  return length - std::abs(folded - length);
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(UIModelAnimation);
 REGISTER_COMPONENT(UIQuestAni);
