@@ -36,8 +36,6 @@ constexpr std::array kLanguageTexts{
     LanguageText{"CruiseDragBG", "Bg/Text", "UI_uiadd_str12"},
 };
 
-bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
-
 Tween SlideFrom(UiRect& rect, Axis axis, float from) {
   return TweenAnchoredPosition(rect, axis, from, kShowSeconds).From().SetEase(Ease::kOutBack);
 }
@@ -45,6 +43,8 @@ Tween SlideFrom(UiRect& rect, Axis axis, float from) {
 }  // namespace
 
 REGISTER_WINDOW(UICastle);
+
+bool UICastle::InCastleScene() { return UAppliaction::S().IsSameScene(0); }
 
 void UICastle::ShowMainScreen() {
   if (const Ref<UICastle> screen = UUIManager::S().TryToCreateWindow<UICastle>()) screen->ShowAsNavigationWindow();

@@ -272,6 +272,10 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void MovePortraitCopy(Vec2 pointer);
   void DropPortrait(Vec2 pointer);
   void CruiseBegunByDrag();
+  // The screen of the player's own roam: the joystick's camera buttons and the cancel button in place of the rest.
+  void ShowOwnCruiseControls();
+  // The castle's own scene, as against a map outside it.
+  static bool InCastleScene();
   Coroutine HideBtnCancelCruise();
   // The marker under the roam tip, made when it is first wanted.
   Ref<Node> CruiseTip();

@@ -107,16 +107,7 @@ void UICastle::InitCruise() {
   cancel_cruise_->clicked.DisconnectAll();
   OnClick(cancel_cruise_, [this] { AskToEndCruise(); });
   SpawnUICruise(PlayerDataManager::S().GetLeadInfo());
-  if (CruiseMgr::S().InCruise()) {
-    functions_->SetActive(false);
-    ActiveSelfObject(camera_buttons_, true);
-    self_cruise_drag_->SetActive(false);
-    ActiveSelfObject(close_cruise_, false);
-    ActiveSelfObject(cancel_cruise_, true);
-    ActiveSelfObject(nav_, false);
-    ActiveSelfObject(explore_, false);
-    SwitchCruise(true);
-  }
+  if (CruiseMgr::S().InCruise()) ShowOwnCruiseControls();
   BindPortraitDrag();
 }
 
@@ -214,15 +205,19 @@ void UICastle::CruiseBegunByDrag() {
     cruise_drag_->SetActive(false);
     ActiveSelfObject(cancel_cruise_, true);
   } else {
-    functions_->SetActive(false);
-    ActiveSelfObject(camera_buttons_, true);
-    self_cruise_drag_->SetActive(false);
-    ActiveSelfObject(close_cruise_, false);
-    ActiveSelfObject(cancel_cruise_, true);
-    ActiveSelfObject(nav_, false);
-    SwitchCruise(true);
+    ShowOwnCruiseControls();
   }
   ChangeCameraByCruise();
+}
+
+void UICastle::ShowOwnCruiseControls() {
+  functions_->SetActive(false);
+  ActiveSelfObject(camera_buttons_, true);
+  self_cruise_drag_->SetActive(false);
+  ActiveSelfObject(close_cruise_, false);
+  ActiveSelfObject(cancel_cruise_, true);
+  ActiveSelfObject(nav_, false);
+  SwitchCruise(true);
 }
 
 // A roam that a quest asked for, and that has not done what it should, is ended only if the player says so.

@@ -83,7 +83,6 @@ void OpenExploreMap() {
 }
 
 bool InOutLand() { return bool(UAppliaction::Get<OutLandGate>()); }
-bool InCastleScene() { return UAppliaction::S().IsSameScene(0); }
 
 void FadeGroup(UiRect& group, float alpha, float seconds) {
   if (const Ref<CanvasGroup> fade = group.GetNode().Get<CanvasGroup>()) TweenAlpha(*fade, alpha, seconds);

@@ -115,7 +115,7 @@ void UICastle::ShowLevelCommissions(bool hide_when_empty) {
     if (hide_when_empty) HideLevel(false);
     return;
   }
-  ActiveSelfObject(level_toggle_, !CruiseMgr::S().InVisiting() && UAppliaction::S().IsSameScene(0));
+  ActiveSelfObject(level_toggle_, !CruiseMgr::S().InVisiting() && InCastleScene());
   level_rows_.Show(levels, [this](LevelRow& row, const Shared<CommissionInfoData>& commission) {
     row.Commission = commission;
     SetWord(row.name, commission->Name());
