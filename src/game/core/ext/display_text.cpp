@@ -36,7 +36,7 @@ std::string UnitText(UnitCount part) { return TextUtility::Format(UAppliaction::
 std::string DurationText(float seconds, bool with_seconds) {
   std::string text;
   for (const UnitCount part : SplitDuration(seconds, with_seconds)) text += UnitText(part);
-  return text.empty() && seconds > 0 && seconds < 1 ? ZeroSecondsText() : text;
+  return text.empty() && seconds > 0 && seconds < 1 ? "0s" : text;
 }
 
 }  // namespace
@@ -49,8 +49,6 @@ UnitCount ChatAge(double age_seconds) {
   const std::vector<UnitCount> counts = CountsAboveZero(age_seconds, kChatAgeUnits);
   return counts.empty() ? UnitCount{kChatAgeUnits.back().key, 0} : counts.front();
 }
-
-std::string ZeroSecondsText() { return UnitText({kDurationUnits.back().key, 0}); }
 
 std::string ToSecondTimeString(float seconds) { return DurationText(seconds, true); }
 

@@ -22,16 +22,13 @@ struct UnitCount {
 std::vector<UnitCount> SplitDuration(float seconds, bool with_seconds);
 UnitCount ChatAge(double age_seconds);
 
-// Every unit from days to seconds that is not 0, in the player's language. Less than a second is the zero seconds
-// text; none is empty.
+// Every unit from days to seconds that is not 0, in the player's language. Less than a second is "0s"; none is empty.
 std::string ToSecondTimeString(float seconds);
 std::string ToTimeString(TimeSpan span);
 std::string ToTicksTimeString(int64_t ticks);
 // The same without seconds.
 std::string ToMinuteTimeString(float seconds);
 std::string ToTimeString2(TimeSpan span);
-// "0s", or what the player's language says for it.
-std::string ZeroSecondsText();
 // The largest unit alone, and at least 0 minutes.
 std::string ToTimeStringForChat(double age_seconds);
 
