@@ -92,6 +92,8 @@ TEST_F(Settings, TheKeysFrameWhatTheyReachUntilThePointerTakesOver) {
 TEST_F(Settings, AnAccountIsBoundAndUnbound) {
   player.EnterCastle("ada");
   player.Tap("UICastle/Bt_Setting");
+  EXPECT_EQ(player.Text("UISetting/faceBtn"), "Facebook") << "each button says which account it links";
+  EXPECT_EQ(player.Text("UISetting/googleBtn"), "Google");
   EXPECT_EQ(player.Text("UISetting/faceText"), "Not linked");
   player.Tap("UISetting/faceBtn");
   player.WaitForText("The account is linked.");

@@ -15,10 +15,13 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/story_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/effects/run_effects.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "server/rules/buildings/packing.h"
@@ -433,6 +436,33 @@ TEST_F(Placing, ALockedCardSaysWhyOnceADragWhenItIsDrawnUpOutOfTheListAndPlacesN
   Release();
   StepSeconds(0.5f);
   EXPECT_EQ(Gate().DragType(), CastleDragType::None) << "a locked card places nothing";
+}
+
+// Whatever a card gives as the reason for its lock, with figures of two places, reads whole on it in either language.
+TEST_F(Placing, EveryReasonForALockReadsWholeOnItsCardInBothLanguages) {
+  player.EnterCastle("ada");
+  for (const char* language : {"zh", "en"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    OpenBuildMenu();
+    ChooseInMenu(kDecorations);
+    ChooseInMenu(kOtherDecorations);
+    Node& card = MenuCard("Lantern");
+    player.Screenshot(fmt::format("placing_locked_card_{}", language));
+
+    UAppliaction& texts = Root();
+    std::vector<std::string> reasons{texts.FormatWord("UI_BUILDING_LOCK_BUILDING", 99),
+                                     texts.FormatWord("UI_BUILDING_LOCK_MAX_ADD", 99, 99),
+                                     texts.Item("UI_BUILDING_LOCK_MAX_NUM")};
+    for (const Ptr<const row::Condition> condition : AllRows<row::Condition>()) {
+      for (const std::string& tip : condition->ConditionTips) reasons.push_back(texts.FormatWord(tip, 99));
+    }
+    Text& shown = *FindInAllChild(card, "TextLock")->Get<Text>();
+    for (const std::string& reason : reasons) {
+      shown.SetText(reason);
+      EXPECT_THAT(player.TextFaults(), testing::IsEmpty()) << reason;
+    }
+  }
 }
 
 TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {

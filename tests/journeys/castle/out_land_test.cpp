@@ -1,4 +1,6 @@
+#include "engine/canvas/ui.h"
 #include "engine/render/renderers/line_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/camera/camera_facing.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -10,6 +12,7 @@
 #include "game/castle/views/characters/npc_view.h"
 #include "game/commission/explore_views.h"
 #include "game/config/tables/rows/combat_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/ui/ext/nodes.h"
 #include "game/ui/uui_manager.h"
@@ -114,14 +117,27 @@ TEST_F(OutLand, ATownspersonOfTheBeachSpeaksAndLetsTheCameraGoWhenHisPanelCloses
   StepSeconds(2);
   TapAt(OnScreen(marlow->GetBone(BoneType::BODY)->Position()));
   player.WaitFor("UUINPCIcon/NameBar");
-  EXPECT_EQ(player.Text("UUINPCIcon/NpcName"), "Marlow the beachcomber");
+  EXPECT_EQ(player.Text("UUINPCIcon/NpcName"), Root().Item("Npc_Beachcomber_Name"));
   EXPECT_EQ(camera->Target(), marlow->GetBone(BoneType::BODY));
   EXPECT_TRUE(marlow->GetNode().Get<RotateTowardCamera>());
   StepSeconds(0.6);
   player.Screenshot("out_land_townsperson");
 
   player.Tap("UUINPCIcon/CloseBtn");
-  player.WaitForText("tide", 1);  // his own line, for two seconds from the tap, which the panel kept hidden
+  // His own line, for two seconds from the tap, which the panel kept hidden; in whichever language is played, and
+  // broken into lines where the bubble likes.
+  const auto bare = [](std::string text) {
+    std::erase_if(text, [](char letter) { return letter == ' ' || letter == '\n'; });
+    return text;
+  };
+  const std::string line = bare(Root().Item("Npc_Beachcomber_Talk"));
+  player.WaitUntil(
+      "his own line",
+      [&] {
+        return std::ranges::any_of(engine::FindComponents<engine::Text>(),
+                                   [&](const Ref<engine::Text>& text) { return bare(text->GetText()) == line; });
+      },
+      1);
   StepSeconds(0.2);
   player.Screenshot("out_land_townsperson_speaks");
   StepSeconds(2);

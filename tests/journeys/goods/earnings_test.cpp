@@ -222,7 +222,7 @@ TEST_F(Earnings, RoomsOpenedOnTheirOwnHaveTheirOwnTitleAndCloseButton) {
   const int64_t house = seed.BuildingId(kHouse);
   player.EnterCastle("ada");
   Open(house, &UIRooms::SetRoomData);
-  EXPECT_TRUE(player.IsShown("UIRooms/TextRoomsTitle"));
+  EXPECT_EQ(player.Text("UIRooms/TextRoomsTitle"), "House") << "the name that the build menu gives it";
   player.Screenshot("house_rooms_alone");
   player.Tap("UIRooms/Close");
   player.WaitUntilGone("UIRooms/GridRooms");

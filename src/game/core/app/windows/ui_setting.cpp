@@ -49,8 +49,7 @@ void UISetting::InitModel() {
   OnClick(facebook_, [this] { BindFacebook(); });
 
   const bool overseas = SDKManager::IsOverseas;
-  ActiveSelfObject(google_, overseas);
-  ActiveSelfObject(facebook_, overseas);
+  ActiveSelfObject(accounts_, overseas);  // both buttons, with the lines that say whether each is linked
   common_bg_->SetSize(overseas ? kBackgroundOverseas : kBackgroundAtHome);
   panel_setting_->SetSize(overseas ? kPanelOverseas : kPanelAtHome);
 

@@ -44,6 +44,7 @@ class UISetting : public UUIAutoGenWindow {
   Control<Text> facebook_text_{this, "faceText"};
   Control<Button> google_{this, "googleBtn"};
   Control<Text> google_text_{this, "googleText"};
+  Control<Node> accounts_{this, "Accounts"};
   Control<UiRect> common_bg_{this, "common_bg"};
   Control<UiRect> panel_setting_{this, "Panel"};
 };
