@@ -94,8 +94,16 @@ TEST_F(CommonWindows, TheCostBoxShowsWhatIsShortAndGoesOnOnce) {
 
   player.Tap("UICostMessageBox/BtnSure");
   EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/ContentNum"), "3");
-  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/TextSure"), "1 Buy");  // 3 wood at 2,000 diamonds for 10,000
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/TextSure"), "Pay 1");  // 3 wood at 2,000 diamonds for 10,000
   player.Screenshot("asset_not_enough");
+  const Box2 price = player.Get<UiRect>("UUIAssetNotEnoughTip/TextSure").ScreenBox();
+  EXPECT_GE(player.Get<UiRect>("UUIAssetNotEnoughTip/ResIcon").ScreenBox().min.x, price.max.x) << "the sum, then 💎";
+  const Box2 cell = player.Get<UiRect>("UUIAssetNotEnoughTip/ContentItem2_0000/_cell").ScreenBox();
+  EXPECT_LE(player.Get<UiRect>("UUIAssetNotEnoughTip/ContentItem2_0000/ContentNum").ScreenBox().max.y, cell.min.y)
+      << "the count stands under its good";
+  EXPECT_GE(player.Get<Text>("UUIAssetNotEnoughTip/ContentNum").ShownFontSize(),
+            player.Get<Text>("UUIAssetNotEnoughTip/TextSure").ShownFontSize())
+      << "as large as the button's words";
   player.Tap("UUIAssetNotEnoughTip/BtnSure");
   player.WaitUntilGone("UICostMessageBox");
   EXPECT_EQ(repaired, 1);
@@ -116,7 +124,7 @@ TEST_F(CommonWindows, ShortGoodsAreBoughtWithDiamondsOnlyWhenThereAreEnough) {
   procedure.SetConsumeAssets({{kWood, 5}});
   procedure.Execute();
   EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/ContentNum"), "3");
-  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/TextSure"), "1 Buy");
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/TextSure"), "Pay 1");
   player.Tap("UUIAssetNotEnoughTip/BtnSure");
   player.WaitUntil("the action goes on", [&] { return went_on == 1; });
   EXPECT_EQ(server.Requests<proto::C2S_DiamondBuyItem>().size(), 1);

@@ -50,6 +50,7 @@ UUIAssetNotEnoughTip& UUIAssetNotEnoughTip::SetNotEnoughAssets(const Assets& ass
   } else {
     SetWord(sure_label_, "UI_AssetNotEnough_Start_WithParam", price);
   }
+  res_icon_->GetNode().SetActive(price >= 1);  // nothing to pay, no diamond
   UiRect& row_rect = row_layout_->Rect();
   Insets padding = row_layout_->Padding();
   if (std::ssize(assets) <= ITEM_COUNT_NEED_MODIFY_SCROLL_WIDTH) {
@@ -115,6 +116,7 @@ UUIAssetNotEnoughTip& UUIAssetNotEnoughTip::SureUseDiamond(int64_t price, std::s
   lack_asset_->GetNode().SetActive(false);
   SetWord(sure_desc_, desc_key);
   SetWord(sure_label_, "UI_AssetNotEnough_Start_WithParam", price);
+  res_icon_->GetNode().SetActive(true);
   SetWord(title_, title_key);
   return *this;
 }
