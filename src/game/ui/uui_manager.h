@@ -169,6 +169,10 @@ class UUIManager : public XSingleton<UUIManager> {
   // What tips keep clear of, in their canvas units: the screen's own controls, on the bar at the top and on the page
   // beneath all others, such as the main screen's buttons.
   std::vector<Box2> ScreenControlBoxes() const;
+  // How far a box on the screen, in canvas units, must come down to stand just clear beneath the top bar and the
+  // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the
+  // screen comes down so far, where it can be seen and tapped.
+  float DropClearOfTheBar(const Box2& box) const;
 
   Ref<Camera> UICamera() const;
   Ref<Camera> UI3DCamera() const;
@@ -225,6 +229,7 @@ class UUIManager : public XSingleton<UUIManager> {
   int TakeIndex();
   void AddWorker(Name name, std::function<void(UUIWindow&)> callback, ShowWindowParams params);
   bool CanShow(const Worker& worker) const;
+  float CeilingOver(float left, float right) const;
   void CompleteOneWorker();
   void UpdateWindows();
   void DestroyWindow(UUIWindow& window);

@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "game/core/log/debuger.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/res/resources_manager.h"
@@ -20,6 +21,8 @@ Ref<Node> MakeTipRoot(const TipClass& tip_class) {
 
 // A catcher that covers the screen while one of the screen's own tips is open is no control to keep clear of.
 constexpr float kMostBarPartOfScreen = 1.f / 3;
+// The top bar and the buttons just below it stand in this share of the screen, at its top.
+constexpr float kBarShareOfScreen = 0.25f;
 
 }  // namespace
 
@@ -40,6 +43,30 @@ std::vector<Box2> UUIManager::ScreenControlBoxes() const {
     }
   }
   return boxes;
+}
+
+float UUIManager::DropClearOfTheBar(const Box2& box) const {
+  constexpr float kBarGap = 4;
+  return std::max(0.f, box.max.y - (CeilingOver(box.min.x, box.max.x) - kBarGap));
+}
+
+// The lowest edge of the bar's parts over the columns from `left` to `right`; the screen's top where there are none.
+float UUIManager::CeilingOver(float left, float right) const {
+  struct Bar {
+    int frame = -1;
+    std::vector<Box2> parts;
+  };
+  Bar& bar = Global<Bar>();
+  const float screen = Size().y;
+  if (bar.frame != Time::FrameCount()) {
+    bar = {Time::FrameCount(), ScreenControlBoxes()};
+    std::erase_if(bar.parts, [&](const Box2& part) { return part.min.y < screen * (1 - kBarShareOfScreen); });
+  }
+  float ceiling = screen;
+  for (const Box2& part : bar.parts) {
+    if (part.min.x < right && left < part.max.x) ceiling = std::min(ceiling, part.min.y);
+  }
+  return ceiling;
 }
 
 Ref<UUITip> UUIManager::CreateTip(Name name) {

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -134,6 +135,62 @@ TEST_F(Upgrades, TheLevelUpIconOfAHouseAtTheTopOfTheScreenComesDownClearOfTheBar
   player.Screenshot("level_up_icon_under_the_bar");
   player.Tap("CanvasTip/ItemIcon");
   player.WaitFor("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+}
+
+// The house's rent is due. Brought up under the top bar and into it, as a house at the far edge of the castle stands,
+// its gold coin comes down the screen with it, clear of the bar and of the buttons below it, and a tap there collects
+// the rent.
+TEST_F(Upgrades, TheRentCoinOfAHouseAtTheTopOfTheScreenComesDownClearOfTheBar) {
+  server.Seed("ada").With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() == house_id) building.set_gold_full_time(context.now - 1000);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+  const Ref<CastleCameraControllor> camera = Root().G<CastleGate>()->CameraControllor();
+  camera->SetLookAt(House()->WorldCenter());
+  StepSeconds(1.5f);
+  const Ref<CastleBuildingRewardItem> coin = House()->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(coin && coin->GetNode().IsActive()) << "the rent is due";
+  const auto coin_on_screen = [&] {
+    const Box3 bounds = coin->GetNode().Get<Collider>()->Bounds();
+    Box2 seen{OnScreen(bounds.min), OnScreen(bounds.min)};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec2 point = OnScreen({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                   corner & 4 ? bounds.max.z : bounds.min.z});
+      seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+    }
+    return seen;
+  };
+  // The camera's own limits keep this house lower on the screen; the view is moved past them by hand.
+  const auto bring_the_roof_to = [&](float height) {
+    const float ground = House()->WorldBottom().y;
+    const auto on_the_ground = [&](Vec2 point) {
+      const Ray ray = camera->CastleCamera->ScreenRay(point);
+      return ray.At((ground - ray.origin.y) / ray.direction.y);
+    };
+    for (int step = 0; step < 3; ++step) {
+      const Vec2 middle = Vec2(Screen::Size()) * 0.5f;
+      const float rise = height - OnScreen(House()->WorldTop()).y;
+      camera->SetLookAt(camera->TargetLookAtPos + on_the_ground(middle - Vec2(0, rise)) - on_the_ground(middle));
+      StepSeconds(1.5f);
+    }
+  };
+  std::vector<Box2> above = player.TopBar();
+  above.push_back(player.Get<UiRect>("UICastle/Notice").ScreenBox());
+  const Box2 bar = player.Find("UIPlayerInfo/PlayerBaseInfo").Get<UiRect>()->ScreenBox();
+  for (const float below_the_bar : {20.f, -30.f}) {
+    bring_the_roof_to(bar.min.y - below_the_bar);
+    const Box2 seen = coin_on_screen();
+    EXPECT_LT(seen.max.y, Vec2(Screen::Size()).y) << "on the screen, " << below_the_bar;
+    for (const Box2& part : above) EXPECT_FALSE(seen.Overlaps(part)) << below_the_bar;
+  }
+  player.Screenshot("rent_coin_under_the_bar");
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  TapAt(coin_on_screen().Center());
+  player.WaitUntil("the rent is paid", [&] { return PlayerDataManager::S().GetItemNumByType(kGold) > gold; });
 }
 
 TEST_F(Upgrades, TheCrossStandsClearOfTheDaysClockAndClosesTheWindow) {

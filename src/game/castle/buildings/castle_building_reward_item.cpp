@@ -1,7 +1,12 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 
+#include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/frame.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/core/app/u_appliaction.h"
@@ -24,6 +29,35 @@ void Show(const Ref<Node>& part, bool show) {
 }
 
 }  // namespace
+
+void CastleBuildingRewardItem::OnCreated() {
+  // Once the camera has moved for this frame.
+  OnPhase(Phase::kEffects).Connect(*this, [this] { KeepClearOfTheBar(); });
+}
+
+// Over a building near the top of the screen the icon would stand under the top bar, out of sight and out of reach:
+// it comes down the screen, as the tips over buildings do, just clear of the bar, at the same distance from the camera.
+void CastleBuildingRewardItem::KeepClearOfTheBar() {
+  const Ref<Collider> body = GetNode().Get<Collider>();
+  const Ref<Camera> camera = CastleCameraControllor::MainCamera();
+  if (!body || !camera || !GetNode().IsActive()) return;
+  const Box3 bounds = body->Bounds();
+  const Vec3 centre = bounds.Center() - drop_;
+  Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z};
+    const Vec3 on_screen = camera->WorldToScreen(point - drop_);
+    if (on_screen.z <= 0) return;
+    seen = {glm::min(seen.min, Vec2(on_screen)), glm::max(seen.max, Vec2(on_screen))};
+  }
+  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
+  const float drop = UUIManager::S().DropClearOfTheBar({seen.min * unit, seen.max * unit}) / unit.y;
+  const Vec3 at = camera->WorldToScreen(centre);
+  const Vec3 drop_to = drop > 0 ? camera->ScreenToWorld({at.x, at.y - drop, at.z}) - centre : Vec3(0);
+  GetNode().SetPosition(GetNode().Position() - drop_ + drop_to);
+  drop_ = drop_to;
+}
 
 void CastleBuildingRewardItem::SetGoldReward(bool full) {
   type = kGold;

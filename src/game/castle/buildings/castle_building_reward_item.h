@@ -24,8 +24,13 @@ class CastleBuildingRewardItem : public Component {
   FIELDS(rewardModelRoot, rewardPart, completePart, iconSmallFx, iconBigFx)
 
  private:
+  void OnCreated() override;
   bool HasGoldToCollect() const;
   void FlyGoldToTheBar();
+  void KeepClearOfTheBar();
+
+  // How far the icon has come down from its place over the roof, to stay clear of the top bar.
+  Vec3 drop_{0};
 };
 
 }  // namespace game

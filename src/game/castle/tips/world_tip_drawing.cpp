@@ -4,7 +4,6 @@
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
@@ -17,28 +16,6 @@ namespace game {
 namespace {
 
 constexpr auto kNoData = [](auto&) {};
-// The top bar and the buttons just below it stand in this share of the screen, at its top.
-constexpr float kBarShareOfScreen = 0.25f;
-constexpr float kBarGap = 4;
-
-// The lowest edge, in the columns from left to right, of what the screen shows along its top, in this frame.
-float CeilingOver(float left, float right) {
-  struct Bar {
-    int frame = -1;
-    std::vector<Box2> parts;
-  };
-  Bar& bar = Global<Bar>();
-  const float screen = UUIManager::S().Size().y;
-  if (bar.frame != Time::FrameCount()) {
-    bar = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes()};
-    std::erase_if(bar.parts, [&](const Box2& part) { return part.min.y < screen * (1 - kBarShareOfScreen); });
-  }
-  float ceiling = screen;
-  for (const Box2& part : bar.parts) {
-    if (part.min.x < right && left < part.max.x) ceiling = std::min(ceiling, part.min.y);
-  }
-  return ceiling;
-}
 
 // A tip over a building near the top of the screen would stand under the top bar, out of sight and out of reach: it
 // comes down just clear of the bar instead, for as long as the building is on the screen.
@@ -55,8 +32,9 @@ void KeepClearOfTheBar(UUITip& tip) {
   }
   if (!drawn) return;
   const Vec2 at = rect.AnchoredPosition();
-  const float ceiling = CeilingOver(at.x + drawn->min.x, at.x + drawn->max.x) - kBarGap;
-  if (at.y + drawn->max.y > ceiling) rect.SetAnchoredPosition({at.x, ceiling - drawn->max.y});
+  if (const float drop = UUIManager::S().DropClearOfTheBar({at + drawn->min, at + drawn->max}); drop > 0) {
+    rect.SetAnchoredPosition({at.x, at.y - drop});
+  }
 }
 
 template <class T, std::invocable<T&> Fill>
