@@ -148,26 +148,7 @@ bool UUIManager::CanShow(const Worker& worker) const {
   const auto holds_queue = [](const auto& window) {
     return window->WType() == WindowType::Notify && !window->CanDestory();
   };
-  return block_time_ <= Time::Now() && std::ranges::none_of(windows_, holds_queue) && !CutsceneMgr::S().InCutscene() &&
-         !IsPlayerInAWindow();
-}
-
-// A page opened over the main screen, or a box that asks something: what the game has to announce by itself waits
-// until the player has closed it, rather than piling onto it.
-bool UUIManager::IsPlayerInAWindow() const {
-  return std::ranges::any_of(windows_, [this](const Owned<UUIWindow>& window) {
-    const bool open = window->IsVisable() || window->State() == WindowState::ONSHOWING;
-    if (!open || window->IgnoreLayer) return false;
-    switch (window->WType()) {
-      case WindowType::Navigation:
-        return navigation_.empty() || navigation_.front() != window.get();
-      case WindowType::Dialog:
-      case WindowType::ConfirmBox:
-        return true;
-      default:
-        return false;
-    }
-  });
+  return block_time_ <= Time::Now() && std::ranges::none_of(windows_, holds_queue) && !CutsceneMgr::S().InCutscene();
 }
 
 void UUIManager::CompleteOneWorker() {

@@ -229,7 +229,6 @@ class UUIManager : public XSingleton<UUIManager> {
   int TakeIndex();
   void AddWorker(Name name, std::function<void(UUIWindow&)> callback, ShowWindowParams params);
   bool CanShow(const Worker& worker) const;
-  bool IsPlayerInAWindow() const;
   float CeilingOver(float left, float right) const;
   void CompleteOneWorker();
   void UpdateWindows();

@@ -77,40 +77,6 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   player.WaitForText("New Land");  // what the level opens is celebrated after the ceremony
 }
 
-// A level reached while the player is in the settings waits for them to close; and once the ceremony has gone from the
-// screen, the player's next tap is heard at once.
-TEST_F(CityGrowth, TheCeremonyWaitsUntilTheSettingsAreClosedAndTheNextTapIsHeard) {
-  player.EnterCastle("ada");
-  GiveExperience(server, 30);
-  player.WaitUntil("the apprenticeship is over", [&] { return PlayerDataManager::S().CityExp() == 30; });
-  StepSeconds(8);
-  player.Tap("UICastle/Bt_Setting");
-  player.WaitFor("UISetting/viewBtn");
-  GiveExperience(server, 40);
-  player.WaitUntil("the new level", [] { return PlayerDataManager::S().RoleLevel() == 2; });
-  StepSeconds(15);  // the gain flies in and the bar counts up
-  EXPECT_FALSE(UUIManager::S().GetUIWindow<UICityLevelUp>()) << "not over the settings";
-  player.Screenshot("city_level_up_waits_for_the_settings");
-
-  player.Tap("UISetting/Close");
-  player.WaitUntil("the ceremony opens", [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); });
-  player.WaitUntil("the ceremony may be closed",
-                   [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
-  const Ref<Image> badge = player.Get<Image>("UICityLevelUp/ImgLvBgBadge");
-  player.Tap("UICityLevelUp/CloseBtn");
-  player.WaitUntil("the badge has flown to the bar and faded", [&] { return !badge || badge->GetColor().a == 0; });
-  EXPECT_TRUE(StepUntil([] { return !UUIManager::S().GetUIWindow<UICityLevelUp>(); }, 0.2))
-      << "nothing of it lingers unseen";
-  EXPECT_TRUE(player.IsShown("UUIFuncUnlock")) << "what the level opens follows at once, not over a later tap";
-  player.WaitUntil("the new feature may be closed",
-                   [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
-  player.Tap("UUIFuncUnlock/CloseBtn");
-  player.WaitUntilGone("UUIFuncUnlock");
-  TapAt(player.Get<UiRect>("UICastle/Bt_Setting").ScreenBox().Center());
-  StepSeconds(0.5f);
-  EXPECT_TRUE(player.IsShown("UISetting/viewBtn")) << "the first tap after the ceremony and what followed it";
-}
-
 }  // namespace
 }  // namespace test
 

@@ -37,7 +37,6 @@ constexpr float kLevelRise = 204, kLevelFontFrom = 192, kLevelFontTo = 64;
 constexpr Vec2 kFlyTargetWithoutBar{142, 8};
 constexpr int kFlyParticles = 30;
 constexpr float kFlySpeed = 10;
-constexpr float kBadgeFadeSeconds = 0.5f;
 // Where the city's heart is, whose neighbours cheer a new level.
 constexpr UVector3 kCityCentre{27.65f, -1.3f, 121.7f};
 constexpr int32_t kEquipmentFirst = 400, kEquipmentEnd = 407;
@@ -318,10 +317,8 @@ Coroutine UICityLevelUp::FlyBadge(Ref<UICityLevelUp> window) {
   const Ref<UIResourceFly> fly = badge.GetOrAdd<UIResourceFly>();
   fly->Init({}, kFlyParticles, kFlySpeed);
   co_await fly->PlayFlyCurveCoroutine(badge.LocalPosition(), Vec3(target, 0));
-  TweenAlpha(*window->badge_, 0, kBadgeFadeSeconds);
-  // Gone from the screen, the ceremony gives way at once: lingering, it would let the player start on the castle and
-  // then throw what follows it, such as a new feature, over the first tap.
-  co_await Seconds(kBadgeFadeSeconds);
+  TweenAlpha(*window->badge_, 0, 0.5f);
+  co_await Seconds(1.5f);
   window->HideWindow();
 }
 
