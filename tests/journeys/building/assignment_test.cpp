@@ -119,10 +119,11 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   StepSeconds(0.5f);
   EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dropped back on the band: nobody is chosen";
   player.DragTo(BramsCard() + "/ImgPic", {600, 300}, 12);
-  StepSeconds(0.5f);
+  Step();
   EXPECT_TRUE(player.IsShown("UIAssignRisker/ObjWorkingRisker")) << "dropped on the castle: Bram is chosen";
-  player.Tap("UIAssignRisker/BtnStartWork");
-  player.WaitUntilGone("UIAssignRisker");
+  // One tap straight after the drop starts the work, without waiting for the time panel to settle.
+  TapAt(player.Reach("UIAssignRisker/BtnStartWork"));
+  player.WaitUntilGone("UIAssignRisker", 2);
   player.WaitForText("The adventurer has gone to work.");
 
   EXPECT_LT(OnServer().end_time(), end_alone) << "a good builder is quicker";

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/canvas/ui.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/buildings/building_inspector.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
@@ -192,7 +196,6 @@ TEST_F(Placing, AHouseFromTheMenuIsTurnedRefusedOnAnOverlapPaidForOnFreeGroundAn
   EXPECT_EQ(Owned(kGold), gold - 150) << "paid once";
 }
 
-// Two planks of wood short: the ring's confirm offers them for diamonds, and only the player's yes builds the house.
 TEST_F(Placing, AQuickDragThatBeginsOnTheNewHouseMovesTheHouseAndNotTheView) {
   player.EnterCastle("ada");
   OpenBuildMenu();
@@ -211,6 +214,32 @@ TEST_F(Placing, AQuickDragThatBeginsOnTheNewHouseMovesTheHouseAndNotTheView) {
   EXPECT_EQ(Gate().CameraControllor()->CastleCamera->GetNode().Position(), view);
 }
 
+// The whole of the drawn house takes the press, its roof as well as its base.
+TEST_F(Placing, APressOnTheRoofOfTheNewHouseDragsTheHouse) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  DragHouseOutTo(kOnTheHouse);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+  std::optional<Box3> drawn;
+  for (const Ref<engine::Renderer>& part : Placed()->Building().GetAllInTree<engine::Renderer>()) {
+    if (!part->GetNode().IsActive()) continue;
+    const Box3 box = part->Bounds();
+    drawn = drawn ? Box3{glm::min(drawn->min, box.min), glm::max(drawn->max, box.max)} : box;
+  }
+  ASSERT_TRUE(drawn);
+  ASSERT_GT(drawn->max.y, Placed()->Inspector()->GetGround()->Bounds().max.y)
+      << "the roof stands above the box of the ground";
+  // Just below the ridge, which is higher than the box of the ground.
+  const Vec3 ridge = {(drawn->min.x + drawn->max.x) / 2, drawn->max.y, (drawn->min.z + drawn->max.z) / 2};
+  PressAt(OnScreen(ridge) - Vec2(0, 6));
+  Step();
+  GlideTo(CellOnScreen(kFreeGround), 12);
+  Release();
+  StepSeconds(0.5f);
+  EXPECT_EQ(Placed()->Rect().Min(), CellPoint(9, 48));
+}
+
+// Two planks of wood short: the ring's confirm offers them for diamonds, and only the player's yes builds the house.
 TEST_F(Placing, AHouseShortOfWoodIsOfferedForDiamondsAndBuiltForThem) {
   server.Seed("ada").Item(kWood, 3).Diamonds(100);
   player.EnterCastle("ada");
