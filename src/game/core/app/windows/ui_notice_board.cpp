@@ -1,7 +1,5 @@
 #include "game/core/app/windows/ui_notice_board.h"
 
-#include <ranges>
-
 #include "game/core/app/login/sdk_manager.h"
 #include "game/ui/ui_tools.h"
 
@@ -18,6 +16,7 @@ void UINoticeBoard::InitModel() {
   OnClick(ok_, [this] { CloseBtnClick(); });
   SetWord(title_, "UI_Notice");
   RebuildLayoutNow(title_->GetNode());
+  notice_list_ = {notice_->GetNode()};
   SetWord(tag_name_, "UI_NoticeEvent");
   SetWord(ok_text_, "UI_Cruise_Confirm");
   SetData();
@@ -31,14 +30,21 @@ void UINoticeBoard::OnShow() {
   OpenUIPanelAnim(panel_);
 }
 
-// One row for each part of the notice; a part with no text of its own shows an empty text under its title.
+// A part with no text of its own shows an empty text under its title.
 void UINoticeBoard::SetData() {
   const auto& notice = cacheMsg();
   if (!notice) return;
-  notices_.Show(std::views::iota(0, notice->title_size()), [&](NoticeRow& row, int i) {
-    SetWord(row.title, notice->title(i));
-    i < notice->notice_size() ? SetWord(row.body, notice->notice(i)) : SetText(row.body, "");
-  });
+  const int parts = notice->title_size();
+  while (std::ssize(notice_list_) < parts) {
+    const Ref<Node> row = notice_list_.front()->Clone(content_->GetNode());
+    row->SetLocalScale(Vec3(1));
+    notice_list_.push_back(row);
+  }
+  for (int i = 0; i < parts; ++i) {
+    SetWord(game::FindChild<Text>(notice_list_[i], "TagName"), notice->title(i));
+    const Ref<Text> body = game::FindChild<Text>(notice_list_[i], "TxtDesc");
+    i < notice->notice_size() ? SetWord(body, notice->notice(i)) : SetText(body, "");
+  }
 }
 
 void UINoticeBoard::CloseBtnClick() { HideWindow(); }

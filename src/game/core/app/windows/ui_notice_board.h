@@ -19,21 +19,18 @@ class UINoticeBoard : public UUIAutoGenWindow {
   void OnShow() override;
 
  private:
-  struct NoticeRow : UITableItem {
-    Control<Text> title{this, "TagName"};
-    Control<Text> body{this, "TxtDesc"};
-  };
-
   Control<UiRect> safe_panel_{this, "SafePanel"};
   Control<Image> panel_{this, "Panel"};
   Control<Button> close_{this, "Close"};
   Control<Text> title_{this, "TextName"};
   Control<Button> ok_{this, "Bt_OK"};
   Control<Text> ok_text_{this, "BtnText"};
+  Control<UiRect> content_{this, "Content"};
   Control<Text> tag_name_{this, "TagName0"};
   Control<Button> first_picture_{this, "Pic1"};
   Control<Button> second_picture_{this, "Pic2"};
-  UITableManager<NoticeRow> notices_{this, "Content"};
+  Control<UiRect> notice_{this, "NoticeRoot"};
+  std::vector<Ref<Node>> notice_list_;
 };
 
 }  // namespace game
