@@ -232,6 +232,7 @@ void UUISimpleItemInfo::FillEntrust(const Builder& builder) {
   ActiveSelfObject(arrow, false);
   ActiveSelfObject(title, !builder.title_.empty());
 
+  // A tip without a property has no property icon to look up.
   if (builder.show_property_) {
     if (TextProperty) TextProperty->SetText(builder.property_name_);
     if (IconProperty) UITools::SetRiskerProperty(IconProperty, builder.property_type_);
@@ -254,13 +255,23 @@ void UUISimpleItemInfo::FillEntrust(const Builder& builder) {
 
 void UUISimpleItemInfo::ShowSkills(const Builder& builder) {
   if (!SkillItem) return;
-  if (!skills_.Root()) skills_.Init(SkillItem->Parent());
-  if (!builder.show_skill_) return skills_.SetCount(0);
-  skills_.Show(builder.skill_infos_, [](SkillRow& row, const auto& skill) {
-    const auto& [icon, text] = skill;
-    row.icon->SetSprite(ResourcesManager::S().LoadIcon(icon));
-    SetWordOrEmpty(row.desc, text);
-  });
+  SkillItem->SetActive(false);
+  for (const Ref<Node>& row : obj_skills_) ActiveSelfObject(row, false);
+  if (!builder.show_skill_) return;
+  for (size_t i = 0; i < builder.skill_infos_.size(); ++i) {
+    if (i >= obj_skills_.size()) {
+      const Ref<Node> row = SkillItem->Clone(SkillItem->Parent());
+      row->SetLocalPosition(Vec3(0));
+      row->SetLocalScale(Vec3(1));
+      obj_skills_.push_back(row);
+    }
+    const Ref<Node>& row = obj_skills_[i];
+    const auto& [icon, text] = builder.skill_infos_[i];
+    if (const Ref<Image> image = FindChild<Image>(row, "IconSkill"))
+      image->SetSprite(ResourcesManager::S().LoadIcon(icon));
+    SetWordOrEmpty(FindChild<Text>(row, "TextSkillDesc"), text);
+    row->SetActive(true);
+  }
 }
 
 Coroutine UUISimpleItemInfo::PlaceEntrust(Ref<UUISimpleItemInfo> tip, Ref<UiRect> target) {

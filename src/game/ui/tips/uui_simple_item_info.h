@@ -11,7 +11,6 @@
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 #include "game/ui/ext/nodes.h"
-#include "game/ui/lists/ui_table_manager.h"
 
 namespace game {
 
@@ -111,12 +110,7 @@ class UUISimpleItemInfo : public Component {
   void FillEntrust(const Builder& builder);
   void ShowSkills(const Builder& builder);
 
-  struct SkillRow : UITableItem {
-    Control<Image> icon{this, "IconSkill"};
-    Control<Text> desc{this, "TextSkillDesc"};
-  };
-
-  UITableManager<SkillRow> skills_;
+  std::vector<Ref<Node>> obj_skills_;
   float button_room_ = 0;
 };
 

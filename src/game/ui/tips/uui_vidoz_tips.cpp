@@ -147,10 +147,7 @@ Ref<UUIVidozItemListTips> UUIVidozItemListTips::Show(Ref<UUIVidozItemListTips> t
 }
 
 void UUIVidozItemListTips::OnCreated() {
-  if (TrItemList) {
-    rows_.Init(TrItemList);
-    rows_.Cached = false;
-  }
+  ActiveSelfObject(TrItem, false);
   ActiveSelfObject(btnSure, false);
   ActiveSelfObject(textBottom, false);
   if (!TrBg) return;
@@ -182,17 +179,28 @@ void UUIVidozItemListTips::SetBottomText(std::string_view text) {
 }
 
 void UUIVidozItemListTips::SetItems(const std::map<int32_t, int32_t>* items) {
-  if (!items || !rows_.Root()) return;
-  rows_.SetCount(0);
-  rows_.Show(*items, [](ItemRow& row, const auto& entry) {
-    const auto& [id, count] = entry;
-    row.item_id = id;
-    const auto item = FindRow<row::Item>(id);
-    if (!item) return Debuger::LogErrorFormat("error item id {0}", id);
-    ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), row.icon->GetNode());
-    row.count->SetText(std::to_string(count));
-    ActiveSelfObject(row.count, count > 0);
-  });
+  if (!items || !TrItem || !TrItemList) return;
+  for (const auto& [id, count] : *items) item_data_list_.push_back({id, count});
+  for (const ItemView& view : item_view_list_) {
+    if (view._trItem) view._trItem->Destroy(0);
+  }
+  item_view_list_.clear();
+  for (const ItemData& data : item_data_list_) {
+    const Ref<Node> row = TrItem->Clone(TrItemList);
+    row->SetActive(true);
+    ItemView view{data, row, FindChild<Image>(row, "Icon"), FindChild<Text>(row, "TextNum")};
+    if (const auto item = FindRow<row::Item>(data.itemId)) {
+      if (view._imgBg) ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), view._imgBg->GetNode());
+      if (view._txtNum) {
+        view._txtNum->SetText(std::to_string(data.itemNum));
+        ActiveSelfObject(view._txtNum, data.itemNum > 0);
+      }
+    } else {
+      Debuger::LogErrorFormat("error item id {0}", data.itemId);
+    }
+    item_view_list_.push_back(view);
+  }
+  item_data_list_.clear();
   StartCoroutine(*this, BindItemTips(Ref(this)));
 }
 
@@ -200,12 +208,12 @@ void UUIVidozItemListTips::SetItems(const std::map<int32_t, int32_t>* items) {
 Coroutine UUIVidozItemListTips::BindItemTips(Ref<UUIVidozItemListTips> tip) {
   co_await NextFrame();
   if (!tip) co_return;
-  for (const ItemRow& row : tip->rows_) {
-    if (!FindRow<row::Item>(row.item_id)) continue;
-    UUISimpleItemInfo::Show(row.icon->GetNode(), UUISimpleItemInfo::Builder()
-                                                     .SetParent(tip->GetNode())
-                                                     .SetPosition(row.icon->GetNode(), Vec2(0))
-                                                     .SetItemId(row.item_id));
+  for (const ItemView& view : tip->item_view_list_) {
+    if (!view._imgBg || !FindRow<row::Item>(view._data.itemId)) continue;
+    UUISimpleItemInfo::Show(view._imgBg->GetNode(), UUISimpleItemInfo::Builder()
+                                                        .SetParent(tip->GetNode())
+                                                        .SetPosition(view._imgBg->GetNode(), Vec2(0))
+                                                        .SetItemId(view._data.itemId));
   }
 }
 

@@ -86,15 +86,19 @@ class UUIVidozItemListTips : public Component {
   FIELDS(title, TrItemList, TrItem, btnSure, textBtnSure, textBottom, TrArrow, TrContent, TrBg)
 
  private:
-  struct ItemRow : UITableItem {
-    Control<Image> icon{this, "Icon"};
-    Control<Text> count{this, "TextNum"};
-    int32_t item_id = 0;
+  struct ItemData {
+    int32_t itemId = 0, itemNum = 0;
+  };
+  struct ItemView {
+    ItemData _data;
+    Ref<Node> _trItem;
+    Ref<Image> _imgBg;
+    Ref<Text> _txtNum;
   };
   static Coroutine BindItemTips(Ref<UUIVidozItemListTips> tip);
 
-  // Made again for every list, as an icon keeps the picture and the tip that it was given.
-  UITableManager<ItemRow> rows_;
+  std::vector<ItemData> item_data_list_;
+  std::vector<ItemView> item_view_list_;
 };
 
 }  // namespace game
