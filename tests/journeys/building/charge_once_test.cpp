@@ -1,5 +1,5 @@
-// Each request of building goes out once for one tap, for two quick ones and for one whose connection is lost on the
-// way, and the city stays as the server has it.
+// Each request of building, and a sale from the warehouse, goes out once for one tap, for two quick ones and for one
+// whose connection is lost on the way, and the city stays as the server has it.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
@@ -12,6 +12,7 @@
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/data/models/building_info_data.h"
+#include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/net/wire/message_handle_types.h"
@@ -38,6 +39,13 @@ constexpr int32_t kCounted[] = {kGold, kDiamond, kWood, kStone};
 
 Shared<BuildingInfoData> First(int32_t kind) { return PlayerDataManager::S().GetBuildingsByConfigId(kind).at(0); }
 Ref<CastleBuildingView> ViewOf(int32_t kind) { return CastlePerceptionView::S().FindBuilding(First(kind)->ID()); }
+// The warehouse's cell of the stack of that item.
+std::string CellOf(int32_t item) {
+  for (const auto& [id, stack] : PlayerDataManager::S().MainItems()) {
+    if (stack->Type() == item) return fmt::format("UIWarehouse/warehouse_{:04}", stack->Index());
+  }
+  throw std::runtime_error(fmt::format("no stack of {}", item));
+}
 bool HasRoadAt(CellPoint cell) {
   for (const Shared<BuildingInfoData>& road : PlayerDataManager::S().GetBuildingsByConfigId(kDirtRoad)) {
     const proto::PVector2& at = road->Info().position().pos();
@@ -155,7 +163,7 @@ class ChargeOnce : public BuildingByHand {
   bool GoldChanged(int64_t before) const { return PlayerDataManager::S().GetItemNumByType(kGold) != before; }
 
   const int64_t house_ = server.Seed("ada").BuildingId(kHouse);
-  int64_t gold_ = 0;
+  int64_t gold_ = 0, wood_ = 0;
 };
 
 // The hall completes itself when its time is up, and a window that was asked to finish it early does too.
@@ -399,6 +407,17 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
             test.gold_ = PlayerDataManager::S().GetItemNumByType(kGold);
           },
           At("UIRooms/BtnCollect"), [](DoubleTaps& test) { return test.GoldChanged(test.gold_); }),
+      Of<proto::C2S_SoldItem>(
+          "SellFromTheTip",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.player.Tap("UIPlayerInfo/BtnStore");
+            test.player.Tap(CellOf(kWood));
+            test.player.Tap("UUIWarehouseItemTip/BtnLeft");
+            test.wood_ = PlayerDataManager::S().GetItemNumByType(kWood);
+          },
+          At("UUIWarehouseItemTip/BtnSellSure"),
+          [](DoubleTaps& test) { return PlayerDataManager::S().GetItemNumByType(kWood) != test.wood_; }),
   };
 }
 

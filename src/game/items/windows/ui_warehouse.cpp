@@ -146,20 +146,22 @@ void UIWarehouse::Sell() {
     sold.set_item_id(cells_[selected_].ItemData_->ID());
     sold.set_count(1);
   }
-  Call(request, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
-    if (!IsOk(reply.code())) return;
-    std::string list;
-    for (int i = 0; i < reply.item_id_size() && i < reply.count_size(); ++i) {
-      if (!list.empty()) list += UAppliaction::S().Item("UI_TEMP_WAREHOUSE_COMMA");
-      list += UAppliaction::S().FormatWord("UI_DROP_ITEM_FORMAT", ItemLocalName(reply.item_id(i)), reply.count(i));
-    }
-    UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD", list));
-    RefreshTopBar();
-    if (!window) return;
-    window->selected_items_.clear();
-    window->RefreshSV();
-    window->RefreshSaleBar();
-  });
+  // A second tap before the answer, also one after a lost connection came back, sells nothing more.
+  CallOnce(
+      request.sold_item_data(0).item_id(), request, kMasked, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
+        if (!IsOk(reply.code())) return;
+        std::string list;
+        for (int i = 0; i < reply.item_id_size() && i < reply.count_size(); ++i) {
+          if (!list.empty()) list += UAppliaction::S().Item("UI_TEMP_WAREHOUSE_COMMA");
+          list += UAppliaction::S().FormatWord("UI_DROP_ITEM_FORMAT", ItemLocalName(reply.item_id(i)), reply.count(i));
+        }
+        UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD", list));
+        RefreshTopBar();
+        if (!window) return;
+        window->selected_items_.clear();
+        window->RefreshSV();
+        window->RefreshSaleBar();
+      });
 }
 
 void UIWarehouse::OnHide() {

@@ -226,7 +226,8 @@ void UUIWarehouseItemTip::Sell() {
   proto::SoldItemData& sold = *request.add_sold_item_data();
   sold.set_item_id(item_->ID());
   sold.set_count(sell_count_);
-  Call(request, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
+  // A second tap before the answer, also one after a lost connection came back, sells nothing more.
+  CallOnce(item_->ID(), request, kMasked, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
     if (!IsOk(reply.code())) return;
     UUITipDrawer::S().ShowNotifyWord("UI_WAREHOUSE_TIP_SELL_SUCCESS");
     RedrawWarehouses();
@@ -254,7 +255,7 @@ void UUIWarehouseItemTip::Use() {
   proto::C2S_UseItem request;
   request.set_item_id(item_->ID());
   const int32_t kind = function->FunctionType, param = function->FunctionParam;
-  Call(request, [kind, param](const proto::S2C_UseItem& reply) {
+  CallOnce(item_->ID(), request, kMasked, [kind, param](const proto::S2C_UseItem& reply) {
     if (!IsOk(reply.code())) return;
     constexpr int32_t kMoreRecruits = 2;
     if (kind == kMoreRecruits) {
@@ -269,7 +270,7 @@ void UUIWarehouseItemTip::GetBack() {
   proto::C2S_WithdrawItem request;
   request.set_item_id(item_->ID());
   request.set_all(false);
-  Call(request, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
+  CallOnce(item_->ID(), request, kMasked, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
     if (!IsOk(reply.code())) return;
     UUITipDrawer::S().ShowNotifyWord(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL"
                                                            : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS");
