@@ -9,9 +9,11 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -243,6 +245,42 @@ TEST_F(Upgrades, AShortageIsMadeUpWithDiamondsAndADoubleTapOrALostConnectionChar
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kDiamond), ServerCount(kDiamond));
   EXPECT_EQ(PlayerDataManager::S().GetBuildingById(house_id)->GetBuildingStatus(), proto::UP);
   EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("Disconnect")));
+}
+
+// The warehouse's window reaches its upgrade from the beach too. No builder can be put to work on a building that is
+// not in sight, so none is asked for there; at home the warehouse stands under way and its progress tip finds one.
+TEST_F(Upgrades, TheWarehouseRaisedFromTheBeachAsksForNoBuilderUntilTheCastleIsBack) {
+  constexpr int32_t kDreamBeach = 1;
+  const int64_t warehouse =
+      server.Seed("ada").Level(2).Gold(400).Item(kWood, 10).Item(kStone, 6).BuildingId(kWarehouse);
+  player.EnterCastle("ada");
+  Root().GoToMap(kDreamBeach);
+  player.WaitUntil("the beach", [] {
+    const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+    return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+  });
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnUpgrade");
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.WaitUntilGone("UIBuildingUpGradeNew");
+  StepSeconds(1);
+  EXPECT_EQ(RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, warehouse).status(), proto::UP);
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(warehouse)->GetBuildingStatus(), proto::UP);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker"));
+  player.Screenshot("warehouse_upgrade_from_the_beach");
+
+  player.Tap("UICastle/BtnExitOutLand");
+  player.WaitForCastle();
+  const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(warehouse);
+  ASSERT_TRUE(view && view->DataInfo);
+  EXPECT_EQ(view->DataInfo->GetBuildingStatus(), proto::UP);
+  CastleCameraControllor::CurrentControllor()->SetLookAt(view->WorldCenter());
+  StepSeconds(1.5f);
+  TapAt(OnScreen(view->WorldCenter()));
+  StepSeconds(0.5f);
+  player.Tap("bt_Assign_Risker");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextTitle"), "Builder");
+  player.Screenshot("warehouse_upgrade_builders");
 }
 
 // The shortage window outlives the page it came from, which may show another building when the shortage is made up.

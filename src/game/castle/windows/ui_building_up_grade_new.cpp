@@ -449,7 +449,9 @@ void UIBuildingUpGradeNew::RequestLvUp(int64_t building_id, bool useDimond) {
       UUIManager::S().BlockNotifyWindows(kNotifyPauseSeconds);
     }
     if (view) view->SetInfo(building);
-    if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
+    // Builders go to a building in sight: the warehouse's window reaches this upgrade away from the castle too, as
+    // on the beach, where the building has no view to put them to work on.
+    if (view && SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
       UUIManager::S().ShowWindowsAsync<UIAssignRisker>([id](UIAssignRisker& window) { window.SetBuiltData(id); });
     }
   });
