@@ -7,8 +7,8 @@ namespace game {
 
 LoadedObject ResourceAgentDefault::LoadObject(std::string_view path) {
   ResourcesManager& resources = ResourcesManager::S();
-  if (Assets::TryLoad<Template>(path)) return {.prefab = resources.Load<Template>(path)};
-  if (Assets::TryLoad<Texture>(path)) return {.texture = resources.Load<Texture>(path)};
+  if (Shared<Template> prefab = resources.TryLoad<Template>(path)) return {.prefab = std::move(prefab)};
+  if (Shared<Texture> texture = resources.TryLoad<Texture>(path)) return {.texture = std::move(texture)};
   Debuger::LogErrorFormat("failed to  load prefab {0}", path);
   return {};
 }

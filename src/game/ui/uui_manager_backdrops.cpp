@@ -27,7 +27,7 @@ constexpr float kClickEffectSpread = 2;
 constexpr std::string_view kRenderProfile = "Post-Processing/rz_Post-Processing_For_Render";
 constexpr std::string_view kHoleProfile = "Post-Processing/rz_zcsxjxg";
 
-Shared<PostProfile> LoadProfile(std::string_view path) { return Assets::Load<PostProfile>(path); }
+Shared<PostProfile> LoadProfile(std::string_view path) { return ResourcesManager::S().Load<PostProfile>(path); }
 
 }  // namespace
 

@@ -38,6 +38,20 @@ TEST_F(Resources, WhatIsMissingIsLoggedOnce) {
   EXPECT_EQ(ResourcesPathCache::GetTipPath("a"), "UITips/a");
 }
 
+// An optional asset is asked for quietly, and is found once it has come; the fault is still told to whoever needs it.
+TEST_F(Resources, ATryIsQuietAndKeepsNoMiss) {
+  EXPECT_FALSE(resources.TryLoad<TextAsset>("Later"));
+  EXPECT_TRUE(log.TakeErrors().empty());
+  WriteAsset("Later.txt", "now");
+  EXPECT_EQ(resources.TryLoad<TextAsset>("Later")->text, "now");
+  EXPECT_EQ(resources.Load<TextAsset>("Later"), resources.TryLoad<TextAsset>("Later"));
+
+  EXPECT_FALSE(resources.TryLoad<TextAsset>("Never"));
+  EXPECT_FALSE(resources.Load<TextAsset>("Never"));
+  EXPECT_FALSE(resources.TryLoad<TextAsset>("Never"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Load resource fail: Never"));
+}
+
 TEST_F(Resources, AnIconIsALineOfAListAPictureOrATemplate) {
   WriteAsset("SpritePrefab/Tale.txt", "Keep 🏰\r\nFlag 🚩\n");
   WriteAsset("SpritePrefab/Tale/Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)");

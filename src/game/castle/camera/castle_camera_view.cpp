@@ -1,10 +1,10 @@
 // The orbit camera's two views, and the picture that it draws.
 #include "engine/animation/animator.h"
-#include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera/screen_effect.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_configs.h"
 #include "game/env/quality/quality_setting_manager.h"
@@ -108,8 +108,8 @@ void CastleCameraControllor::CloseUIAvatarCullingMask() {
 void CastleCameraControllor::PostProcessingDepth(bool open) {
   const Ref<PostProcessing> effects = GetNode().Get<PostProcessing>();
   if (!effects || IsLock(CameraLockLev::ePostEffect)) return;
-  effects->profile = Assets::Load<PostProfile>(open ? "Post-Processing/rz_Post-Processing"
-                                                    : "Post-Processing/rz_Post-Processing-empty");
+  effects->profile = ResourcesManager::S().Load<PostProfile>(open ? "Post-Processing/rz_Post-Processing"
+                                                                  : "Post-Processing/rz_Post-Processing-empty");
 }
 
 Ref<Animator> CastleCameraControllor::CameraAnimator() { return GetNode().GetOrAdd<Animator>(); }

@@ -15,6 +15,7 @@
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/commission/windows/ui_world_map.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/core/log/debuger.h"
@@ -32,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr int32_t kCastleSceneId = 0;
 constexpr int64_t kOwnCity = 0;
 constexpr float kProgressWhenHeld = 0.9f;
 
@@ -94,7 +94,7 @@ void LoadingFinish() {
 
 }  // namespace
 
-CastleGate::CastleGate() : SceneGate(kCastleSceneId) { CastlePerceptionView::Use_Cached() = true; }
+CastleGate::CastleGate() : SceneGate(row::kCastleSceneId) { CastlePerceptionView::Use_Cached() = true; }
 
 CastleGate::~CastleGate() = default;
 

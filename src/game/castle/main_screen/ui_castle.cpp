@@ -6,6 +6,7 @@
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/windows/ui_setting.h"
 #include "game/core/app/windows/uui_loading.h"
 #include "game/env/audio/audio_mgr.h"
@@ -44,7 +45,7 @@ Tween SlideFrom(UiRect& rect, Axis axis, float from) {
 
 REGISTER_WINDOW(UICastle);
 
-bool UICastle::InCastleScene() { return UAppliaction::S().IsSameScene(0); }
+bool UICastle::InCastleScene() { return UAppliaction::S().IsSameScene(row::kCastleSceneId); }
 
 void UICastle::ShowMainScreen() {
   if (const Ref<UICastle> screen = UUIManager::S().TryToCreateWindow<UICastle>()) screen->ShowAsNavigationWindow();

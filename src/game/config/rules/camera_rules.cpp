@@ -19,7 +19,7 @@ namespace {
 
 void GoToSceneOf(const Shared<CommissionInfoData>& commission) {
   UAppliaction& app = UAppliaction::S();
-  if (commission->Info().scene_id() > 0) {
+  if (commission->Info().scene_id() > row::kCastleSceneId) {
     app.GoToMap(commission->Info().scene_id(), [commission](OutLandGate& gate) {
       const auto& team = commission->Info().risker_id();
       if (team.empty()) return Debuger::LogWaring("The traced commission has no adventurer to look at");

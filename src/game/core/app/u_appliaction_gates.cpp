@@ -30,7 +30,7 @@ namespace game {
 namespace {
 
 constexpr float kSideSceneMaskDelay = 0.4f;
-constexpr int32_t kCastleSceneId = 0, kNoSceneId = -1;
+constexpr int32_t kNoSceneId = -1;
 constexpr const char* kMaoSheScene = "maoshe";
 constexpr const char* kHarpRoomScene = "zhaohuanzhiqin";
 
@@ -118,15 +118,15 @@ void UAppliaction::GoToMap(int32_t map_id, std::function<void(OutLandGate&)> on_
 }
 
 int32_t UAppliaction::SceneID() const {
-  if (G<CastleGate>()) return kCastleSceneId;
+  if (G<CastleGate>()) return row::kCastleSceneId;
   const Ref<OutLandGate> land = G<OutLandGate>();
   return land && land->Config ? land->Config->ID : kNoSceneId;
 }
 
-bool UAppliaction::IsSameScene(int32_t scene_id) const { return SceneID() == std::max(scene_id, kCastleSceneId); }
+bool UAppliaction::IsSameScene(int32_t scene_id) const { return SceneID() == std::max(scene_id, row::kCastleSceneId); }
 
 std::string UAppliaction::GetMySceneName() const {
-  if (SceneID() != kCastleSceneId) {
+  if (SceneID() != row::kCastleSceneId) {
     if (const auto map = FindRow<row::MapData>(SceneID())) return map->SceneResName;
   }
   return MyRaceType == proto::RT_Human ? QualitySettingManager::GetInstance().tSceneName : "Castle_jl";

@@ -53,7 +53,7 @@ void ResourcesManager::UnloadObject(Ref<Node> object) {
 
 Shared<Sprite> ResourcesManager::LoadSprite(Name path) {
   if (const auto cached = sprite_cache_.find(path); cached != sprite_cache_.end()) return cached->second;
-  Shared<Sprite> sprite = Assets::TryLoad<Sprite>(path);
+  Shared<Sprite> sprite = TryLoad<Sprite>(path);
   if (!sprite) sprite = SpriteOfTemplate(Load<Template>(path));
   return sprite_cache_[std::string(path)] = sprite;
 }
@@ -166,13 +166,14 @@ Ref<Node> ResourcesManager::LoadWorldEffect(Name name, Ref<Node> parent, Vec3 po
   return effect;
 }
 
-std::shared_ptr<void> ResourcesManager::LoadCached(std::type_index type, Name path,
-                                                   std::shared_ptr<void> (*load)(Name)) {
+std::shared_ptr<void> ResourcesManager::LoadCached(std::type_index type, Name path, std::shared_ptr<void> (*load)(Name),
+                                                   Miss miss) {
   auto& cache = object_cache_[type];
   if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
-  const std::shared_ptr<void> asset = load(path);
+  std::shared_ptr<void> asset = load(path);
+  if (!asset && miss == Miss::kForget) return nullptr;
   if (!asset) Debuger::LogErrorFormat("Load resource fail: {0}", path);
-  return cache[std::string(path)] = asset;
+  return cache[std::string(path)] = std::move(asset);
 }
 
 Shared<Sprite> ResourcesManager::LoadNamedIcon(Name name, const std::string& (*path_of)(Name)) {

@@ -28,8 +28,13 @@ class ResourcesManager : public XSingleton<ResourcesManager> {
 
   template <class T>
   Shared<T> Load(Name path) {
-    const auto load = [](Name path) -> std::shared_ptr<void> { return Assets::TryLoad<T>(path); };
-    return std::static_pointer_cast<T>(LoadCached(typeid(T*), path, load));
+    return std::static_pointer_cast<T>(LoadCached(typeid(T*), path, Fetch<T>, Miss::kLogAndKeep));
+  }
+  // For an asset that may well not be there, such as an optional variant: a miss is no error and is not kept, so a
+  // later `Load` still reports it.
+  template <class T>
+  Shared<T> TryLoad(Name path) {
+    return std::static_pointer_cast<T>(LoadCached(typeid(T*), path, Fetch<T>, Miss::kForget));
   }
   // For a path that ends in an extension.
   template <class T>
@@ -89,7 +94,13 @@ class ResourcesManager : public XSingleton<ResourcesManager> {
   void OnCreated() override { GetNode().KeepAcrossScenes(); }
 
  private:
-  std::shared_ptr<void> LoadCached(std::type_index type, Name path, std::shared_ptr<void> (*load)(Name));
+  enum class Miss { kLogAndKeep, kForget };
+
+  template <class T>
+  static std::shared_ptr<void> Fetch(Name path) {
+    return Assets::TryLoad<T>(path);
+  }
+  std::shared_ptr<void> LoadCached(std::type_index type, Name path, std::shared_ptr<void> (*load)(Name), Miss miss);
   Shared<Sprite> LoadNamedIcon(Name name, const std::string& (*path_of)(Name));
 
   // A failed load is kept too, as none.

@@ -2,6 +2,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/screen_effect.h"
 #include "game/castle/production/windows/ui_building_view.h"
+#include "game/core/res/resources_manager.h"
 #include "game/ui/base/uui_window.h"
 #include "game/ui/uui_manager.h"
 
@@ -40,7 +41,7 @@ void UUIWindow::TryToAddMask() {
 void UUIWindow::ResetMask() {
   if (!mask_obj_ || !main_camera_) return;
   if (const Ref<PostProcessing> effects = main_camera_->GetNode().Get<PostProcessing>()) {
-    effects->profile = Assets::Load<PostProfile>(kSceneProfile);
+    effects->profile = ResourcesManager::S().Load<PostProfile>(kSceneProfile);
   }
   main_camera_->target = nullptr;
   mask_obj_->Destroy();

@@ -56,7 +56,7 @@ void UpdateLanguage(Ref<Image> image) {
   const std::string& name = image->GetSprite()->Name();
   if (language == "zh" || name.ends_with("_en")) return;
   const std::string path = fmt::format("SpritePrefab/UILanguage/{}_{}", name, language);
-  if (Shared<Sprite> variant = Assets::TryLoad<Sprite>(path)) image->SetSprite(std::move(variant));
+  if (Shared<Sprite> variant = ResourcesManager::S().TryLoad<Sprite>(path)) image->SetSprite(std::move(variant));
 }
 
 void ScaleByScreenSize(Ref<Image> image, CanvasScaler& scaler, bool anchor_lr) {

@@ -79,7 +79,7 @@ void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open> feature) {
   SetWord(name_, param(2));
   SetWord(describe_, param(1));
   if (feature->ShowTye == kModelShow) {
-    const auto model = Assets::TryLoad<Template>(fmt::format("Models/{}", param(0)));
+    const auto model = ResourcesManager::S().TryLoad<Template>(fmt::format("Models/{}", param(0)));
     if (!model) return Debuger::LogError(fmt::format("[LOG] SysOpen Model is null, path:{}", param(0)));
     if (unlock_model_) unlock_model_->Destroy();
     unlock_model_ = model->Instantiate(sys_ui_root_->GetNode());

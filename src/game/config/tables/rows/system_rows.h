@@ -80,6 +80,9 @@ struct CmdOpen : JSONConfigBase {
 // Ids of clickable modules.
 struct ClickModule : JSONConfigBase {};
 
+// The scene id of one's own castle. Every other scene is a map, whose id is its MapData row's.
+constexpr int32_t kCastleSceneId = 0;
+
 // One row per map (the castle of a race and the out-land maps).
 struct MapData : JSONConfigBase {
   std::string MapName, SceneResName, PointDataResName;
