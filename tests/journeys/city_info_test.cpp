@@ -110,9 +110,17 @@ TEST_F(CityInfo, TheReportFitsFromFourThirdsToTwentyOneNinthsInBothLanguages) {
     UAppliaction::SetKey("languageCode", language);
     player.Restart();
     OpenReport();
-    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768)}) {
+    for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768), Int2(1136, 640)}) {
       Screen::SetSize(size);
       player.Screenshot(fmt::format("city_info_{}_{}", language, size.x));
+      const Box2 close = player.Get<UiRect>("UICityInfo/Close").ScreenBox();
+      for (const Box2& part : player.TopBar()) EXPECT_FALSE(close.Overlaps(part)) << "the bar, at " << size.x;
+      // The main screen's buttons below the bar, with their names.
+      for (const char* group : {"UICastle/ObjTopBtnGroup", "UICastle/Bt_Setting"}) {
+        for (const Ref<Graphic>& part : player.Find(group).GetAllInTree<Graphic>(Search::kActive)) {
+          EXPECT_FALSE(close.Overlaps(part->Rect().ScreenBox())) << part->GetNode().Name() << " at " << size.x;
+        }
+      }
       for (int row = 0; player.IsShown(fmt::format("UICityInfo/LeftRow_{:04}", row)); ++row) {
         const std::string path = fmt::format("UICityInfo/LeftRow_{:04}", row);
         if (!player.IsShown(path + "/ImgFlg")) continue;

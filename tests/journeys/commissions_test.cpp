@@ -1,5 +1,8 @@
 #include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/text/text.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
@@ -240,6 +243,46 @@ TEST_F(Commissions, TheListAndTheReportReadInChinese) {
   player.Tap("UICastle/BgComplete");
   player.WaitFor("UICommissionOnlineReport/SuccessSignet");
   player.Screenshot("commission_report_zh");
+}
+
+// Opened once the list has closed, when the bar at the top is back, the report still has the screen to itself; and
+// a long name reads on its card at the size of the other cards, in both languages, from 16:9 to 21:9.
+TEST_F(Commissions, TheReportAfterTheListClearsTheBarAndNamesEachAdventurerInFull) {
+  constexpr int32_t kAldric = 7001, kOakwhisper = 7036;
+  constexpr float kCardNameSize = 16;
+  server.Seed("ada").With([](server::Context& context) {
+    proto::RiskerInfo& risker = context.player.mutable_riskers()->at(1);  // the second of the team
+    risker.clear_name();
+    risker.set_risker_first_name_id(kAldric);
+    risker.set_risker_last_name_id(kOakwhisper);
+  });
+  Enter();
+  OfferBattles();
+  for (const char* language : {"en", "zh"}) {
+    game::UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      engine::Screen::SetSize(size);
+      OpenList();
+      player.Tap("UICommissionMain/Close");
+      player.WaitUntilGone("UICommissionMain");
+      player.WaitFor("UIPlayerInfo/PlayerBaseInfo");
+      StepSeconds(1);  // while the main screen slides back
+      player.Tap("UICastle/BgComplete");
+      player.WaitFor("UICommissionOnlineReport/RiskerItem_0001/TextName");
+      StepSeconds(1);
+      const engine::Box2 report = player.Get<engine::UiRect>("UICommissionOnlineReport/BasePanel").ScreenBox();
+      for (const engine::Box2& part : player.TopBar()) EXPECT_FALSE(report.Overlaps(part)) << language << size.x;
+      for (const char* card : {"RiskerItem_0000", "RiskerItem_0001"}) {
+        auto& name = player.Get<engine::Text>(fmt::format("UICommissionOnlineReport/{}/TextName", card));
+        EXPECT_EQ(name.ShownFontSize(), kCardNameSize) << card << " " << language << size.x;
+      }
+      player.Screenshot(fmt::format("commission_report_after_the_list_{}_{}", language, size.x));
+      player.Tap("UICommissionOnlineReport/BtnBack");
+      player.WaitUntilGone("UICommissionOnlineReport");
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
+  }
 }
 
 TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {

@@ -519,6 +519,24 @@ TEST_F(MainScreen, NoticesStayClearOfTheTopBar) {
   }
 }
 
+// The frame of the keys goes round the build menu's button and the badge on its corner, so that "New" still reads.
+TEST_F(MainScreen, TheKeysFrameTheBuildButtonRoundItsBadge) {
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/BtnNavTips");
+  for (const Int2 size : {Int2(1136, 640), Int2(2560, 1080)}) {
+    Screen::SetSize(size);
+    Step();
+    player.Get<Button>("UICastle/BtnChangeView").Select();
+    PressKey(Key::kDown);
+    ASSERT_TRUE(player.IsFramed("UICastle/BtnNav")) << size.x;
+    const Box2 badge = player.Get<UiRect>("UICastle/BtnNavTips").ScreenBox();
+    const Box2 frame = player.FocusFrame().value();
+    EXPECT_TRUE(frame.Contains(badge.min) && frame.Contains(badge.max)) << "the frame crosses the badge at " << size.x;
+    player.Screenshot(fmt::format("focus_on_the_build_button_{}", size.x));
+  }
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
 TEST_F(MainScreen, NoticesShowTogetherAndFade) {
   player.EnterCastle("ada");
   for (const char* text : {"First", "Second"}) UUIManager::S().GetUIWindow<UICastle>()->ShowNoticeTip(text);

@@ -65,7 +65,7 @@ void UUITipDrawer::OnUpdate() {
       stack.push_back(tip);
     }
   }
-  // A stack that would reach the bar at the top of the screen comes down as a whole.
+  // A stack that would reach the bar at the top of the screen, or the title of a window, comes down as a whole.
   for (const Ref<UUINotify>& tip : stack) tip->offset.y -= overshoot;
   std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
 }

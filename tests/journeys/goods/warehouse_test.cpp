@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"
 #include "game/items/windows/uui_warehouse_item_tip.h"
+#include "game/ui/tips/uui_notify.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -90,6 +94,47 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   player.Tap("UUITempWarehouse/BtnGetAll");
   player.WaitForText("Back in the warehouse.");
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
+}
+
+// The notices that the overflow raises read where they stand and as they fade: clear of the titles of both windows,
+// and a single one clear of the first row of what waits, from 16:9 to 21:9.
+TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
+  server.Seed("ada").Item(kClay, 400);
+  player.EnterCastle("ada");
+  const auto expect_clear = [&](const std::vector<std::string>& paths, std::string_view what) {
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+        const Ref<Node> plate = notice->Root()->FindBelow("Image");
+        if (plate->Get<CanvasGroup>()->Alpha() <= 0) continue;
+        const Box2 seen = plate->Get<UiRect>()->ScreenBox();
+        for (const std::string& path : paths) {
+          ASSERT_FALSE(seen.Overlaps(player.Get<UiRect>(path).ScreenBox()))
+              << what << ": " << path << ", frame " << frame;
+        }
+      }
+    }
+  };
+  for (const Int2 size : {Int2(1136, 640), Int2(2560, 1080)}) {
+    Screen::SetSize(size);
+    player.Tap("UIPlayerInfo/BtnStore");
+    player.Tap("UIWarehouse/BtnTempWarehouse");
+    player.Tap("UUITempWarehouse/BtnGetAll");
+    player.WaitForText("The warehouse is full.");
+    player.Screenshot(fmt::format("warehouse_overflow_notice_{}", size.x));
+    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/Temp_0000"}, "one notice");
+    for (const char* text : {"The market is closed.", "The road is blocked.", "The warehouse is full."}) {
+      UUITipDrawer::S().ShowNotify(text);
+    }
+    Step();
+    player.Screenshot(fmt::format("warehouse_overflow_notices_{}", size.x));
+    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon"}, "three notices");
+    player.Tap("UUITempWarehouse/Close");
+    player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
+    player.Tap("UIWarehouse/Close");
+    player.WaitUntilGone("UIWarehouse");
+  }
+  Screen::SetSize(Screen::kDefaultSize);
 }
 
 TEST_F(Warehouse, TheSellPanelReadsInChinese) {

@@ -74,8 +74,10 @@ void UICommissionOnlineReport::InitModel() {
 
 void UICommissionOnlineReport::OnUpdateLanaguage() { SetWord(title_, "UI_COMMISSION_Report_Title"); }
 
+// The report is as tall as the screen allows, so the bar at the top gives way to it, whatever showed it before.
 void UICommissionOnlineReport::OnShow() {
   UUIAutoGenWindow::OnShow();
+  UITools::SetTopInfoStyle(TopInfoStyle::None);
   CommissionManager::S().QueryCommissions(proto::GET_NONE, [window = Ref(this)] {
     if (window && window->commission_ && window->commission_->IsLevelCommission()) window->SetRiskerExtraExp();
   });

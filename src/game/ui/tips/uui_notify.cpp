@@ -1,5 +1,10 @@
 #include "game/ui/tips/uui_notify.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/canvas/canvas.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/ui/uui_manager.h"
@@ -17,6 +22,23 @@ constexpr float kNotifyFadeRate = 2.5f;
 constexpr float kNotifyLingerTime = 0.1f;
 // Between a notice and the bar at the top of the screen.
 constexpr float kNotifyBarGap = 8;
+// What the frame of a window calls the ribbon that bears its title.
+constexpr std::string_view kTitleRibbonName = "_ribbon";
+
+// The title ribbons of the windows that show, in the units of the screen's canvases.
+std::vector<Box2> TitleRibbonBoxes() {
+  std::vector<Box2> boxes;
+  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
+  for (const Ref<Node>& window : UUIManager::S().GetNode().Children()) {
+    const Ref<Canvas> canvas = window->Get<Canvas>();
+    if (!window->IsActive() || !canvas || !canvas->IsEnabled()) continue;
+    const Ref<Node> ribbon = window->FindBelow(kTitleRibbonName);
+    if (!ribbon || !ribbon->IsActive()) continue;
+    const Box2 box = ribbon->Get<UiRect>()->ScreenBox();
+    boxes.push_back({box.min * unit, box.max * unit});
+  }
+  return boxes;
+}
 
 }  // namespace
 
@@ -43,8 +65,10 @@ float UUINotify::Ceiling() const {
   const Vec2 screen = UUIManager::S().Size();
   const Vec2 size = box_->Size();
   const float left = (screen.x - size.x) / 2, right = (screen.x + size.x) / 2;
+  std::vector<Box2> above = UUIManager::S().ScreenControlBoxes();
+  std::ranges::copy(TitleRibbonBoxes(), std::back_inserter(above));
   float bar_bottom = screen.y;
-  for (const Box2& part : UUIManager::S().ScreenControlBoxes()) {
+  for (const Box2& part : above) {
     const bool is_above = part.min.y > screen.y / 2;  // the buttons at the foot of the screen are not
     if (is_above && part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
   }
