@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/base/global.h"
 #include "engine/canvas/canvas.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
@@ -40,6 +41,20 @@ std::vector<Box2> TitleRibbonBoxes() {
   return boxes;
 }
 
+// What the notices keep below: the bar's parts and the titles, gathered once a frame for all of them.
+const std::vector<Box2>& PartsAbove() {
+  struct Parts {
+    int frame = -1;
+    std::vector<Box2> boxes;
+  };
+  Parts& parts = Global<Parts>();
+  if (parts.frame != Time::FrameCount()) {
+    parts = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes()};
+    std::ranges::copy(TitleRibbonBoxes(), std::back_inserter(parts.boxes));
+  }
+  return parts.boxes;
+}
+
 }  // namespace
 
 REGISTER_UNPOOLED_TIP(UUINotify, "UUINotify");
@@ -65,10 +80,8 @@ float UUINotify::Ceiling() const {
   const Vec2 screen = UUIManager::S().Size();
   const Vec2 size = box_->Size();
   const float left = (screen.x - size.x) / 2, right = (screen.x + size.x) / 2;
-  std::vector<Box2> above = UUIManager::S().ScreenControlBoxes();
-  std::ranges::copy(TitleRibbonBoxes(), std::back_inserter(above));
   float bar_bottom = screen.y;
-  for (const Box2& part : above) {
+  for (const Box2& part : PartsAbove()) {
     const bool is_above = part.min.y > screen.y / 2;  // the buttons at the foot of the screen are not
     if (is_above && part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
   }
