@@ -2,6 +2,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/gates/castle_gate.h"
 #include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/windows/ui_login_queue.h"
 #include "game/core/log/debuger.h"
@@ -148,6 +149,57 @@ TEST_F(Login, ARefusedLoginSaysWhyAndCanBeTriedAgain) {
   player.Tap("UILogin/bt_login");
   player.WaitFor("UUILoading");
 }
+
+// How the server fails the login, and whether the platform's account logs in or a typed name.
+struct FailedLogin {
+  std::string name;
+  TestServer::Fault fault;
+  bool by_account;
+};
+
+void PrintTo(const FailedLogin& login, std::ostream* out) { *out << login.name; }
+
+class FailedLogins : public Login, public testing::WithParamInterface<FailedLogin> {};
+
+// Whether the server refuses the login, answers it with nothing, or loses the connection on the way, the player sees
+// why and gets in at the next try: by the login window's button, or by the box that the platform's welcome screen
+// gets, however it is closed.
+TEST_P(FailedLogins, SayWhyAndLetThePlayerInAtTheNextTry) {
+  using enum TestServer::Fault;
+  const FailedLogin& login = GetParam();
+  server.FaultNext<proto::C2S_Login>(login.fault);
+  if (login.by_account) {
+    player.Launch("ada");
+  } else {
+    player.Launch();
+    ChooseServer();
+    EnterName("ada");
+  }
+  if (login.fault != kLostConnection) {
+    player.WaitForText("That did not work");
+    player.Screenshot("login_failed_" + login.name);
+    StepSeconds(10);
+    EXPECT_FALSE(UAppliaction::Get<CastleGate>());
+    if (login.by_account) {
+      player.Tap(login.fault == kRefusal ? "UUIMessageBox/Close" : "UUIMessageBox/Bt_OK");
+    } else {
+      player.Tap("UILogin/bt_login");
+    }
+  }
+  player.WaitForCastle();
+  EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("ada").id());
+  EXPECT_EQ(server.Requests<proto::C2S_Login>().size(), 2);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::AnyOf(HasSubstr("Disconnect:"), HasSubstr("S2C_Login"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedLogins,
+                         testing::Values(FailedLogin{"RefusedByName", TestServer::Fault::kRefusal, false},
+                                         FailedLogin{"RefusedByAccount", TestServer::Fault::kRefusal, true},
+                                         FailedLogin{"EmptyByName", TestServer::Fault::kEmptyReply, false},
+                                         FailedLogin{"EmptyByAccount", TestServer::Fault::kEmptyReply, true},
+                                         FailedLogin{"CutOffByName", TestServer::Fault::kLostConnection, false},
+                                         FailedLogin{"CutOffByAccount", TestServer::Fault::kLostConnection, true}),
+                         [](const testing::TestParamInfo<FailedLogin>& info) { return info.param.name; });
 
 TEST_F(Login, ADroppedConnectionLogsInAgainAndARefusalLeadsBackToTheLogin) {
   LogInByName("ada");

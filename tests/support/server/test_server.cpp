@@ -154,6 +154,10 @@ void TestServer::QueueRefusal(const game::MessageType* request, proto::ErrorMess
   QueueAnswer(request, *server::NewReply(*game::FindService(request), outcome));
 }
 
+void TestServer::QueueFault(const game::MessageType* request, Fault fault) {
+  Run([&](Realm&) { next_faults_[request].push_back(fault); });
+}
+
 void TestServer::FaultFirstOfEachType(Fault fault) {
   Run([&](Realm&) {
     fault_ = fault;
@@ -172,8 +176,14 @@ std::set<std::string> TestServer::FaultedTypes() {
 bool TestServer::Intercept(Realm& realm, server::Session& session, const game::Message& frame) {
   const game::MessageType* type = server::ServiceOf(frame).request->GetDescriptor();
   requests_.push_back(frame);
+  if (auto& faults = next_faults_[type]; !faults.empty()) {
+    const Fault fault = faults.front();
+    faults.pop_front();
+    MeetFault(realm, session, frame, fault);
+    return true;
+  }
   if (fault_ != Fault::kNone && type != proto::C2S_Login::descriptor() && faulted_.insert(type).second) {
-    MeetFault(realm, session, frame);
+    MeetFault(realm, session, frame, fault_);
     return true;
   }
   if (held_types_.contains(type)) {
@@ -187,9 +197,9 @@ bool TestServer::Intercept(Realm& realm, server::Session& session, const game::M
   return true;
 }
 
-void TestServer::MeetFault(Realm& realm, server::Session& session, const game::Message& frame) {
+void TestServer::MeetFault(Realm& realm, server::Session& session, const game::Message& frame, Fault fault) {
   const game::Service& service = server::ServiceOf(frame);
-  switch (fault_) {
+  switch (fault) {
     case Fault::kRefusal: {
       proto::ErrorCode refused;
       refused.set_msg(proto::Error);

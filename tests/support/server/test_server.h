@@ -88,6 +88,11 @@ class TestServer {
   enum class Fault { kNone, kRefusal, kLateAnswer, kLostConnection, kEmptyReply, kUnknownIds };
   void FaultFirstOfEachType(Fault fault);
   std::set<std::string> FaultedTypes();
+  // The next request of the type meets the fault, the login's too. Several such faults queue up.
+  template <class Request>
+  void FaultNext(Fault fault) {
+    QueueFault(Request::descriptor(), fault);
+  }
 
   // Ends all connections: without a word, or with a Close frame.
   void DropConnections();
@@ -117,8 +122,9 @@ class TestServer {
 
   void QueueAnswer(const game::MessageType* request, const game::ProtoMessage& reply);
   void QueueRefusal(const game::MessageType* request, proto::ErrorMessage code);
+  void QueueFault(const game::MessageType* request, Fault fault);
   bool Intercept(server::Realm& realm, server::Session& session, const game::Message& frame);
-  void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame);
+  void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame, Fault fault);
   void PassTime();
   bool IsSettled(const game::Connection::Traffic& client);
 
@@ -138,6 +144,7 @@ class TestServer {
   std::vector<HeldRequest> held_;
   Fault fault_ = Fault::kNone;
   std::set<const game::MessageType*> faulted_;
+  std::map<const game::MessageType*, std::deque<Fault>> next_faults_;
 
   engine::Shared<server::Server> server_;
 };

@@ -223,7 +223,9 @@ class UAppliaction : public XSingleton<UAppliaction> {
   void OnPinch(const Gesture& gesture);
 
   Coroutine ConnectAndLogIn(std::string token);
-  void OnLoginReply(const proto::S2C_Login& reply);
+  // Whether the login was let in.
+  bool OnLoginReply(const proto::S2C_Login& reply);
+  static void OfferLoginAgain(const proto::ErrorCode& code, const std::string& token);
   void OnReLoginReply(const proto::S2C_ReLogin& reply);
   static void OnReconnectFinished();
 

@@ -15,6 +15,7 @@
 #include "game/net/net_client.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_message_box.h"
 
 namespace game {
 namespace {
@@ -61,18 +62,24 @@ void UAppliaction::LaunchGame(std::string token) {
 }
 
 Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
-  if (SDKManager::SDKisOpen()) {
+  const std::string given = token;
+  const bool by_platform = SDKManager::SDKisOpen();
+  if (by_platform) {
     token = PlatformToken(token);
     SDKManager::S().HideSplash();
-  } else {
-    co_await ConnectToChosenServer();
   }
+  // The platform's connection is made before its account comes; one lost since, by a refused login say, is made anew.
+  if (!by_platform || !NetClient::S().IsConnected()) co_await ConnectToChosenServer();
 
-  const auto log_in = [token] {
+  // A refusal shows under the login window as a tip; the platform's welcome screen has no button, so it gets a box.
+  const auto log_in = [token, given, by_platform] {
     auto request = LoginRequestOf<proto::C2S_Login>(token);
     request.set_msg_version(S().Version);
     request.set_resource_version(S().ResourcesVersion);
-    Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_Login& reply) { S().OnLoginReply(reply); });
+    const CallOptions options = kImmediate | kBeforeAdmission | (by_platform ? kNoErrorTip : CallOptions{});
+    Call(request, options, [given, by_platform](const proto::S2C_Login& reply) {
+      if (!S().OnLoginReply(reply) && by_platform) OfferLoginAgain(reply.code(), given);
+    });
   };
   // A connection that is lost before the login has been answered takes the login with it, so it goes afresh.
   NetClient& net = NetClient::S();
@@ -89,8 +96,11 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
   log_in();
 }
 
-void UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
-  if (!IsOk(reply.code())) return NetClient::S().Disconnect();
+bool UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
+  if (!IsOk(reply.code())) {
+    NetClient::S().Disconnect();
+    return false;
+  }
   IsLoginAnswered() = true;
   CloseWindow();
   PlayerDataManager::S().SetPlayerID(reply.player_id());
@@ -103,10 +113,20 @@ void UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
                              reply.resource_version());
   }
 
-  if (!reply.is_create()) return GoToCharacter();
+  if (!reply.is_create()) {
+    GoToCharacter();
+    return true;
+  }
   MyRaceType = reply.race_type();
   UUIManager::S().TryToCreateWindow<UUILoading>()->ShowTopInfo();
   GoToCastle(reply.race_type());
+  return true;
+}
+
+// Says why the login failed, and tries again with the same account however the box is closed.
+void UAppliaction::OfferLoginAgain(const proto::ErrorCode& code, const std::string& token) {
+  const auto again = [token] { S().LaunchGame(token); };
+  UUIMessageBox::ShowConfirmBox(S().GetErrorCode(code), S().Item("UI_Login_Again"), again, {}, {}, {}, again);
 }
 
 void UAppliaction::CloseWindow() {
