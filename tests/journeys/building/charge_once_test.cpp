@@ -1,5 +1,6 @@
-// Each request of building, and a sale from the warehouse, goes out once for one tap, for two quick ones and for one
-// whose connection is lost on the way, and the city stays as the server has it.
+// Each request of building, a sale from the warehouse, a team sent out and what diamonds buy or finish goes out once
+// for one tap, for two quick ones and for one whose connection is lost on the way, and the city stays as the server has
+// it.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
@@ -20,6 +21,7 @@
 #include "journeys/building/building_by_hand.h"
 #include "server/rules/buildings/packing.h"
 #include "server/rules/economy/goods.h"
+#include "server/rules/riskers/riskers.h"
 #include "support/server/starter_ids.h"
 
 namespace test {
@@ -254,6 +256,54 @@ class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleT
     return [path](DoubleTaps& test) { return test.player.Reach(test.player.WaitFor(path)); };
   }
   static bool EditingDone(DoubleTaps&) { return IsEditingDone(); }
+  static bool DiamondsSpent(DoubleTaps& test) {
+    return PlayerDataManager::S().GetItemNumByType(kDiamond) != test.diamonds_;
+  }
+
+  // Finn sells in the shop, and the sale has some time to go.
+  void PutShopkeeperIn() {
+    PlayerSeed seed = server.Seed("ada");
+    const int64_t finn = seed.RiskerId(kFinn);
+    seed.With([&](server::Context& context) {
+      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+        if (building.id() != shop_) continue;
+        building.set_production_risker_id(finn);
+        building.set_production_gold(kShopCycleGold);
+        building.set_gold_full_time(context.now + kShopCycleLeft);
+      }
+      proto::RiskerInfo& worker = server::RiskerById(context, finn);
+      worker.set_big_state(proto::RBST_Working);
+      worker.set_risker_state(proto::RST_PRODUCTION);
+      worker.set_working_building_id(shop_);
+    });
+  }
+  void OpenTheFarmWithHazel() {
+    player.TapBuilding(farm_);
+    player.Tap("UIBuildingView/BtnAddWorker");
+    player.ChooseCandidate("Hazel");
+    player.Tap("UIAssignRisker/BtnStartWork");
+    player.WaitUntilGone("UIAssignRisker");
+    StepSeconds(0.5f);
+    diamonds_ = PlayerDataManager::S().GetItemNumByType(kDiamond);
+  }
+  // The mine's team page, with one gatherer in it.
+  void ChooseATeamForTheMine() {
+    server.Seed("ada").Building(kMine).Diamonds(100);
+    mine_ = server.Seed("ada").BuildingId(kMine);
+    player.EnterCastle("ada");
+    player.WaitUntil("the mountains are known", [] { return !PlayerDataManager::S().MineralPoints().empty(); });
+    player.TapBuilding(mine_);
+    player.Tap("UUIBuildingCollection/BtnAssign");
+    player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+    diamonds_ = PlayerDataManager::S().GetItemNumByType(kDiamond);
+  }
+  const proto::BuildingInfo& Mine() const { return PlayerDataManager::S().GetBuildingById(mine_)->Info(); }
+
+  static constexpr int32_t kShopCycleGold = 170;
+  static constexpr int64_t kShopCycleLeft = 60000;
+  const int64_t shop_ = server.Seed("ada").BuildingId(kShop);
+  const int64_t farm_ = server.Seed("ada").BuildingId(kFarm);
+  int64_t mine_ = 0, diamonds_ = 0;
 
   // The way to the control, until input is free, and where the control is.
   void Arrange() {
@@ -418,6 +468,78 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
           },
           At("UUIWarehouseItemTip/BtnSellSure"),
           [](DoubleTaps& test) { return PlayerDataManager::S().GetItemNumByType(kWood) != test.wood_; }),
+      Of<proto::C2S_FinishProductionItem>(
+          "FinishTheShopNow",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Diamonds(100);
+            test.PutShopkeeperIn();
+            enter(test);
+            test.player.TapBuilding(test.shop_);
+            test.player.Tap("UUIBuildingSale/BtnAccelerate");
+            test.gold_ = PlayerDataManager::S().GetItemNumByType(kGold);
+          },
+          At("UUIAssetNotEnoughTip/BtnSure"), [](DoubleTaps& test) { return test.GoldChanged(test.gold_); }),
+      Of<proto::C2S_AssignRiskerProductionItem>(
+          "StartWorkOnTheFarm",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.player.TapBuilding(test.farm_);
+            test.player.Tap("UIBuildingView/BtnAddWorker");
+            test.player.ChooseCandidate("Hazel");
+          },
+          At("UIAssignRisker/BtnStartWork"),
+          [](DoubleTaps& test) {
+            return PlayerDataManager::S().GetBuildingById(test.farm_)->Info().production_risker_id() != 0;
+          }),
+      Of<proto::C2S_AddProductionLine>(
+          "BuyAFarmLine",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Diamonds(100);
+            enter(test);
+            test.OpenTheFarmWithHazel();
+            test.player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+          },
+          At("UUIAssetNotEnoughTip/BtnSure"), DiamondsSpent),
+      Of<proto::C2S_FinishProductionItem>(
+          "FinishAFarmLineNow",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Diamonds(100);
+            enter(test);
+            test.OpenTheFarmWithHazel();
+            const Vec2 line = test.player.Reach(test.player.Find("UIBuildingView/Line_0000/ImgGoods"));
+            test.player.DragTo("UIBuildingView/Recipe_0001/ImgGoods", line, 12);
+            test.StepSeconds(0.5f);
+            test.player.Tap("UIBuildingView/Line_0000/BtnQuick");
+          },
+          At("UUIMessageBoxFrame/BtnSure"), DiamondsSpent),
+      Of<proto::C2S_AssignProductionMineral>(
+          "SendATeamToTheMine", [=](DoubleTaps& test) { test.ChooseATeamForTheMine(); },
+          At("UUIBuildingCollection/BtnStartCollect"), [](DoubleTaps& test) { return test.Mine().mineral_id() != 0; }),
+      Of<proto::C2S_FinishProductionItem>(
+          "FinishTheMineNow",
+          [=](DoubleTaps& test) {
+            test.ChooseATeamForTheMine();
+            test.player.Tap("UUIBuildingCollection/BtnStartCollect");
+            test.player.Tap("UUIBuildingCollection/Mineral_0000/ItemMineralBtnQuick");
+          },
+          At("UUIAssetNotEnoughTip/BtnSure"), DiamondsSpent),
+      Of<proto::C2S_AddProductionLine>(
+          "BuyAMineSlot",
+          [=](DoubleTaps& test) {
+            test.ChooseATeamForTheMine();
+            test.player.Tap("UUIBuildingCollection/Slot_0002/AddRoot");
+          },
+          At("UUIAssetNotEnoughTip/BtnSure"), DiamondsSpent),
+      Of<proto::C2S_CityPromote>(
+          "PromoteTheCity",
+          [=](DoubleTaps& test) {
+            test.server.Seed("ada").Level(3).Building(kWorkshop);
+            enter(test);
+            test.LookAt(ViewOf(kTownHall)->WorldCenter());
+            test.player.Tap(*test.player.WaitForThePromotionStar());
+          },
+          At("UIAssociationLeveup/promotionBtn"),
+          [](DoubleTaps&) { return PlayerDataManager::S().CityPromotion() == 1; }),
   };
 }
 

@@ -187,18 +187,20 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
     request.set_building_id(building_data_->ID());
     request.set_risker_id(risker->ID());
     const int kind = GetAssignType();
-    Call(request, [risker, done, kind, is_change_worker,
-                   building = building_data_](const proto::S2C_AssignRiskerProductionItem& reply) {
-      if (!IsOk(reply.code())) return;
-      UUITipDrawer::S().ShowNotifyWord("UI_Risker_Assign_Success");
-      if (done) done(risker);
-      if (is_change_worker) CollectSale(reply.count());
-      if (kind == 5) {
-        UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(
-            "UI_Product_Tips_ReduceTime", PlayerDataManager::S().GetRiskerProduceCapacity(risker, building)));
-      }
-      if (kind == kEquipMakeKind) NotifyEquipMaker(risker, building);
-    });
+    // A second tap before the answer, also one after a lost connection came back, assigns nobody again.
+    CallOnce(building_data_->ID(), request,
+             [risker, done, kind, is_change_worker,
+              building = building_data_](const proto::S2C_AssignRiskerProductionItem& reply) {
+               if (!IsOk(reply.code())) return;
+               UUITipDrawer::S().ShowNotifyWord("UI_Risker_Assign_Success");
+               if (done) done(risker);
+               if (is_change_worker) CollectSale(reply.count());
+               if (kind == 5) {
+                 UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(
+                     "UI_Product_Tips_ReduceTime", PlayerDataManager::S().GetRiskerProduceCapacity(risker, building)));
+               }
+               if (kind == kEquipMakeKind) NotifyEquipMaker(risker, building);
+             });
     return;
   }
   proto::C2S_AssignRisker request;

@@ -320,12 +320,13 @@ void UUIBuildingCollection::StartCollect() {
   request.set_mineral_id(current_->Data->ID);
   for (const int64_t id : risker_ids_) request.add_risker_ids(id);
   const std::vector<int64_t> team = risker_ids_;
-  Call(request,
-       [window = Ref(this), building_id = building_id_, team](const proto::S2C_AssignProductionMineral& reply) {
-         if (!IsOk(reply.code())) return;
-         PlayerDataManager::S().SetCollectPlayersAndBuildingID(building_id, team);
-         if (window) window->playStartAni();
-       });
+  // A second tap before the answer, also one after a lost connection came back, sends no second team.
+  CallOnce(building_id_, request,
+           [window = Ref(this), building_id = building_id_, team](const proto::S2C_AssignProductionMineral& reply) {
+             if (!IsOk(reply.code())) return;
+             PlayerDataManager::S().SetCollectPlayersAndBuildingID(building_id, team);
+             if (window) window->playStartAni();
+           });
 }
 
 Ptr<const row::CollectShow> UUIBuildingCollection::GetShowData() const {
