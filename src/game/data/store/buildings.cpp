@@ -55,7 +55,7 @@ Shared<BuildingInfoData> PlayerDataManager::UpdateBuilding(const proto::Building
       previous = building->Info();
       building->SetBuildingInfo(info);
     } else {
-      building = MakeShared<BuildingInfoData>(info);
+      building = MakeRecord<BuildingInfoData>(info);
       state_->buildings.emplace(info.id(), building);
       if (info.config_id() == kCountedHouseKind) ++bft_house_count;
     }

@@ -27,7 +27,7 @@ constexpr int32_t kPartnerSpeaker = -2;
 
 bool PlayerDataManager::AddRiskerInfo(const proto::RiskerInfo& info) {
   if (!state_->riskers.contains(info.risker_id())) {
-    const auto risker = MakeShared<RiskerInfoData>(info);
+    const auto risker = MakeRecord<RiskerInfoData>(info);
     if (info.event_id() > 0) risker->EventData = MakeShared<RiskerEventData>(info.risker_id(), info.event_id());
     state_->riskers.emplace(info.risker_id(), risker);
   }

@@ -6,6 +6,7 @@
 #include "engine/scene/coroutine.h"
 #include "game/core/ext/collections.h"
 #include "game/data/player_data_manager.h"
+#include "game/sim/kernel/element_pool.h"
 
 namespace game {
 
@@ -34,6 +35,14 @@ struct PlayerDataManager::State {
   std::map<int32_t, int32_t> times_made_without_map;
   CoroutineHandle equip_check;
 };
+
+// A building's or an adventurer's record. A city reply drops thousands of them and makes as many again; made in the
+// element pool, each takes the place that one of its kind left, where the general heap would merge the freed places
+// and then sort and split them again, at a cost that grows faster than the city.
+template <class Record>
+Shared<Record> MakeRecord(const auto& info) {
+  return std::allocate_shared<Record>(sim::ElementAllocator<Record>(), info);
+}
 
 // The neutral value if the map lacks the key.
 template <class Map>
