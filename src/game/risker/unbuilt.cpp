@@ -9,6 +9,7 @@ namespace game {
 
 void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>&) { Unbuilt(); }
 void UIRecruitRisker::ShowRecruit(ERecruitType, std::function<void(UIRecruitRisker&)>) { Unbuilt(); }
+void UIRecruitRisker::PreSetShowAbilityParticleEffect(proto::RiskerPropertyType) { Unbuilt(); }
 
 void CastlePrizePoolCfg::CamToRoom() { Unbuilt(); }
 

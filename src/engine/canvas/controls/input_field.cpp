@@ -51,11 +51,6 @@ void InputField::SetLimit(int limit) {
   SetText(text_);
 }
 
-void InputField::SetKind(InputKind kind) {
-  kind_ = kind;
-  SetText(text_);
-}
-
 std::string InputField::SelectedText() const {
   const auto [first, end] = std::minmax(caret_, mark_);
   return std::string(CodePoints(text_, first, end - first));

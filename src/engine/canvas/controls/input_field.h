@@ -31,12 +31,10 @@ class InputField : public Selectable, public PointerClickHandler, public DragHan
   // In code points; 0 for none.
   int Limit() const { return limit_; }
   void SetLimit(int limit);
-  void SetKind(InputKind kind);
   Ref<Text> Label() const { return label_; }
   Ref<Text> Placeholder() const { return placeholder_; }
 
   bool IsFocused() const { return is_focused_; }
-  size_t Caret() const { return caret_; }
   std::string SelectedText() const;
 
   void OnFieldsSet() override;

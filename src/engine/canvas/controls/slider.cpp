@@ -23,17 +23,6 @@ void Slider::SetValueSilently(float value) {
   if (handle_) SetAnchors(*handle_, Fraction(), Fraction());
 }
 
-void Slider::SetRange(float min, float max) {
-  min_ = min;
-  max_ = max;
-  SetValue(value_);
-}
-
-void Slider::SetWholeNumbers(bool whole_numbers) {
-  whole_numbers_ = whole_numbers;
-  SetValue(value_);
-}
-
 void Slider::OnPointerDown(PointerEvent& event) {
   Selectable::OnPointerDown(event);
   OnDrag(event);

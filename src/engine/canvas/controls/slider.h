@@ -22,8 +22,6 @@ class Slider : public Selectable, public DragHandler {
 
   float Min() const { return min_; }
   float Max() const { return max_; }
-  void SetRange(float min, float max);
-  void SetWholeNumbers(bool whole_numbers);
   Ref<UiRect> FillRect() const { return fill_rect_; }
   Ref<UiRect> Handle() const { return handle_; }
 

@@ -44,11 +44,6 @@ void Image::SetNativeSize() {
   Rect().SetSize(sprite_->Size());
 }
 
-void Image::SetFill(FillMethod method, bool reversed) {
-  Change(fill_, method);
-  Change(fill_reversed_, reversed);
-}
-
 Shared<Texture> Image::FillMesh(MeshData& mesh) {
   Box2 box = PixelBox();
   if (!(box.Size().x > 0 && box.Size().y > 0 && fill_amount_ > 0) || (keep_aspect_ && !sprite_)) return {};

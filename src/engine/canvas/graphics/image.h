@@ -24,7 +24,6 @@ class Image : public Graphic, public ContentSize {
   // How much of it shows, from 0 to 1.
   float FillAmount() const { return fill_amount_; }
   void SetFillAmount(float amount) { Change(fill_amount_, Clamp01(amount)); }
-  void SetFill(FillMethod method, bool reversed = false);
 
   float ContentLength(int axis) override { return sprite_ ? sprite_->Size()[axis] : 0; }
 
@@ -51,8 +50,6 @@ class RawImage : public Graphic {
 
   const Shared<Texture>& GetTexture() const { return picture_; }
   void SetTexture(Shared<Texture> texture) { Change(picture_, texture); }
-  const Box2& Uv() const { return uv_; }
-  void SetUv(const Box2& uv) { Change(uv_, uv); }
 
  protected:
   Shared<Texture> FillMesh(MeshData& mesh) override;

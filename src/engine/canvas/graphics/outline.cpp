@@ -23,10 +23,6 @@ void Outline::SetColor(Color color) {
   if (std::exchange(color_, color) != color) MarkMeshStale();
 }
 
-void Outline::SetThickness(float thickness) {
-  if (std::exchange(thickness_, thickness) != thickness) MarkMeshStale();
-}
-
 void Outline::ModifyMesh(Graphic& graphic, MeshData& mesh) {
   const Vec2 offset = glm::round(Finite(offset_) * graphic.PixelScale()) / graphic.PixelScale();
   MeshData outlined;

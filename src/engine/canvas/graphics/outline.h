@@ -11,8 +11,6 @@ class Outline : public MeshModifier {
 
   Color GetColor() const { return color_; }
   void SetColor(Color color);
-  float Thickness() const { return thickness_; }
-  void SetThickness(float thickness);
 
   void ModifyMesh(Graphic& graphic, MeshData& mesh) override;
   bool AddsCopies() const override { return true; }

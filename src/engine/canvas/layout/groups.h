@@ -70,10 +70,8 @@ class GridLayout final : public LayoutGroup {
   FIELDS_AFTER(LayoutGroup, cell_, columns_, rows_)
 
   Vec2 CellSize() const { return cell_; }
-  void SetCellSize(Vec2 size) { Change(cell_, size); }
   // 0 leaves it open.
   int Columns() const { return columns_; }
-  void SetColumns(int columns) { Change(columns_, columns); }
   int Rows() const { return rows_; }
   void SetRows(int rows) { Change(rows_, rows); }
 

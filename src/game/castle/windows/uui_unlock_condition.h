@@ -53,7 +53,6 @@ class UUIUnlockCondition : public UUIAutoGenWindow {
   int64_t region_instance_id_ = 0;
   std::vector<UnlockCndParam> unlock_cnd_list_;
   float origin_background_width_ = 0, origin_scroll_width_ = 0;
-  Vec2 close_from_corner_{};
   bool inited_ = false;
 
   Control<UiRect> panel_{this, "UnlockCondition"};

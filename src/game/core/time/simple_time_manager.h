@@ -2,7 +2,6 @@
 
 #include <any>
 #include <functional>
-#include <limits>
 #include <vector>
 
 #include "game/core/singleton.h"
@@ -39,7 +38,6 @@ struct SimpleTimer {
 class SimpleTimeManager : public XSingleton<SimpleTimeManager> {
  public:
   static constexpr uint32_t MAX_DELAY = 432'000'000;  // five days
-  static constexpr uint32_t REPEAT_INFINITY = std::numeric_limits<uint32_t>::max();
 
   // The timer ends with `owner`. Throws for too long a delay or an empty callback.
   uint32_t CreateTimer(const Object& owner, uint32_t delay, uint32_t repeat, TimerDelegate callback,

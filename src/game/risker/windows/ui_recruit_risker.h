@@ -10,6 +10,8 @@ enum class ERecruitType { Life, Battle };
 class UIRecruitRisker : public UUIAutoGenWindow {
  public:
   static void ShowRecruit(ERecruitType type, std::function<void(UIRecruitRisker&)> callback = {});
+  // Lights up the offers that are strong in the property.
+  void PreSetShowAbilityParticleEffect(proto::RiskerPropertyType property);
 };
 
 }  // namespace game

@@ -27,7 +27,6 @@ class UICostMessageBox : public UUIAutoGenWindow {
     void SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> parent);
     void OnBtnGetClick();
 
-    Control<UiRect> content_item{this, "."};
     UIAction callback;
   };
 

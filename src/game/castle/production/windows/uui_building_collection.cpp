@@ -37,10 +37,6 @@ struct ReturnFromRecruit {
   bool flag = false;
 };
 
-Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& building) {
-  return building ? building->LevelFuns()->Collect : nullptr;
-}
-
 }  // namespace
 
 REGISTER_WINDOW(UUIBuildingCollection);
@@ -48,7 +44,12 @@ REGISTER_WINDOW(UUIBuildingCollection);
 bool UUIBuildingCollection::GetFromCallBackFlag() { return Global<ReturnFromRecruit>().flag; }
 
 void UUIBuildingCollection::OnCloseRecruitRiskerUI() {
-  UIRecruitRisker::ShowRecruit(ERecruitType::Life, [](UIRecruitRisker&) { Global<ReturnFromRecruit>().flag = true; });
+  const Ref<UUIBuildingCollection> window = UUIManager::S().GetUIWindow<UUIBuildingCollection>();
+  const Shared<MineralData> mineral = window ? window->current_ : nullptr;
+  UIRecruitRisker::ShowRecruit(ERecruitType::Life, [mineral](UIRecruitRisker& shop) {
+    Global<ReturnFromRecruit>().flag = true;
+    if (mineral) shop.PreSetShowAbilityParticleEffect(static_cast<proto::RiskerPropertyType>(mineral->Data->Ability));
+  });
 }
 
 void UUIBuildingCollection::InitModel() {
@@ -101,6 +102,10 @@ void UUIBuildingCollection::SetBuildingInfo(const Shared<BuildingInfoData>& buil
 
 Shared<BuildingInfoData> UUIBuildingCollection::Building() const {
   return PlayerDataManager::S().GetBuildingById(building_id_);
+}
+
+Ptr<const row::BuildingCollect> UUIBuildingCollection::CollectRow(const Shared<BuildingInfoData>& building) {
+  return building ? building->LevelFuns()->Collect : nullptr;
 }
 
 int32_t UUIBuildingCollection::ItemId() const { return current_ ? current_->Data->MineralID : 0; }

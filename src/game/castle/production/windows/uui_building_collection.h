@@ -20,7 +20,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void SetBuildingInfo(const Shared<BuildingInfoData>& building);
   // Whether the player went from this window to recruit, so that the next showing opens on the team.
   static bool GetFromCallBackFlag();
-  // Opens the recruiting window, which tells the next showing of this one to go back to the team.
+  // Opens the recruiting window, lit for the chosen mineral, which tells the next showing of this one to go back to
+  // the team.
   static void OnCloseRecruitRiskerUI();
   void RefreshMineralInfo();
 
@@ -145,6 +146,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   static Shared<RiskerInfoData> GetRecommandRisker(const RiskerList& list, int32_t ability);
   RiskerRow* RowOf(int64_t risker_id);
   Shared<BuildingInfoData> Building() const;
+  // What the building's level gathers with; none without a building.
+  static Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& building);
   int32_t ItemId() const;
 
   Control<Button> close_{this, "Close"}, back_{this, "Back"};

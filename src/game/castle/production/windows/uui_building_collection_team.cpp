@@ -44,10 +44,6 @@ constexpr Vec2 kTipsAbove{0, 12};
 constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -50, -100}, kFacingUs{0, 180, 0};
 constexpr float kSlotScale = 48, kListScale = 56;
 
-Ptr<const row::BuildingCollect> CollectRow(const Shared<BuildingInfoData>& building) {
-  return building ? building->LevelFuns()->Collect : nullptr;
-}
-
 bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
   return IsProfessionWithin(*ExcelToJSONConfigManager::Current(), risker.Info().risker_race(), risker.Info().career(),
                             required);
