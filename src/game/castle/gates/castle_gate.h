@@ -22,7 +22,6 @@ namespace game {
 class AreaGroundInspector;
 class LongPressSequence;
 struct Function;
-class UIBuildingFunction;
 class BuildingInfoData;
 class CastleBuildingView;
 class CastleCameraControllor;
@@ -58,7 +57,7 @@ enum class CastleDragType {
   VidozUnLockLineEnd
 };
 
-// Pans the camera of a map with a one-finger drag, gliding on when the drag is let go in motion.
+// Pans the camera of the castle or of a map with a one-finger drag, gliding on when the drag is let go in motion.
 void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag);
 
 // The castle: the player's own, or the one being visited. Each entry makes a new gate. Each of its jobs has a

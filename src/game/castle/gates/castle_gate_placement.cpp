@@ -57,6 +57,17 @@ std::vector<CellPoint> BlockedCells(const CastleBuildingView& build, int32_t zon
   return blocked;
 }
 
+// Marks the cells that the building would cover, red where they are taken, and lets the ring confirm only while none
+// is. True when the building stands free.
+bool ShowCoveredCells(CastleBuildingView& build, int32_t zone, const Ref<UIBuildingFunction>& ring) {
+  const std::vector<CellPoint> blocked = BlockedCells(build, zone);
+  build.ShowHighlight(blocked, std::nullopt);
+  if (ring) ring->SetDisEnableLast(!blocked.empty());
+  return blocked.empty();
+}
+
+Ref<UIBuildingFunction> ShownRing() { return UUIManager::S().GetUIWindow<UIBuildingFunction>(); }
+
 }  // namespace
 
 void CastleGate::ShowUIBuilding() {
@@ -135,10 +146,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
 // True when the building stands free after the turn.
 bool CastleGate::RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring) {
   build.Rotate(90);
-  const std::vector<CellPoint> blocked = BlockedCells(build, build.ZoneId());
-  build.ShowHighlight(blocked, std::nullopt);
-  ring.SetDisEnableLast(!blocked.empty());
-  return blocked.empty();
+  return ShowCoveredCells(build, build.ZoneId(), Ref<UIBuildingFunction>(ring));
 }
 
 void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable) {
@@ -264,17 +272,11 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
 }
 
 bool CastleGate::CanBuildByCurPos(const proto::PVector2& cell, CastleBuildingView& current) {
-  const std::vector<CellPoint> blocked = BlockedCells(current, cell.zone_id());
-  current.ShowHighlight(blocked, std::nullopt);
-  if (const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>()) {
-    ring->SetDisEnableLast(!blocked.empty());
-  }
-  return blocked.empty();
+  return ShowCoveredCells(current, cell.zone_id(), ShownRing());
 }
 
 void CastleGate::ShowDrawBuildingGrid(const proto::PVector2& cell, CastleBuildingView& current) {
   const int32_t zone = cell.zone_id();
-  const std::vector<CellPoint> blocked = BlockedCells(current, zone);
   ValidGridCalculator finder;
   finder.SetExtraCheckRect(current.Rect(), zone);
   for (const Ref<NPCView>& npc : CheckCoverNpc(current.Rect(), zone)) {
@@ -283,10 +285,7 @@ void CastleGate::ShowDrawBuildingGrid(const proto::PVector2& cell, CastleBuildin
     finder.SetZone(under.zone_id());
     npc->SetPosition(ToUVector3(finder.Calculate(under.x(), under.y())));
   }
-  current.ShowHighlight(blocked, std::nullopt);
-  if (const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>()) {
-    ring->SetDisEnableLast(!blocked.empty());
-  }
+  ShowCoveredCells(current, zone, ShownRing());
 }
 
 std::vector<Ref<NPCView>> CastleGate::CheckCoverNpc(const CellRect& rect, int32_t zone) {
