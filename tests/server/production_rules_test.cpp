@@ -17,22 +17,22 @@ class ProductionRules : public testing::Test {
   int64_t Farm() { return seed.BuildingId(kFarm); }
   int64_t Count(int32_t item) { return CountOf(server.GetPlayer("ada"), item); }
 
-  proto::ErrorMessage Assign(int32_t preset) {
+  proto::ErrorMessage Assign(int32_t preset, int32_t kind = kFarm) {
     proto::C2S_AssignRiskerProductionItem request;
-    request.set_building_id(Farm());
+    request.set_building_id(seed.BuildingId(kind));
     request.set_risker_id(seed.RiskerId(preset));
     return ada.Ask(request).code().msg();
   }
-  proto::S2C_ProductionItem Drop(int32_t index, int32_t recipe) {
+  proto::S2C_ProductionItem Drop(int32_t index, int32_t recipe, int32_t kind = kFarm) {
     proto::C2S_ProductionItem request;
-    request.set_building_id(Farm());
+    request.set_building_id(seed.BuildingId(kind));
     request.set_index(index);
     request.set_item_id(recipe);
     return ada.Ask(request);
   }
-  proto::S2C_QueryBuildingProductList CollectLine(int32_t index) {
+  proto::S2C_QueryBuildingProductList CollectLine(int32_t index, int32_t kind = kFarm) {
     proto::C2S_QueryBuildingProductList request;
-    request.set_building_id(Farm());
+    request.set_building_id(seed.BuildingId(kind));
     request.set_index(index);
     return ada.Ask(request);
   }
@@ -44,9 +44,9 @@ class ProductionRules : public testing::Test {
     }
     return lines;
   }
-  void SetCooking(int32_t preset, int32_t value) {
+  void SetSkill(int32_t preset, proto::RiskerPropertyType skill, int32_t value) {
     const int64_t id = seed.RiskerId(preset);
-    seed.With([&](Context& context) { SetValue(RiskerById(context, id), proto::CookProduction, value); });
+    seed.With([&](Context& context) { SetValue(RiskerById(context, id), skill, value); });
   }
   // Leaves no room in the warehouse for one more wheat.
   void FillWarehouse() {
@@ -105,21 +105,32 @@ TEST_F(ProductionRules, AWorkerMakesTheRecipesOfTheLinesOneAfterAnotherAndThePro
   EXPECT_EQ(ada.Pushes<proto::Task_ProductionItem>().back().production_item_size(), 2);
 }
 
-TEST_F(ProductionRules, ABetterCookTakesLessTimeAndProductionGoesOnWhileThePlayerIsAway) {
+TEST_F(ProductionRules, ABetterWorkerAtTheTradeOfThePlaceTakesLessTimeAndProductionGoesOnWhileThePlayerIsAway) {
+  // Hazel is poor at both trades, Mabel good at the other place's only, and Finn good at this place's only.
   struct Case {
-    int32_t cooking;
-    int32_t preset;
+    int32_t kind, recipe;
+    proto::RiskerPropertyType skill, other;
   };
-  std::vector<int64_t> durations;
-  for (const Case each : {Case{0, kHazel}, Case{95, kMabel}}) {
-    SetCooking(each.preset, each.cooking);
-    ASSERT_EQ(Assign(each.preset), proto::OK);
-    const auto line = Drop(1, kWheat).building_production_info();
-    durations.push_back(line.end_time() - line.start_time());
-    server.AdvanceClock(20);
-    CollectLine(1);
+  for (const Case place : {Case{kFarm, kWheat, proto::FarmeProduction, proto::CookProduction},
+                           Case{kBakery, kBread, proto::CookProduction, proto::FarmeProduction}}) {
+    SCOPED_TRACE(place.kind);
+    for (const int32_t preset : {kHazel, kMabel, kFinn}) {
+      SetSkill(preset, place.skill, preset == kFinn ? 95 : 0);
+      SetSkill(preset, place.other, preset == kMabel ? 95 : 0);
+    }
+    std::vector<int64_t> durations;
+    for (const int32_t preset : {kHazel, kMabel, kFinn}) {
+      ASSERT_EQ(Assign(preset, place.kind), proto::OK);
+      const auto line = Drop(1, place.recipe, place.kind).building_production_info();
+      durations.push_back(line.end_time() - line.start_time());
+      server.AdvanceClock(30);
+      CollectLine(1, place.kind);
+    }
+    EXPECT_EQ(durations[1], durations[0]) << "the other trade counts for nothing here";
+    EXPECT_LT(durations[2], durations[0]);
   }
-  EXPECT_LT(durations[1], durations[0]);
+  ASSERT_EQ(Assign(kHazel), proto::OK);
+  ASSERT_EQ(Assign(kMabel), proto::OK);
   EXPECT_EQ(server.GetPlayer("ada").riskers(1).working_building_id(), 0) << "Mabel took over from Hazel";
 
   Drop(1, kWheat);

@@ -9,6 +9,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/canvas/ui_tweens.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float kPulseSeconds = 0.45f, kPulseScale = 1.15f, kPulseLight = 1.5f;
 constexpr int kGzipWindowBits = 15 + 16;
 constexpr size_t kInflateBlock = 4096;
+// What a rectangle kept on the screen leaves free at its edges, in pixels.
+constexpr float kScreenMargin = 8;
 
 // The depth along the main camera's view beyond which world tips hide, found once.
 struct TipDepthBorder {
@@ -79,6 +82,17 @@ Vec2 UIUtils::PivotPosExchange(AnyNode tr, Vec2 pivot_from, Vec2 local_pos_from,
   const Vec2 from = pivot_from * box.Size() + box.min;
   const Vec2 to = pivot_to * box.Size() + box.min;
   return local_pos_from + (to - from);
+}
+
+void UIUtils::MoveOntoScreen(UiRect& rect, Vec2 screen_point) {
+  RebuildLayoutNow(rect.GetNode());
+  rect.MoveToScreenPoint(screen_point);
+  const Box2 box = rect.ScreenBox();
+  const Vec2 low(kScreenMargin), high = Vec2(Screen::Size()) - kScreenMargin;
+  // Past the low edge it moves up or right; else past the high one down or left; one that is too large keeps its low
+  // edge on the screen.
+  const Vec2 shift = glm::max(low - box.min, glm::min(Vec2(0), high - box.max));
+  if (shift != Vec2(0)) rect.MoveToScreenPoint(screen_point + shift);
 }
 
 void UIUtils::SetAlpha(AnyNode tr, float alpha) {

@@ -28,6 +28,9 @@ struct UIUtils {
   static Vec2 CalculateWorldPos(AnyNode tr, Vec2 pivot, Vec2 offset);
   // The local position that the rectangle would have with another pivot, standing where it stands.
   static Vec2 PivotPosExchange(AnyNode tr, Vec2 pivot_from, Vec2 local_pos_from, Vec2 pivot_to);
+  // Lays the rectangle out with what it now holds and moves its pivot to the screen point, or as near as keeps the
+  // whole rectangle on the screen.
+  static void MoveOntoScreen(UiRect& rect, Vec2 screen_point);
 
   // Each for the active graphics at and below the node.
   static void SetAlpha(AnyNode tr, float alpha);

@@ -24,12 +24,12 @@ class Production : public Journey {
  protected:
   static CastleGate& Gate() { return *Root().G<CastleGate>(); }
 
-  // Hazel cooks badly and Mabel well; the farm's work goes by cooking.
+  // Hazel farms badly and Mabel well; the farm's work goes by farming.
   void Enter() {
     const int64_t hazel = seed.RiskerId(kHazel), mabel = seed.RiskerId(kMabel);
     seed.With([&](server::Context& context) {
-      server::SetValue(server::RiskerById(context, hazel), proto::CookProduction, 0);
-      server::SetValue(server::RiskerById(context, mabel), proto::CookProduction, 95);
+      server::SetValue(server::RiskerById(context, hazel), proto::FarmeProduction, 0);
+      server::SetValue(server::RiskerById(context, mabel), proto::FarmeProduction, 95);
     });
     player.EnterCastle("ada");
     farm_ = CastlePerceptionView::S().FindBuilding(seed.BuildingId(kFarm));
@@ -106,6 +106,7 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.WaitFor("UIAssignRisker/Candidate_0000");
   EXPECT_FALSE(player.IsShown("UIAssignRisker/TimeBox")) << "no recipe time before somebody is chosen";
   EXPECT_EQ(player.Text("UIAssignRisker/TextJobLabel"), "Farmer");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Farming makes every recipe faster.");
   const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
                                                                                    : "UIAssignRisker/Candidate_0001";
   player.Tap(first + "/ImgPic");
@@ -120,6 +121,7 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   const proto::RiskerInfo hazel = server.GetPlayer("ada").riskers(1);
   EXPECT_EQ(hazel.working_building_id(), farm_->BuildID());
   EXPECT_EQ(player.Text("UIBuildingView/TextRiskerName"), "Hazel Appleby");
+  EXPECT_EQ(player.Text("UIBuildingView/TxtProperty"), "Farming 0");
   EXPECT_EQ(icon->GetColor().r, 1) << "a worker makes them usable";
   const Ref<CastleRiskerView> walker = CastlePerceptionView::S().FindOne<CastleRiskerView>(
       [&](const CastleRiskerView& view) { return view.GetInfo() && view.GetInfo()->risker_id() == hazel.risker_id(); });
@@ -166,7 +168,7 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_EQ(Card(), laid_out) << "the card is back in its place";
   EXPECT_TRUE(player.IsShown("UIBuildingView/ImgClickChange")) << "and has its button back";
   DropRecipeOnLine(0, 0);
-  EXPECT_LT(Duration(0), slow) << "Mabel cooks better";
+  EXPECT_LT(Duration(0), slow) << "Mabel farms better";
 }
 
 TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {
@@ -309,7 +311,12 @@ TEST_F(Production, EachKindOfPlaceNamesItsWorkAndKnowsWhetherItIsUnderThePointer
   const auto farm = UIAssignRiskerBuildingImpl::Create(farm_->BuildID(), AssignType::eProduceGoods);
   const auto shop = UIAssignRiskerBuildingImpl::Create(seed.BuildingId(kShop), AssignType::eSellGolds);
   const auto building = UIAssignRiskerBuildingImpl::Create(farm_->BuildID(), AssignType::eBuildBuilding);
-  ASSERT_TRUE(farm && shop && building);
+  const auto bakery = UIAssignRiskerBuildingImpl::Create(seed.BuildingId(kBakery), AssignType::eProduceGoods);
+  ASSERT_TRUE(farm && shop && building && bakery);
+  EXPECT_EQ(farm->GetRiskerPropertyType(), proto::FarmeProduction);
+  EXPECT_EQ(bakery->GetRiskerPropertyType(), proto::CookProduction);
+  EXPECT_EQ(shop->GetRiskerPropertyType(), proto::GoldProduction);
+  EXPECT_EQ(building->GetRiskerPropertyType(), proto::BuildingProduction);
   EXPECT_FALSE(farm->ShowGlodIcon());
   EXPECT_EQ(farm->GetItemId(), 0);
   EXPECT_TRUE(farm->ShowImgJobIcon());

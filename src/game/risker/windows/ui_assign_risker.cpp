@@ -186,12 +186,10 @@ void UIAssignRisker::SetAssignTitle() {
       title = sells_gold ? "UI_Assign_Sell" : "UI_Assign_Product";
       tips = sells_gold ? "UI_BUILDING_Assign_Tips_Sale" : "UI_BUILDING_Assign_Tips_Farm";
       property = sells_gold ? proto::GoldProduction : proto::FarmeProduction;
-    } else if (data.HaveFunc(proto::BFT_Product)) {
-      tips = "UI_BUILDING_Assign_Tips_Product";
-      property = proto::CookProduction;
-    } else if (data.HaveFunc(proto::BFT_Equip)) {
-      tips = "UI_BUILDING_Assign_Tips_Make";
-      property = proto::MakeProduction;
+    } else if (data.HaveFunc(proto::BFT_Product) || data.HaveFunc(proto::BFT_Equip)) {
+      // The skill named is the one the candidates are ranked by and the time is cut by.
+      tips = data.HaveFunc(proto::BFT_Product) ? "UI_BUILDING_Assign_Tips_Product" : "UI_BUILDING_Assign_Tips_Make";
+      property = PlayerDataManager::S().GetBuildingProduceCapacity(building->Building());
     }
   }
   SetWord(title_, title);

@@ -107,7 +107,6 @@ void UIAssignRisker::ShowRiskerTips(bool show, const Shared<RiskerInfoData>& ris
   if (!show || !risker || !ui_assign_risker_impl_) return;
   cur_tips_risker_ = risker;
   const proto::RiskerPropertyType type = ui_assign_risker_impl_->GetRiskerPropertyType();
-  tips_->MoveToScreenPoint(position + kTipsAbove);
   SetText(tips_name_, risker->Name);
   SetText(tips_assign_name_, ConfigMgrHelp::GetRiskerPropertyName(type));
   SetText(tips_assign_info_, std::to_string(risker->Item(type)));
@@ -118,6 +117,7 @@ void UIAssignRisker::ShowRiskerTips(bool show, const Shared<RiskerInfoData>& ris
   if (!risker->IsFree()) tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
   ActiveSelfObject(tips_recall_, false);
   ActiveSelfObject(tips_cant_recall_, false);
+  UIUtils::MoveOntoScreen(*tips_, position + kTipsAbove);
 }
 
 // Dropped anywhere but on the band of candidates.

@@ -19,6 +19,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 
 namespace game {
@@ -287,8 +288,6 @@ void UUIBuildingCollection::ShowTeamBonus() {
 void UUIBuildingCollection::ShowRiskerListTips(const Shared<RiskerInfoData>& risker, Vec3 position, bool show) {
   tips_->GetNode().SetActive(show && risker && current_);
   if (!show || !risker || !current_) return;
-  tips_->MoveToScreenPoint(Vec2(position) + kTipsAbove);
-  SetLocalPosZ(tips_->GetNode(), kTipsDepth);
   const auto ability = static_cast<proto::RiskerPropertyType>(current_->Data->Ability);
   SetText(tips_name_, risker->Name);
   SetText(tips_assign_name_, PropertyText(ability));
@@ -298,6 +297,8 @@ void UUIBuildingCollection::ShowRiskerListTips(const Shared<RiskerInfoData>& ris
   SetText(tips_state_, UAppliaction::S().Item(risker->GetRiskerStateName()));
   tips_state_icon_->GetNode().SetActive(!risker->IsFree());
   tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
+  UIUtils::MoveOntoScreen(*tips_, Vec2(position) + kTipsAbove);
+  SetLocalPosZ(tips_->GetNode(), kTipsDepth);
 }
 
 // The cheer of setting off, while the window is still there to hear it.
