@@ -394,5 +394,39 @@ TEST_F(CommonWindows, ASimpleTipStandsByItsControlAndATapOutsideReachesWhatIsBel
   player.WaitFor("UIPlayerInfo/BtnHideCityInfoTip");
 }
 
+// A tip is no page: the back key closes the one that is open, and only then asks whether to leave.
+TEST_F(CommonWindows, TheBackKeyClosesAnOpenTipBeforeItAsksToLeave) {
+  player.EnterCastle("ada");
+  struct Case {
+    const char* tip;
+    std::function<void()> open;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"gold", [&] { player.Tap("UIPlayerInfo/Currency_0000/BtnShowTips"); }, "UIPlayerInfo/Currency_0000/ObjTips"},
+      {"prosperity", [&] { player.Tap("UIPlayerInfo/BtnProsperityTip"); }, "UIPlayerInfo/ObjProspeityTip"},
+      {"apprentice", [&] { player.Tap("UIPlayerInfo/Internship"); }, "UIPlayerInfo/InternshipTip"},
+      {"simple",
+       [&] {
+         UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Felled in the woods round the castle.")
+             ->SetPosition(player.WaitFor("UIPlayerInfo/BtnProsperityTip"), Vec2(0, -150));
+       },
+       "UUISimpleTips/Desc"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.tip);
+    each.open();
+    player.WaitFor(each.shown);
+    player.Screenshot(std::string("tip_") + each.tip);
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown(each.shown));
+    EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+  }
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?") << "with no tip open it asks";
+}
+
 }  // namespace
 }  // namespace test

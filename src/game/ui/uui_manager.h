@@ -107,6 +107,8 @@ class UUIManager : public XSingleton<UUIManager> {
 
   // The stack of pages, from the bottom.
   const Windows& NavigationList() const { return navigation_; }
+  // Closes the tip of the topmost shown window that holds one open; false when none does.
+  bool CloseTopTip();
   // Keeps only the bottom page on the stack.
   void ClearNavigation();
   Ref<UUIWindow> GetCurrentNavigationWindow() const;

@@ -108,6 +108,17 @@ Ref<UUIWindow> UUIManager::GetCurrentNavigationWindow() const {
   return found == navigation_.end() ? nullptr : *found;
 }
 
+bool UUIManager::CloseTopTip() {
+  std::vector<std::pair<int, Ref<UUIWindow>>> shown;
+  for (const Owned<UUIWindow>& window : windows_) {
+    const Ref<Canvas> canvas = window->GetRootCanvas();
+    if (window->IsVisable() && window->Root()->IsActive() && canvas)
+      shown.emplace_back(canvas->SortingOrder(), window.get());
+  }
+  std::ranges::stable_sort(shown, std::greater{}, &std::pair<int, Ref<UUIWindow>>::first);
+  return std::ranges::any_of(shown, [](const auto& entry) { return entry.second && entry.second->CloseOpenTip(); });
+}
+
 bool UUIManager::NavigationContain(Name name) const {
   return std::ranges::any_of(navigation_, [&](const auto& page) { return page->ClassName() == name; });
 }

@@ -349,6 +349,13 @@ TEST_F(CastleTaps, TheDecorationTipMovesToEachDecorationTappedAndAnyOtherTapClos
   TapWorld(EmptyGroundNear(fountain->WorldBottom()));
   EXPECT_FALSE(player.IsShown("UUIDecoratorTips")) << "a tap beside it closes it";
   EXPECT_FALSE(Gate().CurrentElementView()) << "and goes through to the castle";
+
+  TapWorld(lantern->WorldCenter());
+  ASSERT_TRUE(player.IsShown("UUIDecoratorTips"));
+  PressKey(Key::kBack);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UUIDecoratorTips")) << "so does the back key";
+  EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "which asks nothing";
 }
 
 // A lantern whose level has a click effect: a puff three units above it, or at the model's mark for the part of the

@@ -220,6 +220,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void OnUpdate() override;
   void OnUpdateUIData() override;
   void OnUpdateLanaguage() override;
+  // The build button's menu of categories is closed as a tip.
+  bool CloseOpenTip() override;
 
   void ResetUICastle();
   void PlayShowAni();

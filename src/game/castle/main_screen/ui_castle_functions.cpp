@@ -175,6 +175,12 @@ void UICastle::InitBuildTouchGroup() {
   });
 }
 
+bool UICastle::CloseOpenTip() {
+  if (!build_menu_ || !build_menu_->IsActive()) return UUIAutoGenWindow::CloseOpenTip();
+  build_menu_->SetActive(false);
+  return true;
+}
+
 int32_t UICastle::ShowNewBuildingTip() {
   build_menu_->SetActive(false);
   std::map<int32_t, int32_t> counts;

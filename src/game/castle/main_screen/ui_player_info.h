@@ -23,6 +23,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void ForceSetOrder(int order) { GetRootCanvas()->SetSortingOrder(order); }
   bool IsUIPlayerInfoVisible() const { return IsVisable() && root_panel_->IsSelfActive(); }
   bool NeedMaskTip() const override { return false; }
+  bool CloseOpenTip() override;
   // While that window shows, the corners of the bar (the city and the time of day) give way to its frame, which
   // reaches up under them.
   void GiveWayTo(UUIWindow& window, bool gives_way);

@@ -7,6 +7,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/guide/guide_events.h"
 #include "game/ui/base/feature_locks.h"
+#include "game/ui/input/hit_areas.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -220,6 +221,15 @@ void UUIWindow::UpdateShown() {
     listener(events.IsPointerOverUi(), events.Selected());
   }
   OnUpdate();
+}
+
+bool UUIWindow::CloseOpenTip() {
+  for (const Ref<RaycastFilter>& outside : Root()->GetAllInTree<RaycastFilter>(Search::kActive)) {
+    if (!outside->IsEnabled() || !outside->OnClick.HasListeners()) continue;
+    outside->OnClick.Emit();
+    return true;
+  }
+  return false;
 }
 
 void UUIWindow::FinishHiding() {

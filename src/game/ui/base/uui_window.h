@@ -75,6 +75,9 @@ class UUIWindow : public UUIElement {
 
   // Hears each press while the window shows: whether it is over the interface, and what is selected.
   std::function<void(bool, Ref<Node>)> OnClickOverUI;
+  // Closes the tip that the window holds open, as a press outside it would, and says whether there was one. Of itself
+  // that is a tip that closes on a press outside it; windows whose tips close on any press add theirs.
+  virtual bool CloseOpenTip();
   RenderType RType = RenderType::_2D;
   RTMaskType RTType = RTMaskType::WholeType;
   // Nothing is drawn before the first show.

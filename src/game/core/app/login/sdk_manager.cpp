@@ -202,6 +202,8 @@ void SDKManager::ShowTestError(std::string_view text) { ShowPlatformNotice(std::
 
 void SDKManager::QuitGame(std::string_view) {
   if (UAppliaction::S().IsInGuide()) return;
+  // A tip is no page: the key closes an open one before it goes back a page or asks to leave.
+  if (UUIManager::S().CloseTopTip()) return;
   const auto pages = UUIManager::S().NavigationList();
   if (pages.size() > 1) {
     pages.back()->HideWindow(/*force=*/true, /*immediately=*/true);
