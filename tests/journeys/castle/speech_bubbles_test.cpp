@@ -5,6 +5,7 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/character_tips.h"
 #include "game/castle/tips/screen_tips.h"
@@ -260,6 +261,29 @@ TEST_F(SpeechBubbles, ABubbleRisesOverTheBarAndButtonsOfABuildingAtWork) {
   ASSERT_TRUE(shown);
   EXPECT_FALSE(Seen(*below).Overlaps(*shown)) << "it would have covered the work's bar and buttons";
   player.Screenshot("speech_bubbles_over_work");
+}
+
+// Someone who speaks just below the upgrade arrow of a building is heard clear of it, and the arrow stays to be tapped.
+TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheUpgradeArrowOfABuilding) {
+  server.Seed("ada").Gold(100'000).Item(kWood, 200).Item(kStone, 200);
+  player.EnterCastle("ada");
+  StepSeconds(1);
+  const std::vector<Ref<UUILevelUp>> arrows = UUIManager::S().LiveTips<UUILevelUp>();
+  ASSERT_FALSE(arrows.empty()) << "some building can be upgraded";
+  const auto shown = [](const UUITip& tip) {
+    std::optional<Box2> seen;
+    for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
+      const Box2 box = part->Rect().ScreenBox();
+      seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
+    }
+    return seen.value_or(Box2{});
+  };
+  const Box2 arrow = shown(*arrows[0]);
+  const Vec2 screen(Screen::Size());
+  const Ref<Speaker> below = Speak("Life_Muse_Grumpy", Vec2(arrow.Center().x, arrow.min.y - 6) / screen);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Seen(*below).Overlaps(shown(*arrows[0]))) << "it would have covered the arrow";
+  player.Screenshot("speech_bubbles_over_arrow");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/castle/buildings/castle_building_reward_process.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/castle_risker_show_tip.h"
 #include "game/castle/tips/screen_tips.h"
@@ -69,7 +70,8 @@ Box2 ShownBox(const UUITip& tip) {
 }
 
 // What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the tag of a chosen point
-// of the explore map, the bar and buttons over a building at work, and the icons over buildings that wait for a tap.
+// of the explore map, the bar and buttons over a building at work, the upgrade and promotion buttons over buildings,
+// and the icons over buildings that wait for a tap.
 std::vector<Box2> StandingSigns() {
   std::vector<Box2> signs;
   const Vec2 pixel = UUIManager::S().Size() / Vec2(Screen::Size());
@@ -78,6 +80,8 @@ std::vector<Box2> StandingSigns() {
   };
   for (const Ref<CommissionTag>& tag : UUIManager::S().LiveTips<CommissionTag>()) add(tag->ScreenBox());
   for (const Ref<UUITipProcessState>& work : UUIManager::S().LiveTips<UUITipProcessState>()) add(ShownBox(*work));
+  for (const Ref<UUILevelUp>& arrow : UUIManager::S().LiveTips<UUILevelUp>()) add(ShownBox(*arrow));
+  for (const Ref<UUITipCityLevelUpStar>& star : UUIManager::S().LiveTips<UUITipCityLevelUpStar>()) add(ShownBox(*star));
   const Ref<Camera> eye = CastleCameraControllor::MainCamera();
   if (!eye || !CastlePerceptionView::S().IsReady()) return signs;
   CastlePerceptionView::S().Each<CastleBuildingView>([&](const CastleBuildingView& building) {
@@ -216,25 +220,29 @@ Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
 
 // Only the others that share columns with it count. Where the screen's own controls stand in a column from top to
 // bottom, as the buttons down its side do, the bubble steps sideways out of it. Where a crowd leaves no room clear of
-// those controls, it keeps clear of the others at least.
+// those controls, it keeps clear of the signs and the others; where not even that, of the others at least.
 Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
   if (bubble.Size().x <= 0) return Vec2(0);
   const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
-  const auto place_at = [&](float shift, bool clear_of_screen) -> std::optional<float> {
+  const auto place_at = [&](float shift, bool clear_of_screen, bool clear_of_signs) -> std::optional<float> {
     const Box2 moved{bubble.min + Vec2(shift, 0), bubble.max + Vec2(shift, 0)};
     const auto shares_columns = [&](const Box2& other) {
       return other.min.x < moved.max.x && moved.min.x < other.max.x;
     };
     std::vector<Box2> taken;
     if (clear_of_screen) std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
-    std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
+    if (clear_of_signs) std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
     return FreePlace(moved, std::move(taken));
   };
   for (const float shift : SidewaysShifts(bubble, surroundings.screen)) {
-    if (const std::optional<float> rise = place_at(shift, /*clear_of_screen=*/true)) return {shift, *rise};
+    if (const std::optional<float> rise = place_at(shift, /*clear_of_screen=*/true, /*clear_of_signs=*/true)) {
+      return {shift, *rise};
+    }
   }
-  if (const std::optional<float> rise = place_at(0, /*clear_of_screen=*/false)) return {0, *rise};
+  for (const bool clear_of_signs : {true, false}) {
+    if (const std::optional<float> rise = place_at(0, /*clear_of_screen=*/false, clear_of_signs)) return {0, *rise};
+  }
   return Vec2(0);  // where there is no room at all, rather covered than off the screen
 }
 
