@@ -115,6 +115,9 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.Screenshot("production_assign");
   player.ChooseCandidate("Hazel");
   EXPECT_FALSE(player.IsShown("UIAssignRisker/RiskerTips")) << "a tap elsewhere closes the popup";
+  // Hazel is better at other work than at farming, and the bar warns of it.
+  EXPECT_EQ(player.Text("UIBuildingView/TextWarning"), "Not the best at this work");
+  EXPECT_EQ(player.Get<Image>("UIBuildingView/ImgWaringOpen").GetSprite()->Name(), "⚠️");
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitUntilGone("UIAssignRisker");
   StepSeconds(0.5f);
@@ -150,6 +153,8 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_TRUE(player.FigureClippedTo("UIBuildingView/ImgRisker")) << "Hazel's figure goes where the card went";
   player.ChooseCandidate("Mabel");
   StepSeconds(1.5f);
+  EXPECT_EQ(player.Text("UIBuildingView/TextWarning"), "Good at this work") << "farming is what she does best";
+  EXPECT_EQ(player.Get<Image>("UIBuildingView/ImgWaringOpen").GetSprite()->Name(), "👍") << "good news";
   EXPECT_TRUE(player.IsShown("UIAssignRisker/TimeBox"));
   EXPECT_FALSE(player.Text("UIAssignRisker/TextTime").empty());
   player.Screenshot("production_assign_chosen");

@@ -308,6 +308,8 @@ void UIBuildingView::RefWaringTip(int) {
   ShowLog(!show);
   ActiveSelfObject(img_waring_, show);
   if (!show) return;
+  // A worker who suits the place is good news, not a warning.
+  img_waring_open_->LoadSprite(warning_type_ == WarningType::DragInRight ? "👍" : "⚠️");
   if (warning_type_ == WarningType::None) {
     SetText(text_warning_, ConfigMgrHelp::GetProduceState(state));
   } else {

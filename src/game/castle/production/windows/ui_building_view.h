@@ -239,6 +239,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   Control<UiRect> function_btn_{this, "FunctionBtn"};
   // Warning bar and log.
   Control<UiRect> img_waring_{this, "ImgWaring"};
+  Control<Image> img_waring_open_{this, "ImgWaringOpen"};
   Control<Text> text_warning_{this, "TextWarning"};
   Control<Button> btn_do_warning_{this, "BtnDoWarning"};
   Control<UiRect> img_recent_done_{this, "ImgRecentDone"};
