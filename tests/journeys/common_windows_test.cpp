@@ -1,3 +1,4 @@
+#include "engine/platform/app.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "engine/scene/scenes.h"
@@ -426,6 +427,23 @@ TEST_F(CommonWindows, TheBackKeyClosesAnOpenTipBeforeItAsksToLeave) {
   PressKey(Key::kBack);
   Step(3);
   EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?") << "with no tip open it asks";
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "and the next one closes the question";
+
+  // A question over a page is closed before the page.
+  player.Tap("UICastle/Bt_Setting");
+  player.Tap("UISetting/lanBtn");
+  player.WaitFor("UUIMessageBox/Bt_Cancel");
+  StepSeconds(1);  // a box heeds a tap outside once it has stood a moment
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+  EXPECT_TRUE(player.IsShown("UISetting/lanBtn"));
+  EXPECT_FALSE(App::WantsToRestart());
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_FALSE(player.IsShown("UISetting/lanBtn"));
 }
 
 }  // namespace

@@ -229,7 +229,10 @@ bool UUIWindow::CloseOpenTip() {
     outside->OnClick.Emit();
     return true;
   }
-  return false;
+  // A box or a dialog that a tap outside closes is a tip too; a page that does so is gone back from.
+  if (type_ == WindowType::Navigation || !auto_close_ || !AcceptsAutoClose()) return false;
+  auto_close_->clicked.Emit();
+  return true;
 }
 
 void UUIWindow::FinishHiding() {
