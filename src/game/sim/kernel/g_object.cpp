@@ -50,13 +50,13 @@ void GObject::Destory(GObject& element, float seconds) {
 void GObject::RestFor(uint32_t ticks) {
   Wake();
   if (!state_ || !enable_ || ticks == 0) return;
-  state_->element_list_[entry_].rest = ticks;
+  state_->rests_[entry_] = ticks;
   rest_asked_ = ticks;
 }
 
 void GObject::Wake() {
   if (rest_asked_ == 0) return;
-  uint32_t& left = state_->element_list_[entry_].rest;
+  uint32_t& left = state_->rests_[entry_];
   rested_ += rest_asked_ - left;
   rest_asked_ = left = 0;
 }

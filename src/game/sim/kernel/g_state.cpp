@@ -9,8 +9,8 @@ namespace game::sim {
 // An element that somebody else still holds must not pass for a live one.
 GState::~GState() {
   DestroyElements();
-  for (const Entry& entry : element_list_) {
-    if (entry.element) entry.element->state_ = nullptr;
+  for (const Shared<GObject>& element : element_list_) {
+    if (element) element->state_ = nullptr;
   }
 }
 
@@ -51,13 +51,14 @@ bool GState::AddElement(const Shared<GObject>& element) {
   place_by_index_[element->Index()] = place;
   element->state_ = this;
   element->entry_ = static_cast<uint32_t>(element_list_.size());
-  element_list_.push_back({element});
+  element_list_.push_back(element);
+  rests_.push_back(0);
   GObject::JoinState(*element);
   return true;
 }
 
 void GState::RemoveElement(size_t position) {
-  const Shared<GObject> element = std::move(element_list_[position].element);
+  const Shared<GObject> element = std::move(element_list_[position]);
   ++gaps_;
   element->Wake();
   element->state_ = nullptr;
@@ -93,8 +94,8 @@ void GState::RunTick(GTime time) {
 void GState::PrefetchElement(size_t position) const {
   constexpr size_t kLine = 64;
   constexpr size_t kLines = 3;
-  if (position >= element_list_.size() || element_list_[position].rest > 0) return;
-  const auto* start = reinterpret_cast<const char*>(element_list_[position].element.get());
+  if (position >= element_list_.size() || rests_[position] > 0) return;
+  const auto* start = reinterpret_cast<const char*>(element_list_[position].get());
   if (!start) return;  // one that left
   for (size_t line = 0; line < kLines; ++line) __builtin_prefetch(start + line * kLine);
 }
@@ -103,14 +104,16 @@ void GState::PrefetchElement(size_t position) const {
 void GState::CloseGaps() {
   size_t kept = 0;
   for (size_t position = 0; position < element_list_.size(); ++position) {
-    if (!element_list_[position].element) continue;
+    if (!element_list_[position]) continue;
     if (position != kept) {
       element_list_[kept] = std::move(element_list_[position]);
-      element_list_[kept].element->entry_ = static_cast<uint32_t>(kept);
+      rests_[kept] = rests_[position];
+      element_list_[kept]->entry_ = static_cast<uint32_t>(kept);
     }
     ++kept;
   }
   element_list_.resize(kept);
+  rests_.resize(kept);
   gaps_ = 0;
 }
 
@@ -124,13 +127,12 @@ void GState::HandleElements(GTime time) {
   for (size_t position = 0; has_next; ++position) {
     has_next = position + 1 < element_list_.size();
     PrefetchElement(position + kAhead);
-    Entry& entry = element_list_[position];
-    if (!entry.element) continue;
-    if (entry.rest > 0) {  // and so enabled, since `Destory` wakes it
-      --entry.rest;
+    if (rests_[position] > 0) {  // and so present and enabled, since leaving and `Destory` wake it
+      --rests_[position];
       continue;
     }
-    GObject& element = *entry.element;  // `entry` may move: what the element does can make others join
+    if (!element_list_[position]) continue;
+    GObject& element = *element_list_[position];  // the list may move: what the element does can make others join
     if (element.Enable()) element.Controllor()->GetAction(time, element).Execute(time, element);
     if (element.CanDestory()) RemoveElement(position);
   }

@@ -84,12 +84,6 @@ class GState : public Object {
   friend class GPerception;
   friend class GObject;
 
-  struct Entry {
-    Shared<GObject> element;  // none for one that has left
-    // Ticks in which it is passed over (`GObject::RestFor`), kept here so that a tick need not read the element.
-    uint32_t rest = 0;
-  };
-
   template <class T>
   static T* As(GObject& element) {
     if constexpr (std::is_same_v<T, Character>) {
@@ -108,8 +102,12 @@ class GState : public Object {
   void PrefetchElement(size_t position) const;
 
   int32_t last_index_ = 0;
-  // In the order of joining. Those that left are gaps, until there are enough of them to be worth closing.
-  std::vector<Entry> element_list_;
+  // In the order of joining; none for one that has left. Those that left are gaps, until there are enough of them to
+  // be worth closing.
+  std::vector<Shared<GObject>> element_list_;
+  // Beside each, the ticks in which it is passed over (`GObject::RestFor`), kept apart so that a tick in which most
+  // rest reads four bytes of each and not the element, nor its place in the list.
+  std::vector<uint32_t> rests_;
   size_t gaps_ = 0;
   // In the order of `Each`.
   std::vector<GObject*> places_;
