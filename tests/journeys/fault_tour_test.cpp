@@ -362,7 +362,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     player.Tap("UIPlayerInfo/BtnStore");
     player.WaitFor("UIWarehouse/BtnPack");
   }
-  static constexpr int64_t kCycleLeft = 12000, kShopCycleLeft = 3'600'000;
+  static constexpr int64_t kCycleLeft = 12000, kShopCycleLeft = 3'600'000, kShopCycleGold = 170;
   // The shop of a new city with Finn at work in it, the first house with its rent due soon, and the warehouse at its
   // top level.
   void SetUpEarnings() {
@@ -374,16 +374,9 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
         if (building.id() == house_) building.set_gold_full_time(context.now + kCycleLeft);
         if (building.config_id() == kWarehouse) building.set_level(3);  // whose top level has room added
-        if (building.id() != shop_) continue;
-        building.set_production_risker_id(finn);
-        building.set_production_gold(170);
-        building.set_gold_full_time(context.now + kShopCycleLeft);
       }
-      proto::RiskerInfo& worker = server::RiskerById(context, finn);
-      worker.set_big_state(proto::RBST_Working);
-      worker.set_risker_state(proto::RST_PRODUCTION);
-      worker.set_working_building_id(shop_);
     });
+    seed.Selling(shop_, finn, kShopCycleGold, kShopCycleLeft);
   }
   void TheGoods() {
     Visit("a sale", [&] {

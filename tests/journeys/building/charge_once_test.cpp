@@ -263,19 +263,7 @@ class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleT
   // Finn sells in the shop, and the sale has some time to go.
   void PutShopkeeperIn() {
     PlayerSeed seed = server.Seed("ada");
-    const int64_t finn = seed.RiskerId(kFinn);
-    seed.With([&](server::Context& context) {
-      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-        if (building.id() != shop_) continue;
-        building.set_production_risker_id(finn);
-        building.set_production_gold(kShopCycleGold);
-        building.set_gold_full_time(context.now + kShopCycleLeft);
-      }
-      proto::RiskerInfo& worker = server::RiskerById(context, finn);
-      worker.set_big_state(proto::RBST_Working);
-      worker.set_risker_state(proto::RST_PRODUCTION);
-      worker.set_working_building_id(shop_);
-    });
+    seed.Selling(shop_, seed.RiskerId(kFinn), kShopCycleGold, kShopCycleLeft);
   }
   void OpenTheFarmWithHazel() {
     player.TapBuilding(farm_);

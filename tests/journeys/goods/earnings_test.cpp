@@ -33,19 +33,7 @@ class Earnings : public Journey {
   }
   int64_t PutShopkeeperIn(PlayerSeed& seed) {
     const int64_t shop = seed.BuildingId(kShop);
-    const int64_t finn = seed.RiskerId(kFinn);
-    seed.With([&](server::Context& context) {
-      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-        if (building.id() != shop) continue;
-        building.set_production_risker_id(finn);
-        building.set_production_gold(kCycleGold);
-        building.set_gold_full_time(context.now + kCycleLeft);
-      }
-      proto::RiskerInfo& worker = server::RiskerById(context, finn);
-      worker.set_big_state(proto::RBST_Working);
-      worker.set_risker_state(proto::RST_PRODUCTION);
-      worker.set_working_building_id(shop);
-    });
+    seed.Selling(shop, seed.RiskerId(kFinn), kCycleGold, kCycleLeft);
     return shop;
   }
 

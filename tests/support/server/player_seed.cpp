@@ -54,6 +54,21 @@ PlayerSeed& PlayerSeed::Feature(int32_t open_id) {
   return With([&](Context& context) { OpenFeatures(context, {open_id}); });
 }
 
+PlayerSeed& PlayerSeed::Selling(int64_t shop, int64_t risker, int64_t gold, int64_t left_ms) {
+  return With([&](Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() != shop) continue;
+      building.set_production_risker_id(risker);
+      building.set_production_gold(gold);
+      building.set_gold_full_time(context.now + left_ms);
+    }
+    proto::RiskerInfo& worker = server::RiskerById(context, risker);
+    worker.set_big_state(proto::RBST_Working);
+    worker.set_risker_state(proto::RST_PRODUCTION);
+    worker.set_working_building_id(shop);
+  });
+}
+
 PlayerSeed& PlayerSeed::Building(int32_t kind, int32_t level) {
   return With([&](Context& context) { PutUp(context, kind, level, NextFreePlot(context.player)); });
 }

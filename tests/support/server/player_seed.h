@@ -28,6 +28,8 @@ class PlayerSeed {
   PlayerSeed& Building(int32_t kind, int32_t level = 1);
   PlayerSeed& BuildingAt(int32_t kind, int32_t x, int32_t y, int32_t level = 1, proto::Rotation rotation = proto::R0);
   PlayerSeed& Risker(int32_t preset);
+  // The adventurer sells in that shop, with `gold` made so far and the sale full `left_ms` from now.
+  PlayerSeed& Selling(int64_t shop, int64_t risker, int64_t gold, int64_t left_ms);
 
   int64_t Id() const { return id_; }
   // Of the newest of that kind, or 0.
