@@ -5,6 +5,7 @@
 #include "game/data/models/item_data.h"
 #include "game/data/models/mineral_data.h"
 #include "game/data/player_tribe_manager.h"
+#include "game/data/recent/recent_manager.h"
 #include "game/data/xin_recognizer.h"
 #include "store_fixture.h"
 
@@ -56,6 +57,36 @@ TEST_F(StoreTest, AVisitSwapsTheRoleAndKeepsThePlayersOwn) {
   EXPECT_EQ(Store().GetLeadInfo()->ID(), 2);
   EXPECT_EQ(Store().PlayerInfo->name(), "ada");
   EXPECT_EQ(Store().PlayerLeaderInfo->ID(), 1);
+}
+
+TEST_F(StoreTest, ACityReplyGivesEachOfItsRecordsTheSavedLogOnceAndAVisitLeavesTheLogsAlone) {
+  const auto city = [](int owner, int copies) {
+    std::string text = fmt::format("player_id: 1 owner_id: {}", owner);
+    for (int copy = 0; copy < copies; ++copy) {
+      text += fmt::format(" building_infos < id: 8 config_id: {} level: 1 building_level_id: {} >", kHouse,
+                          LevelId(kHouse, 1));
+      text += " risker_info < risker_id: 7 >";
+    }
+    return Make<proto::S2C_QueryCityInfo>("{}", text);
+  };
+  using Sizes = std::pair<size_t, size_t>;
+  const auto sizes = [] {
+    return Sizes(Store().GetRiskerInfoById(7)->Recent().size(), Store().GetBuildingById(8)->Recent().size());
+  };
+  Store().ApplyCityInfo(city(1, 1), 0);
+  RecentManager::S().AddRecent(MakeShared<RecentWorking>(7, 8));
+  RecentManager::S().AddRecent(MakeShared<RecentWorking>(7, 9));
+  Store().GetBuildingById(8)->AddRecent(MakeShared<RecentWorking>(6, 8));
+  ASSERT_EQ(sizes(), Sizes(2, 2));
+
+  Store().ApplyCityInfo(city(1, 2), 0);
+  EXPECT_EQ(sizes(), Sizes(2, 2)) << "a record named twice is one record, with one log";
+  EXPECT_EQ(Store().GetRiskerInfoById(7)->Recent().front()->BuildingId(), 9);
+
+  Store().ApplyCityInfo(city(2, 1), 2);
+  EXPECT_EQ(sizes(), Sizes(0, 0)) << "a visited city's records have logs of their own";
+  Store().ApplyCityInfo(city(1, 1), 0);
+  EXPECT_EQ(sizes(), Sizes(2, 2));
 }
 
 TEST_F(StoreTest, ASecondPlayerSeesNothingOfTheFirstButMarksAreKeptForEach) {

@@ -109,14 +109,15 @@ class BuildingInfoData {
   bool HasLineStoppedBy(proto::BuildingProducterStatus reason) const;
   bool HasLineWithItem() const;
 
-  proto::BuildingInfo info_;
+  // What has to be let go of comes first, so that dropping a record reads its first lines and not all of them.
+  RecentLog recent_{RecentLog::Owner::kBuilding};
+  ProductionLines production_list_;
+  proto::BuildingInfo info_;  // its list first, then its numbers
   Ptr<const row::BuildingData> config_;
   Ptr<const row::BuildingLevel> level_config_;
   Ptr<const row::BuildingLevel> next_level_config_;
   LevelFuctions level_funs_;
   LevelFuctions next_level_funs_;
-  RecentLog recent_{RecentLog::Owner::kBuilding};
-  ProductionLines production_list_;
   mutable std::optional<proto::BuildingProducterStatus> product_state_;
 };
 

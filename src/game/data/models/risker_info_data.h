@@ -83,6 +83,9 @@ class RiskerInfoData : public std::enable_shared_from_this<RiskerInfoData> {
   void AddRecoverProperty(const proto::RiskerDeadPropertyValue& recovery);
   void DropRecoveryIfEnded(proto::RiskerPropertyType type);
 
+  // The player's own character, and the partner who travels with it.
+  bool IsLead() const { return info_.is_lead(); }
+  bool IsPartner() const { return info_.risker_type() == proto::RT_Cooperate; }
   bool IsFree() const { return info_.big_state() == proto::RBST_Stroll; }
   bool IsWorking() const { return info_.big_state() == proto::RBST_Working; }
   bool IsCommission() const { return info_.big_state() == proto::RBST_COMMISSION; }
@@ -137,8 +140,8 @@ class RiskerInfoData : public std::enable_shared_from_this<RiskerInfoData> {
   std::string Name;
   // What its figure in the scene is doing; may be empty.
   std::string StateDes;
-  Shared<proto::RiskerRestInfo> ResetInfo;  // none unless it has rested in a house
-  Shared<RiskerEventData> EventData;        // none without an event
+  std::optional<proto::RiskerRestInfo> ResetInfo;  // none unless it has rested in a house
+  Shared<RiskerEventData> EventData;               // none without an event
   std::vector<proto::EquipmentSuitInfo> SuitEquip;
   bool IsNew = false;
   bool HaveBetterEquip = false;
@@ -151,15 +154,16 @@ class RiskerInfoData : public std::enable_shared_from_this<RiskerInfoData> {
   std::string WorkplaceName() const;
   bool IsResting() const;
 
-  proto::RiskerInfo info_;
-  Ptr<const row::PeopleProfession> profession_;
-  Ptr<const row::PeoplePersonality> personality_;
-  int32_t food_level_ = 0;
-  int64_t next_exp_ = 0;
-  int32_t good_property_ = kNoSpeciality;
+  // What has to be let go of comes first, so that dropping a record reads its first lines and not all of them.
   std::map<int32_t, proto::RiskerDeadPropertyValue> recover_properties_;
   std::vector<Shared<EquipData>> equip_;
   RecentLog recent_{RecentLog::Owner::kRisker};
+  proto::RiskerInfo info_;  // its lists and texts first, then its numbers
+  Ptr<const row::PeopleProfession> profession_;
+  Ptr<const row::PeoplePersonality> personality_;
+  int64_t next_exp_ = 0;
+  int32_t food_level_ = 0;
+  int32_t good_property_ = kNoSpeciality;
 };
 
 }  // namespace game

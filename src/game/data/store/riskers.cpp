@@ -40,7 +40,7 @@ bool PlayerDataManager::AddRiskerInfo(const proto::RiskerInfo& info) {
 void PlayerDataManager::UpdateRoomData(const proto::RiskerRestInfo& rest) {
   const auto risker = GetRiskerInfoById(rest.risker_id());
   if (!risker) return Debuger::LogErrorFormat("no found risker:{0}", rest.risker_id());
-  risker->ResetInfo = MakeShared<proto::RiskerRestInfo>(rest);
+  risker->ResetInfo = rest;
 }
 
 void PlayerDataManager::RiskerDead(const CastleRiskerView& view) {
@@ -126,11 +126,11 @@ int32_t PlayerDataManager::GetRiskerCountByRace(proto::RaceType race) const {
 }
 
 Shared<RiskerInfoData> PlayerDataManager::GetLeadInfo() const {
-  return FirstModel(state_->riskers, [](const auto& each) { return each.Info().is_lead(); });
+  return FirstModel(state_->riskers, [](const auto& each) { return each.IsLead(); });
 }
 
 Shared<RiskerInfoData> PlayerDataManager::GetPartnerInfo() const {
-  return FirstModel(state_->riskers, [](const auto& each) { return each.Info().risker_type() == proto::RT_Cooperate; });
+  return FirstModel(state_->riskers, [](const auto& each) { return each.IsPartner(); });
 }
 
 const std::string& PlayerDataManager::GetLeadName() const { return state_->lead_name; }

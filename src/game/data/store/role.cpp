@@ -8,7 +8,6 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_tribe_manager.h"
-#include "game/data/recent/recent_manager.h"
 #include "game/data/store/state.h"
 #include "game/risker/change_job_manager.h"
 #include "game/story/story_manager.h"
@@ -26,9 +25,20 @@ std::optional<int64_t> FirstRoleProperty(const Shared<proto::Role>& role, proto:
 
 int32_t ClampedTo32Bits(int64_t value) { return ToInt(static_cast<double>(value)); }
 
-void LoadRecentLogs(const proto::S2C_QueryCityInfo& city) {
-  for (const auto& risker : city.risker_info()) RecentManager::S().LoadRiskerRecent(risker.risker_id());
-  for (const auto& building : city.building_infos()) RecentManager::S().LoadBuildingRecent(building.id());
+// Empties the map, and lets `save` have each record just before the map lets go of it: a large city is walked once,
+// not once to save and again to drop. The map keeps its buckets for the next fill, and is empty even if a save fails.
+template <class Map>
+void DropRecords(Map& map, const auto& save) {
+  try {
+    for (auto entry = map.begin(); entry != map.end(); ++entry) {
+      save(*entry->second);
+      entry.value() = nullptr;
+    }
+  } catch (...) {
+    map.clear();
+    throw;
+  }
+  map.clear();
 }
 
 }  // namespace
@@ -57,25 +67,45 @@ void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int6
   SetRoleInfo(city.role_info());
   state_->buildings.reserve(city.building_infos_size());
   state_->riskers.reserve(city.risker_info_size());
-  UpdateBuildings(city.building_infos());
-  for (const auto& risker : city.risker_info()) AddRiskerInfo(risker);
+  // A new record reads its saved log while it is at hand; a visited city's logs are not kept.
+  const bool keeps_logs = !state_->is_visited_city;
+  for (const auto& info : city.building_infos()) {
+    const size_t known = state_->buildings.size();
+    const Shared<BuildingInfoData> building = UpdateBuilding(info);
+    if (keeps_logs && state_->buildings.size() > known) building->LoadRecent();
+  }
+  // The first lead and partner in the order of the store, as `GetLeadInfo` and `GetPartnerInfo` would find them.
+  Shared<RiskerInfoData> lead;
+  Shared<RiskerInfoData> partner;
+  for (const auto& info : city.risker_info()) {
+    const size_t known = state_->riskers.size();
+    AddRiskerInfo(info);
+    if (state_->riskers.size() == known) continue;
+    const Shared<RiskerInfoData>& risker = state_->riskers.back().second;
+    if (keeps_logs) risker->LoadRecent();
+    if (!lead && risker->IsLead()) lead = risker;
+    if (!partner && risker->IsPartner()) partner = risker;
+  }
   for (const auto& rest : city.risker_rest_info()) UpdateRoomData(rest);
-  if (!state_->is_visited_city) LoadRecentLogs(city);
   for (const auto& body : city.people_equipment_body()) {
     if (const auto risker = GetRiskerInfoById(body.risker_id())) risker->AddEquipList(body.equipment_infos());
     UpdateRiskerEquipInfo(body.risker_id(), body);
   }
   if (requested_id != 0) return;
   PlayerInfo = RoleInfo();
-  PlayerLeaderInfo = GetLeadInfo();
-  PlayerPartnerInfo = GetPartnerInfo();
+  PlayerLeaderInfo = std::move(lead);
+  PlayerPartnerInfo = std::move(partner);
 }
 
 void PlayerDataManager::ClearPlayerData() {
-  SaveRecentLogs();
-  state_->buildings.clear();
+  const bool keeps_logs = !state_->is_visited_city;
+  DropRecords(state_->riskers, [&](const RiskerInfoData& risker) {
+    if (keeps_logs) risker.SaveRecect();
+  });
+  DropRecords(state_->buildings, [&](const BuildingInfoData& building) {
+    if (keeps_logs) building.SaveRecent();
+  });
   state_->builds_type.clear();
-  state_->riskers.clear();
   state_->bags.clear();
   CollectPoints.clear();
 }
