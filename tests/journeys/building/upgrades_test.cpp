@@ -13,6 +13,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/models/building_info_data.h"
@@ -281,6 +282,38 @@ TEST_F(Upgrades, TheWarehouseRaisedFromTheBeachAsksForNoBuilderUntilTheCastleIsB
   player.Tap("bt_Assign_Risker");
   EXPECT_EQ(player.Text("UIAssignRisker/TextTitle"), "Builder");
   player.Screenshot("warehouse_upgrade_builders");
+}
+
+// Builders are asked for only where there is work for them. An upgrade that the server refuses leaves nothing to build,
+// and one that the server finishes at once leaves nothing either: neither opens the builders' window, whose Start work
+// the server would refuse, and which for a shop or farm would set its worker instead.
+TEST_F(Upgrades, ARefusedUpgradeAndOneFinishedAtOnceAskForNoBuilder) {
+  std::string costs = engine::ReadFile(engine::SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
+  const std::string house = R"("BuildingID": 3, "BuildingLevel": 2,)", time = R"("BuildingTime": 45,)";
+  for (size_t at = costs.find(house); at != std::string::npos; at = costs.find(house, at + 1)) {
+    if (const size_t found = costs.find(time, at); found < costs.find('}', at)) {
+      costs.replace(found, time.size(), R"("BuildingTime": 0,)");
+    }
+  }
+  SetTable<row::BuildingCost>(costs);
+  server.RefuseNext<proto::C2S_UpBuilding>();
+  OpenFromTheLevelUpIcon();
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.WaitForText("That did not work");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker"));
+  EXPECT_EQ(ServerHouse().status(), proto::DEFAULT);
+  EXPECT_EQ(ServerHouse().level(), 1);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("S2C_UpBuilding")));
+
+  UUIManager::S().HideAllWindowExceptSpecial();
+  StepSeconds(1);
+  player.Tap("CanvasTip/ItemIcon");
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.WaitUntil("the new level", [&] { return House()->DataInfo->Level() == 2; });
+  StepSeconds(1);
+  EXPECT_EQ(ServerHouse().level(), 2);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker"));
 }
 
 // The shortage window outlives the page it came from, which may show another building when the shortage is made up.

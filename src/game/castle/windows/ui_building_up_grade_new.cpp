@@ -449,9 +449,12 @@ void UIBuildingUpGradeNew::RequestLvUp(int64_t building_id, bool useDimond) {
       UUIManager::S().BlockNotifyWindows(kNotifyPauseSeconds);
     }
     if (view) view->SetInfo(building);
-    // Builders go to a building in sight: the warehouse's window reaches this upgrade away from the castle too, as
-    // on the beach, where the building has no view to put them to work on.
-    if (view && SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
+    // Builders go to work under way on a building in sight. A refused upgrade and one finished at once leave them no
+    // work: their Start work would be refused, and a farm's or shop's window would set its worker instead. The
+    // warehouse's window reaches this upgrade away from the castle too, as on the beach, where the building has no
+    // view to put them to work on.
+    if (view && building->GetBuildingStatus() == proto::UP &&
+        SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
       UUIManager::S().ShowWindowsAsync<UIAssignRisker>([id](UIAssignRisker& window) { window.SetBuiltData(id); });
     }
   });
