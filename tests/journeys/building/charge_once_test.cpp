@@ -1,6 +1,6 @@
-// Each request of building, a sale from the warehouse, a team sent out and what diamonds buy or finish goes out once
-// for one tap, for two quick ones and for one whose connection is lost on the way, and the city stays as the server has
-// it.
+// Each request of building, a sale from the warehouse or its widening, a team sent out, a commission's reward and what
+// diamonds buy or finish goes out once for one tap, for two quick ones and for one whose connection is lost on the way,
+// and the city stays as the server has it.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
@@ -287,6 +287,37 @@ class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleT
   }
   const proto::BuildingInfo& Mine() const { return PlayerDataManager::S().GetBuildingById(mine_)->Info(); }
 
+  // The warehouse at its top level, with what its next widening costs, and its upgrade window open from it.
+  void OpenTheWarehousesWidening(int32_t item = kPlank, int64_t count = 4) {
+    server.Seed("ada").Gold(500).Item(item, count).With([](server::Context& context) {
+      for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+        if (building.config_id() == kWarehouse) building.set_level(3);
+      }
+    });
+    player.EnterCastle("ada");
+    room_ = PlayerDataManager::S().RoleInfo()->package_max_size();
+    player.Tap("UIPlayerInfo/BtnStore");
+    player.Tap("UIWarehouse/BtnUpgrade");
+  }
+  // The cave explored and waiting to be claimed, in the list of commissions.
+  void OpenTheCommissionsWithTheCave() {
+    constexpr int32_t kCommissionFeature = 13, kCave = 1003, kCaveGold = 300;
+    server.Seed("ada").Feature(kCommissionFeature).With([&](server::Context& context) {
+      proto::CommissionInfo& cave = *context.player.add_commissions();
+      cave.set_id(context.NewId());
+      cave.set_config_id(kCave);
+      cave.set_type(proto::CT_Battle_Commission);
+      cave.set_status(proto::CST_SUCCESS_NotReward);
+      cave.set_reward_gold(kCaveGold);
+      cave.add_risker_id(context.player.riskers(0).risker_id());
+    });
+    player.EnterCastle("ada");
+    gold_ = PlayerDataManager::S().GetItemNumByType(kGold);
+    player.Tap("UICastle/BtnFuncCommissior");
+  }
+
+  int32_t room_ = 0;
+
   static constexpr int32_t kShopCycleGold = 170;
   static constexpr int64_t kShopCycleLeft = 60000;
   const int64_t shop_ = server.Seed("ada").BuildingId(kShop);
@@ -518,6 +549,23 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
             test.player.Tap("UUIBuildingCollection/Slot_0002/AddRoot");
           },
           At("UUIAssetNotEnoughTip/BtnSure"), DiamondsSpent),
+      Of<proto::C2S_AddBarnCapacity>(
+          "WidenTheWarehouse", [](DoubleTaps& test) { test.OpenTheWarehousesWidening(); },
+          At("UIBuildingUpGradeNew/BtnBuildingLevelUp"),
+          [](DoubleTaps& test) { return PlayerDataManager::S().RoleInfo()->package_max_size() > test.room_; }),
+      Of<proto::C2S_AddBarnCapacity>(
+          "WidenTheWarehouseWithWhatIsShortBought",
+          [](DoubleTaps& test) {
+            test.server.Seed("ada").Diamonds(100);
+            test.OpenTheWarehousesWidening(kPlank, 1);
+            test.player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+          },
+          At("UUIAssetNotEnoughTip/BtnSure"),
+          [](DoubleTaps& test) { return PlayerDataManager::S().RoleInfo()->package_max_size() > test.room_; }),
+      Of<proto::C2S_RewardCommission>(
+          "ClaimACommission", [](DoubleTaps& test) { test.OpenTheCommissionsWithTheCave(); },
+          At("UICommissionMain/CommissionItem_0000/ButtonGetReward"),
+          [](DoubleTaps& test) { return test.GoldChanged(test.gold_); }),
       Of<proto::C2S_CityPromote>(
           "PromoteTheCity",
           [=](DoubleTaps& test) {
