@@ -46,6 +46,7 @@ using Fault = TestServer::Fault;
 // The parts of the tour, each from a castle set up for it.
 enum class Leg {
   kLoading,
+  kLoginScreen,
   kLand,
   kGoods,
   kBuilding,
@@ -68,6 +69,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_CastleInitComplete", Leg::kLoading},
     {"C2S_LoadingOk", Leg::kLoading},
     {"C2S_LogMessage", Leg::kLoading},
+    {"C2S_Login", Leg::kLoading},
     {"C2S_PingReport", Leg::kLoading},
     {"C2S_QueryCityInfo", Leg::kLoading},
     {"C2S_QueryCommissionQueue", Leg::kLoading},
@@ -248,9 +250,18 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   // Whatever the first request of each type meets from the start of the game, the player gets in: at once, once the
   // client has asked again, or by the button of the notice or of the login window. The game is started again until a
   // start meets no new fault, so that a castle loaded from records that named nobody is followed by one loaded truly,
-  // whose people's requests meet the fault in their turn.
+  // whose people's requests meet the fault in their turn. The platform's account logs in by itself; on the login
+  // screen the player chooses the server and types the name.
   void TheLoading() {
-    player.Launch("ada");
+    if (TheLeg() == Leg::kLoginScreen) {
+      player.Launch();
+      player.Tap("UUISelectServer/bt_server");
+      player.Tap("UUISelectServer/bt_connect");
+      player.TypeInto("UILogin/tf_name", "ada");
+      player.Tap("UILogin/bt_login");
+    } else {
+      player.Launch("ada");
+    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       const size_t faulted = server.FaultedTypes().size();
       if (attempt > 0) player.Restart();
@@ -262,6 +273,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   void GetIn() {
     constexpr int kWaits = 40;
     constexpr double kLife = 20;  // in which people eat and greet
+    constexpr double kInputSeconds = 10;
     const auto in = [] {
       const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
       return castle && castle->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading") &&
@@ -270,8 +282,11 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     for (int wait = 0; wait < kWaits && !in(); ++wait) {
       StepSeconds(TheFault() == Fault::kLateAnswer ? RequestHandler::TIME_OUT + 1 : 2);
       server.Release();
-      if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");
-      if (player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
+      for (const char* button : {"UUIMessageBox/Bt_OK", "UUISelectServer/bt_connect", "UILogin/bt_login"}) {
+        // A login that was on its way may have got in meanwhile and closed the window.
+        std::ignore = StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kInputSeconds);
+        if (player.IsShown(button)) player.Tap(button);
+      }
       GatherErrors();
     }
     player.WaitForCastle();
@@ -1098,7 +1113,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     default:
       break;
   }
-  if (TheLeg() == Leg::kLoading) {
+  if (TheLeg() == Leg::kLoading || TheLeg() == Leg::kLoginScreen) {
     server.FaultFirstOfEachType(TheFault());
     TheLoading();
   } else {
@@ -1148,9 +1163,12 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
   const std::set<std::string> faulted = server.FaultedTypes();
   ExpectPlayable();
   std::set<std::string> expected;
+  const Leg toured = TheLeg() == Leg::kLoginScreen ? Leg::kLoading : TheLeg();
   for (const auto& [request, leg] : kToured) {
-    if (leg == TheLeg()) expected.insert(request);
+    if (leg == toured) expected.insert(request);
   }
+  // Only the platform's account is bound before it logs in; a typed name logs in as it is.
+  if (TheLeg() == Leg::kLoginScreen) expected.erase("C2S_BindAccount");
   // The loading reports its progress only while the player has no records yet, and a reply of unknown ids gives them
   // at once.
   if (TheFault() == Fault::kUnknownIds) expected.erase("C2S_LogMessage");
@@ -1161,17 +1179,17 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading", "Land", "Goods", "Building", "Production", "Mine", "Settings",
-                             "Story",   "Life", "Tasks", "Day",      "Social",     "Beach"};
+  constexpr std::array kLegs{"Loading",  "LoginScreen", "Land", "Goods", "Building", "Production", "Mine",
+                             "Settings", "Story",       "Life", "Tasks", "Day",      "Social",     "Beach"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultTour,
-                         testing::Combine(testing::Values(Leg::kLoading, Leg::kLand, Leg::kGoods, Leg::kBuilding,
-                                                          Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory,
-                                                          Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial,
+                         testing::Combine(testing::Values(Leg::kLoading, Leg::kLoginScreen, Leg::kLand, Leg::kGoods,
+                                                          Leg::kBuilding, Leg::kProduction, Leg::kMine, Leg::kSettings,
+                                                          Leg::kStory, Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial,
                                                           Leg::kBeach),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),

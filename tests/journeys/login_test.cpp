@@ -150,20 +150,21 @@ TEST_F(Login, ARefusedLoginSaysWhyAndCanBeTriedAgain) {
   player.WaitFor("UUILoading");
 }
 
-// How the server fails the login, and whether the platform's account logs in or a typed name.
+// How the server fails the login, whether the platform's account logs in or a typed name, and what the player reads.
 struct FailedLogin {
   std::string name;
   TestServer::Fault fault;
   bool by_account;
+  std::string says = "That did not work";
 };
 
 void PrintTo(const FailedLogin& login, std::ostream* out) { *out << login.name; }
 
 class FailedLogins : public Login, public testing::WithParamInterface<FailedLogin> {};
 
-// Whether the server refuses the login, answers it with nothing, or loses the connection on the way, the player sees
-// why and gets in at the next try: by the login window's button, or by the box that the platform's welcome screen
-// gets, however it is closed.
+// Whether the server refuses the login, answers it with nothing or with ids of nobody and no character, or loses the
+// connection on the way, the player sees why and gets in at the next try: by the login window's button, or by the box
+// that the platform's welcome screen gets, however it is closed.
 TEST_P(FailedLogins, SayWhyAndLetThePlayerInAtTheNextTry) {
   using enum TestServer::Fault;
   const FailedLogin& login = GetParam();
@@ -176,7 +177,7 @@ TEST_P(FailedLogins, SayWhyAndLetThePlayerInAtTheNextTry) {
     EnterName("ada");
   }
   if (login.fault != kLostConnection) {
-    player.WaitForText("That did not work");
+    player.WaitForText(login.says);
     player.Screenshot("login_failed_" + login.name);
     StepSeconds(10);
     EXPECT_FALSE(UAppliaction::Get<CastleGate>());
@@ -198,8 +199,42 @@ INSTANTIATE_TEST_SUITE_P(, FailedLogins,
                                          FailedLogin{"EmptyByName", TestServer::Fault::kEmptyReply, false},
                                          FailedLogin{"EmptyByAccount", TestServer::Fault::kEmptyReply, true},
                                          FailedLogin{"CutOffByName", TestServer::Fault::kLostConnection, false},
-                                         FailedLogin{"CutOffByAccount", TestServer::Fault::kLostConnection, true}),
+                                         FailedLogin{"CutOffByAccount", TestServer::Fault::kLostConnection, true},
+                                         FailedLogin{"UnknownIdsByName", TestServer::Fault::kUnknownIds, false,
+                                                     "The server sent no castle"},
+                                         FailedLogin{"UnknownIdsByAccount", TestServer::Fault::kUnknownIds, true,
+                                                     "The server sent no castle"}),
                          [](const testing::TestParamInfo<FailedLogin>& info) { return info.param.name; });
+
+// This build founds no castle by itself: a login that names no character, or a castle of a race that the game has no
+// scene for, leaves the player at the login window with the reason, and the next try gets in.
+TEST_F(Login, ALoginThatNamesNoCastleThatTheGameCanOpenIsTriedAgain) {
+  const auto answer = [&](bool has_character, proto::RaceType race) {
+    proto::S2C_Login reply;
+    reply.mutable_code()->set_msg(proto::OK);
+    reply.set_player_id(server.Seed("ada").Id());
+    reply.set_current_time(1);
+    reply.set_is_create(has_character);
+    reply.set_race_type(race);
+    return reply;
+  };
+  player.Launch();
+  ChooseServer();
+  for (const auto& [has_character, race] : {std::pair{false, proto::RT_Human}, {true, proto::RT_Max}}) {
+    server.AnswerNext<proto::C2S_Login>(answer(has_character, race));
+    EnterName("ada");
+    player.WaitForText("The server sent no castle");
+    if (!has_character) player.Screenshot("login_no_castle");
+    StepSeconds(10);
+    EXPECT_EQ(Root().GateName(), "LoginGate") << has_character;
+    EXPECT_FALSE(player.IsShown("UUILoading"));
+    EXPECT_THAT(server.Requests<proto::C2S_QueryCityInfo>(), IsEmpty());
+  }
+  player.Tap("UILogin/bt_login");
+  player.WaitForCastle();
+  EXPECT_EQ(PlayerDataManager::S().PlayerID(), server.GetPlayer("ada").id());
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Disconnect:")));
+}
 
 TEST_F(Login, ADroppedConnectionLogsInAgainAndARefusalLeadsBackToTheLogin) {
   LogInByName("ada");

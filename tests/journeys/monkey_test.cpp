@@ -928,7 +928,7 @@ class FaultsBeforeTheCastle : public Faults, public testing::WithParamInterface<
 // Whatever the first request of each type meets from the start of the game until the castle has loaded, the player
 // gets in: at once, once the client has asked again, or by the button of the notice or of the login window.
 TEST_P(FaultsBeforeTheCastle, ThePlayerStillGetsInAndTheCastleIsAsTheServerHasIt) {
-  constexpr int kWaits = 3;
+  constexpr int kWaits = 5;  // the account, its login and the city may each answer late
   server.FaultFirstOfEachType(GetParam());
   player.Launch("ada");
   for (int wait = 0; wait < kWaits; ++wait) {

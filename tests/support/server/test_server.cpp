@@ -182,7 +182,7 @@ bool TestServer::Intercept(Realm& realm, server::Session& session, const game::M
     MeetFault(realm, session, frame, fault);
     return true;
   }
-  if (fault_ != Fault::kNone && type != proto::C2S_Login::descriptor() && faulted_.insert(type).second) {
+  if (fault_ != Fault::kNone && faulted_.insert(type).second) {
     MeetFault(realm, session, frame, fault_);
     return true;
   }

@@ -83,7 +83,7 @@ class TestServer {
   }
   void Release();
 
-  // What the first request of each type meets from now on, the login's aside; the rest are served. A late answer
+  // What the first request of each type meets from now on, the login included; the rest are served. A late answer
   // waits until `Release`.
   enum class Fault { kNone, kRefusal, kLateAnswer, kLostConnection, kEmptyReply, kUnknownIds };
   void FaultFirstOfEachType(Fault fault);

@@ -46,12 +46,6 @@ constexpr float kSceneSettleSeconds = 1;
 constexpr float kWorldMapLingerSeconds = 1;
 constexpr float kFirstInputBlockSeconds = 0.2f;
 
-std::optional<std::string> SceneOf(proto::RaceType race) {
-  if (race == proto::RT_Human) return QualitySettingManager::GetInstance().tSceneName;
-  if (race == proto::RT_Sprite) return "Castle_jl";
-  return std::nullopt;
-}
-
 Ref<SpawnData> LoadSpawnData() {
   const bool is_human = UAppliaction::S().MyRaceType == proto::RT_Human;
   const Ref<Node> node =
@@ -103,6 +97,12 @@ bool& CastleGate::IsLoadingFinish() {
     bool is_set = false;
   };
   return Global<Flag>().is_set;
+}
+
+std::optional<std::string> CastleGate::SceneOf(proto::RaceType race) {
+  if (race == proto::RT_Human) return QualitySettingManager::GetInstance().tSceneName;
+  if (race == proto::RT_Sprite) return "Castle_jl";
+  return std::nullopt;
 }
 
 void CastleGate::JoinGate() {

@@ -82,6 +82,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void LoadServerData(int64_t player_id, bool fill);
   // Whether a castle has finished loading in this run of the game.
   static bool& IsLoadingFinish();
+  // The scene of a castle of that race, and none for a race that has no castle.
+  static std::optional<std::string> SceneOf(proto::RaceType race);
 
   // Called once, when the castle is ready.
   std::function<void(CastleGate&)> OnCompleted;

@@ -224,8 +224,9 @@ class UAppliaction : public XSingleton<UAppliaction> {
 
   Coroutine ConnectAndLogIn(std::string token);
   // Whether the login was let in.
-  bool OnLoginReply(const proto::S2C_Login& reply);
-  static void OfferLoginAgain(const proto::ErrorCode& code, const std::string& token);
+  // Why the player is not let in, if not.
+  std::optional<std::string> OnLoginReply(const proto::S2C_Login& reply);
+  static void OfferLoginAgain(const std::string& why_not, const std::string& token);
   void OnReLoginReply(const proto::S2C_ReLogin& reply);
   static void OnReconnectFinished();
 

@@ -15,6 +15,7 @@
 #include "game/net/net_client.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {
@@ -78,7 +79,11 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
     request.set_resource_version(S().ResourcesVersion);
     const CallOptions options = kImmediate | kBeforeAdmission | (by_platform ? kNoErrorTip : CallOptions{});
     Call(request, options, [given, by_platform](const proto::S2C_Login& reply) {
-      if (!S().OnLoginReply(reply) && by_platform) OfferLoginAgain(reply.code(), given);
+      const std::optional<std::string> why_not = S().OnLoginReply(reply);
+      if (!why_not) return;
+      if (by_platform) return OfferLoginAgain(*why_not, given);
+      // The network layer has shown a refusal's reason already.
+      if (IsOk(reply.code())) UUITipDrawer::S().ShowNotify(*why_not);
     });
   };
   // A connection that is lost before the login has been answered takes the login with it, so it goes afresh.
@@ -96,10 +101,18 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
   log_in();
 }
 
-bool UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
+// This build founds no castle of its own: a player whom the server names no castle that the game can open, be there no
+// character or an unknown race, is not let in, and tries again, as after a refusal.
+std::optional<std::string> UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
   if (!IsOk(reply.code())) {
     NetClient::S().Disconnect();
-    return false;
+    return GetErrorCode(reply.code());
+  }
+  if (!reply.is_create() || reply.player_id() <= 0 || !CastleGate::SceneOf(reply.race_type())) {
+    Debuger::LogWaringFormat("The login names no castle: player {0}, character {1}, race {2}", reply.player_id(),
+                             reply.is_create(), reply.race_type());
+    NetClient::S().Disconnect();
+    return Item("UI_Login_NoCastle");
   }
   IsLoginAnswered() = true;
   CloseWindow();
@@ -113,20 +126,16 @@ bool UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
                              reply.resource_version());
   }
 
-  if (!reply.is_create()) {
-    GoToCharacter();
-    return true;
-  }
   MyRaceType = reply.race_type();
   UUIManager::S().TryToCreateWindow<UUILoading>()->ShowTopInfo();
   GoToCastle(reply.race_type());
-  return true;
+  return std::nullopt;
 }
 
 // Says why the login failed, and tries again with the same account however the box is closed.
-void UAppliaction::OfferLoginAgain(const proto::ErrorCode& code, const std::string& token) {
+void UAppliaction::OfferLoginAgain(const std::string& why_not, const std::string& token) {
   const auto again = [token] { S().LaunchGame(token); };
-  UUIMessageBox::ShowConfirmBox(S().GetErrorCode(code), S().Item("UI_Login_Again"), again, {}, {}, {}, again);
+  UUIMessageBox::ShowConfirmBox(why_not, S().Item("UI_Login_Again"), again, {}, {}, {}, again);
 }
 
 void UAppliaction::CloseWindow() {
