@@ -21,7 +21,7 @@ namespace game::ai {
 class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<AITreeRoot> {
   enum class Step { kNone, kUnderWay, kCutShort };
 
-  // What a step reads of the tree itself, beside the addresses of the runs, so that it costs a cache line or two.
+  // What a step reads of the tree itself, side by side after the states' address, so that it costs a cache line or two.
   Ref<sim::ITimeSimulater> clock_;
   std::weak_ptr<sim::Character> character_;
   Ptr<sim::Character> owner_;
@@ -119,7 +119,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
 
   Ptr<IAIDebuger> debuger_;
   Shared<const BuiltTree> tree_;
-  // The runs and marks of the nodes, then what the leaves keep: in the element pool, like the tree itself.
+  // The states of the nodes, then what the leaves keep: in the element pool, like the tree itself.
   std::byte* block_;
   std::string tree_path_;
   std::map<std::string, Value, std::less<>> blackboard_;

@@ -15,16 +15,14 @@ BuiltTree::BuiltTree(std::unique_ptr<Composite> root, Shared<TreeNode> data, uin
 BuiltTree::~BuiltTree() = default;
 
 void BuiltTree::MakeBlock(std::byte* block) const {
-  std::uninitialized_value_construct_n(reinterpret_cast<NodeRun*>(block), node_count_);
-  std::uninitialized_value_construct_n(reinterpret_cast<NodeMarks*>(block + MarksOffset()), node_count_);
+  std::uninitialized_value_construct_n(reinterpret_cast<NodeState*>(block), node_count_);
   std::byte* const kept = block + KeptOffset();
   for (const KeptPart& part : kept_) part.layout.make(kept + part.offset);
 }
 
 // The runs first, since their locals may still use what the leaves keep.
 void BuiltTree::EndBlock(std::byte* block) const noexcept {
-  std::destroy_n(std::launder(reinterpret_cast<NodeRun*>(block)), node_count_);
-  std::destroy_n(std::launder(reinterpret_cast<NodeMarks*>(block + MarksOffset())), node_count_);
+  std::destroy_n(std::launder(reinterpret_cast<NodeState*>(block)), node_count_);
   std::byte* const kept = block + KeptOffset();
   for (const KeptPart& part : kept_) part.layout.end(kept + part.offset);
 }

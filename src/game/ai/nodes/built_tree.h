@@ -18,7 +18,7 @@ struct KeptLayout {
 };
 
 // The nodes of one tree, built once and shared by every character that runs it. Each running tree has one block of
-// its own for them: the runs of all the nodes side by side, then their marks, then what the leaves keep across steps.
+// its own for them: the states of all the nodes side by side, then what the leaves keep across steps.
 class BuiltTree {
  public:
   struct KeptPart {
@@ -37,11 +37,7 @@ class BuiltTree {
   uint32_t NodeCount() const { return node_count_; }
 
   size_t BlockBytes() const { return KeptOffset() + kept_bytes_; }
-  size_t MarksOffset() const { return node_count_ * sizeof(NodeRun); }
-  size_t KeptOffset() const {
-    const size_t end = MarksOffset() + node_count_ * sizeof(NodeMarks);
-    return (end + KeptLayout::kAlignment - 1) / KeptLayout::kAlignment * KeptLayout::kAlignment;
-  }
+  size_t KeptOffset() const { return node_count_ * sizeof(NodeState); }
   // Makes, and ends, what a block of `BlockBytes` holds.
   void MakeBlock(std::byte* block) const;
   void EndBlock(std::byte* block) const noexcept;

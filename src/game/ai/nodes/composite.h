@@ -12,7 +12,7 @@
 namespace game::ai {
 
 // A node of a built tree, which every character that runs the tree shares. It changes no more once the tree is
-// built: where a character's run of it stands is in that character's tree (`ITreeRoot::RunOf`), and every `Start`
+// built: where a character's run of it stands is in that character's tree (`ITreeRoot::StateOf`), and every `Start`
 // begins a fresh run there.
 class Composite {
  public:
@@ -35,14 +35,17 @@ class Composite {
   virtual void Stop(ITreeRoot& context);
 
   // None from `Start` until the first step is over.
-  std::optional<RunStatus> LastStatus(const ITreeRoot& context) const { return MarksIn(context).last_status; }
+  std::optional<RunStatus> LastStatus(const ITreeRoot& context) const { return StateIn(context).last_status; }
   bool IsRunning(const ITreeRoot& context) const { return LastStatus(context) == RunStatus::Running; }
   bool HasEnded(const ITreeRoot& context) const {
     const std::optional<RunStatus> status = LastStatus(context);
     return status && status != RunStatus::Running;
   }
   // Running, or inside its first step, or thrown out of that.
-  bool IsUnderWay(const ITreeRoot& context) const { return RunIn(context) && MarksIn(context).stepped; }
+  bool IsUnderWay(const ITreeRoot& context) const {
+    const NodeState& state = StateIn(context);
+    return state.run && state.stepped;
+  }
 
   // Depth first, this node first.
   virtual Ptr<Composite> FindGuid(std::string_view id);
@@ -70,8 +73,7 @@ class Composite {
   // One step of the run; false once it has given its last value.
   virtual bool Resume(ITreeRoot& context, NodeRun& run);
 
-  NodeRun& RunIn(const ITreeRoot& context) const { return context.RunOf(state_index_); }
-  NodeMarks& MarksIn(const ITreeRoot& context) const { return context.MarksOf(state_index_); }
+  NodeState& StateIn(const ITreeRoot& context) const { return context.StateOf(state_index_); }
   // None without data.
   const TreeNode* NodeData() const { return data_.get(); }
 
@@ -91,7 +93,7 @@ class Composite {
     }
   }
 
-  RunStatus Step(ITreeRoot& context, NodeRun& run, NodeMarks& marks);
+  RunStatus Step(ITreeRoot& context, NodeState& state);
 
   Shared<const TreeNode> data_;
 };

@@ -28,9 +28,9 @@ class ITreeDebuger {
 // One run of a node: `Running` for as many steps as it takes, then the result. Its locals end when the node stops.
 using NodeRun = Generator<RunStatus>;
 
-// Where one character's run of one node stands, beside the run itself (`ITreeRoot::RunOf`). The nodes themselves are
-// shared by everybody who runs their tree.
-struct NodeMarks {
+// Where one character's run of one node stands. The nodes themselves are shared by everybody who runs their tree.
+struct NodeState {
+  NodeRun run;
   // None from `Start` until the first step is over.
   std::optional<RunStatus> last_status;
   // Inside its first step, or past it.
@@ -44,9 +44,8 @@ class ITreeRoot {
  public:
   virtual ~ITreeRoot() = default;
 
-  // The run and the marks of the node with that index, and the bytes at that offset of what leaves keep across steps.
-  NodeRun& RunOf(uint32_t index) const { return runs_[index]; }
-  NodeMarks& MarksOf(uint32_t index) const { return marks_[index]; }
+  // The state of the node with that index, and the bytes at that offset of what leaves keep across steps.
+  NodeState& StateOf(uint32_t index) const { return states_[index]; }
   std::byte* KeptAt(uint32_t offset) const { return kept_ + offset; }
 
   virtual Composite& Root() const = 0;
@@ -79,10 +78,8 @@ class ITreeRoot {
   virtual Ptr<ITreeDebuger> GetDebuger() const = 0;
 
  protected:
-  // Of the tree's own block: the runs of all its nodes side by side, and then their marks, so that a step through a
-  // whole tree reads as few lines as it can.
-  NodeRun* runs_ = nullptr;
-  NodeMarks* marks_ = nullptr;
+  // Of the tree's own block.
+  NodeState* states_ = nullptr;
   std::byte* kept_ = nullptr;
 };
 
