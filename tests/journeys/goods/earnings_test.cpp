@@ -68,6 +68,8 @@ TEST_F(Earnings, TheShopSellsAndItsGoldIsCollectedOnceTheCycleIsOver) {
   player.Tap("UUIBuildingSale/BtnCollect");
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + kCycleGold);
   EXPECT_GT(PlayerDataManager::S().GetBuildingById(shop)->Info().production_gold(), 0) << "the next cycle began";
+  player.WaitForText(fmt::format("Collected {} gold.", kCycleGold));
+  EXPECT_FALSE(player.ShowsText("went into the warehouse")) << "gold goes to the purse";
   player.Screenshot("shop_collected");
 }
 

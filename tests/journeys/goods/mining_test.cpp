@@ -75,6 +75,7 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.WaitFor("UUIBuildingCollection/BtnCollect");
   player.Tap("UUIBuildingCollection/BtnCollect");
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kWood), wood + ore);
+  player.WaitForText(fmt::format("{} Wood went into the warehouse.", ore));
   EXPECT_EQ(Mine(mine).mineral_id(), 0) << "the team came home";
   player.WaitFor("UUIBuildingCollection/BtnAssign");
 }

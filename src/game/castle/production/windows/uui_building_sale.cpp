@@ -221,8 +221,7 @@ void UUIBuildingSale::OnCollectBtnClick() {
 }
 
 void UUIBuildingSale::CollectProduct(int32_t amount) {
-  UUITipDrawer::S().ShowNotify(
-      UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD_ITEM", amount, ItemLocalName(product_id_)));
+  UUITipDrawer::S().ShowNotify(EarningNotice(product_id_, amount));
   RefreshTopBar();
 }
 
