@@ -190,5 +190,32 @@ TEST_F(Mining, ACardOfAListThatFitsIsLiftedWhicheverWayItIsDrawn) {
   EXPECT_NEAR(player.Get<UiRect>(hazel).ScreenBox().min.x, before, 1);
 }
 
+// The ribbon of the best choice stands on its card's top edge: whole within the list, clear of the name, and above the
+// face of the adventurer.
+TEST_F(Mining, TheBestChoiceRibbonLeavesTheFaceAndTheNameFree) {
+  // A face at the list's size, up from the joint of the head, in pixels.
+  constexpr float kFace = 20;
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.WaitFor("UUIBuildingCollection/Candidate_0000");
+  StepSeconds(1);
+  Ref<Node> best;
+  for (const Ref<Node>& card : player.Find("UUIBuildingCollection/RiskerList").Children()) {
+    const Ref<Node> ribbon = card->FindBelow("ImgRecommand");
+    if (card->IsActive() && ribbon && ribbon->IsActive()) best = card;
+  }
+  ASSERT_TRUE(best) << "somebody is the best choice";
+  const Ref<UiRect> ribbon = best->FindBelow("ImgRecommand")->Get<UiRect>();
+  const Box2 seen = ribbon->ScreenBox();
+  const Box2 list = player.Get<UiRect>("UUIBuildingCollection/AssignRiskerScrollView").ScreenBox();
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, list.min)) && glm::all(glm::lessThanEqual(seen.max, list.max)))
+      << "not cut off by the list";
+  EXPECT_FALSE(seen.Overlaps(best->FindBelow("RiskerFigure")->Get<UiRect>()->ScreenBox())) << "the name";
+  const Ref<Node> head = best->FindBelow("Head");
+  ASSERT_TRUE(head) << "a figure in the card";
+  EXPECT_GE(seen.min.y, ribbon->RootCanvas()->WorldToScreen(head->Position()).y + kFace) << "the face";
+  player.Screenshot("mine_team_best_choice");
+}
+
 }  // namespace
 }  // namespace test

@@ -42,7 +42,9 @@ constexpr float kCopyAboveTheFinger = 0.1f;
 constexpr float kTipsDepth = -600;
 // Where the adventurer's tip stands, from the top of the portrait, in pixels.
 constexpr Vec2 kTipsAbove{0, 12};
-constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -50, -100}, kFacingUs{0, 180, 0};
+// A candidate stands low enough in its card that the ribbon of the best choice, on the card's top edge, leaves its
+// face free.
+constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -58, -100}, kFacingUs{0, 180, 0};
 constexpr float kSlotScale = 48, kListScale = 56;
 
 bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
