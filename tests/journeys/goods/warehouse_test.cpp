@@ -96,8 +96,8 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
-// The notices that the overflow raises read where they stand and as they fade: clear of the titles of both windows,
-// and a single one clear of the first row of what waits, from 16:9 to 21:9.
+// The notices that the overflow raises read where they stand and as they fade: clear of the titles of both windows and
+// of the overflow's hint, and a single one clear of the first row of what waits, from 16:9 to 21:9.
 TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
   server.Seed("ada").Item(kClay, 400);
   player.EnterCastle("ada");
@@ -122,13 +122,15 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
     player.Tap("UUITempWarehouse/BtnGetAll");
     player.WaitForText("The warehouse is full.");
     player.Screenshot(fmt::format("warehouse_overflow_notice_{}", size.x));
-    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/Temp_0000"}, "one notice");
+    expect_clear(
+        {"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading", "UUITempWarehouse/Temp_0000"},
+        "one notice");
     for (const char* text : {"The market is closed.", "The road is blocked.", "The warehouse is full."}) {
       UUITipDrawer::S().ShowNotify(text);
     }
     Step();
     player.Screenshot(fmt::format("warehouse_overflow_notices_{}", size.x));
-    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon"}, "three notices");
+    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading"}, "three notices");
     player.Tap("UUITempWarehouse/Close");
     player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
     player.Tap("UIWarehouse/Close");

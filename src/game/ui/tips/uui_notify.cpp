@@ -23,25 +23,30 @@ constexpr float kNotifyFadeRate = 2.5f;
 constexpr float kNotifyLingerTime = 0.1f;
 // Between a notice and the bar at the top of the screen.
 constexpr float kNotifyBarGap = 8;
-// What the frame of a window calls the ribbon that bears its title.
-constexpr std::string_view kTitleRibbonName = "_ribbon";
+// What marks the parts of a window that read first and that notices keep clear of: its title ribbon, and a line of
+// its own just beneath, such as a hint.
+constexpr std::string_view kHeadingTag = "Heading";
 
-// The title ribbons of the windows that show, in the units of the screen's canvases.
-std::vector<Box2> TitleRibbonBoxes() {
+// The headings of the windows that show, in the units of the screen's canvases.
+std::vector<Box2> HeadingBoxes() {
   std::vector<Box2> boxes;
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   for (const Ref<Node>& window : UUIManager::S().GetNode().Children()) {
     const Ref<Canvas> canvas = window->Get<Canvas>();
     if (!window->IsActive() || !canvas || !canvas->IsEnabled()) continue;
-    const Ref<Node> ribbon = window->FindBelow(kTitleRibbonName);
-    if (!ribbon || !ribbon->IsActive()) continue;
-    const Box2 box = ribbon->Get<UiRect>()->ScreenBox();
-    boxes.push_back({box.min * unit, box.max * unit});
+    window->AnyInTree(Search::kActive, [&](Node& node) {
+      const Ref<UiRect> rect = node.Tag() == kHeadingTag ? node.Get<UiRect>() : nullptr;
+      if (rect) {
+        const Box2 box = rect->ScreenBox();
+        boxes.push_back({box.min * unit, box.max * unit});
+      }
+      return false;
+    });
   }
   return boxes;
 }
 
-// What the notices keep below: the bar's parts and the titles, gathered once a frame for all of them.
+// What the notices keep below: the bar's parts and the headings, gathered once a frame for all of them.
 const std::vector<Box2>& PartsAbove() {
   struct Parts {
     int frame = -1;
@@ -50,7 +55,7 @@ const std::vector<Box2>& PartsAbove() {
   Parts& parts = Global<Parts>();
   if (parts.frame != Time::FrameCount()) {
     parts = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes()};
-    std::ranges::copy(TitleRibbonBoxes(), std::back_inserter(parts.boxes));
+    std::ranges::copy(HeadingBoxes(), std::back_inserter(parts.boxes));
   }
   return parts.boxes;
 }

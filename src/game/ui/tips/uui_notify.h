@@ -14,7 +14,7 @@ class UUINotify : public UUITip {
   // Its place in the stack, from the middle of the screen.
   Vec2 offset{0};
   // The highest place for its middle, from the middle of the screen, that keeps it clear of the bar at the top and
-  // of the title ribbons of the windows, so that both read.
+  // of the headings of the windows (their title ribbons, and what is tagged "Heading" with them), so that both read.
   float Ceiling() const;
 
  private:
