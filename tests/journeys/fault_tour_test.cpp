@@ -169,7 +169,7 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveCompleteEquip",
-     "collects the equipment that a building has made, and the local server makes none yet"},
+     "collects what a workshop has made from the tip over it, and no leg of the tour has a workshop's goods done"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_SetPriorityCollectionPoint",

@@ -105,14 +105,39 @@ TEST_F(ProductionRules, AWorkerMakesTheRecipesOfTheLinesOneAfterAnotherAndThePro
   EXPECT_EQ(ada.Pushes<proto::Task_ProductionItem>().back().production_item_size(), 2);
 }
 
+// The workshop makes gear on its lines, whose done products the tip over it collects all at once.
+TEST_F(ProductionRules, WhatAWorkshopMadeIsCollectedAsMadeThingsAreAndOnlyThere) {
+  seed.Building(kWorkshop).Item(kWood, 20);
+  ASSERT_EQ(Assign(kHazel, kWorkshop), proto::OK);
+  ASSERT_EQ(Drop(1, kPlank, kWorkshop).code().msg(), proto::OK);
+  proto::C2S_ReceiveCompleteEquip collect;
+  collect.set_building_id(seed.BuildingId(kWorkshop));
+  collect.set_index(-1);
+  EXPECT_THAT(ada.Ask(collect).item_ids(), testing::IsEmpty()) << "not done yet";
+  server.AdvanceClock(60);
+  const int64_t planks = Count(kPlank);
+  const proto::S2C_ReceiveCompleteEquip collected = ada.Ask(collect);
+  ASSERT_EQ(collected.code().msg(), proto::OK);
+  EXPECT_THAT(collected.item_ids(), testing::ElementsAre(kPlank));
+  EXPECT_EQ(Count(kPlank), planks + 1);
+  ASSERT_FALSE(collected.building_production_info().empty());
+  for (const auto& line : collected.building_production_info()) EXPECT_EQ(line.item_id(), 0);
+  EXPECT_THAT(ada.Ask(collect).item_ids(), testing::IsEmpty()) << "once";
+
+  collect.set_building_id(Farm());
+  EXPECT_FALSE(IsOk(ada.Ask(collect).code())) << "the farm makes no gear";
+}
+
 TEST_F(ProductionRules, ABetterWorkerAtTheTradeOfThePlaceTakesLessTimeAndProductionGoesOnWhileThePlayerIsAway) {
   // Hazel is poor at both trades, Mabel good at the other place's only, and Finn good at this place's only.
   struct Case {
     int32_t kind, recipe;
     proto::RiskerPropertyType skill, other;
   };
+  seed.Building(kWorkshop).Item(kWood, 20);
   for (const Case place : {Case{kFarm, kWheat, proto::FarmeProduction, proto::CookProduction},
-                           Case{kBakery, kBread, proto::CookProduction, proto::FarmeProduction}}) {
+                           Case{kBakery, kBread, proto::CookProduction, proto::FarmeProduction},
+                           Case{kWorkshop, kPlank, proto::MakeProduction, proto::CookProduction}}) {
     SCOPED_TRACE(place.kind);
     for (const int32_t preset : {kHazel, kMabel, kFinn}) {
       SetSkill(preset, place.skill, preset == kFinn ? 95 : 0);

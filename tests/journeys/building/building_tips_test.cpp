@@ -160,6 +160,31 @@ TEST_F(BuildingTips, TheGoodsListShowsEachFinishedLineAndOneTapCollectsThemAll) 
   EXPECT_EQ(asked.back().index(), -1) << "one request for all the lines";
 }
 
+// The workshop makes gear on its lines: what it made comes in by the request for made things, from the tip over it.
+TEST_F(BuildingTips, AWorkshopsGoodsComeInFromTheTipOverIt) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t workshop = seed.Building(kWorkshop).BuildingId(kWorkshop), hazel = seed.RiskerId(kHazel);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingProductionInfo& line : *context.player.mutable_production_lines()) {
+      if (line.building_id() != workshop || line.index() != 1) continue;
+      line.set_item_id(kPlank);
+      line.set_risker_id(hazel);
+      line.set_building_producter_status(proto::PRODUCTER);
+      line.set_start_time(context.now - 30000);
+      line.set_end_time(context.now - 5000);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> view = View(kWorkshop);
+  const int64_t planks = PlayerDataManager::S().GetItemNumByType(kPlank);
+  const Ref<UUITipProduceList> tip =
+      Keep<UUITipProduceList>([&](int id, Vec3 at) { return UUITipDrawer::S().DrawProductList(id, *view, at); }, view);
+  ASSERT_THAT(tip->Items(), ElementsAre(kPlank));
+  player.Tap(*tip->Root()->FindBelow("ProductionRoot"));
+  ASSERT_EQ(server.Requests<proto::C2S_ReceiveCompleteEquip>().size(), 1);
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kPlank), planks + 1);
+}
+
 TEST_F(BuildingTips, AWorkshopWithoutAWorkerAsksForOne) {
   server.Seed("ada");
   player.EnterCastle("ada");

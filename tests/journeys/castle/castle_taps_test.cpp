@@ -393,7 +393,7 @@ TEST_F(CastleTaps, ATappedDecorationPuffsAboveItOrAtItsMark) {
 // says so and opens nothing.
 TEST_F(CastleTaps, AProfessionBuildingOpensNothingWhileTheRosterIsLocked) {
   std::string rows = ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
-  const std::string workshop = R"("FunctionTypes": [1], "FunctionParams": [6]})";
+  const std::string workshop = R"("FunctionTypes": [5, 1], "FunctionParams": [6, 6]})";
   const size_t at = rows.find(workshop);
   ASSERT_NE(at, std::string::npos);
   rows.replace(at, workshop.size(), R"("FunctionTypes": [8], "FunctionParams": [0]})");

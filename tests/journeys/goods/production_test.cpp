@@ -310,16 +310,36 @@ TEST_F(Production, ARecipeThatTheCityHasJustUnlockedShinesOnce) {
   EXPECT_TRUE(player.Find(shine).Children().empty()) << "and not again";
 }
 
+// The workshop makes things by hand: its worker window ranks by crafting and its candidates' tips name that skill.
+TEST_F(Production, TheWorkshopsWorkersAreMeasuredByCrafting) {
+  seed.Building(kWorkshop);
+  Enter();
+  const Ref<CastleBuildingView> workshop = CastlePerceptionView::S().FindBuilding(seed.BuildingId(kWorkshop));
+  ASSERT_TRUE(workshop);
+  player.TapBuilding(workshop->BuildID());
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Crafting makes every recipe faster.");
+  const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
+                                                                                   : "UIAssignRisker/Candidate_0001";
+  player.Tap(first + "/ImgPic");
+  EXPECT_EQ(player.Text("UIAssignRisker/TipsTextAssignName"), "Crafting");
+  player.Screenshot("production_workshop_assign");
+}
+
 // What the assignment window may ask of a place besides who works there.
 TEST_F(Production, EachKindOfPlaceNamesItsWorkAndKnowsWhetherItIsUnderThePointer) {
+  seed.Building(kWorkshop);
   Enter();
   const auto farm = UIAssignRiskerBuildingImpl::Create(farm_->BuildID(), AssignType::eProduceGoods);
   const auto shop = UIAssignRiskerBuildingImpl::Create(seed.BuildingId(kShop), AssignType::eSellGolds);
   const auto building = UIAssignRiskerBuildingImpl::Create(farm_->BuildID(), AssignType::eBuildBuilding);
   const auto bakery = UIAssignRiskerBuildingImpl::Create(seed.BuildingId(kBakery), AssignType::eProduceGoods);
-  ASSERT_TRUE(farm && shop && building && bakery);
+  const auto workshop = UIAssignRiskerBuildingImpl::Create(seed.BuildingId(kWorkshop), AssignType::eProduceGoods);
+  ASSERT_TRUE(farm && shop && building && bakery && workshop);
   EXPECT_EQ(farm->GetRiskerPropertyType(), proto::FarmeProduction);
   EXPECT_EQ(bakery->GetRiskerPropertyType(), proto::CookProduction);
+  EXPECT_EQ(workshop->GetRiskerPropertyType(), proto::MakeProduction);
   EXPECT_EQ(shop->GetRiskerPropertyType(), proto::GoldProduction);
   EXPECT_EQ(building->GetRiskerPropertyType(), proto::BuildingProduction);
   EXPECT_FALSE(farm->ShowGlodIcon());

@@ -252,6 +252,28 @@ void QueryBuildingProductList(Context& context, const proto::C2S_QueryBuildingPr
 }
 RULE(QueryBuildingProductList);
 
+// A place that makes gear, such as the workshop, has its done lines collected by this request from the tip over it:
+// the reply names what came into the warehouse.
+void ReceiveCompleteEquip(Context& context, const proto::C2S_ReceiveCompleteEquip& request,
+                          proto::S2C_ReceiveCompleteEquip& reply) {
+  const proto::BuildingInfo& building = BuildingById(context, request.building_id());
+  const auto level = context.tables.GetConfigByID<row::BuildingLevel>(building.building_level_id());
+  Require(level && std::ranges::count(level->FunctionTypes, proto::BFT_Equip) > 0);
+  bool collected = false;
+  for (Line* line : LinesOf(context, building.id())) {
+    if (request.index() != kAllLines && line->index() != request.index()) continue;
+    if (!IsDone(context, *line)) continue;
+    const int32_t item = ProductOf(context, *line).item;
+    if (!Collect(context, *line)) continue;
+    collected = true;
+    reply.add_item_ids(item);
+  }
+  if (collected) CloseGaps(context, LinesOf(context, building.id()));
+  PushLines(context, building.id());
+  ReplyLines(context, building.id(), *reply.mutable_building_production_info());
+}
+RULE(ReceiveCompleteEquip);
+
 void FinishProductionItem(Context& context, const proto::C2S_FinishProductionItem& request,
                           proto::S2C_FinishProductionItem& reply) {
   proto::BuildingInfo& building = BuildingById(context, request.building_id());
