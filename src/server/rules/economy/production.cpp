@@ -233,16 +233,23 @@ void ProductionItem(Context& context, const proto::C2S_ProductionItem& request, 
 }
 RULE(ProductionItem);
 
+// Collects the done products of one line of the building, or of all with `kAllLines`, and tells what came in.
+std::vector<int32_t> CollectDoneLines(Context& context, int64_t building_id, int32_t index) {
+  std::vector<int32_t> items;
+  for (Line* line : LinesOf(context, building_id)) {
+    if ((index != kAllLines && line->index() != index) || !IsDone(context, *line)) continue;
+    const int32_t item = ProductOf(context, *line).item;
+    if (Collect(context, *line)) items.push_back(item);
+  }
+  if (!items.empty()) CloseGaps(context, LinesOf(context, building_id));
+  PushLines(context, building_id);
+  return items;
+}
+
 void QueryBuildingProductList(Context& context, const proto::C2S_QueryBuildingProductList& request,
                               proto::S2C_QueryBuildingProductList& reply) {
   const proto::BuildingInfo& building = BuildingById(context, request.building_id());
-  bool collected = false;
-  for (Line* line : LinesOf(context, building.id())) {
-    if (request.index() != kAllLines && line->index() != request.index()) continue;
-    if (IsDone(context, *line)) collected = Collect(context, *line) || collected;
-  }
-  if (collected) CloseGaps(context, LinesOf(context, building.id()));
-  PushLines(context, building.id());
+  CollectDoneLines(context, building.id(), request.index());
   ReplyLines(context, building.id(), *reply.mutable_building_production_infos());
   for (const auto recipe : context.tables.GetConfigs<row::RecipeItem>()) {
     if (recipe->BuildingID == building.config_id() && recipe->CityLevel <= CityLevelOf(context.player)) {
@@ -259,17 +266,7 @@ void ReceiveCompleteEquip(Context& context, const proto::C2S_ReceiveCompleteEqui
   const proto::BuildingInfo& building = BuildingById(context, request.building_id());
   const auto level = context.tables.GetConfigByID<row::BuildingLevel>(building.building_level_id());
   Require(level && std::ranges::count(level->FunctionTypes, proto::BFT_Equip) > 0);
-  bool collected = false;
-  for (Line* line : LinesOf(context, building.id())) {
-    if (request.index() != kAllLines && line->index() != request.index()) continue;
-    if (!IsDone(context, *line)) continue;
-    const int32_t item = ProductOf(context, *line).item;
-    if (!Collect(context, *line)) continue;
-    collected = true;
-    reply.add_item_ids(item);
-  }
-  if (collected) CloseGaps(context, LinesOf(context, building.id()));
-  PushLines(context, building.id());
+  for (const int32_t item : CollectDoneLines(context, building.id(), request.index())) reply.add_item_ids(item);
   ReplyLines(context, building.id(), *reply.mutable_building_production_info());
 }
 RULE(ReceiveCompleteEquip);
