@@ -54,7 +54,8 @@ class ScreenTips : public Journey {
 
   // The map is only a frame here, with the points in its order.
   Ref<UIExploreMode> OpenMap() {
-    RegisterWindow<UIExploreMode>();
+    // The build has no window of its own for the map; the first test of a run registers this one.
+    if (!Registry<WindowClass>::Find(ClassNameOf<UIExploreMode>())) RegisterWindow<UIExploreMode>();
     WriteAsset("UIWindows/UIExploreMode.xml", R"(<Screen><Box name="Map"/></Screen>)");
     const Ref<UIExploreMode> map = UUIManager::S().TryToCreateWindow<UIExploreMode>();
     for (const int32_t point : {kMeadow, kMill, kFairground}) {
