@@ -114,6 +114,20 @@ TEST_F(Settings, AnAccountIsBoundAndUnbound) {
   EXPECT_EQ(server.GetPlayer("ada").bindings_size(), 0);
 }
 
+// A game entered by a typed name has no platform to link an account through, so it offers no link.
+TEST_F(Settings, WithoutAnAccountServiceNoLinkIsOffered) {
+  player.Launch();
+  player.Tap("UUISelectServer/bt_server");
+  player.Tap("UUISelectServer/bt_connect");
+  player.TypeInto("UILogin/tf_name", "ada");
+  player.Tap("UILogin/bt_login");
+  player.Tap("UICastle/Bt_Setting");
+  player.WaitFor("UISetting/noticeBtn");
+  EXPECT_FALSE(player.IsShown("UISetting/faceBtn"));
+  EXPECT_FALSE(player.IsShown("UISetting/googleBtn"));
+  player.Screenshot("settings_without_links");
+}
+
 TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
   // Ada last came in on 2026/06/01 at 15:30 UTC.
   server.Seed("ada").Level(3).With([](server::Context& context) { context.player.set_last_login(1780327800000); });

@@ -93,7 +93,7 @@ void SDKManager::SendAFEventByName(std::string_view event_name) const {
 }
 
 void SDKManager::ToAndroidBindPlatform(PlatForm platform) const {
-  if (!is_open_ || !has_sdk_) return;
+  if (!CanBind()) return;
   PlatformServices& services = PlatformServices::Current();
   const std::string_view name = EnumName(platform);
   IsBound(platform) ? services.UnbindAccount(name) : services.BindAccount(name);

@@ -39,6 +39,8 @@ class SDKManager : public XSingleton<SDKManager> {
 
   // Whether the platform logs the player in.
   static bool SDKisOpen() { return IsSingletonAvailable() && S().is_open_; }
+  // Whether an outside account can be linked: only through the platform's services, once they have logged in.
+  bool CanBind() const { return is_open_ && has_sdk_; }
 
   void OnInit();
   void SendBiEventById(std::string_view event_id) const;

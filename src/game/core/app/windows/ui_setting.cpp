@@ -48,10 +48,11 @@ void UISetting::InitModel() {
   OnClick(google_, [this] { BindGoogle(); });
   OnClick(facebook_, [this] { BindFacebook(); });
 
-  const bool overseas = SDKManager::IsOverseas;
-  ActiveSelfObject(accounts_, overseas);  // both buttons, with the lines that say whether each is linked
-  common_bg_->SetSize(overseas ? kBackgroundOverseas : kBackgroundAtHome);
-  panel_setting_->SetSize(overseas ? kPanelOverseas : kPanelAtHome);
+  // Without the platform's services, as in a game started without an account, a link button could do nothing.
+  const bool links = SDKManager::IsOverseas && SDKManager::S().CanBind();
+  ActiveSelfObject(accounts_, links);  // both buttons, with the lines that say whether each is linked
+  common_bg_->SetSize(links ? kBackgroundOverseas : kBackgroundAtHome);
+  panel_setting_->SetSize(links ? kPanelOverseas : kPanelAtHome);
 
   Lines() = {facebook_text_, google_text_};
   ChangeBlind(EnumName(PlatForm::googleplus), SDKManager::S().IsBound(PlatForm::googleplus), SDKManager::kBindResult);
