@@ -101,6 +101,18 @@ TEST_F(Earnings, WhileAShopkeeperIsChosenThePanelsStandClearOfOneAnother) {
   EXPECT_TRUE(player.IsShown("UUIBuildingSale/TextInfoTitle"));
 }
 
+// The first shopkeeper of a shop takes over nothing that was sold, and no notice says that nothing was stored.
+TEST_F(Earnings, TheFirstShopkeeperBringsNoNoticeOfGoldStored) {
+  const int64_t shop = server.Seed("ada").BuildingId(kShop);
+  player.EnterCastle("ada");
+  OpenByTap(shop, "UIBuildingView/BtnAddWorker");
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.ChooseCandidate("Finn");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitForText("The adventurer has gone to work.");
+  EXPECT_FALSE(player.ShowsText("went into the warehouse"));
+}
+
 TEST_F(Earnings, AShopFinishedForDiamondsPaysAtOnce) {
   const int64_t shop = EnterWithShopkeeper();
   Open(shop, &UUIBuildingSale::SetBuildingInfo);

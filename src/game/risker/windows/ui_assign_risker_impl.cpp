@@ -72,8 +72,9 @@ float SavedShare(const WorkPreview& preview, AssignTimes& times) {
   return std::max(0.f, (times.total - times.after) / times.total);
 }
 
-// What a shop made until its worker changed.
+// What a shop made until its worker changed; a shop that had nobody at work made nothing to tell of.
 void CollectSale(int32_t amount) {
+  if (amount <= 0) return;
   const Ref<UUIBuildingSale> sale = UUIManager::S().GetUIWindow<UUIBuildingSale>();
   if (sale && sale->IsVisable()) sale->CollectProduct(amount);
 }
