@@ -25,7 +25,6 @@ constexpr char NewRiskerStr[] = "NewRisker";
 constexpr char FightCommissionNew[] = "FightCommissionNew";
 constexpr char OrderCommissionNew[] = "OrderCommissionNew";
 // Preferences of the player.
-constexpr char DoubleRewardCommissionFlag[] = "DoubleRewardCommissionFlag";
 constexpr char DayFirstDRCF[] = "DayFirstDRCF1";
 
 constexpr int kHourOfNewDay = 2;
@@ -146,14 +145,6 @@ UIRedFlagTools::CommissionMarks UIRedFlagTools::GetCommissionMainFlag() {
   return {UICastleCommissionMainNewFlag(), CommissionManager::S().CompleteFightCommissionCount() > 0};
 }
 
-bool UIRedFlagTools::GetDoubleRewardCommissionFlag() {
-  return UAppliaction::GetUserKey(DoubleRewardCommissionFlag) == "0";
-}
-
-void UIRedFlagTools::SetDoubleRewardCommissionFlag(bool is_set) {
-  UAppliaction::SetUserKey(DoubleRewardCommissionFlag, is_set ? "0" : "1");
-}
-
 bool UIRedFlagTools::GetDayFirstDRCF() {
   const auto stored = ParseNumber<int64_t>(UAppliaction::GetUserKey(DayFirstDRCF));
   if (!stored) return true;
@@ -164,12 +155,6 @@ bool UIRedFlagTools::GetDayFirstDRCF() {
 
 void UIRedFlagTools::SetDayFirstDRCF() {
   UAppliaction::SetUserKey(DayFirstDRCF, std::to_string(TimerManager::S().ServerTime().Ticks));
-}
-
-bool UIRedFlagTools::ServersTimerDoubleRewardRefresh() { return false; }
-
-void UIRedFlagTools::UpdateDoubleRewardCommissionFlag() {
-  if (!GetDoubleRewardCommissionFlag()) GetDayFirstDRCF();
 }
 
 std::vector<int32_t> UIRedFlagTools::GetCanBuildList() {

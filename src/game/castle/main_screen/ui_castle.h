@@ -101,7 +101,6 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void ShowLevelCommissions(bool hide_when_empty);
   void SelectLevelData(Shared<CommissionInfoData> commission) { level_to_select_ = std::move(commission); }
   void OnLevelEnd();
-  void CallBackClickCommision(const Shared<CommissionInfoData>& commission);
   void UpdateStoryData();
   void RefreshStoryData() { UpdateStoryData(); }
   void DoStorySpecial();
@@ -129,8 +128,6 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   // A roam that began elsewhere, such as from a quest.
   void BeginCurise();
   void QuitCruise(bool change_camera);
-  // Finds the roam tip's place again at the middle of the screen.
-  void MoveCruiseTip();
   // Where a roam may begin under that point of the screen: walkable open ground, or a building that one may walk
   // through. Refused with a notice if asked.
   bool CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground);
