@@ -87,7 +87,6 @@ class CastleCameraControllor : public Component {
   bool StopMoving() const;
   void SaveLastCameraData();
   void RecoverCameraData();
-  Coroutine ResetDis();
 
   Ref<Node> Target() const { return target_; }
   LookAtMode GetLookAtMode() const { return look_at_mode_; }
@@ -130,6 +129,8 @@ class CastleCameraControllor : public Component {
   // The picture.
 
   std::optional<RayHit> Raycast(Vec2 screen_position, float max_distance, LayerMask layers = {}) const;
+  // Where the ground shows at that point of the screen, unless something else is in front of it.
+  std::optional<Vec3> GroundUnder(Vec2 screen_position) const;
   void CameraActive(bool away);
   bool IsVisable() const { return is_visable_; }
   void SetIsVisable(bool visable);
@@ -138,8 +139,6 @@ class CastleCameraControllor : public Component {
   void CloseUIAvatarCullingMask();
   void PostProcessingDepth(bool open);
   Ref<Animator> CameraAnimator();
-  // Where on the ground, and from how far, to look once `followed` is followed no longer, `value` being none.
-  void CalculateBoundingBoxTargetPosition(Ref<Node> followed, Ref<Node> value, Vec3& position, float& distance) const;
 
   void OnCreated() override;
   void OnStart() override;

@@ -17,6 +17,7 @@ constexpr float kUsualFarClip = 666, kUsualFieldOfView = 40;
 constexpr float kViewChangeDamping = 15, kViewChangeSeconds = 0.5f;
 constexpr float kOverviewDamping = 5, kOverviewSeconds = 2, kOverviewYaw = 43;
 constexpr int kSingleAvatarLayer = 8;
+constexpr float kGroundReach = 1000;
 constexpr LayerMask kFigureLayers = LayerMask::Only(kSingleAvatarLayer) | LayerMask::Only(kAvatarLayer);
 
 std::string CameraViewKey() { return fmt::format("{}CameraView", PlayerDataManager::S().PlayerID()); }
@@ -84,6 +85,12 @@ bool CastleCameraControllor::IsView2DRange() const {
 std::optional<RayHit> CastleCameraControllor::Raycast(Vec2 screen_position, float max_distance,
                                                       LayerMask layers) const {
   return Physics::Raycast(CastleCamera->ScreenRay(screen_position), max_distance, layers);
+}
+
+std::optional<Vec3> CastleCameraControllor::GroundUnder(Vec2 screen_position) const {
+  const std::optional<RayHit> hit = Raycast(screen_position, kGroundReach, LayerMask::Of({"Default"}));
+  if (!hit || !hit->node || hit->node->Tag() != "Ground") return std::nullopt;
+  return hit->point;
 }
 
 void CastleCameraControllor::CameraActive(bool away) { GetNode().SetActive(!away); }

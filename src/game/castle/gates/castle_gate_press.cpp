@@ -86,9 +86,8 @@ bool CastleGate::HitGround(Vec2 screen_position, proto::PVector2& cell) const {
   cell = proto::PVector2();
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera) return false;
-  const std::optional<RayHit> hit = camera->Raycast(screen_position, kReach, LayerMask::Of({"Default"}));
-  if (!hit || !hit->node || hit->node->Tag() != "Ground") return false;
-  return CastleGridManager::S().GetGridByPos(hit->point, cell);
+  const std::optional<Vec3> ground = camera->GroundUnder(screen_position);
+  return ground && CastleGridManager::S().GetGridByPos(*ground, cell);
 }
 
 void CastleGate::OnPress(const Gesture& gesture) {

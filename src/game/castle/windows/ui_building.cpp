@@ -23,6 +23,7 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/ui/ext/images.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "game/ui/widgets/scroll_rect_scaling.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 constexpr float kRetrySeconds = 0.3f;
 constexpr float kFocusWaitSeconds = 0.1f;
-constexpr float kLookReach = 1000;
 constexpr float kFocusDamping = 40;
 constexpr Color kCountColour{0, 0.714f, 1, 1}, kGreyColour{0.5f, 0.5f, 0.5f, 1};
 // The back button rises into place, the categories come in from the right, and a list that changes drops out of
@@ -222,8 +222,8 @@ bool UIBuilding::ChangeLookAtPos(Vec2 mouse_position) {
   const Ref<CastleCameraControllor> camera = CastleGate::CameraControllor();
   const auto castle = UAppliaction::Get<CastleGate>();
   if (!camera || !castle) return false;
-  const std::optional<RayHit> hit = camera->Raycast(mouse_position, kLookReach, LayerMask::Of({"Default"}));
-  if (hit && hit->node && hit->node->Tag() == "Ground" && CastleGridManager::S().IsUnlockByPos(hit->point, true)) {
+  if (const std::optional<Vec3> ground = camera->GroundUnder(mouse_position);
+      ground && CastleGridManager::S().IsUnlockByPos(*ground, true)) {
     return false;
   }
   if (!castle->spawnData) return false;
@@ -583,12 +583,7 @@ void UIBuilding::EntryRow::OnDrag(DragState state, const PointerEvent& event) {
   }
 }
 
-bool UIBuilding::IsOverUI(Vec2 position) const {
-  for (const Ref<Graphic>& hit : Global<UiEvents>().Raycast(position)) {
-    if (hit->GetNode().Name() == border_->GetNode().Name()) return true;
-  }
-  return false;
-}
+bool UIBuilding::IsOverUI(Vec2 position) const { return !UIUtils::IsOverUI(position, border_->GetNode().Name()); }
 
 // One start at a time: the moves that come while a start waits are the same drag.
 void UIBuilding::BeginDrag(EntryRow& item) {

@@ -125,6 +125,7 @@ class UIBuilding : public UUIAutoGenWindow {
   void SlideInBack();
   void SlideInCategories();
   void ShowBuildingTip(const row::BuildingData& data, UiRect& entry, bool show);
+  // Whether the pointer is still over the menu's border.
   bool IsOverUI(Vec2 position) const;
   void BeginDrag(EntryRow& item);
   static Coroutine DelayStartDrag(Ref<UIBuilding> window, int32_t build_id);

@@ -10,6 +10,7 @@
 #include "game/core/log/debuger.h"
 #include "game/data/pushes/pushes.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_func_unlock.h"
 
 namespace game {
@@ -53,7 +54,7 @@ class Handle_Task_UpdateFreeGoods : public TaskHandler<proto::Task_UpdateFreeGoo
       Debuger::LogFormat("RW_Reward:{0}", build.config_id());
     }
     PlayerDataManager::S().RecognizerBuilding(rewards);
-    if (const auto screen = ExistingWindow<UICastle>()) {
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) {
       screen->ShowRedCountTips();
       screen->ShowNewBuildingTip();
     }

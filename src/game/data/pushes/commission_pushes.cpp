@@ -11,6 +11,7 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_story.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ class Handle_Task_CommissionStatusChange : public TaskHandler<proto::Task_Commis
     if (is_order) RefreshOrders(info);
     if (is_explore) RefreshExploring(info);
     UUIManager::S().UpdateUIData();
-    if (const auto list = ExistingWindow<UICommissionMain>()) list->UpdateCommission();
+    if (const auto list = UUIManager::S().GetUIWindow<UICommissionMain>()) list->UpdateCommission();
     if (const auto commission = commissions.GetCommissionById(info.id())) AnnounceEnd(commission, info.status());
   }
 
@@ -49,11 +50,11 @@ class Handle_Task_CommissionStatusChange : public TaskHandler<proto::Task_Commis
   }
 
   static void RefreshOrderButton() {
-    if (const auto screen = ExistingWindow<UICastle>()) screen->UpdateOrderCommissionState();
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->UpdateOrderCommissionState();
   }
 
   static void RefreshOrders(const proto::CommissionInfo& info) {
-    const auto board = ExistingWindow<UIOrderCommission>();
+    const auto board = UUIManager::S().GetUIWindow<UIOrderCommission>();
     if (board) board->Refresh(info);
     const bool is_seen = board && (board->IsVisable() || board->State() == WindowState::ONSHOWING);
     if (info.status() != proto::CST_Doing || is_seen) return;
@@ -62,7 +63,7 @@ class Handle_Task_CommissionStatusChange : public TaskHandler<proto::Task_Commis
   }
 
   static void RefreshExploring(const proto::CommissionInfo& info) {
-    if (const auto screen = ExistingWindow<UICastle>()) screen->UpdateExploreBtnState();
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->UpdateExploreBtnState();
     UIExploreMode::UpdateNpcState(info.config_id(), info.status());
   }
 

@@ -15,6 +15,7 @@
 #include "game/data/consts.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/pushes/pushes.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/widgets/behaviours.h"
 
 namespace game {
@@ -59,12 +60,12 @@ class Handle_Task_ItemDropMessage : public TaskHandler<proto::Task_ItemDropMessa
   void DoTask(const Drop& drop) override {
     const auto item = FindRow<row::Item>(drop.config_id());
     if (item) ItemDrop(drop, *item);
-    if (const auto screen = ExistingWindow<UICastle>()) screen->UpdateOrderCommissionState();
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->UpdateOrderCommissionState();
     if (!item || item->ID != Consts::ID_COIN()) return;
     const std::optional<Vec3> position = DropPosition(drop);
     if (!position) return;
     DropCoin(*item, *position);
-    if (const auto bar = ExistingWindow<UIPlayerInfo>()) bar->RefreshProperties(false, false, false);
+    if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) bar->RefreshProperties(false, false, false);
   }
 
   static void ItemDrop(const Drop& drop, const row::Item& item) {
@@ -73,7 +74,7 @@ class Handle_Task_ItemDropMessage : public TaskHandler<proto::Task_ItemDropMessa
   }
 
   static void AddRiskerGetFightDropNotice(const Drop& drop, const row::Item& item) {
-    const auto screen = ExistingWindow<UICastle>();
+    const auto screen = UUIManager::S().GetUIWindow<UICastle>();
     if (!screen || drop.args().empty()) return;
     const auto risker = PlayerDataManager::S().GetRiskerInfoById(drop.args(0));
     if (!risker) return;

@@ -16,12 +16,6 @@ class IgnoredTask : public TaskHandler<T> {
   void DoTask(const T&) override {}
 };
 
-// None if the window has not been made.
-template <class Window>
-Ref<Window> ExistingWindow() {
-  return UUIManager::S().GetUIWindow<Window>();
-}
-
 template <class... Args>
 void NotifyWord(std::string_view key, const Args&... args) {
   UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(key, args...));

@@ -12,6 +12,7 @@
 #include "game/sim/castle_perception.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ void UpdateSimulatedRisker(const Shared<RiskerInfoData>& risker, RiskerChanges c
 }
 
 void RefreshRiskerSheet(const Shared<RiskerInfoData>& risker) {
-  if (const auto sheet = ExistingWindow<UIAdventurer>()) sheet->RefreshRiskerInfo(risker);
+  if (const auto sheet = UUIManager::S().GetUIWindow<UIAdventurer>()) sheet->RefreshRiskerInfo(risker);
 }
 
 class Handle_Task_RiskerInfo : public TaskHandler<proto::Task_RiskerInfo> {

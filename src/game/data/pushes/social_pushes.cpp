@@ -8,6 +8,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/social/relations/league_manager.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {
@@ -51,7 +52,7 @@ SERVER_NOTIFY(Handle_Notify_StopMove);
 class Handle_Task_UnlockTribe : public TaskHandler<proto::Task_UnlockTribe> {
   void DoTask(const proto::Task_UnlockTribe& task) override {
     PlayerTribeManager::S().UpdateUnlock(task.unlock_tribe_info(), true);
-    if (const auto screen = ExistingWindow<UICastle>()) screen->ShowRedCountTips();
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->ShowRedCountTips();
   }
 };
 SERVER_TASK(Handle_Task_UnlockTribe);

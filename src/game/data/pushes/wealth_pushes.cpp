@@ -13,19 +13,20 @@
 #include "game/guide/guide_runer.h"
 #include "game/items/windows/uui_equip_make.h"
 #include "game/risker/windows/ui_summon.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
 
 void RefreshWarehouseFigure() {
-  if (const auto bar = ExistingWindow<UIPlayerInfo>()) bar->RefreshWarehouse(false, false);
+  if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) bar->RefreshWarehouse(false, false);
 }
 
 // Only losses reach the top bar from here: a gain does when its display has flown there.
 class Handle_Task_RoleDrop : public TaskHandler<proto::Task_RoleDrop> {
   void DoTask(const proto::Task_RoleDrop& task) override {
     const auto [old_level, new_level] = PlayerDataManager::S().UpdateProperties(task.role_drop());
-    if (const auto screen = ExistingWindow<UICastle>()) screen->DoStorySpecial();
+    if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) screen->DoStorySpecial();
     UICityLevelUp::isLevelUp() = old_level >= 0 && new_level > old_level;
     if (UICityLevelUp::isLevelUp()) CelebrateLevel(old_level, new_level);
     for (const auto& property : task.role_drop().properties()) {
@@ -48,7 +49,7 @@ class Handle_Task_RoleDrop : public TaskHandler<proto::Task_RoleDrop> {
   }
 
   static void RefreshPropertyUI(proto::PropertyType type) {
-    const auto bar = ExistingWindow<UIPlayerInfo>();
+    const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>();
     if (!bar || !bar->IsVisable()) return;
     if (type == proto::EXP) bar->RefreshLevelAndExp();
     if (type == proto::Reputation) bar->RefreshReputation(false, false);
@@ -56,7 +57,7 @@ class Handle_Task_RoleDrop : public TaskHandler<proto::Task_RoleDrop> {
   }
 
   static void RefreshItemUI() {
-    const auto bar = ExistingWindow<UIPlayerInfo>();
+    const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>();
     if (!bar) return;
     bar->RefreshProperties(false, false, false);
     bar->RefreshReputation(false, false);
@@ -104,7 +105,7 @@ SERVER_TASK(Handle_Task_PeopleEquipmentBody);
 class Handle_Task_EquipMakeQueue : public TaskHandler<proto::Task_QueryEquipMakeQueue> {
   void DoTask(const proto::Task_QueryEquipMakeQueue& task) override {
     PlayerDataManager::S().RefreshEquipMakeItems(ToVector(task.equip_make_queue_info().equip_config_id()));
-    if (const auto window = ExistingWindow<UUIEquipMake>()) window->UpdataEquipListInfo();
+    if (const auto window = UUIManager::S().GetUIWindow<UUIEquipMake>()) window->UpdataEquipListInfo();
   }
 };
 SERVER_TASK(Handle_Task_EquipMakeQueue);
