@@ -59,9 +59,7 @@ RoadMixData* BuildingMgr::Editor(int type) const {
 }
 
 void BuildingMgr::Tick(int type) {
-  if (RoadMixData* editor = type == 0 || type == 1 ? Editor(type) : nullptr) {
-    editor->Tick(type == 0 ? proto::BET_Road : proto::BET_Decorate);
-  }
+  if (RoadMixData* editor = Editor(type)) editor->Tick(type == kRoadEditor ? proto::BET_Road : proto::BET_Decorate);
 }
 
 bool BuildingMgr::CanMix(int32_t configId) {

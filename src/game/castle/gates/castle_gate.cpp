@@ -101,7 +101,7 @@ bool& CastleGate::IsLoadingFinish() {
 
 std::optional<std::string> CastleGate::SceneOf(proto::RaceType race) {
   if (race == proto::RT_Human) return QualitySettingManager::GetInstance().tSceneName;
-  if (race == proto::RT_Sprite) return "Castle_jl";
+  if (race == proto::RT_Sprite) return std::string(kSpriteScene);
   return std::nullopt;
 }
 
@@ -217,8 +217,8 @@ void CastleGate::Tick() {
 
   sim::GState::Tick(Simulater->State, Now());
   PlaceFunctionRing();
-  BuildingMgr::S().Tick(0);
-  BuildingMgr::S().Tick(1);
+  BuildingMgr::S().Tick(BuildingMgr::kRoadEditor);
+  BuildingMgr::S().Tick(BuildingMgr::kDecorationEditor);
   TickPress();
 }
 

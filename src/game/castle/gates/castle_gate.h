@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ai/ai_debuger.h"
@@ -66,6 +68,7 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
  public:
   static constexpr std::string_view POS_FILE = "CASTLE_GATE_PRESIT_FILE";
   static constexpr std::string_view BUILD_TAG = "Building";
+  static constexpr std::string_view kSpriteScene = "Castle_jl";
 
   CastleGate();
   ~CastleGate() override;

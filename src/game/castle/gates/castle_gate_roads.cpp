@@ -63,9 +63,10 @@ void CastleGate::ClearConstructRoadData() {
 }
 
 void CastleGate::BeginDrawing(int editor, CastleBuildingView& first_piece) {
-  if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(0);
-  if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(1);
-  drag_state_ = editor == 0 ? CastleDragType::ConstructRoadDrag : CastleDragType::ConstructDecorateDrag;
+  if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(BuildingMgr::kRoadEditor);
+  if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(BuildingMgr::kDecorationEditor);
+  drag_state_ =
+      editor == BuildingMgr::kRoadEditor ? CastleDragType::ConstructRoadDrag : CastleDragType::ConstructDecorateDrag;
   BuildingMgr::S().BeginConstructRoad(editor, first_piece);
 }
 

@@ -17,7 +17,6 @@
 #include "game/core/time/simple_time_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/devtools/editor_gate.h"
-#include "game/env/quality/quality_setting_manager.h"
 #include "game/env/weather/weather_system.h"
 #include "game/guide/guide_runer.h"
 #include "game/risker/castle_prize_pool_cfg.h"
@@ -129,7 +128,7 @@ std::string UAppliaction::GetMySceneName() const {
   if (SceneID() != row::kCastleSceneId) {
     if (const auto map = FindRow<row::MapData>(SceneID())) return map->SceneResName;
   }
-  return MyRaceType == proto::RT_Human ? QualitySettingManager::GetInstance().tSceneName : "Castle_jl";
+  return CastleGate::SceneOf(MyRaceType).value_or(std::string(CastleGate::kSpriteScene));
 }
 
 void UAppliaction::GoToMaoShe() { StartWork(OpenSideScene(kMaoSheScene, &is_mao_she_showing_, EnterMaoShe)); }

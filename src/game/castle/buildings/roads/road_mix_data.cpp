@@ -148,6 +148,12 @@ std::vector<CellRect> RoadMixData::GetBuildableRectList(int32_t zone, CellPoint 
   return rects;
 }
 
+void RoadMixData::PutBack(CastleBuildingView& replaced) {
+  replaced.GetNode().SetActive(true);
+  old_roads_.emplace_back(&replaced);
+  CastlePerceptionView::S().InsertBuild(replaced);
+}
+
 Ref<CastleBuildingView> RoadMixData::OldRoadAt(const CellRect& rect) const {
   const auto old = std::ranges::find_if(
       old_roads_, [&](const Ref<CastleBuildingView>& view) { return view && SameRect(*view, rect); });
@@ -222,11 +228,8 @@ bool RoadMixData::BackspaceRoad(CellPoint cell, int32_t) {
       CastlePerceptionView::S().RemoveBuild(*last);
       last->GetNode().DestroyNow();
       if (!intersect_roads_.empty() && intersect_roads_.back() && SameRect(*intersect_roads_.back(), rect)) {
-        const Ref<CastleBuildingView> replaced = intersect_roads_.back();
+        PutBack(*intersect_roads_.back());
         intersect_roads_.pop_back();
-        replaced->GetNode().SetActive(true);
-        old_roads_.push_back(replaced);
-        CastlePerceptionView::S().InsertBuild(*replaced);
       }
     }
     true_line_of_road_.pop_back();
@@ -325,10 +328,7 @@ void RoadMixData::ClearRoadData() {
     if (CastlePerceptionView::S().RemoveBuild(*piece)) piece->GetNode().Destroy();
   }
   for (const Ref<CastleBuildingView>& replaced : intersect_roads_) {
-    if (!replaced) continue;
-    replaced->GetNode().SetActive(true);
-    old_roads_.push_back(replaced);
-    CastlePerceptionView::S().InsertBuild(*replaced);
+    if (replaced) PutBack(*replaced);
   }
   cross_buildings_.clear();
   true_line_of_road_.clear();

@@ -79,6 +79,8 @@ class RoadMixData {
   std::vector<CellRect> GetBuildableRectList(int32_t zone, CellPoint cell) const;
   bool MayLinkRoad(int32_t zone, const CellRect& rect) const;
   Ref<CastleBuildingView> OldRoadAt(const CellRect& rect) const;
+  // Shows again a standing piece that the run had replaced, and counts it among the standing ones.
+  void PutBack(CastleBuildingView& replaced);
   bool IsLineCell(CellPoint cell) const;
   Ref<CastleBuildingView> NewPiece(int32_t zone, CellPoint cell);
   void ShowRoadContruct(int32_t zone, const Ref<CastleBuildingView>& view,
