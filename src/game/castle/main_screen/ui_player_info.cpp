@@ -374,16 +374,18 @@ void UIPlayerInfo::UpdateRewardEffect() {
 void UIPlayerInfo::StartIncNumAnim(int32_t delta) {
   ShakeImg(stock_.icon->GetNode());
   stock_count_.Stop();
-  stock_count_ = StartCoroutine(*this, [](UIPlayerInfo& bar, int32_t delta) -> Coroutine {
-    const PlayerDataManager& player = PlayerDataManager::S();
-    const int32_t room = player.RoleInfo() ? player.RoleInfo()->package_max_size() : 0;
-    const int32_t target = player.GetCountByBarnType(proto::BT_MAIN);
-    for (float shown = static_cast<float>(target - delta); shown <= static_cast<float>(target);) {
-      shown += kStockCountPerSecond * Time::Delta();
-      bar.stock_.label->SetText(fmt::format("{}/{}", std::min(ToInt(shown), target), room));
-      co_await NextFrame();
-    }
-  }(*this, delta));
+  stock_count_ = StartCoroutine(*this, CountStockUp(delta));
+}
+
+Coroutine UIPlayerInfo::CountStockUp(int32_t delta) {
+  const PlayerDataManager& player = PlayerDataManager::S();
+  const int32_t room = player.RoleInfo() ? player.RoleInfo()->package_max_size() : 0;
+  const int32_t target = player.GetCountByBarnType(proto::BT_MAIN);
+  for (float shown = static_cast<float>(target - delta); shown <= static_cast<float>(target);) {
+    shown += kStockCountPerSecond * Time::Delta();
+    stock_.label->SetText(fmt::format("{}/{}", std::min(ToInt(shown), target), room));
+    co_await NextFrame();
+  }
 }
 
 Vec2 UIPlayerInfo::GetImgScreenPoint(int32_t item_id) const {

@@ -107,6 +107,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   // Counts up to whatever the store holds and the bar does not show yet.
   void ShowGains();
   void ShakeImg(Node& icon);
+  // The stock's count rises by `delta` to what the store holds.
+  Coroutine CountStockUp(int32_t delta);
   void RefreshSatisfaction();
   void RefreshRooms();
 
