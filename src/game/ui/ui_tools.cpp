@@ -38,8 +38,6 @@ struct MoodStep {
 };
 constexpr std::array<MoodStep, 4> kMoods = {{{50, "ff243e"}, {75, "ff9000"}, {100, "33ccff"}, {INT32_MAX, "00e200"}}};
 
-Ptr<const row::Item> ItemRow(int32_t id) { return FindRow<row::Item>(id); }
-
 std::string HexOfName(const std::map<std::string, int, std::less<>>& names, std::string_view name) {
   const auto found = names.find(name);
   return found == names.end() ? std::string(name) : fmt::format("{:X}", found->second);
@@ -50,7 +48,7 @@ std::string HexOfName(const std::map<std::string, int, std::less<>>& names, std:
 void UITools::SetItemIcon(Ref<Image> itemIcon, int32_t itemId, float scale) {
   if (!itemIcon) return;
   DestoryFirstChild(itemIcon);
-  const Ptr<const row::Item> item = ItemRow(itemId);
+  const Ptr<const row::Item> item = FindRow<row::Item>(itemId);
   const Shared<Sprite> sprite = item ? ResourcesManager::S().LoadIcon(*item) : nullptr;
   if (!sprite) {
     const std::string name = item ? UAppliaction::S().Item(item->Name) : std::to_string(itemId);
@@ -72,12 +70,12 @@ void UITools::SetItemInfo(Ref<Image> itemIcon, Ref<Text> txtNum, int32_t itemId,
 }
 
 void UITools::SetItemName(Ref<Text> text, int32_t itemId) {
-  if (const Ptr<const row::Item> item = ItemRow(itemId); text && item)
+  if (const Ptr<const row::Item> item = FindRow<row::Item>(itemId); text && item)
     text->SetText(UAppliaction::S().Item(item->Name));
 }
 
 void UITools::SetItemSprite(Ref<Image> image, int32_t itemId) {
-  if (const Ptr<const row::Item> item = ItemRow(itemId); image && item) {
+  if (const Ptr<const row::Item> item = FindRow<row::Item>(itemId); image && item) {
     image->SetSprite(ResourcesManager::S().LoadIcon(*item));
   }
 }
@@ -91,7 +89,8 @@ void UITools::SetItemNeedNum(Ref<Text> text, int32_t itemId, int64_t needNum) {
 }
 
 void UITools::SetItemQuality2(Ref<Image> image, int32_t itemId, bool alignRight, bool big) {
-  if (const Ptr<const row::Item> item = ItemRow(itemId)) SetImgQuality(image, item->Quality, alignRight, big);
+  if (const Ptr<const row::Item> item = FindRow<row::Item>(itemId))
+    SetImgQuality(image, item->Quality, alignRight, big);
 }
 
 void UITools::SetImgQuality(Ref<Image> image, int quality, bool alignRight, bool big) {
@@ -225,7 +224,7 @@ void UITools::SetProfessionGroup(Ref<Text> Profession, Ref<Text> ProfessionTf, c
 
 void UITools::SetEquipQualityGroup(Ref<Text> QuanlityRoot, Ref<Image> QualityI, Ref<Text> QuanlityT,
                                    const row::Equip& equip) {
-  const Ptr<const row::Item> item = ItemRow(equip.ID);
+  const Ptr<const row::Item> item = FindRow<row::Item>(equip.ID);
   if (!item) return ActiveParentObject(QuanlityRoot, false);
   ActiveParentObject(QuanlityRoot, item->Quality > 1);
   SetImgQuality(QualityI, item->Quality, false, true);
@@ -247,7 +246,7 @@ std::optional<std::vector<SuitPartNameParam>> UITools::GetSuitPartNames(const Eq
   if (!set) return std::nullopt;
   std::vector<SuitPartNameParam> parts;
   for (const int32_t id : set->Content) {
-    if (const Ptr<const row::Item> item = ItemRow(id)) {
+    if (const Ptr<const row::Item> item = FindRow<row::Item>(id)) {
       parts.push_back({UAppliaction::S().Item(item->Name), id == equip.Config->ID ? 0 : 1});
     }
   }

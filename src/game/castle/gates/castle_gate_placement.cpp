@@ -232,6 +232,7 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType
          });
 
          gate->drag_state_ = CastleDragType::None;
+         // Clearing the selection takes the placing ring away; the new building is then chosen as one that stands.
          gate->SetCurrentElementView(nullptr);
          store.QueryBuildingProduct();
          gate->SetCurrentElementView(build);
