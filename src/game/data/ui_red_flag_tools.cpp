@@ -25,6 +25,7 @@ constexpr char NewRiskerStr[] = "NewRisker";
 constexpr char FightCommissionNew[] = "FightCommissionNew";
 constexpr char OrderCommissionNew[] = "OrderCommissionNew";
 // Preferences of the player.
+constexpr char DoubleRewardCommissionFlag[] = "DoubleRewardCommissionFlag";
 constexpr char DayFirstDRCF[] = "DayFirstDRCF1";
 
 constexpr int kHourOfNewDay = 2;
@@ -145,6 +146,14 @@ UIRedFlagTools::CommissionMarks UIRedFlagTools::GetCommissionMainFlag() {
   return {UICastleCommissionMainNewFlag(), CommissionManager::S().CompleteFightCommissionCount() > 0};
 }
 
+bool UIRedFlagTools::GetDoubleRewardCommissionFlag() {
+  return UAppliaction::GetUserKey(DoubleRewardCommissionFlag) == "0";
+}
+
+void UIRedFlagTools::SetDoubleRewardCommissionFlag(bool is_set) {
+  UAppliaction::SetUserKey(DoubleRewardCommissionFlag, is_set ? "0" : "1");
+}
+
 bool UIRedFlagTools::GetDayFirstDRCF() {
   const auto stored = ParseNumber<int64_t>(UAppliaction::GetUserKey(DayFirstDRCF));
   if (!stored) return true;
@@ -155,6 +164,12 @@ bool UIRedFlagTools::GetDayFirstDRCF() {
 
 void UIRedFlagTools::SetDayFirstDRCF() {
   UAppliaction::SetUserKey(DayFirstDRCF, std::to_string(TimerManager::S().ServerTime().Ticks));
+}
+
+bool UIRedFlagTools::ServersTimerDoubleRewardRefresh() { return false; }
+
+void UIRedFlagTools::UpdateDoubleRewardCommissionFlag() {
+  if (!GetDoubleRewardCommissionFlag()) GetDayFirstDRCF();
 }
 
 std::vector<int32_t> UIRedFlagTools::GetCanBuildList() {

@@ -49,9 +49,15 @@ struct UIRedFlagTools {
   static bool UICastleCommissionMainNewFlag();
   static CommissionMarks GetCommissionMainFlag();
 
+  static bool GetDoubleRewardCommissionFlag();
+  static void SetDoubleRewardCommissionFlag(bool is_set);
   // Whether the reminder of double rewards is due: once a day, which turns at two in the morning.
   static bool GetDayFirstDRCF();
   static void SetDayFirstDRCF();
+  // The double reward has no timer of the server's to refresh it.
+  static bool ServersTimerDoubleRewardRefresh();
+  // Reads the reminder's flags and changes nothing.
+  static void UpdateDoubleRewardCommissionFlag();
 
   // The kinds that ask for a dot and that the player has none of.
   static std::vector<int32_t> GetCanBuildList();

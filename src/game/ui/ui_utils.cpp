@@ -1,5 +1,6 @@
 #include "game/ui/ui_utils.h"
 
+#include <google/protobuf/message_lite.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -163,6 +164,11 @@ Picture UIUtils::CaptureByCamera(Camera& camera, Int2 size, const std::string& f
     Debuger::LogError("Cannot write the picture " + file_name);
   }
   return picture;
+}
+
+std::optional<std::string> UIUtils::SerializeObject(const google::protobuf::MessageLite* message) {
+  if (!message) return std::nullopt;
+  return message->SerializeAsString();
 }
 
 std::string UIUtils::Compress(std::string_view bytes) {

@@ -10,6 +10,10 @@
 #include "engine/tween/tween.h"
 #include "game/ui/ext/nodes.h"
 
+namespace google::protobuf {
+class MessageLite;
+}
+
 namespace game {
 
 // Helpers of the interface that belong to no one control.
@@ -47,6 +51,7 @@ struct UIUtils {
   // Draws the camera into a picture of that size; `alpha` keeps the clear parts clear. Saved as a PNG when named.
   static Picture CaptureByCamera(Camera& camera, Int2 size, const std::string& file_name, bool alpha);
 
+  static std::optional<std::string> SerializeObject(const google::protobuf::MessageLite* message);
   // Gzip streams. These throw a std::runtime_error for what cannot be read, or grows past the limit.
   static std::string Compress(std::string_view bytes);
   static std::string Decompress(std::string_view bytes);

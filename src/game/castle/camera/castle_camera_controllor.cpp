@@ -109,6 +109,13 @@ void CastleCameraControllor::RecoverCameraData() {
       std::tie(LastTargetRotaionX, LastTargetRotaionY, LastTargetRotaionZ, LastTargetDistance);
 }
 
+Coroutine CastleCameraControllor::ResetDis() {
+  constexpr float kSlowDamping = 6;
+  damping_ = kSlowDamping;
+  co_await Seconds(1);
+  damping_ = kFirstDamping;
+}
+
 void CastleCameraControllor::Lock(CameraLockLev level, float revert_time) {
   lock_lev_ |= static_cast<int>(level);
   if (revert_time > 0) reverts_.push_back({level, Time::Now() + revert_time});
@@ -185,6 +192,19 @@ void CastleCameraControllor::AvoidOcclusion() {
     damping_ = block_damp_;
     TargetDistance = glm::distance(from, hit->collider->Bounds().ClosestPoint(hit->point));
   }
+}
+
+void CastleCameraControllor::CalculateBoundingBoxTargetPosition(Ref<Node> followed, Ref<Node> value, Vec3& position,
+                                                                float& distance) const {
+  if (!followed || value || !AreaBounds) return;
+  const Vec3 eye = GetNode().Position(), seen = followed->Position(), back = CurrentRotation * -kForward;
+  if (AreaBounds->IntersectRay({eye, Normalized(seen - eye)}, distance)) {
+    position = eye - back * distance;
+  } else if (AreaBounds->IntersectRay({seen, Normalized(eye - seen)}, distance)) {
+    position = seen + back * distance;
+    distance = glm::distance(position, eye);
+  }
+  distance = glm::clamp(distance, NearRest(), FarRest());
 }
 
 }  // namespace game

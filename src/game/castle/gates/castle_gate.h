@@ -228,6 +228,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingShowType show_type, bool is_draging, bool is_drop);
   void EndContructDrag();
   void SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type);
+  void MixCheckAndSendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
+    SendConstruct(build_id, use_coin, show_type);
+  }
   // Shows the blocked cells of `current` on that cell, and greys the ring's confirm if there are any.
   bool CanBuildByCurPos(const proto::PVector2& cell, CastleBuildingView& current);
   static std::vector<Ref<NPCView>> CheckCoverNpc(const CellRect& rect, int32_t zone);
@@ -303,13 +306,6 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void OnClickFog(Node& fog);
   // Places a building or draws a road. False leaves the drag to the camera.
   bool OnDragEditing(const Gesture& gesture);
-  // The ring of a building that is placed, with none of its actions set yet.
-  Ref<UIBuildingFunction> OpenRing();
-  void ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable);
-  // Offers what the player lacks for a building: diamonds alone, or the other assets with diamonds for them.
-  void OfferMissing(int32_t build_id, BuildingShowType show_type, const std::vector<proto::Item>& missing);
-  // True when the building stands free after the turn.
-  bool RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring);
 
   bool in_press_ = false;
   // The interface held all input back at the last tick, as it does for a moment when a window comes.
@@ -332,6 +328,11 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // The monster whose name bar shows.
   Ref<Node> monster_tip_node_;
   CastleDragType drag_state_ = CastleDragType::None;
+  Ref<UIBuildingFunction> OpenRing();
+  void ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable);
+  // Offers what the player lacks for a building: diamonds alone, or the other assets with diamonds for them.
+  void OfferMissing(int32_t build_id, BuildingShowType show_type, const std::vector<proto::Item>& missing);
+  bool RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring);
   float block_drag_camera_ = -1;
   CoroutineHandle show_building_press_coroutine_;
 };

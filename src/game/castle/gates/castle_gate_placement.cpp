@@ -143,6 +143,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   return true;
 }
 
+// True when the building stands free after the turn.
 bool CastleGate::RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring) {
   build.Rotate(90);
   return ShowCoveredCells(build, build.ZoneId(), Ref<UIBuildingFunction>(ring));

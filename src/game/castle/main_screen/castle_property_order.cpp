@@ -34,6 +34,20 @@ void CastlePropertyOrder::OnUpdate() {
       .Build(true);
 }
 
+void CastlePropertyOrder::ShowLevelUpRoleDrop() {
+  const std::optional<RoleDropData> package = std::exchange(level_role_drop_data_, std::nullopt);
+  if (!package) return;
+  show_ = true;
+  UUIResourcesGet::Builder()
+      .SetRewardItemList(package->roleDrop.items())
+      .SetRewardPropertyList(package->roleDrop.properties())
+      .SetLevelUp(true)
+      .SetCallback([order = Ref(this)] {
+        if (order) order->OnPopupDone();
+      })
+      .Build(false);
+}
+
 std::optional<proto::RoleDrop> CastlePropertyOrder::GetLevelUpRoleDropData() {
   std::optional<RoleDropData> package = std::exchange(level_role_drop_data_, std::nullopt);
   if (!package) return std::nullopt;

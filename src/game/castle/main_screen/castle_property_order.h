@@ -19,6 +19,8 @@ class CastlePropertyOrder : public XSingleton<CastlePropertyOrder> {
   };
 
   void AddRewardPackage(const proto::RoleDrop& drop, bool is_level_up);
+  // Shows the kept level-up package at once; the queue waits for it.
+  void ShowLevelUpRoleDrop();
   // Takes the kept level-up package.
   std::optional<proto::RoleDrop> GetLevelUpRoleDropData();
 

@@ -101,6 +101,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void ShowLevelCommissions(bool hide_when_empty);
   void SelectLevelData(Shared<CommissionInfoData> commission) { level_to_select_ = std::move(commission); }
   void OnLevelEnd();
+  void CallBackClickCommision(const Shared<CommissionInfoData>& commission);
   void UpdateStoryData();
   void RefreshStoryData() { UpdateStoryData(); }
   void DoStorySpecial();
@@ -128,6 +129,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   // A roam that began elsewhere, such as from a quest.
   void BeginCurise();
   void QuitCruise(bool change_camera);
+  // Finds the roam tip's place again at the middle of the screen.
+  void MoveCruiseTip();
   // Where a roam may begin under that point of the screen: walkable open ground, or a building that one may walk
   // through. Refused with a notice if asked.
   bool CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground);

@@ -288,6 +288,10 @@ void UICastle::ShowBeginCruise(bool show) {
   if (show) CruiseTipShow = CheckHitPos(ScreenMiddle(), false, cruisePos);
 }
 
+void UICastle::MoveCruiseTip() {
+  if (!CruiseMgr::S().InCruise()) CheckHitPos(ScreenMiddle(), false, cruisePos);
+}
+
 bool UICastle::CheckHitPos(Vec2 screen_point, bool show_notice, Vec3& ground) {
   const Ref<Camera> eye = CastleCameraControllor::MainCamera();
   const std::optional<RayHit> hit =

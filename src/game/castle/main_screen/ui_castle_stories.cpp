@@ -60,6 +60,12 @@ void UICastle::UpdateCommision() {
 void UICastle::UnlockNewCommission() { new_commission_->SetActive(UIRedFlagTools::UICastleCommissionMainNewFlag()); }
 
 // A commission that is over shows its report; one that goes on opens its window.
+void UICastle::CallBackClickCommision(const Shared<CommissionInfoData>& commission) {
+  if (!commission) return;
+  if (commission->IsTimeOut() || commission->CanReward()) return ShowLevelReport(commission);
+  CommissionManager::S().OpenCommission(commission->ConfigId(), commission->CommissionType());
+}
+
 // When a level battle ends: the panel shows those that are left, or slides away when none is.
 void UICastle::OnLevelEnd() {
   if (!CommissionManager::S().GetNotFinishedLevelCommissions().empty()) return ShowLevelCommissions(true);

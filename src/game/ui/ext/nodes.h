@@ -42,6 +42,14 @@ Ref<T> FindChild(AnyNode object, std::string_view name) {
 Ref<Canvas> SortingCanvasOf(const Node& node);
 // At and below the object, parents first.
 std::vector<Ref<Node>> FindAllChild(AnyNode object, std::string_view name);
+// Of the first direct child that has one.
+template <class T>
+Ref<T> GetChildComponent(AnyNode object) {
+  for (const Node* child : object->ChildList()) {
+    if (Ref<T> found = child->Get<T>()) return found;
+  }
+  return {};
+}
 Ref<Node> GetFirstChild(AnyNode object);
 void DestoryFirstChild(AnyNode object);
 template <class T>
