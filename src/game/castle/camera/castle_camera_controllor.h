@@ -87,6 +87,7 @@ class CastleCameraControllor : public Component {
   bool StopMoving() const;
   void SaveLastCameraData();
   void RecoverCameraData();
+  Coroutine ResetDis();
 
   Ref<Node> Target() const { return target_; }
   LookAtMode GetLookAtMode() const { return look_at_mode_; }
@@ -139,6 +140,8 @@ class CastleCameraControllor : public Component {
   void CloseUIAvatarCullingMask();
   void PostProcessingDepth(bool open);
   Ref<Animator> CameraAnimator();
+  // Where on the ground, and from how far, to look once `followed` is followed no longer, `value` being none.
+  void CalculateBoundingBoxTargetPosition(Ref<Node> followed, Ref<Node> value, Vec3& position, float& distance) const;
 
   void OnCreated() override;
   void OnStart() override;

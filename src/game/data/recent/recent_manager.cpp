@@ -27,4 +27,12 @@ bool RecentManager::ContainsBuildingRecent(RecentType type) {
   return std::ranges::count(kInBuildings, type) > 0;
 }
 
+void RecentManager::LoadRiskerRecent(int64_t risker_id) {
+  if (const auto risker = PlayerDataManager::S().GetRiskerInfoById(risker_id)) risker->LoadRecent();
+}
+
+void RecentManager::LoadBuildingRecent(int64_t building_id) {
+  if (const auto building = PlayerDataManager::S().GetBuildingById(building_id)) building->LoadRecent();
+}
+
 }  // namespace game

@@ -13,6 +13,8 @@ class RecentManager : public XSingleton<RecentManager> {
   void AddRecent(const Shared<BaseRecent>& entry);
   void AddBuildingRecent(const Shared<BaseRecent>& entry);
   static bool ContainsBuildingRecent(RecentType type);
+  void LoadRiskerRecent(int64_t risker_id);
+  void LoadBuildingRecent(int64_t building_id);
 };
 
 }  // namespace game
