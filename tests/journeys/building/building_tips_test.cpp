@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/render/camera/camera.h"
+#include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -55,6 +56,18 @@ class BuildingTips : public Journey {
     Step();
     const Ref<Tip> tip = UUIManager::S().TryToGetTip<Tip>(*id);
     if (!tip) throw std::runtime_error("the tip was not drawn");
+    return tip;
+  }
+
+  // The tip that the building's own widget draws, once the camera looks at the building.
+  template <class Widget, class Tip>
+  Ref<Tip> DrawnOver(const Ref<CastleBuildingView>& view) {
+    CastleCameraControllor::CurrentControllor()->SetLookAt(view->WorldCenter());
+    StepSeconds(1);
+    const Ref<Widget> widget = view->GetNode().Get<Widget>();
+    if (!widget) throw std::runtime_error("the building has no such widget");
+    const Ref<Tip> tip = UUIManager::S().TryToGetTip<Tip>(widget->id);
+    if (!tip) throw std::runtime_error("the widget drew no tip");
     return tip;
   }
 
@@ -175,14 +188,46 @@ TEST_F(BuildingTips, AWorkshopsGoodsComeInFromTheTipOverIt) {
     }
   });
   player.EnterCastle("ada");
-  const Ref<CastleBuildingView> view = View(kWorkshop);
-  const int64_t planks = PlayerDataManager::S().GetItemNumByType(kPlank);
-  const Ref<UUITipProduceList> tip =
-      Keep<UUITipProduceList>([&](int id, Vec3 at) { return UUITipDrawer::S().DrawProductList(id, *view, at); }, view);
+  const Ref<UUITipProduceList> tip = DrawnOver<CastleBuildingProduceList, UUITipProduceList>(View(kWorkshop));
   ASSERT_THAT(tip->Items(), ElementsAre(kPlank));
+  player.Screenshot("building_workshop_goods_tip");
+  const int64_t planks = PlayerDataManager::S().GetItemNumByType(kPlank);
   player.Tap(*tip->Root()->FindBelow("ProductionRoot"));
   ASSERT_EQ(server.Requests<proto::C2S_ReceiveCompleteEquip>().size(), 1);
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kPlank), planks + 1);
+  Step();
+  EXPECT_THAT(tip->Items(), testing::IsEmpty()) << "nothing is left to collect";
+}
+
+// The bakery's worker has left: the building says so over itself until somebody works there again.
+// A building without a worker whose goods are done shows only those, as the workshop above does.
+TEST_F(BuildingTips, ABuildingWithoutAWorkerSaysSoOverItself) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t bakery = seed.BuildingId(kBakery);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() == bakery) building.set_production_risker_id(0);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> view = View(kBakery);
+  const Ref<UITopStopReason> tip = DrawnOver<CastleBuildingStopReasonProcess, UITopStopReason>(view);
+  EXPECT_EQ(tip->State(), proto::NOT_RISKER);
+  player.Screenshot("building_no_worker_tip");
+  const size_t stopped = UUIManager::S().LiveTips<UITopStopReason>().size();
+  const Shared<BuildingInfoData> record = Record(*view);
+  record->MutableInfo().set_production_risker_id(seed.RiskerId(kHazel));
+  Records<proto::BuildingProductionInfo> lines;
+  proto::BuildingProductionInfo& line = *lines.Add();
+  line.set_building_id(bakery);
+  line.set_index(1);
+  line.set_item_id(kBread);
+  line.set_building_producter_status(proto::PRODUCTER);
+  line.set_end_time(ServerNow(60));
+  record->SetProduceList(lines);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(view->GetNode().Get<CastleBuildingStopReasonProcess>()) << "the widget goes once work can go on";
+  EXPECT_EQ(UUIManager::S().LiveTips<UITopStopReason>().size(), stopped - 1) << "and its tip with it";
 }
 
 TEST_F(BuildingTips, AWorkshopWithoutAWorkerAsksForOne) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/core/singleton.h"
 
@@ -33,6 +34,9 @@ class BuildingTopWidget : public Component {
 
 class CastleBuildingView;
 
+// Where the tip over the building goes, as a point of the main camera's viewport, while that point is in sight.
+std::optional<Vec3> TipPointOver(const CastleBuildingView& building);
+
 // The countdown of a construction or an upgrade. When its time is up it calls back and goes; the town hall then
 // completes itself, while other buildings wait for a tap.
 class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {
@@ -51,9 +55,24 @@ class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {
  private:
   void DrawTip();
 };
-// What a workshop is making.
-class CastleBuildingProduceList : public BuildingTopWidget<CastleBuildingProduceList> {};
-// Why production stands still.
-class CastleBuildingStopReasonProcess : public BuildingTopWidget<CastleBuildingStopReasonProcess> {};
+// What a workshop, farm, mine or shop has ready: the tip over it that collects the goods with a tap.
+class CastleBuildingProduceList : public BuildingTopWidget<CastleBuildingProduceList> {
+ public:
+  void OnCreated() override;
+  void OnUpdate() override;
+
+  int id = -1;
+  Ref<CastleBuildingView> building;
+};
+
+// Why production stands still: the tip over the building, until it runs again; then it calls back and goes.
+class CastleBuildingStopReasonProcess : public BuildingTopWidget<CastleBuildingStopReasonProcess> {
+ public:
+  void OnCreated() override;
+  void OnUpdate() override;
+
+  int id = -1;
+  Ref<CastleBuildingView> building;
+};
 
 }  // namespace game

@@ -7,9 +7,28 @@
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
+
+std::optional<Vec3> TipPointOver(const CastleBuildingView& building) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec3 point = camera->WorldToViewport(building.WorldTop());
+  if (point.z <= 0 || !CastleBuildingProcess::Viewport.Contains(point)) return std::nullopt;
+  return point;
+}
+
+namespace {
+
+bool FarEnoughFromTheCamera(const Node& node) {
+  const Ref<Camera> camera = Camera::Main();
+  return camera && glm::distance(camera->GetNode().Position(), node.Position()) >= CastleBuildingProcess::distance;
+}
+
+}  // namespace
 
 void CastleBuildingProcess::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
 
@@ -30,11 +49,9 @@ void CastleBuildingProcess::OnUpdate() {
 }
 
 void CastleBuildingProcess::DrawTip() {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera || !building || !building->DataInfo) return;
-  if (glm::distance(camera->GetNode().Position(), GetNode().Position()) < distance) return;
-  const Vec3 point = camera->WorldToViewport(building->WorldTop());
-  if (point.z <= 0 || !Viewport.Contains(point)) return;
+  if (!building || !building->DataInfo || !FarEnoughFromTheCamera(GetNode())) return;
+  const std::optional<Vec3> point = TipPointOver(*building);
+  if (!point) return;
   const BuildingInfoData& record = *building->DataInfo;
   const proto::BuildingInfo& info = record.Info();
   const auto level = record.GetBuildingStatus() == proto::CREATE ? record.LevelConfig() : record.NextLevelConfig();
@@ -42,7 +59,41 @@ void CastleBuildingProcess::DrawTip() {
   const TimeSpan full = TimeSpan::FromSeconds(PlayerDataManager::S().GetBuildingTime(level));
   id = UUITipDrawer::S().DrawProcessState(id, info.id(), info.risker_id(), building->IsSelected,
                                           ProcessViewType::Building, TimerManager::S().DiffTime(info.end_time()), full,
-                                          info.end_time(), point);
+                                          info.end_time(), *point);
+}
+
+void CastleBuildingProduceList::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
+
+// Lines show what they made once the building stands, or while it is raised a level; a shop or a mine always has the
+// tip, which shows its gold or ore once there is some.
+void CastleBuildingProduceList::OnUpdate() {
+  if (!building || !building->DataInfo || CruiseMgr::S().InCruise()) return;
+  const BuildingInfoData& record = *building->DataInfo;
+  const proto::BuildingStatus status = record.GetBuildingStatus();
+  const bool lines = !record.ProductionList().empty() && (status == proto::DEFAULT || status == proto::UP);
+  if (!lines && !record.HaveFunc(proto::BFT_Sell) && !record.HaveFunc(proto::BFT_Collect)) return;
+  if (!UIUtils::CheckCameraDistance(GetNode())) return;
+  if (const std::optional<Vec3> point = TipPointOver(*building)) {
+    id = UUITipDrawer::S().DrawProductList(id, *building, *point);
+  }
+}
+
+void CastleBuildingStopReasonProcess::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
+
+void CastleBuildingStopReasonProcess::OnUpdate() {
+  if (!building || !building->DataInfo || CruiseMgr::S().InCruise()) return;
+  const BuildingInfoData& record = *building->DataInfo;
+  if (!record.IsNoWorker() && !record.IsStopProduct() && !record.IsNoCollect()) {
+    Complete();
+    Destroy();
+    return;
+  }
+  // Goods that wait to be collected have the tip over the building to themselves.
+  if (building->HasProduct(record)) return;
+  if (!FarEnoughFromTheCamera(GetNode()) || !UIUtils::CheckCameraDistance(GetNode())) return;
+  if (const std::optional<Vec3> point = TipPointOver(*building)) {
+    id = UUITipDrawer::S().DrawStopReason(id, *building, *point);
+  }
 }
 
 void CastleBuildingProcess::OnSCFinishBuilding() {
