@@ -9,8 +9,10 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
+#include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/tips/building_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
@@ -123,6 +125,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_AddProductionLine", Leg::kProduction},
     {"C2S_QueryBuildingProductList", Leg::kProduction},
     {"C2S_LeaveProduction", Leg::kProduction},
+    {"C2S_ReceiveCompleteEquip", Leg::kProduction},
     // The mine.
     {"C2S_AssignProductionMineral", Leg::kMine},
     // An account linked and unlinked in the settings.
@@ -168,8 +171,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
     {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
-    {"C2S_ReceiveCompleteEquip",
-     "collects what a workshop has made from the tip over it, and no leg of the tour has a workshop's goods done"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_SetPriorityCollectionPoint",
@@ -664,6 +665,22 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the wheat in the warehouse", [&] { return ServerCount(kWheat) > wheat; });
     });
+    // The workshop's planks, done before the player came, come in from the tip over it.
+    const int64_t planks = ServerCount(kPlank);
+    Visit("the workshop's goods collected", [&] {
+      if (ServerCount(kPlank) == planks) {
+        const Ref<CastleBuildingView> workshop = CastlePerceptionView::S().FindBuilding(workshop_);
+        if (!workshop) throw std::runtime_error("no workshop");
+        Gate().CameraControllor()->SetLookAt(workshop->WorldCenter());
+        StepSeconds(2);
+        const Ref<CastleBuildingProduceList> widget = workshop->GetNode().Get<CastleBuildingProduceList>();
+        const Ref<UUITipProduceList> tip =
+            widget ? UUIManager::S().TryToGetTip<UUITipProduceList>(widget->id) : nullptr;
+        if (!tip) throw std::runtime_error("no tip over the workshop");
+        player.Tap(*tip->Root()->FindBelow("ProductionRoot"));
+      }
+      player.WaitUntil("the planks in the warehouse", [&] { return ServerCount(kPlank) > planks; });
+    });
     Visit("the worker let go", [&] {
       OpenFarm();
       if (worker() != 0) {
@@ -1058,7 +1075,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         From::kWhereItLeft);
   }
 
-  int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, mine_ = 0;
+  int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
@@ -1095,9 +1112,22 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       house_ = seed.BuildingId(kHouse);
       break;
     }
-    case Leg::kProduction:
-      farm_ = server.Seed("ada").Diamonds(500).BuildingId(kFarm);
+    case Leg::kProduction: {
+      PlayerSeed seed = server.Seed("ada").Diamonds(500).Building(kWorkshop);
+      farm_ = seed.BuildingId(kFarm);
+      workshop_ = seed.BuildingId(kWorkshop);
+      seed.With([workshop = workshop_, hazel = seed.RiskerId(kHazel)](server::Context& context) {
+        for (proto::BuildingProductionInfo& line : *context.player.mutable_production_lines()) {
+          if (line.building_id() != workshop || line.index() != 1) continue;
+          line.set_item_id(kPlank);
+          line.set_risker_id(hazel);
+          line.set_building_producter_status(proto::PRODUCTER);
+          line.set_start_time(context.now - 30000);
+          line.set_end_time(context.now - 5000);
+        }
+      });
       break;
+    }
     case Leg::kMine:
       mine_ = server.Seed("ada").Building(kMine).BuildingId(kMine);
       break;
