@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/core/app/login/sdk_manager.h"
+#include "game/core/app/windows/ui_notice_board.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
@@ -189,6 +190,20 @@ TEST_F(Settings, AnUnreadNoticeShowsItsButtonUntilItIsOpened) {
   player.Tap("UICastle/Notice");
   EXPECT_EQ(player.Text("UINoticeBoard/Content/NoticeRoot/TagName"), "The dream beach");
   EXPECT_EQ(player.Text("UINoticeBoard/Content/NoticeRoot/TxtDesc"), "");
+}
+
+// The board opened from the settings is read as well: the main screen offers it no more once it has heard the notice.
+TEST_F(Settings, ANoticeOpenedFromTheSettingsIsReadOnTheMainScreenToo) {
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/Notice");
+  player.Tap("UICastle/Bt_Setting");
+  player.Tap("UISetting/noticeBtn");
+  player.WaitFor("UINoticeBoard/Content");
+
+  player.Restart();
+  player.WaitUntil("the notice", [] { return UINoticeBoard::cacheMsg().has_value(); });
+  EXPECT_TRUE(player.IsShown("UICastle/Bt_Setting"));
+  EXPECT_FALSE(player.IsShown("UICastle/Notice"));
 }
 
 }  // namespace

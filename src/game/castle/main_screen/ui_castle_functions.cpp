@@ -1,5 +1,4 @@
 #include "engine/base/text.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/renderers/particle_emitter.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
@@ -133,12 +132,8 @@ void UICastle::OpenFunctionByType(FunctionType type) {
     case FunctionType::eOrder:
       return CommissionManager::S().OpenOrderCommission();
     case FunctionType::eNotice:
-      UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
-      ActiveSelfObject(notice_board_, false);
-      if (const auto& notice = UINoticeBoard::cacheMsg()) {
-        Preferences::SetInt(fmt::format("{}ui_notice_board_id", player.PlayerID()), notice->notice_id());
-      }
-      return;
+      UINoticeBoard::Open();
+      return ActiveSelfObject(notice_board_, false);
     case FunctionType::eActiveSevenDays:
       ShowNavigation("UIActivitySevenDays", {.AutoClose = true, .Masked = true});
       player.curDayClickOverActiveSeven = true;

@@ -1,5 +1,4 @@
 #include "engine/base/text.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/commission/commission_info_data.h"
@@ -367,9 +366,7 @@ void UICastle::InitNoticeBoard() {
   Call(request, [screen = Ref(this)](const proto::S2C_QueryNotice& reply) {
     UINoticeBoard::cacheMsg() = reply;
     if (!screen || !screen->notice_board_->GetNode().IsSelfActive()) return;
-    const std::string key = fmt::format("{}ui_notice_board_id", PlayerDataManager::S().PlayerID());
-    const bool unread = !Preferences::Has(key) || reply.notice_id() > Preferences::GetInt(key);
-    ActiveSelfObject(screen->notice_board_, unread);
+    ActiveSelfObject(screen->notice_board_, UINoticeBoard::IsUnread(reply.notice_id()));
   });
 }
 

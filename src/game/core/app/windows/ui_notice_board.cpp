@@ -1,14 +1,32 @@
 #include "game/core/app/windows/ui_notice_board.h"
 
+#include "engine/platform/preferences.h"
 #include "game/core/app/login/sdk_manager.h"
+#include "game/data/player_data_manager.h"
 #include "game/ui/ui_tools.h"
 
 namespace game {
+namespace {
+
+// The id of the last notice that the player opened.
+std::string ReadNoticeKey() { return fmt::format("{}ui_notice_board_id", PlayerDataManager::S().PlayerID()); }
+
+}  // namespace
 
 REGISTER_WINDOW(UINoticeBoard);
 
 std::optional<proto::S2C_QueryNotice>& UINoticeBoard::cacheMsg() {
   return Global<std::optional<proto::S2C_QueryNotice>>();
+}
+
+void UINoticeBoard::Open() {
+  UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
+  if (const auto& notice = cacheMsg()) Preferences::SetInt(ReadNoticeKey(), notice->notice_id());
+}
+
+bool UINoticeBoard::IsUnread(int32_t notice_id) {
+  const std::string key = ReadNoticeKey();
+  return !Preferences::Has(key) || notice_id > Preferences::GetInt(key);
 }
 
 void UINoticeBoard::InitModel() {

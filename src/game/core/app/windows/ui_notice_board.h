@@ -10,6 +10,10 @@ class UINoticeBoard : public UUIAutoGenWindow {
  public:
   // The last notice that the server sent, or none.
   static std::optional<proto::S2C_QueryNotice>& cacheMsg();
+  // Shows the board as a page, and takes the last notice as read by this player.
+  static void Open();
+  // Whether this player has not opened the notice of that id, nor a later one.
+  static bool IsUnread(int32_t notice_id);
 
   void SetData();
   void CloseBtnClick();

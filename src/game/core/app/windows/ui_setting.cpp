@@ -1,12 +1,10 @@
 #include "game/core/app/windows/ui_setting.h"
 
-#include "engine/platform/preferences.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/app/windows/ui_notice_board.h"
-#include "game/data/player_data_manager.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_message_box.h"
 
@@ -78,19 +76,14 @@ void UISetting::ChangeLanguage() {
         const bool english = UAppliaction::GetKey(UAppliaction::kLanguageCodeKey) == "en";
         UAppliaction::SetKey(UAppliaction::kLanguageCodeKey, english ? "zh" : "en");
         UAppliaction::Save();
-        SDKManager::S().ReLoadGame();
+        RestartGame();
       },
       root.Item("UI_MessageBox_BtnCancel"));
 }
 
 void UISetting::RestartGame() { SDKManager::S().ReLoadGame(); }
 
-void UISetting::NoticeBoard() {
-  UUIManager::S().TryToCreateWindow<UINoticeBoard>()->ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
-  if (const auto& notice = UINoticeBoard::cacheMsg()) {
-    Preferences::SetInt(fmt::format("{}ui_notice_board_id", PlayerDataManager::S().PlayerID()), notice->notice_id());
-  }
-}
+void UISetting::NoticeBoard() { UINoticeBoard::Open(); }
 
 void UISetting::OpenUrl() { SDKManager::S().OpenUrl(); }
 void UISetting::BindFacebook() { SDKManager::S().ToAndroidBindPlatform(PlatForm::facebook); }

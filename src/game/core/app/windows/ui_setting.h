@@ -14,7 +14,8 @@ class UISetting : public UUIAutoGenWindow {
   void CloseWindow();
   void ChangeView();
   void ChangeLanguage();
-  void RestartGame();
+  // Also after the window has closed, as the language's question may outlast it.
+  static void RestartGame();
   void NoticeBoard();
   void OpenUrl();
   void BindFacebook();
