@@ -84,8 +84,7 @@ Vec3 CommissionInfoData::GetCommissionTracePoint() const {
   if (team.empty()) return Vec3(0);
   // Anyone but the last of the team, who may still be on the way.
   const int64_t chosen = team[Randomer::RandomMinAndMax(0, std::max(1, static_cast<int>(team.size()) - 1))];
-  const Ref<CastleRiskerView> figure = CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [chosen](CastleRiskerView& view) { return view.CampType == 0 && view.Id() == chosen; });
+  const Ref<CastleRiskerView> figure = CastlePerceptionView::S().FindRisker(chosen);
   const Ref<Node> body = figure ? figure->GetBone(BoneType::BODY) : nullptr;
   return body ? body->Position() : Vec3(0);
 }

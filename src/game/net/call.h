@@ -15,6 +15,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/scene/coroutine.h"
 #include "game/net/rpc_handler.h"
 
 namespace game {
@@ -59,6 +60,21 @@ Shared<RPCHandler<Request>> Call(const Request& request, CallOptions options, On
 template <class Request>
 Shared<RPCHandler<Request>> Call(const Request& request, OnReply<Request> on_reply = {}) {
   return Call(request, CallOptions{}, std::move(on_reply));
+}
+
+// As `Call`, for a coroutine to wait on until the request client has let go of the request: it was answered, given up
+// or cancelled by a reconnect.
+//
+//   co_await CallAndWait(request, kMasked, [](const proto::S2C_QueryEnterScene& reply) { ... });
+template <class Request>
+auto CallAndWait(const Request& request, CallOptions options, OnReply<Request> on_reply = {}) {
+  const std::weak_ptr<IHandler> call = Call(request, options, std::move(on_reply));
+  return Until([call] { return call.expired(); });
+}
+
+template <class Request>
+auto CallAndWait(const Request& request, OnReply<Request> on_reply = {}) {
+  return CallAndWait(request, CallOptions{}, std::move(on_reply));
 }
 
 namespace detail {

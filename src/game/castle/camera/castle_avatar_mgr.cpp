@@ -56,8 +56,7 @@ Coroutine CastleAvatarMgr::OpenCloseUp(std::function<void()> callBack) {
 void CastleAvatarMgr::CameraSwithRisker(const Shared<RiskerInfoData>& data, Vec3 cameraOffset) {
   info_data_ = data;
   const int64_t id = data ? data->ID() : 0;
-  risker_ = CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [id](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Id() == id; });
+  risker_ = CastlePerceptionView::S().FindRisker(id);
   GenerateAvatar();
   LookAtRisker(id, kPitch, kYaw, cameraOffset, kDistance, kDamping);
 }

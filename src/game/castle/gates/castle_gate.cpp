@@ -33,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr int64_t kOwnCity = 0;
 constexpr float kProgressWhenHeld = 0.9f;
 
 // Where the camera waits behind the loading window, and the first view, to which it glides from there.
@@ -140,7 +139,7 @@ void CastleGate::Init() {
     camera->AreaBounds = AreaGround;
     camera->SetDistance(kWaitingDistance).SetRoationX(kWaitingPitch);
   }
-  LoadServerData(is_visit_ ? CruiseMgr::S().IntervieweeID() : kOwnCity, /*fill=*/true);
+  LoadServerData(CruiseMgr::S().IntervieweeID(), /*fill=*/true);  // 0, the player's own, when not visiting
 }
 
 // A fill stays due until a city has come, so that a reconnection makes up for a lost one, and a refused one is asked

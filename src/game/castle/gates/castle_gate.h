@@ -61,6 +61,8 @@ enum class CastleDragType {
 
 // Pans the camera of the castle or of a map with a one-finger drag, gliding on when the drag is let go in motion.
 void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag);
+// Tilts it with two fingers dragged up or down.
+void OnTiltCamera(CastleCameraControllor& camera, const Gesture& drag);
 
 // The castle: the player's own, or the one being visited. Each entry makes a new gate. Each of its jobs has a
 // castle_gate_*.cpp of its own.

@@ -85,8 +85,7 @@ void CastleGate::TraceRisker(int64_t risker_id) {
 }
 
 void CastleGate::TraceRiskerInSameScene(int64_t risker_id) {
-  const Ref<CastleRiskerView> view = CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [&](const CastleRiskerView& each) { return each.CampType == proto::CT_Risker && each.Id() == risker_id; });
+  const Ref<CastleRiskerView> view = CastlePerceptionView::S().FindRisker(risker_id);
   if (!view) return;
   MoveCameraToRisker(*view);
   const Shared<RiskerInfoData> record = PlayerDataManager::S().GetRiskerInfoById(risker_id);

@@ -46,6 +46,10 @@ void OnDragCamera(CastleCameraControllor& camera, const Gesture& drag) {
   camera.MoveOffset(offset, is_ending);
 }
 
+void OnTiltCamera(CastleCameraControllor& camera, const Gesture& drag) {
+  camera.OffsetY(-drag.move.y * kPitchPerScreen / static_cast<float>(Screen::Size().y));
+}
+
 void CastleGate::OnDrag(const Gesture& gesture) {
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera || InVisitGuide()) return;
@@ -86,7 +90,7 @@ void CastleGate::OnTwoFingerDrag(const Gesture& gesture) {
     camera->MoveOffset(PanFor(touches[joystick == 0 ? 1 : 0].delta), true, true);
     return;
   }
-  camera->OffsetY(-gesture.move.y * kPitchPerScreen / static_cast<float>(Screen::Size().y));
+  OnTiltCamera(*camera, gesture);
   SetIsBlock();
 }
 

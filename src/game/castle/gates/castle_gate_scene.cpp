@@ -127,7 +127,8 @@ void CastleGate::PlaceFunctionRing() {
   // comes towards the camera: the ring hangs below the piece that is lowest on the screen instead.
   std::vector<Ref<CastleBuildingView>> pieces{building};
   if (drag_state_ == CastleDragType::ConstructRoadDrag || drag_state_ == CastleDragType::ConstructDecorateDrag) {
-    const int kind = drag_state_ == CastleDragType::ConstructRoadDrag ? 0 : 1;
+    const int kind =
+        drag_state_ == CastleDragType::ConstructRoadDrag ? BuildingMgr::kRoadEditor : BuildingMgr::kDecorationEditor;
     if (const RoadMixData* editor = BuildingMgr::S().Editor(kind)) {
       for (const Ref<CastleBuildingView>& piece : editor->Line()) {
         if (piece) point.y = std::min(point.y, at(*piece, kRingDrop).y);

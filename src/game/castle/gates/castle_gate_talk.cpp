@@ -71,7 +71,7 @@ Coroutine CastleGate::StartTalk(RiskerTalkValue talk) {
   co_await NextFrame();
   auto masked = std::make_shared<bool>(false);
   UUIManager::S().ShowBlackMask(kMaskSeconds, [masked] { *masked = true; }, kMaskSeconds);
-  while (!*masked) co_await NextFrame();
+  co_await Until([masked] { return *masked; });
   if (scene->Insperctor && scene->Insperctor->setCamera) scene->Insperctor->setCamera->SetEnabled(true);
   if (const Ref<CastleCameraControllor> camera = CameraControllor(); camera && camera->CastleCamera) {
     camera->CastleCamera->SetEnabled(false);

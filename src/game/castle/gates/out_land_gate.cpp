@@ -4,7 +4,6 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -48,8 +47,6 @@ constexpr float kCharacterRayLength = 1000, kExploreRayLength = 100;
 constexpr float kSettleSeconds = 1;
 constexpr float kRiskerNearest = 16, kRiskerFarthest = 18, kRiskerLowest = 15, kRiskerHighest = 40;
 constexpr float kRiskerDamping = 15;
-// In degrees, for two fingers dragged over the whole height of the screen.
-constexpr float kPitchPerScreen = 190;
 
 LayerMask TapLayers() { return LayerMask::Of({"Dynamic", "Avatar"}); }
 
@@ -57,10 +54,6 @@ Ref<SpawnData> LoadSpawnData(std::string_view path) {
   const Ref<Node> node = Instantiate(path);
   if (!node) Debuger::LogErrorFormat("The map's spawn data {0} is missing", path);
   return node ? node->Get<SpawnData>() : nullptr;
-}
-
-std::optional<RayHit> CastFrom(const CastleCameraControllor& camera, Vec2 point, float length, LayerMask layers) {
-  return camera.Raycast(point, length, layers);
 }
 
 }  // namespace
@@ -96,9 +89,7 @@ Coroutine OutLandGate::InitState(Ref<OutLandGate> gate) {
 
   proto::C2S_QueryEnterScene enter;
   enter.set_scene_id(config.ID);
-  const auto entered = MakeShared<bool>(false);
-  Call(enter, kMasked, [entered](const proto::S2C_QueryEnterScene&) { *entered = true; });
-  co_await Until([entered] { return *entered; });
+  co_await CallAndWait(enter, kMasked);
   if (!gate) co_return;
 
   PlayerDataManager& store = PlayerDataManager::S();
@@ -173,14 +164,9 @@ void OutLandGate::ExitGate() {
 
 void OutLandGate::LookAtRisker(int64_t risker_id) {
   if (!Simulater) return;
+  const Ref<CastleRiskerView> view = CastlePerceptionView::S().FindRisker(risker_id);
   const Ref<CastleCameraControllor> camera = CameraControllor();
-  for (const Ref<CastleRiskerView>& view :
-       CastlePerceptionView::S().Find<CastleRiskerView>([](const auto&) { return true; })) {
-    if (view->Info && view->Info->Info().risker_id() == risker_id) {
-      if (camera) camera->SetTarget(view->GetBone(BoneType::BODY), LookAtMode::NONE);
-      return;
-    }
-  }
+  if (view && camera) camera->SetTarget(view->GetBone(BoneType::BODY), LookAtMode::NONE);
 }
 
 // Taps.
@@ -192,7 +178,7 @@ void OutLandGate::OnTap(const Gesture& gesture) {
   camera->SetTarget(nullptr, LookAtMode::NONE);
   const bool exploring = UIExploreMode::IsExploreModeEnable();
 
-  if (const auto hit = CastFrom(*camera, gesture.position, kCharacterRayLength, TapLayers())) {
+  if (const auto hit = camera->Raycast(gesture.position, kCharacterRayLength, TapLayers())) {
     Node& tapped = hit->collider->GetNode();
     const Ref<CharacterView> character = tapped.GetInParents<CharacterView>();
     if (!exploring && character) {
@@ -209,7 +195,7 @@ void OutLandGate::OnTap(const Gesture& gesture) {
     }
   }
 
-  const auto near = CastFrom(*camera, gesture.position, kExploreRayLength, TapLayers());
+  const auto near = camera->Raycast(gesture.position, kExploreRayLength, TapLayers());
   if (!near) {
     last_point_view_ = nullptr;
     UUIManager::S().AddClickEffect(Vec3(gesture.position, 0));
@@ -254,7 +240,7 @@ void OutLandGate::OnTapRisker(CharacterView& character) {
 void OutLandGate::On3DTouch(const Gesture& gesture) {
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera) return;
-  const auto hit = CastFrom(*camera, gesture.position, kCharacterRayLength, LayerMask::Only(kAvatarLayer));
+  const auto hit = camera->Raycast(gesture.position, kCharacterRayLength, LayerMask::Only(kAvatarLayer));
   const Ref<CastleRiskerView> risker = hit ? hit->collider->GetNode().GetInParents<CastleRiskerView>() : nullptr;
   if (!risker) return;
   MoveCameraToRisker(*risker);
@@ -289,7 +275,7 @@ void OutLandGate::OnTwoFingerDrag(const Gesture& gesture) {
   const auto camera = CameraControllor();
   if (!camera) return;
   camera->SetTarget(nullptr, LookAtMode::NONE);
-  camera->OffsetY(-(kPitchPerScreen / static_cast<float>(Screen::Size().y) * gesture.move.y));
+  OnTiltCamera(*camera, gesture);
 }
 
 void OutLandGate::OnTwist(const Gesture& gesture) {

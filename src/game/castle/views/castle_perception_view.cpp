@@ -6,6 +6,7 @@
 #include "game/ai/data/tree_node.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/views/characters/character_view.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -125,6 +126,11 @@ uint64_t CastlePerceptionView::CharacterMoves() const { return CharacterView::Mo
 
 Ref<CastleBuildingView> CastlePerceptionView::FindBuilding(int64_t id) const {
   return FindOne<CastleBuildingView>([&](const CastleBuildingView& build) { return build.BuildID() == id; });
+}
+
+Ref<CastleRiskerView> CastlePerceptionView::FindRisker(int64_t risker_id) const {
+  return FindOne<CastleRiskerView>(
+      [&](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Id() == risker_id; });
 }
 
 Ref<CastleBuildingView> CastlePerceptionView::FindPlacedBuilding(int64_t id) const {

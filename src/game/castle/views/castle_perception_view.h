@@ -105,6 +105,8 @@ class CastlePerceptionView : public XSingleton<CastlePerceptionView>, public sim
   // Buildings by id.
 
   Ref<CastleBuildingView> FindBuilding(int64_t id) const;
+  // One of the player's own adventurers by id; visitors are of other camps.
+  Ref<CastleRiskerView> FindRisker(int64_t risker_id) const;
   // Among those in the zones' indexes.
   Ref<CastleBuildingView> FindPlacedBuilding(int64_t id) const;
   // All of that level's kind, whatever their level, in the order in which they were finished.

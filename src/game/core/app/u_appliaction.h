@@ -223,7 +223,6 @@ class UAppliaction : public XSingleton<UAppliaction> {
   void OnPinch(const Gesture& gesture);
 
   Coroutine ConnectAndLogIn(std::string token);
-  // Whether the login was let in.
   // Why the player is not let in, if not.
   std::optional<std::string> OnLoginReply(const proto::S2C_Login& reply);
   static void OfferLoginAgain(const std::string& why_not, const std::string& token);

@@ -21,13 +21,6 @@ constexpr float kCheckInterval = 1;
 bool IsAway() { return CruiseMgr::S().InVisiting(); }
 bool HasRunOut(int64_t time) { return TimerManager::S().IsTimeOut(time); }
 
-// Waits until the request client has let go of the request: it was answered, or a reconnect cancelled it.
-template <class Request>
-auto CallAndWait(const Request& request, OnReply<Request> on_reply = {}) {
-  const std::weak_ptr<IHandler> call = Call(request, std::move(on_reply));
-  return Until([call] { return call.expired(); });
-}
-
 // Runs the check a second after its last run ended, provided that the player was at home for that second.
 Coroutine RepeatAtHome(Coroutine (*check)()) {
   while (true) {

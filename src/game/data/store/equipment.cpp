@@ -21,11 +21,6 @@ namespace {
 // A reward of this type is a further map, which arrives with a ceremony of its own.
 constexpr int32_t kMapRewardType = 3;
 
-Ref<CastleRiskerView> FindFigure(int64_t risker_id) {
-  return CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [&](CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Id() == risker_id; });
-}
-
 void ClearSlotFor(RiskerInfoData& risker, const proto::EquipmentInfo& info) {
   const auto config = FindRow<row::Equip>(info.config_id());
   if (!config) return;
@@ -73,7 +68,7 @@ bool PlayerDataManager::UpdateRiskerEquipInfo(int64_t risker_id, const proto::Pe
 void PlayerDataManager::AddRiskerEquip(const Records<proto::EquipmentInfo>& pieces, int64_t risker_id) {
   const auto risker = GetRiskerInfoById(risker_id);
   if (!risker || pieces.empty()) return;
-  const auto figure = FindFigure(risker_id);
+  const Ref<CastleRiskerView> figure = CastlePerceptionView::S().FindRisker(risker_id);
   for (const auto& info : pieces) {
     const bool was_worn = bool(risker->RemoveEquip(info.equipment_id()));
     ClearSlotFor(*risker, info);
@@ -86,7 +81,7 @@ void PlayerDataManager::AddRiskerEquip(const Records<proto::EquipmentInfo>& piec
 void PlayerDataManager::RemoveRiskerEquip(const Records<proto::EquipmentInfo>& pieces, int64_t risker_id) {
   const auto risker = GetRiskerInfoById(risker_id);
   if (!risker || pieces.empty()) return;
-  const auto figure = FindFigure(risker_id);
+  const Ref<CastleRiskerView> figure = CastlePerceptionView::S().FindRisker(risker_id);
   for (const auto& info : pieces) {
     const auto piece = risker->RemoveEquip(info.equipment_id());
     if (figure && piece) figure->ChangeEquipOnAvatar(false, piece);
