@@ -70,7 +70,7 @@ void TODManager::InitWeather() {
 }
 
 void TODManager::InitDaySub() {
-  stages_ = UAppliaction::S().GetGate().As<CharacterGate>()
+  stages_ = UAppliaction::S().G<CharacterGate>()
                 ? BuildStages(ResConfigPaths::LIGHT_DATE_CHARACTER, ParseSeconds(Constants()->Create_DAY_TIME))
                 : BuildStages(ResConfigPaths::LIGHT_DATE, ParseSeconds(Constants()->GAME_DAY_TIME));
   main_light_ = FindNode("Directional Light");
