@@ -159,7 +159,6 @@ void OutLandGate::ExitGate() {
   init_state_.Stop();
   if (Simulater) Simulater->End();
   if (ambientSound.IsValid()) AudioMgr::S().Stop(ambientSound, StopMode::kFadeOut);
-  UAppliaction::S().ReconnectDelegateEvent.Disconnect(*this);
 }
 
 void OutLandGate::LookAtRisker(int64_t risker_id) {
