@@ -101,6 +101,9 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   EXPECT_TRUE(badge.max.x + kRoom <= level.min.x || badge.max.y + kRoom <= level.min.y ||
               level.max.y + kRoom <= badge.min.y)
       << "the best choice and the level stand apart";
+  // The face fills the middle of the portrait, and the chin its lower part: the badge keeps to the hair above.
+  const Box2 portrait = player.Get<UiRect>(best + "/BgRisker").ScreenBox();
+  EXPECT_GE(badge.min.y, portrait.max.y - portrait.Size().y / 3) << "the best choice leaves the face free";
   const Box2 plate = player.Find("UIAssignRisker/ImgWaring").Get<UiRect>()->ScreenBox();
   const Box2 panel = player.Find("UIAssignRisker/ObjRightInfo").Get<UiRect>()->ScreenBox();
   EXPECT_FALSE(plate.Overlaps(panel)) << "the plate of the builder's fitness keeps clear of the time panel";
