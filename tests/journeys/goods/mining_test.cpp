@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/canvas/ui.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
@@ -190,19 +194,49 @@ TEST_F(Mining, ACardOfAListThatFitsIsLiftedWhicheverWayItIsDrawn) {
   EXPECT_NEAR(player.Get<UiRect>(hazel).ScreenBox().min.x, before, 1);
 }
 
+// The top on the screen of the figure below the node, hat and all, as it stands now: each vertex where its bones
+// carry it.
+float FigureTop(Node& figure, const Canvas& canvas) {
+  float top = -std::numeric_limits<float>::infinity();
+  const auto see = [&](Vec3 world) { top = std::max(top, canvas.WorldToScreen(world).y); };
+  for (const Ref<MeshRenderer>& part : figure.GetAllInTree<MeshRenderer>(Search::kActive)) {
+    if (!part->mesh) continue;
+    const MeshData& data = part->mesh->Data();
+    const Ref<SkinnedMeshRenderer> skinned = part.As<SkinnedMeshRenderer>();
+    for (size_t i = 0; i < data.positions.size(); ++i) {
+      const Vec4 at(data.positions[i], 1);
+      if (!skinned || data.joints.empty() || skinned->bones.size() < data.bind_poses.size()) {
+        see(Vec3(part->GetNode().WorldMatrix() * at));
+        continue;
+      }
+      Vec4 moved(0);
+      for (int k = 0; k < 4; ++k) {
+        const size_t bone = data.joints[i][k];
+        if (data.weights[i][k] > 0 && skinned->bones[bone]) {
+          moved += data.weights[i][k] * (skinned->bones[bone]->WorldMatrix() * data.bind_poses[bone] * at);
+        }
+      }
+      see(Vec3(moved));
+    }
+  }
+  if (top == -std::numeric_limits<float>::infinity()) ADD_FAILURE() << figure.Path() << " shows no figure";
+  return top;
+}
+
 // The ribbon of the best choice stands on its card's top edge: whole within the list, clear of the name, and above the
-// face of the adventurer.
+// figure of whoever it marks, the tallest hat included.
 TEST_F(Mining, TheBestChoiceRibbonLeavesTheFaceAndTheNameFree) {
-  // A face at the list's size, up from the joint of the head, in pixels.
-  constexpr float kFace = 20;
   EnterWithMine();
   player.Tap("UUIBuildingCollection/BtnAssign");
   player.WaitFor("UUIBuildingCollection/Candidate_0000");
   StepSeconds(1);
+  std::vector<Ref<Node>> cards;
   Ref<Node> best;
   for (const Ref<Node>& card : player.Find("UUIBuildingCollection/RiskerList").Children()) {
+    if (!card->IsActive()) continue;
+    cards.push_back(card);
     const Ref<Node> ribbon = card->FindBelow("ImgRecommand");
-    if (card->IsActive() && ribbon && ribbon->IsActive()) best = card;
+    if (ribbon && ribbon->IsActive()) best = card;
   }
   ASSERT_TRUE(best) << "somebody is the best choice";
   const Ref<UiRect> ribbon = best->FindBelow("ImgRecommand")->Get<UiRect>();
@@ -211,9 +245,12 @@ TEST_F(Mining, TheBestChoiceRibbonLeavesTheFaceAndTheNameFree) {
   EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, list.min)) && glm::all(glm::lessThanEqual(seen.max, list.max)))
       << "not cut off by the list";
   EXPECT_FALSE(seen.Overlaps(best->FindBelow("RiskerFigure")->Get<UiRect>()->ScreenBox())) << "the name";
-  const Ref<Node> head = best->FindBelow("Head");
-  ASSERT_TRUE(head) << "a figure in the card";
-  EXPECT_GE(seen.min.y, ribbon->RootCanvas()->WorldToScreen(head->Position()).y + kFace) << "the face";
+  // Any of them may be the best choice: the ribbon, where it would stand on each card, clears each figure's top.
+  const float ribbon_foot = seen.min.y - best->Get<UiRect>()->ScreenBox().max.y;
+  for (const Ref<Node>& card : cards) {
+    const float top = FigureTop(*card->FindBelow("FigureHolder"), *ribbon->RootCanvas());
+    EXPECT_LE(top, card->Get<UiRect>()->ScreenBox().max.y + ribbon_foot) << card->Path() << ": the figure's top";
+  }
   player.Screenshot("mine_team_best_choice");
 }
 

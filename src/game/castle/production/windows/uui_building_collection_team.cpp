@@ -44,8 +44,8 @@ constexpr float kTipsDepth = -600;
 constexpr Vec2 kTipsAbove{0, 12};
 // A candidate stands low enough in its card that the ribbon of the best choice, on the card's top edge, leaves its
 // face free.
-constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -58, -100}, kFacingUs{0, 180, 0};
-constexpr float kSlotScale = 48, kListScale = 56;
+constexpr Vec3 kSlotFigure{0, -36, -100}, kListFigure{0, -80, -100}, kFacingUs{0, 180, 0};
+constexpr float kSlotScale = 48, kListScale = 48;
 
 bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
   return IsProfessionWithin(*ExcelToJSONConfigManager::Current(), risker.Info().risker_race(), risker.Info().career(),
