@@ -287,9 +287,16 @@ TEST_F(Placing, ABakeryHeldAtOnceIsLiftedPutBackByARefusalAndMovedOnceDespiteADo
   const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().FindBuilding(id);
   ASSERT_TRUE(bakery);
   const proto::Position stood = bakery->ToPosition();
+  // The first time, a shot of the ring that fills while the finger holds.
+  bool first = true;
   const auto lift = [&] {
     PressAt(OnScreen(bakery->WorldCenter()));
-    StepSeconds(1);
+    StepSeconds(0.6f);
+    if (std::exchange(first, false)) {
+      ASSERT_TRUE(player.IsShown("UUILongPressCircle")) << "the ring shows while the finger holds";
+      EngineHarness::Screenshot("placing_long_press");
+    }
+    StepSeconds(0.4f);
     Release();
     Step(2);
     ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag) << "held long enough, it is lifted";
