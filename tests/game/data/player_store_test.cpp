@@ -89,6 +89,93 @@ TEST_F(StoreTest, ACityReplyGivesEachOfItsRecordsTheSavedLogOnceAndAVisitLeavesT
   EXPECT_EQ(sizes(), Sizes(2, 2));
 }
 
+TEST_F(StoreTest, ARefilledCityHoldsTheNewCitysRecordsInItsOrderAndEachKeepsItsLog) {
+  const auto city = [](std::vector<int> buildings, std::vector<int> riskers) {
+    std::string text = "player_id: 1 owner_id: 1";
+    for (const int id : buildings) {
+      text += fmt::format(" building_infos < id: {} config_id: {} level: 1 building_level_id: {} >", id, kHouse,
+                          LevelId(kHouse, 1));
+    }
+    for (const int id : riskers) text += fmt::format(" risker_info < risker_id: {} is_lead: {} >", id, id == 13);
+    return Make<proto::S2C_QueryCityInfo>("{}", text);
+  };
+  const auto building_ids = [] {
+    std::vector<int64_t> ids;
+    for (const auto& [id, building] : Store().Buildings()) ids.push_back(building->ID());
+    return ids;
+  };
+  const auto risker_ids = [] {
+    std::vector<int64_t> ids;
+    for (const auto& [id, risker] : Store().PlayerRiskersInfo()) ids.push_back(risker->ID());
+    return ids;
+  };
+  const auto logs = [](std::vector<int> buildings, std::vector<int> riskers) {
+    std::vector<size_t> sizes;
+    for (const int id : buildings) sizes.push_back(Store().GetBuildingById(id)->Recent().size());
+    for (const int id : riskers) sizes.push_back(Store().GetRiskerInfoById(id)->Recent().size());
+    return sizes;
+  };
+
+  Store().ApplyCityInfo(city({1, 2, 3}, {11, 12, 13}), 0);
+  for (const auto& [risker, building] : {std::pair(11, 1), std::pair(12, 2), std::pair(12, 3), std::pair(13, 3)}) {
+    RecentManager::S().AddRecent(MakeShared<RecentWorking>(risker, building));
+  }
+  const auto held = Store().GetBuildingById(2);
+
+  Store().ApplyCityInfo(city({3, 2, 4}, {13, 11, 14}), 0);
+  EXPECT_THAT(building_ids(), ElementsAre(3, 2, 4));
+  EXPECT_THAT(risker_ids(), ElementsAre(13, 11, 14));
+  EXPECT_THAT(logs({3, 2, 4}, {13, 11, 14}), ElementsAre(2, 1, 0, 1, 1, 0));
+  EXPECT_EQ(Store().GetLeadInfo()->ID(), 13);
+  EXPECT_EQ(Store().GetBuildingById(1), nullptr);
+  EXPECT_EQ(Store().GetRiskerInfoById(12), nullptr);
+  EXPECT_NE(Store().GetBuildingById(2), held) << "a refill makes fresh records; one that a window holds stays whole";
+  EXPECT_EQ(held->Recent().size(), 1);
+
+  Store().ApplyCityInfo(city({1, 2, 3}, {11, 12, 13}), 0);
+  EXPECT_THAT(logs({1, 2, 3}, {11, 12, 13}), ElementsAre(1, 1, 2, 1, 2, 1)) << "those that were left out come back";
+}
+
+TEST_F(StoreTest, AnAdventurerKeepsAllOfALongRecordThroughChangesAndCopies) {
+  const auto* types = google::protobuf::GetEnumDescriptor<proto::RiskerPropertyType>();
+  const auto record = [&](int32_t scale) {
+    proto::RiskerInfo info = Make<proto::RiskerInfo>("risker_id: 5 name: '{}'", std::string(300, 'n'));
+    for (int i = 0; i < types->value_count(); ++i) {
+      proto::RiskerPropertyValue& property = *info.add_properties();
+      property.set_type(static_cast<proto::RiskerPropertyType>(types->value(i)->number()));
+      property.set_value(scale * (i + 1));
+    }
+    for (int skill = 0; skill < 200; ++skill) info.add_skills(skill);
+    return info;
+  };
+  const auto values = [&](const RiskerInfoData& risker) {
+    std::vector<int32_t> found;
+    for (int i = 0; i < types->value_count(); ++i) {
+      found.push_back(risker.Item(static_cast<proto::RiskerPropertyType>(types->value(i)->number())));
+    }
+    return found;
+  };
+  const auto expected = [&](int32_t scale) {
+    std::vector<int32_t> all;
+    for (int i = 0; i < types->value_count(); ++i) all.push_back(scale * (i + 1));
+    return all;
+  };
+
+  Store().AddRiskerInfo(record(1));
+  const auto risker = Store().GetRiskerInfoById(5);
+  EXPECT_EQ(values(*risker), expected(1));
+  risker->SetRiskerInfo(record(3));
+  risker->MutableInfo().add_skills(200);
+  EXPECT_EQ(values(*risker), expected(3));
+  const proto::RiskerInfo copy = risker->Info();
+  EXPECT_EQ(copy.skills_size(), 201);
+  EXPECT_EQ(copy.name(), std::string(300, 'n'));
+  EXPECT_EQ(copy.SerializeAsString(), risker->Info().SerializeAsString());
+  Store().ApplyCityInfo(Make<proto::S2C_QueryCityInfo>("player_id: 1 owner_id: 1"), 0);
+  EXPECT_EQ(Store().GetRiskerInfoById(5), nullptr);
+  EXPECT_EQ(values(*risker), expected(3)) << "a record that somebody holds outlives the store's";
+}
+
 TEST_F(StoreTest, ASecondPlayerSeesNothingOfTheFirstButMarksAreKeptForEach) {
   Build(1, kHouse);
   Store().UpdateRegion(Make<proto::BlockInfo>("config_id: 2"));

@@ -56,7 +56,10 @@ Shared<BuildingInfoData> FindBuildingOf(int64_t risker_id, int64_t (proto::Build
 
 }  // namespace
 
-RiskerInfoData::RiskerInfoData(const proto::RiskerInfo& info) : info_(info) { JoinRows(); }
+RiskerInfoData::RiskerInfoData(const proto::RiskerInfo& info) {
+  info_ = info;
+  JoinRows();
+}
 
 void RiskerInfoData::SetRiskerInfo(const proto::RiskerInfo& info) {
   const int32_t new_level = GetPropertyValue(info, proto::RPT_Level);

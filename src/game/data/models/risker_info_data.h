@@ -154,11 +154,19 @@ class RiskerInfoData : public std::enable_shared_from_this<RiskerInfoData> {
   std::string WorkplaceName() const;
   bool IsResting() const;
 
+  // Room inside the record for the server's record with its properties, lists and texts, which a usual adventurer
+  // fills; what does not fit goes to blocks of the heap that the record lets go of with itself.
+  static constexpr size_t kInfoBytes = 768;
+
   // What has to be let go of comes first, so that dropping a record reads its first lines and not all of them.
   std::map<int32_t, proto::RiskerDeadPropertyValue> recover_properties_;
   std::vector<Shared<EquipData>> equip_;
   RecentLog recent_{RecentLog::Owner::kRisker};
-  proto::RiskerInfo info_;  // its lists and texts first, then its numbers
+  // The server's record is made in this arena, so that its many small messages lie side by side in the record
+  // instead of one place of the heap each, and go all at once with it.
+  alignas(8) std::array<char, kInfoBytes> info_bytes_;
+  google::protobuf::Arena arena_{info_bytes_.data(), info_bytes_.size()};
+  proto::RiskerInfo& info_ = *google::protobuf::Arena::CreateMessage<proto::RiskerInfo>(&arena_);
   Ptr<const row::PeopleProfession> profession_;
   Ptr<const row::PeoplePersonality> personality_;
   int64_t next_exp_ = 0;

@@ -25,13 +25,31 @@ std::optional<int64_t> FirstRoleProperty(const Shared<proto::Role>& role, proto:
 
 int32_t ClampedTo32Bits(int64_t value) { return ToInt(static_cast<double>(value)); }
 
-// Empties the map, and lets `save` have each record just before the map lets go of it: a large city is walked once,
-// not once to save and again to drop. The map keeps its buckets for the next fill, and is empty even if a save fails.
+void SaveLog(const BuildingInfoData& building) { building.SaveRecent(); }
+void SaveLog(const RiskerInfoData& risker) { risker.SaveRecect(); }
+
+// Lets go of the record of that id, if the map still holds it, having saved its log if `keeps_logs`. `place` is where
+// in the map to look first: the next place after the last that was asked for, since a city comes mostly in the order
+// of the one before it.
 template <class Map>
-void DropRecords(Map& map, const auto& save) {
+void DropRecord(Map& map, size_t& place, int64_t id, bool keeps_logs) {
+  auto found = place < map.size() && (map.begin() + place)->first == id ? map.begin() + place : map.find(id);
+  if (found == map.end()) return;
+  place = static_cast<size_t>(found - map.begin()) + 1;
+  if (!found->second) return;
+  if (keeps_logs) SaveLog(*found->second);
+  found.value() = nullptr;
+}
+
+// Empties the map, and saves the log of each record that it still holds if `keeps_logs`, just before the map lets go
+// of it: a large city is walked once, not once to save and again to drop. The map keeps its buckets for the next fill,
+// and is empty even if a save fails.
+template <class Map>
+void DropRecords(Map& map, bool keeps_logs) {
   try {
     for (auto entry = map.begin(); entry != map.end(); ++entry) {
-      save(*entry->second);
+      if (!entry->second) continue;
+      if (keeps_logs) SaveLog(*entry->second);
       entry.value() = nullptr;
     }
   } catch (...) {
@@ -40,6 +58,44 @@ void DropRecords(Map& map, const auto& save) {
   }
   map.clear();
 }
+
+// The records of the city before a fill, which make way one at a time: each goes just before the record of its id is
+// made, which then takes its place in the element pool while that place is still in cache, where dropping them all
+// first would leave a large city's places to be read twice. Those that the new city lacks go when the fill ends, also
+// when it fails.
+class Predecessors {
+ public:
+  explicit Predecessors(PlayerDataManager::State& state) : state_(state), keeps_logs_(!state.is_visited_city) {
+    std::swap(state_.buildings, state_.buildings_before);
+    std::swap(state_.riskers, state_.riskers_before);
+  }
+  Predecessors(const Predecessors&) = delete;
+  Predecessors& operator=(const Predecessors&) = delete;
+  // After a failed fill: the maps are emptied anyway.
+  ~Predecessors() {
+    try {
+      DropTheRest();
+    } catch (const std::exception& error) {
+      state_.riskers_before.clear();
+      state_.buildings_before.clear();
+      Debuger::LogError(error.what());
+    }
+  }
+
+  void DropBuilding(int64_t id) { DropRecord(state_.buildings_before, building_place_, id, keeps_logs_); }
+  void DropRisker(int64_t id) { DropRecord(state_.riskers_before, risker_place_, id, keeps_logs_); }
+  void DropTheRest() {
+    DropRecords(state_.riskers_before, keeps_logs_);
+    DropRecords(state_.buildings_before, keeps_logs_);
+  }
+
+ private:
+  PlayerDataManager::State& state_;
+  // A visited city's logs are not kept.
+  bool keeps_logs_;
+  size_t building_place_ = 0;
+  size_t risker_place_ = 0;
+};
 
 }  // namespace
 
@@ -62,6 +118,7 @@ void PlayerDataManager::SetPlayerID(int64_t id) {
 }
 
 void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int64_t requested_id) {
+  Predecessors predecessors(*state_);
   ClearPlayerData();
   state_->is_visited_city = city.player_id() != city.owner_id();
   SetRoleInfo(city.role_info());
@@ -70,6 +127,7 @@ void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int6
   // A new record reads its saved log while it is at hand; a visited city's logs are not kept.
   const bool keeps_logs = !state_->is_visited_city;
   for (const auto& info : city.building_infos()) {
+    predecessors.DropBuilding(info.id());
     const size_t known = state_->buildings.size();
     const Shared<BuildingInfoData> building = UpdateBuilding(info);
     if (keeps_logs && state_->buildings.size() > known) building->LoadRecent();
@@ -78,6 +136,7 @@ void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int6
   Shared<RiskerInfoData> lead;
   Shared<RiskerInfoData> partner;
   for (const auto& info : city.risker_info()) {
+    predecessors.DropRisker(info.risker_id());
     const size_t known = state_->riskers.size();
     AddRiskerInfo(info);
     if (state_->riskers.size() == known) continue;
@@ -86,6 +145,7 @@ void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int6
     if (!lead && risker->IsLead()) lead = risker;
     if (!partner && risker->IsPartner()) partner = risker;
   }
+  predecessors.DropTheRest();
   for (const auto& rest : city.risker_rest_info()) UpdateRoomData(rest);
   for (const auto& body : city.people_equipment_body()) {
     if (const auto risker = GetRiskerInfoById(body.risker_id())) risker->AddEquipList(body.equipment_infos());
@@ -99,12 +159,8 @@ void PlayerDataManager::ApplyCityInfo(const proto::S2C_QueryCityInfo& city, int6
 
 void PlayerDataManager::ClearPlayerData() {
   const bool keeps_logs = !state_->is_visited_city;
-  DropRecords(state_->riskers, [&](const RiskerInfoData& risker) {
-    if (keeps_logs) risker.SaveRecect();
-  });
-  DropRecords(state_->buildings, [&](const BuildingInfoData& building) {
-    if (keeps_logs) building.SaveRecent();
-  });
+  DropRecords(state_->riskers, keeps_logs);
+  DropRecords(state_->buildings, keeps_logs);
   state_->builds_type.clear();
   state_->bags.clear();
   CollectPoints.clear();

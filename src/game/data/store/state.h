@@ -26,6 +26,9 @@ struct PlayerDataManager::State {
   std::vector<proto::MonsterGroup> monster_groups;
 
   RiskerMap riskers;
+  // During a fill, the records of the city before it; empty otherwise.
+  BuildingMap buildings_before;
+  RiskerMap riskers_before;
   std::string lead_name;
   std::string partner_name;
   std::map<int64_t, Shared<proto::RiskerFreeStoryManager>> free_stories;
