@@ -8,7 +8,10 @@
 
 namespace game::sim {
 
-const GAction& EmptyControllor::GetAction(GTime, GObject&) { return GAction::Empty(); }
+const GAction& EmptyControllor::GetAction(GTime, GObject& current) {
+  RestUntilWoken(current);  // the next tick would do nothing either
+  return GAction::Empty();
+}
 
 const GAction& RiskerAITreeControllor::GetAction(GTime, GObject& current) {
   Character* character = current.AsCharacter();

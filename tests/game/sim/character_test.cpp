@@ -68,6 +68,12 @@ TEST_F(SimCharacter, ATreeStepsOnEverySixthCountedTickWhateverWakesItsCharacter)
          ada.TickAi();
        },
        {4, 10, 16}},
+      {"without a tree from 2 to 7",
+       [&](CastleRisker& ada, int tick) {
+         if (tick == 2) ada.SetAITreeRoot(nullptr, true);
+         if (tick == 7) roots.push_back(per.ChangeAiTree(ada, tree, "again"));
+       },
+       {11, 17}},
       {"killed after 9",
        [](CastleRisker& ada, int tick) {
          if (tick == 9) ada.SubHp(1000, true);

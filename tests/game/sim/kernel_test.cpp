@@ -25,6 +25,7 @@ class Sleeper : public GObject {
  public:
   using GObject::GObject;
   using GObject::RestFor;
+  using GObject::RestUntilWoken;
   using GObject::TakeRestedTicks;
   using GObject::Wake;
 };
@@ -121,6 +122,27 @@ TEST_F(SimKernel, ARestingElementIsPassedOverUntilItsRestEndsOrItWakes) {
   castle.state.reset();  // an element outlives its state, and rests no more
   all[3]->RestFor(5);
   EXPECT_EQ(all[3]->TakeRestedTicks(), 0);
+}
+
+// An element with nothing to do rests until something changes that, and those ticks count for nothing.
+TEST_F(SimKernel, AnElementThatRestsUntilWokenIsPassedOverTillThenAndCountsNoTicks) {
+  const auto sleeper = per.JoinElement(MakeElement<Sleeper>(controllor));
+  const auto idle = per.JoinElement(MakeElement<GObject>(per.EmptyControllor));
+  const auto other = Join();
+  castle.Step();  // the idle one asks for its rest here
+  sleeper->RestFor(2);
+  sleeper->RestUntilWoken();
+  for (int tick = 0; tick < 40; ++tick) EXPECT_THAT(TickedInOneStep(), ElementsAre(other->Index()));
+  sleeper->Wake();
+  idle->SetControllor(controllor);
+  EXPECT_THAT(TickedInOneStep(), ElementsAre(sleeper->Index(), idle->Index(), other->Index()));
+  EXPECT_EQ(sleeper->TakeRestedTicks(), 0);
+
+  sleeper->RestUntilWoken();
+  GObject::Destory(*sleeper);
+  castle.Step();
+  EXPECT_FALSE(castle.state->Item(sleeper->Index()));
+  EXPECT_EQ(castle.state->ElementCount(), 2);
 }
 
 TEST_F(SimKernel, ADelayedRemovalGoesByTheWallClock) {

@@ -159,7 +159,11 @@ void Character::SetAITreeRoot(Shared<ai::AITreeRoot> root, bool force) {
 void Character::TickAi() {
   tick_ai_count_ += static_cast<int>(TakeRestedTicks());
   if (!next_.empty()) TakeNextTree();
-  if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI)) return;
+  if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI)) {
+    // Nothing is counted until a tree comes or the lock goes, and either wakes the character.
+    if (next_.empty()) RestUntilWoken();
+    return;
+  }
   if (++tick_ai_count_ >= NEED_TICK_COUNT) {
     tick_ai_count_ = 0;
     if (ElementView()) StepTree();  // else its scene object has gone, and the element with it

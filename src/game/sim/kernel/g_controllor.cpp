@@ -1,5 +1,7 @@
 #include "game/sim/kernel/g_controllor.h"
 
+#include "game/sim/kernel/g_object.h"
+
 namespace game::sim {
 namespace {
 
@@ -10,6 +12,8 @@ class EmptyAction : public GAction {
 };
 
 }  // namespace
+
+void GControllor::RestUntilWoken(GObject& element) { element.RestUntilWoken(); }
 
 const GAction& GAction::Empty() {
   static const EmptyAction kEmpty;

@@ -26,6 +26,10 @@ class GControllor : public Object {
   GPerception& Perception() const { return perception_; }
   virtual const GAction& GetAction(GTime time, GObject& current) = 0;
 
+ protected:
+  // Lets the state pass the element over until it is woken: by a new controllor, or by its end.
+  static void RestUntilWoken(GObject& element);
+
  private:
   GPerception& perception_;
 };

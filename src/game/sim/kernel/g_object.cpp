@@ -57,7 +57,7 @@ void GObject::RestFor(uint32_t ticks) {
 void GObject::Wake() {
   if (rest_asked_ == 0) return;
   uint32_t& left = state_->rests_[entry_];
-  rested_ += rest_asked_ - left;
+  if (rest_asked_ != kUntilWoken) rested_ += rest_asked_ - left;
   rest_asked_ = left = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
   // them. Outside a state, or once destroyed, it is never passed over. `Wake`, `Destory` and `SetControllor` end the
   // rest early.
   void RestFor(uint32_t ticks);
+  // The same until something wakes it, for an element that has nothing to do before then. These ticks are not counted
+  // among those rested.
+  void RestUntilWoken() { RestFor(kUntilWoken); }
   void Wake();
   // Ends any rest, and gives how many ticks were passed over since the last call.
   uint32_t TakeRestedTicks();
@@ -61,6 +65,10 @@ class GObject : public Object, public std::enable_shared_from_this<GObject> {
   template <std::derived_from<GObject> T, class... Args>
   friend Shared<T> MakeElement(Args&&... args);
   friend class GState;
+  friend class GControllor;
+
+  // A rest that only a wake ends: so many ticks pass in some four years of play.
+  static constexpr uint32_t kUntilWoken = std::numeric_limits<uint32_t>::max();
 
   // What every tick reads comes first, so that it shares the cache lines of the object's start.
   int32_t index_;
