@@ -14,8 +14,8 @@ AITreeRoot::AITreeRoot(Ptr<IAIDebuger> debuger, sim::ITimeSimulater& clock, cons
     : clock_(clock),
       character_(character),
       owner_(character.get()),
-      debuger_(debuger),
       tree_(std::move(tree)),
+      debuger_(debuger),
       block_(static_cast<std::byte*>(sim::ElementPool::Take(tree_->BlockBytes()))),
       tree_path_(std::move(tree_path)) {
   tree_->MakeBlock(block_);
@@ -100,22 +100,25 @@ void AITreeRoot::Break() {
 Ptr<ITreeDebuger> AITreeRoot::GetDebuger() const { return debuger_; }
 
 void AITreeRoot::Attach(const Composite& node, std::string_view key, std::string value) const {
-  notes_[&node].insert_or_assign(std::string(key), std::move(value));
+  if (!notes_) notes_ = std::make_unique<decltype(notes_)::element_type>();
+  (*notes_)[&node].insert_or_assign(std::string(key), std::move(value));
 }
 
 void AITreeRoot::ForgetNotes(const Composite& node) const {
-  if (!notes_.empty()) notes_.erase(&node);
+  if (notes_) notes_->erase(&node);
 }
 
 void AITreeRoot::DebugVals(const Composite& node,
                            const std::function<void(const std::string&, const std::string&)>& each) const {
-  const auto found = notes_.find(&node);
-  if (found == notes_.end()) return;
+  if (!notes_) return;
+  const auto found = notes_->find(&node);
+  if (found == notes_->end()) return;
   for (const auto& [key, value] : found->second) each(key, value);
 }
 
 void AITreeRoot::RemoveKey(std::string_view key) {
-  if (const auto found = blackboard_.find(key); found != blackboard_.end()) blackboard_.erase(found);
+  if (const auto found = PlaceOf(blackboard_, key); found != blackboard_.end() && found->first == key)
+    blackboard_.erase(found);
 }
 
 void AITreeRoot::SetInt(std::string_view key, int32_t value, bool isGlobal) {
@@ -135,16 +138,16 @@ int32_t AITreeRoot::GetInt(std::string_view key) const {
 void AITreeRoot::Set(std::string_view key, std::optional<Value> value) {
   if (!value) {
     RemoveKey(key);
-  } else if (const auto found = blackboard_.find(key); found != blackboard_.end()) {
+  } else if (const auto found = PlaceOf(blackboard_, key); found != blackboard_.end() && found->first == key) {
     found->second = *value;
   } else {
-    blackboard_.emplace(key, *value);
+    blackboard_.emplace(found, key, *value);
   }
 }
 
 std::optional<AITreeRoot::Value> AITreeRoot::Get(std::string_view key) const {
-  const auto found = blackboard_.find(key);
-  return found == blackboard_.end() ? std::nullopt : std::optional(found->second);
+  const auto found = PlaceOf(blackboard_, key);
+  return found == blackboard_.end() || found->first != key ? std::nullopt : std::optional(found->second);
 }
 
 template <class Element>

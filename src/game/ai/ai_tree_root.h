@@ -2,12 +2,13 @@
 
 #include <tsl/ordered_map.h>
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "game/ai/nodes/tree_context.h"
 #include "game/sim/kernel/g_time.h"
@@ -19,9 +20,14 @@ namespace game::ai {
 // them is being ticked. The nodes themselves are shared with everybody who runs the same tree. Make it with
 // MakeShared: it keeps itself and its character alive for the length of a step.
 class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<AITreeRoot> {
+ public:
+  using Value = std::variant<int32_t, float>;
+
+ private:
   enum class Step { kNone, kUnderWay, kCutShort };
 
-  // What a step reads of the tree itself, side by side after the states' address, so that it costs a cache line or two.
+  // What a step reads of the tree itself, side by side after the states' address, so that a step costs the first two
+  // or three cache lines of the object.
   Ref<sim::ITimeSimulater> clock_;
   std::weak_ptr<sim::Character> character_;
   Ptr<sim::Character> owner_;
@@ -31,6 +37,11 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   Step step_ = Step::kNone;
   bool need_break_ = false;
   bool is_debug_ = false;
+  Shared<const BuiltTree> tree_;
+  // The blackboard, in the order of the keys: a tree keeps a handful, and one block holds them all.
+  std::vector<std::pair<std::string, Value>> blackboard_;
+  // The debug values of the nodes, in the order of noting; made by the first.
+  mutable std::unique_ptr<std::unordered_map<const Composite*, tsl::ordered_map<std::string, std::string>>> notes_;
 
  public:
   static constexpr std::string_view TARGET_INDEX = "T_INDEX";
@@ -38,7 +49,6 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   static constexpr std::string_view TARGET_BUILDING_INDEX = "T_BUILDING_INDEX";
   static constexpr std::string_view EQUIP_TARGET = "T_EQUIP_PART";
 
-  using Value = std::variant<int32_t, float>;
   using CompletedCallback = std::function<void(const Shared<TreeNode>& node, RunStatus status, AITreeRoot& root)>;
 
   // A building or a block, with its view.
@@ -117,14 +127,16 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   template <class Element>
   Shared<Element> ElementUnder(std::string_view key) const;
 
+  // Where the blackboard holds the key, or would.
+  static auto PlaceOf(auto& blackboard, std::string_view key) {
+    return std::ranges::lower_bound(blackboard, key, {},
+                                    [](const auto& entry) { return std::string_view(entry.first); });
+  }
+
   Ptr<IAIDebuger> debuger_;
-  Shared<const BuiltTree> tree_;
   // The states of the nodes, then what the leaves keep: in the element pool, like the tree itself.
   std::byte* block_;
   std::string tree_path_;
-  std::map<std::string, Value, std::less<>> blackboard_;
-  // The debug values of the nodes, in the order of noting.
-  mutable std::unordered_map<const Composite*, tsl::ordered_map<std::string, std::string>> notes_;
 };
 
 }  // namespace game::ai

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Steps a tree by hand, a quarter of a second at a time.
@@ -122,6 +123,25 @@ TEST_F(TreeRunning, GlobalKeysOutliveTheTreeButSumsStartFromItsOwn) {
                        {"<CompareKeyExists/>", false},
                        {R"(<SetIntKey saveType="Global" modeType="Sub" value="3"/>)", true},
                        {R"(<CompareIntKey cType="Equal" value="-3"/>)", true}});
+}
+
+TEST_F(TreeRunning, TheBlackboardHoldsEachKeyOnceAndListsThemInOrder) {
+  Begin(kCount);
+  for (const std::string_view key : {"m", "c", "x", "a", "q"}) root->Set(key, static_cast<int32_t>(key[0]));
+  root->Set("c", 2.5f);
+  root->Set("x", std::nullopt);
+  root->RemoveKey("m");
+  root->RemoveKey("absent");
+  std::vector<std::string> listed;
+  root->DisplayBlackbroad([&](std::string_view key, const std::string& value) {
+    if (key != "ROOT" && key != "Current") listed.push_back(fmt::format("{}={}", key, value));
+  });
+  EXPECT_THAT(listed, ElementsAre("a=97", "c=2.5", "q=113"));
+  EXPECT_EQ(root->TryToGetInt("q"), 'q');
+  EXPECT_EQ(root->TryToGet<float>("c"), 2.5f);
+  EXPECT_EQ(root->Get("m"), std::nullopt);
+  EXPECT_EQ(root->Get("x"), std::nullopt);
+  EXPECT_EQ(root->Get(""), std::nullopt);
 }
 
 TEST_F(TreeRunning, AnErrorIsLoggedStopsEveryBranchAndIsRetried) {

@@ -64,7 +64,9 @@ Character::Character(GControllor& controllor, Ref<ICharacterView> view, const Ch
   });
   Lock.OnStateOnchanged.Connect(*this, [this](StateChangedEventArgs change) {
     if (change.Type == proto::ALT_NOANI_TRIGGER && ElementView()) ElementView()->SetIsLockAni(change.IsLocked);
-    if (change.Type == proto::ALT_NOAI) Wake();
+    if (change.Type != proto::ALT_NOAI) return;
+    is_ai_locked_ = change.IsLocked;
+    Wake();
   });
 }
 
@@ -159,7 +161,7 @@ void Character::SetAITreeRoot(Shared<ai::AITreeRoot> root, bool force) {
 void Character::TickAi() {
   tick_ai_count_ += static_cast<int>(TakeRestedTicks());
   if (!next_.empty()) TakeNextTree();
-  if (!ai_root_ || Lock.IsLock(proto::ALT_NOAI)) {
+  if (!ai_root_ || is_ai_locked_) {
     // Nothing is counted until a tree comes or the lock goes, and either wakes the character.
     if (next_.empty()) RestUntilWoken();
     return;
@@ -183,7 +185,7 @@ void Character::StepTree() {
 // Until the tree is due, a tick would only be counted, as long as no tree is queued, the tree stays and no lock
 // forbids it. Each of those changes wakes the character, so the state may pass it over and count for it.
 void Character::RestUntilTreeIsDue() {
-  if (!next_.empty() || !ai_root_ || Lock.IsLock(proto::ALT_NOAI)) return;
+  if (!next_.empty() || !ai_root_ || is_ai_locked_) return;
   RestFor(static_cast<uint32_t>(NEED_TICK_COUNT - 1 - tick_ai_count_));
 }
 

@@ -42,6 +42,8 @@ class Character : public VisableElement<ICharacterView> {
   Shared<ai::AITreeRoot> ai_root_;
   std::vector<Shared<ai::AITreeRoot>> next_;
   int tick_ai_count_ = 0;
+  // Whether `Lock` forbids the tree to step, as its changes tell.
+  bool is_ai_locked_ = false;
 
  public:
   // A tree runs on every so many ticks of the state.
