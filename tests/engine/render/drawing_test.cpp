@@ -77,6 +77,24 @@ TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNone) {
   EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kWhite));
 }
 
+// Solid draw calls go from near to far, each as far as the far side of its nearest thing, so that the depth test spares
+// the shading of what nearer ones hide. Drawn without it, the last one shows: the long box, whose middle is nearer than
+// the first sphere's.
+TEST_F(Drawing, SolidDrawCallsGoFromNearToFar) {
+  WriteAsset("Shaders/Over.shader", R"(<Shader base="Unlit" depthTest="false"/>)");
+  Build(kFlatCamera);
+  const Ref<Node> stage = Build(R"(<MeshRenderer name="Long" mesh="Cube" scale="14 6 30" tint="#FF0000"/>
+      <MeshRenderer name="Short" mesh="Sphere" scale="2" position="0 0 5" tint="#00FF00"/>
+      <MeshRenderer name="Beside" mesh="Sphere" scale="2" position="5 0 10" tint="#0000FF"/>)");
+  const Shared<Material> over = MakeShared<Material>("Over");
+  for (const std::string_view name : {"Long", "Short", "Beside"})
+    stage->Find(name)->Get<MeshRenderer>()->SetSharedMaterial(over);
+  const Picture picture = Capture();
+  EXPECT_THAT(Seen(picture, 0, 0), LooksLike(kRed));
+  EXPECT_THAT(Seen(picture, 5, 0), LooksLike(kRed)) << "after both spheres, which share a draw call";
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 2);
+}
+
 TEST_F(Drawing, TheSunCastsShadowsAndFogSwallowsTheDistance) {
   const Ref<Node> stage = Build(R"(
       <Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>

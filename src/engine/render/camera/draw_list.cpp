@@ -12,11 +12,15 @@ using Item = DrawList::Item;
 
 bool IsTransparent(const Item& item) { return item.queue >= render_queue::kFirstTransparent; }
 
+// The order of what is drawn before anything else: windows, then solid before transparent, then sorting order and
+// queue.
+auto Stage(const Item& item) {
+  return std::tuple(item.canvases_before, IsTransparent(item), item.sorting_order, item.queue);
+}
+
+// Solid things of one stage go so that those that can share a draw call come together.
 bool GoesBefore(const Item* a, const Item* b) {
-  if (a->canvases_before != b->canvases_before) return a->canvases_before < b->canvases_before;
-  if (IsTransparent(*a) != IsTransparent(*b)) return IsTransparent(*b);
-  if (a->sorting_order != b->sorting_order) return a->sorting_order < b->sorting_order;
-  if (a->queue != b->queue) return a->queue < b->queue;
+  if (Stage(*a) != Stage(*b)) return Stage(*a) < Stage(*b);
   if (IsTransparent(*a)) return a->distance > b->distance;
   const auto key = [](const Item& item) {
     return std::tie(item.material, item.mesh, item.sub_mesh, item.options.texture, item.options.receive_shadows,
@@ -145,6 +149,25 @@ std::vector<const Item*> DrawList::SortedItems() const {
   sorted.reserve(items_.size());
   for (const Item& item : items_) sorted.push_back(&item);
   std::ranges::stable_sort(sorted, GoesBefore);
+
+  // Then the solid draw calls of a stage go from near to far, each as far as the far side of its nearest thing, so
+  // that the depth test spares the shading of what nearer ones hide: the ground, which reaches far across the view,
+  // comes after what stands on it.
+  const Vec3 half_reach = glm::abs(camera_.GetNode().Forward()) / 2.f;
+  std::vector<std::pair<float, const Item*>> batches;
+  batches.reserve(sorted.size());
+  for (size_t first = 0, end = 0; first < sorted.size(); first = end) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (end = first; end == first || (end < sorted.size() && CanShareDrawCall(*sorted[end - 1], *sorted[end]));
+         ++end) {
+      nearest = std::min(nearest, sorted[end]->distance + glm::dot(half_reach, sorted[end]->bounds.Size()));
+    }
+    for (size_t i = first; i < end; ++i) batches.emplace_back(IsTransparent(*sorted[i]) ? 0.f : nearest, sorted[i]);
+  }
+  std::ranges::stable_sort(batches, [](const auto& a, const auto& b) {
+    return std::pair(Stage(*a.second), a.first) < std::pair(Stage(*b.second), b.first);
+  });
+  std::ranges::transform(batches, sorted.begin(), &std::pair<float, const Item*>::second);
   return sorted;
 }
 
