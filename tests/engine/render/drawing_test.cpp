@@ -95,6 +95,25 @@ TEST_F(Drawing, SolidDrawCallsGoFromNearToFar) {
   EXPECT_EQ(Global<Graphics>().stats.draw_calls, 2);
 }
 
+// The parts of one model lie equally far, so they keep their own order: what is worn over a body covers it, whichever
+// of their materials came first.
+TEST_F(Drawing, TheLaterPartOfAModelCoversAnEarlierOneInThePlaceOfIt) {
+  Build(kFlatCamera);
+  const Ref<MeshRenderer> model = Build(R"(<MeshRenderer mesh="Cube" scale="4"/>)")->GetInTree<MeshRenderer>();
+  MeshData twice = model->mesh->Data();
+  const uint32_t count = twice.indices.size();
+  twice.indices.insert(twice.indices.end(), twice.indices.begin(), twice.indices.end());
+  twice.sub_meshes = {{0, count}, {count, count}};
+  model->mesh = MakeShared<Mesh>(std::move(twice));
+  const std::array materials = {MakeShared<Material>("Unlit"), MakeShared<Material>("Unlit")};
+  for (const int over : {0, 1}) {
+    materials[over]->SetMainColor(kGreen);
+    materials[1 - over]->SetMainColor(kRed);
+    model->SetSharedMaterials({materials[1 - over], materials[over]});
+    EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(kGreen)) << over;
+  }
+}
+
 TEST_F(Drawing, TheSunCastsShadowsAndFogSwallowsTheDistance) {
   const Ref<Node> stage = Build(R"(
       <Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>

@@ -164,8 +164,10 @@ std::vector<const Item*> DrawList::SortedItems() const {
     }
     for (size_t i = first; i < end; ++i) batches.emplace_back(IsTransparent(*sorted[i]) ? 0.f : nearest, sorted[i]);
   }
+  // The parts of one model lie as far, and go in their own order, so that what is worn over a body covers it.
   std::ranges::stable_sort(batches, [](const auto& a, const auto& b) {
-    return std::pair(Stage(*a.second), a.first) < std::pair(Stage(*b.second), b.first);
+    return std::tuple(Stage(*a.second), a.first, a.second->sub_mesh) <
+           std::tuple(Stage(*b.second), b.first, b.second->sub_mesh);
   });
   std::ranges::transform(batches, sorted.begin(), &std::pair<float, const Item*>::second);
   return sorted;
