@@ -171,6 +171,27 @@ TEST_F(Assignment, WhenTheTimeRunsOutWithTheWindowOpenItSaysTheWorkIsDoneAndTheH
   EXPECT_EQ(OnServer().risker_id(), 0) << "nobody was sent to work that was done";
 }
 
+// Chosen just before the work ends, a builder's time runs down with the clock, and never reads longer than the time
+// without him: also one who brings no speed, and also while the figures are still being counted down.
+TEST_F(Assignment, TheChosenBuildersTimeRunsDownWithTheClockAsTheWorkEnds) {
+  player.EnterCastle("ada");
+  OpenAssignmentAt(House(house_)->WorldCenter());
+  const auto millis_left = [&] {
+    return TimerManager::S().DiffTime(House(house_)->DataInfo->Info().end_time()).WholeMilliseconds();
+  };
+  player.WaitUntil("three seconds are left", [&] { return millis_left() < 3'000; }, 120);
+  player.ChooseCandidate("Tobin");  // no better at building than anybody
+  const auto seconds = [&](std::string_view path) { return std::stoi(player.Text(path)); };
+  while (millis_left() > -1'000) {
+    Step();
+    if (!player.IsShown("UIAssignRisker/TextAfterTime")) continue;
+    ASSERT_LE(seconds("UIAssignRisker/TextAfterTime"), seconds("UIAssignRisker/TextBeforeTime"))
+        << player.Text("UIAssignRisker/TextBeforeTime") << " > " << player.Text("UIAssignRisker/TextAfterTime")
+        << " with " << millis_left() << " ms left";
+  }
+  player.WaitForText("This building is ready. Finish it now?");
+}
+
 TEST_F(Assignment, TheTimePanelFitsBesideTheClockInChinese) {
   UAppliaction::SetKey("languageCode", "zh");
   player.EnterCastle("ada");

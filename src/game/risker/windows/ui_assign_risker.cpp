@@ -234,9 +234,10 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   AssignTimes chosen;
   ui_assign_risker_impl_->GetBuildingTime(assigned_risker_, chosen);
   if (add_time_->GetNode().IsActive()) {
-    // Both sides run down with the clock: a time that has run out reads 0s on each.
+    // Both sides run down with the clock, also while the big figure is still counting to the chosen builder's time:
+    // a time that has run out reads 0s on each.
     SetText(before_time_, Seconds(chosen.before));
-    if (!is_playing_) SetText(after_time_, Seconds(chosen.after));
+    SetText(after_time_, Seconds(chosen.after));
   }
   if (is_playing_) return;
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
