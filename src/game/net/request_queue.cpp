@@ -39,8 +39,8 @@ void RequestQueue::Send(USocketClient& client) {
 void RequestQueue::DoHandle(Response response) {
   const bool is_surplus = TakeSurplus(response);
   const std::string type_name = response.type ? FullName(response.type) : "an unknown type";
+  if (is_surplus) return;
   if (!current_) return Debuger::LogError("Current Request is empty,so no handler for:" + type_name);
-  if (is_surplus) return Debuger::LogWaring("A second answer is dropped:" + type_name);
 
   // Answers come in order, so those that are owed to earlier requests never will, unless this one is among them.
   std::erase_if(surplus_, [&](const Surplus& surplus) { return surplus.type != response.type; });
@@ -63,6 +63,9 @@ bool RequestQueue::TakeSurplus(const Response& response) {
     return surplus.type == response.type && (!is_expected || is_echoed);
   });
   if (owed == surplus_.end()) return false;
+  const std::string type_name = FullName(response.type);
+  Debuger::LogWaring(owed->answered ? "A second answer is dropped:" + type_name
+                                    : "An answer that came after its request was given up is dropped:" + type_name);
   if (--owed->count == 0) surplus_.erase(owed);
   return true;
 }
@@ -71,7 +74,7 @@ bool RequestQueue::TakeSurplus(const Response& response) {
 RequestHandler RequestQueue::FinishCurrent(int answers_received) {
   RequestHandler request = *std::exchange(current_, std::nullopt);
   const int unanswered = std::exchange(sends_on_this_connection_, 0) - answers_received;
-  if (unanswered > 0) surplus_.push_back({request.HandleType(), request.SeqIndex(), unanswered});
+  if (unanswered > 0) surplus_.push_back({request.HandleType(), request.SeqIndex(), unanswered, answers_received > 0});
   return request;
 }
 

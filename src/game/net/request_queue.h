@@ -33,6 +33,7 @@ class RequestQueue : public IProtoMessageHandler {
     const MessageType* type;
     int32_t seq_index;
     int count;
+    bool answered;  // false for a request that was given up unanswered
   };
 
   void Send(USocketClient& client);

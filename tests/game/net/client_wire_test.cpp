@@ -153,6 +153,25 @@ TEST_F(ClientWire, TheSecondAnswerToAResentRequestIsDropped) {
   EXPECT_THAT(results, ElementsAre("S2C_Test OK", "S2C_QueryGuide OK", "S2C_QueryGuide Error"));
 }
 
+TEST_F(ClientWire, AnAnswerThatComesAfterItsRequestWasGivenUpIsDroppedAsLate) {
+  Global<DebugerConfig>().LogSwitch = true;
+  std::vector<std::string> warnings;
+  const LogListener recorder([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::kWarning) warnings.emplace_back(line);
+  });
+  Ask(proto::C2S_Test(), kNoErrorTip);
+  for (int send = 0; send < RequestHandler::MAX_REYTIMES; ++send) WaitForResend();
+  ASSERT_THAT(results, ElementsAre("S2C_Test Error")) << "given up after the last send";
+  Answer(kTestReply);
+  EXPECT_THAT(warnings, testing::Contains(HasSubstr(
+                            "An answer that came after its request was given up is dropped:Utility.proto.S2C_Test")));
+  Ask(proto::C2S_Test());
+  Step();
+  Answer(kTestReply);
+  EXPECT_THAT(results, ElementsAre("S2C_Test Error", "S2C_Test OK")) << "the next request gets its own answer";
+  EXPECT_TRUE(Net().IsConnected());
+}
+
 TEST_F(ClientWire, AnEchoedIndexTellsASecondAnswerFromOneOfTheSameType) {
   for (int i = 0; i < 3; ++i) Ask(proto::C2S_Test(), kNoErrorTip);
   Step();
