@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/ui.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/picture.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -96,6 +98,54 @@ TEST_F(Roads, AFreshPieceShowsOneTileUntilItsNeighboursAreKnown) {
     }
     piece->Destroy();
   }
+}
+
+// Dropped where a house is drawn, a piece does not lie unseen on the ground behind it: it comes to the nearest free
+// cell in sight, and the road is drawn from there.
+TEST_F(Roads, APieceDroppedOnAHousesPictureComesToACellInSight) {
+  const int64_t house = server.Seed("ada").Gold(1000).BuildingAt(kHouse, 12, 36).BuildingId(kHouse);
+  player.EnterCastle("ada");
+  Gate().CameraControllor()->SetLookAt(CellMiddle({12, 36}));
+  StepSeconds(2);
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  StepSeconds(1);
+  // The first building that a ray from the camera meets on its way to that point.
+  const auto first_seen = [](Vec3 world) -> Ref<CastleBuildingView> {
+    const Ref<engine::Camera> camera = CastleCameraControllor::MainCamera();
+    const engine::Ray ray = camera->ScreenRay(Vec2(camera->WorldToScreen(world)));
+    for (const engine::RayHit& hit :
+         engine::Physics::RaycastAll(ray, engine::Physics::kAnyDistance, engine::LayerMask::Of({"Dynamic"}))) {
+      const Ref<BuildingViewClick> click = hit.node ? hit.node->Get<BuildingViewClick>() : nullptr;
+      if (click && click->View) return click->View;
+    }
+    return nullptr;
+  };
+  const Ref<CastleBuildingView> home = ViewOfBuilding(house);
+  ASSERT_TRUE(home);
+  std::optional<CellPoint> hidden;
+  for (int x = 8; x <= 16 && !hidden; ++x) {
+    for (int y = 32; y <= 42 && !hidden; ++y) {
+      const CellPoint cell(x, y);
+      const bool free = CastlePerceptionView::S().GetIntersectedItems(kZone, {cell, {1, 1}}).empty();
+      if (free && OnScreen(cell).y > 320 && first_seen(CellMiddle(cell)) == home) hidden = cell;
+    }
+  }
+  ASSERT_TRUE(hidden) << "the house hides a free cell";
+  DragOutOfTheMenu("Dirt Road", *hidden);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+  const Ref<CastleBuildingView> piece = Gate().CurrentBuilding();
+  ASSERT_TRUE(piece);
+  EXPECT_NE(piece->Rect().Min(), *hidden);
+  EXPECT_LE(std::max(std::abs(piece->Rect().Min().X - hidden->X), std::abs(piece->Rect().Min().Y - hidden->Y)), 6);
+  EXPECT_EQ(first_seen(piece->WorldCenter()), piece) << "nothing stands before it";
+  player.Screenshot("road_piece_in_sight");
+  const CellPoint start = piece->Rect().Min();
+  player.Tap(kConfirm);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructRoadDrag) << "it may lie there";
+  ASSERT_EQ(Editor().Line().size(), 1);
+  ASSERT_TRUE(Editor().Line().front());
+  EXPECT_EQ(Editor().Line().front()->Rect().Min(), start);
 }
 
 TEST_F(Roads, AnLShapedRoadAndACrossingTakeTheirShapesAndDraggingBackUndoes) {

@@ -229,6 +229,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   // Puts a new building of that kind under the pointer, if there is ground there, and opens its ring.
   bool BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingShowType show_type, bool is_draging, bool is_drop);
   void EndContructDrag();
+  // A flat piece that was dropped behind a building moves to the nearest free cell in sight.
+  void BringIntoSight(CastleBuildingView& piece);
   void SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type);
   void MixCheckAndSendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
     SendConstruct(build_id, use_coin, show_type);

@@ -45,6 +45,8 @@ constexpr float kFollowDamping = 5;
 constexpr float kCloseUpDistance = 23, kCloseUpPitch = 38, kCloseUpYaw = 25;
 // A decoration of the same kind is offered again within so many cells of the last.
 constexpr int kNextDecorationRings = 2;
+// A road piece hidden behind a building looks for a cell in sight within so many cells.
+constexpr int kInSightRings = 6;
 constexpr int32_t kNoItem = -1;
 
 bool IsRoad(const row::BuildingData& config) { return config.EditType == proto::BET_Road; }
@@ -67,6 +69,20 @@ bool ShowCoveredCells(CastleBuildingView& build, int32_t zone, const Ref<UIBuild
 }
 
 Ref<UIBuildingFunction> ShownRing() { return UUIManager::S().GetUIWindow<UIBuildingFunction>(); }
+
+// True when another building stands between the camera and the middle of this one.
+bool HiddenByBuilding(const CastleBuildingView& build) {
+  const Ref<Camera> camera = CastleCameraControllor::MainCamera();
+  if (!camera) return false;
+  const Vec3 center = build.WorldCenter();
+  const Ray ray = camera->ScreenRay(Vec2(camera->WorldToScreen(center)));
+  const float reach = glm::dot(center - ray.origin, ray.direction);
+  for (const RayHit& hit : Physics::RaycastAll(ray, reach, LayerMask::Of({"Dynamic"}))) {
+    const Ref<BuildingViewClick> click = hit.node ? hit.node->Get<BuildingViewClick>() : nullptr;
+    if (click && click->View && click->View.get() != &build) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -325,12 +341,34 @@ bool CastleGate::ProcessConstructDrag(const Gesture& gesture) {
     }
     case Gesture::Phase::kEnded:
       if (!isDraging) return false;
+      if (build && build->Config() && IsRoad(*build->Config())) BringIntoSight(*build);
       EndContructDrag();
       ClearAdditionalBuilding();
       return true;
     default:
       return false;
   }
+}
+
+// Under the finger the player saw the building, not the ground behind it: a piece as flat as a road would lie there
+// unseen, and the line drawn from it would start out of sight.
+void CastleGate::BringIntoSight(CastleBuildingView& piece) {
+  if (!HiddenByBuilding(piece)) return;
+  const proto::PVector2 dropped = piece.ToPosition().pos();
+  for (const GridPoint& point :
+       CastleGridManager::S().GetGridPointByCircleNum(dropped.x(), dropped.y(), dropped.zone_id(), kInSightRings)) {
+    if (!CastleGridManager::S().MoveBuildTo(piece, dropped.zone_id(), point.x, point.y, /*no_delay=*/true,
+                                            /*need_move_end_call=*/false)) {
+      continue;
+    }
+    proto::PVector2 cell = dropped;
+    cell.set_x(point.x);
+    cell.set_y(point.y);
+    if (CanBuildByCurPos(cell, piece) && !HiddenByBuilding(piece)) return;
+  }
+  CastleGridManager::S().MoveBuildTo(piece, dropped.zone_id(), dropped.x(), dropped.y(), /*no_delay=*/true,
+                                     /*need_move_end_call=*/false);
+  CanBuildByCurPos(dropped, piece);
 }
 
 void CastleGate::EndContructDrag() {
