@@ -24,6 +24,7 @@ namespace test {
 namespace {
 
 using namespace game;
+using engine::Key;
 
 // Roads on the free ground west of the village, x 9-17 by y 34-38.
 class Roads : public BuildingByHand {
@@ -215,6 +216,36 @@ TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
   player.WaitUntil("the run taken up", [&] { return ServerRoads() == 0; });
   StepSeconds(0.5f);
   EXPECT_FALSE(PieceAt({12, 36}));
+}
+
+// The back key on a ring cancels as its cross does: neither a road half drawn nor a house half placed is left on the
+// ground without a ring to finish or drop it.
+TEST_F(Roads, TheBackKeyOnARingCancelsWhatIsBeingDrawnOrPlaced) {
+  Enter();
+  BeginAt({10, 36});
+  DrawThrough({{10, 36}, {13, 36}});
+  ASSERT_EQ(Editor().Line().size(), 4);
+  PressKey(Key::kEscape);
+  StepSeconds(1);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_TRUE(Editor().Line().empty());
+  for (int x = 10; x <= 13; ++x) EXPECT_FALSE(PieceAt({x, 36})) << x;
+  EXPECT_TRUE(player.IsShown("UIBuilding")) << "back among the roads, as after the cross";
+  EXPECT_FALSE(player.IsShown("UIBuildingFunction"));
+
+  ChooseInMenu("UIBuilding/Category_0000");
+  DragOutOfTheMenu("House", {12, 36});
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+  PressKey(Key::kEscape);
+  StepSeconds(1);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_FALSE(Gate().CurrentBuilding()) << "the house that was being placed is gone";
+  EXPECT_FALSE(player.IsShown("UIBuildingFunction"));
+  PressKey(Key::kEscape);
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIBuilding")) << "the next press goes back from the menu";
+  EXPECT_EQ(ServerRoads(), 0);
+  player.Screenshot("back_key_after_placing");
 }
 
 TEST_F(Roads, ADoubleTapAndALostConnectionLayARunOnceForNothing) {

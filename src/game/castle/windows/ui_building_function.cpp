@@ -150,6 +150,20 @@ void UIBuildingFunction::WatchStatus() {
   last_status_ = status;
 }
 
+// The back key cancels as the ring's own cancel does: hidden alone, the ring would leave what is being placed or drawn
+// on the ground with no way to finish or drop it.
+bool UIBuildingFunction::GoBackByKey() {
+  for (int index = 0; index < rows_.Count(); ++index) {
+    ContentTableModel& row = rows_[index];
+    if (row.Key != kCancelKey) continue;
+    AudioMgr::S().PlaySound(SoundID::EClickCancel);
+    OnFunctionClick(row);
+    if (IsVisable()) HideWindow(/*force=*/true, /*immediately=*/true);
+    return true;
+  }
+  return false;
+}
+
 void UIBuildingFunction::OnFunctionClick(ContentTableModel& row) {
   if (row.entry.action) row.entry.action(row.enable, *this);
 }

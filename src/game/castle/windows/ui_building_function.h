@@ -53,6 +53,7 @@ class UIBuildingFunction : public UUIAutoGenWindow {
   void OnHide() override;
   void OnUpdateUIData() override;
   bool NeedMaskTip() const override { return true; }
+  bool GoBackByKey() override;
 
  private:
   struct ContentTableModel : UITableItem {

@@ -78,6 +78,9 @@ class UUIWindow : public UUIElement {
   // Closes the tip that the window holds open, as a press outside it would, and says whether there was one. Of itself
   // that is a tip that closes on a press outside it; windows whose tips close on any press add theirs.
   virtual bool CloseOpenTip();
+  // The back key, while this is the top page: true when the window has gone back as its own button would take it;
+  // otherwise the key hides it.
+  virtual bool GoBackByKey() { return false; }
   RenderType RType = RenderType::_2D;
   RTMaskType RTType = RTMaskType::WholeType;
   // Nothing is drawn before the first show.

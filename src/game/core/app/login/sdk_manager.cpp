@@ -206,6 +206,7 @@ void SDKManager::QuitGame(std::string_view) {
   if (UUIManager::S().CloseTopTip()) return;
   const auto pages = UUIManager::S().NavigationList();
   if (pages.size() > 1) {
+    if (pages.back()->GoBackByKey()) return;
     pages.back()->HideWindow(/*force=*/true, /*immediately=*/true);
   } else if (!pages.empty()) {
     ToggleQuitBox();
