@@ -6,6 +6,7 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/story/windows/ui_risker_talk_tip.h"
+#include "game/ui/text/text_mesh_effects.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
@@ -106,6 +107,26 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   player.Restart();
   EXPECT_EQ(ServerRisker(kBram).event_id(), kSongEvent) << "Bram still has his song";
   EXPECT_EQ(Count(kWood), wood - kFenceWood);
+}
+
+// Each letter takes at least a frame, however slowly the frames come: the answer is still read in full before the
+// talk ends.
+TEST_F(RiskerTalks, TheAnswerIsWrittenOutInFullBeforeTheTalkEndsThoughTheFramesAreSlow) {
+  OpenHazelsTalk();
+  player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0000");
+  constexpr double kSlowerFrame = 0.1;  // added to each frame's own thirtieth of a second
+  constexpr std::string_view kAnswer = "Thank you! Take this for your trouble.";
+  double read_for = 0;
+  for (int frame = 0; frame < 1000 && player.IsShown("UIRiskerTalkTip"); ++frame) {
+    clock->Advance(kSlowerFrame);
+    Step();
+    if (!player.IsShown("UIRiskerTalkTip/Bubble1/Text1")) continue;
+    const Text& words = player.Get<Text>("UIRiskerTalkTip/Bubble1/Text1");
+    const Ref<TextTypeWriterPro> writer = words.GetNode().Get<TextTypeWriterPro>();
+    if (words.GetText() == kAnswer && !(writer && writer->EffectStatus())) read_for += kSlowerFrame + kFrameTime;
+  }
+  EXPECT_FALSE(player.IsShown("UIRiskerTalkTip")) << "the talk ends";
+  EXPECT_GE(read_for, 2.5) << "seconds with the whole answer written out";
 }
 
 TEST_F(RiskerTalks, WithTooLittleWoodTheAnswerIsRefusedWithATipAndAnotherCanBeGiven) {

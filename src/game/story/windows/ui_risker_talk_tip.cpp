@@ -327,7 +327,11 @@ Coroutine UIRiskerTalkTip::ShowTips(std::vector<std::string> tips) {
 
 void UIRiskerTalkTip::OnUpdate() {
   KeepLeadBesideWords();
-  if (start_time_ == 0 || Time::Real() - start_time_ <= _waitToHideTime) return;
+  if (start_time_ == 0) return;
+  // The answer is read for its whole time once it is all written: each letter takes at least a frame, so on a slow
+  // machine the writing alone can outlast that time.
+  if (cur_type_word_ && cur_type_word_->EffectStatus()) start_time_ = static_cast<float>(Time::Real());
+  if (Time::Real() - start_time_ <= _waitToHideTime) return;
   start_time_ = 0;
   HideRiskerTalk();
 }
