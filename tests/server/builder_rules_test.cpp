@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/commissions.h"
 #include "server/rules/riskers/riskers.h"
@@ -60,6 +62,19 @@ class BuilderRules : public testing::Test {
     return RecordOf(server.GetPlayer("ada").blocks(), &proto::BlockInfo::config_id, config_id);
   }
   static int64_t Left(const auto& work, int64_t now) { return work.end_time() - now; }
+  // A night in bed, in good health, and the call that ends it.
+  void SleepAndWake(int32_t preset) {
+    proto::C2S_RiskerRest rest;
+    rest.set_risker_id(seed.RiskerId(preset));
+    rest.set_current_hp(std::numeric_limits<int32_t>::max());
+    ASSERT_EQ(ada.Ask(rest).code().msg(), proto::OK);
+    ASSERT_EQ(Risker(preset).risker_state(), proto::RST_Rest);
+    server.AdvanceClock(kNightSeconds);
+    proto::C2S_QueryRiskerRest wake;
+    wake.add_building_id(Risker(preset).room_building_id());
+    ASSERT_EQ(ada.Ask(wake).code().msg(), proto::OK);
+  }
+  static constexpr double kNightSeconds = 60;
 
   LogWatch log;
   TestServer server;
@@ -166,6 +181,34 @@ TEST_F(BuilderRules, AClearerOfLandHastensTheBlockAndIsFreeOnceItIsOpen) {
   ASSERT_EQ(ada.Ask(complete).code().msg(), proto::OK);
   EXPECT_EQ(Risker(kBram).big_state(), proto::RBST_Stroll);
   EXPECT_EQ(AssignToBlock(clearing.id(), kBram), proto::EC39) << "the land is open";
+}
+
+// The house forgets a builder who goes to bed; up again he is free for other work, not kept busy for good. A worker
+// whose production still holds him goes back to it.
+TEST_F(BuilderRules, ABuilderWhoGetsUpIsFreeAndAWorkerGoesBackToHisPost) {
+  SetBuilding(kBram, kMaster);
+  const int64_t house = NewHouse();
+  ASSERT_EQ(Assign(house, kBram).code().msg(), proto::OK);
+  SleepAndWake(kBram);
+  EXPECT_EQ(Building(house).risker_id(), 0);
+  EXPECT_EQ(Risker(kBram).big_state(), proto::RBST_Stroll);
+  EXPECT_EQ(Risker(kBram).risker_state(), proto::RST_Stroll);
+  EXPECT_EQ(Risker(kBram).working_building_id(), 0);
+  EXPECT_EQ(ada.Pushes<proto::Task_RiskerInfo>().back().risker_info(0).big_state(), proto::RBST_Stroll);
+  EXPECT_EQ(Assign(house, kBram).code().msg(), proto::OK) << "he can be taken on again";
+
+  const int64_t bakery = seed.BuildingId(kBakery), hazel = seed.RiskerId(kHazel);
+  seed.With([&](Context& context) {
+    BuildingById(context, bakery).set_production_risker_id(hazel);
+    proto::RiskerInfo& worker = RiskerById(context, hazel);
+    worker.set_working_building_id(bakery);
+    worker.set_big_state(proto::RBST_Working);
+    worker.set_risker_state(proto::RST_PRODUCTION);
+  });
+  SleepAndWake(kHazel);
+  EXPECT_EQ(Risker(kHazel).big_state(), proto::RBST_Working);
+  EXPECT_EQ(Risker(kHazel).risker_state(), proto::RST_PRODUCTION);
+  EXPECT_EQ(Risker(kHazel).working_building_id(), bakery);
 }
 
 TEST_F(BuilderRules, APlaceWhoseBuilderWasCalledAwayGoesOnAtItsOwnPace) {

@@ -114,12 +114,6 @@ proto::RiskerPropertyType WorkedProperty(const Context& context, const proto::Bu
   return proto::FarmeProduction;
 }
 
-bool NeedsWorker(const Context& context, const proto::BuildingInfo& building) {
-  return FunctionParam(context, building, proto::BFT_Product) != 0 ||
-         FunctionParam(context, building, proto::BFT_Equip) != 0 ||
-         FunctionParam(context, building, proto::BFT_Sell) != 0;
-}
-
 int64_t ProductionMilliseconds(Context& context, const proto::BuildingInfo& building, const row::RecipeItem& recipe) {
   const proto::RiskerInfo* worker = WorkerOf(context, building);
   const int32_t ability = worker ? ValueOf(*worker, WorkedProperty(context, building)) : 0;
@@ -335,6 +329,12 @@ void LeaveProduction(Context& context, const proto::C2S_LeaveProduction& request
 RULE(LeaveProduction);
 
 }  // namespace
+
+bool NeedsWorker(const Context& context, const proto::BuildingInfo& building) {
+  return FunctionParam(context, building, proto::BFT_Product) != 0 ||
+         FunctionParam(context, building, proto::BFT_Equip) != 0 ||
+         FunctionParam(context, building, proto::BFT_Sell) != 0;
+}
 
 std::vector<Line*> LinesOf(Context& context, int64_t building_id) {
   std::vector<Line*> lines;

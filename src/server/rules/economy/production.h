@@ -12,6 +12,8 @@ inline constexpr proto::ErrorMessage kNoFreeLine = proto::EC71;
 std::vector<proto::BuildingProductionInfo*> LinesOf(Context& context, int64_t building_id);
 void PushLines(Context& context, int64_t building_id);
 
+// Whether the building has a post for a worker: it makes, forges or sells.
+bool NeedsWorker(const Context& context, const proto::BuildingInfo& building);
 // None while the building has no worker.
 proto::RiskerInfo* WorkerOf(Context& context, const proto::BuildingInfo& building);
 

@@ -1,6 +1,7 @@
 // Sleep, and getting up after a defeat. Both end only when the client asks.
 #include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings/buildings.h"
+#include "server/rules/economy/production.h"
 #include "server/rules/riskers/riskers.h"
 
 namespace server {
@@ -25,8 +26,25 @@ bool HealInBed(Context& context, proto::RiskerInfo& risker, const proto::RiskerR
   return ValueOf(risker, proto::Hp) == full;
 }
 
-void GetUp(proto::RiskerInfo& risker) {
-  risker.set_risker_state(risker.big_state() == proto::RBST_Working ? proto::RST_PRODUCTION : proto::RST_Stroll);
+// Up again, a worker goes back to his post: a production line, a shop's counter or a team at a mine. A builder has
+// none to go back to, for the place that he built forgot him while he was away; taken for a production worker there
+// he would stay busy for good, so he is free.
+void GetUp(Context& context, proto::RiskerInfo& risker) {
+  const proto::BuildingInfo* post =
+      risker.big_state() == proto::RBST_Working
+          ? FindBy(context.player.buildings(), &proto::BuildingInfo::id, risker.working_building_id())
+          : nullptr;
+  if (post && std::ranges::count(post->mineral_risker_ids(), risker.risker_id()) > 0) {
+    risker.set_risker_state(proto::RST_Collecting);
+  } else if (post && (post->production_risker_id() == risker.risker_id() || NeedsWorker(context, *post))) {
+    risker.set_risker_state(proto::RST_PRODUCTION);
+  } else {
+    if (risker.big_state() == proto::RBST_Working) {
+      risker.set_big_state(proto::RBST_Stroll);
+      risker.set_working_building_id(0);
+    }
+    risker.set_risker_state(proto::RST_Stroll);
+  }
 }
 
 // The client may report wounds, but going to bed heals nothing yet.
@@ -49,7 +67,7 @@ void EndRests(Context& context, const proto::C2S_QueryRiskerRest& request, proto
     const proto::RiskerRestInfo* rest = FindRest(context.player, risker.risker_id());
     if (!rest || rest->recovery_end_time() > context.now) continue;
     if (HealInBed(context, risker, *rest)) {
-      GetUp(risker);
+      GetUp(context, risker);
       *reply.add_risker_rest_info() = *rest;
     } else {
       proto::Task_RiskerRestInfo task;
@@ -79,7 +97,7 @@ void ReportHealth(Context& context, proto::RiskerInfo& risker, int32_t health) {
   } else if (risker.risker_dead_property_value().end_time() <= context.now) {
     SetValue(risker, proto::Hp, risker.risker_dead_property_value().result());
     risker.clear_risker_dead_property_value();
-    GetUp(risker);
+    GetUp(context, risker);
   }
 }
 
