@@ -1116,16 +1116,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       PlayerSeed seed = server.Seed("ada").Diamonds(500).Building(kWorkshop);
       farm_ = seed.BuildingId(kFarm);
       workshop_ = seed.BuildingId(kWorkshop);
-      seed.With([workshop = workshop_, hazel = seed.RiskerId(kHazel)](server::Context& context) {
-        for (proto::BuildingProductionInfo& line : *context.player.mutable_production_lines()) {
-          if (line.building_id() != workshop || line.index() != 1) continue;
-          line.set_item_id(kPlank);
-          line.set_risker_id(hazel);
-          line.set_building_producter_status(proto::PRODUCTER);
-          line.set_start_time(context.now - 30000);
-          line.set_end_time(context.now - 5000);
-        }
-      });
+      seed.Made(workshop_, 1, kPlank, seed.RiskerId(kHazel));
       break;
     }
     case Leg::kMine:

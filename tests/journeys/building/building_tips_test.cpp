@@ -177,16 +177,7 @@ TEST_F(BuildingTips, TheGoodsListShowsEachFinishedLineAndOneTapCollectsThemAll) 
 TEST_F(BuildingTips, AWorkshopsGoodsComeInFromTheTipOverIt) {
   PlayerSeed seed = server.Seed("ada");
   const int64_t workshop = seed.Building(kWorkshop).BuildingId(kWorkshop), hazel = seed.RiskerId(kHazel);
-  seed.With([&](server::Context& context) {
-    for (proto::BuildingProductionInfo& line : *context.player.mutable_production_lines()) {
-      if (line.building_id() != workshop || line.index() != 1) continue;
-      line.set_item_id(kPlank);
-      line.set_risker_id(hazel);
-      line.set_building_producter_status(proto::PRODUCTER);
-      line.set_start_time(context.now - 30000);
-      line.set_end_time(context.now - 5000);
-    }
-  });
+  seed.Made(workshop, 1, kPlank, hazel);
   player.EnterCastle("ada");
   const Ref<UUITipProduceList> tip = DrawnOver<CastleBuildingProduceList, UUITipProduceList>(View(kWorkshop));
   ASSERT_THAT(tip->Items(), ElementsAre(kPlank));

@@ -77,6 +77,19 @@ PlayerSeed& PlayerSeed::BuildingAt(int32_t kind, int32_t x, int32_t y, int32_t l
   return With([&](Context& context) { PutUp(context, kind, level, server::PositionAt(x, y, rotation)); });
 }
 
+PlayerSeed& PlayerSeed::Made(int64_t building, int32_t index, int32_t item, int64_t risker) {
+  return With([&](Context& context) {
+    for (proto::BuildingProductionInfo& line : *context.player.mutable_production_lines()) {
+      if (line.building_id() != building || line.index() != index) continue;
+      line.set_item_id(item);
+      line.set_risker_id(risker);
+      line.set_building_producter_status(proto::PRODUCTER);
+      line.set_start_time(context.now - 30000);
+      line.set_end_time(context.now - 5000);
+    }
+  });
+}
+
 PlayerSeed& PlayerSeed::Risker(int32_t preset) {
   return With([&](Context& context) { PushRisker(context, AddRisker(context, preset)); });
 }

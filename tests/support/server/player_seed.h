@@ -30,6 +30,8 @@ class PlayerSeed {
   PlayerSeed& Risker(int32_t preset);
   // The adventurer sells in that shop, with `gold` made so far and the sale full `left_ms` from now.
   PlayerSeed& Selling(int64_t shop, int64_t risker, int64_t gold, int64_t left_ms);
+  // The building's line `index` has made `item` with that adventurer, done 5 s ago and waiting to be collected.
+  PlayerSeed& Made(int64_t building, int32_t index, int32_t item, int64_t risker);
 
   int64_t Id() const { return id_; }
   // Of the newest of that kind, or 0.
