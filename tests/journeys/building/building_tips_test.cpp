@@ -5,6 +5,7 @@
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
@@ -219,6 +220,30 @@ TEST_F(BuildingTips, ABuildingWithoutAWorkerSaysSoOverItself) {
   StepSeconds(0.5f);
   EXPECT_FALSE(view->GetNode().Get<CastleBuildingStopReasonProcess>()) << "the widget goes once work can go on";
   EXPECT_EQ(UUIManager::S().LiveTips<UITopStopReason>().size(), stopped - 1) << "and its tip with it";
+}
+
+TEST_F(BuildingTips, ATapOnTheIdleTipOfAnUpgradeWhoseTimeIsUpCompletesItAndOffersNoWorker) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t bakery = seed.BuildingId(kBakery);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() != bakery) continue;
+      building.set_production_risker_id(0);
+      building.set_status(proto::UP);
+      building.set_start_time(context.now - 120'000);
+      building.set_end_time(context.now - 60'000);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> view = View(kBakery);
+  const Ref<UITopStopReason> tip = DrawnOver<CastleBuildingStopReasonProcess, UITopStopReason>(view);
+  ASSERT_EQ(tip->State(), proto::NOT_RISKER);
+  player.Tap(*tip->Root()->FindBelow("ObjStopReasonPic"));
+  StepSeconds(1);
+  ASSERT_EQ(server.Requests<proto::C2S_CompleteBuilding>().size(), 1);
+  EXPECT_THAT(server.Requests<proto::C2S_CompleteBuilding>()[0].building_ids(), ElementsAre(bakery));
+  EXPECT_FALSE(UUIManager::S().GetUIWindow<UIBuildingView>()) << "no worker can be chosen for it yet";
+  EXPECT_EQ(Record(*view)->GetBuildingStatus(), proto::DEFAULT);
 }
 
 TEST_F(BuildingTips, AWorkshopWithoutAWorkerAsksForOne) {

@@ -449,9 +449,16 @@ void UITopStopReason::SetClick() {
   };
 }
 
+// A building whose work time is up but which has not been seen done yet takes no worker: the tap completes the work,
+// as a tap on the building itself does, and the window opens to the next tap.
 void UITopStopReason::OnTap(proto::BuildingProducterStatus tapped) const {
-  if ((tapped == proto::NORMAL || tapped == proto::NOT_RISKER) && build_)
-    UIBuildingView::ShowNavigation(build_->BuildID());
+  if ((tapped != proto::NORMAL && tapped != proto::NOT_RISKER) || !build_) return;
+  const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(build_->BuildID());
+  if (record && record->GetBuildingStatus() != proto::DEFAULT) {
+    if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>()) gate->OnCompleteBuilding(*build_);
+    return;
+  }
+  UIBuildingView::ShowNavigation(build_->BuildID());
 }
 
 // The reward tip.
