@@ -2,8 +2,11 @@
 # its limit, as a Markdown table. A figure whose benchmarks did not run is left out.
 [.[].benchmarks[]] as $runs
 
-# The run of that benchmark, with any arguments that follow the name.
-| def run($name): first($runs[] | select(.name == $name or (.name | startswith($name + "/")))) // null;
+# The run of that benchmark, with any arguments that follow the name. Of a benchmark that repeats, the repetition that
+# took the least CPU time: on a busy machine the others measure the neighbours too.
+| def run($name):
+    [$runs[] | select(.run_type != "aggregate" and (.name == $name or (.name | startswith($name + "/"))))]
+    | if length == 0 then null else min_by(.cpu_time) end;
 def scale: {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[.time_unit];
 def wall_ms: .real_time * scale;
 def cpu_ms: .cpu_time * scale;

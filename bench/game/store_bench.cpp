@@ -1,6 +1,7 @@
 // Filling the store takes time in step with the city: ten times the size should cost at most twelve times as much.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ratios.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
 #include "game/core/app/u_appliaction.h"
@@ -45,7 +46,7 @@ void FillPlayerStore(benchmark::State& state) {
   store.ApplyCityInfo(city, 0);
   for (auto _ : state) store.ApplyCityInfo(city, 0);
 }
-BENCHMARK(FillPlayerStore)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(FillPlayerStore)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMillisecond)->Apply(AsRatio);
 
 }  // namespace
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocations.h"
+#include "bench/support/ratios.h"
 #include "engine/engine.h"
 #include "game/ai/data/tree_xml.h"
 #include "support/game/fake_castle.h"
@@ -32,8 +33,16 @@ void StepTrees(benchmark::State& state, int wait_milliseconds) {
   state.counters["allocations"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(StepTrees, through_all_nodes, -1)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StepTrees, running_leaf_goes_on, 2'000'000'000)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepTrees, through_all_nodes, -1)
+    ->Arg(200)
+    ->Arg(2'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(AsRatio);
+BENCHMARK_CAPTURE(StepTrees, running_leaf_goes_on, 2'000'000'000)
+    ->Arg(200)
+    ->Arg(2'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(AsRatio);
 
 }  // namespace
 }  // namespace bench
