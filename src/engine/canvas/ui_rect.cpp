@@ -20,6 +20,11 @@ Ray ScreenRay(const Ref<Canvas>& canvas, Vec2 screen) {
   return canvas ? canvas->ScreenToRay(screen) : Ray{{screen, 0}};
 }
 
+Vec2 ToScreen(const Node& node, const Canvas* canvas, Vec2 local) {
+  const Vec3 world = node.PointToWorld({local, 0});
+  return canvas ? canvas->WorldToScreen(world) : Vec2(world);
+}
+
 }  // namespace
 
 Ref<UiRect> UiRect::Create(std::string name, Ref<Node> parent) {
@@ -80,11 +85,7 @@ std::array<Vec3, 4> UiRect::WorldCorners() const {
           node.PointToWorld({max.x, min.y, 0})};
 }
 
-Vec2 UiRect::LocalToScreen(Vec2 local) const {
-  const Ref<Canvas> canvas = RootCanvas();
-  const Vec3 world = GetNode().PointToWorld({local, 0});
-  return canvas ? canvas->WorldToScreen(world) : Vec2(world);
-}
+Vec2 UiRect::LocalToScreen(Vec2 local) const { return ToScreen(GetNode(), RootCanvas().get(), local); }
 
 std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screen) const { return RayToLocal(ScreenRay(RootCanvas(), screen)); }
 
@@ -103,10 +104,13 @@ bool UiRect::ContainsScreenPoint(Vec2 screen) const {
   return local && LocalBox().Contains(*local);
 }
 
+// The canvas is looked up once for all four corners.
 Box2 UiRect::ScreenBox() const {
   const auto [min, max] = LocalBox();
-  return BoxAround(
-      {LocalToScreen(min), LocalToScreen({min.x, max.y}), LocalToScreen(max), LocalToScreen({max.x, min.y})});
+  const Node& node = GetNode();
+  const Ref<Canvas> canvas = RootCanvas();
+  return BoxAround({ToScreen(node, canvas.get(), min), ToScreen(node, canvas.get(), {min.x, max.y}),
+                    ToScreen(node, canvas.get(), max), ToScreen(node, canvas.get(), {max.x, min.y})});
 }
 
 void UiRect::MoveToScreenPoint(Vec2 screen) {

@@ -170,7 +170,8 @@ class UUIManager : public XSingleton<UUIManager> {
   void DoMasked();
   // What tips keep clear of, in their canvas units: the screen's own controls, on the bar at the top and on the page
   // beneath all others, such as the main screen's buttons.
-  std::vector<Box2> ScreenControlBoxes() const;
+  // They are gathered once a frame, for all tips.
+  const std::vector<Box2>& ScreenControlBoxes() const;
   // How far a box on the screen, in canvas units, must come down to stand just clear beneath the top bar and the
   // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the
   // screen comes down so far, where it can be seen and tapped.
@@ -275,6 +276,12 @@ class UUIManager : public XSingleton<UUIManager> {
   std::map<int, Owned<UUITip>> tips_;
   int next_tip_id_ = kFirstTipId;
   std::set<std::string, std::less<>> unmade_tip_classes_;
+  struct ControlBoxes {
+    int frame = -1;
+    std::vector<Box2> all, bar;
+  };
+  mutable ControlBoxes control_boxes_;
+  const ControlBoxes& ControlBoxesOfThisFrame() const;
   bool is_tip_masked_ = false;
 
   int mask_count_ = 0;

@@ -1,4 +1,7 @@
 // The life of tips.
+#include <algorithm>
+#include <iterator>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/platform/screen.h"
@@ -26,8 +29,12 @@ constexpr float kBarShareOfScreen = 0.25f;
 
 }  // namespace
 
-std::vector<Box2> UUIManager::ScreenControlBoxes() const {
-  std::vector<Box2> boxes;
+const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
+  if (control_boxes_.frame == Time::FrameCount()) return control_boxes_;
+  ControlBoxes& boxes = control_boxes_;
+  boxes.frame = Time::FrameCount();
+  boxes.all.clear();
+  boxes.bar.clear();
   const Vec2 screen(Screen::Size());
   const Vec2 unit = Size() / screen;
   for (const Owned<UUIWindow>& window : windows_) {
@@ -39,31 +46,27 @@ std::vector<Box2> UUIManager::ScreenControlBoxes() const {
       if (!part->TakesHits()) continue;
       const Box2 box = part->Rect().ScreenBox();
       if (box.Size().x > 0 && box.Size().y < screen.y * kMostBarPartOfScreen)
-        boxes.push_back({box.min * unit, box.max * unit});
+        boxes.all.push_back({box.min * unit, box.max * unit});
     }
   }
+  const float top = Size().y * (1 - kBarShareOfScreen);
+  std::ranges::copy_if(boxes.all, std::back_inserter(boxes.bar), [&](const Box2& part) { return part.min.y >= top; });
   return boxes;
 }
 
+const std::vector<Box2>& UUIManager::ScreenControlBoxes() const { return ControlBoxesOfThisFrame().all; }
+
 float UUIManager::DropClearOfTheBar(const Box2& box) const {
   constexpr float kBarGap = 4;
+  // Below the bar's share of the screen nothing can be in the way, and the bar's parts need not be gathered.
+  if (box.max.y <= Size().y * (1 - kBarShareOfScreen) - kBarGap) return 0;
   return std::max(0.f, box.max.y - (CeilingOver(box.min.x, box.max.x) - kBarGap));
 }
 
 // The lowest edge of the bar's parts over the columns from `left` to `right`; the screen's top where there are none.
 float UUIManager::CeilingOver(float left, float right) const {
-  struct Bar {
-    int frame = -1;
-    std::vector<Box2> parts;
-  };
-  Bar& bar = Global<Bar>();
-  const float screen = Size().y;
-  if (bar.frame != Time::FrameCount()) {
-    bar = {Time::FrameCount(), ScreenControlBoxes()};
-    std::erase_if(bar.parts, [&](const Box2& part) { return part.min.y < screen * (1 - kBarShareOfScreen); });
-  }
-  float ceiling = screen;
-  for (const Box2& part : bar.parts) {
+  float ceiling = Size().y;
+  for (const Box2& part : ControlBoxesOfThisFrame().bar) {
     if (part.min.x < right && left < part.max.x) ceiling = std::min(ceiling, part.min.y);
   }
   return ceiling;
