@@ -72,6 +72,20 @@ class SpeechBubbles : public Journey {
     if (!frame) frame = tip.Root()->FindBelow("BgHeart");
     return frame->Get<UiRect>()->ScreenBox();
   }
+  // All that a tip over a building shows, in pixels.
+  static Box2 Shown(const UUITip& tip) {
+    std::optional<Box2> seen;
+    for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
+      const Box2 box = part->Rect().ScreenBox();
+      seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
+    }
+    return seen.value_or(Box2{});
+  }
+  // Somebody who speaks just below the middle of the tip.
+  Ref<Speaker> SpeakBelow(const UUITip& tip) {
+    const Box2 shown = Shown(tip);
+    return Speak("Life_Muse_Grumpy", Vec2(shown.Center().x, shown.min.y - 6) / Vec2(Screen::Size()));
+  }
   // The frame, and a thought's dots.
   static std::vector<Box2> SeenParts(const UUITip& tip) {
     std::vector<Box2> parts = {Seen(tip)};
@@ -111,6 +125,11 @@ class SpeechBubbles : public Journey {
     player.Screenshot(std::string(shot));
   }
 };
+
+template <class Tip>
+std::vector<Ref<UUITip>> Tips(const std::vector<Ref<Tip>>& tips) {
+  return {tips.begin(), tips.end()};
+}
 
 // A model's bounds as the main camera sees them, in pixels.
 Box2 SeenModel(Node& model) {
@@ -270,20 +289,43 @@ TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheUpgradeArrowOfABuilding) {
   StepSeconds(1);
   const std::vector<Ref<UUILevelUp>> arrows = UUIManager::S().LiveTips<UUILevelUp>();
   ASSERT_FALSE(arrows.empty()) << "some building can be upgraded";
-  const auto shown = [](const UUITip& tip) {
-    std::optional<Box2> seen;
-    for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
-      const Box2 box = part->Rect().ScreenBox();
-      seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
-    }
-    return seen.value_or(Box2{});
-  };
-  const Box2 arrow = shown(*arrows[0]);
-  const Vec2 screen(Screen::Size());
-  const Ref<Speaker> below = Speak("Life_Muse_Grumpy", Vec2(arrow.Center().x, arrow.min.y - 6) / screen);
+  const Ref<Speaker> below = SpeakBelow(*arrows[0]);
   StepSeconds(0.5f);
-  EXPECT_FALSE(Seen(*below).Overlaps(shown(*arrows[0]))) << "it would have covered the arrow";
+  EXPECT_FALSE(Seen(*below).Overlaps(Shown(*arrows[0]))) << "it would have covered the arrow";
   player.Screenshot("speech_bubbles_over_arrow");
+}
+
+// Somebody who speaks just below the tip over an idle building, or over the goods that wait in one, is heard clear
+// of it, so that both can be read and the tip stays to be tapped.
+TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheTipsOverIdleBuildingsAndOverTheirGoods) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t workshop = seed.Building(kWorkshop).BuildingId(kWorkshop), bakery = seed.BuildingId(kBakery);
+  seed.Made(workshop, 1, kPlank, seed.RiskerId(kHazel));
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() == bakery) building.set_production_risker_id(0);
+    }
+  });
+  player.EnterCastle("ada");
+  StepSeconds(1);
+  const auto on_screen = [](const UUITip& tip) {
+    const Box2 shown = Shown(tip), screen{Vec2(0), Vec2(Screen::Size())};
+    return shown.Size().x > 0 && screen.Contains(shown.min) && screen.Contains(shown.max);
+  };
+  std::vector<Ref<UUITip>> tips;
+  for (const std::vector<Ref<UUITip>>& kind :
+       {Tips(UUIManager::S().LiveTips<UITopStopReason>()), Tips(UUIManager::S().LiveTips<UUITipProduceList>())}) {
+    const auto seen = std::ranges::find_if(kind, [&](const Ref<UUITip>& tip) { return on_screen(*tip); });
+    ASSERT_NE(seen, kind.end()) << "an idle building and one with goods are in view";
+    tips.push_back(*seen);
+  }
+  std::vector<Ref<Speaker>> speakers;
+  for (const Ref<UUITip>& tip : tips) speakers.push_back(SpeakBelow(*tip));
+  StepSeconds(0.5f);
+  for (size_t i = 0; i < tips.size(); ++i) {
+    EXPECT_FALSE(Seen(*speakers[i]).Overlaps(Shown(*tips[i]))) << "it would have covered the tip of " << i;
+  }
+  player.Screenshot("speech_bubbles_over_idle_tips");
 }
 
 }  // namespace

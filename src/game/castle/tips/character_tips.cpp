@@ -71,7 +71,8 @@ Box2 ShownBox(const UUITip& tip) {
 
 // What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the tag of a chosen point
 // of the explore map, the bar and buttons over a building at work, the upgrade and promotion buttons over buildings,
-// and the icons over buildings that wait for a tap.
+// the tips that say why a building stands idle, that hold its goods or its gold, and the icons over buildings that
+// wait for a tap.
 std::vector<Box2> StandingSigns() {
   std::vector<Box2> signs;
   const Vec2 pixel = UUIManager::S().Size() / Vec2(Screen::Size());
@@ -82,6 +83,9 @@ std::vector<Box2> StandingSigns() {
   for (const Ref<UUITipProcessState>& work : UUIManager::S().LiveTips<UUITipProcessState>()) add(ShownBox(*work));
   for (const Ref<UUILevelUp>& arrow : UUIManager::S().LiveTips<UUILevelUp>()) add(ShownBox(*arrow));
   for (const Ref<UUITipCityLevelUpStar>& star : UUIManager::S().LiveTips<UUITipCityLevelUpStar>()) add(ShownBox(*star));
+  for (const Ref<UITopStopReason>& idle : UUIManager::S().LiveTips<UITopStopReason>()) add(ShownBox(*idle));
+  for (const Ref<UUITipProduceList>& goods : UUIManager::S().LiveTips<UUITipProduceList>()) add(ShownBox(*goods));
+  for (const Ref<TIPBuildReward>& reward : UUIManager::S().LiveTips<TIPBuildReward>()) add(ShownBox(*reward));
   const Ref<Camera> eye = CastleCameraControllor::MainCamera();
   if (!eye || !CastlePerceptionView::S().IsReady()) return signs;
   CastlePerceptionView::S().Each<CastleBuildingView>([&](const CastleBuildingView& building) {
