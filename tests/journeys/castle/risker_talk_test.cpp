@@ -165,6 +165,42 @@ TEST_F(RiskerTalks, BackLeavesTheEventForLater) {
 }
 
 // The badge beside a portrait, which tells what the talk is about, is a part of its button.
+// A window that the player closed before a talk stays closed after it, however it was opened and closed.
+TEST_F(RiskerTalks, AWindowClosedBeforeATalkStaysClosedAfterIt) {
+  const int64_t warehouse = server.Seed("ada").BuildingId(kWarehouse);
+  player.EnterCastle("ada");
+  struct Way {
+    std::string_view name, window, close;
+    std::function<void()> open;
+  };
+  const std::vector<Way> ways = {
+      {"the top bar's warehouse", "UIWarehouse", "UIWarehouse/Close", [&] { player.Tap("UIPlayerInfo/BtnStore"); }},
+      {"the warehouse tapped", "UIWarehouse", "UIWarehouse/Close", [&] { player.TapBuilding(warehouse); }},
+      {"the warehouse, back from its upgrade", "UIWarehouse", "UIWarehouse/Close",
+       [&] {
+         player.Tap("UIPlayerInfo/BtnStore");
+         player.Tap("UIWarehouse/BtnUpgrade");
+         player.Tap("UIBuildingUpGradeNew/CloseButton");
+         player.WaitUntilGone("UIBuildingUpGradeNew");
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.open();
+    player.WaitFor(way.window);
+    StepSeconds(0.5f);
+    player.Tap(way.close);
+    player.WaitUntilGone(way.window);
+    player.Tap(kHazelsRow);
+    player.WaitFor("UIRiskerTalkTip/BtnBack");
+    StepSeconds(1);
+    player.Tap("UIRiskerTalkTip/BtnBack");
+    ExpectTalkOver();
+    StepSeconds(1);
+    EXPECT_FALSE(player.IsShown(way.window));
+  }
+}
+
 TEST_F(RiskerTalks, ATapOnTheBadgeBesideThePortraitOpensTheTalk) {
   player.EnterCastle("ada");
   player.Tap("UICastle/RiskerTalkElt_0000/bottomIcon");

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/text.h"
 #include "engine/canvas/ui.h"
 #include "game/castle/production/windows/ui_rooms.h"
 #include "game/castle/production/windows/uui_building_sale.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
@@ -111,6 +113,26 @@ TEST_F(Earnings, TheFirstShopkeeperBringsNoNoticeOfGoldStored) {
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitForText("The adventurer has gone to work.");
   EXPECT_FALSE(player.ShowsText("went into the warehouse"));
+}
+
+// The amount beside the shop's product is what a whole cycle with its keeper brings: the server pays that much.
+TEST_F(Earnings, WhatTheShopSaysACycleEarnsIsWhatTheCyclePays) {
+  const int64_t shop = server.Seed("ada").BuildingId(kShop);
+  player.EnterCastle("ada");
+  OpenByTap(shop, "UIBuildingView/BtnAddWorker");
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.ChooseCandidate("Finn");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitFor("UUIBuildingSale/BtnAccelerate");
+  StepSeconds(1.5f);  // the amount counts up to the keeper's
+  const int64_t shown = engine::ParseNumber<int64_t>(player.Text("UUIBuildingSale/TextProduct")).value_or(0);
+  EXPECT_GT(shown, PlayerDataManager::S().GetBuildingById(shop)->LevelFuns()->Sale->BaseNum) << "the keeper adds";
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(shop)->Info().production_gold(), shown);
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  player.Tap("UUIBuildingSale/BtnAccelerate");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kGold), gold + shown);
+  EXPECT_EQ(player.Text("UUIBuildingSale/TextProduct"), std::to_string(shown)) << "and the next cycle the same";
 }
 
 TEST_F(Earnings, AShopFinishedForDiamondsPaysAtOnce) {

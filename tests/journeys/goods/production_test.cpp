@@ -176,6 +176,27 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_LT(Duration(0), slow) << "Mabel farms better";
 }
 
+// A recipe dragged away at once, without resting under the finger first and in long strides, goes onto the line as a
+// slower drag does, and the castle behind the window stays where it was.
+TEST_F(Production, ARecipeDraggedAtOnceGoesOntoTheLineAndTheCastleStaysStill) {
+  seed.Building(kWorkshop);
+  Enter();
+  player.TapBuilding(seed.BuildingId(kWorkshop));
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  Assign("Nell");
+  const Ref<CastleCameraControllor> camera = Gate().CameraControllor();
+  const Vec3 looks_at = camera->TargetLookAtPos, stands_at = camera->CastleCamera->GetNode().Position();
+  for (const int frames : {1, 2}) {
+    const Vec2 target = player.Reach(player.Find(fmt::format("UIBuildingView/Line_{:04}/ImgGoods", frames - 1)));
+    player.DragTo("UIBuildingView/Recipe_0000/ImgGoods", target, frames);
+    StepSeconds(1);
+    EXPECT_EQ(camera->TargetLookAtPos, looks_at) << frames;
+    EXPECT_LT(glm::distance(camera->CastleCamera->GetNode().Position(), stands_at), 0.01f) << frames;
+  }
+  EXPECT_EQ(server.Requests<proto::C2S_ProductionItem>().size(), 2) << "each drop fills its line";
+}
+
 TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {
   UAppliaction::SetKey("languageCode", "zh");
   Enter();
