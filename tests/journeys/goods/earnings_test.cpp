@@ -141,6 +141,10 @@ TEST_F(Earnings, AShopFinishedForDiamondsPaysAtOnce) {
   const int64_t diamonds = PlayerDataManager::S().GetItemNumByType(kDiamond);
   const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
   player.Tap("UUIBuildingSale/BtnAccelerate");
+  player.WaitFor("UUIAssetNotEnoughTip/SureDesc");
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/SureDesc"), "Spend diamonds to finish this at once?");
+  EXPECT_FALSE(player.IsShown("UUIAssetNotEnoughTip/TextDesc")) << "nothing is missing to be bought";
+  player.Screenshot("shop_finish_now");
   player.Tap("UUIAssetNotEnoughTip/BtnSure");
   EXPECT_LT(PlayerDataManager::S().GetItemNumByType(kDiamond), diamonds);
   EXPECT_GT(PlayerDataManager::S().GetItemNumByType(kGold), gold);

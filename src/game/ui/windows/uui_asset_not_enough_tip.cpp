@@ -113,6 +113,8 @@ UUIAssetNotEnoughTip& UUIAssetNotEnoughTip::SetOnHideCallback(UIAction callback)
 UUIAssetNotEnoughTip& UUIAssetNotEnoughTip::SureUseDiamond(int64_t price, std::string_view title_key,
                                                            std::string_view desc_key) {
   sure_desc_->GetNode().SetActive(true);
+  // Nothing is missing: the line that asks to buy what is goes with the list of it.
+  desc_->GetNode().SetActive(false);
   lack_asset_->GetNode().SetActive(false);
   SetWord(sure_desc_, desc_key);
   SetWord(sure_label_, "UI_AssetNotEnough_Start_WithParam", price);
