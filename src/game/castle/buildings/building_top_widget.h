@@ -7,10 +7,26 @@
 
 namespace game {
 
-// A widget over a building: a component on the building view's node, which calls back once, when it has done its
-// part, and then goes.
+class BuildingInfoData;
+class CastleBuildingView;
+
+// What every widget over a building shares: the building's view, which is on the widget's own node.
+class BuildingTopWidgetBase : public Component {
+ public:
+  void OnCreated() override;
+
+  Ref<CastleBuildingView> building;
+
+ protected:
+  // The building's record, or none while the view or its record is missing.
+  Ptr<const BuildingInfoData> Record() const;
+  // The same, and none while the player roams the castle, when the tips about production stand aside.
+  Ptr<const BuildingInfoData> RecordWhileNotRoaming() const;
+};
+
+// A widget over a building, which calls back once, when it has done its part, and then goes.
 template <class Self>
-class BuildingTopWidget : public Component {
+class BuildingTopWidget : public BuildingTopWidgetBase {
  public:
   // The node's widget of this kind, made if it has none, with the new callback.
   static Ref<Self> ShowProcess(Node& obj, std::function<void()> oncompleted) {
@@ -32,8 +48,6 @@ class BuildingTopWidget : public Component {
   }
 };
 
-class CastleBuildingView;
-
 // Where the tip over the building goes, as a point of the main camera's viewport, while that point is in sight.
 std::optional<Vec3> TipPointOver(const CastleBuildingView& building);
 
@@ -45,12 +59,10 @@ class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {
   static constexpr Box2 Viewport{Vec2(0), Vec2(1)};
   static constexpr float distance = 8;
 
-  void OnCreated() override;
   void OnUpdate() override;
   void OnSCFinishBuilding();
 
   int id = -1;
-  Ref<CastleBuildingView> building;
 
  private:
   void DrawTip();
@@ -58,21 +70,17 @@ class CastleBuildingProcess : public BuildingTopWidget<CastleBuildingProcess> {
 // What a workshop, farm, mine or shop has ready: the tip over it that collects the goods with a tap.
 class CastleBuildingProduceList : public BuildingTopWidget<CastleBuildingProduceList> {
  public:
-  void OnCreated() override;
   void OnUpdate() override;
 
   int id = -1;
-  Ref<CastleBuildingView> building;
 };
 
 // Why production stands still: the tip over the building, until it runs again; then it calls back and goes.
 class CastleBuildingStopReasonProcess : public BuildingTopWidget<CastleBuildingStopReasonProcess> {
  public:
-  void OnCreated() override;
   void OnUpdate() override;
 
   int id = -1;
-  Ref<CastleBuildingView> building;
 };
 
 }  // namespace game

@@ -13,6 +13,16 @@
 
 namespace game {
 
+void BuildingTopWidgetBase::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
+
+Ptr<const BuildingInfoData> BuildingTopWidgetBase::Record() const {
+  return building ? building->DataInfo.get() : nullptr;
+}
+
+Ptr<const BuildingInfoData> BuildingTopWidgetBase::RecordWhileNotRoaming() const {
+  return CruiseMgr::S().InCruise() ? nullptr : Record();
+}
+
 std::optional<Vec3> TipPointOver(const CastleBuildingView& building) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return std::nullopt;
@@ -30,11 +40,10 @@ bool FarEnoughFromTheCamera(const Node& node) {
 
 }  // namespace
 
-void CastleBuildingProcess::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
-
 void CastleBuildingProcess::OnUpdate() {
-  if (!building || !building->DataInfo) return;
-  const BuildingInfoData& record = *building->DataInfo;
+  const Ptr<const BuildingInfoData> found = Record();
+  if (!found) return;
+  const BuildingInfoData& record = *found;
   const bool time_is_up = TimerManager::S().DiffTime(record.Info().end_time()) <= TimeSpan();
   if (time_is_up && !record.IsFirstBuildHouseForGuide()) {
     const bool is_lobby =
@@ -49,10 +58,11 @@ void CastleBuildingProcess::OnUpdate() {
 }
 
 void CastleBuildingProcess::DrawTip() {
-  if (!building || !building->DataInfo || !FarEnoughFromTheCamera(GetNode())) return;
+  const Ptr<const BuildingInfoData> found = Record();
+  if (!found || !FarEnoughFromTheCamera(GetNode())) return;
   const std::optional<Vec3> point = TipPointOver(*building);
   if (!point) return;
-  const BuildingInfoData& record = *building->DataInfo;
+  const BuildingInfoData& record = *found;
   const proto::BuildingInfo& info = record.Info();
   const auto level = record.GetBuildingStatus() == proto::CREATE ? record.LevelConfig() : record.NextLevelConfig();
   if (!level) return;
@@ -62,13 +72,12 @@ void CastleBuildingProcess::DrawTip() {
                                           info.end_time(), *point);
 }
 
-void CastleBuildingProduceList::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
-
 // Lines show what they made once the building stands, or while it is raised a level; a shop or a mine always has the
 // tip, which shows its gold or ore once there is some.
 void CastleBuildingProduceList::OnUpdate() {
-  if (!building || !building->DataInfo || CruiseMgr::S().InCruise()) return;
-  const BuildingInfoData& record = *building->DataInfo;
+  const Ptr<const BuildingInfoData> found = RecordWhileNotRoaming();
+  if (!found) return;
+  const BuildingInfoData& record = *found;
   const proto::BuildingStatus status = record.GetBuildingStatus();
   const bool lines = !record.ProductionList().empty() && (status == proto::DEFAULT || status == proto::UP);
   if (!lines && !record.HaveFunc(proto::BFT_Sell) && !record.HaveFunc(proto::BFT_Collect)) return;
@@ -78,11 +87,10 @@ void CastleBuildingProduceList::OnUpdate() {
   }
 }
 
-void CastleBuildingStopReasonProcess::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
-
 void CastleBuildingStopReasonProcess::OnUpdate() {
-  if (!building || !building->DataInfo || CruiseMgr::S().InCruise()) return;
-  const BuildingInfoData& record = *building->DataInfo;
+  const Ptr<const BuildingInfoData> found = RecordWhileNotRoaming();
+  if (!found) return;
+  const BuildingInfoData& record = *found;
   if (!record.IsNoWorker() && !record.IsStopProduct() && !record.IsNoCollect()) {
     Complete();
     Destroy();

@@ -20,14 +20,12 @@ void CastleBuildingRewardProcess::HideProcess(const Node& obj) {
   if (reward && reward->rewardModelItem) reward->rewardModelItem->SetRewardModelActive(false);
 }
 
-void CastleBuildingRewardProcess::OnCreated() { building = GetNode().Get<CastleBuildingView>(); }
-
 void CastleBuildingRewardProcess::OnUpdate() {
-  if (!building || !building->DataInfo) return;
-  const BuildingInfoData& record = *building->DataInfo;
+  const Ptr<const BuildingInfoData> record = Record();
+  if (!record) return;
   const bool work_done =
-      record.GetBuildingStatus() != proto::DEFAULT && TimerManager::S().IsTimeOut(record.Info().end_time());
-  if (record.HaveGold() || work_done) return Evaluate();
+      record->GetBuildingStatus() != proto::DEFAULT && TimerManager::S().IsTimeOut(record->Info().end_time());
+  if (record->HaveGold() || work_done) return Evaluate();
   Complete();
   Evaluate();
   DestroyNow();

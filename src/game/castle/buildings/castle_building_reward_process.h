@@ -5,7 +5,6 @@
 namespace game {
 
 class CastleBuildingRewardItem;
-class CastleBuildingView;
 
 enum class BuildingTopRewardShowState { None = -1, ShowIcon, IconFull, ShowComplete };
 
@@ -20,11 +19,9 @@ class CastleBuildingRewardProcess : public BuildingTopWidget<CastleBuildingRewar
 
   BuildingTopRewardShowState RewardState() const { return curRewardState; }
 
-  void OnCreated() override;
   void OnUpdate() override;
   void OnDestroyed() override;
 
-  Ref<CastleBuildingView> building;
   Ref<CastleBuildingRewardItem> rewardModelItem;
   float time = 0;
   BuildingTopRewardShowState lastRewardState = BuildingTopRewardShowState::None;
