@@ -312,6 +312,23 @@ TEST_F(Production, AFullWarehouseStopsTheLinesAndSellingLetsThemGoOnAlsoWhileThe
   EXPECT_EQ(Count(kWheat), wheat + 2) << "the second was made while the game was closed";
 }
 
+// The copy of a recipe that was let go glides back to the wheel and goes, and the recipe shows again.
+TEST_F(Production, ARecipeLetGoGlidesBackToTheWheel) {
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Mabel");
+  const size_t panel_parts = player.Find("UIBuildingView/Panel").Children().size();
+  Node& recipe = player.Find("UIBuildingView/Recipe_0000/ImgGoods");
+  const Vec2 target = player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods"));
+  player.DragTo("UIBuildingView/Recipe_0000/ImgGoods", target, 12);
+  EXPECT_EQ(player.Find("UIBuildingView/Panel").Children().size(), panel_parts + 1) << "the copy glides back";
+  EXPECT_FALSE(recipe.Children().at(0)->IsActive()) << "while the copy is away";
+  StepSeconds(1);
+  EXPECT_EQ(player.Find("UIBuildingView/Panel").Children().size(), panel_parts) << "and goes";
+  EXPECT_TRUE(recipe.Children().at(0)->IsActive());
+}
+
 TEST_F(Production, ARecipeThatTheCityHasJustUnlockedShinesOnce) {
   Enter();
   // As the level-up leaves it for the carrots.

@@ -1,7 +1,6 @@
 // The recipe wheel of a production building, from which recipes are dragged onto the lines, and the material panel
 // that a pressed recipe opens.
 #include "engine/platform/preferences.h"
-#include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
@@ -39,15 +38,14 @@ Ref<Node> MakeIcon(int32_t item_id, Ref<UiRect> holder) {
 }
 
 // Glides the dragged copy back to where its recipe sits, and then lets the recipe show again.
-Coroutine FlyBack(Ref<Node> copy, Vec3 home, Ref<Node> original) {
-  const Vec3 from = copy ? copy->Position() : home;
-  for (float progress = 0; copy && progress < 1;) {
-    progress += engine::Time::UnscaledDelta() / kFlyBackSeconds;
-    copy->SetPosition(glm::mix(from, home, std::min(progress, 1.f)));
-    co_await NextFrame();
-  }
-  if (original) original->SetActive(true);
-  if (copy) copy->Destroy();
+void FlyBack(Node& copy, Vec3 home, Ref<Node> original) {
+  TweenPosition(copy, home, kFlyBackSeconds)
+      .SetEase(Ease::kLinear)
+      .Unscaled()
+      .OnComplete([copy = Ref(&copy), original] {
+        if (original) original->SetActive(true);
+        if (copy) copy->Destroy();
+      });
 }
 
 }  // namespace
@@ -155,7 +153,7 @@ void UIBuildingView::OnRecipeDrag(int index, DragState state, PointerEvent& even
       AudioMgr::S().PlaySound(SoundID::EClick);
       const Ref<Node> copy = std::exchange(button._cloneItem, nullptr);
       CallBackDragGoodsEnd(button.Index, button.RecipeItem->ID);
-      if (copy) StartCoroutine(*this, FlyBack(copy, button._dragOrginPos, icon));
+      if (copy) FlyBack(*copy, button._dragOrginPos, icon);
       break;
     }
   }
