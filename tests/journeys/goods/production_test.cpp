@@ -3,6 +3,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/tips/building_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/core/app/u_appliaction.h"
@@ -10,6 +11,7 @@
 #include "game/data/models/item_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
+#include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
@@ -270,6 +272,38 @@ TEST_F(Production, NoLineIsBoughtWhileTheBuildingIsBeingUpgraded) {
   player.Tap("UUIAssetNotEnoughTip/BtnSure");
   EXPECT_EQ(Lines().size(), 3);
   EXPECT_EQ(Count(kDiamond), 95);
+}
+
+// The server gives a building under upgrade no worker and starts no recipe there until the upgrade is done. The
+// window that the progress tip opens says why, rather than sending what would be refused; the worker stays on.
+TEST_F(Production, NoWorkerIsTakenOnAndNoRecipeStartedWhileTheBuildingIsBeingUpgraded) {
+  seed.Gold(10'000).Level(2);
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Hazel");
+  player.Tap("UIBuildingView/BtnInfo");
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.Tap("UIAssignRisker/BtnClose");  // no builder
+  player.WaitUntilGone("UIBuildingView");
+  ASSERT_EQ(farm_->DataInfo->GetBuildingStatus(), proto::UP);
+  const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(farm_->WorldCenter());
+  TapAt({seen.x, seen.y});
+  StepSeconds(1);
+  const auto progress = UUIManager::S().LiveTips<UUITipProcessState>();
+  ASSERT_EQ(progress.size(), 1);
+  player.Tap(*progress[0]->Root()->FindBelow("bt_Enter_Building"));
+  player.WaitFor("UIBuildingView/ObjGoods");
+  StepSeconds(1);
+
+  DropRecipeOnLine(0, 0);
+  player.WaitForText("Work is under way");
+  player.Tap("UIBuildingView/ImgClickChange");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/Candidate_0000")) << "no other worker is offered";
+  EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty());
+  EXPECT_THAT(server.Requests<proto::C2S_AssignRiskerProductionItem>(), testing::SizeIs(1)) << "Hazel's alone";
+  EXPECT_EQ(farm_->DataInfo->Info().production_risker_id(), seed.RiskerId(kHazel));
 }
 
 TEST_F(Production, AFullWarehouseStopsTheLinesAndSellingLetsThemGoOnAlsoWhileTheGameIsClosed) {

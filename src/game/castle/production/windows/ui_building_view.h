@@ -140,6 +140,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   Ref<LineRow> FirstIdleRow() const;
   void StopHighlight();
   void HidePreview();
+  void StartRecipe(int32_t recipe_id, const proto::BuildingProductionInfo& line);
   bool CheckMaterialEnough(int32_t recipe_id, const proto::BuildingProductionInfo& line);
   void RequestProduceNewGoods(int32_t recipe_id, int32_t line_index);
   void ProduceChangeSuccess(const proto::BuildingProductionInfo& line);

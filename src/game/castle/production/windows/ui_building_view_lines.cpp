@@ -310,8 +310,12 @@ void UIBuildingView::CallBackDragGoodsEnd(int button_index, int32_t recipe_id) {
   const Ref<LineRow> target = FirstIdleRow();
   if (!target) return;
   PunchScale(target->first->GetNode(), {.offset = Vec3(0.2f, 0.2f, 0), .swings_per_second = 12}, 0.4f);
-  const auto line = target->Line();
-  if (line && CheckMaterialEnough(recipe_id, *line)) RequestProduceNewGoods(recipe_id, line->index());
+  if (const auto line = target->Line()) StartRecipe(recipe_id, *line);
+}
+
+// Nor does a building at work on its upgrade start a recipe, also when its worker stayed on.
+void UIBuildingView::StartRecipe(int32_t recipe_id, const proto::BuildingProductionInfo& line) {
+  if (!RefusedWhileAtWork() && CheckMaterialEnough(recipe_id, line)) RequestProduceNewGoods(recipe_id, line.index());
 }
 
 bool UIBuildingView::CheckMaterialEnough(int32_t recipe_id, const proto::BuildingProductionInfo& line) {
@@ -540,7 +544,7 @@ void UIBuildingView::ShowDescTip(LineRow& row, std::string title, std::string te
       if (missing.empty() || !line) break;
       ActiveSelfObject(buy_btn_, true);
       OnClick(buy_btn_, SoundID::EClick, [this, recipe = row.firstItemId, copy = *line] {
-        if (CheckMaterialEnough(recipe, copy)) RequestProduceNewGoods(recipe, copy.index());
+        StartRecipe(recipe, copy);
         ActiveSelfObject(slot_tip_, false);
       });
       break;
@@ -572,7 +576,7 @@ void UIBuildingView::SetBuyItem(LineRow& row) {
   });
 }
 
-// A building at work on its upgrade takes no new line: the purchase waits until the building is back in use.
+// A building at work on its upgrade takes no new line, worker or recipe until it is back in use; the window says so.
 bool UIBuildingView::RefusedWhileAtWork() const {
   if (!building_data_ || building_data_->GetBuildingStatus() == proto::DEFAULT) return false;
   UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");

@@ -107,8 +107,9 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
   RefWaringTip();
 }
 
+// A building at work on its upgrade takes no worker until it is back in use, whichever button asks for one.
 void UIBuildingView::AssignRisker(bool is_change_risker) {
-  if (!building_data_) return;
+  if (!building_data_ || RefusedWhileAtWork()) return;
   warning_type_ = building_data_->Info().risker_id() > 0 || building_data_->HasWorker() ? WarningType::DontChange
                                                                                         : WarningType::NoRisker;
   RefWaringTip();
