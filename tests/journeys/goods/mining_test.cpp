@@ -5,6 +5,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
@@ -82,6 +83,19 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.WaitForText(fmt::format("{} Wood went into the warehouse.", ore));
   EXPECT_EQ(Mine(mine).mineral_id(), 0) << "the team came home";
   player.WaitFor("UUIBuildingCollection/BtnAssign");
+}
+
+// Recruiting from another building's worker list leaves word for that building's window to open its list again once
+// back; the mine's window, shown next, takes no such worker, and the mine's own team page is what it offers.
+TEST_F(Mining, AWorkerListLeftForRecruitingElsewhereDoesNotOpenOverTheMine) {
+  const int64_t mine = server.Seed("ada").Building(kMine).BuildingId(kMine);
+  player.EnterCastle("ada");
+  UIBuildingView::SetBackFrom(true);  // as the recruit entry of the farm's worker list leaves it
+  player.TapBuilding(mine);
+  player.WaitFor("UUIBuildingCollection/BtnAssign");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/BtnStartWork"));
+  EXPECT_TRUE(server.Requests<proto::C2S_AssignRiskerProductionItem>().empty());
 }
 
 TEST_F(Mining, AGatheringIsFinishedForDiamonds) {

@@ -107,9 +107,12 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
   RefWaringTip();
 }
 
-// A building at work on its upgrade takes no worker until it is back in use, whichever button asks for one.
+// Only a place that makes or sells takes a worker of its own, and a building at work on its upgrade none until it is
+// back in use, whichever button asks for one; a mine sends teams from its own window instead.
 void UIBuildingView::AssignRisker(bool is_change_risker) {
-  if (!building_data_ || RefusedWhileAtWork()) return;
+  if (!building_data_ || (!HasFunc(proto::BFT_Product) && !HasFunc(proto::BFT_Equip) && !HasFunc(proto::BFT_Sell)))
+    return;
+  if (RefusedWhileAtWork()) return;
   warning_type_ = building_data_->Info().risker_id() > 0 || building_data_->HasWorker() ? WarningType::DontChange
                                                                                         : WarningType::NoRisker;
   RefWaringTip();
