@@ -11,6 +11,8 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
+#include "server/rules/buildings/buildings.h"
+#include "server/rules/buildings/upgrades.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -96,6 +98,28 @@ TEST_F(Mining, AWorkerListLeftForRecruitingElsewhereDoesNotOpenOverTheMine) {
   StepSeconds(1);
   EXPECT_FALSE(player.IsShown("UIAssignRisker/BtnStartWork"));
   EXPECT_TRUE(server.Requests<proto::C2S_AssignRiskerProductionItem>().empty());
+}
+
+// The server sends no team from a mine under upgrade; the mine's window, which its progress tip opens, says why.
+TEST_F(Mining, NoTeamSetsOffFromAMineUnderUpgrade) {
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t mine = seed.Building(kMine).BuildingId(kMine);
+  seed.With([&](server::Context& context) {
+    proto::BuildingInfo& building = server::BuildingById(context, mine);
+    building.set_status(proto::UP);
+    building.set_building_cost_id(server::CostOfNextLevel(context, kMine, building.level())->ID);
+    building.set_start_time(context.now);
+    building.set_end_time(context.now + 3'600'000);
+  });
+  player.EnterCastle("ada");
+  player.WaitUntil("the mountains are known", [] { return !PlayerDataManager::S().MineralPoints().empty(); });
+  UIBuildingView::ShowNavigation(mine);  // as the progress tip's button does
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  player.WaitForText("Work is under way");
+  EXPECT_TRUE(server.Requests<proto::C2S_AssignProductionMineral>().empty());
+  EXPECT_EQ(Mine(mine).mineral_id(), 0);
 }
 
 TEST_F(Mining, AGatheringIsFinishedForDiamonds) {

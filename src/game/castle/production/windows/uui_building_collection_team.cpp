@@ -314,6 +314,10 @@ void UUIBuildingCollection::StartCollect() {
     return UUITipDrawer::S().ShowNotifyWord("UI_COLLECT_NORISKER_TIPS");
   }
   if (!current_) return;
+  // A mine at work on its upgrade sends no team until it is back in use.
+  if (const Shared<BuildingInfoData> mine = Building(); mine && mine->GetBuildingStatus() != proto::DEFAULT) {
+    return UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");
+  }
   proto::C2S_AssignProductionMineral request;
   request.set_building_id(building_id_);
   request.set_mineral_id(current_->Data->ID);
