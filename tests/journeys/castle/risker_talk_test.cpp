@@ -69,7 +69,8 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
             "The wind blew my fence down last night. Could you spare some wood to mend it?");
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/Desc"), "Take some wood");
   EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0000/CountOne"), "5");
-  EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0001/CostText"), "Free");
+  EXPECT_EQ(player.Text("UIRiskerTalkTip/ObjBtn/Answer_0001/Desc"), "Not now");
+  EXPECT_FALSE(player.IsShown("UIRiskerTalkTip/ObjBtn/Answer_0001/CostText")) << "saying no is not a bargain";
   EXPECT_FALSE(player.IsShown("CanvasTip/ItemIcon")) << "the castle's level-up tips stay with the castle";
   player.Screenshot("risker_talk_asks");
   const Ref<Camera> filming = FindNode("shijian/Meadow")->Get<TalkPositionInspector>()->setCamera;
