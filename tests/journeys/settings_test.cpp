@@ -16,6 +16,7 @@ namespace test {
 namespace {
 
 using namespace game;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Settings = Journey;
 
@@ -69,6 +70,24 @@ TEST_F(Settings, ChangeTheCameraViewAndTheLanguageAndBothHoldAfterARestart) {
   player.Tap("UUIMessageBox/Bt_OK");
   player.Restart();
   EXPECT_EQ(Root().Language, "en");
+}
+
+// A view changed again and again is told once, as it is now: the message of the view before gives way, here and on
+// the main screen's own button.
+TEST_F(Settings, OnlyTheViewThatHoldsIsTold) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Bt_Setting");
+  for (int change = 0; change < 3; ++change) player.Tap("UISetting/viewBtn");
+  StepSeconds(0.5f);
+  EXPECT_THAT(NoticesShown(), ElementsAre(player.Text("UISetting/viewText")));
+  player.Screenshot("view_changed_three_times");
+  player.Tap("UISetting/Close");
+  player.WaitUntilGone("UISetting");
+  const std::string before = NoticesShown().at(0);
+  player.Tap("UICastle/BtnChangeView");
+  player.Tap("UICastle/BtnChangeView");
+  StepSeconds(0.5f);
+  EXPECT_THAT(NoticesShown(), ElementsAre(before));
 }
 
 // Arrow keys go from control to control, starting in the middle; the one they reach is framed plainly, and the frame
@@ -127,6 +146,32 @@ TEST_F(Settings, WithoutAnAccountServiceNoLinkIsOffered) {
   EXPECT_FALSE(player.IsShown("UISetting/faceBtn"));
   EXPECT_FALSE(player.IsShown("UISetting/googleBtn"));
   player.Screenshot("settings_without_links");
+}
+
+// A platform with pages of its own, which keeps those that it is asked to open.
+class PagedServices : public DesktopServices {
+ public:
+  bool HasPage(Page) const override { return true; }
+  void OpenPage(Page page) override { opened.push_back(page); }
+  std::vector<Page> opened;
+};
+
+// Help is a page of the platform: offered where there is one, and not on a desktop, where its button would do nothing.
+TEST_F(Settings, HelpIsOfferedWhereThePlatformHasAHelpPage) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Bt_Setting");
+  player.WaitFor("UISetting/noticeBtn");
+  EXPECT_FALSE(player.IsShown("UISetting/helpBtn"));
+  player.Screenshot("settings_without_help");
+  player.Tap("UISetting/Close");
+  player.WaitUntilGone("UISetting");
+
+  auto paged = std::make_unique<PagedServices>();
+  const PagedServices& platform = *paged;
+  PlatformServices::Install(std::move(paged));
+  player.Tap("UICastle/Bt_Setting");
+  player.Tap("UISetting/helpBtn");
+  EXPECT_THAT(platform.opened, ElementsAre(PlatformServices::Page::kFirst));
 }
 
 TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
@@ -192,13 +237,28 @@ TEST_F(Settings, AnUnreadNoticeShowsItsButtonUntilItIsOpened) {
   EXPECT_EQ(player.Text("UINoticeBoard/Content/NoticeRoot/TxtDesc"), "");
 }
 
-// The board opened from the settings is read as well: the main screen offers it no more once it has heard the notice.
+// The board opened from the settings is read as well: the main screen's button goes at once, and stays away after a
+// restart. The settings come back as they were, with the bar at the top that the board hid.
 TEST_F(Settings, ANoticeOpenedFromTheSettingsIsReadOnTheMainScreenToo) {
   player.EnterCastle("ada");
   player.WaitFor("UICastle/Notice");
+  player.WaitFor("UIPlayerInfo/BtnStore");
   player.Tap("UICastle/Bt_Setting");
+  player.WaitFor("UISetting/noticeBtn");
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/BtnStore"));
   player.Tap("UISetting/noticeBtn");
   player.WaitFor("UINoticeBoard/Content");
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/BtnStore"));
+  player.Tap("UINoticeBoard/Bt_OK");
+  player.WaitFor("UISetting/noticeBtn");
+  StepSeconds(1);
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/BtnStore")) << "the bar comes back with the settings";
+  player.Screenshot("settings_after_the_notice");
+  player.Tap("UISetting/Close");
+  player.WaitUntilGone("UISetting");
+  StepSeconds(1);
+  EXPECT_TRUE(player.IsShown("UICastle/Bt_Setting"));
+  EXPECT_FALSE(player.IsShown("UICastle/Notice")) << "the notice is read";
 
   player.Restart();
   player.WaitUntil("the notice", [] { return UINoticeBoard::cacheMsg().has_value(); });

@@ -39,6 +39,8 @@ class PlatformServices : public Object {
 
   virtual void HideSplash() {}
   virtual void RefuseDevice() {}
+  // The platform's own pages, such as its help; a platform may have none.
+  virtual bool HasPage(Page page) const { return false; }
   virtual void OpenPage(Page page) {}
   virtual void Restart() {}
   virtual void Vibrate(Haptic kind) {}

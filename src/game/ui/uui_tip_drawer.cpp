@@ -31,6 +31,12 @@ void UUITipDrawer::ShowNotifyWord(std::string_view key, Ref<UUIWindow> about) {
   ShowNotify(UAppliaction::S().Item(key), about);
 }
 
+void UUITipDrawer::ShowNotifyOn(std::string_view topic, const std::string& text) {
+  std::erase_if(notifys_, [&](const NotifyMessage& notify) { return notify.topic == topic; });
+  ShowNotify(text);
+  notifys_.back().topic = topic;
+}
+
 bool UUITipDrawer::NotifyMessage::HasOutlivedItsWindow() const {
   if (!about) return false;
   const Ref<UUIWindow>& window = *about;

@@ -25,6 +25,9 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
   void ShowNotify(const std::string& text, Ref<UUIWindow> about = nullptr);
   // The same, with the player's words for the key.
   void ShowNotifyWord(std::string_view key, Ref<UUIWindow> about = nullptr);
+  // A message that tells how something stands now, such as the camera's view: it takes the place of the last one on
+  // that topic, which is no longer true.
+  void ShowNotifyOn(std::string_view topic, const std::string& text);
   int DrawUUINotify(int id, const std::string& text, Vec2 offset);
   int DrawProcessState(int id, int64_t building_id, int64_t risker_id, bool selected, ProcessViewType view_type,
                        TimeSpan remaining, TimeSpan full, int64_t end_time, Vec3 view_point);
@@ -84,6 +87,8 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
     std::optional<float> end_time;
     // The window that it tells of, if any.
     std::optional<Ref<UUIWindow>> about;
+    // What it tells the state of, if anything.
+    std::string topic;
 
     bool HasOutlivedItsWindow() const;
   };

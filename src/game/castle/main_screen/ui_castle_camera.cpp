@@ -14,6 +14,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
@@ -41,6 +42,8 @@ constexpr float kGroundRayLength = 1000, kNearestWalkable = 3;
 constexpr Vec3 kPortraitPosition{0, -78, -100}, kPortraitTurn{0, 180, 0};
 constexpr float kPortraitScale = 115, kDraggedDepth = -2000;
 constexpr Vec3 kLessonRoamPoint{20.57f, -1.197f, 131.48f};
+// The messages that name the camera's view, of which only the last is true.
+constexpr std::string_view kCameraViewTopic = "camera view";
 
 Vec2 ScreenMiddle() {
   const Int2 screen = Screen::Size();
@@ -404,7 +407,8 @@ void UICastle::RefreshCameraBtnStatus(bool show_notice) {
   const bool is_free = camera->CameraType() != CameraViewType::Camera2D;
   if (const auto screen = UUIManager::S().GetUIWindow<UICastle>()) ActiveSelfObject(screen->reset_camera_, is_free);
   if (!show_notice) return;
-  UUITipDrawer::S().ShowNotifyWord(is_free ? "UI_Castle_CameraFree" : "UI_Castle_Camera2D");
+  UUITipDrawer::S().ShowNotifyOn(kCameraViewTopic,
+                                 UAppliaction::S().Item(is_free ? "UI_Castle_CameraFree" : "UI_Castle_Camera2D"));
 }
 
 void UICastle::ResetCameraRotation() {

@@ -103,6 +103,7 @@ void SDKManager::RefuseDevice() const {
   if (is_open_) PlatformServices::Current().RefuseDevice();
 }
 
+bool SDKManager::HasHelpPage() const { return PlatformServices::Current().HasPage(PlatformServices::Page::kFirst); }
 void SDKManager::OpenUrl() const { PlatformServices::Current().OpenPage(PlatformServices::Page::kFirst); }
 void SDKManager::OpenUrl2() const { PlatformServices::Current().OpenPage(PlatformServices::Page::kSecond); }
 void SDKManager::ReLoadGame() const { PlatformServices::Current().Restart(); }

@@ -48,6 +48,8 @@ class SDKManager : public XSingleton<SDKManager> {
   // Unbinds a provider that is bound.
   void ToAndroidBindPlatform(PlatForm platform) const;
   void RefuseDevice() const;
+  // Whether the platform has a help page for OpenUrl to open.
+  bool HasHelpPage() const;
   void OpenUrl() const;
   void OpenUrl2() const;
   void ReLoadGame() const;

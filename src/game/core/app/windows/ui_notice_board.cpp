@@ -44,7 +44,7 @@ void UINoticeBoard::InitModel() {
 
 void UINoticeBoard::OnShow() {
   UUIAutoGenWindow::OnShow();
-  UITools::SetTopInfoStyle(TopInfoStyle::None);
+  bar_below_ = UITools::SetTopInfoStyle(TopInfoStyle::None);
   OpenUIPanelAnim(panel_);
 }
 
@@ -65,6 +65,10 @@ void UINoticeBoard::SetData() {
   }
 }
 
-void UINoticeBoard::CloseBtnClick() { HideWindow(); }
+// The window beneath, such as the settings, comes back with the bar that it had.
+void UINoticeBoard::CloseBtnClick() {
+  HideWindow();
+  UITools::SetTopInfoStyle(bar_below_);
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/wire/schema.h"
+#include "game/ui/ui_tools.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -35,6 +36,8 @@ class UINoticeBoard : public UUIAutoGenWindow {
   Control<Button> second_picture_{this, "Pic2"};
   Control<UiRect> notice_{this, "NoticeRoot"};
   std::vector<Ref<Node>> notice_list_;
+  // The style of the bar at the top before the board hid it.
+  TopInfoStyle bar_below_ = TopInfoStyle::None;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/core/app/windows/ui_notice_board.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {
@@ -52,6 +53,8 @@ void UISetting::InitModel() {
   common_bg_->SetSize(links ? kBackgroundOverseas : kBackgroundAtHome);
   panel_setting_->SetSize(links ? kPanelOverseas : kPanelAtHome);
 
+  ActiveSelfObject(help_, SDKManager::S().HasHelpPage());  // a platform without one would leave it doing nothing
+
   Lines() = {facebook_text_, google_text_};
   ChangeBlind(EnumName(PlatForm::googleplus), SDKManager::S().IsBound(PlatForm::googleplus), SDKManager::kBindResult);
   ChangeBlind(EnumName(PlatForm::facebook), SDKManager::S().IsBound(PlatForm::facebook), SDKManager::kBindResult);
@@ -83,7 +86,13 @@ void UISetting::ChangeLanguage() {
 
 void UISetting::RestartGame() { SDKManager::S().ReLoadGame(); }
 
-void UISetting::NoticeBoard() { UINoticeBoard::Open(); }
+// As from the main screen's own button, which goes with the notice that it offered.
+void UISetting::NoticeBoard() {
+  if (const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>()) {
+    return screen->OpenFunctionByType(FunctionType::eNotice);
+  }
+  UINoticeBoard::Open();
+}
 
 void UISetting::OpenUrl() { SDKManager::S().OpenUrl(); }
 void UISetting::BindFacebook() { SDKManager::S().ToAndroidBindPlatform(PlatForm::facebook); }
