@@ -254,6 +254,12 @@ TEST_F(Settings, ANoticeOpenedFromTheSettingsIsReadOnTheMainScreenToo) {
   StepSeconds(1);
   EXPECT_TRUE(player.IsShown("UIPlayerInfo/BtnStore")) << "the bar comes back with the settings";
   player.Screenshot("settings_after_the_notice");
+  player.Tap("UISetting/noticeBtn");
+  player.WaitFor("UINoticeBoard/Content");
+  PressKey(Key::kBack);
+  player.WaitFor("UISetting/noticeBtn");
+  StepSeconds(1);
+  EXPECT_TRUE(player.IsShown("UIPlayerInfo/BtnStore")) << "and so it does after the back key";
   player.Tap("UISetting/Close");
   player.WaitUntilGone("UISetting");
   StepSeconds(1);

@@ -65,10 +65,12 @@ void UINoticeBoard::SetData() {
   }
 }
 
-// The window beneath, such as the settings, comes back with the bar that it had.
-void UINoticeBoard::CloseBtnClick() {
-  HideWindow();
+// However the board is closed, the window beneath, such as the settings, comes back with the bar that it had.
+void UINoticeBoard::OnHide() {
+  UUIAutoGenWindow::OnHide();
   UITools::SetTopInfoStyle(bar_below_);
 }
+
+void UINoticeBoard::CloseBtnClick() { HideWindow(); }
 
 }  // namespace game

@@ -22,6 +22,7 @@ class UINoticeBoard : public UUIAutoGenWindow {
  protected:
   void InitModel() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
   Control<UiRect> safe_panel_{this, "SafePanel"};
