@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/base/slabs.h"
+
 namespace engine {
 
 // A function that gives values one at a time with `co_yield`. Nothing of it runs before the first `Next`.
@@ -18,6 +20,9 @@ class Generator {
     bool running = false;
     // Its generator went while it ran.
     bool dropped = false;
+
+    static void* operator new(size_t size) { return CoroutineFrames::Take(size); }
+    static void operator delete(void* frame, size_t size) noexcept { CoroutineFrames::Give(frame, size); }
 
     Generator get_return_object() { return Generator(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }

@@ -52,6 +52,18 @@ struct SlabAllocated {
 #endif
 #endif
 
+// The frames of coroutines, which a behaviour tree starts and ends by the thousand in a frame, each of the size of
+// its function. A frame that ends is kept on a shelf of its thread for the next frame of its size, last kept first
+// taken, so that a tree's next node runs in the memory that its last one left warm. Frames of more than `kLargest`
+// bytes, and under AddressSanitizer all of them, come from the general heap.
+struct CoroutineFrames {
+  static constexpr size_t kStep = 64;
+  static constexpr size_t kLargest = 1024;
+
+  static void* Take(size_t size);
+  static void Give(void* frame, size_t size) noexcept;
+};
+
 template <class T, size_t kPerSlab>
 void* SlabAllocated<T, kPerSlab>::New(size_t size) {
 #ifdef CASTELLAN_PLAIN_SLABS

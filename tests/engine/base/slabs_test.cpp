@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace test {
 namespace {
 
+using engine::CoroutineFrames;
 using engine::Slabs;
 
 TEST(Slabs, BlocksLieSideBySideAlignedApartAndThoseGivenBackComeFirst) {
@@ -29,6 +31,34 @@ TEST(Slabs, BlocksLieSideBySideAlignedApartAndThoseGivenBackComeFirst) {
   slabs.Give(taken[7]);
   EXPECT_EQ(slabs.Take(), taken[7]);
   EXPECT_EQ(slabs.Take(), taken[3]);
+}
+
+TEST(CoroutineFrames, AnEndedFrameIsTakenAgainOnItsThreadByTheNextOfItsSizeLastKeptFirst) {
+#ifdef CASTELLAN_PLAIN_SLABS
+  GTEST_SKIP() << "under AddressSanitizer every frame comes from the heap";
+#endif
+  constexpr size_t kStep = CoroutineFrames::kStep;
+  void* small = CoroutineFrames::Take(kStep + 36);
+  void* full = CoroutineFrames::Take(2 * kStep);
+  CoroutineFrames::Give(small, kStep + 36);
+  CoroutineFrames::Give(full, 2 * kStep);
+  EXPECT_EQ(CoroutineFrames::Take(kStep + 1), full);
+  EXPECT_EQ(CoroutineFrames::Take(2 * kStep), small);
+  void* larger = CoroutineFrames::Take(2 * kStep + 1);
+  CoroutineFrames::Give(larger, 2 * kStep + 1);
+
+  CoroutineFrames::Give(small, 2 * kStep);
+  std::thread([&] {
+    void* its_own = CoroutineFrames::Take(2 * kStep);
+    EXPECT_NE(its_own, small);
+    CoroutineFrames::Give(its_own, 2 * kStep);
+  }).join();
+  EXPECT_EQ(CoroutineFrames::Take(2 * kStep), small);  // the next step's frames have a shelf of their own
+  EXPECT_EQ(CoroutineFrames::Take(2 * kStep + 1), larger);
+
+  CoroutineFrames::Give(small, 2 * kStep);
+  CoroutineFrames::Give(full, 2 * kStep);
+  CoroutineFrames::Give(larger, 2 * kStep + 1);
 }
 
 }  // namespace
