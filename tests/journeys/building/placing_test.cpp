@@ -4,6 +4,7 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/navigation/navigation.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_inspector.h"
@@ -498,6 +499,14 @@ TEST_F(Placing, EveryReasonForALockReadsWholeOnItsCardInBothLanguages) {
       shown.SetText(reason);
       EXPECT_THAT(player.TextFaults(), testing::IsEmpty()) << reason;
     }
+
+    // The reason stands within the line that frames the card, some 11 points in from its foot, and under the name.
+    constexpr float kFrameLine = 11;
+    const Box2 whole = card.Get<UiRect>()->ScreenBox();
+    const Box2 reason = shown.Rect().ScreenBox();
+    const float points = Screen::Size().y / UUIManager::S().Size().y;
+    EXPECT_GE(reason.min.y - whole.min.y, kFrameLine * points) << "the reason runs over the card's frame";
+    EXPECT_FALSE(reason.Overlaps(FindInAllChild(card, "TextName")->Get<UiRect>()->ScreenBox())) << "and its name";
   }
 }
 
