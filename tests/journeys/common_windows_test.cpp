@@ -407,6 +407,7 @@ TEST_F(CommonWindows, TheBackKeyClosesAnOpenTipBeforeItAsksToLeave) {
       {"gold", [&] { player.Tap("UIPlayerInfo/Currency_0000/BtnShowTips"); }, "UIPlayerInfo/Currency_0000/ObjTips"},
       {"prosperity", [&] { player.Tap("UIPlayerInfo/BtnProsperityTip"); }, "UIPlayerInfo/ObjProspeityTip"},
       {"apprentice", [&] { player.Tap("UIPlayerInfo/Internship"); }, "UIPlayerInfo/InternshipTip"},
+      {"city", [&] { player.Tap("UIPlayerInfo/BtnShowCityInfoTip"); }, "UIPlayerInfo/CityInfoTip"},
       {"simple",
        [&] {
          UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Felled in the woods round the castle.")

@@ -104,15 +104,18 @@ void UIPlayerInfo::HideTipsOnPress(Ref<Node> pressed) {
   for (CurrencyRow& row : currencies_) row.tips->SetActive(false);
 }
 
-// The bar's tips close on any press, the apprentice's on its own button; the back key closes whichever is open.
+// The bar's tips close on any press, the apprentice's and the city's on their own buttons; the back key closes
+// whichever is open.
 bool UIPlayerInfo::CloseOpenTip() {
-  std::vector<Ref<Node>> tips = {base_tip_, weather_tip_, reward_tip_, elf_room_tip_, room_tip_, internship_tip_};
+  std::vector<Ref<Node>> tips = {base_tip_, weather_tip_,    reward_tip_, elf_room_tip_,
+                                 room_tip_, internship_tip_, city_tip_};
   for (CurrencyRow& row : currencies_) tips.push_back(row.tips);
   if (std::ranges::none_of(tips, [](const Ref<Node>& tip) { return tip && tip->IsActive(); })) {
     return UUIAutoGenWindow::CloseOpenTip();
   }
   HideTipsOnPress(nullptr);
   internship_tip_->SetActive(false);
+  if (city_tip_->IsActive()) ShowCityInfoTip(false);
   return true;
 }
 
