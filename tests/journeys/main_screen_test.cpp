@@ -463,6 +463,17 @@ TEST_F(MainScreen, NoButtonLeadsToAWindowThatIsNotThere) {
   EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page);
 }
 
+// Gold and diamonds cannot be bought in this build: their plus says so instead of doing nothing.
+TEST_F(MainScreen, ThePlusBesideGoldAndDiamondsSaysThatBuyingIsNotOpenYet) {
+  player.EnterCastle("ada");
+  for (const char* row : {"Currency_0000", "Currency_0001"}) {
+    SCOPED_TRACE(row);
+    player.Tap(fmt::format("UIPlayerInfo/{}/BtnAdd", row));
+    player.WaitForText("Not open yet");
+    StepSeconds(3);
+  }
+}
+
 // With no room for another adventurer, the room tip offers the build menu, where houses are.
 TEST_F(MainScreen, TheFullRoomTipLeadsToTheBuildMenu) {
   server.Seed("ada").Risker(kLead);

@@ -127,7 +127,8 @@ void UIPlayerInfo::CurrencyRow::OnCreate() {
     SetWord(tips_desc, item->Desc);
     tips->SetActive(true);
   });
-  OnClick(add, [] {});
+  // Buying gold and diamonds is not open in this build; the button says so rather than doing nothing.
+  OnClick(add, [] { UUITipDrawer::S().ShowNotifyWord("Condition_NotOpen"); });
 }
 
 void UIPlayerInfo::OnShow() {
