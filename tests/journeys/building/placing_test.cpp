@@ -336,6 +336,27 @@ TEST_F(Placing, ABakeryHeldAtOnceIsLiftedPutBackByARefusalAndMovedOnceDespiteADo
   EXPECT_EQ(again->Rect().Min(), CellPoint(9, 48));
 }
 
+// The back key on the ring of a lifted building puts it back as the ring's cross does, and does not ask to leave.
+TEST_F(Placing, TheBackKeyPutsALiftedBakeryBackWhereItStood) {
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);
+  ASSERT_TRUE(bakery);
+  const CellPoint stood = bakery->Rect().Min();
+  PressAt(OnScreen(bakery->WorldCenter()));
+  StepSeconds(1);
+  Release();
+  Step(2);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag);
+  DragPlacedTo(kFreeGround);
+  PressKey(Key::kEscape);
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "the key puts the bakery down before it asks to leave";
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+  EXPECT_FALSE(player.IsShown(kConfirm));
+  EXPECT_EQ(bakery->Rect().Min(), stood);
+  EXPECT_TRUE(server.Requests<proto::C2S_MoveBuilding>().empty());
+}
+
 // A reply that speaks of a building that is not there leaves the bakery where the player put it.
 TEST_F(Placing, AMoveAnsweredForAnotherBuildingLeavesTheBakeryWhereItWasPut) {
   player.EnterCastle("ada");

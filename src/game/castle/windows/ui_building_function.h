@@ -42,6 +42,8 @@ class UIBuildingFunction : public UUIAutoGenWindow {
   static void PackUpAll(bool enable, UIBuildingFunction& ring);
 
   const std::vector<Function>& Entries() const { return list_; }
+  // The ring stands over the screen rather than among its pages: the back key reaches it first, and cancels.
+  bool CloseOpenTip() override { return GoBackByKey() || UUIAutoGenWindow::CloseOpenTip(); }
   int64_t BuildID = 0;
   int32_t cfgID = 0;
   Action OK, Cancel, Rotation;
