@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <bit>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -85,6 +87,19 @@ void PostFinger(const SDL_TouchFingerEvent& finger) {
 struct OwnClipboard {
   std::string text;
 };
+
+// Sets every alpha to full, a word at a time, which the compiler does many of at once.
+void MakeOpaque(Picture& picture) {
+  constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000 : 0xFF;
+  uint8_t* const bytes = picture.bytes.data();
+  const size_t end = picture.bytes.size() / Picture::kPixelBytes * Picture::kPixelBytes;
+  for (size_t at = 0; at < end; at += Picture::kPixelBytes) {
+    uint32_t pixel;
+    std::memcpy(&pixel, bytes + at, sizeof pixel);
+    pixel |= kAlpha;
+    std::memcpy(bytes + at, &pixel, sizeof pixel);
+  }
+}
 
 }  // namespace
 
@@ -204,7 +219,7 @@ void Display::BeginDrawing() {
 Picture Display::Capture() const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Picture picture = ReadFramebuffer(size_);
-  for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 0xFF;  // as a window shows it
+  MakeOpaque(picture);  // as a window shows it
   return picture;
 }
 
