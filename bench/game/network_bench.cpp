@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "bench/support/ratios.h"
 #include "game/net/frame_handlers.h"
 #include "game/net/wire/proto_tool.h"
 #include "support/server/raw_socket.h"
@@ -71,8 +72,8 @@ void PushesThroughTheClient(benchmark::State& state) {
     for (last.index = -1; last.index != kPushes - 1; std::this_thread::yield()) client.Update();
   }
 }
-BENCHMARK(PushesThroughTheClient<SmallPush>)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PushesThroughTheClient<BuildingPush>)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PushesThroughTheClient<SmallPush>)->UseRealTime()->Unit(benchmark::kMillisecond)->Apply(AsRatio);
+BENCHMARK(PushesThroughTheClient<BuildingPush>)->UseRealTime()->Unit(benchmark::kMillisecond)->Apply(AsRatio);
 
 template <class Push>
 void PushesFromABareSocket(benchmark::State& state) {
@@ -93,8 +94,8 @@ void PushesFromABareSocket(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(PushesFromABareSocket<SmallPush>)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PushesFromABareSocket<BuildingPush>)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PushesFromABareSocket<SmallPush>)->UseRealTime()->Unit(benchmark::kMillisecond)->Apply(AsRatio);
+BENCHMARK(PushesFromABareSocket<BuildingPush>)->UseRealTime()->Unit(benchmark::kMillisecond)->Apply(AsRatio);
 
 }  // namespace
 }  // namespace bench
