@@ -60,6 +60,13 @@ class Placing : public BuildingByHand {
     player.Tap(kConfirm);
     StepSeconds(0.5f);
   }
+  // Lifts the building by a long press, as a player does before moving it.
+  void LiftByLongPress(const CastleBuildingView& building) {
+    PressAt(OnScreen(building.WorldCenter()));
+    StepSeconds(1);
+    Release();
+    Step(2);
+  }
   // Enters with the first house full of rent that many milliseconds from now, and gives what floats over it.
   Ref<CastleBuildingRewardItem> EnterWithRentFullIn(int64_t milliseconds) {
     server.Seed("ada").With([milliseconds](server::Context& context) {
@@ -342,10 +349,7 @@ TEST_F(Placing, TheBackKeyPutsALiftedBakeryBackWhereItStood) {
   const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);
   ASSERT_TRUE(bakery);
   const CellPoint stood = bakery->Rect().Min();
-  PressAt(OnScreen(bakery->WorldCenter()));
-  StepSeconds(1);
-  Release();
-  Step(2);
+  LiftByLongPress(*bakery);
   ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag);
   DragPlacedTo(kFreeGround);
   PressKey(Key::kEscape);
@@ -362,10 +366,7 @@ TEST_F(Placing, AMoveAnsweredForAnotherBuildingLeavesTheBakeryWhereItWasPut) {
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);
   ASSERT_TRUE(bakery);
-  PressAt(OnScreen(bakery->WorldCenter()));
-  StepSeconds(1);
-  Release();
-  Step(2);
+  LiftByLongPress(*bakery);
   ASSERT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag);
   DragPlacedTo(kFreeGround);
   proto::S2C_MoveBuilding elsewhere;

@@ -45,6 +45,13 @@ class Earnings : public Journey {
     player.WaitFor(window);
     StepSeconds(0.5f);
   }
+  // Finn goes to work in the shop, chosen in its window as a player chooses him.
+  void HireFinnByHand(int64_t shop) {
+    OpenByTap(shop, "UIBuildingView/BtnAddWorker");
+    player.Tap("UIBuildingView/BtnAddWorker");
+    player.ChooseCandidate("Finn");
+    player.Tap("UIAssignRisker/BtnStartWork");
+  }
 
   template <class Window>
   Ref<Window> Open(int64_t building_id, void (Window::*bind)(const Shared<BuildingInfoData>&)) {
@@ -107,10 +114,7 @@ TEST_F(Earnings, WhileAShopkeeperIsChosenThePanelsStandClearOfOneAnother) {
 TEST_F(Earnings, TheFirstShopkeeperBringsNoNoticeOfGoldStored) {
   const int64_t shop = server.Seed("ada").BuildingId(kShop);
   player.EnterCastle("ada");
-  OpenByTap(shop, "UIBuildingView/BtnAddWorker");
-  player.Tap("UIBuildingView/BtnAddWorker");
-  player.ChooseCandidate("Finn");
-  player.Tap("UIAssignRisker/BtnStartWork");
+  HireFinnByHand(shop);
   player.WaitForText("The adventurer has gone to work.");
   EXPECT_FALSE(player.ShowsText("went into the warehouse"));
 }
@@ -119,10 +123,7 @@ TEST_F(Earnings, TheFirstShopkeeperBringsNoNoticeOfGoldStored) {
 TEST_F(Earnings, WhatTheShopSaysACycleEarnsIsWhatTheCyclePays) {
   const int64_t shop = server.Seed("ada").BuildingId(kShop);
   player.EnterCastle("ada");
-  OpenByTap(shop, "UIBuildingView/BtnAddWorker");
-  player.Tap("UIBuildingView/BtnAddWorker");
-  player.ChooseCandidate("Finn");
-  player.Tap("UIAssignRisker/BtnStartWork");
+  HireFinnByHand(shop);
   player.WaitFor("UUIBuildingSale/BtnAccelerate");
   StepSeconds(1.5f);  // the amount counts up to the keeper's
   const int64_t shown = engine::ParseNumber<int64_t>(player.Text("UUIBuildingSale/TextProduct")).value_or(0);
