@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -33,10 +34,25 @@ TEST(Slabs, BlocksLieSideBySideAlignedApartAndThoseGivenBackComeFirst) {
   EXPECT_EQ(slabs.Take(), taken[3]);
 }
 
-TEST(CoroutineFrames, AnEndedFrameIsTakenAgainOnItsThreadByTheNextOfItsSizeLastKeptFirst) {
 #ifdef CASTELLAN_PLAIN_SLABS
-  GTEST_SKIP() << "under AddressSanitizer every frame comes from the heap";
-#endif
+// Under AddressSanitizer every frame comes from the heap and goes back to it: each holds all of its bytes, also those
+// of the largest size kept on shelves elsewhere and beyond it, and none is kept, which the sanitizer's leak check sees.
+TEST(CoroutineFrames, UnderTheSanitizersEachFrameIsTheHeapsOwnAndHoldsAllItsBytes) {
+  constexpr size_t kSizes[] = {1, CoroutineFrames::kStep + 36, CoroutineFrames::kLargest,
+                               CoroutineFrames::kLargest + 1};
+  std::vector<void*> frames;
+  for (const size_t size : kSizes) {
+    frames.push_back(CoroutineFrames::Take(size));
+    std::memset(frames.back(), 0x5a, size);
+  }
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const auto* bytes = static_cast<const unsigned char*>(frames[i]);
+    EXPECT_EQ(std::count(bytes, bytes + kSizes[i], 0x5a), static_cast<ptrdiff_t>(kSizes[i]));
+    CoroutineFrames::Give(frames[i], kSizes[i]);
+  }
+}
+#else
+TEST(CoroutineFrames, AnEndedFrameIsTakenAgainOnItsThreadByTheNextOfItsSizeLastKeptFirst) {
   constexpr size_t kStep = CoroutineFrames::kStep;
   void* small = CoroutineFrames::Take(kStep + 36);
   void* full = CoroutineFrames::Take(2 * kStep);
@@ -60,6 +76,7 @@ TEST(CoroutineFrames, AnEndedFrameIsTakenAgainOnItsThreadByTheNextOfItsSizeLastK
   CoroutineFrames::Give(full, 2 * kStep);
   CoroutineFrames::Give(larger, 2 * kStep + 1);
 }
+#endif
 
 }  // namespace
 }  // namespace test
