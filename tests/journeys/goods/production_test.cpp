@@ -180,6 +180,29 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
 
 // A recipe dragged away at once, without resting under the finger first and in long strides, goes onto the line as a
 // slower drag does, and the castle behind the window stays where it was.
+// Nobody farms well, so the worker list offers to recruit. Recruiting is locked: the entry says so, and the bakery's
+// window, opened next, opens no worker list of its own accord.
+TEST_F(Production, TheWorkerListsRecruitEntrySaysItIsNotOpenAndTheNextBuildingOpensNoWorkerList) {
+  seed.With([](server::Context& context) {
+    for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+      server::SetValue(risker, proto::FarmeProduction, 0);
+    }
+  });
+  player.EnterCastle("ada");
+  farm_ = CastlePerceptionView::S().FindBuilding(seed.BuildingId(kFarm));
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.Tap("UIAssignRisker/Candidate_0000/BtnRecruit");
+  player.WaitForText("Not open yet");
+  player.Tap("UIAssignRisker/BtnClose");
+  player.WaitUntilGone("UIBuildingView");
+
+  player.TapBuilding(seed.BuildingId(kBakery));
+  player.WaitFor("UIBuildingView/ObjGoods");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/BtnClose"));
+}
+
 TEST_F(Production, ARecipeDraggedAtOnceGoesOntoTheLineAndTheCastleStaysStill) {
   seed.Building(kWorkshop);
   Enter();

@@ -4,6 +4,7 @@
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/env/audio/audio_mgr.h"
@@ -138,7 +139,10 @@ void UIAssignRisker::CandidateRow::OnCreate() {
   OnClick(select_btn, SoundID::EClick, [this] {
     if (window && riskerInfoData) window->CallBackRiskerDragEnd(riskerInfoData, PropertyType);
   });
+  // While recruiting is locked the entry says so, as the rooms' does, and leaves no word for the next building's window
+  // to open its worker list again.
   OnClick(btn_recruit, SoundID::EClick, [] {
+    if (!SystemOpenManager::S().IsSystemOpenByName("RecruitBase", /*show_tips=*/true)) return;
     UIRecruitRisker::ShowRecruit(ERecruitType::Life);
     UIBuildingView::SetBackFrom(true);
   });
