@@ -174,6 +174,28 @@ TEST_F(Settings, HelpIsOfferedWhereThePlatformHasAHelpPage) {
   EXPECT_THAT(platform.opened, ElementsAre(PlatformServices::Page::kFirst));
 }
 
+// The notice's two pictures are the platform's two pages: on a desktop, which has none, they are pictures alone, which
+// take no press; where the platform has them, each opens its own.
+TEST_F(Settings, TheNoticePicturesOpenThePlatformsPagesWhereItHasThem) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Notice");
+  player.WaitFor("UINoticeBoard/Content");
+  for (const char* picture : {"UINoticeBoard/Pic1", "UINoticeBoard/Pic2"}) {
+    EXPECT_FALSE(player.Get<Button>(picture).IsEnabled()) << picture;
+  }
+  player.Tap("UINoticeBoard/Bt_OK");
+  player.WaitUntilGone("UINoticeBoard/Content");
+
+  auto paged = std::make_unique<PagedServices>();
+  const PagedServices& platform = *paged;
+  PlatformServices::Install(std::move(paged));
+  player.Tap("UICastle/Bt_Setting");
+  player.Tap("UISetting/noticeBtn");
+  player.Tap("UINoticeBoard/Pic2");
+  player.Tap("UINoticeBoard/Pic1");
+  EXPECT_THAT(platform.opened, ElementsAre(PlatformServices::Page::kSecond, PlatformServices::Page::kFirst));
+}
+
 TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
   // Ada last came in on 2026/06/01 at 15:30 UTC.
   server.Seed("ada").Level(3).With([](server::Context& context) { context.player.set_last_login(1780327800000); });

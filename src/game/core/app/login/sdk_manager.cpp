@@ -104,6 +104,7 @@ void SDKManager::RefuseDevice() const {
 }
 
 bool SDKManager::HasHelpPage() const { return PlatformServices::Current().HasPage(PlatformServices::Page::kFirst); }
+bool SDKManager::HasSecondPage() const { return PlatformServices::Current().HasPage(PlatformServices::Page::kSecond); }
 void SDKManager::OpenUrl() const { PlatformServices::Current().OpenPage(PlatformServices::Page::kFirst); }
 void SDKManager::OpenUrl2() const { PlatformServices::Current().OpenPage(PlatformServices::Page::kSecond); }
 void SDKManager::ReLoadGame() const { PlatformServices::Current().Restart(); }

@@ -48,8 +48,9 @@ class SDKManager : public XSingleton<SDKManager> {
   // Unbinds a provider that is bound.
   void ToAndroidBindPlatform(PlatForm platform) const;
   void RefuseDevice() const;
-  // Whether the platform has a help page for OpenUrl to open.
+  // Whether the platform has a help page for OpenUrl to open, and a second page for OpenUrl2.
   bool HasHelpPage() const;
+  bool HasSecondPage() const;
   void OpenUrl() const;
   void OpenUrl2() const;
   void ReLoadGame() const;

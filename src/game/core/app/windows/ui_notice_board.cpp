@@ -38,8 +38,16 @@ void UINoticeBoard::InitModel() {
   SetWord(tag_name_, "UI_NoticeEvent");
   SetWord(ok_text_, "UI_Cruise_Confirm");
   SetData();
-  OnClick(first_picture_, [] { SDKManager::S().OpenUrl(); });
-  OnClick(second_picture_, [] { SDKManager::S().OpenUrl2(); });
+  OfferPage(first_picture_, SDKManager::S().HasHelpPage(), [] { SDKManager::S().OpenUrl(); });
+  OfferPage(second_picture_, SDKManager::S().HasSecondPage(), [] { SDKManager::S().OpenUrl2(); });
+}
+
+// A picture opens its page of the platform; where the platform has none, as on a desktop, it is a picture alone, which
+// neither gives under the finger nor clicks.
+void UINoticeBoard::OfferPage(Ref<Button> picture, bool has_page, UIAction open) {
+  if (!picture) return;
+  picture->SetEnabled(has_page);
+  if (has_page) OnClick(picture, std::move(open));
 }
 
 void UINoticeBoard::OnShow() {

@@ -25,6 +25,8 @@ class UINoticeBoard : public UUIAutoGenWindow {
   void OnHide() override;
 
  private:
+  void OfferPage(Ref<Button> picture, bool has_page, UIAction open);
+
   Control<UiRect> safe_panel_{this, "SafePanel"};
   Control<Image> panel_{this, "Panel"};
   Control<Button> close_{this, "Close"};
