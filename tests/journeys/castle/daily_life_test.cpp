@@ -2,10 +2,12 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/base_recent.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
@@ -73,6 +75,31 @@ TEST_F(DailyLife, MealsAndGreetingsLeaveTheirFeelings) {
   player.WaitUntil("a good meal and a greeting", [&] { return feeling(kWellFed) && feeling(kCheerful); }, 180);
   EXPECT_EQ(feeling(kWellFed)->end_time() - feeling(kWellFed)->start_time(), 1800 * 1000);
   EXPECT_EQ(feeling(kCheerful)->end_time() - feeling(kCheerful)->start_time(), 600 * 1000);
+}
+
+// Three bakeries still going up stand beside the finished one: every meal is fetched from the finished one, which is
+// the only one that the server serves from.
+TEST_F(DailyLife, NobodyFetchesAMealFromABakeryStillGoingUp) {
+  constexpr int kBakeriesGoingUp = 3;
+  PlayerSeed ada = server.Seed("ada");
+  const int64_t open_bakery = ada.BuildingId(kBakery);
+  for (int i = 0; i < kBakeriesGoingUp; ++i) {
+    const int64_t bakery = ada.Building(kBakery).BuildingId(kBakery);
+    ada.With([&](server::Context& context) {
+      proto::BuildingInfo& building = server::BuildingById(context, bakery);
+      building.set_status(proto::CREATE);
+      for (const auto cost : context.tables.GetConfigs<row::BuildingCost>()) {
+        if (cost->BuildingID == kBakery && cost->BuildingLevel == 1) building.set_building_cost_id(cost->ID);
+      }
+      building.set_start_time(context.now);
+      building.set_end_time(context.now + 3600 * 1000);
+    });
+  }
+  player.EnterCastle("ada");
+  StepSeconds(360);
+  const std::vector<proto::C2S_RiskerEatFood> meals = server.Requests<proto::C2S_RiskerEatFood>();
+  EXPECT_GE(meals.size(), 3);
+  for (const proto::C2S_RiskerEatFood& meal : meals) EXPECT_EQ(meal.building_id(), open_bakery);
 }
 
 TEST_F(DailyLife, AWorkerGoesToWorkAndEverybodySleepsOnceThroughTheNight) {
