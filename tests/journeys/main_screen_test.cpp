@@ -18,6 +18,7 @@
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/social/roam/joystick.h"
+#include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/tips/uui_notify.h"
@@ -365,6 +366,26 @@ TEST_F(MainScreen, TheCoinQuestGlowsWhileTheCoffersHoldEnoughForIt) {
       if (player.IsShown(path) && player.Find(path).LocalScale().x > 1.01f) ++glowing;
     }
     EXPECT_EQ(glowing, gold >= 1000 ? 1 : 0) << gold << " coins";
+  }
+}
+
+// The third house meets the first quest. While the quest book is shut its row shows the icon alone, with no check or
+// glow that a tap could not answer; once the book opens, the met quest wears its check and glows.
+TEST_F(MainScreen, AMetQuestLooksDoneOnlyOnceItsBookOpens) {
+  for (const bool is_open : {false, true}) {
+    SCOPED_TRACE(is_open ? "open" : "shut");
+    PlayerSeed ada = server.Seed("ada");
+    if (is_open) ada.Feature(kQuestFeature);
+    ada.Building(kHouse);
+    player.EnterCastle("ada");
+    player.WaitUntil("the first quest is met", [] {
+      const auto quest = StoryManager::S().GetStoryDataByConfigId(kMoreRoofs);
+      return quest && quest->CheckFinishState();
+    });
+    StepSeconds(0.4f);
+    EXPECT_EQ(player.IsShown("UICastle/StoryItem_0000/ImgComplete"), is_open);
+    EXPECT_EQ(player.Find("UICastle/StoryItem_0000/IconQuest").LocalScale().x > 1.01f, is_open);
+    player.Screenshot(is_open ? "main_screen_quest_met" : "main_screen_quest_met_book_shut");
   }
 }
 

@@ -170,6 +170,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
     void ShowProgress();
     void AddEff();
     void DeleteEff();
+    static bool IsBookOpen();
 
     Control<Node> main_line{this, "ObjMainLine"}, branch{this, "ObjBranch"}, complete{this, "ImgComplete"};
     Control<Image> icon{this, "IconQuest"};

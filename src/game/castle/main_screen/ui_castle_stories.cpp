@@ -285,6 +285,10 @@ void UICastle::UpdateStoryData() {
   story_rows_.Root()->SetActive(!stories.empty());
 }
 
+// While the book is shut, a tap on a quest only says so: the row is its icon alone, with no check, progress or glow
+// that would call for a reward or a step to take.
+bool UICastle::StoryRow::IsBookOpen() { return SystemOpenManager::S().IsSystemOpenByName("Quest"); }
+
 void UICastle::StoryRow::OnCreate() {
   SetWord(progress_text, "UI_Story_Progress");
   progress->SetActive(false);
@@ -310,7 +314,7 @@ void UICastle::StoryRow::SetStoryData(Shared<StoryData> story) {
   main_line->SetActive(is_main_line);
   branch->SetActive(!is_main_line);
   const bool is_finished = Data->CheckFinishState();
-  complete->SetActive(is_finished);
+  complete->SetActive(is_finished && IsBookOpen());
   icon->GetNode().SetActive(true);
   if (is_finished) return AddEff();
   DeleteEff();
@@ -319,13 +323,13 @@ void UICastle::StoryRow::SetStoryData(Shared<StoryData> story) {
 
 void UICastle::StoryRow::ShowProgress() {
   const bool is_finished = Data->CheckFinishState();
-  progress->SetActive(!is_finished);
-  complete->SetActive(is_finished);
+  progress->SetActive(!is_finished && IsBookOpen());
+  complete->SetActive(is_finished && IsBookOpen());
 }
 
 // A glow that runs round the icon while the quest wants attention.
 void UICastle::StoryRow::AddEff() {
-  if (!runEffect.IsDone()) return;
+  if (!runEffect.IsDone() || !IsBookOpen()) return;
   runEffect = TweenScale(icon->GetNode(), Vec3(1.15f), kTrailSeconds).SetLoops(-1, LoopKind::kYoyo);
 }
 
