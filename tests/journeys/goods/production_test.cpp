@@ -178,8 +178,6 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_LT(Duration(0), slow) << "Mabel farms better";
 }
 
-// A recipe dragged away at once, without resting under the finger first and in long strides, goes onto the line as a
-// slower drag does, and the castle behind the window stays where it was.
 // Nobody farms well, so the worker list offers to recruit. Recruiting is locked: the entry says so, and the bakery's
 // window, opened next, opens no worker list of its own accord.
 TEST_F(Production, TheWorkerListsRecruitEntrySaysItIsNotOpenAndTheNextBuildingOpensNoWorkerList) {
@@ -203,6 +201,8 @@ TEST_F(Production, TheWorkerListsRecruitEntrySaysItIsNotOpenAndTheNextBuildingOp
   EXPECT_FALSE(player.IsShown("UIAssignRisker/BtnClose"));
 }
 
+// A recipe dragged away at once, without resting under the finger first and in long strides, goes onto the line as a
+// slower drag does, and the castle behind the window stays where it was.
 TEST_F(Production, ARecipeDraggedAtOnceGoesOntoTheLineAndTheCastleStaysStill) {
   seed.Building(kWorkshop);
   Enter();
