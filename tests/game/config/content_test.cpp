@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "engine/platform/picture.h"
 #include "game/config/content_check.h"
 #include "game/config/rows.h"
 #include "support/engine/temp_folder.h"
@@ -27,6 +29,18 @@ TEST(Content, EveryFileOfConfigsIsATable) {
   for (const TableType& type : AllTableTypes()) names.emplace(type.TableName);
   for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "content/Configs")) {
     EXPECT_TRUE(names.contains(file.path().stem().string())) << file.path();
+  }
+}
+
+// A tip or a bubble stands over windows and the castle: the words beneath would show through a panel that lets any
+// light through, and read as one with its own.
+TEST(Content, TheBackgroundsOfTipsHideWhatIsBeneathThem) {
+  for (const char* skin : {"tip", "bubble"}) {
+    const std::optional<std::string> file = ReadFile(SourceFolder() / fmt::format("content/Skin/{}.svg", skin));
+    ASSERT_TRUE(file) << skin;
+    const std::optional<engine::Picture> picture = engine::DecodePicture(*file);
+    ASSERT_TRUE(picture) << skin;
+    EXPECT_EQ(picture->At(picture->size / 2).a, 1) << skin;
   }
 }
 
