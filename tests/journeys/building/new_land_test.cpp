@@ -67,7 +67,9 @@ TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
   TapBlock(kMeadow);
   TapBlock(kMeadow);
   player.WaitFor("UUIUnlockCondition/BtnSure");
-  EXPECT_EQ(player.Text("UUIUnlockCondition/ContentItem2_0000/ContentNum"), fmt::format("{}/{}", gold, kMeadowGold));
+  ASSERT_EQ(gold, 2300);
+  EXPECT_EQ(player.Text("UUIUnlockCondition/ContentItem2_0000/ContentNum"), "2,300/300")
+      << "in thousands, as the bar at the top counts the gold";
   EXPECT_EQ(player.Text("UUIUnlockCondition/ContentItem2_0001/ContentNum"), fmt::format("{}/{}", wood, kMeadowWood));
   player.Screenshot("new_land_price");
 

@@ -2,6 +2,7 @@
 
 #include "game/config/tables/rows/item_rows.h"
 #include "game/core/res/resources_manager.h"
+#include "game/core/text/text_utility.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 
@@ -33,8 +34,9 @@ void CostItemRow::UpdateItemCount() {
   const bool enough = consume_num <= owned;
   get->GetNode().SetActive(!enough);
   satisfy->SetActive(enough);
-  SetText(count, enough ? fmt::format("{0}/{1}", owned, consume_num)
-                        : fmt::format("<color=red>{0}</color>/{1}", owned, consume_num));
+  // In thousands, as the bar at the top counts the same goods.
+  SetText(count,
+          TextUtility::Format(enough ? "{0:N0}/{1:N0}" : "<color=red>{0:N0}</color>/{1:N0}", owned, consume_num));
 }
 
 void CostItemRow::ShowTipOnIcon(Ref<Node> parent, TipOnIcon when) {
