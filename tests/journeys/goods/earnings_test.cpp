@@ -110,6 +110,25 @@ TEST_F(Earnings, WhileAShopkeeperIsChosenThePanelsStandClearOfOneAnother) {
   EXPECT_TRUE(player.IsShown("UUIBuildingSale/TextInfoTitle"));
 }
 
+// A shop with nobody in it says so on its panel, but not while its worker list is open: there the panel says which
+// ability counts, and news from the server, such as gold coming in, brings back no line that would push it down over
+// the list's buttons.
+TEST_F(Earnings, AnEmptyShopsPanelStaysClearOfTheWorkerListsButtonsWhenNewsComesIn) {
+  const int64_t shop = server.Seed("ada").BuildingId(kShop);
+  player.EnterCastle("ada");
+  OpenByTap(shop, "UIBuildingView/BtnAddWorker");
+  EXPECT_TRUE(player.IsShown("UUIBuildingSale/TextNoStart"));
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  server.Seed("ada").Gold(1234);
+  player.WaitUntil("the gold is in", [] { return PlayerDataManager::S().GetItemNumByType(kGold) == 1234; });
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UUIBuildingSale/TextNoStart"));
+  const Box2 panel = player.Find("UUIBuildingSale/Profit").Get<UiRect>()->ScreenBox();
+  EXPECT_FALSE(panel.Overlaps(player.Find("UIAssignRisker/BtnStartWork").Get<UiRect>()->ScreenBox()));
+  player.Screenshot("shop_assign_empty");
+}
+
 // The first shopkeeper of a shop takes over nothing that was sold, and no notice says that nothing was stored.
 TEST_F(Earnings, TheFirstShopkeeperBringsNoNoticeOfGoldStored) {
   const int64_t shop = server.Seed("ada").BuildingId(kShop);

@@ -106,6 +106,7 @@ void UUIBuildingSale::AssignRisker(const Shared<RiskerInfoData>& worker) {
 }
 
 void UUIBuildingSale::OnOpenAssignRisker() {
+  is_assigning_ = true;
   PlaceForAssigning(true);
   time_group_->SetActive(false);
   info_->SetActive(true);
@@ -115,6 +116,7 @@ void UUIBuildingSale::OnOpenAssignRisker() {
 }
 
 void UUIBuildingSale::OnCloseAssignRisker() {
+  is_assigning_ = false;
   PlaceForAssigning(false);
   time_group_->SetActive(true);
   info_->SetActive(false);
@@ -147,8 +149,8 @@ void UUIBuildingSale::RefreshGoldData() {
     working_risker_ = PlayerDataManager::S().GetRiskerInfoById(info.production_risker_id());
   }
   const bool has_worker = bool(working_risker_);
-  no_start_->GetNode().SetActive(!has_worker);
-  time_->GetNode().SetActive(has_worker);
+  no_start_->GetNode().SetActive(!has_worker && !is_assigning_);
+  time_->GetNode().SetActive(has_worker && !is_assigning_);
   const auto sale = building_->LevelFuns()->Sale;
   const Yield<float> yield = PlayerDataManager::S().GetRiskerGoldCapacity(working_risker_, sale);
   const auto whole = [](float value) { return ToInt<int64_t>(std::ceil(value)); };

@@ -62,6 +62,8 @@ class UUIBuildingSale : public UUIAutoGenWindow {
   float time_left_ = 1;
   bool can_update_ = false;
   bool is_playing_ = false;
+  // While the worker list is open, the panel tells of the ability that counts instead of the time and the worker.
+  bool is_assigning_ = false;
   // One collection at a time; a refused one is not tried again by itself.
   bool is_collecting_ = false;
   bool auto_collect_refused_ = false;
