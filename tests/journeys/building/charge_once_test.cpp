@@ -1,6 +1,6 @@
-// Each request of building, a sale from the warehouse or its widening, a team sent out, a commission's reward and what
-// diamonds buy or finish goes out once for one tap, for two quick ones and for one whose connection is lost on the way,
-// and the city stays as the server has it.
+// Each request of building, a sale from the warehouse or its widening, a team sent out or a worker let go, a
+// commission's reward and what diamonds buy or finish goes out once for one tap, for two quick ones and for one whose
+// connection is lost on the way, and the city stays as the server has it.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
@@ -509,6 +509,17 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
           At("UIAssignRisker/BtnStartWork"),
           [](DoubleTaps& test) {
             return PlayerDataManager::S().GetBuildingById(test.farm_)->Info().production_risker_id() != 0;
+          }),
+      Of<proto::C2S_LeaveProduction>(
+          "TakeTheFarmerOff",
+          [=](DoubleTaps& test) {
+            enter(test);
+            test.OpenTheFarmWithHazel();
+            test.player.Tap("UIBuildingView/ImgClickChange");
+          },
+          At("UIAssignRisker/BtnDeleteWorker"),
+          [](DoubleTaps& test) {
+            return PlayerDataManager::S().GetBuildingById(test.farm_)->Info().production_risker_id() == 0;
           }),
       Of<proto::C2S_AddProductionLine>(
           "BuyAFarmLine",

@@ -221,7 +221,9 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
 void UIAssignRiskerBuildingImpl::OnDeleteWorker(std::function<void(bool)> done) {
   proto::C2S_LeaveProduction request;
   request.set_risker_id(building_data_->Info().production_risker_id());
-  Call(request, [done](const proto::S2C_LeaveProduction& reply) {
+  // A second tap before the answer, of this button or of Start work with nobody chosen, would ask to let go of a
+  // worker who has gone already.
+  CallOnce(building_data_->ID(), request, [done](const proto::S2C_LeaveProduction& reply) {
     const bool ok = IsOk(reply.code());
     if (done) done(ok);
     // A refusal collects nothing.
