@@ -67,6 +67,9 @@ constexpr size_t kMostInputsBetweenKills = 40;
 constexpr double kSettleSeconds = 30;
 // Inputs after which the same windows have been open long enough, and the monkey looks for the way out.
 constexpr int kPatience = 30;
+// Inputs that a run plays on the beach before it takes the way home: the beach's main screen has few controls, and the
+// way home among them would otherwise be tapped within the first few inputs there.
+constexpr int kStayOnTheBeach = 1000;
 // How near the middle of the screen a building is dragged before it is tapped, in pixels, and the longest drag.
 constexpr float kNearTheMiddle = 120, kLongestDrag = 300;
 constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kSpace, Key::kTab, Key::kBackspace, Key::kLeft,
@@ -145,7 +148,7 @@ class Monkey : public BuildingByHand {
   Ref<Node> ChooseControl() {
     std::vector<Ref<Node>> reachable, ways_out;
     for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
-      if (!control->IsInteractable()) continue;
+      if (!control->IsInteractable() || IsTooSoonToGoHome(control->GetNode())) continue;
       try {
         player.Reach(control->GetNode());
       } catch (const std::runtime_error&) {
@@ -161,6 +164,11 @@ class Monkey : public BuildingByHand {
     std::vector<double> weights;
     for (const Ref<Node>& control : reachable) weights.push_back(1.0 / (1 + taps_of_kind_[KindOf(*control)]));
     return reachable[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+  }
+
+  bool IsTooSoonToGoHome(const Node& control) const {
+    return went_to_the_beach_at_ && inputs_made_ - *went_to_the_beach_at_ < kStayOnTheBeach &&
+           UAppliaction::Get<OutLandGate>() && control.Name() == "BtnExitOutLand";
   }
 
   // From the castle's main screen, the ground is dragged until the building opened least is in the middle, and it is
@@ -202,6 +210,15 @@ class Monkey : public BuildingByHand {
     const Vec3 seen = camera->CastleCamera->WorldToScreen(view->WorldCenter());
     if (seen.z <= 0) return {};
     return Vec2(seen.x, seen.y);
+  }
+
+  // A press held still on a thing of the world, or anywhere: it lifts a building to be moved, turned or packed up,
+  // opens the ring of a road or a decoration, or is let go too soon for either.
+  void Hold() {
+    const std::vector<Vec2> things = ThingsOnScreen();
+    PressAt(things.empty() || Chance(0.2) ? AnyPoint() : things[Below(things.size())]);
+    StepSeconds(static_cast<double>(Below(15)) / 10);
+    Release();
   }
 
   // A drag that starts on something that can be dragged, such as a recipe, a candidate or a list, and ends on
@@ -248,13 +265,15 @@ class Monkey : public BuildingByHand {
     return things;
   }
 
-  // No control of the castle leads out of it yet, so the run goes to the beach once, as a traced adventurer would
-  // take the player there, and plays on wherever its taps lead. From half way on, it goes at the first input at which
-  // the castle has loaded, since its taps may have led elsewhere for a while.
-  void GoToTheBeachOnce(int input) {
+  // No control of the castle leads out of it yet, so the run goes to the beach once, from the main screen, as a traced
+  // adventurer would take the player there, and plays on wherever its taps lead. From half way on, it goes at the
+  // first input at which the castle has loaded, since its taps may have led elsewhere for a while.
+  void GoToTheBeachOnce() {
     const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
     if (went_to_the_beach_at_ || !castle || !castle->InitCompleted()) return;
-    went_to_the_beach_at_ = input;
+    went_to_the_beach_at_ = inputs_made_;
+    UUIManager::S().HideAllWindowExceptSpecial();
+    UICastle::ShowMainScreen();
     Root().GoToMap(kDreamBeach);
     player.WaitUntil("the beach", [] {
       const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
@@ -279,6 +298,7 @@ class Monkey : public BuildingByHand {
       case 3:
         return Tap();
       case 4:
+        if (Chance(0.25)) return Hold();
         return Drag(AnyPoint(), AnyPoint(), 2 + static_cast<int>(Below(10)));
       case 5:
         return DragAcross();
@@ -337,6 +357,7 @@ class Monkey : public BuildingByHand {
 
   // One input; an error is told at once, so that the seed and the input count lead to it.
   void Input() {
+    ++inputs_made_;
     Act();
     ASSERT_FALSE(HasFatalFailure());
     for (const std::string& error : log.TakeErrors()) {
@@ -411,6 +432,7 @@ class Monkey : public BuildingByHand {
   std::set<std::string> last_windows_;
   int inputs_in_the_same_windows_ = 0;
   std::optional<int> went_to_the_beach_at_;
+  int inputs_made_ = 0;
   size_t requests_before_ = 0;  // those of entering the castle
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
   const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
@@ -422,7 +444,7 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   requests_before_ = server.RequestNames().size();
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
-    if (input >= inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeachOnce(input));
+    if (input >= inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeachOnce());
     if (input > 0 && input % kInputsBetweenNotes == 0)
       std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
