@@ -71,6 +71,19 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   EXPECT_FALSE(player.Get<UiRect>("UICityLevelUp/NewFuncUnlock")
                    .ScreenBox()
                    .Overlaps(player.Get<UiRect>("UICityLevelUp/bottomNew/item0").ScreenBox()));
+  // The words of a card of what comes next keep off its rim and the lip at its foot.
+  const engine::Insets rim{{10, 12}, {10, 10}};
+  for (const char* card : {"item0", "item1", "item2"}) {
+    const std::string path = fmt::format("UICityLevelUp/bottomNew/{}", card);
+    if (!player.IsShown(path)) continue;
+    const Box2 inside = rim.Shrink(player.Get<UiRect>(path).ScreenBox());
+    for (const Ref<Text>& text : player.Find(path).GetAllInTree<Text>()) {
+      const Box2 words = text->Rect().ScreenBox();
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(inside.min, words.min + 0.5f)) &&
+                  glm::all(glm::lessThanEqual(words.max, inside.max + 0.5f)))
+          << card << " " << text->GetText();
+    }
+  }
   player.Screenshot("city_level_up");
   CloseCeremony(player);
   EXPECT_EQ(player.Text("UIPlayerInfo/TextLv"), "2");
