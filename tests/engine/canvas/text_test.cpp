@@ -45,6 +45,10 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
   EXPECT_THAT(lines_of("a\n\nb\n", 90), ElementsAre("a\n", "\n", "b\n", ""));
   EXPECT_THAT(lines_of("冒险者在休息", 85), ElementsAre("冒险者在", "休息"));
   EXPECT_THAT(lines_of("冒险者们，休息", 85), ElementsAre("冒险者", "们，休息"));
+  // A paragraph ends on no lone letter, with or without its closing mark.
+  EXPECT_THAT(lines_of("推车来吧！", 85), ElementsAre("推车", "来吧！"));
+  EXPECT_THAT(lines_of("冒险者在休", 85), ElementsAre("冒险者", "在休"));
+  EXPECT_THAT(lines_of("冒险者在休\n冒险者在休", 85), ElementsAre("冒险者", "在休\n", "冒险者", "在休"));
   EXPECT_THAT(lines_of("WW", 0), ElementsAre("W", "W"));
 }
 

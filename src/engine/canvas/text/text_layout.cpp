@@ -15,6 +15,8 @@ constexpr float kWidthTolerance = 0.05f;
 
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…·％,.;:?!)]%";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+// A paragraph of Chinese ends on a line of at least this many letters besides its closing marks.
+constexpr size_t kFewestOnLastLine = 2;
 
 bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 
@@ -48,6 +50,27 @@ LineEnd FindLineEnd(std::span<const Letter> letters, size_t first, float font_si
     }
   }
   return {letters.size()};
+}
+
+// Where a break between Chinese letters would leave a lone letter, with its closing marks, on the paragraph's last
+// line, that line takes letters from the one before until it has company. Words broken at a space stay as they are.
+size_t WithoutLoneTail(std::span<const Letter> letters, size_t first, size_t end) {
+  if (end <= first || end >= letters.size() || letters[end - 1].code == '\n') return end;
+  if (!StandsAlone(letters[end - 1]) && !StandsAlone(letters[end])) return end;
+  const auto has_company = [&](size_t from) {
+    size_t counted = 0;
+    for (size_t i = from; i < letters.size() && letters[i].code != '\n'; ++i) {
+      const char32_t code = letters[i].code;
+      if (!IsBlank(code) && kNeverFirst.find(code) == kNeverFirst.npos && ++counted >= kFewestOnLastLine) return true;
+    }
+    return false;
+  };
+  if (has_company(end)) return end;
+  for (size_t i = end - 1; i > first; --i) {
+    if (!CanBreakBetween(letters[i - 1], letters[i])) continue;
+    if (has_company(i)) return i;
+  }
+  return end;
 }
 
 TextLine MeasureLine(std::span<const Letter> letters, size_t first, size_t end, float font_size, float top) {
@@ -88,7 +111,8 @@ TextLines BreakLines(std::span<const Letter> letters, float font_size, float lin
   size_t first = 0;
   float top = 0;
   for (bool more = true; more;) {
-    const auto [end, splits_word] = FindLineEnd(letters, first, font_size, width);
+    auto [end, splits_word] = FindLineEnd(letters, first, font_size, width);
+    if (!splits_word) end = WithoutLoneTail(letters, first, end);
     const TextLine& line = result.lines.emplace_back(MeasureLine(letters, first, end, font_size, top));
     result.size = {std::max(result.size.x, line.width), line.bottom};
     result.splits_word |= splits_word;
