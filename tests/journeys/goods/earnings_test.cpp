@@ -210,6 +210,23 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
     }
   }
   EXPECT_GT(starred, 0);
+  // The paper of a card ends above its brown rim and shadow; a status of two lines, as clearing the meadow takes, still
+  // stands on it.
+  constexpr float kCardRim = 10;
+  size_t longest_status = 0;
+  for (int i = 0; i < std::ssize(residents); ++i) {
+    const Node& card = player.Find(fmt::format("UIRooms/Room_{:04}", i));
+    const Box2 paper = card.Get<UiRect>()->ScreenBox();
+    for (int child = 0; child < card.ChildCount(); ++child) {
+      if (!card.Child(child)->IsActive()) continue;
+      const Box2 part = card.Child(child)->Get<UiRect>()->ScreenBox();
+      EXPECT_GE(part.min.y - paper.min.y, kCardRim) << card.Child(child)->Name() << " of room " << i;
+      EXPECT_GE(paper.max.y - part.max.y, kCardRim) << card.Child(child)->Name() << " of room " << i;
+    }
+    longest_status = std::max(
+        longest_status, player.Get<engine::Text>(fmt::format("UIRooms/Room_{:04}/TxtStatus", i)).Lines().lines.size());
+  }
+  EXPECT_EQ(longest_status, 2);
   player.Tap("UIRooms/TextState");
   player.WaitForText("Rent in Gold");
 
