@@ -113,6 +113,19 @@ TEST_F(CanvasDrawing, ACameraCanvasShowsEveryChangeAndNoDepthClipsIt) {
   EXPECT_EQ(Capture().At(kMiddle), colors::kBlue);
 }
 
+// A typewriter hides a text by its colour and shows each letter that it has typed by the letter's own.
+TEST_F(CanvasDrawing, AGraphicOfNoColourShowsWhatAModifierColours) {
+  struct Inking : MeshModifier {
+    void ModifyMesh(Graphic&, MeshData& mesh) override { std::ranges::fill(mesh.colors, colors::kGreen); }
+  };
+  Show(kBlueGround + std::string("<Image name='It' size='20' color='#FF000000'/>"));
+  EXPECT_EQ(Capture().At(kMiddle), colors::kBlue);
+  const Ref<Inking> inking = ui.Find("It").Add<Inking>();
+  EXPECT_EQ(Capture().At(kMiddle), colors::kGreen);
+  inking->SetEnabled(false);
+  EXPECT_EQ(Capture().At(kMiddle), colors::kBlue);
+}
+
 TEST_F(CanvasDrawing, OnlyWhatChangedIsRebuilt) {
   ASSERT_TRUE(Scenes::LoadNow("Gallery"));
   CanvasSystem& canvases = Global<CanvasSystem>();

@@ -110,6 +110,33 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   EXPECT_EQ(Count(kWood), wood - kFenceWood);
 }
 
+// The bubble is never empty while the words are typed: the letters typed so far show, the rest follow.
+TEST_F(RiskerTalks, TheWordsShowLetterByLetterAsTheyAreTyped) {
+  player.EnterCastle("ada");
+  player.Tap(kHazelsRow);
+  const Text& words = *player.WaitFor("UIRiskerTalkTip/Bubble1/Text1").Get<Text>();
+  player.WaitUntil("the typing", [&] {
+    const Ref<TextTypeWriterPro> writer = words.GetNode().Get<TextTypeWriterPro>();
+    return writer && writer->EffectStatus();
+  });
+  // Ink is what is much darker than the bubble's paper.
+  const auto ink_in_the_bubble = [&] {
+    const Picture picture = Capture();
+    const Box2 box = words.Rect().ScreenBox();
+    int ink = 0;
+    for (int y = ToInt(box.min.y); y < ToInt(box.max.y); ++y) {
+      for (int x = ToInt(box.min.x); x < ToInt(box.max.x); ++x) ink += picture.At({x, y}).g < 0.5f;
+    }
+    return ink;
+  };
+  Step(10);
+  const int typed = ink_in_the_bubble();
+  player.WaitUntil("the end of the typing", [&] { return !words.GetNode().Get<TextTypeWriterPro>()->EffectStatus(); });
+  const int written = ink_in_the_bubble();
+  EXPECT_GT(typed, 0) << "the first letters show";
+  EXPECT_LT(typed, written / 2) << "the rest are still to come";
+}
+
 // Each letter takes at least a frame, however slowly the frames come: the answer is still read in full before the
 // talk ends.
 TEST_F(RiskerTalks, TheAnswerIsWrittenOutInFullBeforeTheTalkEndsThoughTheFramesAreSlow) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/drawing/batches.h"
 
+#include <algorithm>
+
 #include "engine/base/global.h"
 #include "engine/canvas/drawing/canvas_tree.h"
 #include "engine/canvas/graphics/graphic.h"
@@ -25,10 +27,16 @@ bool IsShapedMask(const CanvasEntry& entry) { return entry.mask && entry.mask->I
 bool CanBeSeen(const CanvasEntry& entry) {
   if (IsShapedMask(entry)) return true;
   if (entry.mask && !entry.mask->ShowsGraphic()) return false;
-  if (!(entry.tint.a * entry.graphic->GetColor().a > 0)) return false;
+  if (!(entry.tint.a > 0)) return false;
   if (!entry.clip) return true;
   const Box2 box = TransformedBox(entry.to_root, entry.rect->LocalBox());
   return entry.clip->Overlaps({box.min - kCullMargin, box.max + kCullMargin});
+}
+
+// A graphic of no colour shows only what a modifier has given a colour of its own, as a typewriter its letters.
+bool HasInk(Graphic& graphic) {
+  if (graphic.GetColor().a > 0) return true;
+  return std::ranges::any_of(graphic.BuiltMesh().colors, [](const Color& color) { return color.a > 0; });
 }
 
 // Shifts a graphic that is neither turned nor scaled so that its corner falls on a pixel, which keeps it sharp.
@@ -110,7 +118,7 @@ std::optional<Batches::Look> Batches::LookOf(const CanvasTree& tree, const Canva
   Graphic* graphic = entry.graphic.get();
   if (!graphic || !CanBeSeen(entry)) return std::nullopt;
   graphic->SetSurroundings(tree.PixelScale(), entry.gray);
-  if (graphic->BuiltMesh().indices.empty()) return std::nullopt;
+  if (graphic->BuiltMesh().indices.empty() || !(IsShapedMask(entry) || HasInk(*graphic))) return std::nullopt;
   // A graphic whose material draws outside masks is not clipped by their rectangles either.
   const bool outside = DrawsOutsideMasks(graphic->GetMaterial());
   return Look{graphic->GetMaterial(), graphic->MeshTexture(), outside ? std::nullopt : entry.clip, entry.layer};
