@@ -176,6 +176,10 @@ class UUIManager : public XSingleton<UUIManager> {
   // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the
   // screen comes down so far, where it can be seen and tapped.
   float DropClearOfTheBar(const Box2& box) const;
+  // Where a box on the screen, in canvas units, may stand sideways of where it is, nearest first: there, and `gap`
+  // beside each of the screen's controls that it would cover, as far as it stays whole within `edge` of the screen's
+  // sides.
+  std::vector<float> SidewaysClearOfControls(const Box2& box, float gap, float edge) const;
 
   Ref<Camera> UICamera() const;
   Ref<Camera> UI3DCamera() const;

@@ -63,6 +63,19 @@ float UUIManager::DropClearOfTheBar(const Box2& box) const {
   return std::max(0.f, box.max.y - (CeilingOver(box.min.x, box.max.x) - kBarGap));
 }
 
+std::vector<float> UUIManager::SidewaysClearOfControls(const Box2& box, float gap, float edge) const {
+  std::vector<float> shifts = {0};
+  const float right_edge = Size().x - edge;
+  for (const Box2& control : ControlBoxesOfThisFrame().all) {
+    if (!box.Overlaps(control)) continue;
+    for (const float shift : {control.min.x - gap - box.max.x, control.max.x + gap - box.min.x}) {
+      if (box.min.x + shift >= edge && box.max.x + shift <= right_edge) shifts.push_back(shift);
+    }
+  }
+  std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  return shifts;
+}
+
 // The lowest edge of the bar's parts over the columns from `left` to `right`; the screen's top where there are none.
 float UUIManager::CeilingOver(float left, float right) const {
   float ceiling = Size().y;

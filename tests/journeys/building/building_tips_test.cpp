@@ -72,6 +72,19 @@ class BuildingTips : public Journey {
     return tip;
   }
 
+  // Moves the camera sideways until the top of the building stands at `x` of the screen's width.
+  void BringToTheSide(const CastleBuildingView& view, float x) {
+    constexpr float kGroundPerScreen = 20;  // about as much ground as the first view shows across
+    constexpr int kSteps = 8;
+    Vec3 look = view.WorldCenter();
+    for (int step = 0; step < kSteps; ++step) {
+      CastleCameraControllor::CurrentControllor()->SetLookAt(look);
+      StepSeconds(1);
+      const Vec3 right = CastleCameraControllor::MainCamera()->GetNode().Right();
+      look += glm::normalize(Vec3(right.x, 0, right.z)) * (PointOver(view).x - x) * kGroundPerScreen;
+    }
+  }
+
   static Shared<BuildingInfoData> Record(const CastleBuildingView& view) {
     return PlayerDataManager::S().GetBuildingById(view.BuildID());
   }
@@ -134,6 +147,40 @@ TEST_F(BuildingTips, AQuickFinishAsksForDiamondsAndCompletesOnlyWhatTheServerFin
   player.Tap("UUIMessageBoxFrame/BtnSure");
   ASSERT_EQ(server.Requests<proto::C2S_CompleteBuilding>().size(), 1);
   EXPECT_THAT(server.Requests<proto::C2S_CompleteBuilding>()[0].building_ids(), ElementsAre(bakery->BuildID()));
+}
+
+// Over a building at either side of the screen the tip of its upgrade stands whole on the screen, beside the buttons
+// down that side: those of the quests on the left, of the adventurers' talks on the right.
+TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButtonsThere) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  proto::BuildingInfo& upgrade = Record(*bakery)->MutableInfo();
+  upgrade.set_status(proto::UP);
+  upgrade.set_end_time(ServerNow(3600));
+  upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(kBakery, 1)->ID);
+  const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(
+      [&](int id, Vec3 at) {
+        return UUITipDrawer::S().DrawProcessState(id, bakery->BuildID(), 0, true, ProcessViewType::Building,
+                                                  TimerManager::S().DiffTime(ServerNow(3600) - 1),
+                                                  TimeSpan::FromSeconds(7200), ServerNow(3600), at);
+      },
+      bakery);
+  const float width = UUIManager::S().Size().x;
+  for (const float side : {0.04f, 0.96f}) {
+    SCOPED_TRACE(side);
+    BringToTheSide(*bakery, side);
+    ASSERT_NEAR(PointOver(*bakery).x, side, 0.01f);
+    for (const char* button : {"bt_Assign_Risker", "bt_quick_finish", "bt_Enter_Building"}) {
+      Node& shown = *tip->Root()->FindBelow(button);
+      const Box2 box = shown.Get<UiRect>()->ScreenBox();
+      EXPECT_GE(box.min.x, 0) << button;
+      EXPECT_LE(box.max.x, width) << button;
+      player.Reach(shown);  // nothing covers it
+    }
+    EXPECT_GE(tip->Root()->FindBelow("Slider")->Get<UiRect>()->ScreenBox().min.x, 0) << "the bar too";
+    player.Screenshot(side < 0.5f ? "building_tip_at_the_left" : "building_tip_at_the_right");
+  }
 }
 
 TEST_F(BuildingTips, TheGoodsListShowsEachFinishedLineAndOneTapCollectsThemAll) {

@@ -139,21 +139,6 @@ std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2> taken) {
   return std::nullopt;
 }
 
-// Where a bubble may stand sideways of where it would, nearest first: there, and beside each of the screen's controls
-// that it would cover, as far as the screen keeps it whole.
-std::vector<float> SidewaysShifts(const Box2& bubble, const std::vector<Box2>& controls) {
-  std::vector<float> shifts = {0};
-  const float right_edge = UUIManager::S().Size().x - kBubbleEdge;
-  for (const Box2& control : controls) {
-    if (!bubble.Overlaps(control)) continue;
-    for (const float shift : {control.min.x - kBubbleGap - bubble.max.x, control.max.x + kBubbleGap - bubble.min.x}) {
-      if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= right_edge) shifts.push_back(shift);
-    }
-  }
-  std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
-  return shifts;
-}
-
 }  // namespace
 
 REGISTER_TIP(UUITipWords, "UUITipWords");
@@ -239,7 +224,7 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
     return FreePlace(moved, std::move(taken));
   };
-  for (const float shift : SidewaysShifts(bubble, surroundings.screen)) {
+  for (const float shift : UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge)) {
     if (const std::optional<float> rise = place_at(shift, /*clear_of_screen=*/true, /*clear_of_signs=*/true)) {
       return {shift, *rise};
     }

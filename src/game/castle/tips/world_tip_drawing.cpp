@@ -1,4 +1,5 @@
 // The drawer's operations for the tips over buildings, the city, people and map points.
+#include <algorithm>
 #include <optional>
 
 #include "engine/canvas/graphics/graphic.h"
@@ -17,9 +18,14 @@ namespace {
 
 constexpr auto kNoData = [](auto&) {};
 
+// How near the sides of the screen a tip over a building may come, and how near the screen's own controls.
+constexpr float kScreenEdge = 8, kControlGap = 12;
+
 // A tip over a building near the top of the screen would stand under the top bar, out of sight and out of reach: it
-// comes down just clear of the bar instead, for as long as the building is on the screen.
-void KeepClearOfTheBar(UUITip& tip) {
+// comes down just clear of the bar instead, for as long as the building is on the screen. Near the sides it stays
+// whole on the screen, and where it would stand under the buttons down a side, such as the quests', it steps out
+// beside them.
+void KeepClearOfTheScreensControls(UUITip& tip) {
   UiRect& rect = *tip.Rect();
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   const Vec2 origin = rect.ScreenBox().min * unit;
@@ -31,16 +37,28 @@ void KeepClearOfTheBar(UUITip& tip) {
     drawn = drawn ? Box2{glm::min(drawn->min, scaled.min), glm::max(drawn->max, scaled.max)} : scaled;
   }
   if (!drawn) return;
-  const Vec2 at = rect.AnchoredPosition();
-  if (const float drop = UUIManager::S().DropClearOfTheBar({at + drawn->min, at + drawn->max}); drop > 0) {
-    rect.SetAnchoredPosition({at.x, at.y - drop});
+  Vec2 at = rect.AnchoredPosition();
+  at.y -= UUIManager::S().DropClearOfTheBar({at + drawn->min, at + drawn->max});
+  const float width = UUIManager::S().Size().x;
+  if (at.x + drawn->min.x < kScreenEdge) at.x = kScreenEdge - drawn->min.x;
+  if (at.x + drawn->max.x > width - kScreenEdge) at.x = width - kScreenEdge - drawn->max.x;
+  const Box2 placed{at + drawn->min, at + drawn->max};
+  const std::vector<Box2>& controls = UUIManager::S().ScreenControlBoxes();
+  for (const float shift : UUIManager::S().SidewaysClearOfControls(placed, kControlGap, kScreenEdge)) {
+    // A button within a button, as an icon on its plate, is kept as far away as the plate.
+    const Box2 moved{placed.min + Vec2(shift - kControlGap / 2, 0), placed.max + Vec2(shift + kControlGap / 2, 0)};
+    if (std::ranges::none_of(controls, [&](const Box2& control) { return moved.Overlaps(control); })) {
+      at.x += shift;
+      break;
+    }
   }
+  if (at != rect.AnchoredPosition()) rect.SetAnchoredPosition(at);
 }
 
 template <class T, std::invocable<T&> Fill>
 int DrawOverBuilding(int id, Vec3 view_point, Fill&& fill) {
   id = UUITipDrawer::Draw<T>(id, view_point, std::forward<Fill>(fill));
-  if (const Ref<T> tip = UUIManager::S().TryToGetTip<T>(id)) KeepClearOfTheBar(*tip);
+  if (const Ref<T> tip = UUIManager::S().TryToGetTip<T>(id)) KeepClearOfTheScreensControls(*tip);
   return id;
 }
 
