@@ -126,6 +126,15 @@ TEST_F(CanvasDrawing, AGraphicOfNoColourShowsWhatAModifierColours) {
   EXPECT_EQ(Capture().At(kMiddle), colors::kBlue);
 }
 
+// What stands behind a tip, as a speech bubble behind a tip of the top bar, does not show through it.
+TEST_F(CanvasDrawing, ATipHidesWhatIsBehindIt) {
+  Show("<Image anchor='fill' color='#FFFFFF'/><Image sprite='Skin/tip' size='200'/>");
+  const Color seen = Capture().At(kMiddle), walnut = Color::Hex(0x1E130C);
+  EXPECT_NEAR(seen.r, walnut.r, 1.f / 255);
+  EXPECT_NEAR(seen.g, walnut.g, 1.f / 255);
+  EXPECT_NEAR(seen.b, walnut.b, 1.f / 255);
+}
+
 TEST_F(CanvasDrawing, OnlyWhatChangedIsRebuilt) {
   ASSERT_TRUE(Scenes::LoadNow("Gallery"));
   CanvasSystem& canvases = Global<CanvasSystem>();
