@@ -159,13 +159,9 @@ TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButt
   upgrade.set_status(proto::UP);
   upgrade.set_end_time(ServerNow(3600));
   upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(kBakery, 1)->ID);
-  const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(
-      [&](int id, Vec3 at) {
-        return UUITipDrawer::S().DrawProcessState(id, bakery->BuildID(), 0, true, ProcessViewType::Building,
-                                                  TimerManager::S().DiffTime(ServerNow(3600) - 1),
-                                                  TimeSpan::FromSeconds(7200), ServerNow(3600), at);
-      },
-      bakery);
+  bakery->SetInfo(Record(*bakery));
+  bakery->IsSelected = true;  // which shows the tip's buttons
+  const Ref<UUITipProcessState> tip = DrawnOver<CastleBuildingProcess, UUITipProcessState>(bakery);
   const float width = UUIManager::S().Size().x;
   for (const float side : {0.04f, 0.96f}) {
     SCOPED_TRACE(side);
