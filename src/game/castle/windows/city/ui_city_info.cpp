@@ -85,6 +85,8 @@ void UICityInfo::InitModel() {
   OnClick(close_, SoundID::EQuit, [this] { HideWindow(); });
   SetWord(title_, "UI_CITY_INFO_TITLE");
   ActiveSelfObject(tip_, false);
+  // Over the whole window, title included, rather than under whatever its column is drawn before.
+  tip_->GetNode().SetParent(Root());
 }
 
 void UICityInfo::OnShow() {
@@ -166,7 +168,7 @@ void UICityInfo::ShowTip(const LeftRow& row, const ValueData& data) {
   std::string desc = data.Desc;
   std::ranges::replace(desc, '^', '\n');
   SetText(tip_desc_, desc);
-  const std::optional<Vec2> place = obj_left_->ScreenToLocal(row.flag_pos->LocalToScreen(Vec2(0)));
+  const std::optional<Vec2> place = Root()->Get<UiRect>()->ScreenToLocal(row.flag_pos->LocalToScreen(Vec2(0)));
   if (place) tip_->GetNode().SetLocalPosition(Vec3(*place, 0));
 }
 

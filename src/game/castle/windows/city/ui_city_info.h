@@ -66,7 +66,6 @@ class UICityInfo : public UUIAutoGenWindow {
   Control<Text> title_{this, "TextTitle"};
   Control<Image> evaluate_bg_{this, "ImgEvaluateBg"};
   Control<Text> satis_{this, "TextSatis"};
-  Control<UiRect> obj_left_{this, "ObjLeft"};
   UITableManager<LeftRow> left_rows_{this, "LeftContent"};
   Control<UiRect> tip_{this, "ImgTip"};
   Control<Text> tip_title_{this, "TextTipTitle"};
