@@ -63,7 +63,10 @@ class Assignment : public Journey {
   std::string BramsCard() {
     for (int row = 0; player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}", row)); ++row) {
       const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
-      if (player.Reads(player.Text(path + "/TextName"), "Bram", Player::Wording::kStart)) return path;
+      // A first card that offers to recruit has no name.
+      if (player.IsShown(path + "/TextName") &&
+          player.Reads(player.Text(path + "/TextName"), "Bram", Player::Wording::kStart))
+        return path;
     }
     throw std::runtime_error("Bram is not a candidate");
   }
@@ -227,6 +230,33 @@ TEST_F(Assignment, ADoubleTapAndALostConnectionAssignOnceAndAgreeAfterARestart) 
   EXPECT_EQ(House(house_)->DataInfo->Info().end_time(), assigned.end_time()) << "sped up once";
   EXPECT_EQ(PlayerDataManager::S().GetRiskerInfoById(bram_)->Info().working_building_id(), house_);
   EXPECT_EQ(OnServer().end_time(), assigned.end_time());
+}
+
+// One who was knocked out in a fight strolls no more until his health is back: he is busy, and neither a tap nor a
+// drag makes him the builder, which the server would refuse.
+TEST_F(Assignment, AKnockedOutAdventurerIsNotOfferedAsABuilder) {
+  constexpr int64_t kDownForAMinute = 60'000;
+  seed_.With([&](server::Context& context) {
+    proto::RiskerInfo& bram = server::RiskerById(context, bram_);
+    bram.set_risker_state(proto::RST_DEAD);
+    proto::RiskerDeadPropertyValue& recovery = *bram.mutable_risker_dead_property_value();
+    recovery.mutable_risker_property_value()->set_risker_id(bram_);
+    recovery.mutable_risker_property_value()->set_type(proto::Hp);
+    recovery.set_start_time(context.now);
+    recovery.set_end_time(context.now + kDownForAMinute);
+  });
+  player.EnterCastle("ada");
+  OpenAssignmentAt(House(house_)->WorldCenter());
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  StepSeconds(0.5f);
+  const std::string card = BramsCard();
+  EXPECT_FALSE(player.IsShown(card + "/SelectRiskerBtn"));
+  EXPECT_TRUE(player.IsShown(card + "/WorkingTips"));
+  EXPECT_FALSE(player.IsShown(card + "/ImgRecommand")) << "nor is he the best choice";
+  player.DragTo(card + "/ImgPic", {600, 300}, 12);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UIAssignRisker/ObjWorkingRisker"));
+  EXPECT_THAT(server.Requests<proto::C2S_AssignRisker>(), testing::IsEmpty());
 }
 
 TEST_F(Assignment, LandThatIsBeingClearedGetsABuilderFromItsProgressTip) {

@@ -87,6 +87,10 @@ class RiskerInfoData : public std::enable_shared_from_this<RiskerInfoData> {
   bool IsLead() const { return info_.is_lead(); }
   bool IsPartner() const { return info_.risker_type() == proto::RT_Cooperate; }
   bool IsFree() const { return info_.big_state() == proto::RBST_Stroll; }
+  // Knocked out, until its health has come back.
+  bool IsKnockedOut() const { return info_.risker_state() == proto::RST_DEAD; }
+  // Free and on its feet: one who may be given work, as a builder, a worker or a gatherer.
+  bool CanTakeWork() const { return IsFree() && !IsKnockedOut(); }
   bool IsWorking() const { return info_.big_state() == proto::RBST_Working; }
   bool IsCommission() const { return info_.big_state() == proto::RBST_COMMISSION; }
   // From the building in which it produces.

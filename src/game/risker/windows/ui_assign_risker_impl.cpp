@@ -161,7 +161,7 @@ int UIAssignRiskerBuildingImpl::SortRiskerInfoMethodByStatus(const Risker& a, co
   if (const int order = Before(IsCurRisker(a->ID()), IsCurRisker(b->ID()))) return order;
   const proto::RiskerPropertyType wanted = GetRiskerPropertyType();
   if (const int order = Before(a->GoodProperty() == wanted, b->GoodProperty() == wanted)) return order;
-  if (const int order = Before(a->IsFree(), b->IsFree())) return order;
+  if (const int order = Before(a->CanTakeWork(), b->CanTakeWork())) return order;
   if (!a->IsFree() && !b->IsFree()) {
     if (const int order = Before(a->CanRecall(), b->CanRecall())) return order;
   }
@@ -353,7 +353,7 @@ int UIAssignRiskerRegionImpl::SortRiskerInfoMethodByStatus(const Risker& a, cons
   if (const int order = Before(IsCurRisker(a->ID()), IsCurRisker(b->ID()))) return order;
   const auto wanted = proto::BuildingProduction;
   if (const int order = Before(a->GoodProperty() == wanted, b->GoodProperty() == wanted)) return order;
-  if (const int order = Before(a->IsFree(), b->IsFree())) return order;
+  if (const int order = Before(a->CanTakeWork(), b->CanTakeWork())) return order;
   if (!a->IsFree() && !b->IsFree()) {
     if (const int order = Before(a->CanRecall(), b->CanRecall())) return order;
   }

@@ -66,7 +66,7 @@ void UIAssignRisker::RefRiskerList() {
     row.window = this;
     row.ShowNoRisker(false);
     const Shared<RiskerInfoData>& risker = leisure_riskers_[i];
-    ActiveSelfObject(row.img_recommand, risker == recommended && risker->IsFree());
+    ActiveSelfObject(row.img_recommand, risker == recommended && risker->CanTakeWork());
     row.SetRiskerData(risker, type, strategy.IsCurRisker(risker->ID()));
   }
 }
@@ -78,7 +78,7 @@ Coroutine UIAssignRisker::PlayFirstRiskerAni(Ref<UIAssignRisker> window) {
   const proto::RiskerPropertyType type = window->ui_assign_risker_impl_->GetRiskerPropertyType();
   for (CandidateRow& row : window->rows_) {
     const auto& risker = row.riskerInfoData;
-    if (!risker || !risker->IsFree() || risker->GoodProperty() != type) continue;
+    if (!risker || !risker->CanTakeWork() || risker->GoodProperty() != type) continue;
     if (row._character) row._character->SetTrigger("Ani_Waving");
     co_return;
   }
@@ -88,8 +88,8 @@ bool UIAssignRisker::NeedShowRecruitItem() const {
   const proto::RiskerPropertyType type = ui_assign_risker_impl_->GetRiskerPropertyType();
   const auto worker = ui_assign_risker_impl_->GetWorker();
   if (worker && worker->GoodProperty() == type) return false;
-  return std::ranges::none_of(leisure_riskers_,
-                              [&](const auto& risker) { return risker->IsFree() && risker->GoodProperty() == type; });
+  return std::ranges::none_of(
+      leisure_riskers_, [&](const auto& risker) { return risker->CanTakeWork() && risker->GoodProperty() == type; });
 }
 
 Shared<RiskerInfoData> UIAssignRisker::GetRecommandRisker() const {
@@ -97,7 +97,7 @@ Shared<RiskerInfoData> UIAssignRisker::GetRecommandRisker() const {
   Shared<RiskerInfoData> best;
   for (const auto& risker : leisure_riskers_) {
     if (risker->GoodProperty() != type) continue;
-    if (!risker->IsFree() && !ui_assign_risker_impl_->IsCurRisker(risker->ID())) continue;
+    if (!risker->CanTakeWork() && !ui_assign_risker_impl_->IsCurRisker(risker->ID())) continue;
     if (!best || risker->Item(type) > best->Item(type)) best = risker;
   }
   return best;
@@ -191,7 +191,7 @@ void UIAssignRisker::CandidateRow::SetRiskerData(const Shared<RiskerInfoData>& r
 
 void UIAssignRisker::CandidateRow::SetFreeState(bool is_current) {
   if (!riskerInfoData) return;
-  isFree = riskerInfoData->IsFree();
+  isFree = riskerInfoData->CanTakeWork();
   ActiveSelfObject(working_tips, !isFree && !is_current);
   ActiveSelfObject(cur_risker, is_current);
   select_btn->SetInteractable(isFree && !is_current);

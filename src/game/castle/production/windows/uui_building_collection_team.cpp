@@ -178,7 +178,7 @@ int UUIBuildingCollection::SortRiskerInfoMethodByStatus(const RiskerInfoData& a,
                                                         int32_t ability) {
   const auto rank = [&](const RiskerInfoData& risker) {
     const auto type = static_cast<proto::RiskerPropertyType>(ability);
-    return std::tuple(risker.GoodProperty() == ability ? 0 : 1, risker.IsFree() ? 0 : 1, -risker.Item(type));
+    return std::tuple(risker.GoodProperty() == ability ? 0 : 1, risker.CanTakeWork() ? 0 : 1, -risker.Item(type));
   };
   const auto left = rank(a), right = rank(b);
   return left < right ? -1 : (right < left ? 1 : 0);
@@ -188,7 +188,7 @@ Shared<RiskerInfoData> UUIBuildingCollection::GetRecommandRisker(const RiskerLis
   Shared<RiskerInfoData> best;
   const auto type = static_cast<proto::RiskerPropertyType>(ability);
   for (const auto& risker : list) {
-    if (!risker || !risker->IsFree() || risker->GoodProperty() != ability) continue;
+    if (!risker || !risker->CanTakeWork() || risker->GoodProperty() != ability) continue;
     if (!best || risker->Item(type) > best->Item(type)) best = risker;
   }
   return best;
@@ -198,7 +198,7 @@ void UUIBuildingCollection::InitLastCollectPlayers() {
   int placed = 0;
   for (const int64_t id : PlayerDataManager::S().GetCollectPlayersAndBuildingID(building_id_)) {
     const auto risker = PlayerDataManager::S().GetRiskerInfoById(id);
-    if (!risker || !risker->IsFree() || !RowOf(id)) continue;
+    if (!risker || !risker->CanTakeWork() || !RowOf(id)) continue;
     InitOneCollectPlayers(id);
     ++placed;
   }
@@ -500,8 +500,8 @@ void UUIBuildingCollection::RiskerRow::SetRiskerInfo(const Shared<RiskerInfoData
   SetText(produce, fmt::format("{} {}", ConfigMgrHelp::GetRiskerPropertyName(property), risker->Item(property)));
   UITools::SetItemSprite(gain_icon, item_id);
   SetText(gain, fmt::format("+{}", value));
-  CanDrag = risker->IsFree();
-  working->SetActive(!risker->IsFree());
+  CanDrag = risker->CanTakeWork();
+  working->SetActive(!risker->CanTakeWork());
   chosen->SetActive(false);
 }
 
@@ -515,7 +515,7 @@ void UUIBuildingCollection::RiskerRow::SetInfoVisible(bool visible) {
 void UUIBuildingCollection::RiskerRow::SetRecommandIcon(bool on) { recommended->SetActive(on); }
 
 void UUIBuildingCollection::RiskerRow::DragOK(bool placed) {
-  CanDrag = !placed && RiskerData && RiskerData->IsFree();
+  CanDrag = !placed && RiskerData && RiskerData->CanTakeWork();
   chosen->SetActive(placed);
 }
 
