@@ -218,6 +218,23 @@ TEST_F(Roads, ARunIsSelectedByATapAndTakenUp) {
   EXPECT_FALSE(PieceAt({12, 36}));
 }
 
+// Taking up every piece of the kind asks first, naming the kind, in both languages.
+TEST_F(Roads, EveryRoadOfTheKindIsTakenUpOnceThePlayerAgrees) {
+  Enter();
+  BeginAt({10, 36});
+  DrawThrough({{10, 36}, {14, 36}});
+  Confirm();
+  StepSeconds(2);
+  const Vec3 seen = Gate().CameraControllor()->CastleCamera->WorldToScreen(PieceAt({12, 36})->WorldCenter());
+  TapAt({seen.x, seen.y});
+  StepSeconds(0.5f);
+  player.Tap("UIBuildingFunction/ContentItem_0000");
+  player.WaitForText("Remove every Dirt Road from the castle?");
+  player.Screenshot("road_take_up_every");
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitUntil("every road taken up", [&] { return ServerRoads() == 0; });
+}
+
 // The back key on a ring cancels as its cross does: neither a road half drawn nor a house half placed is left on the
 // ground without a ring to finish or drop it.
 TEST_F(Roads, TheBackKeyOnARingCancelsWhatIsBeingDrawnOrPlaced) {
