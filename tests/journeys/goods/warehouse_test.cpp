@@ -6,6 +6,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"
 #include "game/items/windows/uui_warehouse_item_tip.h"
+#include "game/net/call.h"
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
@@ -94,6 +95,37 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   player.Tap("UUITempWarehouse/BtnGetAll");
   player.WaitForText("Back in the warehouse.");
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
+}
+
+// Wood taken from the stack while its tip is open, as food is when an adventurer eats: the tip sells no more than is
+// left, which the server would refuse.
+TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsNoMoreThanIsLeft) {
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap(CellOf(kWood));
+  Shared<ItemData> stack;
+  for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+    if (item->Type() == kWood && !stack) stack = item;
+  }
+  ASSERT_TRUE(stack && stack->Num() > 3);
+  const int32_t before = stack->Num();
+  player.Tap("UUIWarehouseItemTip/BtnLeft");
+  player.Tap("UUIWarehouseItemTip/BtnMax");
+  ASSERT_EQ(player.Text("UUIWarehouseItemTip/TextSellNum"), std::to_string(before));
+  proto::C2S_SoldItem elsewhere;
+  proto::SoldItemData& three = *elsewhere.add_sold_item_data();
+  three.set_item_id(stack->ID());
+  three.set_count(3);
+  Call(elsewhere);
+  const int64_t wood = Count(kWood);
+  player.WaitUntil("three are gone", [&] { return Count(kWood) == wood - 3; });
+
+  player.Tap("UUIWarehouseItemTip/BtnSellSure");
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextSellNum"), std::to_string(before - 3));
+  EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 1) << "nothing more was offered";
+  player.Tap("UUIWarehouseItemTip/BtnSellSure");
+  player.WaitUntil("the rest is sold", [&] { return Count(kWood) == wood - before; });
+  EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().back().sold_item_data(0).count(), before - 3);
 }
 
 // The notices that the overflow raises read where they stand and as they fade: clear of the titles of both windows and

@@ -220,8 +220,27 @@ void UUIWarehouseItemTip::PressKey(int key) {
   SetSellNum(AppendDigit(sell_count_, item_ ? item_->Num() : 1, key));
 }
 
+Shared<ItemData> UUIWarehouseItemTip::HeldNow() const {
+  if (!item_) return nullptr;
+  const PlayerDataManager& store = PlayerDataManager::S();
+  const Ptr<const Bag> bag = item_->Item.barn_type() == proto::BT_TEMP ? store.TempItems() : &store.MainItems();
+  const auto found = bag ? bag->find(item_->ID()) : Bag::const_iterator();
+  return bag && found != bag->end() ? found->second : nullptr;
+}
+
+// What was chosen may have shrunk meanwhile, as when an adventurer ate from the stack: the count comes down to what is
+// left, for the next tap to sell.
 void UUIWarehouseItemTip::Sell() {
-  if (!item_) return;
+  const Shared<ItemData> held = HeldNow();
+  if (!held) {
+    HideWindow();
+    return;
+  }
+  item_ = held;
+  if (held->Num() < sell_count_) {
+    SetText(held_, std::to_string(held->Num()));
+    return SetSellNum(held->Num());
+  }
   proto::C2S_SoldItem request;
   proto::SoldItemData& sold = *request.add_sold_item_data();
   sold.set_item_id(item_->ID());

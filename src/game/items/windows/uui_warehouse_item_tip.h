@@ -36,6 +36,8 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void SetSellNum(int64_t wanted);
   void PressKey(int key);
   void Sell();
+  // The stack as the store has it now: a change of it replaces its record, and one sold, eaten or tidied away is gone.
+  Shared<ItemData> HeldNow() const;
   void Use();
   void GetBack();
   void Throw();
