@@ -93,9 +93,10 @@ class Avatar : public Component {
   float Height = 1.2f;
   // The colour of streaks and tips.
   Color MHairColor = Color::Hex(0x9A6638);
+  // The materials' switch to grey, which a portrait throws for somebody who cannot be chosen.
+  static constexpr std::string_view kGrayScale = "_GrayScale";
 
  protected:
-  static constexpr std::string_view kGrayScale = "_GrayScale";
   static bool IsHairPart(AvatarParts part);
 
   // Prepares a part's new material for drawing.

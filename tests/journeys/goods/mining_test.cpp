@@ -5,10 +5,12 @@
 #include "engine/canvas/ui.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "game/avatar/avatar.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/buildings/buildings.h"
@@ -230,6 +232,58 @@ TEST_F(Mining, ACardOfAListThatFitsIsLiftedWhicheverWayItIsDrawn) {
   StepSeconds(1);
   EXPECT_EQ(player.Text("UUIBuildingCollection/Slot_0000/RiskerFigure"), "Hazel Appleby") << "lifted sideways";
   EXPECT_NEAR(player.Get<UiRect>(hazel).ScreenBox().min.x, before, 1);
+}
+
+// On the team's page the back button leaves the haul's figure clear; a card of somebody at work elsewhere says so
+// within its frame, with the figure greyed; and the whole team, setting off, speaks without one word hiding another.
+TEST_F(Mining, TheTeamPageKeepsEachWordClearAndWithinItsFrame) {
+  PlayerSeed seed = server.Seed("ada");
+  seed.Building(kMine).Selling(seed.BuildingId(kShop), seed.RiskerId(kFinn), 0, 60'000);
+  player.EnterCastle("ada");
+  player.WaitUntil("the mountains are known", [] { return !PlayerDataManager::S().MineralPoints().empty(); });
+  player.TapBuilding(seed.BuildingId(kMine));
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.WaitFor("UUIBuildingCollection/Candidate_0000");
+  StepSeconds(1);
+  const Box2 back = player.Get<UiRect>("UUIBuildingCollection/Back").ScreenBox();
+  for (const char* label : {"UUIBuildingCollection/DetailProduceText", "UUIBuildingCollection/DetailProduceNum"}) {
+    EXPECT_FALSE(back.Overlaps(player.Get<UiRect>(label).ScreenBox())) << label;
+  }
+
+  const std::string shopkeeper = PlayerDataManager::S().GetRiskerInfoById(seed.RiskerId(kFinn))->Name;
+  Ref<Node> finn;
+  for (const Ref<Node>& card : player.Find("UUIBuildingCollection/RiskerList").Children()) {
+    const Ref<Node> name = card->FindBelow("RiskerFigure");
+    if (card->IsActive() && name && name->Get<Text>()->GetText() == shopkeeper) finn = card;
+  }
+  ASSERT_TRUE(finn) << "the shopkeeper has a card";
+  player.ScrollTo("UUIBuildingCollection/" + finn->Name());
+  const Ref<Node> busy = finn->FindBelow("WorkingTips");
+  ASSERT_TRUE(busy && busy->IsActive());
+  const Box2 card = finn->Get<UiRect>()->ScreenBox();
+  const Box2 note = busy->Get<UiRect>()->ScreenBox();
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(note.min, card.min)) && glm::all(glm::lessThanEqual(note.max, card.max)))
+      << "the busy note stands within its card";
+  int parts = 0, grey_parts = 0;
+  for (const Ref<MeshRenderer>& part : finn->FindBelow("FigureHolder")->GetAllInTree<MeshRenderer>()) {
+    for (const Shared<Material>& material : part->SharedMaterials()) {
+      ++parts;
+      grey_parts += material->GetFloat(Avatar::kGrayScale) == 1;
+    }
+  }
+  EXPECT_GT(parts, 0) << "the shopkeeper's figure is drawn";
+  EXPECT_EQ(grey_parts, parts) << "all in grey";
+  player.Screenshot("mine_team_with_a_busy_card");
+
+  player.ScrollTo("UUIBuildingCollection/Candidate_0000");
+  player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+  player.DragBy("UUIBuildingCollection/Candidate_0001/RiskerPic", {0, 240});
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  StepSeconds(1);
+  const Box2 first = player.Get<UiRect>("UUIBuildingCollection/Slot_0000/ObjRiskerTalk").ScreenBox();
+  const Box2 second = player.Get<UiRect>("UUIBuildingCollection/Slot_0001/ObjRiskerTalk").ScreenBox();
+  EXPECT_FALSE(first.Overlaps(second)) << "both speak at once, side by side";
+  player.Screenshot("mine_team_speaks");
 }
 
 // The top on the screen of the figure below the node, hat and all, as it stands now: each vertex where its bones

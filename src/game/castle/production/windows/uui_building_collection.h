@@ -100,6 +100,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
     Control<Node> chosen{this, "AssignChoseBg"}, working{this, "WorkingTips"}, no_risker{this, "ObjNoRisker"};
     Control<Button> recruit{this, "BtnRecruit"};
     Control<Node> recommended{this, "ImgRecommand"};
+    Control<Node> gain_row{this, "GainRow"};
     Control<Image> gain_icon{this, "GainIcon"};
     Control<Text> gain{this, "GainNum"};
     Shared<RiskerInfoData> RiskerData;

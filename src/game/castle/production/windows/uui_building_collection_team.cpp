@@ -502,6 +502,8 @@ void UUIBuildingCollection::RiskerRow::SetRiskerInfo(const Shared<RiskerInfoData
   SetText(gain, fmt::format("+{}", value));
   CanDrag = risker->CanTakeWork();
   working->SetActive(!risker->CanTakeWork());
+  gain_row->SetActive(risker->CanTakeWork());
+  if (_character) _character->GrayAvatar(!risker->CanTakeWork());
   chosen->SetActive(false);
 }
 
