@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <bit>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -88,19 +86,6 @@ struct OwnClipboard {
   std::string text;
 };
 
-// Sets every alpha to full, a word at a time, which the compiler does many of at once.
-void MakeOpaque(Picture& picture) {
-  constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000 : 0xFF;
-  uint8_t* const bytes = picture.bytes.data();
-  const size_t end = picture.bytes.size() / Picture::kPixelBytes * Picture::kPixelBytes;
-  for (size_t at = 0; at < end; at += Picture::kPixelBytes) {
-    uint32_t pixel;
-    std::memcpy(&pixel, bytes + at, sizeof pixel);
-    pixel |= kAlpha;
-    std::memcpy(bytes + at, &pixel, sizeof pixel);
-  }
-}
-
 }  // namespace
 
 std::string Input::Clipboard() {
@@ -128,6 +113,9 @@ Display::Display(std::string title, bool headless) : title_(std::move(title)), h
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // An unseen surface with alpha is kept in the order of colours that a read-back can copy as it is. A window goes
+  // without, or the desktop might show through where it is not opaque.
+  if (headless) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   OpenWindow();
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) FailToOpen();
@@ -218,9 +206,7 @@ void Display::BeginDrawing() {
 
 Picture Display::Capture() const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Picture picture = ReadFramebuffer(size_);
-  MakeOpaque(picture);  // as a window shows it
-  return picture;
+  return ReadFramebuffer(size_, /*opaque=*/true);
 }
 
 void Display::Present() {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -34,6 +35,25 @@ std::optional<Picture> TakePicture(SDL_Surface* loaded) {
 std::array<uint8_t, Picture::kPixelBytes> PixelBytes(Color color) {
   const auto byte = [](float part) { return static_cast<uint8_t>(Clamp01(part) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// Puts red and blue, if they are read the other way round, in their places, and sets every alpha to full if asked. It
+// goes a word at a time without a branch, which the compiler does many of at once.
+void Reorder(Picture& picture, bool swap_red_and_blue, bool opaque) {
+  constexpr bool kIsLittle = std::endian::native == std::endian::little;
+  constexpr uint32_t kAlpha = kIsLittle ? 0xFF000000 : 0xFF;
+  // Red and blue are the bytes 0 and 2, half a word apart whichever way the word is read.
+  constexpr uint32_t kRedAndBlue = kIsLittle ? 0x00FF00FF : 0xFF00FF00;
+  const uint32_t swapped = swap_red_and_blue ? kRedAndBlue : 0;
+  const uint32_t alpha = opaque ? kAlpha : 0;
+  uint8_t* const bytes = picture.bytes.data();
+  const size_t end = picture.bytes.size() / Picture::kPixelBytes * Picture::kPixelBytes;
+  for (size_t at = 0; at < end; at += Picture::kPixelBytes) {
+    uint32_t pixel;
+    std::memcpy(&pixel, bytes + at, sizeof pixel);
+    pixel = (pixel & ~swapped) | ((pixel >> 16) & swapped & 0xFFFF) | ((pixel << 16) & swapped & 0xFFFF0000) | alpha;
+    std::memcpy(bytes + at, &pixel, sizeof pixel);
+  }
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
@@ -99,9 +119,14 @@ std::optional<Picture> RasterizeSvg(std::string_view file, Int2 size) {
   return TakePicture(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr);
 }
 
-Picture ReadFramebuffer(Int2 size) {
+Picture ReadFramebuffer(Int2 size, bool opaque) {
+  GLint format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+  glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+  glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+  const bool is_bgra = format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
   Picture picture = Picture::Filled(size, colors::kClear);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+  glReadPixels(0, 0, size.x, size.y, is_bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+  if (is_bgra || opaque) Reorder(picture, is_bgra, opaque);
   return picture;
 }
 

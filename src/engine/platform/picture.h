@@ -32,7 +32,8 @@ struct Picture {
 std::optional<Picture> DecodePicture(std::string_view file);
 // Draws an SVG file as large as fits into `size`.
 std::optional<Picture> RasterizeSvg(std::string_view file, Int2 size);
-// Reads the GL framebuffer that is bound.
-Picture ReadFramebuffer(Int2 size);
+// Reads the GL framebuffer that is bound, in the order of colours in which the driver keeps it, so that it copies the
+// pixels rather than converting each one. `opaque` sets every alpha to full, as a window shows it.
+Picture ReadFramebuffer(Int2 size, bool opaque = false);
 
 }  // namespace engine

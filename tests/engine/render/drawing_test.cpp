@@ -35,6 +35,13 @@ TEST_F(Drawing, CameraPointsAndRaysAgreeWithWhatIsDrawn) {
   }
 }
 
+TEST_F(Drawing, ACaptureIsOpaqueWithItsColoursInPlace) {
+  Build(R"(<Camera position="0 0 -20" background="#FF804000" antialias="false"/>)");
+  const Picture picture = Capture();
+  EXPECT_THAT(std::span(picture.bytes).first(Picture::kPixelBytes), ElementsAre(0xFF, 0x80, 0x40, 0xFF));
+  EXPECT_THAT(std::span(picture.bytes).last(Picture::kPixelBytes), ElementsAre(0xFF, 0x80, 0x40, 0xFF));
+}
+
 TEST_F(Drawing, OpaqueHidesAndTransparentBlendsFromFarToNear) {
   Build(kFlatCamera);
   Build(R"(<MeshRenderer mesh="Quad" scale="4" position="0 0 1" materials="Materials/Sprite" tint="#0000FF80"/>
