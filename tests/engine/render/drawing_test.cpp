@@ -238,13 +238,26 @@ TEST_F(Drawing, MovingShadowsGoOverKeptOnes) {
     EXPECT_THAT(Seen(picture, 5, -5), LooksLike(shady));
     EXPECT_THAT(Seen(picture, x + 5, 5), LooksLike(shady));
     EXPECT_THAT(Seen(picture, x + 1.5f, 5), LooksLike(sunny)) << "where it was";
-    // The first frame draws all anew, the second the new set of still ones.
-    if (x > -3) EXPECT_EQ(Global<Graphics>().stats.triangles, unshadowed + kCubeTriangles);
+    // The first frame draws the new set of still ones, and those after it only the cart.
+    if (x > -6) EXPECT_EQ(Global<Graphics>().stats.triangles, unshadowed + kCubeTriangles);
   }
   for (int frame = 0; frame < 100; ++frame) Capture();
   const int triangles = Global<Graphics>().stats.triangles;
   EXPECT_EQ(triangles, unshadowed_triangles()) << "it is kept with the others";
   EXPECT_THAT(Seen(Capture(), 8, 5), LooksLike(shady));
+
+  // One that comes while the others are kept, as a figure that walks into view, is drawn over them from the first.
+  const Ref<Node> walker =
+      Build(R"(<MeshRenderer name="Walker" mesh="Cube" scale="2" position="-9 5 0"/>)")->Find("Walker");
+  const int walked = unshadowed_triangles();
+  for (float x = -9; x <= 0; x += 3) {
+    SCOPED_TRACE(x);
+    walker->SetPosition({x, 5, 0});
+    const Picture picture = Capture();
+    EXPECT_THAT(Seen(picture, x + 5, 0), LooksLike(shady));
+    EXPECT_THAT(Seen(picture, 8, 5), LooksLike(shady));
+    EXPECT_EQ(Global<Graphics>().stats.triangles, walked + kCubeTriangles);
+  }
 }
 
 TEST_F(Drawing, MaterialsGoBeforeGlobalsAndThoseBeforeDefaults) {

@@ -50,6 +50,7 @@ struct ShadowCache {
 
   Shared<RenderTexture> still, whole;
   std::optional<uint64_t> drawn, last;
+  bool had_changed = true;  // the still ones in the frame before
   std::unordered_map<Key, Caster, KeyHash> casters;
   int frame = 0;
   // Where the last map lay, across the sun's rays and along them.
@@ -200,30 +201,58 @@ void ShadowMap::Draw(const Camera& camera, std::span<const DrawList::Item> caste
   DrawList still(camera), moving(camera);
   // Of the still ones in any order, for the order in which renderers come can change while none of them does.
   uint64_t still_looks = 0;
+  const auto keep_still = [&](const DrawList::Item& item, uint64_t look) {
+    still.Add(item);
+    still_looks += Fingerprint().Add(item.node).Add(item.mesh).Add(item.sub_mesh).Add(look).Value();
+  };
+  std::vector<std::pair<const DrawList::Item*, ShadowCache::Caster*>> newcomers;
   for (const DrawList::Item& item : casters) {
     const std::optional<uint64_t> look =
         painter.Look(*item.mesh, item.sub_mesh, *item.material, {&item.instance, 1}, item.options);
     const auto [place, is_new] = cache.casters.try_emplace({item.node, item.mesh, item.sub_mesh});
     ShadowCache::Caster& caster = place->second;
-    if (is_new) caster.changed = cache.frame - kStillFrames;
     if (!look || (!is_new && caster.look != *look)) caster.changed = cache.frame;
     caster.look = look.value_or(0);
     caster.seen = cache.frame;
-    if (cache.frame - caster.changed < kStillFrames) {
+    if (is_new && look) {
+      newcomers.emplace_back(&item, &caster);
+    } else if (cache.frame - caster.changed < kStillFrames) {
       moving.Add(item);
     } else {
-      still.Add(item);
-      still_looks += Fingerprint().Add(item.node).Add(item.mesh).Add(item.sub_mesh).Add(caster.look).Value();
+      keep_still(item, caster.look);
     }
   }
   std::erase_if(cache.casters, [&](const auto& each) { return each.second.seen != cache.frame; });
+  const auto signature_of_still = [&] {
+    return Fingerprint()
+        .Add(viewpoint_)
+        .Add(quality.shadow_map_size)
+        .Add(still_looks)
+        .Add(still.Items().size())
+        .Value();
+  };
+  // One that comes into the map, as a figure does that walks into view, keeps still from the first when the still ones
+  // are drawn anew anyway. Otherwise it waits as one that has moved, for if it moves on, as a figure does, it would
+  // cost the still ones two new maps.
+  const bool is_drawn_anew = cache.drawn != signature_of_still();
+  for (const auto& [item, caster] : newcomers) {
+    if (is_drawn_anew) {
+      caster->changed = cache.frame - kStillFrames;
+      keep_still(*item, caster->look);
+    } else {
+      caster->changed = cache.frame;
+      moving.Add(*item);
+    }
+  }
 
-  // While the still ones keep changing, as when the sun moves, keeping them would only cost a copy.
-  const uint64_t signature =
-      Fingerprint().Add(viewpoint_).Add(quality.shadow_map_size).Add(still_looks).Add(still.Items().size()).Value();
+  // While the still ones keep changing, as when the sun moves, keeping them would only cost a copy. A change after a
+  // steady spell is kept at once, for it is most often one that moved and left them.
+  const uint64_t signature = signature_of_still();
   const bool is_kept = cache.drawn == signature;
-  const bool has_settled = std::exchange(cache.last, signature) == signature;
-  if (!is_kept && !has_settled) {
+  const bool has_changed = std::exchange(cache.last, signature) != signature;
+  const bool keeps_changing = has_changed && cache.had_changed;
+  cache.had_changed = has_changed;
+  if (!is_kept && keeps_changing) {
     cache.drawn.reset();
     painter.ClearDepthAndStencil();
     still.Draw(painter, nullptr);
