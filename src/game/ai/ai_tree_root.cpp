@@ -19,7 +19,7 @@ AITreeRoot::AITreeRoot(Ptr<IAIDebuger> debuger, sim::ITimeSimulater& clock, cons
       block_(static_cast<std::byte*>(sim::ElementPool::Take(tree_->BlockBytes()))),
       tree_path_(std::move(tree_path)) {
   tree_->MakeBlock(block_);
-  states_ = std::launder(reinterpret_cast<NodeState*>(block_));
+  nodes_ = block_;
   kept_ = block_ + tree_->KeptOffset();
 }
 

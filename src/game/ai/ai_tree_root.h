@@ -26,7 +26,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
  private:
   enum class Step { kNone, kUnderWay, kCutShort };
 
-  // What a step reads of the tree itself, side by side after the states' address, so that a step costs the first two
+  // What a step reads of the tree itself, side by side after the block's addresses, so that a step costs the first two
   // or three cache lines of the object.
   Ref<sim::ITimeSimulater> clock_;
   std::weak_ptr<sim::Character> character_;
@@ -134,7 +134,7 @@ class AITreeRoot final : public ITreeRoot, public std::enable_shared_from_this<A
   }
 
   Ptr<IAIDebuger> debuger_;
-  // The states of the nodes, then what the leaves keep: in the element pool, like the tree itself.
+  // The marks and the runs of the nodes, then what the leaves keep: in the element pool, like the tree itself.
   std::byte* block_;
   std::string tree_path_;
 };

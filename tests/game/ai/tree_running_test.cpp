@@ -44,6 +44,11 @@ TEST_F(TreeRunning, CompositesAndDecoratorsGiveTheirStatusesStepByStep) {
     return In(fmt::format("ProbabilityNode probability='{}'", weight), child);
   };
   castle.trees["other"] = Tree(kWait);
+  const auto times = [](int count, const std::string& xml) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += xml;
+    return repeated;
+  };
   const struct {
     std::string xml, statuses;
     int count;
@@ -66,6 +71,9 @@ TEST_F(TreeRunning, CompositesAndDecoratorsGiveTheirStatusesStepByStep) {
       {In("Cd CdTime='500' Block='true'", kCount), "RRS", 1},
       {In("Cd CdTime='500'", kCount), "F", 0},
       {In("Sequence", "<LinkChild treePath='other'/><LinkChild treePath='other'/>"), "RRRRS", 0},
+      // Trees of many nodes, whose runs lie on several cache lines of the block, with several running at once.
+      {In("Sequence", times(20, kCount) + kWait + times(20, kCount)), "RRS", 40},
+      {In("ParallelSequence", times(6, In("Sequence", kWait + kCount))), "RRS", 6},
   };
   for (const auto& each : cases) {
     Begin(each.xml);
@@ -79,6 +87,30 @@ TEST_F(TreeRunning, CompositesAndDecoratorsGiveTheirStatusesStepByStep) {
     EXPECT_EQ(root->GetInt("KEY_0"), each.count) << each.xml;
     const auto wait = node.FindGuid("wait");
     EXPECT_FALSE(wait && wait->IsUnderWay(*root)) << each.xml;
+  }
+}
+
+// Each node of a large tree has bytes of its own in a running tree's block, and its run and marks share a cache line.
+TEST(NodeLayout, GivesEachNodeItsOwnBytesOnOneLine) {
+  using ai::NodeLayout;
+  constexpr uint32_t kNodes = 100;
+  std::vector<int> owners(NodeLayout::BytesFor(kNodes), -1);
+  const auto take = [&](size_t at, size_t size, int node) {
+    for (size_t byte = at; byte < at + size; ++byte) {
+      ASSERT_LT(byte, owners.size()) << node;
+      EXPECT_EQ(owners[byte], -1) << node << " on " << owners[byte];
+      owners[byte] = node;
+    }
+  };
+  for (uint32_t index = 0; index < kNodes; ++index) {
+    const uint32_t line = NodeLayout::LineOf(index);
+    const uint32_t slot = NodeLayout::SlotOf(index);
+    const size_t marks = NodeLayout::MarksAt(line, slot);
+    const size_t run = NodeLayout::RunAt(line, slot);
+    EXPECT_EQ(run % alignof(ai::NodeRun), 0u);
+    EXPECT_EQ(marks / NodeLayout::kLine, (run + sizeof(ai::NodeRun) - 1) / NodeLayout::kLine) << index;
+    take(marks, sizeof(ai::NodeMarks), static_cast<int>(index));
+    take(run, sizeof(ai::NodeRun), static_cast<int>(index));
   }
 }
 

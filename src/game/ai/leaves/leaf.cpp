@@ -28,7 +28,7 @@ bool Leaf::Resume(ITreeRoot& context, NodeRun& run) {
 
 // A leaf that has never started in the tree has nothing to undo there.
 void Leaf::Stop(ITreeRoot& context) {
-  if (StateIn(context).started) {
+  if (MarksIn(context).started) {
     const Binding binding(*this, context);
     if (tree_->HasCharacter()) OnStop();
   }

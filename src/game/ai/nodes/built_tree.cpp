@@ -1,5 +1,7 @@
 #include "game/ai/nodes/built_tree.h"
 
+#include <new>
+
 #include "game/ai/nodes/composite.h"
 
 namespace game::ai {
@@ -15,14 +17,23 @@ BuiltTree::BuiltTree(std::unique_ptr<Composite> root, Shared<TreeNode> data, uin
 BuiltTree::~BuiltTree() = default;
 
 void BuiltTree::MakeBlock(std::byte* block) const {
-  std::uninitialized_value_construct_n(reinterpret_cast<NodeState*>(block), node_count_);
+  for (uint32_t index = 0; index < node_count_; ++index) {
+    const uint32_t line = NodeLayout::LineOf(index);
+    const uint32_t slot = NodeLayout::SlotOf(index);
+    new (block + NodeLayout::MarksAt(line, slot)) NodeMarks();
+    new (block + NodeLayout::RunAt(line, slot)) NodeRun();
+  }
   std::byte* const kept = block + KeptOffset();
   for (const KeptPart& part : kept_) part.layout.make(kept + part.offset);
 }
 
 // The runs first, since their locals may still use what the leaves keep.
 void BuiltTree::EndBlock(std::byte* block) const noexcept {
-  std::destroy_n(std::launder(reinterpret_cast<NodeState*>(block)), node_count_);
+  static_assert(std::is_trivially_destructible_v<NodeMarks>);
+  for (uint32_t index = 0; index < node_count_; ++index) {
+    const size_t run = NodeLayout::RunAt(NodeLayout::LineOf(index), NodeLayout::SlotOf(index));
+    std::destroy_at(std::launder(reinterpret_cast<NodeRun*>(block + run)));
+  }
   std::byte* const kept = block + KeptOffset();
   for (const KeptPart& part : kept_) part.layout.end(kept + part.offset);
 }

@@ -18,7 +18,8 @@ struct KeptLayout {
 };
 
 // The nodes of one tree, built once and shared by every character that runs it. Each running tree has one block of
-// its own for them: the states of all the nodes side by side, then what the leaves keep across steps.
+// its own for them, from the start of a cache line: the runs and marks of all the nodes (`NodeLayout`), then what the
+// leaves keep across steps.
 class BuiltTree {
  public:
   struct KeptPart {
@@ -37,7 +38,7 @@ class BuiltTree {
   uint32_t NodeCount() const { return node_count_; }
 
   size_t BlockBytes() const { return KeptOffset() + kept_bytes_; }
-  size_t KeptOffset() const { return node_count_ * sizeof(NodeState); }
+  size_t KeptOffset() const { return NodeLayout::BytesFor(node_count_); }
   // Makes, and ends, what a block of `BlockBytes` holds.
   void MakeBlock(std::byte* block) const;
   void EndBlock(std::byte* block) const noexcept;

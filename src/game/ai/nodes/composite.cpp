@@ -6,40 +6,37 @@ namespace game::ai {
 
 void Composite::Start(ITreeRoot& context) {
   context.ForgetNotes(*this);
-  NodeState& state = StateIn(context);
-  state.last_status.reset();
-  state.stepped = false;
-  state.started = true;
-  state.run = Execute(context);
+  MarksIn(context) = {.started = true};
+  RunIn(context) = Execute(context);
   if (EnableBreakPoint) context.GetDebuger()->Pause();
 }
 
 RunStatus Composite::Tick(ITreeRoot& context) {
-  NodeState& state = StateIn(context);
-  if (state.last_status && state.last_status != RunStatus::Running) return *state.last_status;
-  const RunStatus status = context.IsStepCutShort() ? RunStatus::Failure : Step(context, state);
-  state.last_status = status;
+  NodeMarks& marks = MarksIn(context);
+  if (const std::optional<RunStatus> last = marks.LastStatus(); last && last != RunStatus::Running) return *last;
+  const RunStatus status = context.IsStepCutShort() ? RunStatus::Failure : Step(context, RunIn(context), marks);
+  marks.SetLastStatus(status);
   if (status != RunStatus::Running) Stop(context);
   return status;
 }
 
-// The state stays where it is for as long as the tree, which its step holds.
-RunStatus Composite::Step(ITreeRoot& context, NodeState& state) {
-  if (!state.run) throw TreeError("You Must start it!");
-  state.stepped = true;
-  const bool yielded = Resume(context, state.run);
-  if (!state.run || context.IsStepCutShort()) return RunStatus::Failure;
+// The run and the marks stay where they are for as long as the tree, which its step holds.
+RunStatus Composite::Step(ITreeRoot& context, NodeRun& run, NodeMarks& marks) {
+  if (!run) throw TreeError("You Must start it!");
+  marks.stepped = true;
+  const bool yielded = Resume(context, run);
+  if (!run || context.IsStepCutShort()) return RunStatus::Failure;
   if (!yielded) throw TreeError("Nothing to run? Somethings gone terribly, terribly wrong!");
-  return state.run.Current();
+  return run.Current();
 }
 
 bool Composite::Resume(ITreeRoot&, NodeRun& run) { return run.Next(); }
 
 void Composite::Stop(ITreeRoot& context) {
-  NodeState& state = StateIn(context);
-  state.run = {};
-  if (state.last_status != RunStatus::Running) return;
-  state.last_status = RunStatus::Failure;
+  RunIn(context) = {};
+  NodeMarks& marks = MarksIn(context);
+  if (marks.LastStatus() != RunStatus::Running) return;
+  marks.SetLastStatus(RunStatus::Failure);
   Note(context, "failure", "block by other");
 }
 

@@ -35,17 +35,14 @@ class Composite {
   virtual void Stop(ITreeRoot& context);
 
   // None from `Start` until the first step is over.
-  std::optional<RunStatus> LastStatus(const ITreeRoot& context) const { return StateIn(context).last_status; }
+  std::optional<RunStatus> LastStatus(const ITreeRoot& context) const { return MarksIn(context).LastStatus(); }
   bool IsRunning(const ITreeRoot& context) const { return LastStatus(context) == RunStatus::Running; }
   bool HasEnded(const ITreeRoot& context) const {
     const std::optional<RunStatus> status = LastStatus(context);
     return status && status != RunStatus::Running;
   }
   // Running, or inside its first step, or thrown out of that.
-  bool IsUnderWay(const ITreeRoot& context) const {
-    const NodeState& state = StateIn(context);
-    return state.run && state.stepped;
-  }
+  bool IsUnderWay(const ITreeRoot& context) const { return MarksIn(context).stepped && RunIn(context); }
 
   // Depth first, this node first.
   virtual Ptr<Composite> FindGuid(std::string_view id);
@@ -58,22 +55,26 @@ class Composite {
   std::string_view Name() const;
   void NameAfter(Shared<const TreeNode> data) { data_ = std::move(data); }
 
-  // The place of its state among those of its tree, given once by the builder.
-  uint32_t StateIndex() const { return state_index_; }
-  void PlaceStateAt(uint32_t index) { state_index_ = index; }
+  // The place of its run and marks among those of its tree, given once by the builder by the node's number.
+  void PlaceStateAt(uint32_t index) {
+    slot_ = static_cast<uint8_t>(NodeLayout::SlotOf(index));
+    line_ = NodeLayout::LineOf(index);
+  }
 
   // For every tree that runs the node.
   bool EnableBreakPoint = false;
 
  private:
-  uint32_t state_index_ = 0;
+  uint8_t slot_ = 0;
+  uint32_t line_ = 0;
 
  protected:
   virtual NodeRun Execute(ITreeRoot& context) = 0;
   // One step of the run; false once it has given its last value.
   virtual bool Resume(ITreeRoot& context, NodeRun& run);
 
-  NodeState& StateIn(const ITreeRoot& context) const { return context.StateOf(state_index_); }
+  NodeRun& RunIn(const ITreeRoot& context) const { return context.RunOf(line_, slot_); }
+  NodeMarks& MarksIn(const ITreeRoot& context) const { return context.MarksOf(line_, slot_); }
   // None without data.
   const TreeNode* NodeData() const { return data_.get(); }
 
@@ -93,7 +94,7 @@ class Composite {
     }
   }
 
-  RunStatus Step(ITreeRoot& context, NodeState& state);
+  RunStatus Step(ITreeRoot& context, NodeRun& run, NodeMarks& marks);
 
   Shared<const TreeNode> data_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,15 +29,41 @@ class ITreeDebuger {
 // One run of a node: `Running` for as many steps as it takes, then the result. Its locals end when the node stops.
 using NodeRun = Generator<RunStatus>;
 
-// Where one character's run of one node stands. The nodes themselves are shared by everybody who runs their tree.
-struct NodeState {
-  NodeRun run;
+// Where one character's run of one node stands, beside the run itself. It takes a byte, so that the marks of several
+// nodes and their runs share a cache line (`NodeLayout`). The nodes themselves are shared by everybody who runs their
+// tree.
+struct NodeMarks {
   // None from `Start` until the first step is over.
-  std::optional<RunStatus> last_status;
+  std::optional<RunStatus> LastStatus() const {
+    return last == 0 ? std::nullopt : std::optional(static_cast<RunStatus>(last - 1));
+  }
+  void SetLastStatus(RunStatus status) { last = static_cast<uint8_t>(static_cast<uint8_t>(status) + 1); }
+
+  // None, or the status after 1.
+  uint8_t last : 2 = 0;
   // Inside its first step, or past it.
-  bool stepped = false;
+  bool stepped : 1 = false;
   // Started at least once in this tree.
-  bool started = false;
+  bool started : 1 = false;
+};
+static_assert(sizeof(NodeMarks) == 1);
+
+// Where the marks and the runs of a tree's nodes lie in the block of a running tree, which starts on a cache line:
+// seven nodes to a line, their marks first and then their runs. So a node's run and marks share a line, a step through
+// a tree of 60 nodes reads nine lines, and one that goes on with a running leaf reads only the line of that leaf and
+// of those above it, which the builder numbers next to it.
+struct NodeLayout {
+  static constexpr size_t kLine = 64;
+  static constexpr uint32_t kPerLine = kLine / (sizeof(NodeRun) + sizeof(NodeMarks));
+  static constexpr size_t kRunsAt = kLine - kPerLine * sizeof(NodeRun);
+  static_assert(kPerLine * sizeof(NodeMarks) <= kRunsAt);
+
+  static constexpr size_t BytesFor(uint32_t count) { return (count + kPerLine - 1) / kPerLine * kLine; }
+  // Where the node with that index lies: the offset of its line, and its place in that line.
+  static constexpr uint32_t LineOf(uint32_t index) { return index / kPerLine * kLine; }
+  static constexpr uint32_t SlotOf(uint32_t index) { return index % kPerLine; }
+  static constexpr size_t MarksAt(uint32_t line, uint32_t slot) { return line + slot; }
+  static constexpr size_t RunAt(uint32_t line, uint32_t slot) { return line + kRunsAt + slot * sizeof(NodeRun); }
 };
 
 // What a running node sees of its tree.
@@ -44,8 +71,14 @@ class ITreeRoot {
  public:
   virtual ~ITreeRoot() = default;
 
-  // The state of the node with that index, and the bytes at that offset of what leaves keep across steps.
-  NodeState& StateOf(uint32_t index) const { return states_[index]; }
+  // The run and the marks of the node at that place (`NodeLayout`), and the bytes at that offset of what leaves keep
+  // across steps.
+  NodeRun& RunOf(uint32_t line, uint32_t slot) const {
+    return *std::launder(reinterpret_cast<NodeRun*>(nodes_ + NodeLayout::RunAt(line, slot)));
+  }
+  NodeMarks& MarksOf(uint32_t line, uint32_t slot) const {
+    return *std::launder(reinterpret_cast<NodeMarks*>(nodes_ + NodeLayout::MarksAt(line, slot)));
+  }
   std::byte* KeptAt(uint32_t offset) const { return kept_ + offset; }
 
   virtual Composite& Root() const = 0;
@@ -79,7 +112,7 @@ class ITreeRoot {
 
  protected:
   // Of the tree's own block.
-  NodeState* states_ = nullptr;
+  std::byte* nodes_ = nullptr;
   std::byte* kept_ = nullptr;
 };
 
