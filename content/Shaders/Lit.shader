@@ -1,6 +1,6 @@
 <!-- Sun, ambient light, shadows, the linear fog and the scene's height fog. Light is worked out at the corners, which is
      exact for flat faces. -->
-<Shader>
+<Shader flatFaces="true">
   <Color name="_Color"/>
   <Color name="_Emission" value="#000000"/>
   <Texture name="_MainTex"/>
@@ -17,8 +17,10 @@
   <Vector name="FogColor2"/>
   <Vector name="FogColor3"/>
   <Common><![CDATA[
-    VARYING vec4 vShade;
-    VARYING vec4 vSunAndFog;
+    FACE VARYING vec4 vShade;
+    FACE VARYING vec3 vSun;
+    FACE VARYING vec4 vShadowLift;
+    VARYING float vFog;
     VARYING vec4 vShadow;
     VARYING vec2 vUv;
     VARYING vec4 vHeightFog;
@@ -50,19 +52,21 @@
     void Shade(Vertex vertex) {
       vec4 color = vertex.color * _Color;
       vShade = vec4(color.rgb * AmbientLight(vertex.normal) + _Emission.rgb, color.a * _Transparency);
-      vSunAndFog = vec4(color.rgb * SunLight(vertex.normal), FogAmount(vertex.position));
+      vSun = color.rgb * SunLight(vertex.normal);
+      vFog = FogAmount(vertex.position);
       vHeightFog = HeightFog(vertex.position);
-      vShadow = ShadowPlace(vertex.position, vertex.normal);
+      vShadow = ShadowPlace(vertex.position);
+      vShadowLift = ShadowLift(vertex.normal);
       vUv = aUv;
       gl_Position = Project(vertex.position);
     }
     #else
     vec4 Shaded() {
-      vec4 color = vShade + vec4(vSunAndFog.rgb * SunShare(vShadow), 0.0);
+      vec4 color = vShade + vec4(vSun * SunShare(vShadow + vShadowLift), 0.0);
       #ifdef HAS_MainTex
       color *= texture(_MainTex, vUv);
       #endif
-      return vec4(Fogged(mix(color.rgb, vHeightFog.rgb, vHeightFog.a), vSunAndFog.a), color.a);
+      return vec4(Fogged(mix(color.rgb, vHeightFog.rgb, vHeightFog.a), vFog), color.a);
     }
     #endif
   ]]></Common>
@@ -73,8 +77,8 @@
       float snow = clamp(_TintWeatherPower, 0.0, 0.85) * smoothstep(0.3, 0.7, vertex.normal.y);
       vertex.color.rgb = mix(vertex.color.rgb, _TintWeatherColor.rgb * 0.4 + 0.66, snow);
       Shade(vertex);
-      vSunAndFog.rgb *= 1.0 - 0.7 * _NormalNoisePower;
-      vSunAndFog.a += 0.28 * _NormalNoisePower;
+      vSun *= 1.0 - 0.7 * _NormalNoisePower;
+      vFog += 0.28 * _NormalNoisePower;
     }
   ]]></Vertex>
   <Fragment>void main() { oColor = Shaded(); }</Fragment>

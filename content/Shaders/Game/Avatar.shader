@@ -1,5 +1,7 @@
-<!-- Figures. A vertex colour's alpha names a dye to multiply it by: 0 skin, 1/4 hair, 1/2 streaks, 3/4 iris, 1 none. -->
-<Shader base="Lit">
+<!-- Figures. A vertex colour's alpha names a dye to multiply it by: 0 skin, 1/4 hair, 1/2 streaks, 3/4 iris, 1 none.
+     Skin turns its normals sideways, which would magnify the least bend of a face, and a face lays its decals on by
+     the dye of each corner: so their corners are never shared with other faces. -->
+<Shader base="Lit" flatFaces="false">
   <Color name="_SkinColor" value="#F8CDA5"/>
   <Float name="_SkinMask" value="0"/>
   <Color name="_HairColor" value="#7A4A2A"/>
@@ -30,7 +32,7 @@
       if (dye == kSkin) vertex.normal = normalize(vertex.normal * vec3(1.0, 0.15, 1.0));
       Shade(vertex);
       vShade.rgb = Grayed(vShade.rgb + vertex.color.rgb * _CustomLightColor.rgb * (CustomLightInAtten * kFillLight));
-      vSunAndFog.rgb = Grayed(vSunAndFog.rgb);
+      vSun = Grayed(vSun);
     }
     #endif
   ]]></Common>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,22 +86,37 @@ class Mesh {
   // The most bones that move one vertex, from 0 to 4.
   int BonesPerVertex() const;
 
-  // Makes it the mesh that is drawn next. False for faulty data, which is reported once. Only while drawing.
-  bool Bind() const;
+  // Whether the mesh can be drawn with the corners of its faces shared: every triangle is flat, with one normal,
+  // tangent and colour at its three corners, and sharing its corners with its neighbours saves many vertices. Then
+  // the triangle takes those from its last corner, so only a program that passes them on `flat` can draw it so. A
+  // mesh that is changed after it was drawn is never shared.
+  bool CanShareCorners() const;
+  // Makes it the mesh that is drawn next, with shared corners if it can and `share_corners` asks for them. False for
+  // faulty data, which is reported once. Only while drawing.
+  bool Bind(bool share_corners = false) const;
 
   std::string name;
 
  private:
+  // The driver's copy of one form of the data.
+  struct GpuForm {
+    uint64_t uploaded_version = 0;
+    GpuHandle vertex_array, vertex_buffer, index_buffer;
+  };
+
   static uint64_t NextVersion();
-  void Upload() const;
 
   MeshData data_;
   uint64_t version_;
   mutable std::optional<Box3> bounds_;
   mutable std::optional<int> bones_per_vertex_;
-  mutable uint64_t uploaded_version_ = 0;
   mutable bool is_sound_ = false;
-  mutable GpuHandle vertex_array_, vertex_buffer_, index_buffer_;
+  mutable GpuForm plain_;
+  // The data with shared corners, for the version that it was made of; none where they cannot be shared.
+  mutable std::unique_ptr<const MeshData> shared_;
+  mutable uint64_t shared_version_ = 0;
+  mutable bool keeps_changing_ = false;
+  mutable GpuForm shared_form_;
 };
 
 }  // namespace engine

@@ -155,23 +155,30 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, con
   Draw(mesh, sub_mesh, material, {&only, 1}, options);
 }
 
+bool Painter::SharesCorners(const Mesh& mesh, const Material& material) const {
+  return (is_depth_only_ || material.shader->PassesFlatFaces()) && mesh.CanShareCorners();
+}
+
 const Program* Painter::ProgramFor(const Mesh& mesh, const Material& material, const DrawOptions& options,
-                                   std::span<const Properties* const> sources) const {
+                                   std::span<const Properties* const> sources, bool shares_corners) const {
   std::string& defines = Global<DefinesBuffer>().text;
   defines.clear();
   material.shader->AppendKeywordDefines(material, defines);
   AppendTextureDefines(*material.shader, sources, options.texture, defines);
   if (options.skinned) defines += fmt::format("#define BONES {}\n", mesh.BonesPerVertex());
   if (options.receive_shadows && !is_depth_only_) defines += "#define SHADOWS\n";
+  if (shares_corners) defines += "#define FLAT_FACES\n";
   return material.shader->Variant(defines, is_depth_only_);
 }
 
 void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
                    const DrawOptions& options) {
   const SubMesh range = RangeOf(mesh, sub_mesh, options);
-  if (!material.shader || range.count == 0 || !mesh.Bind()) return;
+  if (!material.shader || range.count == 0) return;
+  const bool shares_corners = SharesCorners(mesh, material);
+  if (!mesh.Bind(shares_corners)) return;
   const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &material.shader->Defaults()};
-  const Program* program = ProgramFor(mesh, material, options, sources);
+  const Program* program = ProgramFor(mesh, material, options, sources, shares_corners);
   if (!program) return;
 
   program->Use(sources, options.texture);
@@ -192,7 +199,7 @@ std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Mate
   look.Add(mesh.Version()).Add(range).Add(is_depth_only_).Add(size_);
   if (!material.shader || range.count == 0) return look.Value();
   const Properties* const sources[] = {options.overrides, &material, &ShaderGlobals(), &material.shader->Defaults()};
-  const Program* program = ProgramFor(mesh, material, options, sources);
+  const Program* program = ProgramFor(mesh, material, options, sources, SharesCorners(mesh, material));
   if (!program) return look.Value();
 
   const RenderState state = material.State();

@@ -84,8 +84,11 @@ class Painter {
   void CopyFrom(const RenderTexture& source);
 
  private:
+  // Whether the mesh is drawn with the corners of its faces shared, as a program that reads no more of a face than
+  // its flat values can draw it.
+  bool SharesCorners(const Mesh& mesh, const Material& material) const;
   const Program* ProgramFor(const Mesh& mesh, const Material& material, const DrawOptions& options,
-                            std::span<const Properties* const> sources) const;
+                            std::span<const Properties* const> sources, bool shares_corners) const;
 
   const RenderTexture* target_;
   Viewpoint viewpoint_;

@@ -44,7 +44,8 @@ Shader::Shader(std::string name, const XmlFile& file) {
     depth_only_variants_.clear();
   }
   name_ = std::move(name);
-  ReadAttributes(file, root, state_, {"base"});
+  ReadAttributes(file, root, state_, {"base", "flatFaces"});
+  passes_flat_faces_ = ReadAttribute<bool>(file, root, "flatFaces", passes_flat_faces_);
   for (const pugi::xml_node part : root.children()) ReadPart(file, part);
   if (vertex_code_.empty() || fragment_code_.empty()) file.Fail(root, "a shader needs <Vertex> and <Fragment>");
 }

@@ -54,6 +54,9 @@ class Shader {
 
   const std::string& Name() const { return name_; }
   const Properties& Defaults() const { return defaults_; }
+  // Whether what it passes on from a vertex's normal, tangent and colour is declared `FACE`, so that it is `flat`
+  // when the mesh's triangles share their corners: then a triangle takes those values from its last corner.
+  bool PassesFlatFaces() const { return passes_flat_faces_; }
   // With the keywords that are on in `material` or for all shaders.
   RenderState StateFor(const Properties& material) const;
 
@@ -75,6 +78,7 @@ class Shader {
   std::string common_code_, vertex_code_, fragment_code_;
   // By their "#define" lines.
   mutable std::map<std::string, std::shared_ptr<Program>> variants_, depth_only_variants_;
+  bool passes_flat_faces_ = false;
   mutable bool is_broken_ = false;
 };
 

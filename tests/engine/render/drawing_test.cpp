@@ -1,3 +1,6 @@
+#include <cstring>
+#include <set>
+
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/screen_effect.h"
@@ -18,6 +21,41 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Drawing = StageTest;
+
+// Land of flat triangles, each of its own colour and with three vertices of its own, as the art makes it: 16 units
+// wide, in hills.
+Shared<Mesh> FlatLand() {
+  constexpr int kCells = 8;
+  MeshData data;
+  const auto corner = [](int i, int j) { return Vec3(i * 2.f - 8, 0.4f * ((i * 7 + j * 3) % 5), j * 2.f - 8); };
+  const auto add = [&](Vec3 a, Vec3 b, Vec3 c) {
+    const float n = static_cast<float>(data.positions.size());
+    const Color color{0.3f + 0.6f * glm::fract(n * 0.37f), 0.3f + 0.6f * glm::fract(n * 0.61f), 0.5f};
+    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    for (const Vec3 place : {a, b, c}) {
+      data.indices.push_back(static_cast<uint32_t>(data.positions.size()));
+      data.positions.push_back(place);
+      data.normals.push_back(normal);
+      data.colors.push_back(color);
+    }
+  };
+  for (int i = 0; i < kCells; ++i) {
+    for (int j = 0; j < kCells; ++j) {
+      add(corner(i, j), corner(i, j + 1), corner(i + 1, j + 1));
+      add(corner(i, j), corner(i + 1, j + 1), corner(i + 1, j));
+    }
+  }
+  return MakeShared<Mesh>(std::move(data));
+}
+
+// The largest difference of one channel between two pictures, in 255ths.
+int LargestDifference(const Picture& a, const Picture& b) {
+  int largest = 0;
+  for (size_t at = 0; at < std::min(a.bytes.size(), b.bytes.size()); ++at) {
+    largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
+  }
+  return largest;
+}
 
 TEST_F(Drawing, CameraPointsAndRaysAgreeWithWhatIsDrawn) {
   const Ref<Node> stage = Build(R"(<Camera position="3 8 -9" rotation="35 -20 0" tag="MainCamera" background="#000000"/>
@@ -144,6 +182,44 @@ TEST_F(Drawing, TheSunCastsShadowsAndFogSwallowsTheDistance) {
   EXPECT_EQ(Global<Graphics>().stats.triangles, triangles) << "a caster whose shadow falls out of view is not drawn";
   Environment::Current().fog = true;
   EXPECT_THAT(Seen(Capture(), -2, 0), LooksLike(Lerp(sunny, kBlue, 0.5f)));
+}
+
+// A mesh of flat faces is drawn with the corners that its triangles share as one vertex each, and looks just as it
+// does drawn with three vertices to each triangle, lit, shaded and fogged.
+TEST_F(Drawing, FlatFacesLookTheSameWithTheirCornersShared) {
+  WriteAsset("Shaders/OwnCorners.shader", R"(<Shader base="Lit" flatFaces="false"/>)");
+  const Ref<Node> stage = Build(R"(
+      <Camera position="0 20 0" rotation="70 20 0" antialias="false" background="#000000"/>
+      <Light rotation="50 60 0" color="#FFFFFF"/>
+      <Environment skyAmbient="0.3 0.3 0.3" fog="true" fogColor="#0000FF" fogStart="15" fogEnd="40"/>
+      <MeshRenderer name="Land"/> <MeshRenderer mesh="Cube" scale="2 4 2" position="1 4 2"/>)");
+  const Ref<MeshRenderer> land = stage->Find("Land")->Get<MeshRenderer>();
+  land->mesh = FlatLand();
+  ASSERT_TRUE(land->mesh->CanShareCorners());
+  land->SetSharedMaterial(MakeShared<Material>("Lit"));
+  const Picture shared = Capture();
+  land->SetSharedMaterial(MakeShared<Material>("OwnCorners"));
+  const Picture own = Capture();
+
+  EXPECT_LE(LargestDifference(shared, own), 1);
+  std::set<uint32_t> colors;
+  for (size_t at = 0; at < own.bytes.size(); at += Picture::kPixelBytes) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, &own.bytes[at], 3);
+    colors.insert(pixel);
+  }
+  EXPECT_GT(colors.size(), 100) << "the land is seen, in many colours";
+}
+
+TEST_F(Drawing, OnlyMeshesOfFlatFacesThatKeepStillShareCorners) {
+  EXPECT_FALSE(Mesh::Primitive("Sphere")->CanShareCorners()) << "its faces are smooth";
+  const Shared<Mesh> land = FlatLand();
+  land->Edit().positions[0].y += 1;
+  EXPECT_TRUE(land->CanShareCorners()) << "a change before it is first drawn";
+  land->Edit().positions[0].y += 1;
+  EXPECT_FALSE(land->CanShareCorners()) << "it changes while it is drawn";
+  land->Edit();
+  EXPECT_FALSE(land->CanShareCorners());
 }
 
 // The map keeps what stands still from one frame to the next, so each case first lets the scene settle, then changes

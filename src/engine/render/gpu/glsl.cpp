@@ -21,6 +21,12 @@ uniform vec4 uShadow;  // strength, offset along the normal, and the ramp that f
 const std::string_view kVertexLibrary = R"(
 #define VERTEX
 #define VARYING out
+// What a vertex passes on of its face: flat where the triangles share their corners, each taking its last corner's.
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aTangent;
@@ -79,13 +85,21 @@ vec3 AmbientLight(vec3 normal) {
   return mix(uEquatorAmbient.rgb, normal.y > 0.0 ? uSkyAmbient.rgb : uGroundAmbient.rgb, abs(normal.y));
 }
 
-vec4 ShadowPlace(vec3 position, vec3 normal) {
-  return vec4((uToShadow * vec4(position + normal * uShadow.y, 1.0)).xyz, ViewDepth(position) * uShadow.z + uShadow.w);
+vec4 ShadowPlace(vec3 position) {
+  return vec4((uToShadow * vec4(position, 1.0)).xyz, ViewDepth(position) * uShadow.z + uShadow.w);
 }
+// What the place moves by along the normal, which keeps a surface out of its own shadow; the same over a face.
+vec4 ShadowLift(vec3 normal) { return vec4(mat3(uToShadow) * (normal * uShadow.y), 0.0); }
 )";
 
 const std::string_view kFragmentLibrary = R"(
 #define VARYING in
+// What a vertex passes on of its face: flat where the triangles share their corners, each taking its last corner's.
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
 out vec4 oColor;
 
 #ifdef SHADOWS
