@@ -87,6 +87,37 @@ TEST_F(CanvasText, ShrinksToFitTruncatesAndGivesModifiersFourVerticesALetter) {
   EXPECT_EQ(counter->vertices, 4u * 3);
 }
 
+// A cut text says so: its last line shown ends in an ellipsis within the rectangle, in the quad of the first letter
+// left out, and a text that fits is drawn whole.
+TEST_F(CanvasText, ACutTextEndsInAnEllipsisThatTakesTheQuadOfTheFirstLetterLeftOut) {
+  Show(
+      "<Text name='Cut' size='180 26' fontSize='18' truncate='true' text='Rowena Fletcher had a fine meal of bread.'/>"
+      "<Text name='Dots' fontSize='18' text='\u2026'/> <Text name='Whole' size='180 26' fontSize='18' truncate='true'"
+      " text='Rowena had bread.'/>");
+  Text& cut = ui.Get<Text>("Cut");
+  ASSERT_GT(cut.Lines().lines.size(), 1u);
+  const MeshData& mesh = cut.BuiltMesh();
+  const size_t quads = mesh.positions.size() / 4;
+  // The first line's letters, less the few that make room, and the ellipsis.
+  EXPECT_THAT(quads, testing::AllOf(testing::Le(cut.Lines().lines[0].end), testing::Gt(cut.Lines().lines[0].end - 4)));
+  const auto quad_box = [](const MeshData& data, size_t quad) {
+    Box2 box{Vec2(data.positions[quad * 4]), Vec2(data.positions[quad * 4])};
+    for (size_t corner = quad * 4; corner < quad * 4 + 4; ++corner) {
+      box = {glm::min(box.min, Vec2(data.positions[corner])), glm::max(box.max, Vec2(data.positions[corner]))};
+    }
+    return box;
+  };
+  const Box2 dots = quad_box(ui.Get<Text>("Dots").BuiltMesh(), 0);
+  const Box2 last = quad_box(mesh, quads - 1);
+  EXPECT_NEAR(last.Size().x, dots.Size().x, 0.01f);
+  EXPECT_GT(last.Size().x, 0);
+  EXPECT_LE(last.max.x, cut.Rect().LocalBox().max.x + 0.5f);
+  EXPECT_GT(last.min.x, quad_box(mesh, quads - 2).min.x);
+
+  Text& whole = ui.Get<Text>("Whole");
+  EXPECT_EQ(whole.BuiltMesh().positions.size(), 4 * std::strlen("Rowena had bread."));
+}
+
 TEST_F(CanvasText, KeysFollowTheTranslatorUntilATextIsSet) {
   SetTranslator([](std::string_view key) { return "en " + std::string(key); });
   Show("<Text name='A' key='Yes'/><Text name='B' key='No'/>");

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
+#include "engine/canvas/text/text.h"
 #include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -8,8 +9,12 @@
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/config/tables/rows/building_rows.h"
+#include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/recent/recent_kinds.h"
+#include "game/data/recent/recent_manager.h"
 #include "game/env/audio/sound_id.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -218,6 +223,47 @@ TEST_F(BuildingBrowse, TheHammerAndTheDecorationsFitInChinese) {
   OpenPanel(BuildingsOfKind(kLantern).front());
   player.Screenshot("decoration_browser_zh");
 }
+
+// The longest name's meal does not fit its bubble on the building's window: the bubble ends in an ellipsis, and the
+// list that the scroll opens holds the whole sentence.
+class MealBubble : public BuildingBrowse, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MealBubble, TooLongForItsBubbleItEndsInAnEllipsisAndTheListHoldsItAll) {
+  PlayerSeed seed = server.Seed("ada");
+  UAppliaction::SetKey("languageCode", GetParam());
+  player.EnterCastle("ada");
+  const int64_t bakery = BuildingsOfKind(kBakery).front();
+  // At work, so that the window shows its log instead of a warning.
+  const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(bakery);
+  record->MutableInfo().set_production_risker_id(seed.RiskerId(kHazel));
+  Records<proto::BuildingProductionInfo> lines;
+  proto::BuildingProductionInfo& line = *lines.Add();
+  line.set_building_id(bakery);
+  line.set_index(1);
+  line.set_item_id(kBread);
+  line.set_building_producter_status(proto::PRODUCTER);
+  line.set_end_time(TimerManager::S().ServerTick().TotalMilliseconds() + 60'000);
+  record->SetProduceList(lines);
+  const auto riskers = PlayerDataManager::S().AllRisker();
+  const auto longest = *std::ranges::max_element(riskers, {}, [](const auto& r) { return r->Name.size(); });
+  proto::S2C_RiskerEatFood meal;
+  meal.set_hunger_status(1);  // full
+  meal.set_building_id(bakery);
+  meal.add_eat_food_data()->set_food_id(kApplePie);
+  meal.add_eat_food_data()->set_food_id(kCarrotSoup);
+  RecentManager::S().AddRecent(MakeShared<RecentEating>(longest->ID(), meal));
+  OpenPanel(bakery);
+  const std::string sentence = PlayerDataManager::S().GetBuildingById(bakery)->Recent().front()->ToBuildingString();
+  auto& bubble = player.Get<engine::Text>("UIBuildingView/TextBubbleTips1");
+  ASSERT_EQ(bubble.GetText(), sentence);
+  EXPECT_LT(bubble.BuiltMesh().positions.size() / 4, bubble.Letters().size()) << "fits whole: " << sentence;
+  player.Screenshot(fmt::format("building_meal_bubble_{}", GetParam()));
+  player.Tap("UIBuildingView/BtnListRecents");
+  EXPECT_THAT(player.TextOf("UIBuildingView/TextRecentDone"), testing::HasSubstr(sentence));
+  player.Screenshot(fmt::format("building_meal_list_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MealBubble, testing::Values("en", "zh"));
 
 }  // namespace
 }  // namespace test

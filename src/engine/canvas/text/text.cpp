@@ -145,6 +145,31 @@ std::span<const TextLine> Text::ShownLines() {
   return {lines.begin(), hidden};
 }
 
+// The ellipsis takes the place of the first letter left out, so that every quad still stands for the letter of its
+// index. The line keeps the letters, blanks aside, that leave room for it.
+TextLine Text::CutWithEllipsis(const TextLine& line, std::optional<Letter>& ellipsis) {
+  const std::span<const Letter> letters = Letters();
+  const size_t end = std::min(line.end, letters.size());
+  if (line.first >= end) return line;
+  const Letter dots = ShapeText("\u2026", false).front();
+  ellipsis = Letter{{dots.code, letters[line.first].style}, dots.glyph};
+  const float room = Rect().Width() + kFitTolerance - ellipsis->Advance(shown_font_size_);
+  TextLine cut = line;
+  cut.end = line.first;
+  cut.width = 0;
+  float width = 0;
+  for (size_t i = line.first; i < end; ++i) {
+    width += letters[i].Advance(shown_font_size_);
+    if (width > room) break;
+    if (IsBlank(letters[i].code)) continue;
+    cut.end = i + 1;
+    cut.width = width;
+  }
+  if (cut.end > line.first) ellipsis->style = letters[cut.end - 1].style;
+  cut.width += ellipsis->Advance(shown_font_size_);
+  return cut;
+}
+
 Vec2 Text::PenAt(const TextLine& line) {
   const Box2 box = Rect().LocalBox();
   const Vec2 used(line.width, ShownLines().back().bottom);

@@ -35,7 +35,7 @@ class Text : public Graphic, public ContentSize {
   Align Alignment() const { return align_; }
   void SetAlignment(Align align) { Change(align_, align); }
   void SetWrap(bool wrap) { ChangeLayout(wrap_, wrap); }
-  // Leaves out the lines that do not fit, where otherwise they overflow.
+  // Leaves out the lines that do not fit, where otherwise they overflow, and ends the last one shown with an ellipsis.
   void SetTruncate(bool truncate) { Change(truncate_, truncate); }
   void SetMarkup(bool markup);
 
@@ -76,6 +76,8 @@ class Text : public Graphic, public ContentSize {
   TextLines BreakAt(float font_size);
   bool Fits(const TextLines& lines) const;
   std::span<const TextLine> ShownLines();
+  // The last line shown of a text that is cut, with the ellipsis that closes it.
+  TextLine CutWithEllipsis(const TextLine& line, std::optional<Letter>& ellipsis);
   // The left end of a line's baseline.
   Vec2 PenAt(const TextLine& line);
   void AddLetter(MeshData& mesh, const Letter& letter, Vec2 pen, const Shared<Texture>& page);

@@ -18,8 +18,6 @@ constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 // A paragraph of Chinese ends on a line of at least this many letters besides its closing marks.
 constexpr size_t kFewestOnLastLine = 2;
 
-bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
-
 bool StandsAlone(const Letter& letter) {
   constexpr char32_t kFirstIdeographic = 0x2E80;
   return letter.code >= kFirstIdeographic || letter.glyph.face == FontFace::kEmoji;
@@ -93,6 +91,8 @@ float Letter::Size(float text_size) const {
   const float size = style.size > 0 ? style.size : text_size;
   return size > 0 ? std::min(size, kLargestFontSize) : 0;
 }
+
+bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 
 std::vector<Letter> ShapeText(std::string_view text, bool markup) {
   const std::vector<StyledLetter> styled = ReadLetters(text, markup);

@@ -18,6 +18,9 @@ struct Letter : StyledLetter {
   float Advance(float text_size) const { return glyph.advance * Size(text_size); }
 };
 
+// A space, a line break or another blank, which lines may end in.
+bool IsBlank(char32_t code);
+
 // One letter for each code point outside the tags. Letters that merge into one glyph give it to the first.
 std::vector<Letter> ShapeText(std::string_view text, bool markup);
 

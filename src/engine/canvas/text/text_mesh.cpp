@@ -15,12 +15,18 @@ constexpr int kLargestPhasedSize = 28;
 Shared<Texture> Text::FillMesh(MeshData& mesh) {
   built_glyphs_.clear();
   const Shared<Texture> page = Global<Atlas>().Page();
-  for (const TextLine& line : ShownLines()) {
+  const std::span<const TextLine> shown = ShownLines();
+  const bool is_cut = shown.size() < Lines().lines.size();
+  for (const TextLine& each : shown) {
+    const bool ends_cut = is_cut && &each == &shown.back();
+    std::optional<Letter> ellipsis;
+    const TextLine line = ends_cut ? CutWithEllipsis(each, ellipsis) : each;
     Vec2 pen = Finite(PenAt(line));
     for (const Letter& letter : Letters().subspan(line.first, line.end - line.first)) {
       AddLetter(mesh, letter, pen, page);
       pen.x += letter.Advance(shown_font_size_);
     }
+    if (ellipsis) AddLetter(mesh, *ellipsis, pen, page);
   }
   return page;
 }
