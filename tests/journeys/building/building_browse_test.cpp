@@ -265,5 +265,28 @@ TEST_P(MealBubble, TooLongForItsBubbleItEndsInAnEllipsisAndTheListHoldsItAll) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MealBubble, testing::Values("en", "zh"));
 
+// The hint to drag a recipe onto a line shows while a line of the bakery's two stands idle, and not while both work.
+class DragHint : public BuildingBrowse, public testing::WithParamInterface<int> {};
+
+TEST_P(DragHint, ShowsOnlyWhileALineStandsIdle) {
+  const int busy = GetParam();
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t bakery = seed.BuildingId(kBakery);
+  const int64_t baker = seed.RiskerId(kHazel);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() == bakery) building.set_production_risker_id(baker);
+    }
+  });
+  for (int index = 1; index <= busy; ++index) seed.Made(bakery, index, kBread, baker);
+  player.EnterCastle("ada");
+  ASSERT_EQ(PlayerDataManager::S().GetBuildingById(bakery)->ProductionList().size(), 2u);
+  OpenPanel(bakery);
+  EXPECT_EQ(player.IsShown("UIBuildingView/ProductDrugTips"), busy < 2);
+  if (busy == 2) player.Screenshot("building_every_line_busy");
+}
+
+INSTANTIATE_TEST_SUITE_P(BusyLines, DragHint, testing::Values(0, 1, 2));
+
 }  // namespace
 }  // namespace test

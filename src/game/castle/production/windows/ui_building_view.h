@@ -162,6 +162,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   void SetRecipeData(RecipeButton& button);
   void SetNoWorkerGrayGoods(RecipeButton& button, bool gray);
   void CheckNoWorkerGrayGoods(bool gray);
+  void RefDragTips();
   void OnRecipeDrag(int index, DragState state, PointerEvent& event);
   void ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<UiRect> target, bool show);
   void ShowEnterAni();

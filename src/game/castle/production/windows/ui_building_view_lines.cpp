@@ -224,6 +224,7 @@ void UIBuildingView::RefProduce() {
     if (row.IsBuyItem) SetBuyItem(row);
   }
   RefreshSlotState();
+  RefDragTips();
   RefWaringTip();
   RefRiskerData();
 }

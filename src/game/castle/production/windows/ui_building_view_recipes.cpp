@@ -122,7 +122,14 @@ void UIBuildingView::SetNoWorkerGrayGoods(RecipeButton& button, bool gray) {
 
 void UIBuildingView::CheckNoWorkerGrayGoods(bool gray) {
   for (RecipeButton& button : recipes_) SetNoWorkerGrayGoods(button, gray);
-  ActiveSelfObject(drag_tips_, !gray);
+  RefDragTips();
+}
+
+// The hint asks for a recipe only while one can be dropped: somebody works here and a line stands idle.
+void UIBuildingView::RefDragTips() {
+  const bool can_drag =
+      std::ranges::any_of(recipes_, [](const RecipeButton& button) { return !button.isNoWorkerGray; });
+  ActiveSelfObject(drag_tips_, can_drag && FirstIdleRow());
 }
 
 void UIBuildingView::OnRecipeDrag(int index, DragState state, PointerEvent& event) {
