@@ -72,6 +72,16 @@ class BuildingTips : public Journey {
     return tip;
   }
 
+  // All that a tip shows, in pixels.
+  static Box2 Shown(const UUITip& tip) {
+    std::optional<Box2> seen;
+    for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
+      const Box2 box = part->Rect().ScreenBox();
+      seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
+    }
+    return seen.value_or(Box2{});
+  }
+
   // Moves the camera sideways until the top of the building stands at `x` of the screen's width.
   void BringToTheSide(const CastleBuildingView& view, float x) {
     constexpr float kGroundPerScreen = 20;  // about as much ground as the first view shows across
@@ -175,6 +185,15 @@ TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButt
       player.Reach(shown);  // nothing covers it
     }
     EXPECT_GE(tip->Root()->FindBelow("Slider")->Get<UiRect>()->ScreenBox().min.x, 0) << "the bar too";
+    // The arrows over the houses nearby, which stand nearer the camera, go behind the tip of the chosen building.
+    const Box2 shown = Shown(*tip);
+    int neighbours = 0;
+    for (const Ref<UUITip>& other : UUIManager::S().LiveTips<UUITip>()) {
+      if (other == tip || !Shown(*other).Overlaps(shown)) continue;
+      ++neighbours;
+      EXPECT_LT(other->Root()->Get<Canvas>()->SortingOrder(), tip->Root()->Get<Canvas>()->SortingOrder());
+    }
+    if (side > 0.5f) EXPECT_GT(neighbours, 0) << "the houses' arrows meet the tip on the right";
     player.Screenshot(side < 0.5f ? "building_tip_at_the_left" : "building_tip_at_the_right");
   }
 }

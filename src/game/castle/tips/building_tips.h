@@ -43,6 +43,7 @@ class UUITipProcessState : public UUITip {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  bool StandsInFront() const override { return is_selected_; }
 
  private:
   float TargetProgress() const;

@@ -10,14 +10,16 @@ namespace game {
 namespace {
 
 // Of a tip right at the camera. It is below that of every page.
-constexpr int kNearestTipOrder = 55;
+constexpr int kNearestTipOrder = 55, kInFrontOrder = kNearestTipOrder + 1;
 constexpr float kTipLift = 10;
 constexpr float kTipGlideTime = 0.02f;
 
 }  // namespace
 
 void UUITip::Update(Vec3 view_point, bool tween) {
-  SetCanvasOrder(kNearestTipOrder - ToInt(std::floor(std::clamp<float>(view_point.z, 0, kNearestTipOrder))));
+  SetCanvasOrder(StandsInFront()
+                     ? kInFrontOrder
+                     : kNearestTipOrder - ToInt(std::floor(std::clamp<float>(view_point.z, 0, kNearestTipOrder))));
   last_update_ = true;
   UiRect& rect = *Rect();
   const bool was_placed = rect.AnchoredPosition() != Vec2(0);

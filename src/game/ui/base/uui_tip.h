@@ -30,6 +30,8 @@ class UUITip : public UUIElement {
  protected:
   // Each time that it is drawn.
   virtual void OnUpdate() {}
+  // One that the player is working with, as the buttons over a chosen building, stands in front of all the others.
+  virtual bool StandsInFront() const { return false; }
   void OnDestory() override;
 
  private:
