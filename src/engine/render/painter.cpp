@@ -210,7 +210,7 @@ std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Mate
   return look.Value();
 }
 
-void Painter::CopyFrom(const RenderTexture& source) {
+void Painter::CopyFrom(const RenderTexture& source, const std::optional<Box2>& part) {
   constexpr GLbitfield kDepth = GL_DEPTH_BUFFER_BIT;
   constexpr GLbitfield kAll = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
   const GLbitfield parts = source.Format() == TargetFormat::kDepth   ? kDepth
@@ -220,7 +220,11 @@ void Painter::CopyFrom(const RenderTexture& source) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, parts, GL_NEAREST);
+  const Int2 low = part ? glm::clamp(Int2(glm::floor(part->min)), Int2(0), size_) : Int2(0);
+  const Int2 high = part ? glm::clamp(Int2(glm::ceil(part->max)), low, size_) : size_;
+  if (low.x < high.x && low.y < high.y) {
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, parts, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, into);
 }
 

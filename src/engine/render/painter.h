@@ -80,8 +80,9 @@ class Painter {
   // pixels from the same viewpoint. None where that cannot be told, as for a shader that reads a texture.
   std::optional<uint64_t> Look(const Mesh& mesh, int sub_mesh, const Material& material,
                                std::span<const Instance> instances, const DrawOptions& options = {}) const;
-  // Replaces all that the target holds by what `source` holds, which has the same size and format.
-  void CopyFrom(const RenderTexture& source);
+  // Replaces what the target holds by what `source` holds, which has the same size and format: all of it, or the
+  // pixels of `part`.
+  void CopyFrom(const RenderTexture& source, const std::optional<Box2>& part = std::nullopt);
 
  private:
   // Whether the mesh is drawn with the corners of its faces shared, as a program that reads no more of a face than

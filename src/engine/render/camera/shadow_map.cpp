@@ -50,6 +50,10 @@ struct ShadowCache {
 
   Shared<RenderTexture> still, whole;
   std::optional<uint64_t> drawn, last;
+  // `whole` is a copy of the still ones of this fingerprint but for the texels in which those that moved were drawn,
+  // so that the next frame needs to copy only those.
+  std::optional<uint64_t> whole_copies;
+  std::optional<Box2> moved_texels;
   bool had_changed = true;  // the still ones in the frame before
   std::unordered_map<Key, Caster, KeyHash> casters;
   int frame = 0;
@@ -127,6 +131,17 @@ Vec2 KeptCorner(ShadowCache& cache, int texels, Vec2 extent, const Box2& seen, V
   return cache.corner->low;
 }
 
+// The texels of a map that a box can cover, with one more all round for rounding.
+Box2 TexelsOf(const Box3& box, const Viewpoint& viewpoint, float texels) {
+  const Box3 projected = box.Transformed(viewpoint.projection * viewpoint.view);
+  return {glm::floor((Vec2(projected.min) + 1.f) / 2.f * texels) - 1.f,
+          glm::ceil((Vec2(projected.max) + 1.f) / 2.f * texels) + 1.f};
+}
+
+Box2 Including(const std::optional<Box2>& whole, const Box2& part) {
+  return whole ? Box2{glm::min(whole->min, part.min), glm::max(whole->max, part.max)} : part;
+}
+
 float SteppedExtent(float least) { return std::pow(kExtentStep, std::ceil(std::log(least) / std::log(kExtentStep))); }
 
 }  // namespace
@@ -186,7 +201,7 @@ void ShadowMap::Draw(const Camera& camera, std::span<const DrawList::Item> caste
   const GraphicsQuality& quality = Global<Graphics>().quality;
   ShadowCache& cache = Global<ShadowCache>();
   if (Prepare(cache.still, quality.shadow_map_size)) cache.drawn.reset();
-  Prepare(cache.whole, quality.shadow_map_size);
+  if (Prepare(cache.whole, quality.shadow_map_size)) cache.whole_copies.reset();
   ++cache.frame;
 
   const Mat4 clip_to_texture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
@@ -254,6 +269,7 @@ void ShadowMap::Draw(const Camera& camera, std::span<const DrawList::Item> caste
   cache.had_changed = has_changed;
   if (!is_kept && keeps_changing) {
     cache.drawn.reset();
+    cache.whole_copies.reset();
     painter.ClearDepthAndStencil();
     still.Draw(painter, nullptr);
     moving.Draw(painter, nullptr);
@@ -266,8 +282,21 @@ void ShadowMap::Draw(const Camera& camera, std::span<const DrawList::Item> caste
     cache.drawn = signature;
   }
   if (moving.Items().empty()) return globals.SetTexture("uShadowMap", cache.still);
+
+  // Those that move are drawn over a copy of the still ones that is made anew only where they were drawn in the
+  // frame before, inside the texels of their bounds.
+  std::optional<Box2> moved;
+  for (const DrawList::Item& item : moving.Items()) {
+    moved = Including(moved, TexelsOf(item.bounds, viewpoint_, static_cast<float>(quality.shadow_map_size)));
+  }
   painter.LookFrom(viewpoint_);
-  painter.CopyFrom(*cache.still);
+  if (!cache.whole_copies || cache.whole_copies != cache.drawn) {
+    painter.CopyFrom(*cache.still);
+  } else if (cache.moved_texels) {
+    painter.CopyFrom(*cache.still, cache.moved_texels);
+  }
+  cache.whole_copies = cache.drawn;
+  cache.moved_texels = moved;
   moving.Draw(painter, nullptr);
   globals.SetTexture("uShadowMap", cache.whole);
 }
