@@ -227,6 +227,29 @@ TEST_F(StoreTest, DiamondPricesRoundUp) {
   EXPECT_EQ(Store().GetItemExchangeToMoney(8, 2.5f), 0);
 }
 
+// The records of a level share the functions that the tables keep for it, and the next level's are those of that
+// level. Reloaded tables give their own functions, read from their own rows, also once the old rows are gone.
+TEST_F(StoreTest, RecordsOfALevelShareItsFunctionsAndReloadedTablesGiveTheirOwn) {
+  const auto first = Build(1, kHouse);
+  const auto second = Build(2, kHouse);
+  const auto higher = Build(3, kHouse, 2);
+  EXPECT_EQ(first->LevelFuns().get(), second->LevelFuns().get());
+  EXPECT_EQ(first->NextLevelFuns().get(), higher->LevelFuns().get());
+  EXPECT_EQ(first->RoomProvide(), 4);
+  EXPECT_EQ(higher->RoomProvide(), 5);
+
+  tables->Set<row::BuildingLiveHouse>(R"([{"ID": 1, "RoomProvide": 9}, {"ID": 2, "RoomProvide": 10}])");
+  const auto reloaded = Build(4, kHouse);
+  EXPECT_EQ(reloaded->RoomProvide(), 9);
+  EXPECT_EQ(reloaded->NextLevelFuns()->House->RoomProvide, 10);
+  EXPECT_EQ(first->RoomProvide(), 4) << "a record keeps the rows that it was made from";
+
+  Store().ClearPlayerData();
+  tables.reset();  // the new rows may take the places of the old
+  tables.emplace().Set<row::BuildingLiveHouse>(R"([{"ID": 1, "RoomProvide": 7}])");
+  EXPECT_EQ(Build(5, kHouse)->RoomProvide(), 7);
+}
+
 TEST_F(StoreTest, EachCopyOfABuildingHasItsOwnCost) {
   tables->Set<row::BuildingCost>(R"([{"ID": 1, "BuildingID": 3, "BuildingLevel": 1, "BuildingNum": 1},
                                      {"ID": 2, "BuildingID": 3, "BuildingLevel": 1, "BuildingNum": 2}])");

@@ -193,47 +193,47 @@ void UIBuildingUpGradeNew::ShowExpansion() {
 std::vector<BuildingUpgradeItem> UIBuildingUpGradeNew::GetProperties(Ptr<const row::BuildingLevel> level) {
   std::vector<BuildingUpgradeItem> items;
   if (!level) return items;
-  const LevelFuctions functions(*level);
+  const Ptr<const LevelFuctions> functions = LevelFuctions::Of(*level);
   items.push_back({.NameStr = "ROLE_PROPERTY_PROSPERITY",
                    .Value = static_cast<float>(level->AddProsperity),
                    .IconPath = "IconProsperity"});
-  if (functions.WareHouse) {
+  if (functions->WareHouse) {
     items.push_back({.NameStr = "WAREHOUSE_STORGE",
-                     .Value = static_cast<float>(functions.WareHouse->Capacity),
+                     .Value = static_cast<float>(functions->WareHouse->Capacity),
                      .IconPath = "IconStoreAdd"});
   }
-  if (functions.Sale) {
-    const auto item = FindRow<row::Item>(functions.Sale->ProduceItemID);
+  if (functions->Sale) {
+    const auto item = FindRow<row::Item>(functions->Sale->ProduceItemID);
     items.push_back({.NameStr = "BUILDING_SALE_NUM",
-                     .Value = static_cast<float>(functions.Sale->BaseNum),
+                     .Value = static_cast<float>(functions->Sale->BaseNum),
                      .IconPath = item ? item->IconRes : "",
-                     .DescPrama = ToTimeString(TimeSpan::FromSeconds(functions.Sale->ProduceGoldTime))});
+                     .DescPrama = ToTimeString(TimeSpan::FromSeconds(functions->Sale->ProduceGoldTime))});
   }
-  if (functions.Product) {
+  if (functions->Product) {
     items.push_back({.NameStr = "UI_Produce_Building_TimeReduce",
-                     .Value = -static_cast<float>(functions.Product->TimeReduce) / 1000,
+                     .Value = -static_cast<float>(functions->Product->TimeReduce) / 1000,
                      .IconPath = "IconProductionSpeed",
                      .IsShowDiff = false,
                      .Suffix = "%"});
     items.push_back({.NameStr = "UI_Produce_Slot_Add",
-                     .Value = static_cast<float>(functions.Product->OriginProductSlot),
+                     .Value = static_cast<float>(functions->Product->OriginProductSlot),
                      .IconPath = "IconProductionSlot"});
   }
-  if (functions.House) {
+  if (functions->House) {
     items.push_back({.NameStr = "ROOM_STAROGE",
-                     .Value = static_cast<float>(functions.House->RoomProvide),
+                     .Value = static_cast<float>(functions->House->RoomProvide),
                      .IconPath = "IconHouseSpace"});
     items.push_back({.NameStr = "ROOM_MONEY",
-                     .Value = static_cast<float>(functions.House->BaseGold),
+                     .Value = static_cast<float>(functions->House->BaseGold),
                      .IconPath = "IconMakeMoneySpeed",
-                     .DescPrama = ToTimeString(TimeSpan::FromSeconds(functions.House->ProduceGoldTime))});
+                     .DescPrama = ToTimeString(TimeSpan::FromSeconds(functions->House->ProduceGoldTime))});
   }
-  if (functions.Collect) {
+  if (functions->Collect) {
     items.push_back({.NameStr = "COLLECT_SLOT_ADD",
-                     .Value = static_cast<float>(functions.Collect->OriginAssignSlot),
+                     .Value = static_cast<float>(functions->Collect->OriginAssignSlot),
                      .IconPath = "IconProductionSlot"});
     items.push_back({.NameStr = "COLLECT_VALUE",
-                     .Value = static_cast<float>(functions.Collect->AdditionValue),
+                     .Value = static_cast<float>(functions->Collect->AdditionValue),
                      .IconPath = "UI_tiekuang01"});
   }
   return items;

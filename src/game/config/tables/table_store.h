@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/checked.h"
@@ -59,6 +61,19 @@ class TableStore {
     return TableTypeOf<Row>().FileName;
   }
 
+  // What is made once from the rows and kept beside them, such as an index: `Derived(const TableStore&)` makes it at
+  // the first call. It lasts as long as the store, as the rows do, so it may point into them and never outlives them.
+  template <class Derived>
+  const Derived& Derive() const {
+    for (const auto& [type, made] : derived_) {
+      if (*type == typeid(Derived)) return *static_cast<const Derived*>(made.get());
+    }
+    auto made = std::make_shared<const Derived>(*this);  // which may derive others first
+    const Derived& derived = *made;
+    derived_.emplace_back(&typeid(Derived), std::move(made));
+    return derived;
+  }
+
   // The one row of the constants table.
   engine::Ptr<const row::ConstantValue> Constants() const;
   // Throws TableError.
@@ -74,6 +89,8 @@ class TableStore {
   IConfigLoader& loader_;
   // By TableType::index; none until loaded.
   mutable std::vector<std::unique_ptr<const Table>> configs_;
+  // A store derives few things, so they are looked for in turn.
+  mutable std::vector<std::pair<const std::type_info*, std::shared_ptr<const void>>> derived_;
 };
 
 }  // namespace game

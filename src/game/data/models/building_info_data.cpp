@@ -1,5 +1,8 @@
 #include "game/data/models/building_info_data.h"
 
+#include <limits>
+#include <unordered_map>
+
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -45,32 +48,74 @@ int64_t CountBuildingsAtLevel(const row::BuildingLevel& next, const row::Buildin
 
 }  // namespace
 
-LevelFuctions::LevelFuctions(const row::BuildingLevel& level) {
+LevelFuctions::LevelFuctions(const TableStore& tables, const row::BuildingLevel& level) {
   for (size_t i = 0; i < level.FunctionTypes.size(); ++i) {
     const int32_t id = level.FunctionParams.Or(i, -1);
     switch (level.FunctionTypes[i]) {
       case proto::BFT_Product:
       case proto::BFT_Equip:
         NeedWork = true;
-        Product = FindRow<row::BuildingProduct>(id);
+        Product = tables.GetConfigByID<row::BuildingProduct>(id);
         break;
       case proto::BFT_Sell:
         NeedWork = true;
-        Sale = FindRow<row::BuildingSale>(id);
+        Sale = tables.GetConfigByID<row::BuildingSale>(id);
         break;
       case proto::BFT_House:
-        House = FindRow<row::BuildingLiveHouse>(id);
+        House = tables.GetConfigByID<row::BuildingLiveHouse>(id);
         break;
       case proto::BFT_Warehouse:
-        WareHouse = FindRow<row::WareHouseLevel>(id);
+        WareHouse = tables.GetConfigByID<row::WareHouseLevel>(id);
         break;
       case proto::BFT_Collect:
-        Collect = FindRow<row::BuildingCollect>(id);
+        Collect = tables.GetConfigByID<row::BuildingCollect>(id);
         break;
       default:
         break;
     }
   }
+}
+
+namespace {
+
+// What the records of a building level share, made once from the tables and kept as long as they are: the functions
+// of every level, and each building's levels by number.
+class BuildingLevels {
+ public:
+  explicit BuildingLevels(const TableStore& tables) {
+    for (const auto level : tables.GetConfigs<row::BuildingLevel>()) {
+      functions_.try_emplace(level.get(), tables, *level);
+      by_number_.try_emplace(Key(level->BuidlingID, level->Level), level);  // the first in file order stays
+    }
+  }
+
+  static const BuildingLevels& Current() { return ExcelToJSONConfigManager::Current()->Derive<BuildingLevels>(); }
+
+  // None for a row of other tables.
+  Ptr<const LevelFuctions> FunctionsOf(const row::BuildingLevel& level) const {
+    const auto found = functions_.find(&level);
+    return found == functions_.end() ? nullptr : &found->second;
+  }
+
+  Ptr<const row::BuildingLevel> Find(int32_t building, int64_t number) const {
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return nullptr;
+    const auto found = by_number_.find(Key(building, static_cast<int32_t>(number)));
+    return found == by_number_.end() ? nullptr : found->second;
+  }
+
+ private:
+  static uint64_t Key(int32_t building, int32_t number) {
+    return uint64_t{static_cast<uint32_t>(building)} << 32 | static_cast<uint32_t>(number);
+  }
+
+  std::unordered_map<const row::BuildingLevel*, LevelFuctions> functions_;
+  std::unordered_map<uint64_t, Ptr<const row::BuildingLevel>> by_number_;
+};
+
+}  // namespace
+
+Ptr<const LevelFuctions> LevelFuctions::Of(const row::BuildingLevel& level) {
+  return BuildingLevels::Current().FunctionsOf(level);
 }
 
 BuildingInfoData::BuildingInfoData(const proto::BuildingInfo& info) { SetBuildingInfo(info); }
@@ -83,11 +128,10 @@ void BuildingInfoData::SetBuildingInfo(const proto::BuildingInfo& info) {
         TextUtility::Format("BuildingData:{0} can't found level:{1}", info.config_id(), info.building_level_id()));
   }
   if (level != level_config_) {
-    next_level_config_ = FindRow<row::BuildingLevel>([&](const auto& each) {
-      return each.BuidlingID == info.config_id() && each.Level == int64_t{info.level()} + 1;
-    });
-    level_funs_ = LevelFuctions(*level);
-    if (next_level_config_) next_level_funs_ = LevelFuctions(*next_level_config_);
+    const BuildingLevels& levels = BuildingLevels::Current();
+    next_level_config_ = levels.Find(info.config_id(), int64_t{info.level()} + 1);
+    level_funs_ = levels.FunctionsOf(*level);
+    next_level_funs_ = next_level_config_ ? levels.FunctionsOf(*next_level_config_) : nullptr;
   }
   config_ = config;
   level_config_ = level;
@@ -103,9 +147,9 @@ bool BuildingInfoData::HaveFunc(proto::BuildingFuncType type) const {
   return std::ranges::count(level_config_->FunctionTypes, type) > 0;
 }
 
-int32_t BuildingInfoData::RoomProvide() const { return level_funs_.House ? level_funs_.House->RoomProvide : 0; }
-int32_t BuildingInfoData::MoneyLimit() const { return level_funs_.Product ? level_funs_.Product->MaxGold : 0; }
-int32_t BuildingInfoData::MoneyProduct() const { return level_funs_.Product ? level_funs_.Product->GoldSpeed : 0; }
+int32_t BuildingInfoData::RoomProvide() const { return level_funs_->House ? level_funs_->House->RoomProvide : 0; }
+int32_t BuildingInfoData::MoneyLimit() const { return level_funs_->Product ? level_funs_->Product->MaxGold : 0; }
+int32_t BuildingInfoData::MoneyProduct() const { return level_funs_->Product ? level_funs_->Product->GoldSpeed : 0; }
 
 bool BuildingInfoData::IsFirstBuildHouseForGuide() const {
   return info_.status() == proto::CREATE && HaveFunc(proto::BFT_House) && info_.risker_id() <= 0 &&
@@ -114,7 +158,7 @@ bool BuildingInfoData::IsFirstBuildHouseForGuide() const {
 
 bool BuildingInfoData::IsMakeEquipBuilding() const {
   if (HaveFunc(proto::BFT_Equip) || HaveFunc(proto::BFT_Product) || HaveFunc(proto::BFT_Collect)) return true;
-  return level_funs_.Sale && level_funs_.Sale->ProduceItemID != Consts::ID_COIN();
+  return level_funs_->Sale && level_funs_->Sale->ProduceItemID != Consts::ID_COIN();
 }
 
 bool BuildingInfoData::CanBuildingLevelUp() const {
@@ -131,8 +175,8 @@ bool BuildingInfoData::CanBuildingLevelUp() const {
   return cost && CanAfford(*cost);
 }
 
-bool BuildingInfoData::IsNoWorker() const { return level_funs_.NeedWork && info_.production_risker_id() <= 0; }
-bool BuildingInfoData::HasWorker() const { return level_funs_.NeedWork && info_.production_risker_id() > 0; }
+bool BuildingInfoData::IsNoWorker() const { return level_funs_->NeedWork && info_.production_risker_id() <= 0; }
+bool BuildingInfoData::HasWorker() const { return level_funs_->NeedWork && info_.production_risker_id() > 0; }
 
 bool BuildingInfoData::IsNoCollect() const {
   return HaveFunc(proto::BFT_Collect) && info_.mineral_risker_ids().empty();
@@ -186,7 +230,7 @@ proto::BuildingProducterStatus BuildingInfoData::GetProductState() const {
 }
 
 bool BuildingInfoData::IsGoldFull() const {
-  if (level_funs_.Sale || level_funs_.House) return TimerManager::S().TimeDiff(info_.gold_full_time()) > TimeSpan();
+  if (level_funs_->Sale || level_funs_->House) return TimerManager::S().TimeDiff(info_.gold_full_time()) > TimeSpan();
   return HasLineStoppedBy(proto::GOLD_FULL);
 }
 
@@ -224,9 +268,9 @@ bool BuildingInfoData::HaveGold() const {
     const double remaining = TimerManager::S().DiffTime(info_.gold_full_time()).TotalSeconds();
     return remaining < static_cast<double>(function.ProduceGoldTime) - function.ShowTime;
   };
-  if (level_funs_.Sale) return has_run_long_enough(*level_funs_.Sale);
-  if (level_funs_.House) return has_run_long_enough(*level_funs_.House);
-  return !level_funs_.Collect && info_.production_gold() >= Constants()->BUILDING_SELL_GOLDNUM;
+  if (level_funs_->Sale) return has_run_long_enough(*level_funs_->Sale);
+  if (level_funs_->House) return has_run_long_enough(*level_funs_->House);
+  return !level_funs_->Collect && info_.production_gold() >= Constants()->BUILDING_SELL_GOLDNUM;
 }
 
 std::vector<proto::BuildingProducterStatus> BuildingInfoData::GetStopReason(std::vector<int32_t>& needed_items) const {

@@ -11,10 +11,15 @@
 
 namespace game {
 
-// The function rows that one level of a building grants. Any of them may be none.
+class TableStore;
+
+// The function rows that one level of a building grants. Any of them may be none. Every record of a level shares the
+// one that the tables keep for it (`TableStore::Derive`), which lasts as long as the rows it points to.
 struct LevelFuctions {
   LevelFuctions() = default;
-  explicit LevelFuctions(const row::BuildingLevel& level);
+  LevelFuctions(const TableStore& tables, const row::BuildingLevel& level);
+  // Those that the current tables keep for the level; none for a row of other tables.
+  static Ptr<const LevelFuctions> Of(const row::BuildingLevel& level);
 
   bool NeedWork = false;
   Ptr<const row::BuildingLiveHouse> House;
@@ -53,10 +58,10 @@ class BuildingInfoData {
   // Never none.
   Ptr<const row::BuildingData> Config() const { return config_; }
   Ptr<const row::BuildingLevel> LevelConfig() const { return level_config_; }
-  Ptr<const LevelFuctions> LevelFuns() const { return &level_funs_; }
+  Ptr<const LevelFuctions> LevelFuns() const { return level_funs_; }
   // None at the top level.
   Ptr<const row::BuildingLevel> NextLevelConfig() const { return next_level_config_; }
-  Ptr<const LevelFuctions> NextLevelFuns() const { return next_level_config_ ? &next_level_funs_ : nullptr; }
+  Ptr<const LevelFuctions> NextLevelFuns() const { return next_level_funs_; }
 
   bool HaveFunc(proto::BuildingFuncType type) const;
   int32_t RoomProvide() const;
@@ -116,8 +121,9 @@ class BuildingInfoData {
   Ptr<const row::BuildingData> config_;
   Ptr<const row::BuildingLevel> level_config_;
   Ptr<const row::BuildingLevel> next_level_config_;
-  LevelFuctions level_funs_;
-  LevelFuctions next_level_funs_;
+  // Never none once made; none with no next level.
+  Ptr<const LevelFuctions> level_funs_;
+  Ptr<const LevelFuctions> next_level_funs_;
   mutable std::optional<proto::BuildingProducterStatus> product_state_;
 };
 
