@@ -102,6 +102,15 @@ class BuildingTips : public Journey {
   static int64_t ServerNow(double seconds_later) {
     return TimerManager::S().ServerTick().TotalMilliseconds() + static_cast<int64_t>(seconds_later * 1000);
   }
+
+  // In the store only: the view shows it at its next bind.
+  static void StartAnHourOfUpgrade(const CastleBuildingView& view) {
+    const Shared<BuildingInfoData> record = Record(view);
+    proto::BuildingInfo& upgrade = record->MutableInfo();
+    upgrade.set_status(proto::UP);
+    upgrade.set_end_time(ServerNow(3600));
+    upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(record->Config()->ID, 1)->ID);
+  }
 };
 
 TEST_F(BuildingTips, AFinishedConstructionIsCompletedFromItsRewardTip) {
@@ -127,10 +136,7 @@ TEST_F(BuildingTips, AQuickFinishAsksForDiamondsAndCompletesOnlyWhatTheServerFin
   server.Seed("ada").Diamonds(500);
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> bakery = View(kBakery);
-  proto::BuildingInfo& upgrade = Record(*bakery)->MutableInfo();
-  upgrade.set_status(proto::UP);
-  upgrade.set_end_time(ServerNow(3600));
-  upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(kBakery, 1)->ID);
+  StartAnHourOfUpgrade(*bakery);
   const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(
       [&](int id, Vec3 at) {
         return UUITipDrawer::S().DrawProcessState(id, bakery->BuildID(), 0, true, ProcessViewType::Building,
@@ -165,10 +171,7 @@ TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButt
   server.Seed("ada");
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> bakery = View(kBakery);
-  proto::BuildingInfo& upgrade = Record(*bakery)->MutableInfo();
-  upgrade.set_status(proto::UP);
-  upgrade.set_end_time(ServerNow(3600));
-  upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(kBakery, 1)->ID);
+  StartAnHourOfUpgrade(*bakery);
   bakery->SetInfo(Record(*bakery));
   bakery->IsSelected = true;  // which shows the tip's buttons
   const Ref<UUITipProcessState> tip = DrawnOver<CastleBuildingProcess, UUITipProcessState>(bakery);

@@ -272,13 +272,9 @@ TEST_F(SpeechBubbles, ABubbleRisesOverTheBarAndButtonsOfABuildingAtWork) {
   StepSeconds(0.5f);
   const Ref<UUITip> tip = UUIManager::S().TryToGetTip(work->id);
   ASSERT_TRUE(tip);
-  std::optional<Box2> shown;
-  for (const Ref<Graphic>& part : tip->Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
-    const Box2 box = part->Rect().ScreenBox();
-    shown = shown ? Box2{glm::min(shown->min, box.min), glm::max(shown->max, box.max)} : box;
-  }
-  ASSERT_TRUE(shown);
-  EXPECT_FALSE(Seen(*below).Overlaps(*shown)) << "it would have covered the work's bar and buttons";
+  const Box2 shown = Shown(*tip);
+  ASSERT_GT(shown.Size().x * shown.Size().y, 0) << "the work's tip shows nothing";
+  EXPECT_FALSE(Seen(*below).Overlaps(shown)) << "it would have covered the work's bar and buttons";
   player.Screenshot("speech_bubbles_over_work");
 }
 
