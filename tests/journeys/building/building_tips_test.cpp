@@ -1,7 +1,9 @@
 #include "game/castle/tips/building_tips.h"
 
 #include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -93,6 +95,17 @@ class BuildingTips : public Journey {
       const Vec3 right = CastleCameraControllor::MainCamera()->GetNode().Right();
       look += glm::normalize(Vec3(right.x, 0, right.z)) * (PointOver(view).x - x) * kGroundPerScreen;
     }
+  }
+
+  // As high as the building's highest point, over the point that its tips stand over, on the screen in pixels; its z
+  // is how far it is from the camera.
+  static Vec3 RoofOnScreen(const CastleBuildingView& view) {
+    float top = std::numeric_limits<float>::lowest();
+    for (const Ref<Renderer>& part : view.Building().GetAllInTree<Renderer>(engine::Search::kActive)) {
+      top = std::max(top, part->Bounds().max.y);
+    }
+    const Vec3 over = view.WorldTop(), at = Camera::Main()->WorldToViewport({over.x, top, over.z});
+    return {Vec2(at) * Vec2(Screen::Size()), at.z};
   }
 
   static Shared<BuildingInfoData> Record(const CastleBuildingView& view) {
@@ -285,6 +298,80 @@ TEST_F(BuildingTips, ABuildingWithoutAWorkerSaysSoOverItself) {
   StepSeconds(0.5f);
   EXPECT_FALSE(view->GetNode().Get<CastleBuildingStopReasonProcess>()) << "the widget goes once work can go on";
   EXPECT_EQ(UUIManager::S().LiveTips<UITopStopReason>().size(), stopped - 1) << "and its tip with it";
+}
+
+// However near the camera comes, and however low or steep it looks, the bar over a building at work stands just over
+// its roof, and is whole on the screen while the roof is.
+TEST_F(BuildingTips, ATipStandsJustOverItsBuildingAtEveryZoom) {
+  // The template's bar stands 8 over the point of the tip, which stands 10 over its anchor; a few more for rounding.
+  constexpr float kLowest = 16, kHighest = 24;
+  constexpr float kNearest = 3, kUnderTheBar = 0.7f;
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  const Vec2 screen(Screen::Size());
+  for (const int32_t kind : {kTownHall, kHouse, kBakery, kWarehouse, kShop, kFarm}) {
+    SCOPED_TRACE(kind);
+    const Ref<CastleBuildingView> view = View(kind);
+    // Chosen, so that it stands in front of the tips of the buildings around, and none pushes it about.
+    const auto draw = [view](int id, Vec3 at) {
+      return UUITipDrawer::S().DrawProcessState(id, view->BuildID(), 1, true, ProcessViewType::Building,
+                                                TimeSpan::FromSeconds(60), TimeSpan::FromSeconds(120), ServerNow(60),
+                                                at);
+    };
+    const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(draw, view);
+    int seen = 0;
+    for (const float distance :
+         {CastleCameraControllor::Min3DDistance, 14.f, 20.f, CastleCameraControllor::Max3DDistance}) {
+      for (const float pitch : {CastleCameraControllor::Min3DRotationX, 45.f, CastleCameraControllor::Max3DRotationX}) {
+        SCOPED_TRACE(testing::Message() << distance << " away, looking down at " << pitch);
+        camera->SetDistance(distance).SetRoationX(pitch).SetLookAt(view->WorldCenter());
+        StepSeconds(2);
+        const Vec3 roof = RoofOnScreen(*view);
+        // Nearer, a roof fills the screen; under the top bar the tip comes down clear of it.
+        if (roof.z < kNearest || roof.y > screen.y * kUnderTheBar) continue;
+        ++seen;
+        const Box2 bar = tip->Root()->FindBelow("FasleSlider")->Get<UiRect>()->ScreenBox();
+        EXPECT_GE(bar.min.y - roof.y, kLowest);
+        EXPECT_LE(bar.min.y - roof.y, kHighest);
+        EXPECT_LE(bar.max.y, screen.y);
+        if (kind == kHouse && distance < 15 && pitch == 45) player.Screenshot("building_tip_near");
+      }
+    }
+    EXPECT_GE(seen, 4);
+    view->GetNode().Get<TipKeeper>()->draw = nullptr;
+  }
+}
+
+// From afar the bars over two neighbours at work would cover each other: the nearer one's stands over its building,
+// and the farther one's just above it.
+TEST_F(BuildingTips, TheBarsOverNeighboursAtWorkStandOneAboveTheOther) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(kHouse, 0);
+  ASSERT_LT(glm::distance(bakery->WorldCenter(), house->WorldCenter()), 8) << "the house beside the bakery";
+  for (const Ref<CastleBuildingView>& view : {bakery, house}) {
+    proto::BuildingInfo& upgrade = Record(*view)->MutableInfo();
+    upgrade.set_status(proto::UP);
+    upgrade.set_end_time(ServerNow(3600));
+    upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(view->LevelConfig()->BuidlingID, 1)->ID);
+    view->SetInfo(Record(*view));
+  }
+  CastleCameraControllor::CurrentControllor()->SetDistance(CastleCameraControllor::Max3DDistance);
+  const Ref<UUITipProcessState> over_bakery = DrawnOver<CastleBuildingProcess, UUITipProcessState>(bakery);
+  const Ref<UUITipProcessState> over_house = DrawnOver<CastleBuildingProcess, UUITipProcessState>(house);
+  const bool bakery_is_nearer = PointOver(*bakery).z < PointOver(*house).z;
+  const auto& [nearer, farther] =
+      bakery_is_nearer ? std::pair(over_bakery, over_house) : std::pair(over_house, over_bakery);
+  const CastleBuildingView& nearer_view = bakery_is_nearer ? *bakery : *house;
+  const Box2 front = Shown(*nearer), behind = Shown(*farther);
+  EXPECT_FALSE(front.Overlaps(behind));
+  EXPECT_GT(std::min(front.max.x, behind.max.x), std::max(front.min.x, behind.min.x)) << "they share columns";
+  EXPECT_GE(behind.min.y, front.max.y);
+  // The nearer bar has not moved: it stands just over its point.
+  EXPECT_NEAR(front.min.y, PointOver(nearer_view).y * Screen::Size().y, 24);
+  player.Screenshot("building_bars_of_neighbours");
 }
 
 TEST_F(BuildingTips, ATapOnTheIdleTipOfAnUpgradeWhoseTimeIsUpCompletesItAndOffersNoWorker) {

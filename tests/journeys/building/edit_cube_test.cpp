@@ -13,7 +13,7 @@ using EditCube = Journey;
 
 Color TintOf(Node& cube) { return cube.GetInTree<MeshRenderer>()->OwnMaterial()->GetColor("_TintColor"); }
 
-// A house's cells are 3 by 3 of 1.5 each, and its level floats its tips 4.5 over it.
+// A house's cells are 3 by 3 of 1.5 each, and its level floats its tips 3.5 over it.
 TEST_F(EditCube, ABuildingBeingPlacedStandsInAGreenOrRedBoxWithAnArrowTowardsItsDoor) {
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(LevelId(kHouse, 1), 0);
@@ -22,7 +22,7 @@ TEST_F(EditCube, ABuildingBeingPlacedStandsInAGreenOrRedBoxWithAnArrowTowardsIts
   house->ShowHighlight({}, std::nullopt);
   const Ref<Node> cube = house->buildingCube;
   ASSERT_TRUE(cube);
-  const float height = 4.5f * 1.5f + 1;
+  const float height = 3.5f * 1.5f + 1;
   EXPECT_EQ(cube->LocalScale(), Vec3(4.5f, height, 4.5f));
   EXPECT_EQ(cube->LocalPosition(), Vec3(2.25f, height / 2 + 1, 2.25f));
   EXPECT_EQ(TintOf(*cube), Color(0, 1, 0, 0.4f));

@@ -1,5 +1,7 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
@@ -38,23 +40,37 @@ void CastleBuildingRewardItem::OnCreated() {
 // Over a building near the top of the screen the icon would stand under the top bar, out of sight and out of reach:
 // it comes down the screen, as the tips over buildings do, just clear of the bar, at the same distance from the camera.
 void CastleBuildingRewardItem::KeepClearOfTheBar() {
+  // The corners of the icon lie at other distances than its centre, so that a drop of its centre moves them a little
+  // less or more: the drop is made good as often.
+  constexpr int kTries = 3;
   const Ref<Collider> body = GetNode().Get<Collider>();
   const Ref<Camera> camera = CastleCameraControllor::MainCamera();
   if (!body || !camera || !GetNode().IsActive()) return;
   const Box3 bounds = body->Bounds();
   const Vec3 centre = bounds.Center() - drop_;
-  Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                     corner & 4 ? bounds.max.z : bounds.min.z};
-    const Vec3 on_screen = camera->WorldToScreen(point - drop_);
-    if (on_screen.z <= 0) return;
-    seen = {glm::min(seen.min, Vec2(on_screen)), glm::max(seen.max, Vec2(on_screen))};
-  }
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
-  const float drop = UUIManager::S().DropClearOfTheBar({seen.min * unit, seen.max * unit}) / unit.y;
+  // How far the icon, moved by `by` from where the building puts it, must come down the screen, in pixels.
+  const auto drop_at = [&](Vec3 by) -> std::optional<float> {
+    Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                       corner & 4 ? bounds.max.z : bounds.min.z};
+      const Vec3 on_screen = camera->WorldToScreen(point - drop_ + by);
+      if (on_screen.z <= 0) return std::nullopt;
+      seen = {glm::min(seen.min, Vec2(on_screen)), glm::max(seen.max, Vec2(on_screen))};
+    }
+    return UUIManager::S().DropClearOfTheBar({seen.min * unit, seen.max * unit}) / unit.y;
+  };
+  std::optional<float> drop = drop_at(Vec3(0));
+  if (!drop) return;
   const Vec3 at = camera->WorldToScreen(centre);
-  const Vec3 drop_to = drop > 0 ? camera->ScreenToWorld({at.x, at.y - drop, at.z}) - centre : Vec3(0);
+  Vec3 drop_to(0);
+  for (int tries = 0; tries < kTries && *drop > 0; ++tries) {
+    drop_to = camera->ScreenToWorld({at.x, at.y - *drop, at.z}) - centre;
+    const std::optional<float> more = drop_at(drop_to);
+    if (!more || *more <= 0) break;
+    *drop += *more;
+  }
   GetNode().SetPosition(GetNode().Position() - drop_ + drop_to);
   drop_ = drop_to;
 }

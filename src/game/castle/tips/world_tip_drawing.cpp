@@ -1,10 +1,15 @@
 // The drawer's operations for the tips over buildings, the city, people and map points.
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
 
+#include "engine/base/global.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
@@ -24,8 +29,8 @@ constexpr float kScreenEdge = 8, kControlGap = 12;
 // A tip over a building near the top of the screen would stand under the top bar, out of sight and out of reach: it
 // comes down just clear of the bar instead, for as long as the building is on the screen. Near the sides it stays
 // whole on the screen, and where it would stand under the buttons down a side, such as the quests', it steps out
-// beside them.
-void KeepClearOfTheScreensControls(UUITip& tip) {
+// beside them. Gives all that the tip shows where it then stands, none if it shows nothing.
+std::optional<Box2> KeepClearOfTheScreensControls(UUITip& tip) {
   UiRect& rect = *tip.Rect();
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   const Vec2 origin = rect.ScreenBox().min * unit;
@@ -36,7 +41,7 @@ void KeepClearOfTheScreensControls(UUITip& tip) {
     const Box2 scaled{box.min * unit - origin, box.max * unit - origin};
     drawn = drawn ? Box2{glm::min(drawn->min, scaled.min), glm::max(drawn->max, scaled.max)} : scaled;
   }
-  if (!drawn) return;
+  if (!drawn) return std::nullopt;
   Vec2 at = rect.AnchoredPosition();
   at.y -= UUIManager::S().DropClearOfTheBar({at + drawn->min, at + drawn->max});
   const float width = UUIManager::S().Size().x;
@@ -53,12 +58,78 @@ void KeepClearOfTheScreensControls(UUITip& tip) {
     }
   }
   if (at != rect.AnchoredPosition()) rect.SetAnchoredPosition(at);
+  return Box2{at + drawn->min, at + drawn->max};
 }
+
+// Tips over buildings that would cover each other stand one above the other: the tip of the chosen building, or else
+// of the nearer one, stays over its building, and the farther rises just clear of it, unless that would take it off
+// the screen or under the top bar. As the tips are drawn one by one and in no order, where each stands is settled
+// from where they all stood in the frame before.
+class BuildingTipStack {
+ public:
+  void Place(UUITip& tip, const Box2& shown) {
+    if (frame_ != Time::FrameCount()) {
+      Settle();
+      frame_ = Time::FrameCount();
+    }
+    const int id = tip.InstanceID();
+    std::erase_if(drawn_, [&](const Drawn& other) { return other.id == id; });
+    const Ref<Canvas> canvas = tip.Root()->Get<Canvas>();
+    drawn_.push_back({id, canvas ? canvas->SortingOrder() : 0, shown});
+    if (const auto lift = lifts_.find(id); lift != lifts_.end()) {
+      tip.Rect()->SetAnchoredPosition(tip.Rect()->AnchoredPosition() + Vec2(0, lift->second));
+    }
+  }
+
+ private:
+  // Between a tip and the one that it rises over.
+  static constexpr float kGap = 4;
+
+  struct Drawn {
+    int id = 0, order = 0;
+    Box2 box;
+  };
+
+  void Settle() {
+    lifts_.clear();
+    std::ranges::stable_sort(drawn_, std::greater{}, &Drawn::order);
+    std::vector<Box2> placed;
+    for (const Drawn& tip : drawn_) {
+      const float lift = RiseClear(tip.box, placed);
+      const Box2 lifted{tip.box.min + Vec2(0, lift), tip.box.max + Vec2(0, lift)};
+      const bool has_room =
+          lifted.max.y <= UUIManager::S().Size().y - kScreenEdge && UUIManager::S().DropClearOfTheBar(lifted) <= 0;
+      if (lift > 0 && has_room) lifts_[tip.id] = lift;
+      placed.push_back(lift > 0 && has_room ? lifted : tip.box);
+    }
+    drawn_.clear();
+  }
+
+  // How far the box must rise to cover none of those placed, passing from the lowest up over each in its columns.
+  static float RiseClear(const Box2& box, std::vector<Box2> placed) {
+    std::ranges::sort(placed, {}, [](const Box2& other) { return other.min.y; });
+    const float height = box.Size().y;
+    float bottom = box.min.y;
+    for (const Box2& other : placed) {
+      if (other.max.x <= box.min.x || box.max.x <= other.min.x) continue;
+      if (other.min.y >= bottom + height) break;
+      if (other.max.y > bottom) bottom = other.max.y + kGap;
+    }
+    return bottom - box.min.y;
+  }
+
+  int frame_ = -1;
+  std::vector<Drawn> drawn_;
+  std::map<int, float> lifts_;
+};
 
 template <class T, std::invocable<T&> Fill>
 int DrawOverBuilding(int id, Vec3 view_point, Fill&& fill) {
   id = UUITipDrawer::Draw<T>(id, view_point, std::forward<Fill>(fill));
-  if (const Ref<T> tip = UUIManager::S().TryToGetTip<T>(id)) KeepClearOfTheScreensControls(*tip);
+  const Ref<T> tip = UUIManager::S().TryToGetTip<T>(id);
+  if (!tip) return id;
+  if (const std::optional<Box2> shown = KeepClearOfTheScreensControls(*tip))
+    Global<BuildingTipStack>().Place(*tip, *shown);
   return id;
 }
 
