@@ -1,3 +1,4 @@
+#include "engine/base/text.h"
 #include "engine/scene/node.h"
 #include "game/castle/tips/speech_wrap.h"
 #include "game/castle/views/characters/castle_risker_view.h"
@@ -185,14 +186,16 @@ TEST_F(Townspeople, APlaceWithoutARowOrAMapSpawnsNothing) {
 }
 
 TEST(SpeechBubble, KeepsEmojiTagsWholeAndReadsBadOnesAsPlainText) {
-  const SpeechWrap wrap{.measure = [](std::string_view) { return 1.f; }, .line_width = 4, .emoji_width = 2};
+  const SpeechWrap wrap{.measure = [](std::string_view letters) { return static_cast<float>(letters.size()); },
+                        .line_width = 4,
+                        .emoji_width = 2};
   struct Case {
     std::string_view text, wrapped;
   };
-  // A letter that breaks a line is not counted on the new one.
+  // A letter that breaks a line is not counted on the new one; a closing bracket stays on its line.
   for (const Case& each :
        {Case{"abcdef", "abcd\nef"}, Case{"ab[1#smile]c", "ab[1#smile]\nc"}, Case{"abc[#x]", "abc\n[#x]"},
-        Case{"a[-#x]b", "a[-#x]b"}, Case{"ab[-1#x]", "ab[-\n1#x]"}, Case{"[99999999999#x]", "[999\n99999\n999#x\n]"}}) {
+        Case{"a[-#x]b", "a[-#x]b"}, Case{"ab[-1#x]", "ab[-\n1#x]"}, Case{"[99999999999#x]", "[999\n99999\n999#x]"}}) {
     EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
   }
 }
@@ -208,6 +211,22 @@ TEST(SpeechBubble, NeverBeginsALineWithAClosingMarkOrABlank) {
   }
   wrap.keeps_words = true;
   for (const Case& each : {Case{"just swept it.", "just\nswept\nit."}, Case{"a b c d e", "a b c\nd e"}}) {
+    EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
+  }
+}
+
+// As in every other text of the game: an opening mark goes to the next line with what it opens, and no closing one,
+// of quotes and titles too, starts a line.
+TEST(SpeechBubble, KeepsItsMarksWithWhatTheyOpenAndClose) {
+  const SpeechWrap wrap{
+      .measure = [](std::string_view letters) { return static_cast<float>(engine::DecodeUtf8(letters).size()); },
+      .line_width = 4};
+  struct Case {
+    std::string_view text, wrapped;
+  };
+  for (const Case& each :
+       {Case{"他说：“走吧”", "他说：\n“走吧”"}, Case{"我去读《三国》", "我去读\n《三国》"},
+        Case{"小心地板》", "小心地板》"}, Case{"小心地板”", "小心地板”"}, Case{"好的好的～", "好的好的～"}}) {
     EXPECT_EQ(wrap.Apply(each.text), each.wrapped) << each.text;
   }
 }

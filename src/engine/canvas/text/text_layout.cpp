@@ -13,7 +13,7 @@ constexpr float kLargestFontSize = 300;
 // A text that is given exactly its own width must not wrap for a rounding error.
 constexpr float kWidthTolerance = 0.05f;
 
-constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…·％,.;:?!)]%";
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…·％～,.;:?!)]%~";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 // A paragraph of Chinese ends on a line of at least this many letters besides its closing marks.
 constexpr size_t kFewestOnLastLine = 2;
@@ -26,7 +26,7 @@ bool StandsAlone(const Letter& letter) {
 bool CanBreakBetween(const Letter& before, const Letter& after) {
   if (IsBlank(after.code) || after.glyph.advance == 0) return false;
   if (IsBlank(before.code)) return true;
-  if (kNeverFirst.find(after.code) != kNeverFirst.npos || kNeverLast.find(before.code) != kNeverLast.npos) return false;
+  if (NeverBeginsLine(after.code) || NeverEndsLine(before.code)) return false;
   return before.code == '-' || StandsAlone(before) || StandsAlone(after);
 }
 
@@ -59,7 +59,7 @@ size_t WithoutLoneTail(std::span<const Letter> letters, size_t first, size_t end
     size_t counted = 0;
     for (size_t i = from; i < letters.size() && letters[i].code != '\n'; ++i) {
       const char32_t code = letters[i].code;
-      if (!IsBlank(code) && kNeverFirst.find(code) == kNeverFirst.npos && ++counted >= kFewestOnLastLine) return true;
+      if (!IsBlank(code) && !NeverBeginsLine(code) && ++counted >= kFewestOnLastLine) return true;
     }
     return false;
   };
@@ -91,6 +91,10 @@ float Letter::Size(float text_size) const {
   const float size = style.size > 0 ? style.size : text_size;
   return size > 0 ? std::min(size, kLargestFontSize) : 0;
 }
+
+bool NeverBeginsLine(char32_t code) { return kNeverFirst.find(code) != kNeverFirst.npos; }
+
+bool NeverEndsLine(char32_t code) { return kNeverLast.find(code) != kNeverLast.npos; }
 
 bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 

@@ -21,6 +21,11 @@ struct Letter : StyledLetter {
 // A space, a line break or another blank, which lines may end in.
 bool IsBlank(char32_t code);
 
+// Marks stay with what they close or open: a closing one, such as "。" or ")", never begins a line, and an opening
+// one, such as "“" or "(", never ends one.
+bool NeverBeginsLine(char32_t code);
+bool NeverEndsLine(char32_t code);
+
 // One letter for each code point outside the tags. Letters that merge into one glyph give it to the first.
 std::vector<Letter> ShapeText(std::string_view text, bool markup);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/text.h"
+#include "engine/canvas/text/text_layout.h"
 
 namespace game {
 namespace {
@@ -20,16 +21,22 @@ size_t LengthOfEmojiTag(std::string_view text) {
   return is_index || digits.empty() || digits == "-" ? close + 1 : 0;
 }
 
-// Marks that close a phrase stay at the end of its line, even a little past it, rather than begin a line alone.
-bool IsClosingMark(std::string_view letter) {
-  static constexpr std::string_view kMarks[] = {"。", "，", "、", "！", "？", "；", "：", "）", "」", "』",
-                                                "…",  "~",  ".",  ",",  "!",  "?",  ";",  ":",  ")"};
-  return std::ranges::find(kMarks, letter) != std::end(kMarks);
-}
-
 size_t LengthOfFirstLetter(std::string_view text) {
   size_t length = 1;
   while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+char32_t FirstLetter(std::string_view text) { return engine::DecodeUtf8(text.substr(0, LengthOfFirstLetter(text)))[0]; }
+
+// A letter, with the marks that open before it, as in "“好", which never end a line: they are placed as one.
+size_t LengthOfPiece(std::string_view text) {
+  size_t last = 0, length = LengthOfFirstLetter(text);
+  while (length < text.size() && engine::NeverEndsLine(FirstLetter(text.substr(last))) &&
+         !LengthOfEmojiTag(text.substr(length))) {
+    last = length;
+    length += LengthOfFirstLetter(text.substr(length));
+  }
   return length;
 }
 
@@ -55,11 +62,13 @@ std::string SpeechWrap::Wrap(std::string_view text, float most) const {
   float used = 0;
   while (!text.empty()) {
     const size_t tag = LengthOfEmojiTag(text);
-    const std::string_view piece = text.substr(0, tag ? tag : LengthOfFirstLetter(text));
+    const std::string_view piece = text.substr(0, tag ? tag : LengthOfPiece(text));
     const float width = tag ? emoji_width : measure(piece);
     used += width;
     text.remove_prefix(piece.size());
-    if (used > most && (tag || !keeps_words || piece == " ") && (tag || !IsClosingMark(piece))) {
+    // Marks that close a phrase stay at the end of its line, even a little past it, rather than begin a line alone.
+    const bool may_break = tag || ((!keeps_words || piece == " ") && !engine::NeverBeginsLine(FirstLetter(piece)));
+    if (used > most && may_break) {
       wrapped += '\n';
       used = tag ? width : 0;
       // A blank that breaks a line of words is the break.
