@@ -32,10 +32,10 @@ TEST(Content, EveryFileOfConfigsIsATable) {
   }
 }
 
-// A tip or a bubble stands over windows and the castle: the words beneath would show through a panel that lets any
-// light through, and read as one with its own.
+// A tip, a bubble or the capsule under a label stands over windows and the castle: the words beneath would show
+// through a panel that lets any light through, and read as one with its own.
 TEST(Content, TheBackgroundsOfTipsHideWhatIsBeneathThem) {
-  for (const char* skin : {"tip", "bubble"}) {
+  for (const char* skin : {"tip", "bubble", "pill"}) {
     const std::optional<std::string> file = ReadFile(SourceFolder() / fmt::format("content/Skin/{}.svg", skin));
     ASSERT_TRUE(file) << skin;
     const std::optional<engine::Picture> picture = engine::DecodePicture(*file);
