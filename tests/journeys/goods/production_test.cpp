@@ -269,6 +269,26 @@ TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   EXPECT_LT(Count(kDiamond), 95);
 }
 
+// A finish left waiting for its confirmation while the product got done collects the product as it stands, for
+// nothing, rather than asking the server to finish what has ended.
+TEST_F(Production, AFinishConfirmedOnceTheProductIsDoneCollectsItForNothing) {
+  seed.Diamonds(100);
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Hazel");
+  DropRecipeOnLine(1, 0);
+  player.Tap("UIBuildingView/Line_0000/BtnQuick");
+  player.WaitForText("Finish this now for 1 diamond?");
+  StepSeconds(static_cast<double>(Duration(0)) / 1000 + 1);
+  player.Tap("UUIMessageBoxFrame/BtnSure");
+  StepSeconds(1);
+  EXPECT_TRUE(server.Requests<proto::C2S_FinishProductionItem>().empty());
+  EXPECT_EQ(Count(kCarrot), 1) << "collected";
+  EXPECT_EQ(Count(kDiamond), 100);
+  EXPECT_FALSE(player.IsShown("UIBuildingView/Line_0000/Collect"));
+}
+
 // The server sells no line to a building under upgrade; the window says why rather than sending what it would refuse,
 // whether the upgrade began before the buy row was tapped or while its confirmation was open.
 TEST_F(Production, NoLineIsBoughtWhileTheBuildingIsBeingUpgraded) {

@@ -432,6 +432,10 @@ void UIBuildingView::CallBackQuickCompleteProduceGoods(int row_index) {
   const Ref<LineRow> row = lines_.Item(row_index);
   const auto line = row ? row->Line() : nullptr;
   if (!line) return;
+  // The line may have changed while the finish was being confirmed: a product that got done meanwhile is collected
+  // as it stands, for nothing, and one that no longer runs is left alone.
+  if (line->item_id() <= 0 || line->building_producter_status() != proto::PRODUCTER) return RefProduce();
+  if (TimerManager::S().IsTimeOut(line->end_time())) return OnClickCollect(row_index);
   const std::string name = ProductName(line->item_id());
   const int32_t stored_before = MainWarehouseCount();
   proto::C2S_FinishProductionItem request;
