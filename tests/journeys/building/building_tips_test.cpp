@@ -352,10 +352,7 @@ TEST_F(BuildingTips, TheBarsOverNeighboursAtWorkStandOneAboveTheOther) {
   const Ref<CastleBuildingView> house = CastlePerceptionView::S().GetBuildingByIdAndIndex(kHouse, 0);
   ASSERT_LT(glm::distance(bakery->WorldCenter(), house->WorldCenter()), 8) << "the house beside the bakery";
   for (const Ref<CastleBuildingView>& view : {bakery, house}) {
-    proto::BuildingInfo& upgrade = Record(*view)->MutableInfo();
-    upgrade.set_status(proto::UP);
-    upgrade.set_end_time(ServerNow(3600));
-    upgrade.set_building_cost_id(PlayerDataManager::S().GetBuildingCost(view->LevelConfig()->BuidlingID, 1)->ID);
+    StartAnHourOfUpgrade(*view);
     view->SetInfo(Record(*view));
   }
   CastleCameraControllor::CurrentControllor()->SetDistance(CastleCameraControllor::Max3DDistance);
