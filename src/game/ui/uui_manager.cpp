@@ -15,6 +15,14 @@ namespace {
 constexpr float kNewWindowBlockTime = 0.2f;
 constexpr int kIndexAfterOverflow = 1000;
 
+Ref<UUIWindow> WindowHolding(const std::vector<Owned<UUIWindow>>& windows, const Ref<Node>& node) {
+  if (!node) return {};
+  for (const Owned<UUIWindow>& window : windows) {
+    if (window->Root() && node->IsInside(*window->Root())) return window.get();
+  }
+  return {};
+}
+
 std::string WindowPath(std::string_view name) { return TextUtility::Format(UUIWindow::UI_PATH, name); }
 
 void ShowByParams(UUIWindow& window, const ShowWindowParams& params) {
@@ -42,7 +50,10 @@ UUIManager::~UUIManager() = default;
 void UUIManager::OnCreated() {
   GetNode().KeepAcrossScenes();
   root_->BindControls(Instantiate("UIRoot", GetNode()));
-  Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) { RecordClick(click); });
+  Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
+    RecordClick(click);
+    root_->tap_guard->NoteClick(WindowHolding(windows_, click.pressed), click.position);
+  });
   // After all late updates, and before anything is drawn.
   OnPhase(Phase::kEffects).Connect(*this, [this] { SweepTips(); });
   Screen::Resized().Connect(*this, [this] { ForEachWindow([](UUIWindow& window) { MatchScreen(*window.Root()); }); });

@@ -63,6 +63,7 @@ void UUIManager::OnRender(UUIWindow& window) {
 }
 
 void UUIManager::OnExitRender(UUIWindow& window) {
+  root_->tap_guard->OnClosing(window);
   std::erase(shown_in_3d_, &window);
   root_->camera_3d->SetEnabled(!shown_in_3d_.empty());
 }

@@ -41,6 +41,7 @@ TEST_F(Windows, PagesStackAndGoingBackShowsTheOneBelow) {
   ui.Tap("ProbeBox/Ok");
   Step();
   EXPECT_TRUE(Manager().IsNoCovered<ProbeC>());
+  StepSeconds(0.3);  // the box's closing tap guards its spot for as long as a double tap takes
   ui.Tap("ProbeC/Ok");
   Step();
   EXPECT_FALSE(c);

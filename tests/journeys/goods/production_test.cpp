@@ -56,6 +56,7 @@ class Production : public Journey {
   }
 
   void DropRecipeOnLine(int recipe, int line) {
+    player.WaitForInput();
     const Vec2 target = player.Reach(player.Find(fmt::format("UIBuildingView/Line_{:04}/ImgGoods", line)));
     player.DragTo(fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", recipe), target, 12);
     StepSeconds(0.5f);
@@ -287,6 +288,35 @@ TEST_F(Production, AFinishConfirmedOnceTheProductIsDoneCollectsItForNothing) {
   EXPECT_EQ(Count(kCarrot), 1) << "collected";
   EXPECT_EQ(Count(kDiamond), 100);
   EXPECT_FALSE(player.IsShown("UIBuildingView/Line_0000/Collect"));
+}
+
+// The second tap of a double tap on a dialog's button lands where the dialog was, and reaches nothing of the farm's
+// window behind it: paying for a line, or for a line finished early, leaves the window open.
+TEST_F(Production, ADoubleTapOnAPaymentLeavesTheWindowBehindItOpen) {
+  seed.Diamonds(100);
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Hazel");
+  const auto tap_twice = [&](std::string_view path) {
+    player.WaitFor(path);
+    player.WaitForInput();
+    const Vec2 place = player.Reach(path);
+    TapAt(place);
+    Step(3);
+    TapAt(place);
+    StepSeconds(1);
+  };
+  player.Tap("UIBuildingView/Line_0002/BtnBuyGoodsSlot");
+  tap_twice("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_TRUE(player.IsShown("UIBuildingView/ObjGoods"));
+  EXPECT_EQ(Lines().size(), 3);
+
+  DropRecipeOnLine(1, 0);
+  player.Tap("UIBuildingView/Line_0000/BtnQuick");
+  tap_twice("UUIMessageBoxFrame/BtnSure");
+  EXPECT_TRUE(player.IsShown("UIBuildingView/ObjGoods"));
+  EXPECT_EQ(Count(kCarrot), 1);
 }
 
 // The server sells no line to a building under upgrade; the window says why rather than sending what it would refuse,

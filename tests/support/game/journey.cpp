@@ -281,8 +281,11 @@ void Player::WaitUntil(std::string_view what, const std::function<bool()>& condi
 }
 
 // A block that stays is left for the tap to run into, since the tutorial lets some taps through.
+// A tap that closed its window guards its spot for as long as a double tap takes; a person's next move comes after.
 void Player::WaitForInput() {
-  std::ignore = game_.StepUntil([] { return !game::UUIManager::S().IsInputBlocked(); }, kPatience);
+  const Ref<Node> guard = game::UUIManager::S().GetNode().FindBelow("TapGuard");
+  std::ignore = game_.StepUntil(
+      [&] { return !game::UUIManager::S().IsInputBlocked() && !(guard && guard->IsActive()); }, kPatience);
 }
 
 void Player::WaitForReplies() {

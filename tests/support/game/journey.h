@@ -58,6 +58,8 @@ class Player : public UiDriver {
   // The groups of controls of the bar at the top of the castle's screen, in pixels; none where it is not shown.
   std::vector<engine::Box2> TopBar() const;
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
+  // Until input is free, as a person's next move comes once the game takes it.
+  void WaitForInput();
 
   // Saves build/shots/<name>.png once windows have had time to open, and fails for any text that does not fit.
   void Screenshot(std::string_view name);
@@ -65,7 +67,6 @@ class Player : public UiDriver {
  private:
   static constexpr double kPatience = 10;
 
-  void WaitForInput();
   void WaitForReplies();
   // The texts, in the language that is played, of those whose English text has these words so.
   std::vector<std::string> Translations(std::string_view english, Wording wording) const;

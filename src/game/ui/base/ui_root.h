@@ -4,6 +4,7 @@
 #include "game/ui/base/control_owner.h"
 #include "game/ui/base/count_ref.h"
 #include "game/ui/input/masks.h"
+#include "game/ui/input/tap_guard.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ struct UIRoot : ControlOwner {
   Control<Node> event_mask{this, "EventMask"};
   Control<Node> ui_mask{this, "UIMask"};
   Control<Node> guide_mask{this, "GuideMask"};
+  Control<TapGuard> tap_guard{this, "TapGuard"};
   Control<OverEventHandler> handler{this, "Handler"};
   Control<UIMaskRect> mask_rect_view{this, "MaskRectView"};
 
