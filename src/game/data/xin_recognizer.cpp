@@ -43,8 +43,9 @@ int32_t FirstSlotCount(int64_t building_id) {
 
 }  // namespace
 
+// Of the player too: every player's buildings count their ids from the same start, and players share the device.
 std::string BuildingRecognizer::Key() const {
-  return TextUtility::Format("{0}:{1}", building_id_, TypeName(typeid(*this)));
+  return TextUtility::Format("{0}:{1}:{2}", PlayerDataManager::S().PlayerID(), building_id_, TypeName(typeid(*this)));
 }
 
 void BuildingRecognizer::Bind(int64_t building_id, int32_t base) {

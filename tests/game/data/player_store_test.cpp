@@ -328,14 +328,22 @@ TEST_F(StoreTest, ABuildingsStateFollowsItsWorkerAndLines) {
   EXPECT_TRUE(bakery->HasWorker());
 }
 
-TEST_F(StoreTest, RoomsAreNewUntilSeen) {
+// What a player has seen of a building is his own: another player on the device, whose building has the same id,
+// sees his own rooms as new.
+TEST_F(StoreTest, RoomsAreNewUntilTheirPlayerHasSeenThem) {
   Build(1, kHouse, 2);
   BuildingLiveHouseRecognizer rooms;
   rooms.SetBuildingViewId(1);
   EXPECT_EQ(rooms.NewCount(), 1);
   rooms.SaveState();
   EXPECT_FALSE(rooms.Recognize());
-  EXPECT_EQ(Preferences::GetInt("1:BuildingLiveHouseRecognizer"), 5);
+  rooms.SetBuildingViewId(1);
+  EXPECT_FALSE(rooms.Recognize()) << "as it was left";
+
+  Store().SetPlayerID(2);
+  Build(1, kHouse, 2);
+  rooms.SetBuildingViewId(1);
+  EXPECT_EQ(rooms.NewCount(), 1);
 }
 
 TEST_F(StoreTest, RecoveryClimbsToItsResultAndStopsThere) {
