@@ -98,6 +98,25 @@ TEST_F(MainScreen, SlidesInWithWhatTheServerHolds) {
   player.WaitUntil("the night is shown", [&] { return player.IsShown("UIPlayerInfo/ImgDay4"); });
 }
 
+// Through a whole day of the weather strip, an icon that the strip's ends would cut has faded out: what shows is whole.
+TEST_F(MainScreen, TheWeatherStripShowsNoIconCutByItsEnds) {
+  player.EnterCastle("ada");
+  Node& strip = player.WaitFor("UIPlayerInfo/ObjTimeWeather");
+  const Box2 seen = strip.Parent()->Get<UiRect>()->ScreenBox();
+  for (float x = 0; x > -298; x -= 7) {
+    strip.SetLocalPosition({x, strip.LocalPosition().y, strip.LocalPosition().z});
+    Step();
+    for (int i = 0; i < 8; ++i) {
+      const Image& icon = player.Get<Image>(fmt::format("UIPlayerInfo/IconWeather{}", i));
+      const Box2 box = icon.Rect().ScreenBox();
+      if (icon.GetColor().a > 0.05f) {
+        EXPECT_TRUE(box.min.x >= seen.min.x && box.max.x <= seen.max.x) << "icon " << i << " at " << x;
+      }
+    }
+    if (x == -14) player.Screenshot("weather_strip");
+  }
+}
+
 TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.EnterCastle("ada");
   EXPECT_FALSE(player.IsShown("UICastle/BtnStroy")) << "quests are locked";

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "game/castle/main_screen/ui_player_info.h"
@@ -12,6 +14,23 @@ constexpr float DayItemWith = 298, deltaTime = 3;
 constexpr float dis = 30, duration = 1;
 // By the kind of weather; the last stands for a weather that is not known yet.
 constexpr std::array<std::string_view, 3> kWeatherIcons{"☀️", "🌧️", "❄️"};
+
+// How far inside the ends of the strip an icon starts to fade, in units: it is gone before the edge cuts it.
+constexpr float kWeatherFadeWidth = 12;
+
+// An icon that scrolls towards an end of the strip fades out as it comes, and one that comes in fades in.
+void FadeAtTheEnds(const Node& strip, std::span<const Control<Image>> icons) {
+  const Ref<Node> holder = strip.Parent();
+  const Ref<UiRect> clip = holder ? holder->Get<UiRect>() : nullptr;
+  if (!clip) return;
+  const Box2 seen = clip->ScreenBox();
+  const float pixels = clip->Size().x > 0 ? seen.Size().x / clip->Size().x : 1;
+  for (const Control<Image>& icon : icons) {
+    const Box2 box = icon->Rect().ScreenBox();
+    const float inside = std::min(box.min.x - seen.min.x, seen.max.x - box.max.x);
+    SetColorAlpha(&*icon, std::clamp(inside / (kWeatherFadeWidth * pixels), 0.f, 1.f));
+  }
+}
 
 std::string_view WeatherIcon(int32_t kind) {
   return kWeatherIcons[std::clamp<size_t>(static_cast<size_t>(std::max(kind, 0)), 0, kWeatherIcons.size() - 1)];
@@ -56,6 +75,7 @@ void UIPlayerInfo::UpdateTimeOfDay() {
     float x = weather_strip_->LocalPosition().x + Time::Delta() * -DayItemWith / static_cast<float>(day);
     if (x <= -DayItemWith) x = 0;
     SetLocalPosX(weather_strip_, x);
+    FadeAtTheEnds(*weather_strip_, iconWeather);
     if (x == 0) SetWeatherInfo();
   }
   total_time_ += Time::Delta();
