@@ -436,6 +436,35 @@ TEST_F(Production, ARecipeLetGoGlidesBackToTheWheel) {
   EXPECT_TRUE(recipe.Children().at(0)->IsActive());
 }
 
+// A pressed recipe shows what it is and needs, high on the wheel as low, clear of the bar at the top of the screen
+// that stays over the window: the bakery's soup, which the city has not unlocked yet, says so on a line of its own. The
+// panel stays open once the press is let go, and the soup's leaves the bread free to be pressed.
+TEST_F(Production, APressedRecipeShowsItsPanelClearOfTheBar) {
+  Enter();
+  player.TapBuilding(seed.BuildingId(kBakery));
+  player.WaitFor("UIBuildingView/ObjGoods");
+  player.Tap("UIBuildingView/BtnAddWorker");
+  // Nobody cooks well enough to be called good at it, so the list starts with its entry to recruit.
+  player.Tap("UIAssignRisker/Candidate_0001/SelectRiskerBtn");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(3);  // for the notices of the new worker to go
+  // The higher first: a panel stays open over the wheel once the press is let go.
+  for (const int recipe : {1, 0}) {
+    SCOPED_TRACE(recipe);
+    PressAt(player.CenterOf(fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", recipe)));
+    Step();
+    const Box2 panel = player.Get<UiRect>("UIBuildingView/ObjGoodsMat").ScreenBox();
+    for (const Box2& part : player.TopBar()) EXPECT_FALSE(panel.Overlaps(part)) << "the bar hides the panel";
+    EXPECT_FALSE(panel.Overlaps(player.Get<UiRect>("UIBuildingView/ImgTitle").ScreenBox())) << "nor the title";
+    const std::string other = fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", 1 - recipe);
+    if (recipe == 1) EXPECT_FALSE(panel.Overlaps(player.Get<UiRect>(other).ScreenBox())) << "nor covers the other";
+    if (player.IsShown("UIBuildingView/ObjGoodsMat/LockConditionTf")) player.Screenshot("production_recipe_locked");
+    Release();
+    Step();
+  }
+}
+
 TEST_F(Production, ARecipeThatTheCityHasJustUnlockedShinesOnce) {
   Enter();
   // As the level-up leaves it for the carrots.

@@ -1,6 +1,8 @@
 // The recipe wheel of a production building, from which recipes are dragged onto the lines, and the material panel
 // that a pressed recipe opens.
+#include "engine/canvas/layout/layout.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
@@ -16,6 +18,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/widgets/arc_slider.h"
 
 namespace game {
@@ -35,6 +38,27 @@ Ref<Node> MakeIcon(int32_t item_id, Ref<UiRect> holder) {
   const Ref<Node> icon = ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), holder->GetNode());
   if (icon) icon->Get<UiRect>()->Stretch();
   return icon;
+}
+
+// The panel rises from the pressed recipe; over one high on the wheel it would rise under the bar at the top of the
+// screen, which stays over the window and hides the recipe's name, so it stands beside the recipe instead, on the side
+// away from the wheel, where it covers none of the other recipes, and low enough to clear the bar and the title.
+void KeepClearOfTheBar(UiRect& panel, const UiRect& recipe) {
+  constexpr float kGap = 8;
+  RebuildLayoutNow(panel.GetNode());
+  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
+  const Box2 seen = panel.ScreenBox();
+  const auto drop = [&](const Box2& box) {
+    return UUIManager::S().DropClearOfTheBar({box.min * unit, box.max * unit}) / unit.y;
+  };
+  if (drop(seen) <= 0) return;
+  // Beside the recipe's whole slot, with its stars and lock.
+  const Ref<UiRect> slot = recipe.ParentRect();
+  const Box2 beside = slot ? slot->ScreenBox() : recipe.ScreenBox();
+  // Its top level with the slot's, under the window's title.
+  Vec2 shift{beside.min.x - kGap / unit.x - seen.max.x, beside.max.y - seen.max.y};
+  shift.y -= drop({seen.min + shift, seen.max + shift});
+  panel.MoveToScreenPoint(panel.LocalToScreen(Vec2(0)) + shift);
 }
 
 // Glides the dragged copy back to where its recipe sits, and then lets the recipe show again.
@@ -202,6 +226,7 @@ void UIBuildingView::ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<Ui
   obj_goods_mat_->SetWidth(width);
   obj_goods_mat_->GetNode().SetPosition(target->GetNode().Position());
   ActiveSelfObject(obj_goods_mat_, true);
+  KeepClearOfTheBar(*obj_goods_mat_, *target);
   ActiveSelfObject(slot_tip_, false);
   update_time_desc_ = false;
 }
