@@ -89,6 +89,21 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   player.WaitFor("UUIBuildingCollection/BtnAssign");
 }
 
+// A mineral of a mountain that the city has not reached yet says what opens it where the haul of a trip stands: no
+// count is left without its words, and the window keeps its height, its close button clear of the clock's forecast.
+TEST_F(Mining, ALockedMineralSaysWhatOpensItInPlaceOfItsHaul) {
+  EnterWithMine();
+  const Box2 frame = player.Get<UiRect>("UUIBuildingCollection/Frame").ScreenBox();
+  constexpr std::string_view kIronOre = "UUIBuildingCollection/Mineral_0003/ItemMineralIcon";
+  player.Tap(kIronOre);
+  player.WaitForText("Needs city level 4");
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/MineralNum")) << "no haul without its words";
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/BtnAssign"));
+  // Risen, the frame would carry its close button up under the clock's forecast.
+  EXPECT_LE(player.Get<UiRect>("UUIBuildingCollection/Frame").ScreenBox().max.y, frame.max.y) << "the frame rises";
+  player.Screenshot("mine_mineral_locked");
+}
+
 // Recruiting from another building's worker list leaves word for that building's window to open its list again once
 // back; the mine's window, shown next, takes no such worker, and the mine's own team page is what it offers.
 TEST_F(Mining, AWorkerListLeftForRecruitingElsewhereDoesNotOpenOverTheMine) {

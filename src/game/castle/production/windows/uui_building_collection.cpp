@@ -270,7 +270,7 @@ void UUIBuildingCollection::ShowMineralState() {
   SetText(mineral_num_, std::to_string(current_->GetProduceNum() + (collect ? collect->AdditionValue : 0)));
   const bool is_locked = current_->Count == 0;
   lock_info_->GetNode().SetActive(is_locked);
-  produce_->GetNode().SetActive(!is_locked);
+  produce_row_->GetNode().SetActive(!is_locked);
   extra_num_->GetNode().SetActive(false);
   if (is_locked) {
     collect_->GetNode().SetActive(false);

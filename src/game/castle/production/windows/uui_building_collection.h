@@ -160,6 +160,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
       mineral_time_{this, "MineralTime"};
   Control<Image> mineral_icon_{this, "MineralIcon"};
   Control<Text> produce_{this, "TextsProduce"}, mineral_num_{this, "MineralNum"}, extra_num_{this, "MineralExtraNum"};
+  // The haul of a trip, whose place the words that open a locked mineral take.
+  Control<UiRect> produce_row_{this, "ProduceRow"};
   Control<Text> store_num_{this, "storeNum"}, lock_info_{this, "LockInfoTf"};
   Control<Button> assign_{this, "BtnAssign"}, details_{this, "BtnDetails"}, collect_{this, "BtnCollect"};
   Control<Button> level_entry_{this, "DetailEntry"}, produce_tips_{this, "TextsProduceTipsBtn"};
