@@ -234,16 +234,7 @@ TEST_P(MealBubble, TooLongForItsBubbleItEndsInAnEllipsisAndTheListHoldsItAll) {
   player.EnterCastle("ada");
   const int64_t bakery = BuildingsOfKind(kBakery).front();
   // At work, so that the window shows its log instead of a warning.
-  const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(bakery);
-  record->MutableInfo().set_production_risker_id(seed.RiskerId(kHazel));
-  Records<proto::BuildingProductionInfo> lines;
-  proto::BuildingProductionInfo& line = *lines.Add();
-  line.set_building_id(bakery);
-  line.set_index(1);
-  line.set_item_id(kBread);
-  line.set_building_producter_status(proto::PRODUCTER);
-  line.set_end_time(TimerManager::S().ServerTick().TotalMilliseconds() + 60'000);
-  record->SetProduceList(lines);
+  PutOneLineAtWork(bakery, seed.RiskerId(kHazel), kBread, 60);
   const auto riskers = PlayerDataManager::S().AllRisker();
   const auto longest = *std::ranges::max_element(riskers, {}, [](const auto& r) { return r->Name.size(); });
   proto::S2C_RiskerEatFood meal;

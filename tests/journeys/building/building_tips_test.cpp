@@ -75,14 +75,7 @@ class BuildingTips : public Journey {
   }
 
   // All that a tip shows, in pixels.
-  static Box2 Shown(const UUITip& tip) {
-    std::optional<Box2> seen;
-    for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
-      const Box2 box = part->Rect().ScreenBox();
-      seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
-    }
-    return seen.value_or(Box2{});
-  }
+  static Box2 Shown(const UUITip& tip) { return ShownBox(*tip.Root()); }
 
   // Moves the camera sideways until the top of the building stands at `x` of the screen's width.
   void BringToTheSide(const CastleBuildingView& view, float x) {
@@ -285,16 +278,7 @@ TEST_F(BuildingTips, ABuildingWithoutAWorkerSaysSoOverItself) {
   EXPECT_EQ(tip->State(), proto::NOT_RISKER);
   player.Screenshot("building_no_worker_tip");
   const size_t stopped = UUIManager::S().LiveTips<UITopStopReason>().size();
-  const Shared<BuildingInfoData> record = Record(*view);
-  record->MutableInfo().set_production_risker_id(seed.RiskerId(kHazel));
-  Records<proto::BuildingProductionInfo> lines;
-  proto::BuildingProductionInfo& line = *lines.Add();
-  line.set_building_id(bakery);
-  line.set_index(1);
-  line.set_item_id(kBread);
-  line.set_building_producter_status(proto::PRODUCTER);
-  line.set_end_time(ServerNow(60));
-  record->SetProduceList(lines);
+  PutOneLineAtWork(bakery, seed.RiskerId(kHazel), kBread, 60);
   StepSeconds(0.5f);
   EXPECT_FALSE(view->GetNode().Get<CastleBuildingStopReasonProcess>()) << "the widget goes once work can go on";
   EXPECT_EQ(UUIManager::S().LiveTips<UITopStopReason>().size(), stopped - 1) << "and its tip with it";

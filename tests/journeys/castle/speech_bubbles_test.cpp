@@ -73,14 +73,7 @@ class SpeechBubbles : public Journey {
     return frame->Get<UiRect>()->ScreenBox();
   }
   // All that a tip over a building shows, in pixels.
-  static Box2 Shown(const UUITip& tip) {
-    std::optional<Box2> seen;
-    for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(engine::Search::kActive)) {
-      const Box2 box = part->Rect().ScreenBox();
-      seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
-    }
-    return seen.value_or(Box2{});
-  }
+  static Box2 Shown(const UUITip& tip) { return ShownBox(*tip.Root()); }
   // Somebody who speaks just below the middle of the tip.
   Ref<Speaker> SpeakBelow(const UUITip& tip) {
     const Box2 shown = Shown(tip);

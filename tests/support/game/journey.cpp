@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/text/text.h"
@@ -15,6 +16,9 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/core/app/framework/text_table.h"
+#include "game/core/time/timer_manager.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 
 namespace test {
@@ -306,6 +310,30 @@ engine::Vec2 JourneyHarness::OnScreen(engine::Vec3 world) {
   const engine::Vec3 seen = camera->CastleCamera->WorldToScreen(world);
   EXPECT_GT(seen.z, 0) << "in front of the camera";
   return {seen.x, seen.y};
+}
+
+engine::Box2 JourneyHarness::ShownBox(engine::Node& root) {
+  std::optional<Box2> seen;
+  for (const Ref<Graphic>& part : root.GetAllInTree<Graphic>(Search::kActive)) {
+    const Box2 box = part->Rect().ScreenBox();
+    seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
+  }
+  return seen.value_or(Box2{});
+}
+
+void JourneyHarness::PutOneLineAtWork(int64_t building, int64_t risker, int32_t item, double seconds_left) {
+  const Shared<game::BuildingInfoData> record = game::PlayerDataManager::S().GetBuildingById(building);
+  if (!record) throw std::runtime_error("the store has no such building");
+  record->MutableInfo().set_production_risker_id(risker);
+  game::Records<proto::BuildingProductionInfo> lines;
+  proto::BuildingProductionInfo& line = *lines.Add();
+  line.set_building_id(building);
+  line.set_index(1);
+  line.set_item_id(item);
+  line.set_building_producter_status(proto::PRODUCTER);
+  line.set_end_time(game::TimerManager::S().ServerTick().TotalMilliseconds() +
+                    static_cast<int64_t>(seconds_left * 1000));
+  record->SetProduceList(lines);
 }
 
 JourneyHarness::JourneyHarness()
