@@ -54,6 +54,34 @@ TEST_F(Login, ANameTypedAtOnceAndEnterLogIn) {
   EXPECT_EQ(server.Requests<proto::C2S_Login>().at(0).token(), "ada");
 }
 
+// The field comes back with the last name, ready to be sent again or typed over; the hint of a new castle speaks
+// only of a name that this computer has not used.
+TEST_F(Login, TheLastNameComesBackSelectedAndANewOneTypedOverItIsTheOneSent) {
+  player.Launch();
+  ChooseServer();
+  player.WaitFor("UILogin/tf_name");
+  const auto hint_shown = [&] { return player.Get<Text>("UILogin/Hint").GetColor().a > 0; };
+  EXPECT_TRUE(hint_shown()) << "the first name founds a castle";
+  EnterName("ada");
+  player.WaitFor("UUILoading");
+
+  player.Restart();
+  ChooseServer();
+  player.WaitForText("ada");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(hint_shown()) << "ada has a castle";
+  const Box2 button = player.Get<UiRect>("UILogin/bt_login").ScreenBox();
+  player.Screenshot("login_kept_name");
+  Type("bob");
+  EXPECT_EQ(player.Text("UILogin/tf_name"), "bob");
+  EXPECT_TRUE(hint_shown());
+  EXPECT_EQ(player.Get<UiRect>("UILogin/bt_login").ScreenBox().min, button.min) << "the button stays put";
+  player.Screenshot("login_new_name");
+  PressKey(Key::kEnter);
+  player.WaitFor("UUILoading");
+  EXPECT_EQ(server.Requests<proto::C2S_Login>().back().token(), "bob");
+}
+
 TEST_F(Login, ANewPlayerPicksTheServerTypesANameAndSeesTheBarRun) {
   player.Launch();
   player.Tap("UUISelectServer/bt_server");

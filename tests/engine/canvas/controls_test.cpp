@@ -322,6 +322,24 @@ TEST_F(Controls, AnInputFieldTakesEditsAndPastesEnglishAndChinese) {
   EXPECT_FALSE(field.IsFocused());
 }
 
+// As a kept name in a form: what was there goes at the first key, unless a press put the caret in it first.
+TEST_F(Controls, AnInputFieldSelectedFromCodeIsReplacedByWhatIsTypedAndAPressPlacesTheCaret) {
+  Show("<Input name='Name' width='300'/>");
+  InputField& field = ui.Get<InputField>("Name");
+  field.SetText("Ada");
+  field.Select();
+  EXPECT_EQ(field.SelectedText(), "Ada");
+  Type("Bo");
+  EXPECT_EQ(field.GetText(), "Bo");
+
+  PressKey(Key::kEscape);
+  EXPECT_FALSE(field.IsFocused());
+  ui.Tap("Name");
+  EXPECT_EQ(field.SelectedText(), "");
+  Type("b");
+  EXPECT_EQ(field.GetText(), "Bob") << "the tap, right of the text, put the caret at its end";
+}
+
 TEST_F(Controls, AnInputFieldKeepsToItsKindAndShowsItsCaret) {
   Show("<Input name='Count' kind='integer' width='120'/><Input name='Secret' kind='password' width='200' at='0 99'/>");
   ui.TypeInto("Secret", "sesame");

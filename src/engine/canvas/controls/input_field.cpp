@@ -72,9 +72,11 @@ void InputField::OnDisabled() {
   Blur();
 }
 
+// Reached from code or the keys, the field holds its whole text selected, so that what is typed replaces it; a press
+// then puts the caret where it lands.
 void InputField::OnSelected() {
   is_focused_ = Reacts();
-  MoveCaret(CodePointCount(text_), false);
+  SelectAll();
 }
 
 void InputField::OnDeselected() {

@@ -6,6 +6,7 @@
 #include "game/core/app/login/server_list.h"
 #include "game/core/app/windows/ui_welcome.h"
 #include "game/net/net_client.h"
+#include "game/ui/ext/colors.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ void UILogin::InitModel() {
   OnClick(login_, [this] { LogInByName(); });
   OnClick(auto_login_, AutoLogin);
   name_->submitted.Connect(*this, [this](const auto&...) { LogInByName(); });
+  name_->changed.Connect(*this, [this](const auto&...) { ShowHint(); });
   effect_ = Instantiate(UIWelcome::kEffectPath);
 }
 
@@ -42,9 +44,17 @@ void UILogin::OnHide() {
 void UILogin::ShowType() {
   const bool by_name = UAppliaction::S().Platform != UAppliaction::kDeviceLogin;
   name_->GetNode().SetActive(by_name);
-  hint_->SetActive(by_name);
+  hint_->GetNode().SetActive(by_name);
   login_->GetNode().SetActive(by_name);
   auto_login_->GetNode().SetActive(!by_name);
+  ShowHint();
+}
+
+// Only this computer's last name is known to have a castle: the hint speaks of any other. It keeps its line, so that
+// the button stays where it was while a name is typed.
+void UILogin::ShowHint() {
+  const std::string kept = UAppliaction::GetKey(kUserNameKey);
+  SetColorAlpha(hint_, kept.empty() || name_->GetText() != kept ? 1 : 0);
 }
 
 void UILogin::LogInByName() {

@@ -14,11 +14,12 @@ class UILogin : public UUIAutoGenWindow {
 
  private:
   void ShowType();
+  void ShowHint();
   void LogInByName();
   static void AutoLogin();
 
   Control<InputField> name_{this, "tf_name"};
-  Control<Node> hint_{this, "Hint"};
+  Control<Text> hint_{this, "Hint"};
   Control<Button> login_{this, "bt_login"};
   Control<Button> auto_login_{this, "bt_AutoLogin"};
   Ref<Node> effect_;
