@@ -117,6 +117,7 @@ TEST_F(MainScreen, TheWeatherStripShowsNoIconCutByItsEnds) {
   }
 }
 
+// A grey button opens nothing, but a tap on it says that it is not open yet.
 TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.EnterCastle("ada");
   EXPECT_FALSE(player.IsShown("UICastle/BtnStroy")) << "quests are locked";
@@ -124,10 +125,22 @@ TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   const Ref<Button> heroes = player.WaitFor("UICastle/BtnFuncRisker").Get<Button>();
   EXPECT_FALSE(heroes->IsInteractable());
   player.Screenshot("main_screen_locked");
+  const auto page = UUIManager::S().GetCurrentNavigationWindow();
+  for (const char* locked : {"UICastle/BtnFuncRisker", "UICastle/BtnFuncRecurit"}) {
+    SCOPED_TRACE(locked);
+    player.Tap(locked);
+    player.WaitForText("Not open yet");
+    EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page) << "nothing opens";
+    player.Screenshot("main_screen_locked_tapped");
+    player.WaitUntil("the notice has gone", [&] { return !player.ShowsText("Not open yet"); });
+  }
 
   server.Seed("ada").Feature(kRiskerFeature).Feature(kQuestFeature);
   player.WaitUntil("the heroes are free", [&] { return heroes->IsInteractable(); });
   player.WaitFor("UICastle/BtnStroy");
+  player.Tap("UICastle/BtnFuncRisker");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.ShowsText("Not open yet")) << "an open feature says nothing of its lock";
   player.Tap("UICastle/BtnNav");
   player.WaitUntilGone("UICastle/BtnFuncRisker");
 }

@@ -15,6 +15,25 @@ namespace {
 constexpr int kHidePart = 1;
 constexpr int kGrayPart = 2;
 
+// On a greyed control: a tap says what opens its feature, where the control itself stays silent.
+class LockedTap : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(PointerEvent& event) override {
+    if (event.click_count == 1 && !event.dragging) SystemOpenManager::S().IsSystemOpenByName(feature, true);
+  }
+
+  std::string feature;
+};
+
+void SetLocked(const Ref<Selectable>& control, const row::Open& feature, bool locked) {
+  SetGrayState(control, locked);
+  if (locked) {
+    control->GetNode().GetOrAdd<LockedTap>()->feature = feature.SysName;
+  } else if (const Ref<LockedTap> tap = control->GetNode().Get<LockedTap>()) {
+    tap->Destroy();
+  }
+}
+
 void LockPart(const row::Open& feature, size_t index, UUIElement& element, LockedElement kind) {
   const std::string& path = feature.Paths[index];
   const std::string& name = element.ClassName();
@@ -29,7 +48,7 @@ void LockPart(const row::Open& feature, size_t index, UUIElement& element, Locke
                        name, feature.SysName);
     part->SetActive(false);
   } else if (feature.HideType.Or(index) == kGrayPart) {
-    for (const Ref<Selectable>& control : part->GetAllInTree<Selectable>()) SetGrayState(control, true);
+    for (const Ref<Selectable>& control : part->GetAllInTree<Selectable>()) SetLocked(control, feature, true);
   }
 }
 
@@ -39,7 +58,7 @@ bool UnlockPart(const row::Open& feature, size_t index, UUIElement& element) {
   if (!part) return false;
   if (feature.HideType.Or(index) == kHidePart) part->SetActive(true);
   if (feature.HideType.Or(index) == kGrayPart) {
-    for (const Ref<Selectable>& control : part->GetAllInTree<Selectable>()) SetGrayState(control, false);
+    for (const Ref<Selectable>& control : part->GetAllInTree<Selectable>()) SetLocked(control, feature, false);
   }
   return true;
 }
