@@ -330,6 +330,21 @@ TEST_F(Upgrades, AShortageMadeUpLaterRaisesTheBuildingItWasCountedFor) {
   ExpectTheAssignmentAskedFor();
 }
 
+// The offer stands over the darkened window, and a tap beside it declines it: nothing is bought or raised.
+TEST_F(Upgrades, AShortageDeclinedByATapBesideItLeavesTheUpgradeWindow) {
+  OfferTheShortage();
+  const Box2 offer = player.Get<UiRect>("UUIAssetNotEnoughTip/BtnSure").ScreenBox();
+  const Box2 cost = player.Get<UiRect>("UIBuildingUpGradeNew/GridNeedItem/NeedItem_0000").ScreenBox();
+  ASSERT_LT(cost.Center().x, offer.min.x) << "the coins lie beside the offer";
+  StepSeconds(0.5f);
+  player.Screenshot("upgrade_shortage_over_the_window");
+  TapAt(cost.Center());
+  player.WaitUntilGone("UUIAssetNotEnoughTip");
+  EXPECT_TRUE(player.IsShown("UIBuildingUpGradeNew/BtnBuildingLevelUp"));
+  EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty());
+  EXPECT_EQ(ServerCount(kDiamond), 100);
+}
+
 // Three houses of the second level are all that the first city level allows; they come while the shortage waits.
 TEST_F(Upgrades, AnUpgradeThatTheCityNoLongerAllowsIsNotSentWhenTheShortageIsMadeUp) {
   OfferTheShortage();

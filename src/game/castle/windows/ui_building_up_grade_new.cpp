@@ -65,7 +65,9 @@ void OfferShortage(const UUIAssetNotEnoughTip::Assets& shortage, UIAction on_sur
   const Ref<UUIAssetNotEnoughTip> tip = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>();
   if (!tip) return;
   tip->SetNotEnoughAssets(shortage).SetBtnSureCallback(std::move(on_sure), shortage);
-  tip->ShowAsConfirm();
+  // Over the darkened upgrade window, whose title would otherwise show beside the offer's own; a tap beside it
+  // declines, as its close button does.
+  tip->ShowAsConfirmWithBg(/*auto_close=*/true);
 }
 
 // Those of the next level's kind that have reached it, and those of this level on their way there.
