@@ -317,5 +317,27 @@ TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheTipsOverIdleBuildingsAndOverTheirGoo
   player.Screenshot("speech_bubbles_over_idle_tips");
 }
 
+// Somebody who speaks just below the button to stroll the castle, or the one to the new world, is heard clear of it:
+// the button stands over the bubbles, and would hide their words.
+TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheButtonsToStrollAndToTheNewWorld) {
+  player.EnterCastle("ada");
+  const Ref<TipRunner> keeper = TipRunner::Instance();
+  const std::vector<std::pair<std::string, std::function<void()>>> buttons = {
+      {"stroll", [&] { keeper->Init<UICruiseTip>(); }},
+      {"new_world", [&] { keeper->Init<UUITipGuideBtn>(); }},
+  };
+  for (const auto& [name, keep] : buttons) {
+    keep();
+    StepSeconds(0.5f);
+    const Ref<UUITip> button = UUIManager::S().TryToGetTip(keeper->instanceId);
+    ASSERT_TRUE(button) << name;
+    const Ref<Speaker> below = SpeakBelow(*button);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Seen(*below).Overlaps(Shown(*button))) << "it would have been hidden under the " << name << " button";
+    player.Screenshot("speech_bubbles_over_" + name);
+    below->Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace test

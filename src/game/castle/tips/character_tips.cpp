@@ -71,8 +71,8 @@ Box2 ShownBox(const UUITip& tip) {
 
 // What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the tag of a chosen point
 // of the explore map, the bar and buttons over a building at work, the upgrade and promotion buttons over buildings,
-// the tips that say why a building stands idle, that hold its goods or its gold, and the icons over buildings that
-// wait for a tap.
+// the tips that say why a building stands idle, that hold its goods or its gold, the buttons to stroll the castle and
+// to the new world, which stand over the bubbles, and the icons over buildings that wait for a tap.
 std::vector<Box2> StandingSigns() {
   std::vector<Box2> signs;
   const Vec2 pixel = UUIManager::S().Size() / Vec2(Screen::Size());
@@ -86,6 +86,8 @@ std::vector<Box2> StandingSigns() {
   for (const Ref<UITopStopReason>& idle : UUIManager::S().LiveTips<UITopStopReason>()) add(ShownBox(*idle));
   for (const Ref<UUITipProduceList>& goods : UUIManager::S().LiveTips<UUITipProduceList>()) add(ShownBox(*goods));
   for (const Ref<TIPBuildReward>& reward : UUIManager::S().LiveTips<TIPBuildReward>()) add(ShownBox(*reward));
+  for (const Ref<UICruiseTip>& stroll : UUIManager::S().LiveTips<UICruiseTip>()) add(ShownBox(*stroll));
+  for (const Ref<UUITipGuideBtn>& new_world : UUIManager::S().LiveTips<UUITipGuideBtn>()) add(ShownBox(*new_world));
   const Ref<Camera> eye = CastleCameraControllor::MainCamera();
   if (!eye || !CastlePerceptionView::S().IsReady()) return signs;
   CastlePerceptionView::S().Each<CastleBuildingView>([&](const CastleBuildingView& building) {
