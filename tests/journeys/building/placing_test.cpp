@@ -68,10 +68,12 @@ class Placing : public BuildingByHand {
     Step(2);
   }
   // Enters with the first house full of rent that many milliseconds from now, and gives what floats over it.
-  Ref<CastleBuildingRewardItem> EnterWithRentFullIn(int64_t milliseconds) {
-    server.Seed("ada").With([milliseconds](server::Context& context) {
+  Ref<CastleBuildingRewardItem> EnterWithRentFullIn(int64_t milliseconds, proto::Rotation turned = proto::R0) {
+    server.Seed("ada").With([milliseconds, turned](server::Context& context) {
       for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
-        if (building.config_id() == kHouse) building.set_gold_full_time(context.now + milliseconds);
+        if (building.config_id() != kHouse) continue;
+        building.set_gold_full_time(context.now + milliseconds);
+        building.mutable_position()->set_rotation(turned);
       }
     });
     player.EnterCastle("ada");
@@ -543,6 +545,29 @@ TEST_F(Placing, AFullHouseShowsItsGoldAndATapCollectsTheRent) {
   player.WaitUntil("the rent is paid", [&] { return Owned(kGold) == gold + 15; });
   player.Restart();
   EXPECT_EQ(Owned(kGold), gold + 15);
+}
+
+// The coin is a flat disc: over a house that stands turned, or once the player has turned the view, it still shows its
+// face and never its edge.
+TEST_F(Placing, TheGoldFacesTheViewHoweverTheHouseAndTheViewAreTurned) {
+  const Ref<CastleBuildingRewardItem> icon = EnterWithRentFullIn(-1000, proto::R90);
+  ASSERT_TRUE(icon && icon->GetNode().IsActive());
+  const auto level = [](Vec3 direction) { return glm::normalize(Vec3(direction.x, 0, direction.z)); };
+  const auto facing = [&] {
+    return glm::dot(level(icon->GetNode().Forward()), level(CastleCameraControllor::MainCamera()->GetNode().Forward()));
+  };
+  constexpr float kSquarelyOn = 0.99f;
+  EXPECT_GT(facing(), kSquarelyOn) << "over a house turned a quarter";
+  player.Screenshot("placing_rent_turned_house");
+
+  const Vec2 middle = Vec2(Screen::Size()) * 0.5f;
+  Drag(middle, middle + Vec2(Screen::Size().x * 0.2f, 0), 12, Key::kMouseRight);
+  StepSeconds(1.5f);
+  ASSERT_TRUE(icon && icon->GetNode().IsActive());
+  const float yaw = CastleCameraControllor::CurrentControllor()->GetRotationY();
+  EXPECT_TRUE(yaw > 10 && yaw < 350) << "the view has turned, to " << yaw;
+  EXPECT_GT(facing(), kSquarelyOn) << "after the view turned";
+  player.Screenshot("placing_rent_turned_view");
 }
 
 TEST_F(Placing, RentTappedTwiceThroughALostConnectionIsPaidOnce) {

@@ -1,5 +1,6 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -34,7 +35,20 @@ void Show(const Ref<Node>& part, bool show) {
 
 void CastleBuildingRewardItem::OnCreated() {
   // Once the camera has moved for this frame.
-  OnPhase(Phase::kEffects).Connect(*this, [this] { KeepClearOfTheBar(); });
+  OnPhase(Phase::kEffects).Connect(*this, [this] {
+    FaceTheView();
+    KeepClearOfTheBar();
+  });
+}
+
+// The coin and the token are flat discs, with their faces towards -Z: they turn about the upright with the view, so
+// that whichever way the building stands and the player has turned the view, they show their face and not their edge.
+void CastleBuildingRewardItem::FaceTheView() {
+  const Ref<Camera> camera = CastleCameraControllor::MainCamera();
+  if (!camera || !GetNode().IsActive()) return;
+  const Vec3 ahead = camera->GetNode().Forward();
+  if (ahead.x == 0 && ahead.z == 0) return;  // looking straight down, every turn shows the face alike
+  GetNode().SetRotation(AngleAxis(glm::degrees(std::atan2(ahead.x, ahead.z)), kUp));
 }
 
 // Over a building near the top of the screen the icon would stand under the top bar, out of sight and out of reach:

@@ -27,6 +27,7 @@ class CastleBuildingRewardItem : public Component {
   void OnCreated() override;
   bool HasGoldToCollect() const;
   void FlyGoldToTheBar();
+  void FaceTheView();
   void KeepClearOfTheBar();
 
   // How far the icon has come down from its place over the roof, to stay clear of the top bar.
