@@ -499,6 +499,11 @@ TEST_F(Production, TheWorkshopsWorkersAreMeasuredByCrafting) {
   player.Tap(first + "/ImgPic");
   EXPECT_EQ(player.Text("UIAssignRisker/TipsTextAssignName"), "Crafting");
   player.Screenshot("production_workshop_assign");
+  // Planks and bricks are goods: the notice speaks of pieces, and of nobody's trade but the worker's own.
+  player.Tap(first + "/SelectRiskerBtn");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitForText("Each piece now takes");
+  EXPECT_FALSE(player.ShowsText("smith"));
 }
 
 // What the assignment window may ask of a place besides who works there.

@@ -79,7 +79,7 @@ void CollectSale(int32_t amount) {
   if (sale && sale->IsVisable()) sale->CollectProduct(amount);
 }
 
-// A smithy tells how quickly its new smith works.
+// A place that makes things by hand tells how quickly its new worker makes each piece.
 void NotifyEquipMaker(const Shared<RiskerInfoData>& risker, const Shared<BuildingInfoData>& building) {
   const float capacity = PlayerDataManager::S().GetRiskerProduceCapacity(risker, building);
   UUITipDrawer::S().ShowNotify(
