@@ -8,6 +8,7 @@
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/login/server_list.h"
 #include "game/core/app/windows/uui_loading.h"
+#include "game/core/ext/display_text.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
 #include "game/ui/windows/uui_message_box.h"
@@ -156,6 +157,14 @@ TEST_F(Application, TextsTakeNamesLiterallyAndNeverFail) {
   EXPECT_THAT(TakeMissingKeys(), ElementsAre("UI_Nowhere"));
   Root().TryToAddKey("Hello", "another");
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Key Hello is existed")));
+}
+
+// A moment that is left reads as no seconds in the words of the player's language, as every other time does.
+TEST_F(Application, LessThanASecondReadsAsNoSecondsInThePlayersLanguage) {
+  UAppliaction::SetKey("languageCode", "zh");
+  EXPECT_EQ(ToSecondTimeString(0.5f), "0秒");
+  EXPECT_EQ(NoSecondsText(), "0秒");
+  EXPECT_EQ(ToSecondTimeString(61), "1分1秒");
 }
 
 TEST_F(Application, AnErrorsTextTakesItsNumbersAndWordsEvenInAnUnknownLanguage) {

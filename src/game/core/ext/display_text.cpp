@@ -36,10 +36,12 @@ std::string UnitText(UnitCount part) { return TextUtility::Format(UAppliaction::
 std::string DurationText(float seconds, bool with_seconds) {
   std::string text;
   for (const UnitCount part : SplitDuration(seconds, with_seconds)) text += UnitText(part);
-  return text.empty() && seconds > 0 && seconds < 1 ? "0s" : text;
+  return text.empty() && seconds > 0 && seconds < 1 ? NoSecondsText() : text;
 }
 
 }  // namespace
+
+std::string NoSecondsText() { return UnitText({kDurationUnits.back().key, 0}); }
 
 std::vector<UnitCount> SplitDuration(float seconds, bool with_seconds) {
   return CountsAboveZero(seconds, std::span(kDurationUnits).first(kDurationUnits.size() - (with_seconds ? 0 : 1)));

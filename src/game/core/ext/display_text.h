@@ -22,8 +22,11 @@ struct UnitCount {
 std::vector<UnitCount> SplitDuration(float seconds, bool with_seconds);
 UnitCount ChatAge(double age_seconds);
 
-// Every unit from days to seconds that is not 0, in the player's language. Less than a second is "0s"; none is empty.
+// Every unit from days to seconds that is not 0, in the player's language. Less than a second is no seconds, "0s";
+// none is empty.
 std::string ToSecondTimeString(float seconds);
+// No seconds at all, "0s", in the player's language.
+std::string NoSecondsText();
 std::string ToTimeString(TimeSpan span);
 std::string ToTicksTimeString(int64_t ticks);
 // The same without seconds.

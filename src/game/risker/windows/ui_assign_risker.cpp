@@ -43,7 +43,7 @@ constexpr float kWarningTextHeight = 41.5f, kWarningPlateHeight = 50.1f, kWarnin
 
 std::string Seconds(float seconds) {
   const std::string text = ToSecondTimeString(std::max(seconds, 0.f));
-  return seconds <= 0 || text.empty() ? "0s" : text;
+  return seconds <= 0 || text.empty() ? NoSecondsText() : text;
 }
 
 std::string PropertyText(const RiskerInfoData& risker, proto::RiskerPropertyType type) {
