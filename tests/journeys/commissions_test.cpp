@@ -242,6 +242,7 @@ TEST_F(Commissions, TheListAndTheReportReadInChinese) {
   StepSeconds(1);  // while the main screen slides back
   player.Tap("UICastle/BgComplete");
   player.WaitFor("UICommissionOnlineReport/SuccessSignet");
+  EXPECT_EQ(player.Text("UICommissionOnlineReport/RiskerItem_0000/TextExp"), "经验+30");
   player.Screenshot("commission_report_zh");
 }
 

@@ -9,6 +9,7 @@
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/random/randomer.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/risker_info_data.h"
@@ -29,6 +30,11 @@ constexpr int kTopQuality = 5;
 constexpr std::array<std::string_view, kTopQuality> kQualityFrames = {"A08C74", "6CC24F", "4FA8EE", "B876F0", "FFB02E"};
 
 int32_t IdOf(const Ptr<const row::Item>& item) { return item ? item->ID : 0; }
+
+// "EXP+30" in the player's words for experience.
+std::string ExpGainText(std::string_view gain) {
+  return UAppliaction::S().Item("UIEffect_ExpGain") + std::string(gain);
+}
 
 // The experience that a level asks of an adventurer of that quality; none where the table lacks it.
 std::optional<int64_t> ExpOfLevel(int level, int quality) {
@@ -208,7 +214,7 @@ void UICommissionOnlineReport::RiskerRow::SetRiskerData(const Shared<RiskerInfoD
   SetText(level, std::to_string(risker->Level()));
   const bool success = shown->SuccessNotReward();
   const int32_t gain = success ? shown->BasePeopleExp() : shown->FailPeopleExp();
-  SetText(exp, fmt::format("EXP+{}", gain));
+  SetText(exp, ExpGainText(fmt::format("+{}", gain)));
   const int64_t next = risker->NextExp();
   bar->SetValue(next > 0 ? static_cast<float>(risker->CurrentExp()) / static_cast<float>(next) : 0);
   const int quality = risker->Info().quality();
@@ -226,7 +232,7 @@ void UICommissionOnlineReport::RiskerRow::SetRiskerData(const Shared<RiskerInfoD
 }
 
 void UICommissionOnlineReport::RiskerRow::SetExtraExp(int32_t base, int32_t extra) {
-  SetText(exp, fmt::format("EXP+{}(+{})", base, extra));
+  SetText(exp, ExpGainText(fmt::format("+{}(+{})", base, extra)));
 }
 
 void UICommissionOnlineReport::SetRiskerExtraExp() {
