@@ -54,7 +54,7 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
   }
   player.Reach("UUIBuildingCollection/Close");
   EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF1"), "Every gatherer");
-  EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "adds to the haul");
+  EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), " adds to the haul");
   player.Tap("UUIBuildingCollection/BtnStartCollect");
   EXPECT_TRUE(server.Requests<proto::C2S_AssignProductionMineral>().empty()) << "nobody in the team yet";
 
@@ -192,6 +192,9 @@ TEST_F(Mining, TheTeamAndItsWordsOnSettingOffFitInChinese) {
   EXPECT_FALSE(player.IsShown("UIBuildingView/ImgTitle"));
   player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
   EXPECT_EQ(player.Text("UUIBuildingCollection/collectTF2"), "都会增加收获");
+  // One sentence in two colours, with no space inside it as Chinese has none between words.
+  EXPECT_FLOAT_EQ(player.Get<UiRect>("UUIBuildingCollection/collectTF2").ScreenBox().min.x,
+                  player.Get<UiRect>("UUIBuildingCollection/collectTF1").ScreenBox().max.x);
   player.Screenshot("mine_team_zh");
   // The first card half out of the list: its mark goes no further than its figure.
   player.DragBy("UUIBuildingCollection/Candidate_0002/RiskerPic", {-40, 0}, 30);
