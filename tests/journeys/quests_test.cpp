@@ -257,6 +257,7 @@ TEST_F(Quests, AWonFogLiftsOverItsAreaHereAndIsAnnouncedForAnotherMap) {
   server.AnswerNext<proto::C2S_RewardCommission>(agreed);
   CommissionManager::S().RequestFogUnlock(CommissionManager::S().GetCommissionById(2));
   player.WaitForText("The mist has lifted over South Meadow.");
+  player.Screenshot("quest_fog_lifted_elsewhere");
 }
 
 TEST_F(Quests, TheExploreButtonShowsTheFirstPointThatWaitsOrIsReady) {
