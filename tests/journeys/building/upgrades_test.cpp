@@ -209,6 +209,26 @@ TEST_F(Upgrades, TheCrossStandsClearOfTheDaysClockAndClosesTheWindow) {
   player.WaitUntilGone("UIBuildingUpGradeNew");
 }
 
+// Under way, the window shows the time left and the price of finishing now, with no empty row of costs, and its cross
+// stands clear of the day's clock as before.
+TEST_F(Upgrades, UnderWayTheWindowShowsTheTimeLeftAndItsCrossStandsClearOfTheDaysClock) {
+  TestClient ada = server.LogIn("ada");
+  proto::C2S_UpBuilding upgrade;
+  upgrade.set_id(house_id);
+  ASSERT_EQ(ada.Ask(upgrade).code().msg(), proto::OK);
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
+  UIBuildingUpGradeNew::Open(PlayerDataManager::S().GetBuildingById(house_id));
+  player.WaitFor("UIBuildingUpGradeNew/QuickFinish");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIBuildingUpGradeNew/BtnBuildingLevelUp"));
+  EXPECT_FALSE(player.IsShown("UIBuildingUpGradeNew/GridNeedItem"));
+  const Box2 cross = player.Get<UiRect>("UIBuildingUpGradeNew/CloseButton").ScreenBox();
+  for (const Box2& part : player.TopBar()) EXPECT_FALSE(cross.Overlaps(part));
+  player.Screenshot("upgrade_window_under_way");
+}
+
 TEST_F(Upgrades, AShopShowsTheCoinsOfItsSalesAmongTheGains) {
   player.EnterCastle("ada");
   const auto shop = std::ranges::find_if(PlayerDataManager::S().Buildings(), [](const auto& building) {

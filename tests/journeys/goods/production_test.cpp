@@ -347,6 +347,23 @@ TEST_F(Production, NoLineIsBoughtWhileTheBuildingIsBeingUpgraded) {
   EXPECT_EQ(Count(kDiamond), 95);
 }
 
+// At its top level the farm's upgrade window celebrates it, and offers no button, where a blank grey one stood.
+TEST_F(Production, AFarmAtItsTopLevelShowsItsWindowWithNoUpgradeButton) {
+  seed.With([](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() == kFarm) building.set_level(3);
+    }
+  });
+  Enter();
+  ASSERT_FALSE(farm_->DataInfo->NextLevelConfig());
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnInfo");
+  player.WaitForText("It has reached its highest level.");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UIBuildingUpGradeNew/BtnBuildingLevelUp"));
+  player.Screenshot("upgrade_window_top_level");
+}
+
 // The server gives a building under upgrade no worker and starts no recipe there until the upgrade is done. The
 // window that the progress tip opens says why, rather than sending what would be refused; the worker stays on.
 TEST_F(Production, NoWorkerIsTakenOnAndNoRecipeStartedWhileTheBuildingIsBeingUpgraded) {

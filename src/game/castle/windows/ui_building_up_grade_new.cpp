@@ -173,6 +173,7 @@ void UIBuildingUpGradeNew::ShowExpansion() {
   SetText(level_up_point_, "");
   gains_.SetCount(0);
   costs_.SetCount(0);
+  ActiveSelfObject(cost_row_, false);
   ActiveSelfObject(state_root_, false);
   const int32_t times = PlayerDataManager::S().RoleInfo()->add_capacity_count() + 1;
   const Ptr<const row::WareHouseCapacity> row =
@@ -297,6 +298,7 @@ void UIBuildingUpGradeNew::SetPropertyItemTip(const BuildingUpgradeItem& item) {
 
 void UIBuildingUpGradeNew::InitBottomWideget() {
   costs_.SetCount(0);
+  ActiveSelfObject(cost_row_, false);
   tip_.clear();
   ActiveSelfObject(level_up_info_, false);
   const bool is_working = buildingData_->GetBuildingStatus() != proto::DEFAULT;
@@ -313,6 +315,8 @@ void UIBuildingUpGradeNew::InitBottomWideget() {
     return;
   }
   ActiveSelfObject(state_root_, false);
+  // At the top level there is nothing to raise or to pay for: no button, where a blank grey one would stand.
+  if (!buildingData_->NextLevelConfig()) return ActiveSelfObject(level_up_, false);
   canUpGrade_ = CanClickUpgradeBtn(buildingData_->LevelConfig(), buildingData_->NextLevelConfig());
   // A blocked upgrade is greyed rather than sent to be refused.
   level_up_->SetInteractable(canUpGrade_);
@@ -323,6 +327,8 @@ void UIBuildingUpGradeNew::InitBottomWideget() {
 void UIBuildingUpGradeNew::FillCosts(const std::vector<int32_t>& ids, const std::vector<int32_t>& counts,
                                      bool drop_zero_ids) {
   const auto pairs = CostPairs(ids, counts, drop_zero_ids);
+  // An empty row would only push the window up under the day's clock.
+  ActiveSelfObject(cost_row_, !pairs.empty());
   costs_.Show(pairs, [this](CostRow& row, const std::pair<int32_t, int32_t>& cost) {
     row.SetItemData(cost.first, cost.second, PlayerDataManager::S().GetItemNumByType(cost.first));
     row.ActionShowOrginTip = [this](int32_t id, int64_t num, int64_t own) { SetItemTip(id, num, own); };

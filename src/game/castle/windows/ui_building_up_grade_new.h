@@ -119,6 +119,7 @@ class UIBuildingUpGradeNew : public UUIAutoGenWindow {
   Control<Text> text_buy_{this, "TextBuy"};
   UITableManager<GainRow> gains_{this, "LevelUpGet"};
   UITableManager<CostRow> costs_{this, "GridNeedItem"};
+  Control<Node> cost_row_{this, "GridNeedItem"};
 };
 
 }  // namespace game
