@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/config/excel_to_json_config_manager.h"
+#include "game/config/tables/building_levels.h"
 
 namespace game {
 
@@ -27,6 +28,11 @@ std::vector<Ptr<const Row>> FindRows(FindCondition<Row> auto&& condition) {
 template <class Row>
 std::vector<Ptr<const Row>> AllRows() {
   return ExcelToJSONConfigManager::Current()->GetConfigs<Row>();
+}
+
+// That level of a building's kind, as `FindBuildingLevel(tables, building, level)` finds it.
+inline Ptr<const row::BuildingLevel> FindBuildingLevel(int32_t building, int64_t level) {
+  return FindBuildingLevel(*ExcelToJSONConfigManager::Current(), building, level);
 }
 
 inline Ptr<const row::ConstantValue> Constants() { return ExcelToJSONConfigManager::Current()->Constants(); }

@@ -189,8 +189,7 @@ bool UIRedFlagTools::CheckBuildingInRedDot(int32_t building_id, bool check_price
 
 bool UIRedFlagTools::IsCanBuild(int32_t building_id, bool check_price) {
   const auto building = FindRow<row::BuildingData>(building_id);
-  const auto first_level = FindRow<row::BuildingLevel>(
-      [&](const row::BuildingLevel& level) { return level.Level == 1 && level.BuidlingID == building_id; });
+  const auto first_level = FindBuildingLevel(building_id, 1);
   if (!building || !first_level) return false;
   int32_t order = 0;
   if (!UIBuilding::GetBuildingUnLockReason(*building, *first_level, order).empty()) return false;

@@ -21,7 +21,7 @@ struct RecognizerTypes {
   };
 };
 
-// The id of the function's row at the first level of the building's kind.
+// The id of the function's row in the first level row, in file order, of the building's kind.
 int32_t GetBuildingLevelFuncParam(int64_t building_id, proto::BuildingFuncType type) {
   const auto building = PlayerDataManager::S().GetBuildingById(building_id);
   if (!building) return kNoFunction;

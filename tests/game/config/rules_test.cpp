@@ -151,6 +151,9 @@ TEST_F(RuleQueries, BuildingLimits) {
   EXPECT_EQ(Help::BuildingLevelMinCityLevel(kFarm), -1);
   EXPECT_EQ(Help::GetCanConstructBuildingNumByLv(3, *FindRow<row::BuildingLevel>(kHouse)), -1);
   EXPECT_EQ(Help::GetCanConstructBuildingNumByLv(1, *FindRow<row::BuildingLevel>(kMine)), 0);
+
+  tables->Set<row::BuildingNum>(R"([{"ID": 1, "Type": [3]}, {"ID": 2, "Level": 1, "Type": [5]}])");
+  EXPECT_EQ(Help::BuildingCanNumber(kHouse, 1), 5) << "the limits of the tables in use";
 }
 
 TEST_F(RuleQueries, ACityPromotionGradeIsFoundByItsLevelNotItsId) {

@@ -2,6 +2,7 @@
 
 #include "game/config/rows.h"
 #include "game/config/tables/rows/avatar_rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/system_rows.h"
@@ -66,6 +67,23 @@ TEST(Tables, ValuesAreConvertedToTheirColumnsType) {
   EXPECT_EQ(FindRow<row::ServerParameter>(1)->TimeEnd, DateTime());
 }
 
+TEST(Tables, ABuildingLevelIsFoundByKindAndNumber) {
+  test::TestTables tables;
+  tables.Set<row::BuildingLevel>(R"([{"ID": 31, "BuidlingID": 3, "Level": 1}, {"ID": 41, "BuidlingID": 4, "Level": 1},
+    {"ID": 32, "BuidlingID": 3, "Level": 2}, {"ID": 39, "BuidlingID": 3, "Level": 1}, {"ID": 30, "BuidlingID": 3}])");
+  struct Case {
+    int32_t building;
+    int64_t level;
+    int32_t id;  // 0 for none
+  };
+  for (const auto& [building, level, id] :
+       {Case{3, 1, 31}, Case{3, 2, 32}, Case{4, 1, 41}, Case{3, 0, 30}, Case{4, 2, 0}, Case{5, 1, 0},
+        Case{3, 1 + (int64_t{1} << 32), 0}, Case{3, -1, 0}}) {
+    const auto found = FindBuildingLevel(building, level);
+    EXPECT_EQ(found ? found->ID : 0, id) << building << " " << level;
+  }
+}
+
 TEST_F(TablesOnDisk, ATableIsReadOnFirstUseAndOnlyThen) {
   Write("Item.json", "[]");
   EXPECT_FALSE(store.GetConfigByID<row::Item>(1));
@@ -87,6 +105,12 @@ TEST_F(TablesOnDisk, AFailedLoadNamesTheFileAndIsTriedAgain) {
   }
   Write("Item.json", R"([{"ID": 1}])");
   EXPECT_TRUE(look_up());
+}
+
+TEST_F(TablesOnDisk, ABuildingLevelIsLookedForAgainAfterAFailedLoad) {
+  EXPECT_THROW(FindBuildingLevel(store, 3, 1), TableError);
+  Write("BuildingLevel.json", R"([{"ID": 31, "BuidlingID": 3, "Level": 1}])");
+  EXPECT_EQ(FindBuildingLevel(store, 3, 1), store.GetConfigByID<row::BuildingLevel>(31));
 }
 
 TEST_F(TablesOnDisk, TheDataVersionIsAWholeNumber) {

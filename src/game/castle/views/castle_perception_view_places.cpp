@@ -95,8 +95,7 @@ Ref<CastleBuildingView> CastlePerceptionView::SetBuildByXY(int32_t build_id, int
                                                            const proto::Position& position, int64_t id) {
   const proto::PVector2& cell = position.pos();
   const auto config = FindRow<row::BuildingData>(build_id);
-  const auto level_config = FindRow<row::BuildingLevel>(
-      [&](const row::BuildingLevel& each) { return each.BuidlingID == build_id && each.Level == level; });
+  const auto level_config = FindBuildingLevel(build_id, level);
   if (!config) return Debuger::LogErrorFormat("BuildID:{0} no found!!!!", build_id), nullptr;
   if (!level_config) return Debuger::LogErrorFormat("No found Level By:{0} of {1} level", build_id, level), nullptr;
   const std::string name = fmt::format("{} {},{} -{}", GetLanguageKey(config->Name), cell.x(), cell.y(), id);

@@ -85,11 +85,6 @@ BuildingMenuType MenuOfTab(BuildingShowType tab, BuildingMenuType otherwise) {
   return otherwise;
 }
 
-Ptr<const row::BuildingLevel> FirstLevel(int32_t building_id) {
-  return FindRow<row::BuildingLevel>(
-      [&](const row::BuildingLevel& each) { return each.BuidlingID == building_id && each.Level == 1; });
-}
-
 bool FitsRace(const row::BuildingData& config, int32_t race) {
   const int32_t mine = static_cast<int32_t>(UAppliaction::S().MyRaceType);
   return (config.Race == -1 || config.Race == mine) && (race == -1 || config.ShowRace == race);
@@ -104,7 +99,7 @@ REGISTER_WINDOW(UIBuilding);
 BuildListData UIBuilding::GetBuildingData(const row::BuildingData& config) {
   BuildListData data;
   data.Config = &config;
-  data.Level = FirstLevel(config.ID);
+  data.Level = FindBuildingLevel(config.ID, 1);
   if (!data.Level) {
     Debuger::LogErrorFormat("No first level of building {0}", config.ID);
     data.Reson = UAppliaction::S().Item("UI_BUILDING_LOCK_MAX_NUM");

@@ -70,19 +70,6 @@ void OfferShortage(const UUIAssetNotEnoughTip::Assets& shortage, UIAction on_sur
   tip->ShowAsConfirmWithBg(/*auto_close=*/true);
 }
 
-// Those of the next level's kind that have reached it, and those of this level on their way there.
-int32_t CountAtOrGoing(const row::BuildingLevel& cur, const row::BuildingLevel& next) {
-  int32_t have = 0;
-  for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
-    const row::BuildingLevel& level = *building->LevelConfig();
-    if ((level.BuidlingID == next.BuidlingID && level.Level >= next.Level) ||
-        (level.ID == cur.ID && building->GetBuildingStatus() == proto::UP)) {
-      ++have;
-    }
-  }
-  return have;
-}
-
 // The first city level from L on that allows more than `have`, or -1.
 int32_t LevelAllowingMore(int32_t city_level, const row::BuildingLevel& next, int32_t have) {
   const auto header = FindRow<row::BuildingNum>(kHeaderRow);
@@ -394,7 +381,7 @@ std::optional<int32_t> UIBuildingUpGradeNew::LevelNeededFor(const row::BuildingL
   if (allowed == ConfigMgrHelp::No_Building_Limit) return std::nullopt;
   const int32_t least = ConfigMgrHelp::BuildingLevelMinCityLevel(next.ID);
   if (city_level < least) return least;
-  const int32_t have = CountAtOrGoing(cur, next);
+  const int32_t have = BuildingInfoData::CountAtOrGoingTo(cur, next);
   if (have < allowed) return std::nullopt;
   return LevelAllowingMore(city_level, next, have);
 }

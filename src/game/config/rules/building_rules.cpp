@@ -17,16 +17,19 @@ using MaterialValue = ConfigMgrHelp::ProductMatericalValue;
 
 constexpr int32_t kNoBuildingLimit = ConfigMgrHelp::No_Building_Limit;
 
-// The table `BuildingNum`, by city level and by the id of a building level.
+// The table `BuildingNum`, by city level and by the id of a building level, made once from the tables and kept as
+// long as they are.
 class BuildingNums {
  public:
-  BuildingNums() {
-    const std::map<int32_t, size_t> places = PlacesInHeader();
-    for (const auto level : FindRows<row::BuildingNum>([](const auto& each) { return each.ID > kHeaderId; })) {
+  explicit BuildingNums(const TableStore& tables) {
+    const std::map<int32_t, size_t> places = PlacesInHeader(tables);
+    for (const auto level : tables.GetConfigs<row::BuildingNum>([](const auto& each) { return each.ID > kHeaderId; })) {
       Counts& counts = by_city_level_[level->Level];
       for (const auto& [level_id, place] : places) counts[level_id] = level->Type[place];
     }
   }
+
+  static const BuildingNums& Current() { return ExcelToJSONConfigManager::Current()->Derive<BuildingNums>(); }
 
   bool HasCityLevel(int32_t city_level) const { return by_city_level_.contains(city_level); }
 
@@ -41,9 +44,9 @@ class BuildingNums {
   using Counts = std::map<int32_t, int32_t>;
   static constexpr int32_t kHeaderId = 1;
 
-  static std::map<int32_t, size_t> PlacesInHeader() {
+  static std::map<int32_t, size_t> PlacesInHeader(const TableStore& tables) {
     std::map<int32_t, size_t> places;
-    const row::IntList& ids = FindRow<row::BuildingNum>(kHeaderId)->Type;
+    const row::IntList& ids = tables.GetConfigByID<row::BuildingNum>(kHeaderId)->Type;
     for (size_t i = 0; i < ids.size(); ++i) {
       if (places.emplace(ids[i], i).second) continue;
       Debuger::LogErrorFormat("BuildingNum Have Same ID, BuildingLevelID : {0}", ids[i]);
@@ -81,15 +84,14 @@ std::string WordOfState(proto::BuildingProducterStatus state, std::string_view P
 }  // namespace
 
 int32_t ConfigMgrHelp::BuildingCanNumber(int32_t type, int32_t role_level) {
-  const auto first_level =
-      FindRow<row::BuildingLevel>([&](const auto& level) { return level.BuidlingID == type && level.Level == 1; });
+  const auto first_level = FindBuildingLevel(type, 1);
   if (!first_level) return 0;
-  const int32_t count = Global<BuildingNums>().Count(role_level, first_level->ID, kNoBuildingLimit);
+  const int32_t count = BuildingNums::Current().Count(role_level, first_level->ID, kNoBuildingLimit);
   return count == kNoBuildingLimit ? Max_Building : count;
 }
 
 int32_t ConfigMgrHelp::BuildingLevelMinCityLevel(int32_t level_id) {
-  const BuildingNums& nums = Global<BuildingNums>();
+  const BuildingNums& nums = BuildingNums::Current();
   for (int32_t city_level = 1; nums.HasCityLevel(city_level); ++city_level) {
     if (nums.Count(city_level, level_id, 0) > 0) return city_level;
   }
@@ -97,7 +99,7 @@ int32_t ConfigMgrHelp::BuildingLevelMinCityLevel(int32_t level_id) {
 }
 
 int32_t ConfigMgrHelp::GetCanConstructBuildingNumByLv(int32_t role_level, const row::BuildingLevel& level) {
-  return Global<BuildingNums>().Count(role_level, level.ID, 0);
+  return BuildingNums::Current().Count(role_level, level.ID, 0);
 }
 
 Ptr<const row::CityPromote> ConfigMgrHelp::GetCityPromote(int32_t grade) {

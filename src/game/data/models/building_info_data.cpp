@@ -1,6 +1,5 @@
 #include "game/data/models/building_info_data.h"
 
-#include <limits>
 #include <unordered_map>
 
 #include "game/config/rows.h"
@@ -37,15 +36,6 @@ bool CanAfford(const row::BuildingCost& cost) {
   return true;
 }
 
-// Those that have reached the next level or are on their way to it.
-int64_t CountBuildingsAtLevel(const row::BuildingLevel& next, const row::BuildingLevel& current) {
-  return std::ranges::count_if(PlayerDataManager::S().Buildings(), [&](const auto& entry) {
-    const row::BuildingLevel& level = *entry.second->LevelConfig();
-    return (level.BuidlingID == next.BuidlingID && level.Level >= next.Level) ||
-           (level.ID == current.ID && entry.second->GetBuildingStatus() == proto::UP);
-  });
-}
-
 }  // namespace
 
 LevelFuctions::LevelFuctions(const TableStore& tables, const row::BuildingLevel& level) {
@@ -78,18 +68,18 @@ LevelFuctions::LevelFuctions(const TableStore& tables, const row::BuildingLevel&
 
 namespace {
 
-// What the records of a building level share, made once from the tables and kept as long as they are: the functions
-// of every level, and each building's levels by number.
-class BuildingLevels {
+// What the records of a building level share: the functions of every level, made once from the tables and kept as
+// long as they are.
+class LevelFunctionTable {
  public:
-  explicit BuildingLevels(const TableStore& tables) {
-    for (const auto level : tables.GetConfigs<row::BuildingLevel>()) {
+  explicit LevelFunctionTable(const TableStore& tables) {
+    for (const auto level : tables.GetConfigs<row::BuildingLevel>())
       functions_.try_emplace(level.get(), tables, *level);
-      by_number_.try_emplace(Key(level->BuidlingID, level->Level), level);  // the first in file order stays
-    }
   }
 
-  static const BuildingLevels& Current() { return ExcelToJSONConfigManager::Current()->Derive<BuildingLevels>(); }
+  static const LevelFunctionTable& Current() {
+    return ExcelToJSONConfigManager::Current()->Derive<LevelFunctionTable>();
+  }
 
   // None for a row of other tables.
   Ptr<const LevelFuctions> FunctionsOf(const row::BuildingLevel& level) const {
@@ -97,25 +87,14 @@ class BuildingLevels {
     return found == functions_.end() ? nullptr : &found->second;
   }
 
-  Ptr<const row::BuildingLevel> Find(int32_t building, int64_t number) const {
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return nullptr;
-    const auto found = by_number_.find(Key(building, static_cast<int32_t>(number)));
-    return found == by_number_.end() ? nullptr : found->second;
-  }
-
  private:
-  static uint64_t Key(int32_t building, int32_t number) {
-    return uint64_t{static_cast<uint32_t>(building)} << 32 | static_cast<uint32_t>(number);
-  }
-
   std::unordered_map<const row::BuildingLevel*, LevelFuctions> functions_;
-  std::unordered_map<uint64_t, Ptr<const row::BuildingLevel>> by_number_;
 };
 
 }  // namespace
 
 Ptr<const LevelFuctions> LevelFuctions::Of(const row::BuildingLevel& level) {
-  return BuildingLevels::Current().FunctionsOf(level);
+  return LevelFunctionTable::Current().FunctionsOf(level);
 }
 
 BuildingInfoData::BuildingInfoData(const proto::BuildingInfo& info) { SetBuildingInfo(info); }
@@ -128,10 +107,10 @@ void BuildingInfoData::SetBuildingInfo(const proto::BuildingInfo& info) {
         TextUtility::Format("BuildingData:{0} can't found level:{1}", info.config_id(), info.building_level_id()));
   }
   if (level != level_config_) {
-    const BuildingLevels& levels = BuildingLevels::Current();
-    next_level_config_ = levels.Find(info.config_id(), int64_t{info.level()} + 1);
-    level_funs_ = levels.FunctionsOf(*level);
-    next_level_funs_ = next_level_config_ ? levels.FunctionsOf(*next_level_config_) : nullptr;
+    const LevelFunctionTable& functions = LevelFunctionTable::Current();
+    next_level_config_ = FindBuildingLevel(info.config_id(), int64_t{info.level()} + 1);
+    level_funs_ = functions.FunctionsOf(*level);
+    next_level_funs_ = next_level_config_ ? functions.FunctionsOf(*next_level_config_) : nullptr;
   }
   config_ = config;
   level_config_ = level;
@@ -169,10 +148,18 @@ bool BuildingInfoData::CanBuildingLevelUp() const {
   const int32_t limit = ConfigMgrHelp::GetCanConstructBuildingNumByLv(city_level, *next_level_config_);
   if (limit != ConfigMgrHelp::No_Building_Limit) {
     if (city_level < ConfigMgrHelp::BuildingLevelMinCityLevel(next_level_config_->ID)) return false;
-    if (CountBuildingsAtLevel(*next_level_config_, *level_config_) >= limit) return false;
+    if (CountAtOrGoingTo(*level_config_, *next_level_config_) >= limit) return false;
   }
   const auto cost = store.GetBuildingCost(config_->ID, level_config_->Level);
   return cost && CanAfford(*cost);
+}
+
+int32_t BuildingInfoData::CountAtOrGoingTo(const row::BuildingLevel& current, const row::BuildingLevel& next) {
+  return static_cast<int32_t>(std::ranges::count_if(PlayerDataManager::S().Buildings(), [&](const auto& entry) {
+    const row::BuildingLevel& level = *entry.second->LevelConfig();
+    return (level.BuidlingID == next.BuidlingID && level.Level >= next.Level) ||
+           (level.ID == current.ID && entry.second->GetBuildingStatus() == proto::UP);
+  }));
 }
 
 bool BuildingInfoData::IsNoWorker() const { return level_funs_->NeedWork && info_.production_risker_id() <= 0; }

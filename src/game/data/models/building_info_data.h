@@ -72,6 +72,9 @@ class BuildingInfoData {
   // Whether it makes anything other than gold.
   bool IsMakeEquipBuilding() const;
   bool CanBuildingLevelUp() const;
+  // The player's buildings that count against the city's limit for `next`: those of its kind that have reached it,
+  // and those of `current` on their way there.
+  static int32_t CountAtOrGoingTo(const row::BuildingLevel& current, const row::BuildingLevel& next);
 
   bool IsNoWorker() const;
   bool HasWorker() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/config/tables/building_levels.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/economy/goods.h"
@@ -74,8 +75,7 @@ proto::BuildingInfo& BuildingById(Context& context, int64_t id) {
 }
 
 Ptr<const row::BuildingLevel> FindBuildingLevel(const World& world, int32_t kind, int32_t level) {
-  return world.tables.FirstConfig<row::BuildingLevel>(
-      [&](const row::BuildingLevel& each) { return each.BuidlingID == kind && each.Level == level; });
+  return game::FindBuildingLevel(world.tables, kind, level);
 }
 
 proto::BuildingInfo& AddBuilding(Context& context, int32_t kind, int32_t level, const proto::Position& position) {

@@ -240,8 +240,7 @@ std::pair<std::string, std::string> UICityInfo::NoFoodTexts() const {
   };
   std::vector<FoodBuilding> buildings;
   for (const auto& building : AllRows<row::BuildingData>()) {
-    const auto first = FindRow<row::BuildingLevel>(
-        [&](const row::BuildingLevel& level) { return level.BuidlingID == building->ID && level.Level == 1; });
+    const auto first = FindBuildingLevel(building->ID, 1);
     if (!first || std::ranges::find(first->FunctionTypes, proto::BFT_Product) == first->FunctionTypes.end()) continue;
     const auto recipes = ConfigMgrHelp::GetBuildingCanProduceRecipe(building->ID);
     if (std::ranges::none_of(recipes, [](const auto& recipe) { return IsFood(recipe->RecipeItemID); })) continue;
