@@ -231,9 +231,9 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void EndContructDrag();
   // A flat piece that was dropped behind a building moves to the nearest free cell in sight.
   void BringIntoSight(CastleBuildingView& piece);
-  void SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type);
-  void MixCheckAndSendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
-    SendConstruct(build_id, use_coin, show_type);
+  void SendConstruct(int32_t build_id, bool use_diamonds, BuildingShowType show_type);
+  void MixCheckAndSendConstruct(int32_t build_id, bool use_diamonds, BuildingShowType show_type) {
+    SendConstruct(build_id, use_diamonds, show_type);
   }
   // Shows the blocked cells of `current` on that cell, and greys the ring's confirm if there are any.
   bool CanBuildByCurPos(const proto::PVector2& cell, CastleBuildingView& current);

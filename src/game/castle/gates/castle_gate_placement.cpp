@@ -185,7 +185,7 @@ void CastleGate::ConfirmConstruct(int32_t build_id, BuildingShowType show_type, 
   const std::vector<proto::Item> items =
       cost ? ConfigMgrHelp::GetItemList(cost->MaterialIDs, cost->MaterialNums) : std::vector<proto::Item>();
   if (BuildingMgr::S().GetFreeBuildCount(build_id) > 0 || store.HaveEnoughItem(items, missing)) {
-    SendConstruct(build_id, /*use_coin=*/false, show_type);
+    SendConstruct(build_id, /*use_diamonds=*/false, show_type);
   } else {
     OfferMissing(build_id, show_type, missing);
   }
@@ -204,21 +204,21 @@ void CastleGate::OfferMissing(int32_t build_id, BuildingShowType show_type, cons
     tip->SetNotEnoughAssets(lacking)
         .SetBtnSureCallback(
             [gate = Ref(this), build_id, show_type] {
-              if (gate) gate->SendConstruct(build_id, /*use_coin=*/true, show_type);
+              if (gate) gate->SendConstruct(build_id, /*use_diamonds=*/true, show_type);
             },
             lacking)
         .ShowAsConfirm(/*auto_close=*/true);
   }
 }
 
-void CastleGate::SendConstruct(int32_t build_id, bool use_coin, BuildingShowType show_type) {
+void CastleGate::SendConstruct(int32_t build_id, bool use_diamonds, BuildingShowType show_type) {
   const Ref<CastleBuildingView> build = CurrentBuilding();
   if (!build) return;
   const int32_t free_before = BuildingMgr::S().GetFreeBuildCount(build_id);
   proto::C2S_ConstructBuilding request;
   request.set_config_id(build_id);
   *request.mutable_position() = build->ToPosition();
-  request.set_is_use_diamonds(use_coin);
+  request.set_is_use_diamonds(use_diamonds);
   Call(request, kMasked,
        [gate = Ref(this), build, build_id, free_before, show_type](const proto::S2C_ConstructBuilding& reply) {
          if (!gate) return;
