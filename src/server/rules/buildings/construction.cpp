@@ -4,6 +4,7 @@
 #include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/buildings/packing.h"
+#include "server/rules/buildings/upgrades.h"
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/economy/production.h"
@@ -19,8 +20,10 @@ constexpr proto::ErrorMessage kAtLimit = proto::EC06;
 constexpr proto::ErrorMessage kCannotMove = proto::EC07;
 constexpr proto::ErrorMessage kNoWorkUnderWay = proto::EC08;
 
-// Row 1 of the table lists level ids; the row of a city level has their counts at the same places.
-int32_t AllowedCount(const Context& context, int32_t level_id, int32_t city_level) {
+// How many new buildings of that level row the city level allows, as the build menu counts them: row 1 of the table
+// lists level ids, and the row of a city level has their counts at the same places. Unlike an upgrade's limit, what the
+// table does not list is not limited.
+int32_t AllowedToBuild(const Context& context, int32_t level_id, int32_t city_level) {
   const auto header = context.tables.GetConfigByID<row::BuildingNum>(1);
   const auto counts = context.tables.FirstConfig<row::BuildingNum>(
       [&](const row::BuildingNum& each) { return each.ID != 1 && each.Level == city_level; });
@@ -30,21 +33,9 @@ int32_t AllowedCount(const Context& context, int32_t level_id, int32_t city_leve
   return counts->Type.Or(static_cast<size_t>(place - header->Type.begin()), kNoLimit);
 }
 
-// The price of the next copy of that kind, or of the dearest copy that the table knows.
-Ptr<const row::BuildingCost> FirstLevelCost(const Context& context, int32_t kind) {
-  const int32_t copy = CountOfKind(context, kind) + 1;
-  Ptr<const row::BuildingCost> price;
-  for (const auto cost : context.tables.GetConfigs<row::BuildingCost>()) {
-    if (cost->BuildingID != kind || cost->BuildingLevel != 1) continue;
-    if (cost->BuildingNum == copy) return cost;
-    if (!price || cost->BuildingNum > price->BuildingNum) price = cost;
-  }
-  return price;
-}
-
 void RequireBuildable(const Context& context, const row::BuildingData& kind, const row::BuildingLevel& first) {
   Require(kind.Race == kAnyRace || kind.Race == context.player.role().race(), kConditionNotMet);
-  const int32_t allowed = AllowedCount(context, first.ID, CityLevelOf(context.player));
+  const int32_t allowed = AllowedToBuild(context, first.ID, CityLevelOf(context.player));
   Require(allowed == kNoLimit || CountOfKind(context, kind.ID) < allowed, kAtLimit);
   Require(IsMet(context, first.LevelUpCondition), kConditionNotMet);
 }
@@ -64,7 +55,7 @@ void ConstructBuilding(Context& context, const proto::C2S_ConstructBuilding& req
   // One out of the stock of packed-up buildings stands at once and costs nothing.
   const bool is_from_stock = TakeFreeBuilding(context, kind.ID);
   Ptr<const row::BuildingCost> price;
-  if (!is_from_stock) price = FirstLevelCost(context, kind.ID);
+  if (!is_from_stock) price = CostOfNextLevel(context, kind.ID, 0);
   Require(is_from_stock || price);
   if (price) Pay(context, AmountsOf(price->MaterialIDs, price->MaterialNums), request.is_use_diamonds());
 
