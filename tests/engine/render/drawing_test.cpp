@@ -122,6 +122,19 @@ TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNone) {
   EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kWhite));
 }
 
+// The long box lies off the view's far right corner: it reaches in past the right side where it is too far, and in
+// nearer than the far end where it is too far right, and so it lies wholly outside neither.
+TEST_F(Drawing, WhatLiesPastACornerOfTheViewCostsNothing) {
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  camera->orthographic = false;
+  camera->far_clip = 100;  // the far end reaches 57.7 to each side of the eye at z 80
+  Build(R"(<MeshRenderer mesh="Cube" materials="Materials/Unlit"/>
+      <MeshRenderer mesh="Cube" position="65 0 87.5" scale="10 1 25" materials="Materials/Unlit"/>)");
+  Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1);
+  EXPECT_EQ(Global<Graphics>().stats.triangles, 12);
+}
+
 // Solid draw calls go from near to far, each as far as the far side of its nearest thing, so that the depth test spares
 // the shading of what nearer ones hide. Drawn without it, the last one shows: the long box, whose middle is nearer than
 // the first sphere's.

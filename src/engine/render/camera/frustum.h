@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/base/math.h"
@@ -16,10 +18,19 @@ class Frustum {
       planes_[2 * axis] = rows[3] + rows[axis];
       planes_[2 * axis + 1] = rows[3] - rows[axis];
     }
+    const Mat4 to_world = glm::inverse(view_projection);
+    for (int i = 0; i < 8; ++i) {
+      const Vec4 corner = to_world * Vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+      const Vec3 place = Vec3(corner) / corner.w;
+      reach_ = i == 0 ? Box3{place, place} : reach_.Including(place);
+    }
+    const auto is_finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!is_finite(reach_.min) || !is_finite(reach_.max)) reach_ = kEverywhere;
   }
 
-  // May be true for a box that lies just off a corner.
-  bool Touches(const Box3& box) const { return ReachesInside(planes_, box); }
+  // May be true for a box that lies just off an edge, but not for one that lies past a corner of the space, where no
+  // plane has it wholly outside: there the box of the space's corners tells them apart.
+  bool Touches(const Box3& box) const { return ReachesInside(planes_, box) && box.Overlaps(reach_); }
   // The same without the near and far planes.
   bool TouchesAtAnyDepth(const Box3& box) const { return ReachesInside(std::span(planes_).first<4>(), box); }
   // Left, right, bottom, top, near and far; a point is inside where dot(plane.xyz, point) + plane.w >= 0.
@@ -36,7 +47,11 @@ class Frustum {
     return true;
   }
 
+  static constexpr float kFar = std::numeric_limits<float>::max();
+  static constexpr Box3 kEverywhere{Vec3(-kFar), Vec3(kFar)};
+
   std::array<Vec4, 6> planes_;
+  Box3 reach_;  // round the corners of the space
 };
 
 }  // namespace engine
