@@ -4,7 +4,9 @@
 // so that every fault is followed by play that shows the game has come through it.
 #include <fmt/ranges.h>
 
+#include <filesystem>
 #include <iostream>
+#include <regex>
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
@@ -1216,13 +1218,34 @@ INSTANTIATE_TEST_SUITE_P(, FaultTour,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);
 
+// The request types that the game's code names, each as `proto::C2S_...`.
+std::set<std::string> RequestsInTheCode() {
+  static const std::regex kRequest(R"(proto::(C2S_\w+))");
+  std::set<std::string> named;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(engine::SourceFolder() / "src/game")) {
+    if (!file.is_regular_file()) continue;
+    const std::string code = engine::ReadFile(file.path()).value_or("");
+    for (auto found = std::sregex_iterator(code.begin(), code.end(), kRequest); found != std::sregex_iterator();
+         ++found) {
+      named.insert((*found)[1]);
+    }
+  }
+  return named;
+}
+
 // How much of what the game sends the tour brings to each fault.
 // Every leg is played through every fault, and each asserts that its requests met the fault: so each fault meets all
-// that the table tours.
+// that the table tours. A request that the game comes to send is toured, or says why it is not.
 TEST(FaultTourCoverage, EachRequestThatTheGameSendsIsToured) {
   std::set<std::string> all;
   for (const auto& [request, leg] : kToured) EXPECT_TRUE(all.insert(request).second) << request;
   for (const auto& [request, why] : kNotToured) EXPECT_TRUE(all.insert(request).second) << request << " is toured";
+  const std::set<std::string> sent = RequestsInTheCode();
+  std::set<std::string> left_out, gone;
+  std::ranges::set_difference(sent, all, std::inserter(left_out, left_out.end()));
+  std::ranges::set_difference(all, sent, std::inserter(gone, gone.end()));
+  EXPECT_THAT(left_out, testing::IsEmpty()) << "sent, but neither toured nor said why not";
+  EXPECT_THAT(gone, testing::IsEmpty()) << "listed, but no longer sent";
   std::cout << fmt::format("each fault meets {} of the {} request types that the game sends; not toured: {}\n",
                            kToured.size(), all.size(), kNotToured);
 }
