@@ -983,7 +983,8 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
   player.EnterCastle("ada");
   int pushes = 0;
   for (const ProtoMessage* message : kMessages) {
-    if (!message->GetDescriptor()->name().starts_with("Task_")) continue;
+    const std::string& name = message->GetDescriptor()->name();
+    if (!name.starts_with("Task_") && !name.starts_with("Notify_")) continue;
     SCOPED_TRACE(message->GetDescriptor()->name());
     const std::unique_ptr<ProtoMessage> push(message->New());
     server.Push("ada", *push);
@@ -994,6 +995,19 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
   }
   EXPECT_GT(pushes, 0);
   ExpectPlayable();
+  // A house is still built from the menu, and what the pushes left behind lets the next start in, as the server has
+  // the castle.
+  UUIManager::S().HideAllWindowExceptSpecial();
+  UICastle::ShowMainScreen();
+  Step(2);
+  const int64_t house = Build("House", kMineGround);  // free, as no mine was built
+  const server::Player ada = server.GetPlayer("ada");
+  EXPECT_NE(std::ranges::find(ada.buildings(), house, &proto::BuildingInfo::id), ada.buildings().end());
+  player.Restart();
+  player.WaitForCastle();
+  GatherErrors();
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  EXPECT_THAT(exceptions_, testing::IsEmpty());
 }
 
 }  // namespace
