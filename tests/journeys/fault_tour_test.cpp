@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "engine/canvas/canvas.h"
+#include "engine/platform/app.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
@@ -62,7 +63,8 @@ enum class Leg {
   kTasks,
   kDay,
   kSocial,
-  kBeach
+  kBeach,
+  kReconnect
 };
 
 // Each request that the game sends, and the leg of the tour that sends it.
@@ -157,6 +159,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_StartCollect", Leg::kDay},
     // A trip out to the beach.
     {"C2S_QueryEnterScene", Leg::kBeach},
+    // The connection lost in the castle, and logged in again over a new one.
+    {"C2S_ReLogin", Leg::kReconnect},
     // Neighbours, strangers and friends.
     {"C2S_SelectNearByPlayer", Leg::kSocial},
     {"C2S_SelectStrangerList", Leg::kSocial},
@@ -172,7 +176,6 @@ const std::map<std::string, std::string> kNotToured = {
      "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
-    {"C2S_ReLogin", "sent only over a new connection, so only a lost connection meets it, on every leg"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_SetPriorityCollectionPoint",
@@ -204,6 +207,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
 
   // Wherever the last stop or fault left the player, back in the castle with only the main screen open.
   void BackInTheCastle() {
+    if (App::WantsToQuit()) player.Restart();
     if (UAppliaction::Get<OutLandGate>()) Root().GoToCastle(Root().MyRaceType);
     if (!UAppliaction::Get<CastleGate>() && player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
     if (!UAppliaction::Get<CastleGate>()) player.EnterCastle("ada");
@@ -1077,6 +1081,23 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         From::kWhereItLeft);
   }
 
+  // The connection drops while the player is in the castle, and the game logs in again over a new one by itself;
+  // where the server will not have it back, the player logs in from the login window or starts the game again. Then
+  // the warehouse opens as before.
+  void TheReconnect() {
+    Visit("a connection lost in the castle", [&] {
+      if (!server.FaultedTypes().contains("C2S_ReLogin")) {
+        const size_t relogins = server.Requests<proto::C2S_ReLogin>().size();
+        server.DropConnections();
+        player.WaitUntil("the game logging in again",
+                         [&] { return server.Requests<proto::C2S_ReLogin>().size() > relogins; });
+      }
+      GetIn();
+      if (!Net().IsConnected() || !Net().HaveAdmission) throw std::runtime_error("not let in again");
+      OpenWarehouse();
+    });
+  }
+
   int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
 };
 
@@ -1180,6 +1201,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kBeach:
       TheBeach();
       break;
+    case Leg::kReconnect:
+      TheReconnect();
+      break;
     default:
       break;
   }
@@ -1202,8 +1226,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading",  "LoginScreen", "Land", "Goods", "Building", "Production", "Mine",
-                             "Settings", "Story",       "Life", "Tasks", "Day",      "Social",     "Beach"};
+  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods", "Building",
+                             "Production", "Mine",        "Settings", "Story", "Life",
+                             "Tasks",      "Day",         "Social",   "Beach", "Reconnect"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -1213,7 +1238,7 @@ INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLoginScreen, Leg::kLand, Leg::kGoods,
                                                           Leg::kBuilding, Leg::kProduction, Leg::kMine, Leg::kSettings,
                                                           Leg::kStory, Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial,
-                                                          Leg::kBeach),
+                                                          Leg::kBeach, Leg::kReconnect),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);
