@@ -5,6 +5,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/renderers/renderer.h"
 #include "game/castle/buildings/building_top_widget.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/production/windows/ui_building_view.h"
@@ -13,6 +14,7 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -93,12 +95,56 @@ class BuildingTips : public Journey {
   // As high as the building's highest point, over the point that its tips stand over, on the screen in pixels; its z
   // is how far it is from the camera.
   static Vec3 RoofOnScreen(const CastleBuildingView& view) {
+    const Vec3 over = view.WorldTop(), at = Camera::Main()->WorldToViewport({over.x, HighestPoint(view), over.z});
+    return {Vec2(at) * Vec2(Screen::Size()), at.z};
+  }
+
+  // The highest point of the building's model, in the world.
+  static float HighestPoint(const CastleBuildingView& view) {
     float top = std::numeric_limits<float>::lowest();
-    for (const Ref<Renderer>& part : view.Building().GetAllInTree<Renderer>(engine::Search::kActive)) {
+    for (const Ref<MeshRenderer>& part : view.Building().GetAllInTree<MeshRenderer>(engine::Search::kActive)) {
       top = std::max(top, part->Bounds().max.y);
     }
-    const Vec3 over = view.WorldTop(), at = Camera::Main()->WorldToViewport({over.x, top, over.z});
-    return {Vec2(at) * Vec2(Screen::Size()), at.z};
+    return top;
+  }
+
+  // Draws the bar of a building at work over it, and sees it stand just over its roof from near and far, low and
+  // steep.
+  // A tall building stands under the top bar in more of the views: `fewest` is how many of them show it whole.
+  void ExpectABarJustOverTheRoofAtEveryZoom(const Ref<CastleBuildingView>& view, std::string_view shot,
+                                            int fewest = 4) {
+    // The template's bar stands 8 over the point of the tip, which stands 10 over its anchor; a few more for rounding.
+    constexpr float kLowest = 16, kHighest = 24;
+    constexpr float kNearest = 3, kUnderTheBar = 0.7f;
+    const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    const Vec2 screen(Screen::Size());
+    // Chosen, so that it stands in front of the tips of the buildings around, and none pushes it about.
+    const auto draw = [view](int id, Vec3 at) {
+      return UUITipDrawer::S().DrawProcessState(id, view->BuildID(), 1, true, ProcessViewType::Building,
+                                                TimeSpan::FromSeconds(60), TimeSpan::FromSeconds(120), ServerNow(60),
+                                                at);
+    };
+    const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(draw, view);
+    int seen = 0;
+    for (const float distance :
+         {CastleCameraControllor::Min3DDistance, 14.f, 20.f, CastleCameraControllor::Max3DDistance}) {
+      for (const float pitch : {CastleCameraControllor::Min3DRotationX, 45.f, CastleCameraControllor::Max3DRotationX}) {
+        SCOPED_TRACE(testing::Message() << distance << " away, looking down at " << pitch);
+        camera->SetDistance(distance).SetRoationX(pitch).SetLookAt(view->WorldCenter());
+        StepSeconds(2);
+        const Vec3 roof = RoofOnScreen(*view);
+        // Nearer, a roof fills the screen; under the top bar the tip comes down clear of it.
+        if (roof.z < kNearest || roof.y > screen.y * kUnderTheBar) continue;
+        ++seen;
+        const Box2 bar = tip->Root()->FindBelow("FasleSlider")->Get<UiRect>()->ScreenBox();
+        EXPECT_GE(bar.min.y - roof.y, kLowest);
+        EXPECT_LE(bar.min.y - roof.y, kHighest);
+        EXPECT_LE(bar.max.y, screen.y);
+        if (!shot.empty() && distance < 15 && pitch == 45) player.Screenshot(std::string(shot));
+      }
+    }
+    EXPECT_GE(seen, fewest);
+    view->GetNode().Get<TipKeeper>()->draw = nullptr;
   }
 
   static Shared<BuildingInfoData> Record(const CastleBuildingView& view) {
@@ -287,44 +333,55 @@ TEST_F(BuildingTips, ABuildingWithoutAWorkerSaysSoOverItself) {
 // However near the camera comes, and however low or steep it looks, the bar over a building at work stands just over
 // its roof, and is whole on the screen while the roof is.
 TEST_F(BuildingTips, ATipStandsJustOverItsBuildingAtEveryZoom) {
-  // The template's bar stands 8 over the point of the tip, which stands 10 over its anchor; a few more for rounding.
-  constexpr float kLowest = 16, kHighest = 24;
-  constexpr float kNearest = 3, kUnderTheBar = 0.7f;
   server.Seed("ada");
   player.EnterCastle("ada");
-  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
-  const Vec2 screen(Screen::Size());
   for (const int32_t kind : {kTownHall, kHouse, kBakery, kWarehouse, kShop, kFarm}) {
     SCOPED_TRACE(kind);
-    const Ref<CastleBuildingView> view = View(kind);
-    // Chosen, so that it stands in front of the tips of the buildings around, and none pushes it about.
-    const auto draw = [view](int id, Vec3 at) {
-      return UUITipDrawer::S().DrawProcessState(id, view->BuildID(), 1, true, ProcessViewType::Building,
-                                                TimeSpan::FromSeconds(60), TimeSpan::FromSeconds(120), ServerNow(60),
-                                                at);
-    };
-    const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(draw, view);
-    int seen = 0;
-    for (const float distance :
-         {CastleCameraControllor::Min3DDistance, 14.f, 20.f, CastleCameraControllor::Max3DDistance}) {
-      for (const float pitch : {CastleCameraControllor::Min3DRotationX, 45.f, CastleCameraControllor::Max3DRotationX}) {
-        SCOPED_TRACE(testing::Message() << distance << " away, looking down at " << pitch);
-        camera->SetDistance(distance).SetRoationX(pitch).SetLookAt(view->WorldCenter());
-        StepSeconds(2);
-        const Vec3 roof = RoofOnScreen(*view);
-        // Nearer, a roof fills the screen; under the top bar the tip comes down clear of it.
-        if (roof.z < kNearest || roof.y > screen.y * kUnderTheBar) continue;
-        ++seen;
-        const Box2 bar = tip->Root()->FindBelow("FasleSlider")->Get<UiRect>()->ScreenBox();
-        EXPECT_GE(bar.min.y - roof.y, kLowest);
-        EXPECT_LE(bar.min.y - roof.y, kHighest);
-        EXPECT_LE(bar.max.y, screen.y);
-        if (kind == kHouse && distance < 15 && pitch == 45) player.Screenshot("building_tip_near");
-      }
-    }
-    EXPECT_GE(seen, 4);
-    view->GetNode().Get<TipKeeper>()->draw = nullptr;
+    ExpectABarJustOverTheRoofAtEveryZoom(View(kind), kind == kHouse ? "building_tip_near" : "");
   }
+}
+
+// A promoted city's town hall shows the promotion's model, with its taller tower: the tips stand over that tower, and
+// the gold of a house stands just over the house's roof, as the tips do.
+TEST_F(BuildingTips, TheTipsOverAPromotedTownHallStandOverItsTower) {
+  server.Seed("ada").With([](server::Context& context) { server::SetProperty(context, proto::CityPromotion, 1); });
+  player.EnterCastle("ada");
+  ASSERT_EQ(PlayerDataManager::S().CityPromotion(), 1);
+  ExpectABarJustOverTheRoofAtEveryZoom(View(kTownHall), "building_tip_over_a_promoted_town_hall", 3);
+}
+
+// The coin of a house's rent stands just over its roof at every zoom, not high over it.
+TEST_F(BuildingTips, AHousesGoldStandsJustOverItsRoof) {
+  server.Seed("ada").With([](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
+    }
+  });
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> house = View(kHouse);
+  CastleCameraControllor::CurrentControllor()->SetLookAt(house->WorldCenter());
+  StepSeconds(1.5f);
+  const Ref<CastleBuildingRewardItem> coin = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+  ASSERT_TRUE(coin && coin->GetNode().IsActive()) << "the house's rent is full";
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  int seen = 0;
+  for (const float distance : {14.f, 20.f, 30.f, CastleCameraControllor::Max3DDistance}) {
+    SCOPED_TRACE(distance);
+    camera->SetDistance(distance).SetLookAt(house->WorldCenter());
+    StepSeconds(2);
+    // Come down clear of the top bar, it is not measured.
+    if (glm::distance(coin->GetNode().LocalPosition(), house->GoldModelTop()) > 0.01f) continue;
+    ++seen;
+    float bottom = std::numeric_limits<float>::max();
+    for (const Ref<MeshRenderer>& part : coin->rewardPart->GetAllInTree<MeshRenderer>(engine::Search::kActive)) {
+      bottom = std::min(bottom, part->Bounds().min.y);  // the coin, without its glow
+    }
+    const float gap = bottom - HighestPoint(*house);
+    EXPECT_GE(gap, 0) << "the coin stands clear of the roof";
+    EXPECT_LE(gap, 0.5f) << "and just over it";
+    if (distance == 20) player.Screenshot("building_gold_over_a_house");
+  }
+  EXPECT_GE(seen, 3);
 }
 
 // From afar the bars over two neighbours at work would cover each other: the nearer one's stands over its building,

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/canvas/ui.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -115,6 +116,11 @@ TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHa
   player.WaitUntil("the city is a town", [] { return PlayerDataManager::S().CityPromotion() == 1; });
   EXPECT_EQ(server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion), 1);
   player.WaitForText("Your city has been promoted!");
+  float tower = std::numeric_limits<float>::lowest();
+  for (const Ref<MeshRenderer>& part : town_hall->Building().GetAllInTree<MeshRenderer>(engine::Search::kActive)) {
+    tower = std::max(tower, part->Bounds().max.y);
+  }
+  EXPECT_GE(town_hall->WorldTop().y, tower) << "the tips stand over the town's taller tower, not inside it";
   player.Screenshot("city_promoted");
   EXPECT_FALSE(UAppliaction::Get<CastleGate>()->cityPromoteCom()->CanLevelUp())
       << "the town's conditions are not met yet";

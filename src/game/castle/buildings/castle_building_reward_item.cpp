@@ -111,6 +111,11 @@ void CastleBuildingRewardItem::HideGoldEff() {
 
 void CastleBuildingRewardItem::SetRewardModelActive(bool show) { GetNode().SetActive(show); }
 
+void CastleBuildingRewardItem::StandAt(Vec3 place) {
+  GetNode().SetLocalPosition(place);
+  drop_ = Vec3(0);  // the next frame brings it clear of the bar again
+}
+
 // The coins fly from the icon in the world up to the top bar, while the bar is shown.
 void CastleBuildingRewardItem::FlyGoldToTheBar() {
   const Ref<UIPlayerInfo> bar = UUIManager::S().GetUIWindow<UIPlayerInfo>();

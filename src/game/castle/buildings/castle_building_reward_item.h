@@ -16,6 +16,8 @@ class CastleBuildingRewardItem : public Component {
   void HideGoldEff();
   void SetCompletedReward();
   void SetRewardModelActive(bool show);
+  // Stands over the building at this place of its own space, as the building's model now asks.
+  void StandAt(Vec3 place);
   void ClickItem();
 
   Ref<Node> rewardModelRoot, rewardPart, completePart, iconSmallFx, iconBigFx;

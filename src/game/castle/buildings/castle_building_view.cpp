@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/buildings/build_level_up_icon_update.h"
@@ -50,7 +51,8 @@ constexpr float kReadyBalloonHeight = 5;
 constexpr float kShineSpeed = 6;
 constexpr int32_t kMailBoxBuilding = 998;
 constexpr float kRefreshSeconds = 2;
-constexpr float kGoldHeight = 7, kLowGoldHeight = 6.5f;
+// The coin's half height, and a little air under it.
+constexpr float kGoldOverTheTop = 1;
 constexpr float kDustSeconds = 3;
 constexpr float kRoadSearchRadius = 10;
 
@@ -357,9 +359,27 @@ Coroutine CastleBuildingView::RefreshInfo(Ref<CastleBuildingView> view) {
   view->SetInfo(view->DataInfo);
 }
 
+// The coin stands just over the roof, where the tips stand, whatever the building's height.
 Vec3 CastleBuildingView::GoldModelTop() const {
-  const float height = Building().Get<BoxCollider>() ? kLowGoldHeight : kGoldHeight;
-  return {size_.X * CastlelGrid::kCellSize * 0.5f, height, size_.Y * CastlelGrid::kCellSize * 0.5f};
+  return {size_.X * CastlelGrid::kCellSize * 0.5f, TopHeight() + kGoldOverTheTop,
+          size_.Y * CastlelGrid::kCellSize * 0.5f};
+}
+
+void CastleBuildingView::MeasureModel() {
+  const float origin = GetNode().Position().y;
+  model_top_ = 0;
+  for (const Ref<MeshRenderer>& part : Building().GetAllInTree<MeshRenderer>(Search::kActive)) {
+    model_top_ = std::max(model_top_, part->Bounds().max.y - origin);
+  }
+  const Ref<CastleBuildingRewardProcess> reward = GetNode().Get<CastleBuildingRewardProcess>();
+  if (reward && reward->rewardModelItem) reward->rewardModelItem->StandAt(GoldModelTop());
+}
+
+// A level's row says how high its own model stands. The town hall of a promoted city shows the promotion's model
+// instead, which may stand higher than the row says: the tips then stand over that model, never inside it.
+float CastleBuildingView::TopHeight() const {
+  if (!level_) return model_top_;
+  return std::max(Constants()->FloatUIOffectY_Product + level_->FloatUIOffectY * kHundredth, model_top_);
 }
 
 void CastleBuildingView::PlayConstructCompleted() {
@@ -502,8 +522,7 @@ Vec3 CastleBuildingView::WorldTop() const {
   const Ref<Collider> marked = Inspector() ? Inspector()->UIBuildingCenter : nullptr;
   const Box3 bounds = marked ? marked->Bounds() : GroundBounds();
   if (!DataInfo) return {bounds.Center().x, bounds.max.y, bounds.Center().z};
-  const float height = Constants()->FloatUIOffectY_Product + level_->FloatUIOffectY * kHundredth;
-  return {bounds.Center().x, GetNode().Position().y + height, bounds.Center().z};
+  return {bounds.Center().x, GetNode().Position().y + TopHeight(), bounds.Center().z};
 }
 
 UVector3 CastleBuildingView::Entrance() const {

@@ -83,6 +83,8 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   Vec3 GetPosition() const override { return WorldCenter(); }
   // Where the reward icon stands over it, in its own space.
   Vec3 GoldModelTop() const;
+  // Measures the model that it shows now, for the tips and the icon over it; run whenever the model changes.
+  void MeasureModel();
   Quat BuildRotation() const { return Building().LocalRotation(); }
   CellRect Rect() const override;
 
@@ -128,6 +130,8 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   void ShowState();
   void ShowTopWidgets(const Shared<BuildingInfoData>& info, bool timed_out, bool is_first_house);
   void ShowStopReason(std::function<void()> oncompleted);
+  // How high over it the tips and the icon stand, in its own space.
+  float TopHeight() const;
   // Times are in seconds: the length of the work, and how much of it has passed.
   void SetLevelEnable(bool enable, bool completed, float time_to_end, float cur);
   void OnCompletedWork();
@@ -142,6 +146,8 @@ class CastleBuildingView : public CastleSceneView, public virtual sim::IBuilding
   // The cube's own, tinted as the place allows.
   Shared<Material> cube_material_;
   CellPoint size_{2, 2};
+  // The highest point of the model shown, over its own origin.
+  float model_top_ = 0;
   proto::Rotation rotation_ = proto::R0;
   std::unique_ptr<CastleBuildingTween> tweener_;
   // How many of its boxes hold the castle's camera.

@@ -128,6 +128,7 @@ Ref<BuildingInspector> CastlePerceptionView::SetBuildResources(CastleBuildingVie
   const Ref<BuildingInspector> inspector = model->Get<BuildingInspector>();
   view.inspector = inspector;
   view.SetSize({config.SizeX, config.SizeY}, inspector->GetHight());
+  view.MeasureModel();
   view.ChangeMat(S().GetDSType());
   return inspector;
 }
