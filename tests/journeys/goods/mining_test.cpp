@@ -93,6 +93,12 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
 // count is left without its words, and the window keeps its height, its close button clear of the clock's forecast.
 TEST_F(Mining, ALockedMineralSaysWhatOpensItInPlaceOfItsHaul) {
   EnterWithMine();
+  StepSeconds(1);  // while the window opens
+  // Under the building's own title the page keeps no room for one of its own, which would lift its top so far that
+  // the forecast under the clock cut into its close button.
+  EXPECT_FALSE(player.Get<UiRect>("UUIBuildingCollection/Close")
+                   .ScreenBox()
+                   .Overlaps(player.Get<UiRect>("UIPlayerInfo/Day3").ScreenBox()));
   const Box2 frame = player.Get<UiRect>("UUIBuildingCollection/Frame").ScreenBox();
   constexpr std::string_view kIronOre = "UUIBuildingCollection/Mineral_0003/ItemMineralIcon";
   player.Tap(kIronOre);

@@ -76,7 +76,7 @@ void UUIBuildingCollection::InitModel() {
   base_root_->SetActive(true);
   detail_root_->SetActive(false);
   back_->GetNode().SetActive(false);
-  ribbon_->SetActive(!UUIManager::S().GetUIWindow<UIBuildingView>());
+  ShowOwnTitle(!UUIManager::S().GetUIWindow<UIBuildingView>());
   tips_->GetNode().SetActive(false);
   // Any click but one on a portrait closes the adventurer's tip.
   Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
@@ -362,6 +362,21 @@ void UUIBuildingCollection::ClearTopBarCorners(bool clear) {
   if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) bar->GiveWayTo(*this, clear);
 }
 
+// Under the building's title the frame keeps no room for its own at its top, and its foot stays where it was: the page
+// stands low enough for its close button to stay clear of the forecast under the clock.
+void UUIBuildingCollection::ShowOwnTitle(bool shown) {
+  ribbon_->SetActive(shown);
+  const Ref<ColumnLayout> column = frame_ ? frame_->Get<ColumnLayout>() : nullptr;
+  const Ref<UiRect> rect = frame_ ? frame_->Get<UiRect>() : nullptr;
+  if (!column || !rect) return;
+  if (!titled_) titled_ = {column->Padding(), rect->AnchoredPosition()};
+  Insets padding = titled_->padding;
+  if (!shown) padding.high.y = padding.low.y;
+  column->SetPadding(padding);
+  const float room = titled_->padding.high.y - padding.high.y;
+  rect->SetAnchoredPosition(titled_->position - Vec2(0, room / 2));
+}
+
 void UUIBuildingCollection::ShowBasePanel() {
   base_root_->SetActive(true);
   detail_root_->SetActive(false);
@@ -370,7 +385,7 @@ void UUIBuildingCollection::ShowBasePanel() {
   back_->GetNode().SetActive(false);
   const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>();
   if (panel) panel->ShowBuildingTitle(true);
-  ribbon_->SetActive(!panel);
+  ShowOwnTitle(!panel);
   RefreshMineralInfo();
 }
 
@@ -384,7 +399,7 @@ void UUIBuildingCollection::ShowDetailPanel(bool put_back_last_team) {
   risker_ids_.clear();
   GoToDetailPanel();
   if (const auto panel = UUIManager::S().GetUIWindow<UIBuildingView>()) panel->ShowBuildingTitle(false);
-  ribbon_->SetActive(true);
+  ShowOwnTitle(true);
   if (put_back_last_team) InitLastCollectPlayers();
 }
 

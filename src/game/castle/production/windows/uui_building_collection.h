@@ -118,6 +118,8 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   void RefreshLevelUpInfo();
   void ShowBasePanel();
   void ClearTopBarCorners(bool clear);
+  // The window's own title, and room for it at the top of the frame only while it shows.
+  void ShowOwnTitle(bool shown);
   void ShowDetailPanel(bool put_back_last_team);
 
   void GoToDetailPanel();
@@ -154,6 +156,13 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   Control<Button> close_{this, "Close"}, back_{this, "Back"};
   // The window's own title, shown while the panel's building title is not.
   Control<Node> ribbon_{this, "_ribbon"};
+  Control<Node> frame_{this, "Frame"};
+  // The frame's padding and place with room for the title, as the template gives them.
+  struct FramePlace {
+    Insets padding;
+    Vec2 position;
+  };
+  std::optional<FramePlace> titled_;
   Control<Node> base_root_{this, "BuildingBaseRoot"}, detail_root_{this, "DetailRoot"};
   UITableManager<MineralRow> minerals_{this, "Content"};
   Control<Text> mineral_name_{this, "MineralName"}, mineral_desc_{this, "MineralDesc"},
