@@ -73,13 +73,18 @@ MODEL("Models/Castle/GateWall") {
   WallWithTowers(m, {kGateReach, 20.25f, 37.25f});
 }
 
-// From the south wall's corner tower, at the origin, to the north wall's.
+// From the south wall's corner tower, at the origin, to the north wall's. Each stretch is a node of its own, so that
+// those out of sight are not drawn.
 MODEL("Models/Castle/WestWall") {
   constexpr int kStretches = 3;
   constexpr float kStretch = 78.5f / kStretches;
   for (int i = 0; i < kStretches; ++i) {
-    Curtain(m, i * kStretch, (i + 1) * kStretch);
-    if (i > 0) RoofedTower(m, kTowerRadius, 3.7f, kRedRoof).At(i * kStretch, 0, 0);
+    const std::string stretch = fmt::format("Stretch {}", i);
+    m.Node(stretch);
+    m.Group([&] {
+       Curtain(m, i * kStretch, (i + 1) * kStretch);
+       if (i > 0) RoofedTower(m, kTowerRadius, 3.7f, kRedRoof).At(i * kStretch, 0, 0);
+     }).In(stretch);
   }
 }
 

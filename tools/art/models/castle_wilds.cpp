@@ -44,6 +44,16 @@ FaceSet Cordon(Model& m, float length) {
   });
 }
 
+// The node of the square of the block that a place, from the block's corner, lies in, so that what is out of sight
+// is not drawn.
+std::string SquareOf(Model& m, Vec2 place) {
+  constexpr float kSquare = 16;
+  const Vec2 square = glm::floor(place / kSquare);
+  const std::string name = fmt::format("Square {} {}", square.x, square.y);
+  if (!std::ranges::count(m.nodes, name, &ModelNode::name)) m.Node(name);
+  return name;
+}
+
 void Wilds(Model& m, Vec2 size) {
   constexpr float kSpacing = 3;
   const Vec2 half = size / 2.f;
@@ -60,10 +70,12 @@ void Wilds(Model& m, Vec2 size) {
     for (float z = 1.8f - half.y; z < half.y - 1; z += kSpacing) {
       const Vec2 place(x + m.Between(-0.8f, 0.8f), z + m.Between(-0.8f, 0.8f));
       if (glm::length(place) < kClearing) continue;
+      const std::string square = SquareOf(m, place + half);
       m.Group([&] { WildThing(m, place + size, glm::distance(place, kBeforeSigns) > kSignsView); })
           .Yaw(m.Between(0, 360))
-          .At(place.x, 0, place.y);
-      if (m.Between(0, 1) < 0.5f) Tuft(m).Scale(1.8f).At(x + 1, 0, z - 1);
+          .At(place.x, 0, place.y)
+          .In(square);
+      if (m.Between(0, 1) < 0.5f) Tuft(m).Scale(1.8f).At(x + 1, 0, z - 1).In(square);
     }
   }
 }
