@@ -158,6 +158,24 @@ TEST_F(RiskerTalks, TheAnswerIsWrittenOutInFullBeforeTheTalkEndsThoughTheFramesA
   EXPECT_GE(read_for, 2.5) << "seconds with the whole answer written out";
 }
 
+// The lead's words stay whole for a while once typed, before their bubble shrinks away: a short line, as a line in
+// Chinese is, is typed in a moment and would be gone before it was read.
+TEST_F(RiskerTalks, TheLeadsWordsAreReadInFullBeforeTheirBubbleGoes) {
+  OpenHazelsTalk();
+  player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0000");
+  double read_for = 0;
+  for (int frame = 0; frame < 600 && player.IsShown("UIRiskerTalkTip"); ++frame) {
+    Step();
+    if (!player.IsShown("UIRiskerTalkTip/Bubble2/Text2")) continue;
+    const Text& words = player.Get<Text>("UIRiskerTalkTip/Bubble2/Text2");
+    const Ref<TextTypeWriterPro> writer = words.GetNode().Get<TextTypeWriterPro>();
+    const bool whole = !words.GetText().empty() && !(writer && writer->EffectStatus()) &&
+                       player.Find("UIRiskerTalkTip/Bubble2").LocalScale().x >= 1;
+    if (whole) read_for += kFrameTime;
+  }
+  EXPECT_GE(read_for, 1.4) << "seconds with the lead's whole line at full size";
+}
+
 TEST_F(RiskerTalks, WithTooLittleWoodTheAnswerIsRefusedWithATipAndAnotherCanBeGiven) {
   server.Seed("ada").Item(kWood, kFenceWood - 1);
   OpenHazelsTalk();

@@ -33,6 +33,8 @@ constexpr float kMaskSeconds = 0.1f;
 constexpr float kBubbleDelay = 0.1f, kBubbleGrow = 0.4f, kWordsDelay = 0.4f;
 constexpr float kButtonPopIn = 0.15f, kButtonHideGap = 0.2f, kButtonHideLast = 0.15f;
 constexpr float kSecondsBetweenTips = 0.5f;
+// How long the lead's words stay whole once typed, so that a short line is read before its bubble goes.
+constexpr float kLeadWordsHeld = 1.5f;
 // Screen pixels between a head and what hangs over it.
 constexpr float kOverHead = 24;
 // Between the answers and the adventurer's words, and at the screen's edges.
@@ -296,6 +298,8 @@ Coroutine UIRiskerTalkTip::PlayAnswer(Ref<UIRiskerTalkTip> window, TalkValue ans
   if (!window) co_return;
   window->TypeInto(*window->text_two_, UAppliaction::S().Item(At(event.OptionSpeak, i)));
   while (window && window->cur_type_word_ && window->cur_type_word_->EffectStatus()) co_await NextFrame();
+  if (!window) co_return;
+  co_await Seconds(kLeadWordsHeld);
   if (!window) co_return;
   TweenScale(window->bubble_two_->GetNode(), Vec3(0), kBubbleGrow);
   co_await Seconds(kBubbleGrow);
