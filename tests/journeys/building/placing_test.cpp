@@ -25,6 +25,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/env/time_of_day/tod_manager.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/ext/nodes.h"
 #include "game/ui/uui_manager.h"
@@ -568,6 +569,23 @@ TEST_F(Placing, TheGoldFacesTheViewHoweverTheHouseAndTheViewAreTurned) {
   EXPECT_TRUE(yaw > 10 && yaw < 350) << "the view has turned, to " << yaw;
   EXPECT_GT(facing(), kSquarelyOn) << "after the view turned";
   player.Screenshot("placing_rent_turned_view");
+}
+
+// A sign to tap is as plain by night as by day: the coin keeps its gold when the castle darkens round it.
+TEST_F(Placing, TheGoldShinesByNightAsByDay) {
+  const Ref<CastleBuildingRewardItem> icon = EnterWithRentFullIn(-1000);
+  ASSERT_TRUE(icon && icon->GetNode().IsActive());
+  const auto brightness = [&] {
+    const engine::Color seen = Capture().At(Int2(OnScreen(icon->GetNode().Position())));
+    return seen.r + seen.g + seen.b;
+  };
+  const float by_day = brightness();
+  TODManager::S().SetTODDaySub(proto::DST_NIGHT);
+  StepSeconds(10);
+  ASSERT_TRUE(icon && icon->GetNode().IsActive());
+  constexpr float kAsBright = 0.9f;
+  EXPECT_GT(brightness(), kAsBright * by_day) << "by day " << by_day;
+  player.Screenshot("placing_rent_by_night");
 }
 
 TEST_F(Placing, RentTappedTwiceThroughALostConnectionIsPaidOnce) {
