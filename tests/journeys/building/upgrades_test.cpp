@@ -65,6 +65,19 @@ class Upgrades : public Journey {
     player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
     player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
   }
+  // Taps the coins of the upgrade window beside the offer, which stands over the window darkened: the offer goes, the
+  // window stays, and nothing is bought.
+  void DeclineByATapBeside(std::string_view shot) {
+    const Box2 offer = player.Get<UiRect>("UUIAssetNotEnoughTip/BtnSure").ScreenBox();
+    const Box2 cost = player.Get<UiRect>("UIBuildingUpGradeNew/GridNeedItem/NeedItem_0000").ScreenBox();
+    ASSERT_LT(cost.Center().x, offer.min.x) << "the coins lie beside the offer";
+    StepSeconds(0.5f);
+    player.Screenshot(shot);
+    TapAt(cost.Center());
+    player.WaitUntilGone("UUIAssetNotEnoughTip");
+    EXPECT_TRUE(player.IsShown("UIBuildingUpGradeNew/BtnBuildingLevelUp"));
+    EXPECT_EQ(ServerCount(kDiamond), 100);
+  }
   // The assignment of workers is not in this game yet; its window is asked for after each upgrade.
   void ExpectTheAssignmentAskedFor() { EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("UIAssignRisker"))); }
 
@@ -353,16 +366,20 @@ TEST_F(Upgrades, AShortageMadeUpLaterRaisesTheBuildingItWasCountedFor) {
 // The offer stands over the darkened window, and a tap beside it declines it: nothing is bought or raised.
 TEST_F(Upgrades, AShortageDeclinedByATapBesideItLeavesTheUpgradeWindow) {
   OfferTheShortage();
-  const Box2 offer = player.Get<UiRect>("UUIAssetNotEnoughTip/BtnSure").ScreenBox();
-  const Box2 cost = player.Get<UiRect>("UIBuildingUpGradeNew/GridNeedItem/NeedItem_0000").ScreenBox();
-  ASSERT_LT(cost.Center().x, offer.min.x) << "the coins lie beside the offer";
-  StepSeconds(0.5f);
-  player.Screenshot("upgrade_shortage_over_the_window");
-  TapAt(cost.Center());
-  player.WaitUntilGone("UUIAssetNotEnoughTip");
-  EXPECT_TRUE(player.IsShown("UIBuildingUpGradeNew/BtnBuildingLevelUp"));
+  DeclineByATapBeside("upgrade_shortage_over_the_window");
   EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty());
-  EXPECT_EQ(ServerCount(kDiamond), 100);
+}
+
+// A missing good's own Buy offers it over the darkened window too, and a tap beside the offer declines it.
+TEST_F(Upgrades, AMissingGoodOfferedFromItsPanelIsDeclinedByATapBesideIt) {
+  server.Seed("ada").Item(kWood, 4);
+  player.EnterCastle("ada");
+  player.TapBuilding(House()->BuildID());
+  player.Tap("UIBuildingView/BtnInfo");
+  player.Tap("UIBuildingUpGradeNew/GridNeedItem/NeedItem_0001");
+  player.Tap("UIBuildingUpGradeNew/BtnBuy");
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  DeclineByATapBeside("upgrade_missing_good_over_the_window");
 }
 
 // Three houses of the second level are all that the first city level allows; they come while the shortage waits.

@@ -61,13 +61,15 @@ UUIAssetNotEnoughTip::Assets Shortage(const std::vector<std::pair<int32_t, int32
   return shortage;
 }
 
+// Every offer of this window stands over it darkened, whose title would otherwise show beside the offer's own; a tap
+// beside the offer declines it, as its close button does.
+void ShowOverTheWindow(UUIAssetNotEnoughTip& tip) { tip.ShowAsConfirmWithBg(/*auto_close=*/true); }
+
 void OfferShortage(const UUIAssetNotEnoughTip::Assets& shortage, UIAction on_sure) {
   const Ref<UUIAssetNotEnoughTip> tip = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>();
   if (!tip) return;
   tip->SetNotEnoughAssets(shortage).SetBtnSureCallback(std::move(on_sure), shortage);
-  // Over the darkened upgrade window, whose title would otherwise show beside the offer's own; a tap beside it
-  // declines, as its close button does.
-  tip->ShowAsConfirmWithBg(/*auto_close=*/true);
+  ShowOverTheWindow(*tip);
 }
 
 // The first city level from L on that allows more than `have`, or -1.
@@ -369,7 +371,7 @@ void UIBuildingUpGradeNew::SetItemTip(int32_t itemid, int64_t num, int64_t ownNu
           if (window) window->InitBottomWideget();
         },
         missing);
-    tip->ShowAsConfirm();
+    ShowOverTheWindow(*tip);
   });
 }
 
@@ -525,7 +527,7 @@ void UIBuildingUpGradeNew::RequestExpansionCapacity(Ptr<const row::WareHouseCapa
         if (window) window->SureRequestExpansionCapacity(true);
       },
       shortage);
-  tip->ShowAsConfirm();
+  ShowOverTheWindow(*tip);
 }
 
 void UIBuildingUpGradeNew::SureRequestExpansionCapacity(bool) {
