@@ -88,6 +88,40 @@ TEST_F(BuildingWork, AnUpgradeIsRefusedWithItsReasonAndChargesNothing) {
   EXPECT_EQ(Count(kGold), 100);
 }
 
+// The limits that end at city level 2 set none for the city levels above it, as the client's upgrade window shows.
+TEST_F(BuildingWork, TheCityLevelsAboveTheLimitsSetNoneForAnUpgrade) {
+  server.UseTables(tables.Set<game::row::BuildingNum>(fmt::format(
+      R"([{{"ID": 1, "Type": [{}]}}, {{"ID": 2, "Level": 1, "Type": [0]}}, {{"ID": 3, "Level": 2, "Type": [3]}}])",
+      LevelId(kBakery, 2))));
+  ada = server.LogIn("ada");
+  seed.Gold(10'000).Item(kWood, 100).Item(kStone, 100);
+  for (int i = 0; i < 3; ++i) seed.Building(kBakery, 2);
+  const int64_t bakery = seed.Building(kBakery).BuildingId(kBakery);
+  seed.Level(2);
+  EXPECT_EQ(Upgrade(bakery).code().msg(), kConditionNotMet) << "the fourth at the top city level of the limits";
+  seed.Level(3);
+  EXPECT_TRUE(game::IsOk(Upgrade(bakery).code())) << "the fourth above it";
+}
+
+// Roads are held to the build menu's limit: none at a city level without limits, nor for a road they do not list.
+TEST_F(BuildingWork, RoadsAreLimitedAsTheBuildMenuShowsThem) {
+  struct Case {
+    const char* what;
+    const char* limits;
+    proto::ErrorMessage code;
+  };
+  const Case cases[] = {
+      {"two at city level 1", R"([{"ID": 1, "Type": [11]}, {"ID": 2, "Level": 1, "Type": [2]}])", kConditionNotMet},
+      {"none above city level 1", R"([{"ID": 1, "Type": [11]}, {"ID": 2, "Level": 0, "Type": [2]}])", proto::OK},
+      {"not listed", R"([{"ID": 1, "Type": [12]}, {"ID": 2, "Level": 1, "Type": [2]}])", proto::OK},
+  };
+  for (const Case& each : cases) {
+    server.UseTables(tables.Set<game::row::BuildingNum>(each.limits));
+    ada = server.LogIn("ada");
+    EXPECT_EQ(Lay(kDirtRoad, {{9, 36}, {10, 36}, {11, 36}}).code().msg(), each.code) << each.what;
+  }
+}
+
 TEST_F(BuildingWork, DiamondsMakeUpAShortageAndAResentUpgradeIsChargedOnce) {
   const int64_t id = seed.Level(2)
                          .Gold(1000)

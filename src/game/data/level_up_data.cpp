@@ -2,6 +2,7 @@
 
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/item_rows.h"
@@ -16,7 +17,6 @@ namespace {
 using ChangeGenerator = InstituteLevelUpChangeDataGenerator;
 
 constexpr int32_t kCityLevelConditionType = 1;
-constexpr int32_t kBuildingNumHeaderId = 1;
 constexpr int32_t kEveryRace = -1;
 
 // In the order in which they are listed.
@@ -49,18 +49,12 @@ LevelUpData GoodsEntry(Ptr<const row::Item> item) {
   return {.eShowType = ShowChangeType::ENewGrain, .ConfigId = item->ID, .itemData = item};
 }
 
-int32_t CopiesAllowed(int32_t city_level, size_t column) {
-  const auto limits = FindRow<row::BuildingNum>([&](const auto& each) { return each.Level == city_level; });
-  return limits ? limits->Type.Or(column) : 0;
-}
-
 void AddCountChanges(std::vector<LevelUpData>& entries, int32_t old_level, int32_t new_level) {
-  const auto header = FindRow<row::BuildingNum>(kBuildingNumHeaderId);
-  if (!header) return;
-  for (size_t column = 0; column < header->Type.size(); ++column) {
-    const auto level = FindRow<row::BuildingLevel>(header->Type[column]);
-    const int32_t before = CopiesAllowed(old_level, column);
-    const int32_t after = CopiesAllowed(new_level, column);
+  const BuildingLimits& limits = BuildingLimits::Of(*ExcelToJSONConfigManager::Current());
+  for (const int32_t level_id : limits.LevelIds()) {
+    const auto level = FindRow<row::BuildingLevel>(level_id);
+    const int32_t before = limits.Written(old_level, level_id).value_or(0);
+    const int32_t after = limits.Written(new_level, level_id).value_or(0);
     if (!level || level->Level > 1 || before >= after) continue;
     auto entry = std::ranges::find(entries, level->BuidlingID, &LevelUpData::ConfigId);
     if (entry == entries.end()) {

@@ -7,6 +7,7 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
@@ -37,7 +38,6 @@ constexpr float kCongratulationHeight = 66;
 constexpr float kSmallestProgress = 0.05f;
 constexpr float kNotifyPauseSeconds = 3;
 constexpr int32_t kNoEntry = -1;
-constexpr int32_t kHeaderRow = 1;
 constexpr Color kGood{0.37f, 0.66f, 0.28f, 1};
 constexpr Color kShort{0.85f, 0.33f, 0.31f, 1};
 
@@ -70,22 +70,6 @@ void OfferShortage(const UUIAssetNotEnoughTip::Assets& shortage, UIAction on_sur
   if (!tip) return;
   tip->SetNotEnoughAssets(shortage).SetBtnSureCallback(std::move(on_sure), shortage);
   ShowOverTheWindow(*tip);
-}
-
-// The first city level from L on that allows more than `have`, or -1.
-int32_t LevelAllowingMore(int32_t city_level, const row::BuildingLevel& next, int32_t have) {
-  const auto header = FindRow<row::BuildingNum>(kHeaderRow);
-  if (!header) return -1;
-  const auto place = std::ranges::find(header->Type, next.ID);
-  if (place == header->Type.end()) return -1;
-  const size_t column = place - header->Type.begin();
-  for (const auto& counts : FindRows<row::BuildingNum>([](const auto& each) { return each.ID != kHeaderRow; })) {
-    const int32_t allowed = counts->Type.Or(column, 0);
-    if (counts->Level >= city_level && (allowed == ConfigMgrHelp::No_Building_Limit || allowed > have)) {
-      return counts->Level;
-    }
-  }
-  return -1;
 }
 
 Shared<BuildingInfoData> StoreReply(int64_t id, const proto::S2C_UpBuilding& reply) {
@@ -385,7 +369,7 @@ std::optional<int32_t> UIBuildingUpGradeNew::LevelNeededFor(const row::BuildingL
   if (city_level < least) return least;
   const int32_t have = BuildingInfoData::CountAtOrGoingTo(cur, next);
   if (have < allowed) return std::nullopt;
-  return LevelAllowingMore(city_level, next, have);
+  return BuildingLimits::Of(*ExcelToJSONConfigManager::Current()).LevelAllowingMore(city_level, next.ID, have);
 }
 
 bool UIBuildingUpGradeNew::CanClickUpgradeBtn(Ptr<const row::BuildingLevel> cur, Ptr<const row::BuildingLevel> next) {

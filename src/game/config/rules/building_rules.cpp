@@ -1,11 +1,11 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/core/app/u_appliaction.h"
-#include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -14,48 +14,6 @@ namespace game {
 namespace {
 
 using MaterialValue = ConfigMgrHelp::ProductMatericalValue;
-
-constexpr int32_t kNoBuildingLimit = ConfigMgrHelp::No_Building_Limit;
-
-// The table `BuildingNum`, by city level and by the id of a building level, made once from the tables and kept as
-// long as they are.
-class BuildingNums {
- public:
-  explicit BuildingNums(const TableStore& tables) {
-    const std::map<int32_t, size_t> places = PlacesInHeader(tables);
-    for (const auto level : tables.GetConfigs<row::BuildingNum>([](const auto& each) { return each.ID > kHeaderId; })) {
-      Counts& counts = by_city_level_[level->Level];
-      for (const auto& [level_id, place] : places) counts[level_id] = level->Type[place];
-    }
-  }
-
-  static const BuildingNums& Current() { return ExcelToJSONConfigManager::Current()->Derive<BuildingNums>(); }
-
-  bool HasCityLevel(int32_t city_level) const { return by_city_level_.contains(city_level); }
-
-  int32_t Count(int32_t city_level, int32_t level_id, int32_t if_unlisted) const {
-    const auto counts = by_city_level_.find(city_level);
-    if (counts == by_city_level_.end()) return kNoBuildingLimit;
-    const auto count = counts->second.find(level_id);
-    return count == counts->second.end() ? if_unlisted : count->second;
-  }
-
- private:
-  using Counts = std::map<int32_t, int32_t>;
-  static constexpr int32_t kHeaderId = 1;
-
-  static std::map<int32_t, size_t> PlacesInHeader(const TableStore& tables) {
-    std::map<int32_t, size_t> places;
-    const row::IntList& ids = tables.GetConfigByID<row::BuildingNum>(kHeaderId)->Type;
-    for (size_t i = 0; i < ids.size(); ++i) {
-      if (places.emplace(ids[i], i).second) continue;
-      Debuger::LogErrorFormat("BuildingNum Have Same ID, BuildingLevelID : {0}", ids[i]);
-    }
-    return places;
-  }
-
-  std::map<int32_t, Counts> by_city_level_;
-};
 
 struct ProduceStateWords {
   proto::BuildingProducterStatus state;
@@ -86,20 +44,16 @@ std::string WordOfState(proto::BuildingProducterStatus state, std::string_view P
 int32_t ConfigMgrHelp::BuildingCanNumber(int32_t type, int32_t role_level) {
   const auto first_level = FindBuildingLevel(type, 1);
   if (!first_level) return 0;
-  const int32_t count = BuildingNums::Current().Count(role_level, first_level->ID, kNoBuildingLimit);
+  const int32_t count = NewBuildingsAllowed(*ExcelToJSONConfigManager::Current(), role_level, first_level->ID);
   return count == kNoBuildingLimit ? Max_Building : count;
 }
 
 int32_t ConfigMgrHelp::BuildingLevelMinCityLevel(int32_t level_id) {
-  const BuildingNums& nums = BuildingNums::Current();
-  for (int32_t city_level = 1; nums.HasCityLevel(city_level); ++city_level) {
-    if (nums.Count(city_level, level_id, 0) > 0) return city_level;
-  }
-  return -1;
+  return BuildingLimits::Of(*ExcelToJSONConfigManager::Current()).FirstLevelAllowing(level_id);
 }
 
 int32_t ConfigMgrHelp::GetCanConstructBuildingNumByLv(int32_t role_level, const row::BuildingLevel& level) {
-  return BuildingNums::Current().Count(role_level, level.ID, 0);
+  return UpgradesAllowed(*ExcelToJSONConfigManager::Current(), role_level, level.ID);
 }
 
 Ptr<const row::CityPromote> ConfigMgrHelp::GetCityPromote(int32_t grade) {

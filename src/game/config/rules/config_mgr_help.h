@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/config/rules/pro_tree_node.h"
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
 
@@ -71,7 +72,7 @@ struct ConfigMgrHelp {
   // The first city level that allows a positive number of a `BuildingLevel`, or -1.
   static int32_t BuildingLevelMinCityLevel(int32_t level_id);
   // What the building-number table writes for no limit.
-  static constexpr int32_t No_Building_Limit = -1;
+  static constexpr int32_t No_Building_Limit = kNoBuildingLimit;
   // No_Building_Limit for no limit.
   static int32_t GetCanConstructBuildingNumByLv(int32_t role_level, const row::BuildingLevel& level);
   // The row of a grade of the city's promotion, found by its level rather than its id; none past the top.

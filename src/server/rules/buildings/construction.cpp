@@ -1,5 +1,6 @@
 // Building by hand: placing a new building, moving and turning it, finishing its work early and completing it.
 // Placing checks the cells, the number that the city level allows, the conditions and the cost.
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/buildings/buildings.h"
@@ -14,29 +15,14 @@ namespace server {
 namespace {
 
 constexpr int32_t kAnyRace = -1;
-// A count of the building-number table that sets no limit.
-constexpr int32_t kNoLimit = -1;
 constexpr proto::ErrorMessage kAtLimit = proto::EC06;
 constexpr proto::ErrorMessage kCannotMove = proto::EC07;
 constexpr proto::ErrorMessage kNoWorkUnderWay = proto::EC08;
 
-// How many new buildings of that level row the city level allows, as the build menu counts them: row 1 of the table
-// lists level ids, and the row of a city level has their counts at the same places. Unlike an upgrade's limit, what the
-// table does not list is not limited.
-int32_t AllowedToBuild(const Context& context, int32_t level_id, int32_t city_level) {
-  const auto header = context.tables.GetConfigByID<row::BuildingNum>(1);
-  const auto counts = context.tables.FirstConfig<row::BuildingNum>(
-      [&](const row::BuildingNum& each) { return each.ID != 1 && each.Level == city_level; });
-  if (!header || !counts) return kNoLimit;
-  const auto place = std::ranges::find(header->Type, level_id);
-  if (place == header->Type.end()) return kNoLimit;
-  return counts->Type.Or(static_cast<size_t>(place - header->Type.begin()), kNoLimit);
-}
-
 void RequireBuildable(const Context& context, const row::BuildingData& kind, const row::BuildingLevel& first) {
   Require(kind.Race == kAnyRace || kind.Race == context.player.role().race(), kConditionNotMet);
-  const int32_t allowed = AllowedToBuild(context, first.ID, CityLevelOf(context.player));
-  Require(allowed == kNoLimit || CountOfKind(context, kind.ID) < allowed, kAtLimit);
+  const int32_t allowed = game::NewBuildingsAllowed(context.tables, CityLevelOf(context.player), first.ID);
+  Require(allowed == game::kNoBuildingLimit || CountOfKind(context, kind.ID) < allowed, kAtLimit);
   Require(IsMet(context, first.LevelUpCondition), kConditionNotMet);
 }
 

@@ -1,4 +1,5 @@
 // Roads, and decorations that are drawn as lines like fences, are laid and taken up a run at a time.
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/buildings/upgrades.h"
@@ -7,8 +8,6 @@
 
 namespace server {
 namespace {
-
-constexpr int32_t kAnyNumber = -1;
 
 bool IsLinePiece(const row::BuildingData& kind) {
   return kind.EditType == proto::BET_Road || (kind.EditType == proto::BET_Decorate && kind.MixType != 0);
@@ -51,8 +50,8 @@ void ConstructRoad(Context& context, const proto::C2S_ConstructRoad& request, pr
     *laid.add_building_infos() = piece;
     *reply.add_roads() = piece;
   }
-  const int32_t allowed = AllowedCount(context, first.ID);
-  Require(allowed == kAnyNumber || CountOfKind(context, kind.ID) <= allowed, kConditionNotMet);
+  const int32_t allowed = game::NewBuildingsAllowed(context.tables, CityLevelOf(context.player), first.ID);
+  Require(allowed == game::kNoBuildingLimit || CountOfKind(context, kind.ID) <= allowed, kConditionNotMet);
   Pay(context, price);
   if (laid.building_infos_size() > 0) context.Push(laid);
 }

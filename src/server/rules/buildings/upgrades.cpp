@@ -1,5 +1,6 @@
 #include "server/rules/buildings/upgrades.h"
 
+#include "game/config/tables/building_limits.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
@@ -9,9 +10,6 @@
 
 namespace server {
 namespace {
-
-constexpr int32_t kHeaderRow = 1;
-constexpr int32_t kAnyNumber = -1;
 
 int32_t CopiesAbove(const Context& context, int32_t kind, int32_t level) {
   int32_t copies = 0;
@@ -34,8 +32,8 @@ int32_t CountAtOrOnTheWay(const Context& context, const row::BuildingLevel& next
 }
 
 void RequireRoomForIt(const Context& context, const row::BuildingLevel& next) {
-  const int32_t allowed = AllowedCount(context, next.ID);
-  Require(allowed == kAnyNumber || CountAtOrOnTheWay(context, next) < allowed, kConditionNotMet);
+  const int32_t allowed = game::UpgradesAllowed(context.tables, CityLevelOf(context.player), next.ID);
+  Require(allowed == game::kNoBuildingLimit || CountAtOrOnTheWay(context, next) < allowed, kConditionNotMet);
 }
 
 void RaiseLevel(Context& context, proto::BuildingInfo& building) {
@@ -96,19 +94,6 @@ Ptr<const row::BuildingCost> CostOfNextLevel(const Context& context, int32_t kin
   const auto exact = std::ranges::find(costs, copy, [](const auto& each) { return each->BuildingNum; });
   if (exact != costs.end()) return *exact;
   return *std::ranges::max_element(costs, {}, [](const auto& each) { return each->BuildingNum; });
-}
-
-int32_t AllowedCount(const Context& context, int32_t level_id) {
-  const auto header = context.tables.GetConfigByID<row::BuildingNum>(kHeaderRow);
-  if (!header) return 0;
-  const auto place = std::ranges::find(header->Type, level_id);
-  if (place == header->Type.end()) return 0;
-  const int32_t city_level = CityLevelOf(context.player);
-  Ptr<const row::BuildingNum> counts;
-  for (const auto& each : context.tables.GetConfigs<row::BuildingNum>()) {
-    if (each->ID != kHeaderRow && each->Level <= city_level && (!counts || each->Level > counts->Level)) counts = each;
-  }
-  return counts ? counts->Type.Or(place - header->Type.begin()) : 0;
 }
 
 void CompleteUpgrade(Context& context, proto::BuildingInfo& building) {

@@ -11,8 +11,6 @@ inline constexpr proto::ErrorMessage kTopLevel = proto::EC61;
 // The price of building one of a kind at the level after `level`, by how many of it the city has: the first copy is
 // cheaper than the fourth. None when the kind cannot go higher.
 Ptr<const row::BuildingCost> CostOfNextLevel(const Context& context, int32_t kind, int32_t level);
-// How many buildings of that level row the city's level allows, -1 for any number.
-int32_t AllowedCount(const Context& context, int32_t level_id);
 // An upgrade whose time is up: the building takes the next level, and the city its experience. Pushes the building.
 void CompleteUpgrade(Context& context, proto::BuildingInfo& building);
 
