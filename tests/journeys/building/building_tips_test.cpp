@@ -10,10 +10,14 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/core/app/windows/ui_setting.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/items/windows/ui_warehouse.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_message_box_frame.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -382,6 +386,54 @@ TEST_F(BuildingTips, AHousesGoldStandsJustOverItsRoof) {
     if (distance == 20) player.Screenshot("building_gold_over_a_house");
   }
   EXPECT_GE(seen, 3);
+}
+
+// While a window is open, the tips over the buildings go or stand under it, never over it: a dialog or box, and a
+// window that asks for it, as the production panel does, hides them; a page or window that leaves the castle in sight,
+// as the settings, the warehouse and the upgrade window do, keeps them beside it, under its own layer.
+TEST_F(BuildingTips, AWindowHidesTheTipsOrStandsOverThem) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  StartAnHourOfUpgrade(*bakery);
+  bakery->SetInfo(Record(*bakery));
+  DrawnOver<CastleBuildingProcess, UUITipProcessState>(bakery);
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    bool hides_tips;
+  };
+  const std::vector<Case> cases{
+      {"UISetting", [] { UUIManager::S().TryToCreateWindow<UISetting>()->ShowAsNavigationWindow(); }, false},
+      {"UIWarehouse", [] { UUIManager::S().TryToCreateWindow<UIWarehouse>()->ShowAsNavigationWindow(); }, false},
+      {"UIBuildingUpGradeNew", [&] { UIBuildingUpGradeNew::Open(Record(*bakery)); }, false},
+      {"UIBuildingView", [&] { UIBuildingView::ShowNavigation(bakery->BuildID()); }, true},
+      {"UUIMessageBoxFrame",
+       [] {
+         UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
+             "UI_Quickfinish_UseDiamond", "UI_BUILDING_BUILD_QUICKFINISH_DESC", "", {}, 0);
+       },
+       true},
+  };
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(shown.window);
+    shown.open();
+    StepSeconds(1);
+    const Ref<UUIWindow> window = UUIManager::S().GetUIWindowByName(shown.window);
+    ASSERT_TRUE(window && window->IsVisable());
+    EXPECT_EQ(UUIManager::S().IsMaskTips(), shown.hides_tips);
+    const int order = window->GetRootCanvas()->SortingOrder();
+    int under = 0;
+    for (const Ref<UUITip>& tip : UUIManager::S().LiveTips<UUITip>()) {
+      if (tip->Layer != UUITip::ShowLayerType::Normal) continue;
+      ++under;
+      EXPECT_LT(tip->Root()->Get<Canvas>()->SortingOrder(), order) << tip->Root()->Name();
+    }
+    if (!shown.hides_tips) EXPECT_GT(under, 0) << "the tips over the castle stay";
+    window->HideWindow();
+    StepSeconds(1);
+    EXPECT_FALSE(UUIManager::S().IsMaskTips()) << "the tips come back";
+  }
 }
 
 // From afar the bars over two neighbours at work would cover each other: the nearer one's stands over its building,
