@@ -24,6 +24,7 @@
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_message_box_frame.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -611,6 +612,27 @@ TEST_F(MainScreen, NoticesShowTogetherAndFade) {
   StepSeconds(0.1);
   UUIManager::S().GetUIWindow<UICastle>()->ShowNoticeTip("Third");
   EXPECT_EQ(player.Text("UICastle/NoticeItem_0000/Text"), "Third");
+}
+
+// The notices stand under every window: while a box stands over the main screen they wait, the line on the screen
+// with them, and show once it has gone, so that no notice shows half under the box.
+TEST_F(MainScreen, NoticesWaitWhileABoxStandsOverTheScreen) {
+  player.EnterCastle("ada");
+  const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
+  screen->ShowNoticeTip("First");
+  ASSERT_TRUE(player.IsShown("UICastle/NoticeItem_0000"));
+  UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox("UI_Quickfinish_UseDiamond",
+                                                                 "UI_BUILDING_BUILD_QUICKFINISH_DESC", "", {}, 0);
+  player.WaitFor("UUIMessageBoxFrame/BtnSure");
+  screen->ShowNoticeTip("Second");
+  Step();
+  EXPECT_FALSE(player.IsShown("UICastle/NoticeItem_0000")) << "the line on the screen went";
+  EXPECT_FALSE(player.IsShown("UICastle/NoticeItem_0001")) << "the new one waits";
+  player.Tap("UUIMessageBoxFrame/Close");
+  player.WaitUntilGone("UUIMessageBoxFrame");
+  Step(2);
+  EXPECT_EQ(player.Text("UICastle/NoticeItem_0000/Text"), "First");
+  EXPECT_EQ(player.Text("UICastle/NoticeItem_0001/Text"), "Second");
 }
 
 TEST_F(MainScreen, BringsAStrayCameraHome) {

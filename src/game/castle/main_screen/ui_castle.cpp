@@ -139,6 +139,7 @@ void UICastle::OnUpdate() {
     count_time_ = 0;
   }
   mainUpdate(elapsed);
+  HoldNoticesWhileCovered();
   CruiseMgr::S().UpdateTrigger(elapsed);
   one_second_interval_time_ -= elapsed;
   if (one_second_interval_time_ < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "game/castle/gates/castle_gate_event.h"
@@ -245,6 +246,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void InitBuildTouchGroup();
 
   void InitNotice();
+  void ShowNoticeNow(const std::string& text);
+  void HoldNoticesWhileCovered();
   void InitNoticeBoard();
   void InitStory();
   void ShowFirstCommissionReport();
@@ -346,6 +349,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Control<RawImage> level_panel_{this, "level_battle"};
   Control<Slider> level_progress_{this, "s_battlePro"};
   UITableManager<NoticeLine> notices_{this, "ObjNotice"};
+  // Notices that came, or were on the screen, while a dialog or box stood over the main screen: they show once it goes.
+  std::deque<std::string> waiting_notices_;
 
   UITableManager<TalkRow> talk_rows_{this, "ObjRiskerTalk"};
   Control<Node> guide_talk_{this, "GuideRiskerTalk"}, guide_talk_picture_{this, "GuideRiskerTalkPic"};

@@ -351,8 +351,36 @@ void UICastle::DoStorySpecial() {
 
 void UICastle::InitNotice() { notices_.SetCount(kNoticeLines); }
 
+// A dialog or box over the main screen would cover a notice in part, as the notices stand under every window: the
+// notice waits until it goes.
 void UICastle::ShowNoticeTip(const std::string& text) {
   if (!IsVisable() || text.empty()) return;
+  if (!UUIManager::S().IsNoCovered<UICastle>()) {
+    waiting_notices_.push_back(text);
+    if (waiting_notices_.size() > size_t{kNoticeLines}) waiting_notices_.pop_front();
+    return;
+  }
+  ShowNoticeNow(text);
+}
+
+// Called every frame: a line on the screen when a dialog comes over it goes, and shows again once the dialog has gone,
+// one line a frame, so that they rise one over the other as notices that come quickly do.
+void UICastle::HoldNoticesWhileCovered() {
+  if (UUIManager::S().IsNoCovered<UICastle>()) {
+    if (waiting_notices_.empty()) return;
+    const std::string text = std::move(waiting_notices_.front());
+    waiting_notices_.pop_front();
+    return ShowNoticeNow(text);
+  }
+  for (NoticeLine& notice : notices_) {
+    if (!notice.line->IsAnimating()) continue;
+    if (notice.line->text) waiting_notices_.push_front(notice.line->text->GetText());
+    notice.line->Withdraw();
+  }
+  while (waiting_notices_.size() > size_t{kNoticeLines}) waiting_notices_.pop_back();
+}
+
+void UICastle::ShowNoticeNow(const std::string& text) {
   bool is_shown = false;
   for (NoticeLine& notice : notices_) {
     if (notice.line->IsAnimating()) {

@@ -15,6 +15,8 @@ class EltCastleNotice : public Component {
   void ShowNotice(const std::string& words);
   void PlayAnim();
   bool IsAnimating() const { return is_animating_; }
+  // Takes the line off the screen at once.
+  void Withdraw() { Disappear(); }
 
   Ref<Text> text;
   // Without one the line neither fades in nor out.
