@@ -18,6 +18,7 @@
 #include "game/env/numbers/gpu_billboard_buffer.h"
 #include "game/env/render/shader_alpha_controller.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/env/weather/weather_system.h"
 #include "game/sim/skills/effect_base_logic.h"
 #include "support/game/journey.h"
 
@@ -86,6 +87,37 @@ TEST_F(Sky, RainComesBackWhenAskedForWhileItFades) {
   EXPECT_FALSE(ShaderGlobals().IsKeywordEnabled("RAIN_ENABLE"));
   EXPECT_GT(ShaderGlobals().GetFloat("_TintWeatherPower"), 0.5f);
   player.Screenshot("sky_snow");
+}
+
+// The largest snowflake in sight, in pixels across: a flake that falls too close to the lens reads as a white blob.
+float LargestFlakeInSight() {
+  const Ref<ParticleEmitter> snow = WeatherSystem::Instance().CurWeather()->FallParticle();
+  const Ref<Camera> camera = Camera::Main();
+  if (!snow || !camera) return 0;
+  std::vector<Particle> flakes;
+  snow->ReadParticles(flakes);
+  const Mat4 to_world = snow->SpaceToWorld();
+  const float pixels_a_unit_at_one = camera->PixelSize().y / (2 * std::tan(glm::radians(camera->field_of_view) / 2));
+  float largest = 0;
+  for (const Particle& flake : flakes) {
+    const Vec3 seen = camera->WorldToViewport(Vec3(to_world * Vec4(flake.position, 1)));
+    const float reach = flake.size / std::max(seen.z, 0.01f);
+    if (seen.z + flake.size < camera->near_clip || glm::any(glm::lessThan(Vec2(seen), Vec2(-reach))) ||
+        glm::any(glm::greaterThan(Vec2(seen), Vec2(1 + reach))))
+      continue;
+    largest = std::max(largest, flake.size * pixels_a_unit_at_one / std::max(seen.z, camera->near_clip));
+  }
+  return largest;
+}
+
+TEST_F(Sky, SnowflakesNearTheCameraStaySmall) {
+  player.EnterCastle("ada");
+  TODManager::S().WeatherBegin(WeatherSystem::SNOW);
+  StepSeconds(25);
+  ASSERT_EQ(WeatherSystem::Instance().CurWeatherType(), WeatherSystem::SNOW);
+  const float largest = LargestFlakeInSight();
+  EXPECT_GT(largest, 6) << "snow is falling";
+  EXPECT_LT(largest, 24);
 }
 
 TEST_F(Sky, ThePushedRainBringsDropsFogAndItsSoundWithinSeconds) {

@@ -109,7 +109,9 @@ void Weather::HangFallFromCamera() {
   if (!fall_particle_ || !game_camera_) return;
   fall_particle_->GetNode().SetParent(game_camera_->GetNode(), Keep::kWorld);
   const Vec3 usual = (game_camera_->GetNode().Forward() + kUp) * kEffectDistance;
-  fall_particle_->GetNode().SetLocalPosition(ParticleOffset == Vec3(0) ? usual : ParticleOffset);
+  // The fall's box faces the way the camera looks, so that its near side stays that far from the lens all across.
+  fall_particle_->GetNode().SetLocalTransform(ParticleOffset == Vec3(0) ? usual : ParticleOffset, Quat(1, 0, 0, 0),
+                                              fall_particle_->GetNode().LocalScale());
   if (!fall_particle_->IsPlaying()) fall_particle_->Play();
 }
 
