@@ -9,6 +9,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
 #include "game/ui/uui_manager.h"
@@ -90,6 +91,36 @@ class Production : public Journey {
     }
   }
   int64_t Duration(int line) { return Lines().at(line).end_time() - Lines().at(line).start_time(); }
+
+  // The worker earns experience while the window is open: its label hops and rests inside the portrait, never on the
+  // job's heading over the card.
+  void ExpectAnExpGainClearOfTheHeading(std::string_view shot) {
+    Enter();
+    OpenFarm();
+    player.Tap("UIBuildingView/BtnAddWorker");
+    player.WaitFor("UIAssignRisker/Candidate_0000");
+    Assign("Hazel");
+    const Shared<RiskerInfoData> hazel = PlayerDataManager::S().GetRiskerInfoById(seed.RiskerId(kHazel));
+    server::SetValue(hazel->MutableInfo(), proto::RPT_Exp, static_cast<int32_t>(hazel->CurrentExp()) + 2);
+    UUIManager::S().UpdateUIData();  // as after the push of the worker
+    StepSeconds(0.05f);
+    Node& window = player.Find("UIBuildingView/ObjLeftInfo");
+    const Box2 heading = player.Find("UIBuildingView/TextJobDesc").Get<UiRect>()->ScreenBox();
+    const Box2 portrait = player.Find("UIBuildingView/ImgRisker").Get<UiRect>()->ScreenBox();
+    int seen = 0;
+    for (float at = 0; at < 0.9f; at += 0.05f) {
+      const Ref<Node> label = window.FindBelow("lbExp");
+      if (!label) break;
+      ++seen;
+      const Box2 box = label->Get<UiRect>()->ScreenBox();
+      SCOPED_TRACE(at);
+      EXPECT_FALSE(box.Overlaps(heading)) << "the label is on the heading";
+      EXPECT_GE(box.min.y, portrait.min.y) << "the label leaves the portrait";
+      if (std::abs(at - 0.2f) < 0.01f) player.Screenshot(std::string(shot));
+      StepSeconds(0.05f);
+    }
+    EXPECT_GE(seen, 5) << "the label shows a while";
+  }
 
   PlayerSeed seed = server.Seed("ada");
   Ref<CastleBuildingView> farm_;
@@ -221,6 +252,13 @@ TEST_F(Production, ARecipeDraggedAtOnceGoesOntoTheLineAndTheCastleStaysStill) {
     EXPECT_LT(glm::distance(camera->CastleCamera->GetNode().Position(), stands_at), 0.01f) << frames;
   }
   EXPECT_EQ(server.Requests<proto::C2S_ProductionItem>().size(), 2) << "each drop fills its line";
+}
+
+TEST_F(Production, AWorkersExpGainRisesClearOfTheJobHeading) { ExpectAnExpGainClearOfTheHeading("worker_exp_gain"); }
+
+TEST_F(Production, AWorkersExpGainRisesClearOfTheJobHeadingInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  ExpectAnExpGainClearOfTheHeading("worker_exp_gain_zh");
 }
 
 TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {

@@ -29,7 +29,8 @@ constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 180;
 constexpr float kFigureDragDepth = -1000;
 constexpr int32_t kWorkerFeatureRow = 112;
-constexpr float kGainRise = 30;
+// The label starts low in the portrait, so that its hop ends inside the frame, under the heading of the card.
+constexpr float kGainRise = -12;
 constexpr float kLevelUpDelay = 0.3f, kLevelUpShown = 1.2f;
 constexpr Vec3 kLevelUpOffset{2.1f, -68, 118};
 // While the candidates' band is up, the card rises a little and ends clear above it.
