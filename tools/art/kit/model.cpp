@@ -31,6 +31,13 @@ void Model::Node(std::string name, Vec3 position, std::string_view parent) {
   nodes.push_back({std::move(name), parent.empty() ? kNone : NodeIndex(parent), position});
 }
 
+std::string Model::Patch(Vec2 place, float size) {
+  const Vec2 square = glm::floor(place / size);
+  std::string name = fmt::format("Patch {} {}", square.x, square.y);
+  if (IndexOf(nodes, name) == kNone) Node(name);
+  return name;
+}
+
 void Model::Bone(std::string name, Vec3 position, std::string_view parent) {
   Node(std::move(name), position, parent);
   nodes.back().is_bone = true;

@@ -70,6 +70,9 @@ class Model {
 
   // A named place: for a piece that moves or hides by itself, or for the game to hang something on.
   void Node(std::string name, Vec3 position = {}, std::string_view parent = {});
+  // The node of the square of land, `size` on a side, that an {x, z} place lies in, made when first asked for: what
+  // is put into it is not drawn while the square is out of sight.
+  std::string Patch(Vec2 place, float size);
   void Bone(std::string name, Vec3 position, std::string_view parent = {});
   // `limb`_L at `left`, and `limb`_R across from it. A parent that is such a pair too is named without its ending.
   void BonePair(const std::string& limb, Vec3 left, const std::string& parent);

@@ -46,12 +46,9 @@ Color LandColor(Vec2 place, float height) {
   return Lerp(lawn, forest, DistanceTo(kPlain, place) / 16);
 }
 
-// Puts the piece into the node of its square of land, so that what is out of sight is not drawn.
+// Puts the piece into the node of its square of land; the far land round the edges shares the squares along them.
 void InPatch(Model& m, FaceSet& piece, Vec2 place, float size = kPatchSize) {
-  const Vec2 square = glm::clamp(glm::floor(place / size), Vec2(-64, 0) / size, Vec2(128, 256) / size);
-  const std::string name = fmt::format("Patch {} {}", square.x, square.y);
-  if (!std::ranges::count(m.nodes, name, &ModelNode::name)) m.Node(name);
-  piece.In(name);
+  piece.In(m.Patch(glm::clamp(place, Vec2(-64, 0), Vec2(128, 256)), size));
 }
 
 // Close together over the fine land, and ever wider apart beyond it.

@@ -44,18 +44,8 @@ FaceSet Cordon(Model& m, float length) {
   });
 }
 
-// The node of the square of the block that a place, from the block's corner, lies in, so that what is out of sight
-// is not drawn.
-std::string SquareOf(Model& m, Vec2 place) {
-  constexpr float kSquare = 16;
-  const Vec2 square = glm::floor(place / kSquare);
-  const std::string name = fmt::format("Square {} {}", square.x, square.y);
-  if (!std::ranges::count(m.nodes, name, &ModelNode::name)) m.Node(name);
-  return name;
-}
-
 void Wilds(Model& m, Vec2 size) {
-  constexpr float kSpacing = 3;
+  constexpr float kSpacing = 3, kSquare = 16;
   const Vec2 half = size / 2.f;
   m.Node("Ground");
   const auto grass = [](Vec3 p, Vec3) { return engine::Lerp(kWildGrass, kGrass, 0.2f + Noise(Vec2(p.x, p.z) / 5.f)); };
@@ -70,7 +60,7 @@ void Wilds(Model& m, Vec2 size) {
     for (float z = 1.8f - half.y; z < half.y - 1; z += kSpacing) {
       const Vec2 place(x + m.Between(-0.8f, 0.8f), z + m.Between(-0.8f, 0.8f));
       if (glm::length(place) < kClearing) continue;
-      const std::string square = SquareOf(m, place + half);
+      const std::string square = m.Patch(place + half, kSquare);
       m.Group([&] { WildThing(m, place + size, glm::distance(place, kBeforeSigns) > kSignsView); })
           .Yaw(m.Between(0, 360))
           .At(place.x, 0, place.y)
