@@ -74,6 +74,10 @@ TEST_F(Fog, ATapOnTheBeachsFarEndTellsThatTheLandIsHidden) {
   ASSERT_TRUE(fogs && fogs->areas.size() == 1 && fogs->areas[0].aModify);
   TapTheMist(*fogs->areas[0].aModify);
   player.Screenshot("fog_beach");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  camera->SetDistance(camera->MaxDistance());
+  StepSeconds(2);
+  player.Screenshot("fog_beach_far");
 }
 
 }  // namespace

@@ -33,10 +33,11 @@ struct Surface {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
 
-  // Triangles of one face share their vertices where they lie in one plane.
-  void Add(const Face& face) {
-    constexpr float kLeastArea = 1e-9f, kSameDirection = 0.9999f;
-    const size_t first = vertices.size();
+  // Triangles of one face share their vertices where they lie in one plane. On a smooth surface all faces share them
+  // where they meet, and a vertex takes the mean of the normals of the faces round it, weighed by their area.
+  void Add(const Face& face, bool smooth) {
+    constexpr float kLeastArea = 1e-9f, kSameDirection = 0.9999f, kSamePlace = 1e-4f;
+    const size_t first = smooth ? 0 : vertices.size();
     for (size_t i = 2; i < face.corners.size(); ++i) {
       const Corner &a = face.corners[0], &b = face.corners[i - 1], &c = face.corners[i];
       const Vec3 area = glm::cross(b.position - a.position, c.position - a.position);
@@ -44,12 +45,22 @@ struct Surface {
       const Vec3 normal = glm::normalize(area);
       for (const Corner* corner : {&a, &c, &b}) {  // the change of hand reverses the order
         const auto same = std::find_if(vertices.begin() + first, vertices.end(), [&](const Vertex& vertex) {
+          if (smooth) return glm::distance(vertex.corner->position, corner->position) < kSamePlace;
           return vertex.corner->position == corner->position && glm::dot(vertex.normal, normal) > kSameDirection;
         });
         indices.push_back(same - vertices.begin());
-        if (same == vertices.end()) vertices.push_back({corner, normal, face.color});
+        if (same == vertices.end()) {
+          vertices.push_back({corner, smooth ? area : normal, face.color});
+        } else if (smooth) {
+          same->normal += area;
+        }
       }
     }
+  }
+
+  // Ends a smooth surface: its summed normals are made unit length.
+  void Smoothen() {
+    for (Vertex& vertex : vertices) vertex.normal = glm::normalize(vertex.normal);
   }
 
   template <class Read>
@@ -119,7 +130,14 @@ class GlbWriter {
 
   void AddMeshes() {
     std::map<int, std::map<int, Surface>> surfaces;  // by node, then by material
-    for (const Face& face : model_.faces) surfaces[face.node][face.material].Add(face);
+    for (const Face& face : model_.faces) {
+      surfaces[face.node][face.material].Add(face, model_.materials[face.material].smooth);
+    }
+    for (auto& [node, by_material] : surfaces) {
+      for (auto& [material, surface] : by_material) {
+        if (model_.materials[material].smooth) surface.Smoothen();
+      }
+    }
     for (const auto& [node, by_material] : surfaces) AddMesh(node, by_material);
   }
 

@@ -24,6 +24,8 @@ struct ModelMaterial {
   std::string name;
   Color tint;  // multiplies the faces' colours; see-through if its alpha is below 1
   Color glow = engine::colors::kBlack;
+  // Its faces share one normal at each corner where they meet, so that a ball of it is shaded round, as a puff of mist.
+  bool smooth = false;
 };
 
 // A flat-shaded model under construction, in the engine's space: Y up, front towards +Z, its own right hand at +X.

@@ -69,12 +69,15 @@ MODEL("Models/OutLand/Palms") {
   }
 }
 
-// The fog over the far end of the isle, which the game fades away once that part is opened.
+// The fog over the far end of the isle, which the game fades away once that part is opened: soft puffs that rest on
+// the ground, piled high enough to hide the palms below them.
 MODEL("Models/OutLand/Mist") {
-  m.Material({"Mist"});
-  for (int i = 0; i < 14; ++i) {
-    const Vec2 place(m.Between(-14, 14), m.Between(-7, 7));
-    m.Ball(m.Between(3, 5.5f), kWhite, 1).Scale(1, 0.45f, 1).At(place.x, m.Between(0, 1.5f), place.y).Material("Mist");
+  constexpr float kFlattening = 0.65f;
+  m.Material({.name = "MistBank", .smooth = true});
+  for (int i = 0; i < 18; ++i) {
+    const Vec2 place(m.Between(-16, 16), m.Between(-8, 8));
+    const float radius = m.Between(3.5f, 6), height = radius * kFlattening + m.Between(0.05f, 1.2f);
+    m.Ball(radius, kWhite, 1).Scale(1, kFlattening, 1).At(place.x, height, place.y).Material("MistBank");
   }
 }
 
