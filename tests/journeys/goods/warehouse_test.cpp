@@ -97,9 +97,9 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
-// Wood taken from the stack while its tip is open, as food is when an adventurer eats: the tip sells no more than is
-// left, which the server would refuse.
-TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsNoMoreThanIsLeft) {
+// Wood taken from the stack while its tip is open, as food is when an adventurer eats: the count to sell comes down
+// with the stack, which the server would refuse to sell more of, and one tap sells what is left.
+TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsWhatIsLeftAtOneTap) {
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");
   player.Tap(CellOf(kWood));
@@ -119,12 +119,13 @@ TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsNoMoreThanIsLeft) {
   Call(elsewhere);
   const int64_t wood = Count(kWood);
   player.WaitUntil("three are gone", [&] { return Count(kWood) == wood - 3; });
+  Step();
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextSellNum"), std::to_string(before - 3));
+  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextHeld"), std::to_string(before - 3));
 
   player.Tap("UUIWarehouseItemTip/BtnSellSure");
-  EXPECT_EQ(player.Text("UUIWarehouseItemTip/TextSellNum"), std::to_string(before - 3));
-  EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 1) << "nothing more was offered";
-  player.Tap("UUIWarehouseItemTip/BtnSellSure");
   player.WaitUntil("the rest is sold", [&] { return Count(kWood) == wood - before; });
+  ASSERT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 2) << "one tap sold it";
   EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().back().sold_item_data(0).count(), before - 3);
 }
 

@@ -69,6 +69,11 @@ void UUIWarehouseItemTip::InitModel() {
   SetWord(confirm_, "UI_WAREHOUSE_TIP_SALE");
 }
 
+void UUIWarehouseItemTip::OnUpdate() {
+  UUIAutoGenWindow::OnUpdate();
+  FollowHeld();
+}
+
 void UUIWarehouseItemTip::OnHide() {
   UUIAutoGenWindow::OnHide();
   if (const auto temp = UUIManager::S().GetUIWindow<UUITempWarehouse>()) temp->OnTipClosed();
@@ -91,7 +96,8 @@ void UUIWarehouseItemTip::Init() {
 
 void UUIWarehouseItemTip::InitItemText() {
   UITools::SetItemSprite(icon_, item_->Type());
-  SetText(held_, std::to_string(item_->Num()));
+  shown_held_ = item_->Num();
+  SetText(held_, std::to_string(shown_held_));
   origin_line_->SetActive(false);
   evaluate_line_->SetActive(false);
   warning_->SetActive(false);
@@ -228,8 +234,20 @@ Shared<ItemData> UUIWarehouseItemTip::HeldNow() const {
   return bag && found != bag->end() ? found->second : nullptr;
 }
 
-// What was chosen may have shrunk meanwhile, as when an adventurer ate from the stack: the count comes down to what is
-// left, for the next tap to sell.
+// Adventurers eat from the stacks of food while the tip is open: what it says is held, and the count to sell, come
+// down with the stack, so that a tap on Sell sells what the panel shows.
+void UUIWarehouseItemTip::FollowHeld() {
+  if (!item_ || type_ == WarehouseTipType::EExternal) return;
+  const Shared<ItemData> held = HeldNow();
+  if (!held || (held == item_ && held->Num() == shown_held_)) return;
+  item_ = held;
+  shown_held_ = held->Num();
+  SetText(held_, std::to_string(shown_held_));
+  if (sell_panel_->IsSelfActive() && shown_held_ >= 1 && sell_count_ > shown_held_) SetSellNum(shown_held_);
+}
+
+// What was chosen may have shrunk within the frame of the tap: the count comes down to what is left, for the next tap
+// to sell.
 void UUIWarehouseItemTip::Sell() {
   const Shared<ItemData> held = HeldNow();
   if (!held) {
@@ -238,8 +256,9 @@ void UUIWarehouseItemTip::Sell() {
   }
   item_ = held;
   if (held->Num() < sell_count_) {
-    SetText(held_, std::to_string(held->Num()));
-    return SetSellNum(held->Num());
+    shown_held_ = held->Num();
+    SetText(held_, std::to_string(shown_held_));
+    return SetSellNum(shown_held_);
   }
   proto::C2S_SoldItem request;
   proto::SoldItemData& sold = *request.add_sold_item_data();

@@ -25,6 +25,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
 
  protected:
   void InitModel() override;
+  void OnUpdate() override;
   void OnHide() override;
 
  private:
@@ -36,6 +37,8 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void SetSellNum(int64_t wanted);
   void PressKey(int key);
   void Sell();
+  // Follows the stack as it shrinks while the tip is open, so that the count shown is one that a tap sells.
+  void FollowHeld();
   // The stack as the store has it now: a change of it replaces its record, and one sold, eaten or tidied away is gone.
   Shared<ItemData> HeldNow() const;
   void Use();
@@ -78,6 +81,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   WarehouseTipType type_ = WarehouseTipType::EMain;
   Ptr<const row::Item> item_cfg_;
   int32_t sell_count_ = 1;
+  int32_t shown_held_ = 0;
 };
 
 }  // namespace game
