@@ -554,10 +554,16 @@ TEST_F(Production, TheWorkshopsWorkersAreMeasuredByCrafting) {
   player.Tap(first + "/ImgPic");
   EXPECT_EQ(player.Text("UIAssignRisker/TipsTextAssignName"), "Crafting");
   player.Screenshot("production_workshop_assign");
-  // Planks and bricks are goods: the notice speaks of pieces, and of nobody's trade but the worker's own.
+  // Planks and bricks are goods: the notice speaks of pieces, and of nobody's trade but the worker's own. The worker
+  // brings a skill, which cuts each recipe's time in its own way: the panel and the notice give its figure, no time.
   player.Tap(first + "/SelectRiskerBtn");
+  StepSeconds(1.5f);
+  const std::string skill = player.Text("UIAssignRisker/TxtProperty");
+  ASSERT_THAT(skill, testing::StartsWith("Crafting "));
+  EXPECT_EQ(player.Text("UIAssignRisker/TextTime"), skill);
   player.Tap("UIAssignRisker/BtnStartWork");
-  player.WaitForText("Each piece now takes");
+  player.WaitForText(fmt::format("Each piece is now made with {}.", skill));
+  player.Screenshot("production_workshop_at_work");
   EXPECT_FALSE(player.ShowsText("smith"));
 }
 

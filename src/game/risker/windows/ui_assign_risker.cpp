@@ -50,6 +50,13 @@ std::string PropertyText(const RiskerInfoData& risker, proto::RiskerPropertyType
   return ConfigMgrHelp::GetRiskerPropertyName(type) + " " + std::to_string(risker.Item(type));
 }
 
+// A workshop's or a kitchen's worker is measured by a skill, which cuts the time of every recipe in its own way: the
+// panel shows the skill's figure, not a time.
+std::string SkillText(const Shared<BuildingInfoData>& building, float figure) {
+  const proto::RiskerPropertyType skill = PlayerDataManager::S().GetBuildingProduceCapacity(building);
+  return ConfigMgrHelp::GetRiskerPropertyName(skill) + " " + std::to_string(FloorToInt(std::max(figure, 0.f)));
+}
+
 }  // namespace
 
 REGISTER_WINDOW(UIAssignRisker);
@@ -246,7 +253,7 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
     const auto shown = worker ? worker : assigned_risker_;
     // A recipe's time says something only for somebody who would make it.
     ActiveSelfObject(time_box_, shown != nullptr);
-    if (shown) SetText(time_, Seconds(ui_assign_risker_impl_->GetCostTime(shown)));
+    if (shown) SetText(time_, SkillText(building->Building(), ui_assign_risker_impl_->GetCostTime(shown)));
     return;
   }
   ActiveSelfObject(time_box_, true);
@@ -336,8 +343,9 @@ void UIAssignRisker::PlayAnim() {
   const auto* building = dynamic_cast<const UIAssignRiskerBuildingImpl*>(ui_assign_risker_impl_.get());
   const bool product_view = IsProductionBuilding() && building && building->Building()->HaveFunc(proto::BFT_Product);
   const float after = product_view ? ui_assign_risker_impl_->GetCostTime(assigned_risker_) : times.after;
-  TweenNumber<float>(*time_, times.before, after, kAnimSeconds, [text = Ref<Text>(time_)](float value) {
-    if (text) SetText(text, Seconds(value));
+  const Shared<BuildingInfoData> skilled = product_view ? building->Building() : nullptr;
+  TweenNumber<float>(*time_, times.before, after, kAnimSeconds, [text = Ref<Text>(time_), skilled](float value) {
+    if (text) SetText(text, skilled ? SkillText(skilled, value) : Seconds(value));
   }).OnComplete([window = Ref(this)] {
     if (window) window->is_playing_ = false;
   });

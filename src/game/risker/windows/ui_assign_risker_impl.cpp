@@ -8,6 +8,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
@@ -79,11 +80,14 @@ void CollectSale(int32_t amount) {
   if (sale && sale->IsVisable()) sale->CollectProduct(amount);
 }
 
-// A place that makes things by hand tells how quickly its new worker makes each piece.
+// A place that makes things by hand tells the skill that its new worker brings to every piece: the figure cuts each
+// recipe's time in its own way, so it is no time itself.
 void NotifyEquipMaker(const Shared<RiskerInfoData>& risker, const Shared<BuildingInfoData>& building) {
   const float capacity = PlayerDataManager::S().GetRiskerProduceCapacity(risker, building);
-  UUITipDrawer::S().ShowNotify(
-      UAppliaction::S().FormatWord("UI_Building_EquipMake_assignRiskerSuccessTips", fmt::format("{}s", capacity)));
+  const proto::RiskerPropertyType skill = PlayerDataManager::S().GetBuildingProduceCapacity(building);
+  UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_Building_EquipMake_assignRiskerSuccessTips",
+                                                            ConfigMgrHelp::GetRiskerPropertyName(skill),
+                                                            FloorToInt(std::max(capacity, 0.f))));
 }
 
 }  // namespace
