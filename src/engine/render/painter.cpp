@@ -20,8 +20,24 @@ struct InstanceBuffer {
 };
 
 // The shader values that a painter's viewpoint and target give.
-constexpr std::string_view kViewpointValues[] = {"uView", "uProjection", "uViewProjection", "uCameraPosition",
-                                                 "uTargetSize"};
+constexpr std::string_view kViewpointValues[] = {"uView",           "uProjection", "uViewProjection",
+                                                 "uCameraPosition", "uTargetSize", "uClipScale"};
+
+// How many times the target's size the viewport is, lying evenly round it. The driver cuts a triangle only where it
+// leaves the viewport, so the ground and walls that cross the screen's edges go uncut; pixels outside the target are
+// never drawn. Clip space is shrunk by the same power of two, which gives the very pixels of a viewport that fits.
+constexpr int kGuardBandFactor = 4;
+
+// The viewport's largest size. A target too large for its guard band gets none, nor does one of an odd width or
+// height, round which the viewport could not lie evenly.
+Int2 LargestViewport() {
+  static const Int2 largest = [] {
+    GLint dims[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    return Int2(dims[0], dims[1]);
+  }();
+  return largest;
+}
 
 // Used again by each draw, so that drawing allocates nothing.
 struct DefinesBuffer {
@@ -123,17 +139,21 @@ void Painter::LookFrom(const Viewpoint& viewpoint) {
   viewpoint_ = viewpoint;
   view_projection_ = viewpoint.projection * viewpoint.view;
   glBindFramebuffer(GL_FRAMEBUFFER, target_ ? target_->Framebuffer() : 0);
-  glViewport(0, 0, size_.x, size_.y);
+  const bool has_guard_band =
+      size_.x % 2 == 0 && size_.y % 2 == 0 && glm::all(glm::lessThanEqual(size_ * kGuardBandFactor, LargestViewport()));
+  const int factor = has_guard_band ? kGuardBandFactor : 1;
+  glViewport(size_.x * (1 - factor) / 2, size_.y * (1 - factor) / 2, size_.x * factor, size_.y * factor);
   glVertexAttrib4f(attribute::kNormal, 0, 1, 0, 0);
   glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
 
   Properties& globals = ShaderGlobals();
-  static_assert(std::size(kViewpointValues) == 5);
+  static_assert(std::size(kViewpointValues) == 6);
   globals.SetMatrix(kViewpointValues[0], viewpoint_.view);
   globals.SetMatrix(kViewpointValues[1], viewpoint_.projection);
   globals.SetMatrix(kViewpointValues[2], view_projection_);
   globals.SetVector(kViewpointValues[3], glm::inverse(viewpoint_.view)[3]);
   globals.SetVector(kViewpointValues[4], Vec4(Vec2(size_), 1.f / Vec2(size_)));
+  globals.SetVector(kViewpointValues[5], Vec4(Vec2(1.f / factor), 1, 1));
 }
 
 void Painter::ClearColor(Color color) {

@@ -96,7 +96,7 @@ const Program* Shader::Variant(const std::string& defines, bool depth_only) cons
   if (program && program->IsUsable()) return program.get();
   try {
     program = std::make_shared<Program>(
-        Source(defines, glsl::kVertexLibrary, vertex_code_),
+        Source(defines, glsl::kVertexLibrary, vertex_code_).append(glsl::kVertexMain),
         Source(defines, glsl::kFragmentLibrary, depth_only ? "void main() {}" : std::string_view(fragment_code_)));
     return program.get();
   } catch (const std::runtime_error& error) {

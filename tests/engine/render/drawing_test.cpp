@@ -73,6 +73,33 @@ TEST_F(Drawing, CameraPointsAndRaysAgreeWithWhatIsDrawn) {
   }
 }
 
+// The square's edges lie a quarter of a pixel from the centres of the pixels beside them, so that it covers the same
+// pixels only while it lies where the camera says, on a screen of even or odd size. The wall behind reaches far past
+// the screen's edges, and is drawn up to them.
+TEST_F(Drawing, WhatIsDrawnLiesOnItsPixelsOnScreensOfEverySize) {
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  for (const Int2 size : {Int2(200, 200), Int2(201, 201), Int2(201, 200), Int2(200, 201)}) {
+    SCOPED_TRACE(testing::PrintToString(size));
+    Screen::SetSize(size);
+    const Vec3 low = camera->ScreenToWorld({101.25f, 101.25f, 20}),
+               high = camera->ScreenToWorld({110.75f, 110.75f, 20});
+    const Vec3 middle = (low + high) / 2.f, side = high - low;
+    const Ref<Node> stage = Build(fmt::format(
+        R"(<MeshRenderer mesh="Quad" position="{} {} 0" scale="{} {} 1" materials="Materials/Unlit" tint="#FF0000"/>
+        <MeshRenderer mesh="Quad" position="0 0 5" scale="100000 100000 1" materials="Materials/Unlit" tint="#0000FF"/>)",
+        middle.x, middle.y, side.x, side.y));
+    const Picture picture = Capture();
+    for (const Int2 inside : {Int2(101, 101), Int2(110, 110), Int2(101, 110), Int2(110, 101)}) {
+      EXPECT_THAT(picture.At(inside), LooksLike(kRed)) << testing::PrintToString(inside);
+    }
+    for (const Int2 outside : {Int2(100, 105), Int2(111, 105), Int2(105, 100), Int2(105, 111), Int2(0, 0), size - 1,
+                               Int2(0, size.y - 1), Int2(size.x - 1, 0)}) {
+      EXPECT_THAT(picture.At(outside), LooksLike(kBlue)) << testing::PrintToString(outside);
+    }
+    stage->DestroyNow();
+  }
+}
+
 TEST_F(Drawing, ACaptureIsOpaqueWithItsColoursInPlace) {
   Build(R"(<Camera position="0 0 -20" background="#FF804000" antialias="false"/>)");
   const Picture picture = Capture();

@@ -18,8 +18,20 @@ uniform mat4 uToShadow;
 uniform vec4 uShadow;  // strength, offset along the normal, and the ramp that fades it with depth
 )";
 
+// The painter's viewport reaches past its target all round, so that a triangle that crosses the target's edge need not
+// be cut there; the program's own main is run first, and what it places in clip space is shrunk to the same pixels.
+const std::string_view kVertexMain = R"(
+#undef main
+uniform vec4 uClipScale;
+void main() {
+  VertexMain();
+  gl_Position.xy *= uClipScale.xy;
+}
+)";
+
 const std::string_view kVertexLibrary = R"(
 #define VERTEX
+#define main VertexMain
 #define VARYING out
 // What a vertex passes on of its face: flat where the triangles share their corners, each taking its last corner's.
 #ifdef FLAT_FACES
