@@ -12,7 +12,7 @@ using engine::Clamp01;
 using engine::Lerp;
 
 constexpr Box2 kIsle{{-60, -60}, {60, 60}};
-constexpr float kIsleRadius = 34, kWaterLevel = -0.4f, kSeaBed = -2, kBeachWidth = 6;
+constexpr float kIsleRadius = 34, kWaterLevel = -0.4f, kSeaBed = -2, kBeachWidth = 6, kSeaRadius = 240;
 constexpr Color kPalmLeaf = Color::Hex(0x4E9A3E), kPalmTrunk = Color::Hex(0xA7835A);
 
 // How far inland that is; negative out at sea.
@@ -48,9 +48,10 @@ FaceSet Palm(Model& m) {
 
 MODEL("Models/OutLand/DreamBeach") { m.Terrain(kIsle, 2.5f, IsleHeight, IsleColor).Mottle(0.014f); }
 
+// Level water round the isle, out past where the fog hides it.
 MODEL("Models/OutLand/Sea") {
   m.Material({"Water"});
-  m.Panel({400, 400}, Shade(kWater, 1.04f)).At(0, kWaterLevel, 0).Material("Water");
+  m.Disc(kSeaRadius, Shade(kWater, 1.04f), 32).At(0, kWaterLevel, 0).Material("Water");
 }
 
 MODEL("Models/OutLand/Palms") {
