@@ -59,6 +59,7 @@ TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
   player.EnterCastle("ada");
   const std::set<int64_t> at_home = AdventurersShown();
   ASSERT_FALSE(at_home.empty());
+  player.WaitFor("UIPlayerInfo/TextTime");  // the castle's clock
 
   bool told = false;
   Root().GoToMap(kDreamBeach, [&](OutLandGate& gate) { told = gate.InitCompleted(); });
@@ -69,6 +70,7 @@ TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
   EXPECT_TRUE(told);
   EXPECT_EQ(AdventurersShown(), std::set<int64_t>{explorer});
   EXPECT_EQ(server.Requests<proto::C2S_QueryEnterScene>().at(0).scene_id(), kDreamBeach);
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/TextTime")) << "the day does not go round on the beach";
   const Ref<CastleAreaInspector> fogs = CastleAreaInspector::Current();
   ASSERT_TRUE(fogs && fogs->areas.size() == 1);
   EXPECT_TRUE(fogs->areas[0].root->IsActive());
@@ -103,6 +105,7 @@ TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
   player.WaitForCastle();
   EXPECT_EQ(AdventurersShown(), at_home);
   EXPECT_TRUE(UAppliaction::Get<CastleGate>());
+  player.WaitFor("UIPlayerInfo/TextTime");  // the clock is back
 }
 
 // A townsperson of the map with nothing to offer says his own line; the camera frames him while his panel shows.

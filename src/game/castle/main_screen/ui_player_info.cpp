@@ -174,7 +174,14 @@ void UIPlayerInfo::ShowCorners() {
 }
 
 void UIPlayerInfo::OnUpdate() {
-  if (!given_way_to_.empty()) ShowCorners();
+  // The bar stays up from one map to the next, and the day goes round only in the castle.
+  const bool in_castle = bool(UAppliaction::Get<CastleGate>());
+  if (in_castle != std::exchange(in_castle_, in_castle)) {
+    clock_->SetText(TODManager::S().TimeOfDay());
+    ShowCorners();
+  } else if (!given_way_to_.empty()) {
+    ShowCorners();
+  }
   if (in_castle_) UpdateTimeOfDay();
   if (action_list_.empty()) return;
   ActiveNode& head = action_list_.front();
