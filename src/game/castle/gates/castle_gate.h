@@ -336,6 +336,11 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void ConfirmConstruct(int32_t build_id, BuildingShowType show_type, bool enable);
   // Offers what the player lacks for a building: diamonds alone, or the other assets with diamonds for them.
   void OfferMissing(int32_t build_id, BuildingShowType show_type, const std::vector<proto::Item>& missing);
+  void OnConstructReply(const proto::S2C_ConstructBuilding& reply, const Ref<CastleBuildingView>& build,
+                        int32_t build_id, int32_t free_before, BuildingShowType show_type);
+  void StandNewBuilding(const Ref<CastleBuildingView>& build, const Shared<BuildingInfoData>& record,
+                        const proto::BuildingInfo& building);
+  void OfferNextDecoration(CastleBuildingView& last, int32_t build_id, int32_t free_before, BuildingShowType show_type);
   bool RotateAndTest(CastleBuildingView& build, UIBuildingFunction& ring);
   float block_drag_camera_ = -1;
   CoroutineHandle show_building_press_coroutine_;

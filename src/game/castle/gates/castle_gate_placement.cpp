@@ -221,71 +221,83 @@ void CastleGate::SendConstruct(int32_t build_id, bool use_diamonds, BuildingShow
   request.set_is_use_diamonds(use_diamonds);
   Call(request, kMasked,
        [gate = Ref(this), build, build_id, free_before, show_type](const proto::S2C_ConstructBuilding& reply) {
-         if (!gate) return;
-         // The bar went away with the drag out of the build menu, and comes back once the building no longer follows
-         // the pointer.
-         if (!IsOk(reply.code())) {
-           gate->EndConstruct();
-           return gate->ShowUICastleBottom();
-         }
-         if (!build) return gate->ShowUICastleBottom();
-         PlayerDataManager& store = PlayerDataManager::S();
-         const Shared<BuildingInfoData> record = store.UpdateBuilding(reply.building());
-         // A building of a kind that the tables do not know cannot stand: it is taken away as if it had been refused.
-         if (!record) {
-           gate->EndConstruct();
-           return gate->ShowUICastleBottom();
-         }
-         UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BeginConstructBuilding, {build_id});
-         const bool is_decoration = build->Config() && IsDecoration(*build->Config());
-         if (!is_decoration) AudioMgr::S().PlaySound(SoundID::EBuildingBuilt);
-
-         store.SetBuidlingOld(reply.building().config_id());
-         CastlePerceptionView::S().InsertBuild(*build);
-         build->SetInfo(record);
-         if (gate->Simulater) gate->Simulater->Per().CreateBuilding(reply.building());
-         build->Reset([build, record] {
-           if (build) build->SetInfo(record);
-         });
-
-         gate->drag_state_ = CastleDragType::None;
-         // Clearing the selection takes the placing ring away; the new building is then chosen as one that stands.
-         gate->SetCurrentElementView(nullptr);
-         store.QueryBuildingProduct();
-         gate->SetCurrentElementView(build);
-         if (is_decoration) {
-           if (BuildingMgr::S().GetFreeBuildCount(build_id) == 0 && free_before > 0) return gate->ShowUICastleBottom();
-           const proto::PVector2 cell = build->ToPosition().pos();
-           const auto around =
-               CastleGridManager::S().GetGridPointByCircleNum(cell.x(), cell.y(), cell.zone_id(), kNextDecorationRings);
-           if (!gate->BeginConstruct(build_id, Input::MousePosition(), show_type, true, false)) {
-             return gate->ShowUICastleBottom();
-           }
-           const Ref<CastleBuildingView> next = gate->CurrentBuilding();
-           for (const GridPoint& point : around) {
-             if (!next) break;
-             CastleGridManager::S().MoveBuildTo(*next, cell.zone_id(), point.x, point.y, /*no_delay=*/false,
-                                                /*need_move_end_call=*/false);
-             proto::PVector2 at;
-             at.set_x(point.x);
-             at.set_y(point.y);
-             at.set_zone_id(cell.zone_id());
-             if (gate->CanBuildByCurPos(at, *next)) break;
-           }
-           return;
-         }
-         gate->ShowUICastleBottom();
-         gate->OnTapBuilding(*build, /*focus=*/true);
-         if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
-           UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
-               [id = record->ID()](UIAssignRisker& window) {
-                 window.ShowFullMask();
-                 window.SetBuiltData(id);
-               },
-               {.AutoClose = true, .Masked = true});
-         }
-         gate->FireEvent(CastleGateEvent::ConstructBuildingStart, {record->LevelConfig()->ID, record->Config()->ID});
+         if (gate) gate->OnConstructReply(reply, build, build_id, free_before, show_type);
        });
+}
+
+// The bar went away with the drag out of the build menu, and comes back once the building no longer follows the
+// pointer.
+void CastleGate::OnConstructReply(const proto::S2C_ConstructBuilding& reply, const Ref<CastleBuildingView>& build,
+                                  int32_t build_id, int32_t free_before, BuildingShowType show_type) {
+  if (!IsOk(reply.code())) {
+    EndConstruct();
+    return ShowUICastleBottom();
+  }
+  if (!build) return ShowUICastleBottom();
+  const Shared<BuildingInfoData> record = PlayerDataManager::S().UpdateBuilding(reply.building());
+  // A building of a kind that the tables do not know cannot stand: it is taken away as if it had been refused.
+  if (!record) {
+    EndConstruct();
+    return ShowUICastleBottom();
+  }
+  UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::BeginConstructBuilding, {build_id});
+  const bool is_decoration = build->Config() && IsDecoration(*build->Config());
+  if (!is_decoration) AudioMgr::S().PlaySound(SoundID::EBuildingBuilt);
+  StandNewBuilding(build, record, reply.building());
+  if (is_decoration) return OfferNextDecoration(*build, build_id, free_before, show_type);
+  ShowUICastleBottom();
+  OnTapBuilding(*build, /*focus=*/true);
+  if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
+    UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
+        [id = record->ID()](UIAssignRisker& window) {
+          window.ShowFullMask();
+          window.SetBuiltData(id);
+        },
+        {.AutoClose = true, .Masked = true});
+  }
+  FireEvent(CastleGateEvent::ConstructBuildingStart, {record->LevelConfig()->ID, record->Config()->ID});
+}
+
+// The view that followed the pointer becomes the building of the record, in the scene and in the simulation, and is
+// chosen as one that stands.
+void CastleGate::StandNewBuilding(const Ref<CastleBuildingView>& build, const Shared<BuildingInfoData>& record,
+                                  const proto::BuildingInfo& building) {
+  PlayerDataManager& store = PlayerDataManager::S();
+  store.SetBuidlingOld(building.config_id());
+  CastlePerceptionView::S().InsertBuild(*build);
+  build->SetInfo(record);
+  if (Simulater) Simulater->Per().CreateBuilding(building);
+  build->Reset([build, record] {
+    if (build) build->SetInfo(record);
+  });
+
+  drag_state_ = CastleDragType::None;
+  // Clearing the selection takes the placing ring away; the new building is then chosen as one that stands.
+  SetCurrentElementView(nullptr);
+  store.QueryBuildingProduct();
+  SetCurrentElementView(build);
+}
+
+// Another decoration of the same kind follows the pointer, on the first free cell near the last one, unless that was
+// the last of the packed-up stock.
+void CastleGate::OfferNextDecoration(CastleBuildingView& last, int32_t build_id, int32_t free_before,
+                                     BuildingShowType show_type) {
+  if (BuildingMgr::S().GetFreeBuildCount(build_id) == 0 && free_before > 0) return ShowUICastleBottom();
+  const proto::PVector2 cell = last.ToPosition().pos();
+  const auto around =
+      CastleGridManager::S().GetGridPointByCircleNum(cell.x(), cell.y(), cell.zone_id(), kNextDecorationRings);
+  if (!BeginConstruct(build_id, Input::MousePosition(), show_type, true, false)) return ShowUICastleBottom();
+  const Ref<CastleBuildingView> next = CurrentBuilding();
+  for (const GridPoint& point : around) {
+    if (!next) break;
+    CastleGridManager::S().MoveBuildTo(*next, cell.zone_id(), point.x, point.y, /*no_delay=*/false,
+                                       /*need_move_end_call=*/false);
+    proto::PVector2 at;
+    at.set_x(point.x);
+    at.set_y(point.y);
+    at.set_zone_id(cell.zone_id());
+    if (CanBuildByCurPos(at, *next)) break;
+  }
 }
 
 bool CastleGate::CanBuildByCurPos(const proto::PVector2& cell, CastleBuildingView& current) {
