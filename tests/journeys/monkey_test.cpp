@@ -38,6 +38,7 @@
 #include "game/net/request_handler.h"
 #include "game/net/wire/frame.h"
 #include "game/net/wire/message_handle_types.h"
+#include "game/net/wire/message_json.h"
 #include "game/net/wire/proto_tool.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
@@ -99,8 +100,9 @@ std::set<std::string> ShownWindows() {
 
 // The castle's main screen, with nothing open over it but the layers, bars and marks that are always there.
 bool IsTheMainScreen(const std::set<std::string>& windows) {
-  static const std::set<std::string> kAlwaysThere = {
-      "Front", "Guide", "Masks", "Tips", "UI_UICastle", "UI_UIPlayerInfo", "UI_UUINPCIcon", "UI_UIRiskerTalkTip"};
+  static const std::set<std::string> kAlwaysThere = {"Focus",           "Front",         "Guide",
+                                                     "Masks",           "Tips",          "UI_UICastle",
+                                                     "UI_UIPlayerInfo", "UI_UUINPCIcon", "UI_UIRiskerTalkTip"};
   return windows.contains("UI_UICastle") &&
          std::ranges::all_of(windows, [](const std::string& window) { return kAlwaysThere.contains(window); });
 }
@@ -201,6 +203,51 @@ class Monkey : public BuildingByHand {
     }
     return true;
   }
+  // From the castle's main screen, the build menu is opened by its buttons at one of its categories, and one of the
+  // entries that it shows is drawn up out of it onto the ground, anywhere above the menu, as a player lays out a new
+  // building, road or decoration. What follows, the ring's turn, cancel or confirm and the builder chosen or declined,
+  // is left to the other inputs, which seldom open the menu and draw an entry out of it by themselves.
+  bool BuildFromTheMenu() {
+    if (!UAppliaction::Get<CastleGate>() || !IsTheMainScreen(ShownWindows())) return false;
+    try {
+      if (!player.IsShown("UICastle/BtnFuncBuit")) player.Tap("UICastle/BtnNav");
+      player.Tap("UICastle/BtnFuncBuit");
+      player.WaitFor("UIBuilding/Entry_0000");
+      int categories = 0;
+      while (player.IsShown(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}", categories))) ++categories;
+      if (categories > 0) {
+        player.Tap(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}/BtnElt", Below(categories)));
+        StepSeconds(0.5f);
+      }
+      std::vector<Ref<Node>> entries;
+      for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
+        Node& entry = player.Find(fmt::format("UIBuilding/Entry_{:04}", row));
+        try {
+          player.Reach(entry);
+          entries.emplace_back(&entry);
+        } catch (const std::runtime_error&) {
+          // scrolled out of the menu's view
+        }
+      }
+      if (entries.empty()) return true;
+      const Vec2 from = player.Reach(*entries[Below(entries.size())]);
+      const Vec2 size = Screen::Size();
+      const Vec2 to{std::uniform_real_distribution<float>(0, size.x)(random_),
+                    std::uniform_real_distribution<float>(size.y * 0.4f, size.y)(random_)};
+      PressAt(from);
+      Step();
+      GlideTo(from + Vec2(0, 60), 6);
+      GlideTo(from + Vec2(0, 260), 10);
+      GlideTo(to, 12);
+      Release();
+      StepSeconds(0.5f);
+      if (Gate().DragType() != CastleDragType::None) ++laid_out_;
+    } catch (const std::runtime_error&) {
+      // the menu was covered or closed by what the last inputs began
+    }
+    return true;
+  }
+
   static std::optional<Vec2> InFrontOfTheCamera(int64_t building_id) {
     const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
     const Ref<CastleBuildingView> view = CastlePerceptionView::IsSingletonAvailable()
@@ -222,7 +269,8 @@ class Monkey : public BuildingByHand {
   }
 
   // A drag that starts on something that can be dragged, such as a recipe, a candidate or a list, and ends on
-  // something else of its window, such as a line, a slot or another row.
+  // something else of its window, such as a line, a slot or another row; or, one in three, out of its window
+  // anywhere on the screen, as a building is drawn out of the build menu onto the ground.
   void DragAcross() {
     std::vector<Ref<Node>> handles;
     for (const Ref<DragHandler>& handler : FindComponents<DragHandler>()) {
@@ -242,7 +290,7 @@ class Monkey : public BuildingByHand {
       if (graphic->TakesHits() && &graphic->GetNode() != from.get() && WindowOf(graphic->GetNode()) == WindowOf(*from))
         targets.push_back(CenterOf(graphic->GetNode()));
     }
-    const Vec2 to = targets.empty() ? AnyPoint() : targets[Below(targets.size())];
+    const Vec2 to = targets.empty() || Chance(1.0 / 3) ? AnyPoint() : targets[Below(targets.size())];
     Drag(CenterOf(*from), to, 8 + static_cast<int>(Below(10)));
   }
 
@@ -301,6 +349,7 @@ class Monkey : public BuildingByHand {
         if (Chance(0.25)) return Hold();
         return Drag(AnyPoint(), AnyPoint(), 2 + static_cast<int>(Below(10)));
       case 5:
+        if (Chance(0.4) && BuildFromTheMenu()) return;
         return DragAcross();
       case 6:
         return Drag(AnyPoint(), AnyPoint(), 6, Key::kMouseRight);
@@ -350,7 +399,7 @@ class Monkey : public BuildingByHand {
     std::cout << "The requests that it sent:\n";
     for (const auto& frame : server.RequestFrames()) {
       const std::unique_ptr<ProtoMessage> request = ProtoTool::GetMessage(frame);
-      std::cout << fmt::format("  {} {}\n", request->GetDescriptor()->name(), request->ShortDebugString());
+      std::cout << fmt::format("  {} {}\n", request->GetDescriptor()->name(), MessageToLogText(*request));
     }
     std::cout << fmt::format("The windows shown: {}\n", ShownWindows());
   }
@@ -422,13 +471,18 @@ class Monkey : public BuildingByHand {
     for (size_t i = requests_before_; i < names.size(); ++i) ++requests[names[i]];
     const std::string beach =
         went_to_the_beach_at_ ? fmt::format("to the beach at input {}", *went_to_the_beach_at_) : "not to the beach";
-    std::cout << fmt::format("seed {}, {} inputs, {}; {} windows reached: {}; {} request types sent: {}\n", seed_,
-                             inputs_, beach, windows_seen_.size(), windows_seen_, requests.size(), requests);
+    int walks = 0;
+    for (const auto& [id, taps] : taps_of_building_) walks += taps;
+    std::cout << fmt::format(
+        "seed {}, {} inputs, {}; {} walks to a building, {} laid out from the build menu; {} windows reached: {}; {} "
+        "request types sent: {}\n",
+        seed_, inputs_, beach, walks, laid_out_, windows_seen_.size(), windows_seen_, requests.size(), requests);
   }
 
   std::map<std::string, int> windows_seen_;
   std::map<std::string, int> taps_of_kind_;
   std::map<int64_t, int> taps_of_building_;
+  int laid_out_ = 0;  // buildings drawn out of the build menu onto the ground
   std::set<std::string> last_windows_;
   int inputs_in_the_same_windows_ = 0;
   std::optional<int> went_to_the_beach_at_;
