@@ -205,8 +205,9 @@ class Monkey : public BuildingByHand {
   }
   // From the castle's main screen, the build menu is opened by its buttons at one of its categories, and one of the
   // entries that it shows is drawn up out of it onto the ground, anywhere above the menu, as a player lays out a new
-  // building, road or decoration. What follows, the ring's turn, cancel or confirm and the builder chosen or declined,
-  // is left to the other inputs, which seldom open the menu and draw an entry out of it by themselves.
+  // building, road or decoration, and often ticks it. What follows, the ring's turn, cancel or confirm, the shortage
+  // offer and the builder chosen or declined, is left to the other inputs, which seldom open the menu and draw an
+  // entry out of it by themselves.
   bool BuildFromTheMenu() {
     if (!UAppliaction::Get<CastleGate>() || !IsTheMainScreen(ShownWindows())) return false;
     try {
@@ -241,7 +242,12 @@ class Monkey : public BuildingByHand {
       GlideTo(to, 12);
       Release();
       StepSeconds(0.5f);
-      if (Gate().DragType() != CastleDragType::None) ++laid_out_;
+      if (Gate().DragType() == CastleDragType::None) return true;
+      ++laid_out_;
+      // Half the time the player has made up their mind, and ticks it where it stands, free or not.
+      const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
+      if (ring && !ring->Entries().empty() && Chance(0.5))
+        player.Tap(fmt::format("UIBuildingFunction/ContentItem_{:04}", ring->Entries().size() - 1));
     } catch (const std::runtime_error&) {
       // the menu was covered or closed by what the last inputs began
     }
