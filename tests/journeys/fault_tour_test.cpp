@@ -212,15 +212,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     if (!UAppliaction::Get<CastleGate>() && player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");
     if (!UAppliaction::Get<CastleGate>()) player.EnterCastle("ada");
     player.WaitForCastle();
-    // A building left lifted or half placed is put back by the cancel of its ring.
-    if (const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
-        ring && ring->IsVisable() && Gate().DragType() != CastleDragType::None) {
-      const auto& entries = ring->Entries();
-      const auto cancel = std::ranges::find(entries, std::string("Icon_Cuo"), &Function::key);
-      if (cancel != entries.end()) {
-        player.Tap(fmt::format("UIBuildingFunction/ContentItem_{:04}", cancel - entries.begin()));
-      }
-    }
+    CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
     UICastle::ShowMainScreen();
     StepSeconds(1);

@@ -625,6 +625,7 @@ class Survivor : public Monkey {
     TheMainScreen();
   }
   void TheMainScreen() {
+    CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
     UICastle::ShowMainScreen();
     StepSeconds(1);
@@ -1040,6 +1041,8 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
 #include "game/net/wire/message_ids.inc"
 #undef MESSAGE
   };
+  // Diamonds for the house at the end, whose wood an empty push that clears the warehouse has taken from the store.
+  server.Seed("ada").Diamonds(500);
   player.EnterCastle("ada");
   int pushes = 0;
   for (const ProtoMessage* message : kMessages) {
@@ -1057,10 +1060,23 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
   ExpectPlayable();
   // A house is still built from the menu, and what the pushes left behind lets the next start in, as the server has
   // the castle.
+  CancelWhatIsPlaced();
   UUIManager::S().HideAllWindowExceptSpecial();
   UICastle::ShowMainScreen();
   Step(2);
-  const int64_t house = Build("House", kMineGround);  // free, as no mine was built
+  std::set<int64_t> before;
+  for (const auto& [id, building] : PlayerDataManager::S().Buildings()) before.insert(id);
+  BringIntoView(CellMiddle(kMineGround));  // free, as no mine was built
+  OpenBuildMenu();
+  DragOutOfTheMenu("House", kMineGround);
+  player.Tap(kConfirm);
+  if (player.IsShown("UUIAssetNotEnoughTip/BtnSure")) player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("it is laid out", IsEditingDone);
+  DeclineABuilder();
+  int64_t house = 0;
+  for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+    if (!before.contains(id)) house = id;
+  }
   const server::Player ada = server.GetPlayer("ada");
   EXPECT_NE(std::ranges::find(ada.buildings(), house, &proto::BuildingInfo::id), ada.buildings().end());
   player.Restart();

@@ -14,8 +14,10 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/ui_building_function.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -72,6 +74,15 @@ class BuildingByHand : public Journey {
     server.Release();
   }
   static bool IsEditingDone() { return Gate().DragType() == game::CastleDragType::None; }
+  // A building left lifted or laid out is put back, or away, by the cancel of its ring.
+  void CancelWhatIsPlaced() {
+    const engine::Ref<game::UIBuildingFunction> ring = game::UUIManager::S().GetUIWindow<game::UIBuildingFunction>();
+    if (!ring || !ring->IsVisable() || IsEditingDone()) return;
+    const auto& entries = ring->Entries();
+    const auto cancel = std::ranges::find(entries, std::string("Icon_Cuo"), &game::Function::key);
+    if (cancel != entries.end())
+      player.Tap(fmt::format("UIBuildingFunction/ContentItem_{:04}", cancel - entries.begin()));
+  }
 
   // The menu's card of the building of that name.
   engine::Node& MenuCard(std::string_view name) {
