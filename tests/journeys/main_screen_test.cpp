@@ -146,6 +146,18 @@ TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.WaitUntilGone("UICastle/BtnFuncRisker");
 }
 
+// Building is open from the first day: its button is not greyed, and opens the menu without a word of a lock.
+TEST_F(MainScreen, TheBuildButtonIsOpenFromTheStart) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/BtnNav");
+  EXPECT_TRUE(player.WaitFor("UICastle/BtnFuncBuit").Get<Button>()->IsInteractable());
+  player.Tap("UICastle/BtnFuncBuit");
+  player.WaitFor("UIBuilding/Entry_0000");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.ShowsText("Not open yet"));
+  player.Screenshot("main_screen_build_opened");
+}
+
 // One that no city level opens comes when the server says, celebrated at once; its icon flies to the button.
 TEST_F(MainScreen, APushedUnlockFliesToItsButtonAndFreesIt) {
   constexpr int32_t kTribeFeature = 17;
