@@ -87,8 +87,10 @@ def figure(what; needs; measure; limit; holds):
     run("LoadAndFillCastle/300") | wall_ms | ms; "at most 3300 ms"; (run("LoadAndFillCastle/300") | wall_ms) <= 3300),
   figure("A frame of 200 adventurers and 300 buildings, drawing aside"; ["LiveCastle/200"];
     run("LiveCastle/200") | cpu_ms | ms; "at most 4.2 ms"; (run("LiveCastle/200") | cpu_ms) <= 1000 / 30 / 8),
-  figure("The same with 2,000 adventurers against 200"; ["LiveCastle/200", "LiveCastle/2000"];
-    ratio("LiveCastle/2000"; "LiveCastle/200") | times; "at most 15x"; ratio("LiveCastle/2000"; "LiveCastle/200") <= 15),
+  figure("The same with 2,000 adventurers against 200 (CPU ms a frame of 2,000)"; ["LiveCastle/200", "LiveCastle/2000"];
+    "\(ratio("LiveCastle/2000"; "LiveCastle/200") | times) (\(run("LiveCastle/2000") | cpu_ms | ms))";
+    "at most 15x (62.5 ms)";
+    ratio("LiveCastle/2000"; "LiveCastle/200") <= 15 and (run("LiveCastle/2000") | cpu_ms) <= 15 * 1000 / 30 / 8),
   (("first_view", "zoomed_out") as $view
     | ("DrawStarterCastle/\($view)") as $name
     | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (CPU ms a frame)"; [$name];

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "bench/support/ratios.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/graphics.h"
@@ -163,7 +164,8 @@ void SeedCrowd(test::PlayerSeed& seed, int people) {
 }
 
 // A frame of the full castle, apart from drawing, while everybody walks, talks, eats and works; the local server
-// answers beside it, as it does in the game.
+// answers beside it, as it does in the game. Each repetition enters the same castle, lets it settle for five game
+// seconds and lives the same ten after them, so that both cases measure one stretch of the castle's day.
 void LiveCastle(benchmark::State& state) {
   test::JourneyHarness game;
   test::PlayerSeed seed = game.server.Seed("ada");
@@ -179,7 +181,14 @@ void LiveCastle(benchmark::State& state) {
   std::ignore = game.log.TakeErrors();
   std::ignore = game.TakeMissingKeys();
 }
-BENCHMARK(LiveCastle)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(LiveCastle)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+      constexpr int kTenGameSeconds = 300;
+      AsRatioOfLongSetUps(benchmark, kTenGameSeconds);
+    });
 
 // The castle that a new player gets, built from the starter content by the local server and entered as the player
 // enters it, drawn at the phone's size as in play: every frame also lives, with everybody in the castle going about
