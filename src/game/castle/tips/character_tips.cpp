@@ -106,20 +106,25 @@ std::vector<Box2> StandingSigns() {
 struct BubbleSurroundings {
   int frame = -1;
   std::vector<Box2> screen, signs, bubbles;
+  // Those that one placing keeps clear of, whose memory the next one takes over.
+  std::vector<Box2> taken;
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
   BubbleSurroundings& surroundings = Global<BubbleSurroundings>();
   if (surroundings.frame != Time::FrameCount()) {
-    surroundings = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes(), StandingSigns(), {}};
+    surroundings.frame = Time::FrameCount();
+    surroundings.screen = UUIManager::S().ScreenControlBoxes();
+    surroundings.signs = StandingSigns();
+    surroundings.bubbles.clear();
   }
   return surroundings;
 }
 
 // How far the bubble rises, or sinks where that is below 0, to cover none of those taken, which share its columns:
 // above, they are passed from the lowest up, and the bubble is pushed over each that it would cover; below, from the
-// highest down. None where the screen has no room for it either way.
-std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2> taken) {
+// highest down, as `taken` is put in order for each. None where the screen has no room for it either way.
+std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2>& taken) {
   const float height = bubble.Size().y;
   if (std::ranges::none_of(taken, [&](const Box2& other) { return bubble.Overlaps(other); })) return 0;
 
@@ -214,17 +219,18 @@ Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
 // those controls, it keeps clear of the signs and the others; where not even that, of the others at least.
 Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
   if (bubble.Size().x <= 0) return Vec2(0);
-  const BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
+  BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
   const auto place_at = [&](float shift, bool clear_of_screen, bool clear_of_signs) -> std::optional<float> {
     const Box2 moved{bubble.min + Vec2(shift, 0), bubble.max + Vec2(shift, 0)};
     const auto shares_columns = [&](const Box2& other) {
       return other.min.x < moved.max.x && moved.min.x < other.max.x;
     };
-    std::vector<Box2> taken;
+    std::vector<Box2>& taken = surroundings.taken;
+    taken.clear();
     if (clear_of_screen) std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
     if (clear_of_signs) std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
-    return FreePlace(moved, std::move(taken));
+    return FreePlace(moved, taken);
   };
   for (const float shift : UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge)) {
     if (const std::optional<float> rise = place_at(shift, /*clear_of_screen=*/true, /*clear_of_signs=*/true)) {
