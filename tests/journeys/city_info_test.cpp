@@ -102,6 +102,18 @@ TEST_F(CityInfo, TheReportShowsTheCityAndAMarkedRowExplainsItselfWhilePressed) {
   EXPECT_EQ(Preferences::GetInt("lastEvaluateConfigKey"), 2);
 }
 
+// A Chinese sentence that just fills the tip keeps its last words with it: its full stop hangs at the end of the line.
+TEST_F(CityInfo, AJudgementThatFillsTheTipInChineseStaysOnOneLine) {
+  UAppliaction::SetKey("languageCode", "zh");
+  EnterWithContentment(50);
+  OpenReport();
+  PressAt(player.Reach("UICityInfo/LeftRow_0000/BtnItem"));
+  ASSERT_TRUE(player.IsShown("UICityInfo/ImgTip"));
+  EXPECT_EQ(player.Get<Text>("UICityInfo/TextTipDesc").Lines().lines.size(), 2) << "the judgement and its sentence";
+  player.Screenshot("city_info_tip_zh");
+  Release();
+}
+
 TEST_F(CityInfo, ContentPeopleNeedNoAttentionAndANewJudgementChoosesAPhraseOfItsOwn) {
   EnterWithContentment(51);
   Preferences::SetInt("lastEvaluateConfigKey", 2);

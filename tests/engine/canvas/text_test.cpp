@@ -44,9 +44,14 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
   EXPECT_THAT(lines_of("one two three", 90), ElementsAre("one two ", "three"));
   EXPECT_THAT(lines_of("a\n\nb\n", 90), ElementsAre("a\n", "\n", "b\n", ""));
   EXPECT_THAT(lines_of("冒险者在休息", 85), ElementsAre("冒险者在", "休息"));
-  EXPECT_THAT(lines_of("冒险者们，休息", 85), ElementsAre("冒险者", "们，休息"));
-  // A paragraph ends on no lone letter, with or without its closing mark.
-  EXPECT_THAT(lines_of("推车来吧！", 85), ElementsAre("推车", "来吧！"));
+  // One closing mark hangs past the end of a full line rather than take a letter with it, outside the line's width.
+  EXPECT_THAT(lines_of("冒险者们，休息", 85), ElementsAre("冒险者们，", "休息"));
+  EXPECT_THAT(lines_of("推车来吧！", 85), ElementsAre("推车来吧！"));
+  EXPECT_LE(BreakLines(ShapeText("推车来吧！", false), 20, 1, 85).size.x, 85);
+  // A paragraph ends on no lone letter, with or without its closing marks.
+  EXPECT_THAT(lines_of("推车来吧走！", 85), ElementsAre("推车来", "吧走！"));
+  EXPECT_THAT(lines_of("推车来吧。」", 85), ElementsAre("推车", "来吧。」"))
+      << "one mark hangs, and none begins a line";
   EXPECT_THAT(lines_of("冒险者在休", 85), ElementsAre("冒险者", "在休"));
   EXPECT_THAT(lines_of("冒险者在休\n冒险者在休", 85), ElementsAre("冒险者", "在休\n", "冒险者", "在休"));
   EXPECT_THAT(lines_of("WW", 0), ElementsAre("W", "W"));

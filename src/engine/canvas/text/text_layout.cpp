@@ -35,6 +35,10 @@ struct LineEnd {
   bool splits_word = false;
 };
 
+// A Chinese mark that closes a phrase, such as "。" or "，", may hang past the end of a line that its letters fill,
+// rather than take the last of them down to the next line with it. Its ink stays near its left edge.
+bool Hangs(const Letter& letter) { return NeverBeginsLine(letter.code) && StandsAlone(letter); }
+
 LineEnd FindLineEnd(std::span<const Letter> letters, size_t first, float font_size, float width) {
   size_t last_break = first;
   float x = 0;
@@ -44,6 +48,7 @@ LineEnd FindLineEnd(std::span<const Letter> letters, size_t first, float font_si
     const float advance = letters[i].Advance(font_size);
     x += advance;
     if (x > width + kWidthTolerance && i > first && advance > 0 && !IsBlank(letters[i].code)) {
+      if (Hangs(letters[i]) && x - advance <= width + kWidthTolerance) continue;
       return last_break > first ? LineEnd{last_break} : LineEnd{i, true};
     }
   }
@@ -71,14 +76,19 @@ size_t WithoutLoneTail(std::span<const Letter> letters, size_t first, size_t end
   return end;
 }
 
-TextLine MeasureLine(std::span<const Letter> letters, size_t first, size_t end, float font_size, float top) {
+// A mark that hangs past the width takes no part in the line's width, so that the line fits and aligns by its
+// letters.
+TextLine MeasureLine(std::span<const Letter> letters, size_t first, size_t end, float font_size, float top,
+                     float width) {
   TextLine line{.first = first, .end = end, .top = top};
   float tallest = first == end ? Letter().Size(font_size) : 0;
   float x = 0;
   for (const Letter& letter : letters.subspan(first, end - first)) {
     tallest = std::max(tallest, letter.Size(font_size));
+    const float before = x;
     x += letter.Advance(font_size);
-    if (!IsBlank(letter.code)) line.width = x;
+    if (IsBlank(letter.code)) continue;
+    line.width = Hangs(letter) && x > width + kWidthTolerance ? before : x;
   }
   line.baseline = top + tallest * kAscent;
   line.bottom = top + tallest * kLineHeight;
@@ -117,7 +127,7 @@ TextLines BreakLines(std::span<const Letter> letters, float font_size, float lin
   for (bool more = true; more;) {
     auto [end, splits_word] = FindLineEnd(letters, first, font_size, width);
     if (!splits_word) end = WithoutLoneTail(letters, first, end);
-    const TextLine& line = result.lines.emplace_back(MeasureLine(letters, first, end, font_size, top));
+    const TextLine& line = result.lines.emplace_back(MeasureLine(letters, first, end, font_size, top, width));
     result.size = {std::max(result.size.x, line.width), line.bottom};
     result.splits_word |= splits_word;
     top += (line.bottom - line.top) * line_spacing;

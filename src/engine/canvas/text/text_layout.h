@@ -41,7 +41,8 @@ struct TextLines {
   bool splits_word = false;
 };
 
-// Breaks between words and between Chinese characters, and inside a word only if it is wider than `width`.
+// Breaks between words and between Chinese characters, and inside a word only if it is wider than `width`. One
+// Chinese mark that closes a phrase may hang past `width`, outside the lines' widths.
 TextLines BreakLines(std::span<const Letter> letters, float font_size, float line_spacing, float width);
 
 }  // namespace engine
