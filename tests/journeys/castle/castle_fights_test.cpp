@@ -11,6 +11,7 @@
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/story_rows.h"
 #include "game/config/tables/rows/system_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/env/render/shader_alpha_controller.h"
 #include "support/game/journey.h"
 
@@ -44,8 +45,12 @@ TEST_F(CastleFights, MonstersOnTheMeadowAreFoughtAndComeBack) {
   player.Screenshot("monsters_fought");
 }
 
-// A monster that is tapped carries its level and name at its feet.
-TEST_F(CastleFights, ATappedMonsterShowsItsLevelAndName) {
+// A monster that is tapped carries its level and name at its feet, its level in the form of the townspeople's bars.
+class TappedMonster : public CastleFights, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TappedMonster, ShowsItsLevelAndNameInTheLanguageOfTheGame) {
+  const auto [language, level_form] = GetParam();
+  UAppliaction::SetKey("languageCode", language);
   player.EnterCastle("ada");
   player.WaitUntil("the monsters", [] { return Monsters().size() == 6; }, 20);
   const Ref<MonsterView> monster = Monsters().front();
@@ -62,12 +67,16 @@ TEST_F(CastleFights, ATappedMonsterShowsItsLevelAndName) {
     return texts;
   };
   player.WaitUntil("the name bar", [&] { return !shown().empty(); });
-  EXPECT_THAT(shown(), testing::ElementsAre("Lv.", std::to_string(monster->ConfigLevel->Level),
+  EXPECT_THAT(shown(), testing::ElementsAre(fmt::format(fmt::runtime(level_form), monster->ConfigLevel->Level),
                                             Root().Item(monster->ConfigLevel->Name)))
       << "the level reads as one, not as a count of monsters";
   StepSeconds(1);
-  player.Screenshot("monster_name_bar");
+  player.Screenshot(fmt::format("monster_name_bar_{}", language));
 }
+
+INSTANTIATE_TEST_SUITE_P(CastleFights, TappedMonster,
+                         testing::Values(std::pair("en", "Lv.{}"), std::pair("zh", "{}级")),
+                         [](const auto& language) { return std::string(language.param.first); });
 
 // The fallen fade out where they fell; once a group is gone, the server sends a new one to its place.
 TEST_F(CastleFights, TheFallenFadeAwayAndTheirSpawnComesBack) {

@@ -300,7 +300,7 @@ Ref<UUITipMonsterNPCNameBar::TipUpdater> UUITipMonsterNPCNameBar::AttachUpdater(
 
 void UUITipMonsterNPCNameBar::SetNameAndLevel(std::string_view name_key, std::string_view level) {
   SetWord(name_, name_key);
-  level_->SetText(level);
+  SetWord(level_, "UI_NameBar_Level", level);
 }
 
 void UUITipMonsterNPCNameBar::TipUpdater::OnUpdate() {

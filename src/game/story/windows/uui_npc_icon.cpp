@@ -79,7 +79,7 @@ void UUINPCIcon::SetNpcView(NPCView& npc) {
   watch_datas_.clear();
   icon_offset_ = Vec2(0);
   if (!npc.npcBase) return;
-  SetWord(level_, "UI_NpcIcon_Level", npc.npcBase->Level);
+  SetWord(level_, "UI_NameBar_Level", npc.npcBase->Level);
   SetWord(name_, npc.npcBase->Name);
   icon_offset_ = Vec2(0, npc.npcBase->UIoffset);
 }
