@@ -93,6 +93,7 @@ TEST_F(Assignment, ABuilderIsChosenWalksToTheHouseAndWorksUntilItIsComplete) {
   player.EnterCastle("ada");
   const int64_t end_alone = OnServer().end_time();
   ChooseBram();
+  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Building skill speeds the work.");
   player.Screenshot("assignment_window");
   // The best choice reads at the smallest size of the game's text, with room between it and the level.
   const std::string best = "UIAssignRisker/Candidate_0000";

@@ -140,7 +140,7 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   player.WaitFor("UIAssignRisker/Candidate_0000");
   EXPECT_FALSE(player.IsShown("UIAssignRisker/TimeBox")) << "no recipe time before somebody is chosen";
   EXPECT_EQ(player.Text("UIAssignRisker/TextJobLabel"), "Farmer");
-  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Farming makes every recipe faster.");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Farming skill speeds every recipe.");
   const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
                                                                                    : "UIAssignRisker/Candidate_0001";
   player.Tap(first + "/ImgPic");
@@ -548,7 +548,7 @@ TEST_F(Production, TheWorkshopsWorkersAreMeasuredByCrafting) {
   player.TapBuilding(workshop->BuildID());
   player.Tap("UIBuildingView/BtnAddWorker");
   player.WaitFor("UIAssignRisker/Candidate_0000");
-  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Crafting makes every recipe faster.");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Crafting skill speeds every recipe.");
   const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
                                                                                    : "UIAssignRisker/Candidate_0001";
   player.Tap(first + "/ImgPic");
