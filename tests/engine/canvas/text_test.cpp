@@ -52,6 +52,10 @@ TEST_F(CanvasText, LinesBreakWhereAReaderExpects) {
   EXPECT_THAT(lines_of("推车来吧走！", 85), ElementsAre("推车来", "吧走！"));
   EXPECT_THAT(lines_of("推车来吧。」", 85), ElementsAre("推车", "来吧。」"))
       << "one mark hangs, and none begins a line";
+  // A word joiner keeps a word whole, and takes no room.
+  EXPECT_THAT(lines_of("冒险者在\u2060休息", 85), ElementsAre("冒险者", "在\u2060休息"));
+  EXPECT_EQ(BreakLines(ShapeText("在\u2060休", false), 20, 1, 85).size.x,
+            BreakLines(ShapeText("在休", false), 20, 1, 85).size.x);
   EXPECT_THAT(lines_of("冒险者在休", 85), ElementsAre("冒险者", "在休"));
   EXPECT_THAT(lines_of("冒险者在休\n冒险者在休", 85), ElementsAre("冒险者", "在休\n", "冒险者", "在休"));
   EXPECT_THAT(lines_of("WW", 0), ElementsAre("W", "W"));

@@ -231,6 +231,18 @@ TEST(SpeechBubble, KeepsItsMarksWithWhatTheyOpenAndClose) {
   }
 }
 
+TEST(SpeechBubble, KeepsTheLettersThatAWordJoinerTiesOnOneLine) {
+  const SpeechWrap wrap{.measure =
+                            [](std::string_view letters) {
+                              return static_cast<float>(std::ranges::count_if(
+                                  engine::DecodeUtf8(letters), [](char32_t code) { return code != U'\u2060'; }));
+                            },
+                        .line_width = 4};
+  EXPECT_EQ(wrap.Apply("一栋新房子"), "一栋新房\n子");
+  EXPECT_EQ(wrap.Apply("一栋新房\u2060子"), "一栋新\n房\u2060子");
+  EXPECT_EQ(wrap.Apply("“房\u2060子”"), "“房\u2060子”");
+}
+
 TEST(SpeechBubble, ABalancedOneLeavesNoWordAloneOnItsLastLineAndTakesNoMoreLines) {
   SpeechWrap wrap{.measure = [](std::string_view) { return 1.f; }, .line_width = 16, .keeps_words = true};
   EXPECT_EQ(wrap.Apply("For the castle and the king!"), "For the castle and\nthe king!");

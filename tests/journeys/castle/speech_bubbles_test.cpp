@@ -216,6 +216,20 @@ TEST_F(SpeechBubbles, ACrowdOfBubblesInChineseCoversNoneOfItsBubbles) {
   CrowdKeepsClear("speech_bubbles_crowd_zh");
 }
 
+// The mayor's "下一栋房子" takes two lines, and the word that the text joins, 房子, stays whole on one of them.
+TEST_F(SpeechBubbles, ABubbleInChineseBreaksNoWordThatItsTextJoins) {
+  UAppliaction::SetKey("languageCode", "zh");
+  player.EnterCastle("ada");
+  const Ref<Speaker> mayor = Speak("Npc_Mayor_Talk_2", {0.5f, 0.3f});
+  StepSeconds(0.5f);
+  const Ref<UUITip> tip = UUIManager::S().TryToGetTip(mayor->id);
+  ASSERT_TRUE(tip);
+  const std::string shown = tip->Root()->FindBelow("Text")->Get<Text>()->GetText();
+  EXPECT_THAT(shown, testing::HasSubstr("\n")) << "it takes two lines";
+  EXPECT_THAT(shown, testing::HasSubstr("房\u2060子"));
+  player.Screenshot("speech_bubble_joined_word_zh");
+}
+
 // Someone who speaks just below the tag of a chosen point is heard above it; just below the gold of a house high on
 // the screen, where the bar at the top leaves no room above, below it.
 TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheGoldOfAHouseAndRisesOverTheTagOfAPoint) {

@@ -13,8 +13,10 @@ constexpr float kLargestFontSize = 300;
 // A text that is given exactly its own width must not wrap for a rounding error.
 constexpr float kWidthTolerance = 0.05f;
 
-constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…·％～,.;:?!)]%~";
-constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+// The word joiner, U+2060, which a text puts between the letters of a word that no line may break, as in "房\u2060子",
+// is in both.
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…·％～,.;:?!)]%~\u2060";
+constexpr std::u32string_view kNeverLast = U"（《「『【“‘([\u2060";
 // A paragraph of Chinese ends on a line of at least this many letters besides its closing marks.
 constexpr size_t kFewestOnLastLine = 2;
 
