@@ -107,19 +107,22 @@ class Production : public Journey {
     Node& window = player.Find("UIBuildingView/ObjLeftInfo");
     const Box2 heading = player.Find("UIBuildingView/TextJobDesc").Get<UiRect>()->ScreenBox();
     const Box2 portrait = player.Find("UIBuildingView/ImgRisker").Get<UiRect>()->ScreenBox();
+    // Frame by frame, for the whole of its second; the picture of its hop is taken without stepping the game.
+    constexpr int kFramesOfItsSecond = 30, kFrameOfTheShot = 6;
     int seen = 0;
-    for (float at = 0; at < 0.9f; at += 0.05f) {
-      const Ref<Node> label = window.FindBelow("lbExp");
-      if (!label) break;
-      ++seen;
+    for (Ref<Node> label = window.FindBelow("lbExp"); label && seen <= kFramesOfItsSecond;
+         label = window.FindBelow("lbExp")) {
       const Box2 box = label->Get<UiRect>()->ScreenBox();
-      SCOPED_TRACE(at);
+      SCOPED_TRACE(seen);
       EXPECT_FALSE(box.Overlaps(heading)) << "the label is on the heading";
       EXPECT_GE(box.min.y, portrait.min.y) << "the label leaves the portrait";
-      if (std::abs(at - 0.2f) < 0.01f) player.Screenshot(std::string(shot));
-      StepSeconds(0.05f);
+      if (seen++ == kFrameOfTheShot) {
+        EngineHarness::Screenshot(shot);
+        EXPECT_THAT(player.TextFaults(), testing::IsEmpty());
+      }
+      Step();
     }
-    EXPECT_GE(seen, 5) << "the label shows a while";
+    EXPECT_GE(seen, kFramesOfItsSecond - 2) << "the label shows for the whole of its second";
   }
 
   PlayerSeed seed = server.Seed("ada");
