@@ -2,7 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/slider.h"
-#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/graphic.h"
 
 namespace engine {
 namespace {
@@ -50,10 +50,6 @@ Tween TweenAlpha(Graphic& graphic, float to, float seconds) {
 
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds) {
   return TweenPart(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, seconds);
-}
-
-Tween TweenFillAmount(Image& image, float to, float seconds) {
-  return TweenPart(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
 }
 
 Tween TweenSlider(Slider& slider, float to, float seconds) {

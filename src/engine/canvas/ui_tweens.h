@@ -8,7 +8,6 @@ namespace engine {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class Slider;
 class UiRect;
 
@@ -21,7 +20,6 @@ Tween TweenColor(Graphic& graphic, Color to, float seconds);
 Tween TweenAlpha(Graphic& graphic, float to, float seconds);
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
 
-Tween TweenFillAmount(Image& image, float to, float seconds);
 Tween TweenSlider(Slider& slider, float to, float seconds);
 
 }  // namespace engine

@@ -69,7 +69,6 @@ class GridLayout final : public LayoutGroup {
  public:
   FIELDS_AFTER(LayoutGroup, cell_, columns_, rows_)
 
-  Vec2 CellSize() const { return cell_; }
   // 0 leaves it open.
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
