@@ -5,11 +5,42 @@
 
 namespace game {
 
+void ExplorePointView::OnCreated() {
+  root = GetFirstChild(GetNode());
+  if (!root) return;
+  const auto part = [&](std::string_view name) { return FindInAllChild(root, name); };
+  flag = part("qizi");
+  sword = part("changjian");
+  bossSword = part("changjian2");
+  box = part("baoxiang");
+  red = part("red");
+  blue = part("blue");
+  yellow = part("yellow");
+  UnChoose();
+}
+
 void ExplorePointView::Init(bool is_boss) {
   is_boss_ = is_boss;
-  const Ref<Node> root = GetFirstChild(GetNode());
   if (!root) return;
   ActiveSelfObject(FindInAllChild(root, is_boss ? "anniu_putong" : "anniu_boss"), false);
+}
+
+void ExplorePointView::UpdateState(proto::CommissionStatusType status) {
+  using enum proto::CommissionStatusType;
+  const bool waits = status == CST_None || status == CST_FAIL;
+  const bool runs = status == CST_Doing;
+  const bool rewards =
+      status == CST_SUCCESS_NotReward || status == CST_FAIL_NotReward || status == CST_SUCCESS_UnLockFog;
+  ActiveSelfObject(flag, waits);
+  ActiveSelfObject(sword, runs && !is_boss_);
+  ActiveSelfObject(bossSword, runs && is_boss_);
+  ActiveSelfObject(box, rewards);
+}
+
+void ExplorePointView::OnChoose() { ActiveSelfObject(is_boss_ ? red : blue, true); }
+
+void ExplorePointView::UnChoose() {
+  for (const Ref<Node>& ring : {red, blue, yellow}) ActiveSelfObject(ring, false);
 }
 
 void ExploreBoxView::OnCreated() {

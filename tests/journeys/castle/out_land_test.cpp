@@ -90,6 +90,30 @@ TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
   EXPECT_FALSE(FindInAllChild(point->GetNode(), "anniu_boss")->IsActive());
   EXPECT_FALSE(FindInAllChild(boss->GetNode(), "anniu_putong")->IsActive());
   EXPECT_EQ(views.GetRoot<ExplorePointView>()->GetAllInTree<LineRenderer>().size(), 3u);
+  // No ring until a point is chosen, then its own only; the parts follow the commission's status.
+  const auto shown = [](const Ref<ExplorePointView>& marker) {
+    std::string parts;
+    for (const Ref<Node>& part :
+         {marker->flag, marker->sword, marker->bossSword, marker->box, marker->red, marker->blue, marker->yellow}) {
+      if (part && part->IsActive()) parts += part->Name() + " ";
+    }
+    return parts;
+  };
+  point->UpdateState(proto::CST_None);
+  boss->UpdateState(proto::CST_Doing);
+  EXPECT_EQ(shown(point), "qizi ");
+  EXPECT_EQ(shown(boss), "changjian2 ");
+  boss->OnChoose();
+  EXPECT_EQ(shown(boss), "changjian2 red ");
+  point->UpdateState(proto::CST_SUCCESS_NotReward);
+  point->OnChoose();
+  EXPECT_EQ(shown(point), "baoxiang blue ");
+  point->UpdateState(proto::CST_SUCCESS);
+  point->UnChoose();
+  EXPECT_EQ(shown(point), "");
+  point->UpdateState(proto::CST_FAIL);
+  point->OnChoose();
+  EXPECT_EQ(shown(point), "qizi blue ");
   player.Screenshot("out_land");
 
   views.DestoryBox(*box);
