@@ -1,3 +1,4 @@
+#include "engine/canvas/events.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
@@ -105,6 +106,25 @@ TEST_F(Login, ANewPlayerPicksTheServerTypesANameAndSeesTheBarRun) {
   player.Restart();
   player.Tap("UUISelectServer/bt_connect");
   player.WaitForText("ada");
+}
+
+// The server screen marks a stored English and offers no choice of language: the mark takes no tap, and shows nothing
+// when another language is stored, so that nothing there looks like a box to tick.
+TEST_F(Login, TheServerScreenMarksAStoredEnglishWithNothingToTap) {
+  const auto taken_by_the_mark = [&] {
+    const Node& mark = player.Find("UUISelectServer/EnglishTog");
+    const std::vector<Ref<Graphic>> hits = Global<UiEvents>().Raycast(player.CenterOf("UUISelectServer/EnglishTog"));
+    return !hits.empty() && hits.front()->GetNode().IsInside(mark);
+  };
+  player.Launch();
+  player.WaitFor("UUISelectServer/bt_server");
+  EXPECT_THAT(player.TextsOf("UUISelectServer/EnglishTog"), ElementsAre("English"));
+  EXPECT_FALSE(taken_by_the_mark());
+  UAppliaction::SetKey("languageCode", "zh");
+  player.Restart();
+  player.WaitFor("UUISelectServer/bt_server");
+  EXPECT_THAT(player.TextsOf("UUISelectServer/EnglishTog"), IsEmpty());
+  EXPECT_FALSE(taken_by_the_mark());
 }
 
 TEST_F(Login, TheStoredLanguageHoldsAfterARestartOnAnyScreen) {
