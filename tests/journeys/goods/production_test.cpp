@@ -139,8 +139,15 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   DropRecipeOnLine(0, 0);
   EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty());
 
+  const auto card_shows = [&] {
+    return std::pair(player.IsShown("UIBuildingView/Plus"), player.IsShown("UIBuildingView/DropMark"));
+  };
+  EXPECT_EQ(card_shows(), std::pair(true, false)) << "the plus opens the worker list";
   player.Tap("UIBuildingView/BtnAddWorker");
   player.WaitFor("UIAssignRisker/Candidate_0000");
+  EXPECT_EQ(card_shows(), std::pair(false, true)) << "with the list open, the card marks where a worker goes";
+  EXPECT_EQ(player.Text("UIBuildingView/TextDragInRisker"), "Drag an adventurer here");
+  player.Screenshot("production_worker_drop_place");
   EXPECT_FALSE(player.IsShown("UIAssignRisker/TimeBox")) << "no recipe time before somebody is chosen";
   EXPECT_EQ(player.Text("UIAssignRisker/TextJobLabel"), "Farmer");
   EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Farming skill speeds every recipe.");

@@ -181,8 +181,7 @@ void UIBuildingView::ShowData(bool from_call_back) {
   const auto job = FindRow<row::BuildingData>(building.LevelConfig()->BuidlingID);
   SetWord(text_job_desc_, job ? job->JobName : "");
   ActiveSelfObject(img_title_, true);
-  ActiveSelfObject(plus_, true);
-  SetWord(text_drag_in_, "UI_Assign_AssignWorker");
+  ShowCardAsDropPlace(false);
   working_risker_ = PlayerDataManager::S().GetRiskerInfoById(building.Info().production_risker_id());
   OnChangeWorkingRisker();
   is_building_can_lv_up_ = building.CanBuildingLevelUp();

@@ -174,6 +174,8 @@ class UIBuildingView : public UUIAutoGenWindow {
   void ShowExpGain(int64_t gain);
   void UpdateWorkerRiskerExp();
   void OpenAssignRisker();
+  // The empty card asks for a worker with its plus, or, while the worker list is open, marks where one goes.
+  void ShowCardAsDropPlace(bool drop);
   void CloseAssignRisker();
   void FitWorkerCard(bool assigning);
   void ShowChangeButton(bool show);
@@ -254,6 +256,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   Control<UiRect> obj_add_worker_{this, "ObjAddWorker"};
   Control<Button> btn_add_worker_{this, "BtnAddWorker"};
   Control<UiRect> plus_{this, "Plus"};
+  Control<UiRect> drop_mark_{this, "DropMark"};
   Control<Text> text_drag_in_{this, "TextDragInRisker"};
   Control<UiRect> obj_working_risker_{this, "ObjWorkingRisker"};
   Control<UiRect> risker_bg_{this, "Riskerbg"};

@@ -131,10 +131,15 @@ void UIBuildingView::AssignRisker(bool is_change_risker) {
   update_time_desc_ = false;
   OpenAssignRisker();
   ActiveSelfObject(img_title_, false);
-  ActiveSelfObject(plus_, false);
+  ShowCardAsDropPlace(true);
   ActiveSelfObject(close_, false);
-  SetWord(text_drag_in_, "UI_Assign_DragIn");
   ActiveSelfObject(obj_goods_mat_, false);
+}
+
+void UIBuildingView::ShowCardAsDropPlace(bool drop) {
+  ActiveSelfObject(plus_, !drop);
+  ActiveSelfObject(drop_mark_, drop);
+  SetWord(text_drag_in_, drop ? "UI_Assign_DragIn" : "UI_Assign_AssignWorker");
 }
 
 void UIBuildingView::OpenAssignRisker() {
@@ -206,10 +211,9 @@ void UIBuildingView::BackFromAssign() {
   }
   ActiveSelfObject(text_drag_out_, false);
   ShowChangeButton(bool(working_risker_));
-  ActiveSelfObject(plus_, true);
+  ShowCardAsDropPlace(false);
   ActiveSelfObject(close_, true);
   ActiveSelfObject(img_title_, true);
-  SetWord(text_drag_in_, "UI_Assign_AssignWorker");
 }
 
 void UIBuildingView::CallBackQuit() {
