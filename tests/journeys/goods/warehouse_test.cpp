@@ -235,6 +235,13 @@ TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   const int64_t gold = Count(kGold), wood = Count(kWood), stone = Count(kStone);
   player.Tap(CellOf(kWood));
   player.Tap(CellOf(kStone));
+  // Only the chosen stacks are marked: no locked cell looks chosen.
+  std::vector<std::string> marked;
+  for (const Ref<Node>& cell : player.Find("UIWarehouse/Cells").Children()) {
+    const std::string path = "UIWarehouse/" + cell->Name();
+    if (player.IsShown(path + "/Select")) marked.push_back(path);
+  }
+  EXPECT_THAT(marked, testing::UnorderedElementsAre(CellOf(kWood), CellOf(kStone)));
   EXPECT_EQ(player.Text("UIWarehouse/TextSaleMoney"), fmt::format("Brings {} gold", 2 * 20 + 3 * 20));
   player.Screenshot("warehouse_multi_sale");
   ExpectClearOfTheCorners();

@@ -239,6 +239,7 @@ void UIWarehouse::WarehouseItem::UpdateItem(int index, const Shared<ItemData>& i
   ItemData_ = item;
   IsLock = is_lock;
   lock->SetActive(is_lock);
+  if (is_lock) select->SetActive(false);  // a locked cell holds nothing to choose
   icon->GetNode().SetActive(bool(item));
   count->GetNode().SetActive(item && item->Num() > 1);
   if (!item) return;
