@@ -1,5 +1,6 @@
 #include "engine/canvas/text/text.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -142,6 +143,20 @@ TEST_F(CastleFights, TwoPushesOfOneTownspersonMakeOneWithItsMark) {
   LookAt(the_mayor->GetPosition() + kUp * 2.f, 9);
   CastleCameraControllor::CurrentControllor()->SetRoationX(30);
   StepSeconds(2);
+  // The mark stands at the top of the head, where the tips over the head begin, and is big enough to read as a sign:
+  // not high over the head, where it reads as part of what is behind it.
+  std::optional<Box3> sign;
+  for (const Ref<Renderer>& renderer : the_mayor->goQuestionMarkGray->GetAllInTree<Renderer>()) {
+    sign = sign ? sign->Including(renderer->Bounds()) : renderer->Bounds();
+  }
+  ASSERT_TRUE(sign);
+  const Camera& camera = *CastleCameraControllor::CurrentControllor()->CastleCamera;
+  const auto seen_at = [&](float height) {
+    return camera.WorldToScreen({sign->Center().x, height, sign->Center().z}).y;
+  };
+  const float head = camera.WorldToScreen(the_mayor->GetBone(BoneType::TOP)->Position()).y;
+  EXPECT_NEAR(seen_at(sign->min.y), head, 24);
+  EXPECT_GT(seen_at(sign->max.y) - seen_at(sign->min.y), 64) << "pixels high";
   player.Screenshot("townsperson_with_a_quest");
 }
 
