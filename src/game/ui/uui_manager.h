@@ -259,6 +259,7 @@ class UUIManager : public XSingleton<UUIManager> {
   Ref<UUITip> FindTip(int id) const;
   void OnRender(const UUITip& tip, Node& root);
   void SweepTips();
+  void StackTipsByDistance();
 
   Coroutine TakeWholePicture();
   Coroutine TakeHolePicture();

@@ -118,6 +118,23 @@ void UUIManager::SweepTips() {
     entry = tips_.erase(entry);
     Guarded(tip->ClassName(), [&] { tip->OnDestory(); });
   }
+  StackTipsByDistance();
+}
+
+// Tips whose distances round to one canvas order are drawn in the order of their nodes: put the farther first, so that
+// a nearer building's icons stand over those of one behind it. Nodes move only when the order has changed.
+void UUIManager::StackTipsByDistance() {
+  std::vector<const UUITip*> stack;
+  for (const auto& [id, tip] : tips_) {
+    if (tip->Layer == UUITip::ShowLayerType::Normal && tip->Root()->Parent().get() == &root_->normal->GetNode())
+      stack.push_back(tip.get());
+  }
+  const auto place = [](const UUITip* tip) { return tip->Root()->SiblingIndex(); };
+  std::ranges::sort(stack, {}, place);
+  const auto farther_first = [](const UUITip* a, const UUITip* b) { return a->distance_ > b->distance_; };
+  if (std::ranges::is_sorted(stack, farther_first)) return;
+  std::ranges::stable_sort(stack, farther_first);
+  for (const UUITip* tip : stack) tip->Root()->MoveToLast();
 }
 
 Ref<UUITip> UUIManager::FindTip(int id) const {

@@ -36,6 +36,28 @@ TEST_F(Tips, LiveExactlyWhileTheyAreDrawnAndLeaveTheirNodesForTheNext) {
   EXPECT_EQ(next->rows.Root()->ChildCount(), 3);
 }
 
+// Two tips whose distances round to one canvas order: the nearer stands over the farther, whichever came first.
+TEST_F(Tips, ANearerTipStandsOverAFartherOneOfTheSameOrder) {
+  int near = -1, far = -1;
+  const auto draw = [](int id, float distance) {
+    return UUITipDrawer::Draw<ProbeTip>(id, {0.5f, 0.5f, distance}, [](ProbeTip& tip) { tip.label->SetText("Ada"); });
+  };
+  const auto on_top = [&]() -> std::string {
+    const Vec2 center = Manager().TryToGetTip<ProbeTip>(near)->label->Rect().ScreenBox().Center();
+    const std::vector<Ref<Graphic>> hits = Global<UiEvents>().Raycast(center);
+    const Ref<Node> top = hits.empty() ? nullptr : Ref<Node>(&hits.front()->GetNode());
+    return top && top->IsInside(*Manager().TryToGetTip<ProbeTip>(near)->Root()) ? "near" : "far";
+  };
+  for (const float far_distance : {30.8f, 30.1f}) {
+    for (int frame = 0; frame < 2; ++frame) {
+      near = draw(near, 30.4f);
+      far = draw(far, far_distance);
+      Step();
+    }
+    EXPECT_EQ(on_top(), far_distance > 30.4f ? "near" : "far") << far_distance;
+  }
+}
+
 // Nobody has made this one yet.
 struct UnmadeTip : UUITip {
   void OnCreate() override {}

@@ -21,6 +21,7 @@ void UUITip::Update(Vec3 view_point, bool tween) {
                      ? kInFrontOrder
                      : kNearestTipOrder - ToInt(std::floor(std::clamp<float>(view_point.z, 0, kNearestTipOrder))));
   last_update_ = true;
+  distance_ = view_point.z;
   UiRect& rect = *Rect();
   const bool was_placed = rect.AnchoredPosition() != Vec2(0);
   if (rect.AnchorMax() != Vec2(0)) rect.SetAnchors(Vec2(0), Vec2(0));

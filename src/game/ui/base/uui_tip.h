@@ -42,6 +42,8 @@ class UUITip : public UUIElement {
   int id_ = 0;
   bool last_update_ = false;
   bool is_pooled_ = false;
+  // From the camera, as last drawn.
+  float distance_ = 0;
   Tween glide_;
 };
 
