@@ -168,4 +168,8 @@ void CanvasGroup::SetTakesHits(bool takes_hits) {
   if (std::exchange(takes_hits_, takes_hits) != takes_hits) Rect().MarkLookStale();
 }
 
+void CanvasGroup::SetClipped(bool clipped) {
+  if (std::exchange(clipped_, clipped) != clipped) Rect().MarkLookStale();
+}
+
 }  // namespace engine

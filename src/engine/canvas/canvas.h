@@ -85,7 +85,7 @@ class CanvasScaler final : public Component {
 // Fades, greys or switches off everything at and below its node.
 class CanvasGroup final : public UiComponent {
  public:
-  FIELDS(alpha_, gray_, interactable_, takes_hits_)
+  FIELDS(alpha_, gray_, interactable_, takes_hits_, clipped_)
 
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);
@@ -95,6 +95,9 @@ class CanvasGroup final : public UiComponent {
   void SetInteractable(bool interactable);
   bool TakesHits() const { return takes_hits_; }
   void SetTakesHits(bool takes_hits);
+  // Whether the rectangles of the masks above it cut what it holds; one that is not shows whole, past their edges.
+  bool IsClipped() const { return clipped_; }
+  void SetClipped(bool clipped);
 
   void OnEnabled() override { Rect().MarkOrderStale(); }
   void OnDisabled() override { Rect().MarkOrderStale(); }
@@ -104,6 +107,7 @@ class CanvasGroup final : public UiComponent {
   bool gray_ = false;
   bool interactable_ = true;
   bool takes_hits_ = true;
+  bool clipped_ = true;
 };
 
 // Shows what is below its node only inside its rectangle. A shaped mask also keeps to where the node's own graphic is

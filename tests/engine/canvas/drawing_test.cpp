@@ -66,6 +66,17 @@ TEST_F(CanvasDrawing, MasksClipToTheirRectangleOrShape) {
   for (const auto& [place, color] : cases) EXPECT_EQ(picture.At(kMiddle + place), color) << place.x << " " << place.y;
 }
 
+// As a card that flies into a list from past its edge.
+TEST_F(CanvasDrawing, AGroupThatIsNotClippedShowsWholePastTheMasksAboveIt) {
+  Show(kBlueGround + std::string(R"(
+      <ClipMask size="100"><Image name="Card" size="300" color="#FF0000"><With.CanvasGroup clipped="false"/></Image>
+      </ClipMask>)"));
+  EXPECT_EQ(Capture().At(kMiddle + Int2(120, 0)), colors::kRed);
+  ui.Get<CanvasGroup>("Card").SetClipped(true);
+  EXPECT_EQ(Capture().At(kMiddle + Int2(120, 0)), colors::kBlue);
+  EXPECT_EQ(Capture().At(kMiddle), colors::kRed);
+}
+
 // As the badge of a row in a scrolled list, which is sorted over the row's figure.
 TEST_F(CanvasDrawing, ABranchSortedOnACanvasOfItsOwnShowsOnlyInsideTheMasksAboveIt) {
   Show(kBlueGround + std::string(R"(

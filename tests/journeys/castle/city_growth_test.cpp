@@ -49,6 +49,29 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   EXPECT_EQ(player.Text("UICityLevelUp/goldReward/TextGoldNum"), "300");
   EXPECT_EQ(player.Text("UICityLevelUp/diamondReward/TextDiamondNum"), "7");
   EXPECT_TRUE(player.IsShown("UICityLevelUp/NewFuncUnlock/Content/item_0"));
+  // A card that lands inside the list shows whole as it flies in across the list's right edge; at rest the list's
+  // edge cuts them all again.
+  const Box2 edge = player.Get<UiRect>("UICityLevelUp/NewFuncUnlock/_viewport").ScreenBox();
+  const auto card = [&](int i) { return player.TryFind(fmt::format("UICityLevelUp/Content/item_{}", i)); };
+  std::set<int> cut_crossing;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (int i = 0; card(i); ++i) {
+      const Box2 box = card(i)->Get<UiRect>()->ScreenBox();
+      const Ref<CanvasGroup> group = card(i)->Get<CanvasGroup>();
+      const bool seen = !group || group->Alpha() > 0;
+      if (box.min.x < edge.max.x && box.max.x > edge.max.x && seen && (!group || group->IsClipped()))
+        cut_crossing.insert(i);
+    }
+    Step();
+  }
+  int inside = 0;
+  for (int i = 0; card(i); ++i) {
+    if (card(i)->Get<UiRect>()->ScreenBox().max.x > edge.max.x) continue;
+    ++inside;
+    EXPECT_FALSE(cut_crossing.contains(i)) << "card " << i << " was cut on its way in";
+    if (const Ref<CanvasGroup> group = card(i)->Get<CanvasGroup>()) EXPECT_TRUE(group->IsClipped()) << i;
+  }
+  EXPECT_GE(inside, 4);
   std::vector<std::string> named;  // also by the cards still flying in
   for (int i = 0; player.IsShown(fmt::format("UICityLevelUp/Content/item_{}", i)); ++i)
     named.push_back(player.Text(fmt::format("UICityLevelUp/Content/item_{}/TextFuncDeseName", i)));

@@ -33,6 +33,7 @@ void ApplyOwnLook(CanvasEntry& entry) {
     entry.tint.a *= group->Alpha();
     entry.gray |= group->IsGray();
     entry.takes_hits &= group->TakesHits();
+    if (!group->IsClipped()) entry.clip.reset();
   }
   if (const Selectable* control = entry.control.get()) {
     entry.tint = (entry.tint * control->Brightness()).WithAlpha(entry.tint.a);

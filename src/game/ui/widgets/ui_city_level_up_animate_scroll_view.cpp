@@ -188,6 +188,10 @@ Coroutine UICityLevelUpAnimateScrollView::FlyIn(Ref<UICityLevelUpAnimateScrollVi
   fade->SetAlpha(0);
   co_await NextFrame();
   const float rest = view->CardPosition(index);
+  // A card that lands inside the viewport, its overshoot included, shows whole on its way in; one that lands past its
+  // right edge is cut by it.
+  const float right_edge = rest + (1 - card->Pivot().x) * card->Width() + kOvershoot;
+  fade->SetClipped(right_edge > view->ViewportWidth() + view->ContentX());
   TweenAnchoredPosition(*card, Axis::kX, rest + kOvershoot, kFlySeconds).SetEase(Ease::kInQuad);
   const float start = Time::Now();
   while (Time::Now() < start + kFlySeconds) {
@@ -199,6 +203,7 @@ Coroutine UICityLevelUpAnimateScrollView::FlyIn(Ref<UICityLevelUpAnimateScrollVi
   TweenAnchoredPosition(*card, Axis::kX, rest, kSettleSeconds).SetEase(Ease::kOutBack);
   co_await Seconds(kSettleSeconds);
   card->SetAnchoredPosition({rest, 0});
+  fade->SetClipped(true);
   view->Arrive(index);
 }
 
