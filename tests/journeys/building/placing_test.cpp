@@ -274,6 +274,36 @@ TEST_F(Placing, AHouseShortOfWoodIsOfferedForDiamondsAndBuiltForThem) {
   EXPECT_EQ(Owned(kDiamond), CountOf(ada, kDiamond)) << "the client agrees";
 }
 
+// The offer stands over the house while it may still be dragged: a yes given after it was dragged on to the first
+// house pays for nothing and asks for nothing, and the house can be put on free ground and bought there.
+TEST_F(Placing, AHouseDraggedOnToAnotherWhileItsDiamondOfferStandsIsRefusedForWantOfRoomAndBuiltOnFreeGround) {
+  server.Seed("ada").Item(kWood, 3).Diamonds(100);
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  DragHouseOutTo(kFreeGround);
+  player.Tap(kConfirm);
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  DragPlacedTo(kOnTheHouse);
+  ASSERT_EQ(Placed()->Rect().Min(), CellPoint(9, 44)) << "the drag went through the offer";
+  ASSERT_TRUE(player.IsShown("UUIAssetNotEnoughTip/BtnSure"));
+
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitForText("There is no room for it here.");
+  player.Screenshot("placing_no_room_after_the_offer");
+  EXPECT_TRUE(server.Requests<proto::C2S_ConstructBuilding>().empty()) << "nothing is asked for on taken cells";
+  EXPECT_EQ(Gate().DragType(), CastleDragType::ConstructDrag) << "the house is still being placed";
+  EXPECT_FALSE(UUIManager::S().GetUIWindow<UIBuildingFunction>()->Entries().back().enable);
+
+  DragPlacedTo(kFreeGround);
+  player.Tap(kConfirm);
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("the house is built", IsEditingDone);
+  const auto requests = server.Requests<proto::C2S_ConstructBuilding>();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_TRUE(requests[0].is_use_diamonds());
+  EXPECT_EQ(CellPoint(requests[0].position().pos().x(), requests[0].position().pos().y()), CellPoint(9, 48));
+}
+
 TEST_F(Placing, ADoubleTapAndALostConnectionBuildAndChargeOnce) {
   player.EnterCastle("ada");
   const int64_t gold = Owned(kGold);

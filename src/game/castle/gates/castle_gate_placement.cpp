@@ -211,9 +211,14 @@ void CastleGate::OfferMissing(int32_t build_id, BuildingShowType show_type, cons
   }
 }
 
+// The cells are looked at once more: an offer to pay in diamonds stands while the building can still be dragged
+// through it, and the building is sent where it stands when the player agrees.
 void CastleGate::SendConstruct(int32_t build_id, bool use_diamonds, BuildingShowType show_type) {
   const Ref<CastleBuildingView> build = CurrentBuilding();
-  if (!build) return;
+  if (drag_state_ != CastleDragType::ConstructDrag || !build) return;
+  if (!ShowCoveredCells(*build, build->ZoneId(), ShownRing())) {
+    return UUITipDrawer::S().ShowNotifyWord("Construct_NO_Space");
+  }
   const int32_t free_before = BuildingMgr::S().GetFreeBuildCount(build_id);
   proto::C2S_ConstructBuilding request;
   request.set_config_id(build_id);
