@@ -312,6 +312,7 @@ TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   ASSERT_EQ(Lines()[0].item_id(), kCarrot);
   player.Tap("UIBuildingView/Line_0000/BtnQuick");
   player.WaitForText("Finish this now for 1 diamond?");
+  EXPECT_EQ(player.Text("UUIMessageBoxFrame/TextSureDesc"), "Pay 1") << "the price on the button, as every finish has";
   player.Screenshot("production_finish_early");
   player.Tap("UUIMessageBoxFrame/BtnSure");
   EXPECT_EQ(Count(kCarrot), 1) << "finished and collected";

@@ -421,7 +421,7 @@ void UIBuildingView::OnClickQuickBtn(int row_index) {
   UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
       UAppliaction::S().Item("UI_Produce_Speed_Up_Title"),
       UAppliaction::S().FormatWord(UAppliaction::CountKey("UI_Produce_Speed_Up_Desc", cost), cost),
-      UAppliaction::S().Item("UI_Produce_Speed_Up_Sure"),
+      UAppliaction::S().FormatWord("UI_AssetNotEnough_Start_WithParam", cost),
       [window = Ref(this), row_index, cost] {
         if (UUIAssetNotEnoughTip::CheckDiamond(cost) && window) window->CallBackQuickCompleteProduceGoods(row_index);
       },
