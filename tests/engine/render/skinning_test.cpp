@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/base/global.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "support/engine/stage.h"
@@ -14,7 +15,7 @@ using testing::HasSubstr;
 class Skinning : public StageTest {
  protected:
   Skinning() {
-    Build(kFlatCamera);
+    eye = Build(kFlatCamera)->GetInTree<Camera>();
     Build(R"(<Light rotation="30 20 0" shadows="false"/>)");
   }
 
@@ -29,6 +30,8 @@ class Skinning : public StageTest {
   static void Stride(const SkinnedMeshRenderer& figure, float time) {
     figure.GetNode().GetInParents<Animator>()->Play("Walk", time);
   }
+
+  Ref<Camera> eye;
 };
 
 TEST_F(Skinning, MergedMeshesAnimateAsTheyDidApart) {
@@ -74,6 +77,22 @@ TEST_F(Skinning, WeightsShareAVertexBetweenBones) {
       <Node name="A"/> <Node name="B" position="10 0 0"/> <Node name="C" position="0 10 0"/> <Node name="D" position="20 30 0"/>)");
   stage->GetInTree<SkinnedMeshRenderer>()->mesh = MakeShared<Mesh>(data);
   EXPECT_THAT(Seen(Capture(), 5, 5), LooksLike(colors::kWhite));
+}
+
+// A figure's bounds reach out for limbs that its animation may swing, which is not how tall it stands on screen.
+TEST_F(Skinning, DetailFollowsTheHeightOfTheMeshAtRest) {
+  MeshData data = Mesh::Primitive("Quad")->Data();
+  data.joints.assign(4, {0, 0, 0, 0});
+  data.weights.assign(4, {1, 0, 0, 0});
+  data.bind_poses = {Mat4(1)};
+  const Ref<Node> stage = Build(R"(<DetailGroup high="High" low="Low" switchHeight="0.15">
+      <SkinnedMeshRenderer name="High" materials="Materials/Unlit" bones="Bone" tint="#00FF00"/> <Node name="Bone" scale="4"/>
+      <MeshRenderer name="Low" mesh="Quad" scale="4" materials="Materials/Unlit" tint="#FF0000"/></DetailGroup>)");
+  stage->GetInTree<SkinnedMeshRenderer>()->mesh = MakeShared<Mesh>(data);
+  for (const auto& [size, color] : {std::pair(12.f, colors::kGreen), {16.f, colors::kRed}}) {
+    eye->orthographic_size = size;
+    EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(color)) << size;
+  }
 }
 
 TEST_F(Skinning, ABlendShapeChangesOneFaceAndNotItsTwin) {

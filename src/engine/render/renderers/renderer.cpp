@@ -47,7 +47,7 @@ void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
 void DetailGroup::ListHidden(const Camera& camera, std::vector<const Renderer*>& hidden) const {
   std::optional<Box3> bounds;
   for (const Ref<Renderer>& renderer : high) {
-    if (renderer) bounds = bounds ? bounds->Including(renderer->Bounds()) : renderer->Bounds();
+    if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
   }
   if (!bounds) return;
   const Vec3 size = bounds->Size();

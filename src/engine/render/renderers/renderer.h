@@ -37,6 +37,8 @@ class Renderer : public Component {
 
   // In the world.
   virtual Box3 Bounds() const = 0;
+  // What it covers as it stands, by which a detail group measures it; the bounds may fit more loosely.
+  virtual Box3 Extent() const { return Bounds(); }
 
   // For the camera that is about to draw it.
   virtual Geometry BuildGeometry(const Camera& camera) = 0;

@@ -103,12 +103,22 @@ void SkinnedMeshRenderer::OnFieldsSet() {
 }
 
 Box3 SkinnedMeshRenderer::Bounds() const {
-  if (!mesh || mesh->Data().bind_poses.empty() || bones.empty() || !bones[0]) return MeshRenderer::Bounds();
+  if (!FollowsFirstBone()) return MeshRenderer::Bounds();
   const Box3& rest = mesh->Bounds();
   const Vec3 size = rest.Size();
   const float reach = kReach * std::max({size.x, size.y, size.z});
-  return Box3{rest.min - reach, rest.max + reach}.Transformed(bones[0]->WorldMatrix() * mesh->Data().bind_poses[0]);
+  return Box3{rest.min - reach, rest.max + reach}.Transformed(FirstBoneMatrix());
 }
+
+Box3 SkinnedMeshRenderer::Extent() const {
+  return FollowsFirstBone() ? mesh->Bounds().Transformed(FirstBoneMatrix()) : MeshRenderer::Bounds();
+}
+
+bool SkinnedMeshRenderer::FollowsFirstBone() const {
+  return mesh && !mesh->Data().bind_poses.empty() && !bones.empty() && bones[0];
+}
+
+Mat4 SkinnedMeshRenderer::FirstBoneMatrix() const { return bones[0]->WorldMatrix() * mesh->Data().bind_poses[0]; }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
   Geometry geometry = MeshRenderer::BuildGeometry(camera);

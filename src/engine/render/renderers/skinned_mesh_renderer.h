@@ -29,6 +29,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   // A loose fit that follows the first bone.
   Box3 Bounds() const override;
+  // The mesh at rest, where the first bone holds it.
+  Box3 Extent() const override;
   Geometry BuildGeometry(const Camera& camera) override;
   void OnFieldsSet() override;
 
@@ -46,6 +48,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   const Mesh& ShapedMesh();
   bool HasAllBones();
+  bool FollowsFirstBone() const;
+  Mat4 FirstBoneMatrix() const;
   void WriteWeight(int index, float weight, bool is_held_change);
 
   std::vector<float> weights_;
