@@ -10,6 +10,7 @@
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/city_promote_com.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/city/ui_association_leveup.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
@@ -114,11 +115,40 @@ TEST_F(CityGrowth, ExperienceOpensTheCeremonyWithWhatIsNew) {
   player.WaitForText("New Land");  // what the level opens is celebrated after the ceremony
 }
 
+// The card of what the next levels open sits just over "Tap anywhere to close", where a player taps: a tap on it
+// closes the ceremony too.
+TEST_F(CityGrowth, ATapOnTheCardOfWhatComesNextClosesTheCeremony) {
+  player.EnterCastle("ada");
+  GiveExperience(server, 30);
+  player.WaitUntil("the apprenticeship is over", [&] { return PlayerDataManager::S().CityExp() == 30; });
+  StepSeconds(8);
+  GiveExperience(server, 40);
+  player.WaitUntil("the ceremony opens", [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); }, 20);
+  player.WaitUntil("the ceremony may be closed",
+                   [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+  player.WaitUntil("the strip of what comes next", [&] { return player.IsShown("UICityLevelUp/bottomNew/item0"); });
+  TapAt(player.Get<UiRect>("UICityLevelUp/bottomNew/item0").ScreenBox().Center());
+  player.WaitUntilGone("UICityLevelUp");
+}
+
 }  // namespace
 }  // namespace test
 
 namespace test {
 namespace {
+
+// Short of the level, the promotion says which level the city has reached, in red; the workshop that it has stands
+// unmarked beside it.
+TEST_F(CityGrowth, ThePromotionShowsTheCitysLevelAgainstTheLevelItNeeds) {
+  server.Seed("ada").Level(2).Building(kWorkshop);
+  player.EnterCastle("ada");
+  UIAssociationLeveup::Open();
+  player.WaitFor("UIAssociationLeveup/promotionBtn");
+  StepSeconds(0.5f);
+  EXPECT_THAT(player.TextsOf("UIAssociationLeveup/LevUpNeed"),
+              testing::ElementsAre("Reach city level 3 (now <color=#FF3D6BFF>2</color>)", "Build a workshop"));
+  player.Screenshot("city_promotion_short_of_the_level");
+}
 
 TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHall) {
   server.Seed("ada").Level(3).Building(kWorkshop);
