@@ -578,40 +578,37 @@ TEST_F(MainScreen, TheRoomTipSaysOneAdventurerInTheSingular) {
   }
 }
 
-// The picture on each pill of the top bar, whatever room its emoji leaves above and below, sits in the middle of its
-// pill's height, as the coin does: the bed of the bed count stood on the pill's lower edge.
+// The picture on each pill of the top bar, wherever its emoji stands in the font's cell, is drawn in the middle of
+// its pill's height, as the coin is: the bed of the bed count stood on the pill's lower edge.
 TEST_F(MainScreen, EachPictureOfTheTopBarSitsInTheMiddleOfItsPill) {
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
   player.WaitUntil("the screen has slid in", [&] { return screen->ShowAniCompleted(); });
   UITools::SetTopInfoStyle(TopInfoStyle::HC);  // with the bed count, as the rooms show it
-  Step(2);
+  StepSeconds(1);
   int pictures = 0;
   for (const Ref<Image>& icon : player.Find("UIPlayerInfo/Wealth").GetAllInTree<Image>(engine::Search::kActive)) {
     const Ref<Image> pill = icon->GetNode().Parent() ? icon->GetNode().Parent()->Get<Image>() : nullptr;
     if (!icon->GetSprite() || !pill || !pill->GetSprite() || pill->GetSprite()->Name() != "pill") continue;
-    const std::string& emoji = icon->GetSprite()->Name();
-    const engine::Picture drawn = engine::Global<engine::Fonts>().EmojiPicture(engine::DecodeUtf8(emoji));
-    if (drawn.bytes.empty()) continue;
-    // The rows that show anything, counted from the bottom, in the square that the emoji is centred in as its sprite
-    // is.
-    int lowest = drawn.size.y, highest = -1;
-    for (int y = 0; y < drawn.size.y; ++y) {
-      for (int x = 0; x < drawn.size.x; ++x) {
-        if (drawn.At({x, y}).a <= 0) continue;
+    // What the picture draws: the pixels of the pill that change when it is hidden.
+    const Box2 place = pill->Rect().ScreenBox();
+    const engine::Picture with = Capture();
+    icon->GetNode().SetActive(false);
+    const engine::Picture without = Capture();
+    icon->GetNode().SetActive(true);
+    int lowest = static_cast<int>(place.max.y), highest = -1;
+    for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.max.y); ++y) {
+      for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.max.x); ++x) {
+        const engine::Color a = with.At({x, y}), b = without.At({x, y});
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) continue;
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
       }
     }
-    ASSERT_GE(highest, lowest) << emoji;
-    const float square = static_cast<float>(std::max(drawn.size.x, drawn.size.y));
-    const float shown_middle = (static_cast<float>(lowest + highest + 1) / 2 + (square - drawn.size.y) / 2) / square;
-    const engine::UiRect& rect = icon->Rect();
-    const Box2 local = rect.LocalBox();
-    const float middle_y = local.min.y + shown_middle * (local.max.y - local.min.y);
-    const Vec2 seen = rect.LocalToScreen({(local.min.x + local.max.x) / 2, middle_y});
-    const Vec2 pill_middle = pill->Rect().ScreenBox().Center();
-    EXPECT_NEAR(seen.y, pill_middle.y, 3) << emoji << " on " << icon->GetNode().Parent()->Name();
+    const std::string& emoji = icon->GetSprite()->Name();
+    ASSERT_GE(highest, lowest) << emoji << " draws nothing on its pill";
+    EXPECT_NEAR(static_cast<float>(lowest + highest + 1) / 2, place.Center().y, 3)
+        << emoji << " on " << icon->GetNode().Parent()->Name();
     ++pictures;
   }
   EXPECT_GE(pictures, 3) << "the beds, the coins and the diamonds";

@@ -1,5 +1,7 @@
 #include "engine/canvas/graphics/sprite.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
 #include "engine/base/records/xml.h"
@@ -30,9 +32,31 @@ Shared<Sprite> LoadEmoji(const AssetFile& file) {
   if (std::ranges::any_of(file.path, [](char c) { return c == '/' || (c >= 'A' && c <= 'z'); })) return nullptr;
   const Picture emoji = Global<Fonts>().EmojiPicture(codes);
   if (emoji.bytes.empty()) return nullptr;
+  // What the emoji shows stands in the middle of the square, so that an icon sits in the middle of its place even
+  // where the font draws it low in its cell, as it does a bed, a tent or a mountain.
+  Int2 low = emoji.size, high(-1);
+  for (int y = 0; y < emoji.size.y; ++y) {
+    for (int x = 0; x < emoji.size.x; ++x) {
+      if (emoji.At({x, y}).a <= 0) continue;
+      low = glm::min(low, Int2(x, y));
+      high = glm::max(high, Int2(x, y));
+    }
+  }
+  if (high.x < low.x) {  // nothing shows: the whole cell, as it is
+    low = Int2(0);
+    high = emoji.size - Int2(1);
+  }
+  const Int2 shown = high - low + Int2(1);
+  Picture part = Picture::Filled(shown, colors::kClear);
+  const size_t row_bytes = static_cast<size_t>(shown.x) * Picture::kPixelBytes;
+  for (int y = 0; y < shown.y; ++y) {
+    const size_t from = (static_cast<size_t>(low.y + y) * emoji.size.x + low.x) * Picture::kPixelBytes;
+    std::copy_n(emoji.bytes.begin() + static_cast<std::ptrdiff_t>(from), row_bytes,
+                part.bytes.begin() + static_cast<std::ptrdiff_t>(y * row_bytes));
+  }
   const Int2 size(std::max(emoji.size.x, emoji.size.y));
   Picture square = Picture::Filled(size, colors::kClear);
-  square.Paste(emoji, (size - emoji.size) / 2);
+  square.Paste(part, (size - shown) / 2);
   return MakeShared<Sprite>(file.path, std::move(square), Vec2(kEmojiUnits));
 }
 
