@@ -80,8 +80,24 @@ class BuildingByHand : public Journey {
     if (!ring || !ring->IsVisable() || IsEditingDone()) return;
     const auto& entries = ring->Entries();
     const auto cancel = std::ranges::find(entries, std::string("Icon_Cuo"), &game::Function::key);
-    if (cancel != entries.end())
-      player.Tap(fmt::format("UIBuildingFunction/ContentItem_{:04}", cancel - entries.begin()));
+    if (cancel == entries.end()) return;
+    const std::string button = fmt::format("UIBuildingFunction/ContentItem_{:04}", cancel - entries.begin());
+    // The ring hangs under what is placed, which may have been left at the edge of the view or past it: the player
+    // brings it back into the middle first.
+    const engine::Ref<game::CastleBuildingView> placed = Gate().CurrentBuilding();
+    const auto can_reach = [&] {
+      try {
+        player.Reach(button);
+        return true;
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    };
+    if (placed && !can_reach()) {
+      Gate().CameraControllor()->SetLookAt(placed->WorldCenter());
+      StepSeconds(1);
+    }
+    player.Tap(button);
   }
 
   // The menu's card of the building of that name.
