@@ -184,6 +184,9 @@ class PlayerDataManager : public XSingleton<PlayerDataManager>, public PlayerFie
 
   // None, with an error logged and nothing changed, if the tables lack its kind or level.
   Shared<BuildingInfoData> UpdateBuilding(const proto::BuildingInfo& info);
+  // Takes the times and the status of an OK upgrade reply into the building's record; none if the store has no such
+  // building, or it could not be updated.
+  Shared<BuildingInfoData> ApplyUpgrade(int64_t id, const proto::S2C_UpBuilding& reply);
   void UpdateBuildings(const Records<proto::BuildingInfo>& infos);
   bool RemoveBuilding(int64_t id);
   const BuildingMap& Buildings() const;

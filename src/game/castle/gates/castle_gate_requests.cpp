@@ -60,16 +60,6 @@ void ShowCompleted(CastleGate& gate, CastleBuildingView& build) {
   AnnounceEndOfWork(gate, *building, /*tell_tutorial=*/true);
 }
 
-Shared<BuildingInfoData> StoreUpgrade(int64_t building_id, const proto::S2C_UpBuilding& reply) {
-  const Shared<BuildingInfoData> building = PlayerDataManager::S().GetBuildingById(building_id);
-  if (!building) return nullptr;
-  proto::BuildingInfo record = building->Info();
-  record.set_start_time(reply.start_time());
-  record.set_end_time(reply.end_time());
-  record.set_status(reply.status());
-  return PlayerDataManager::S().UpdateBuilding(record);
-}
-
 void ShowUpgrade(CastleGate& gate, const Shared<BuildingInfoData>& building) {
   const bool is_lobby = building->HaveFunc(proto::BFT_Lobby);
   const Ref<CastleBuildingView> build = CastlePerceptionView::S().FindBuilding(building->ID());
@@ -144,7 +134,7 @@ void CastleGate::RequestUpBuilding(const Shared<BuildingInfoData>& building) {
   request.set_is_use_diamonds(true);
   Call(request, kMasked, [gate = Ref(this), id = building->ID()](const proto::S2C_UpBuilding& reply) {
     if (!IsOk(reply.code())) return;
-    const Shared<BuildingInfoData> upgraded = StoreUpgrade(id, reply);
+    const Shared<BuildingInfoData> upgraded = PlayerDataManager::S().ApplyUpgrade(id, reply);
     if (gate && upgraded) ShowUpgrade(*gate, upgraded);
   });
 }

@@ -72,16 +72,6 @@ void OfferShortage(const UUIAssetNotEnoughTip::Assets& shortage, UIAction on_sur
   ShowOverTheWindow(*tip);
 }
 
-Shared<BuildingInfoData> StoreReply(int64_t id, const proto::S2C_UpBuilding& reply) {
-  const Shared<BuildingInfoData> building = PlayerDataManager::S().GetBuildingById(id);
-  if (!building) return nullptr;
-  proto::BuildingInfo record = building->Info();
-  record.set_end_time(reply.end_time());
-  record.set_start_time(reply.start_time());
-  record.set_status(reply.status());
-  return PlayerDataManager::S().UpdateBuilding(record);
-}
-
 }  // namespace
 
 REGISTER_WINDOW(UIBuildingUpGradeNew);
@@ -419,7 +409,7 @@ void UIBuildingUpGradeNew::RequestLvUp(int64_t building_id, bool useDimond) {
   Call(request, kMasked, [id = building_id](const proto::S2C_UpBuilding& reply) {
     if (!IsOk(reply.code())) return;
     AudioMgr::S().PlaySound(SoundID::EBuildingUpGrade);
-    const Shared<BuildingInfoData> building = StoreReply(id, reply);
+    const Shared<BuildingInfoData> building = PlayerDataManager::S().ApplyUpgrade(id, reply);
     if (!building) return;
     const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(id);
     const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();

@@ -68,6 +68,16 @@ Shared<BuildingInfoData> PlayerDataManager::UpdateBuilding(const proto::Building
   return building;
 }
 
+Shared<BuildingInfoData> PlayerDataManager::ApplyUpgrade(int64_t id, const proto::S2C_UpBuilding& reply) {
+  const Shared<BuildingInfoData> building = GetBuildingById(id);
+  if (!building) return nullptr;
+  proto::BuildingInfo record = building->Info();
+  record.set_start_time(reply.start_time());
+  record.set_end_time(reply.end_time());
+  record.set_status(reply.status());
+  return UpdateBuilding(record);
+}
+
 void PlayerDataManager::UpdateBuildings(const Records<proto::BuildingInfo>& infos) {
   for (const auto& info : infos) UpdateBuilding(info);
 }

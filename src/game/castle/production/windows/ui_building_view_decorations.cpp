@@ -153,16 +153,9 @@ void UIBuildingView::OnBuiltWithHammer(Ref<UIBuildingView> panel, int64_t buildi
     if (const Ref<Button> close = game::FindChild<Button>(panel->Root(), kAutoCloseButton))
       close->SetInteractable(false);
   }
-  PlayerDataManager& store = PlayerDataManager::S();
-  const Shared<BuildingInfoData> stored = store.GetBuildingById(building_id);
-  if (!stored) return;
-  const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(building_id);
-  proto::BuildingInfo record = stored->Info();
-  record.set_end_time(reply.end_time());
-  record.set_start_time(reply.start_time());
-  record.set_status(reply.status());
-  const Shared<BuildingInfoData> building = store.UpdateBuilding(record);
+  const Shared<BuildingInfoData> building = PlayerDataManager::S().ApplyUpgrade(building_id, reply);
   if (!building) return;
+  const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(building_id);
   if (view) view->SetInfo(building);
   if (reply.status() == proto::DEFAULT) {
     if (const auto gate = Gate()) {
