@@ -25,13 +25,12 @@ constexpr FT_Matrix kItalicShear = {0x10000, 0x3600, 0, 0x10000};
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kKeycap = 0x20E3;
-// Between the letters of a word that no line may break; it is drawn as nothing, in the run of those letters.
-constexpr char32_t kWordJoiner = 0x2060;
 constexpr char32_t kFirstSymbol = 0x2300;
 // The Latin face gives its four twice the room beside the ink that the other figures have, so that "44" reads as two
 // numbers. No figure keeps more than this, in font sizes.
 constexpr float kMostFigureRoom = 0.12f;
 
+// The word joiner goes into the run of the letters that it ties.
 bool ContinuesGlyph(char32_t code) {
   const bool is_accent = code >= 0x300 && code < 0x370;
   return is_accent || code == kEmojiSelector || code == kJoiner || code == kKeycap || code == kWordJoiner;

@@ -14,6 +14,9 @@ namespace engine {
 
 enum class FontFace : uint8_t { kLatin, kChinese, kEmoji };
 
+// Between the letters of a word that no line may break, as in "房\u2060子"; it is drawn as nothing.
+constexpr char32_t kWordJoiner = 0x2060;
+
 // Lengths are in font sizes.
 struct ShapedGlyph {
   static constexpr uint32_t kNothing = 0xFFFF;

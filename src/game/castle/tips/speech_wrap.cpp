@@ -29,16 +29,13 @@ size_t LengthOfFirstLetter(std::string_view text) {
 
 char32_t FirstLetter(std::string_view text) { return engine::DecodeUtf8(text.substr(0, LengthOfFirstLetter(text)))[0]; }
 
-// Between the letters of a word that no line may break, as in "房\u2060子". Like an opening mark, it never ends a line.
-constexpr char32_t kWordJoiner = 0x2060;
-
 // A letter, with the marks that open before it, as in "“好", which never end a line, and with the letters that word
 // joiners tie it to, as in "房\u2060子": they are placed as one.
 size_t LengthOfPiece(std::string_view text) {
   size_t last = 0, length = LengthOfFirstLetter(text);
   while (length < text.size() && !LengthOfEmojiTag(text.substr(length))) {
     const char32_t letter = FirstLetter(text.substr(last)), next = FirstLetter(text.substr(length));
-    if (!engine::NeverEndsLine(letter) && next != kWordJoiner) break;
+    if (!engine::NeverEndsLine(letter) && next != engine::kWordJoiner) break;
     last = length;
     length += LengthOfFirstLetter(text.substr(length));
   }
