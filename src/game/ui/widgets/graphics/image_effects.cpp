@@ -19,12 +19,6 @@ REGISTER_COMPONENT(ReverseImage);
 REGISTER_COMPONENT(ImageInk);
 REGISTER_COMPONENT(UICenterPNG);
 
-void ReverseImage::SetReverseType(ReverseImageType type) {
-  if (type == reverseType) return;
-  reverseType = type;
-  MarkMeshStale();
-}
-
 // Left-right pairs the first corner with the last, and so on inwards; top-bottom pairs each even corner with the next.
 void ReverseImage::ModifyMesh(Graphic&, MeshData& mesh) {
   const size_t n = std::min(mesh.positions.size(), mesh.uv.size());

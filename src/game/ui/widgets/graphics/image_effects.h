@@ -15,7 +15,6 @@ BOOST_DEFINE_ENUM_CLASS(ReverseImageType, None, SimpleHorizontal, SimpleVertical
 // Mirrors an image by swapping the picture's coordinates between its corners.
 class ReverseImage : public MeshModifier {
  public:
-  void SetReverseType(ReverseImageType type);
   void ModifyMesh(Graphic& graphic, MeshData& mesh) override;
 
   ReverseImageType reverseType = ReverseImageType::None;
