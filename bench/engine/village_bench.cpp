@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/base/global.h"
+#include "bench/support/frames.h"
 #include "engine/engine.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "support/engine/stroller.h"
 
@@ -14,20 +13,15 @@ using test::Stroller;
 
 REGISTER_COMPONENT(Stroller);
 
-// Reading the picture back makes the driver finish it inside the measured time.
+// The village of the tests' content, drawn as in play.
 void DrawVillage(benchmark::State& state) {
   Folders folders;
   folders.extra_content.push_back(SourceFolder() / "tests/content");
   Engine engine({.folders = folders, .headless = true, .clock = std::make_shared<ManualClock>()});
   Scenes::LoadNow("Village");
   engine.RunFrameAndCapture();
-  for (auto _ : state) {
-    engine.WaitForNextFrame();
-    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
-  }
-  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["draw_calls"] = Global<Graphics>().stats.draw_calls;
-  state.counters["triangles"] = Global<Graphics>().stats.triangles;
+  DrawFrames(state, engine);
+  CountFrames(state);
 }
 BENCHMARK(DrawVillage)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 

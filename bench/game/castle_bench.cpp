@@ -7,10 +7,10 @@
 
 #include <fstream>
 
+#include "bench/support/frames.h"
 #include "bench/support/ratios.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -49,9 +49,7 @@ double PeakMegabytes() {
 }
 
 void CountDrawing(benchmark::State& state) {
-  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
-  state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
+  CountFrames(state);
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
@@ -125,10 +123,7 @@ void DrawFullCastle(benchmark::State& state) {
       .SetRoationX(27)
       .SetRoationY(43);
   for (int i = 0; i < 30; ++i) engine.RunFrameAndCapture();
-  for (auto _ : state) {
-    engine.WaitForNextFrame();
-    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
-  }
+  DrawFrames(state, engine);
   CountDrawing(state);
 }
 BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/frames.h"
 #include "engine/engine.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 
@@ -16,13 +16,8 @@ void DrawCastleGround(benchmark::State& state) {
   Scenes::LoadNow("castle_combine0326");
   engine.RunFrameAndCapture();
   CastleCameraControllor::CurrentControllor()->SetDistance(state.range(0)).SetRoationX(state.range(1));
-  for (auto _ : state) {
-    engine.WaitForNextFrame();
-    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
-  }
-  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["draw_calls"] = Global<Graphics>().stats.draw_calls;
-  state.counters["triangles"] = Global<Graphics>().stats.triangles;
+  DrawFrames(state, engine);
+  CountFrames(state);
 }
 BENCHMARK(DrawCastleGround)->Args({33, 27})->Args({46, 20})->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
