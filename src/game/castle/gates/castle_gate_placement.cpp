@@ -252,14 +252,7 @@ void CastleGate::OnConstructReply(const proto::S2C_ConstructBuilding& reply, con
   if (is_decoration) return OfferNextDecoration(*build, build_id, free_before, show_type);
   ShowUICastleBottom();
   OnTapBuilding(*build, /*focus=*/true);
-  if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) {
-    UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
-        [id = record->ID()](UIAssignRisker& window) {
-          window.ShowFullMask();
-          window.SetBuiltData(id);
-        },
-        {.AutoClose = true, .Masked = true});
-  }
+  if (SystemOpenManager::S().IsSystemOpenByID(Constants()->ASSIGN)) UIAssignRisker::AskForBuilders(record->ID());
   FireEvent(CastleGateEvent::ConstructBuildingStart, {record->LevelConfig()->ID, record->Config()->ID});
 }
 

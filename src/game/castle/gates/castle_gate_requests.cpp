@@ -70,12 +70,7 @@ void ShowUpgrade(CastleGate& gate, const Shared<BuildingInfoData>& building) {
     AnnounceEndOfWork(gate, *building, /*tell_tutorial=*/is_lobby);
   }
   if (is_lobby) return;
-  UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
-      [id = building->ID()](UIAssignRisker& window) {
-        window.ShowFullMask();
-        window.SetBuiltData(id);
-      },
-      {.AutoClose = true, .Masked = true});
+  UIAssignRisker::AskForBuilders(building->ID());
 }
 
 Ref<CastleRegionView> FindRegionView(int32_t config_id) {

@@ -61,6 +61,15 @@ std::string SkillText(const Shared<BuildingInfoData>& building, float figure) {
 
 REGISTER_WINDOW(UIAssignRisker);
 
+void UIAssignRisker::AskForBuilders(int64_t building_id) {
+  UUIManager::S().ShowWindowsAsync<UIAssignRisker>(
+      [building_id](UIAssignRisker& window) {
+        window.ShowFullMask();
+        window.SetBuiltData(building_id);
+      },
+      {.AutoClose = true, .Masked = true});
+}
+
 void UIAssignRisker::ShowFullMask() { ActiveSelfObject(full_mask_, true); }
 
 void UIAssignRisker::SetBuiltData(int64_t building_id) {

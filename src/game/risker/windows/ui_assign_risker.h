@@ -15,6 +15,9 @@ class UIAssignRisker : public UUIAutoGenWindow {
   using AssignType = game::AssignType;
   using WarningType = game::WarningType;
 
+  // Asks, over a dark mask that a tap beside the window closes, for the builders of a building whose work has just
+  // begun.
+  static void AskForBuilders(int64_t building_id);
   void ShowFullMask();
   void SetBuiltData(int64_t building_id);
   void SetProduceData(int64_t building_id, AssignType type);
