@@ -172,6 +172,8 @@ class UUIManager : public XSingleton<UUIManager> {
   // beneath all others, such as the main screen's buttons.
   // They are gathered once a frame, for all tips.
   const std::vector<Box2>& ScreenControlBoxes() const;
+  // Of those, the parts of the top bar and of the buttons just below it.
+  const std::vector<Box2>& BarControlBoxes() const;
   // How far a box on the screen, in canvas units, must come down to stand just clear beneath the top bar and the
   // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the
   // screen comes down so far, where it can be seen and tapped.

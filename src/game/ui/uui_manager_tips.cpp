@@ -1,6 +1,7 @@
 // The life of tips.
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/graphic.h"
@@ -42,11 +43,24 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
         window->WType() == WindowType::TopInfo || (!navigation_.empty() && navigation_.front() == window.get());
     if (!is_screen || !window->IsVisable() || !window->Root()->IsActive()) continue;
     if (const Ref<Canvas> canvas = window->GetRootCanvas(); !canvas || !canvas->IsEnabled()) continue;
+    // A control's label, pill or badge, which takes no hits of its own, is as much a part of it as its plate: the
+    // name under a round button is read with the button. The tree is walked parents first.
+    std::unordered_set<const Node*> controls;
+    const auto within_a_control = [&](const Node& part) {
+      for (Ref<Node> above = part.Parent(); above && above != window->Root(); above = above->Parent()) {
+        if (controls.contains(above.get())) return true;
+      }
+      return false;
+    };
     for (const Ref<Graphic>& part : window->Root()->GetAllInTree<Graphic>(Search::kActive)) {
-      if (!part->TakesHits()) continue;
       const Box2 box = part->Rect().ScreenBox();
-      if (box.Size().x > 0 && box.Size().y < screen.y * kMostBarPartOfScreen)
-        boxes.all.push_back({box.min * unit, box.max * unit});
+      if (box.Size().x <= 0 || box.Size().y >= screen.y * kMostBarPartOfScreen) continue;
+      if (part->TakesHits()) {
+        controls.insert(&part->GetNode());
+      } else if (!within_a_control(part->GetNode())) {
+        continue;
+      }
+      boxes.all.push_back({box.min * unit, box.max * unit});
     }
   }
   const float top = Size().y * (1 - kBarShareOfScreen);
@@ -55,6 +69,8 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
 }
 
 const std::vector<Box2>& UUIManager::ScreenControlBoxes() const { return ControlBoxesOfThisFrame().all; }
+
+const std::vector<Box2>& UUIManager::BarControlBoxes() const { return ControlBoxesOfThisFrame().bar; }
 
 float UUIManager::DropClearOfTheBar(const Box2& box) const {
   constexpr float kBarGap = 4;

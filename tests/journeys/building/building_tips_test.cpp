@@ -257,6 +257,31 @@ TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButt
   }
 }
 
+// A tip over a building that would stand on the name under a button of the main screen, such as the notice board's,
+// steps out of its way: a button's name is read with the button, and is as much in the way.
+TEST_F(BuildingTips, ATipWhereAButtonOfTheMainScreenHasItsNameStandsClearOfTheName) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/Notice");
+  const Box2 name = player.Get<UiRect>("UICastle/Notice/Text").ScreenBox();
+  const Box2 button = player.Get<UiRect>("UICastle/Notice").ScreenBox();
+  ASSERT_LT(name.max.y, button.min.y + 1) << "the name stands under its button";
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  // The bar of a building at work, whose point the name's middle is: the bar stands just over the point.
+  const Vec3 point(Vec2(name.Center().x, name.min.y - 12) / Vec2(Screen::Size()), 10);
+  const auto draw = [bakery, point](int id, Vec3) {
+    return UUITipDrawer::S().DrawProcessState(id, bakery->BuildID(), 1, false, ProcessViewType::Building,
+                                              TimeSpan::FromSeconds(60), TimeSpan::FromSeconds(120), ServerNow(60),
+                                              point);
+  };
+  const Ref<UUITipProcessState> tip = Keep<UUITipProcessState>(draw, bakery);
+  StepSeconds(1);
+  const Box2 shown = Shown(*tip);
+  EXPECT_FALSE(shown.Overlaps(name)) << "the name";
+  EXPECT_FALSE(shown.Overlaps(button)) << "the button";
+  player.Screenshot("building_tip_beside_a_buttons_name");
+}
+
 TEST_F(BuildingTips, TheGoodsListShowsEachFinishedLineAndOneTapCollectsThemAll) {
   server.Seed("ada");
   player.EnterCastle("ada");

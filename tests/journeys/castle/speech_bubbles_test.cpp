@@ -97,7 +97,8 @@ class SpeechBubbles : public Journey {
   }
 
   // A crowd talks and thinks at once, high on the screen where there is no room above, and in the middle: from the
-  // first frame on, every bubble in the castle, and the dots of every thought, is clear of every other.
+  // first frame on, every bubble in the castle, and the dots of every thought, is clear of every other and of the top
+  // bar.
   void CrowdKeepsClear(std::string_view shot) {
     player.EnterCastle("ada");
     const std::vector<std::string> keys = {"Fight_Charge", "Npc_Mayor_Talk_2", "Life_Muse_Grumpy",
@@ -112,6 +113,11 @@ class SpeechBubbles : public Journey {
       for (size_t i = 0; i < bubbles.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
           ASSERT_FALSE(Cover(*bubbles[i], *bubbles[j])) << "frame " << frame << ", bubbles " << i << j;
+        }
+        for (const Box2& part : SeenParts(*bubbles[i])) {
+          for (const Box2& bar : player.TopBar()) {
+            ASSERT_FALSE(part.Overlaps(bar)) << "frame " << frame << ", bubble " << i << " under the top bar";
+          }
         }
       }
     }

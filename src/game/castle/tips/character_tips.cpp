@@ -36,6 +36,8 @@ constexpr float kBubbleEdge = 8, kTailInset = 24;
 constexpr float kBubbleLift = 16;
 // Between bubbles of speakers who stand close together: room for the tail of the one above.
 constexpr float kBubbleGap = 18;
+// How many bubbles' widths a crowd's bubble may step aside, each way, where its column has no room.
+constexpr int kCrowdSteps = 2;
 // Where the template puts a thought over the dots that rise from the thinker's head, and the dots.
 constexpr Vec2 kThoughtOverDots{8, 24};
 constexpr Vec2 kSmallDot{-6, 0}, kLargeDot{2, 9};
@@ -105,7 +107,7 @@ std::vector<Box2> StandingSigns() {
 // and the signs, looked up once, and the bubbles placed so far, each of which adds itself.
 struct BubbleSurroundings {
   int frame = -1;
-  std::vector<Box2> screen, signs, bubbles;
+  std::vector<Box2> screen, bar, signs, bubbles;
   // Those that one placing keeps clear of, whose memory the next one takes over.
   std::vector<Box2> taken;
 };
@@ -115,6 +117,7 @@ BubbleSurroundings& SurroundingsOfThisFrame() {
   if (surroundings.frame != Time::FrameCount()) {
     surroundings.frame = Time::FrameCount();
     surroundings.screen = UUIManager::S().ScreenControlBoxes();
+    surroundings.bar = UUIManager::S().BarControlBoxes();
     surroundings.signs = StandingSigns();
     surroundings.bubbles.clear();
   }
@@ -131,16 +134,16 @@ std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2>& taken) {
   std::ranges::sort(taken, {}, [](const Box2& other) { return other.min.y; });
   float bottom = bubble.min.y;
   for (const Box2& other : taken) {
-    if (other.min.y >= bottom + height) break;
-    if (other.max.y > bottom) bottom = other.max.y + kBubbleGap;
+    if (other.min.y >= bottom + height + kBubbleGap) break;
+    if (other.max.y + kBubbleGap > bottom) bottom = other.max.y + kBubbleGap;
   }
   if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
 
   std::ranges::sort(taken, std::greater{}, [](const Box2& other) { return other.max.y; });
   float top = bubble.max.y;
   for (const Box2& other : taken) {
-    if (other.max.y <= top - height) break;
-    if (other.min.y < top) top = other.min.y - kBubbleGap;
+    if (other.max.y <= top - height - kBubbleGap) break;
+    if (other.min.y - kBubbleGap < top) top = other.min.y - kBubbleGap;
   }
   if (top - height >= kBubbleEdge) return top - bubble.max.y;
   return std::nullopt;
@@ -216,30 +219,46 @@ Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
 
 // Only the others that share columns with it count. Where the screen's own controls stand in a column from top to
 // bottom, as the buttons down its side do, the bubble steps sideways out of it. Where a crowd leaves no room clear of
-// those controls, it keeps clear of the signs and the others; where not even that, of the others at least.
+// those controls, it keeps clear of the top bar, the signs and the others, stepping aside out of a full column if need
+// be; where not even that, of the bar and the others, and then of the others at least. Under the bar nobody could read
+// it.
 Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
   if (bubble.Size().x <= 0) return Vec2(0);
   BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
-  const auto place_at = [&](float shift, bool clear_of_screen, bool clear_of_signs) -> std::optional<float> {
+  enum class Controls { kAll, kBar, kNone };
+  const auto place_at = [&](float shift, Controls controls, bool clear_of_signs) -> std::optional<float> {
     const Box2 moved{bubble.min + Vec2(shift, 0), bubble.max + Vec2(shift, 0)};
     const auto shares_columns = [&](const Box2& other) {
       return other.min.x < moved.max.x && moved.min.x < other.max.x;
     };
     std::vector<Box2>& taken = surroundings.taken;
     taken.clear();
-    if (clear_of_screen) std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
+    if (controls == Controls::kAll)
+      std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
+    if (controls == Controls::kBar) std::ranges::copy_if(surroundings.bar, std::back_inserter(taken), shares_columns);
     if (clear_of_signs) std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
     return FreePlace(moved, taken);
   };
   for (const float shift : UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge)) {
-    if (const std::optional<float> rise = place_at(shift, /*clear_of_screen=*/true, /*clear_of_signs=*/true)) {
+    if (const std::optional<float> rise = place_at(shift, Controls::kAll, /*clear_of_signs=*/true)) {
       return {shift, *rise};
     }
   }
-  for (const bool clear_of_signs : {true, false}) {
-    if (const std::optional<float> rise = place_at(0, /*clear_of_screen=*/false, clear_of_signs)) return {0, *rise};
+  // A crowd whose column is full from the bar down spreads sideways, a bubble's width at a time.
+  std::vector<float> sideways = {0};
+  const float step = bubble.Size().x + kBubbleGap, width = UUIManager::S().Size().x;
+  for (int steps = 1; steps <= kCrowdSteps; ++steps) {
+    for (const float shift : {-step * steps, step * steps}) {
+      if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) sideways.push_back(shift);
+    }
   }
+  for (const bool clear_of_signs : {true, false}) {
+    for (const float shift : sideways) {
+      if (const std::optional<float> rise = place_at(shift, Controls::kBar, clear_of_signs)) return {shift, *rise};
+    }
+  }
+  if (const std::optional<float> rise = place_at(0, Controls::kNone, false)) return {0, *rise};
   return Vec2(0);  // where there is no room at all, rather covered than off the screen
 }
 

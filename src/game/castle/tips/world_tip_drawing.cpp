@@ -43,10 +43,11 @@ std::optional<Box2> KeepClearOfTheScreensControls(UUITip& tip) {
   }
   if (!drawn) return std::nullopt;
   Vec2 at = rect.AnchoredPosition();
-  at.y -= UUIManager::S().DropClearOfTheBar({at + drawn->min, at + drawn->max});
   const float width = UUIManager::S().Size().x;
   if (at.x + drawn->min.x < kScreenEdge) at.x = kScreenEdge - drawn->min.x;
   if (at.x + drawn->max.x > width - kScreenEdge) at.x = width - kScreenEdge - drawn->max.x;
+  // Under the parts of the bar over the columns where it stands whole on the screen, not over those it came from.
+  at.y -= UUIManager::S().DropClearOfTheBar({at + drawn->min, at + drawn->max});
   const Box2 placed{at + drawn->min, at + drawn->max};
   const std::vector<Box2>& controls = UUIManager::S().ScreenControlBoxes();
   for (const float shift : UUIManager::S().SidewaysClearOfControls(placed, kControlGap, kScreenEdge)) {
