@@ -73,6 +73,8 @@ void UUITipDrawer::OnUpdate() {
   }
   // A stack that would reach the bar at the top of the screen, or the title of a window, comes down as a whole.
   for (const Ref<UUINotify>& tip : stack) tip->offset.y -= overshoot;
+  const float aside = UUINotify::ClearOfOpenTips(stack);
+  for (const Ref<UUINotify>& tip : stack) tip->offset.y += aside;
   std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
 }
 

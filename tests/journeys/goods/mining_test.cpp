@@ -12,6 +12,7 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/buildings/upgrades.h"
@@ -91,6 +92,32 @@ TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
 
 // A mineral of a mountain that the city has not reached yet says what opens it where the haul of a trip stands: no
 // count is left without its words, and the window keeps its height, its close button clear of the clock's forecast.
+// The notice that Start with nobody in the team brings stands clear of the tip of an adventurer's card tapped while it
+// shows, so that the adventurer's name reads, and so does the notice; the tip stands clear of the card's ribbon.
+TEST_F(Mining, ANoticeStandsClearOfTheTipOfACardTappedWhileItShows) {
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.Tap("UUIBuildingCollection/BtnStartCollect");
+  ASSERT_EQ(UUIManager::S().LiveTips<UUINotify>().size(), 1) << "nobody is in the team";
+  // The card of the best choice: its tip stands over the ribbon on the card's edge as well as over the portrait.
+  player.Tap("UUIBuildingCollection/Candidate_0000/RiskerPic");
+  ASSERT_TRUE(player.IsShown("UUIBuildingCollection/Candidate_0000/ImgRecommand"));
+  EXPECT_FALSE(player.Get<UiRect>("UUIBuildingCollection/RiskerTips")
+                   .ScreenBox()
+                   .Overlaps(player.Get<UiRect>("UUIBuildingCollection/Candidate_0000/ImgRecommand").ScreenBox()));
+  // The card in the middle, whose tip stands under the middle of the screen, where notices come.
+  player.Tap("UUIBuildingCollection/Candidate_0002/RiskerPic");
+  ASSERT_TRUE(player.IsShown("UUIBuildingCollection/RiskerTips/TipsRiskerName"));
+  const Box2 tip = player.Get<UiRect>("UUIBuildingCollection/RiskerTips").ScreenBox();
+  for (const float seconds : {0.5f, 1.f}) {
+    StepSeconds(seconds);
+    const std::vector<Ref<UUINotify>> notices = UUIManager::S().LiveTips<UUINotify>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_FALSE(notices[0]->Root()->FindBelow("Image")->Get<UiRect>()->ScreenBox().Overlaps(tip)) << seconds;
+  }
+  player.Screenshot("mine_notice_beside_a_cards_tip");
+}
+
 TEST_F(Mining, ALockedMineralSaysWhatOpensItInPlaceOfItsHaul) {
   EnterWithMine();
   StepSeconds(1);  // while the window opens

@@ -23,19 +23,25 @@ constexpr float kNotifyFadeRate = 2.5f;
 constexpr float kNotifyLingerTime = 0.1f;
 // Between a notice and the bar at the top of the screen.
 constexpr float kNotifyBarGap = 8;
+// Between a notice and a tip that stands open.
+constexpr float kNotifyTipGap = 8;
+// How near the foot of the screen a notice may come.
+constexpr float kNotifyScreenEdge = 8;
 // What marks the parts of a window that read first and that notices keep clear of: its title ribbon, and a line of
 // its own just beneath, such as a hint.
 constexpr std::string_view kHeadingTag = "Heading";
+// What marks a tip that a window opens over itself at a tap, such as that of an adventurer's card.
+constexpr std::string_view kTipTag = "Tip";
 
-// The headings of the windows that show, in the units of the screen's canvases.
-std::vector<Box2> HeadingBoxes() {
+// The parts of the windows that show with that tag, in the units of the screen's canvases.
+std::vector<Box2> TaggedBoxes(std::string_view tag) {
   std::vector<Box2> boxes;
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   for (const Ref<Node>& window : UUIManager::S().GetNode().Children()) {
     const Ref<Canvas> canvas = window->Get<Canvas>();
     if (!window->IsActive() || !canvas || !canvas->IsEnabled()) continue;
     window->AnyInTree(Search::kActive, [&](Node& node) {
-      const Ref<UiRect> rect = node.Tag() == kHeadingTag ? node.Get<UiRect>() : nullptr;
+      const Ref<UiRect> rect = node.Tag() == tag ? node.Get<UiRect>() : nullptr;
       if (rect) {
         const Box2 box = rect->ScreenBox();
         boxes.push_back({box.min * unit, box.max * unit});
@@ -55,7 +61,7 @@ const std::vector<Box2>& PartsAbove() {
   Parts& parts = Global<Parts>();
   if (parts.frame != Time::FrameCount()) {
     parts = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes()};
-    std::ranges::copy(HeadingBoxes(), std::back_inserter(parts.boxes));
+    std::ranges::copy(TaggedBoxes(kHeadingTag), std::back_inserter(parts.boxes));
   }
   return parts.boxes;
 }
@@ -91,6 +97,41 @@ float UUINotify::Ceiling() const {
     if (is_above && part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
   }
   return bar_bottom - kNotifyBarGap - size.y / 2 - screen.y / 2;
+}
+
+float UUINotify::ClearOfOpenTips(std::span<const Ref<UUINotify>> stack) {
+  const std::vector<Box2> open = TaggedBoxes(kTipTag);
+  if (stack.empty() || open.empty()) return 0;
+  const Vec2 middle = UUIManager::S().Size() / 2.f;
+  std::vector<Box2> placed;
+  for (const Ref<UUINotify>& notify : stack) {
+    const Vec2 half = notify->box_->Size() / 2.f, at = middle + notify->offset;
+    placed.push_back({at - half, at + half});
+  }
+  const auto covers = [&](float shift) {
+    return std::ranges::any_of(placed, [&](const Box2& notify) {
+      const Box2 moved{notify.min + Vec2(0, shift), notify.max + Vec2(0, shift)};
+      return std::ranges::any_of(open, [&](const Box2& tip) { return moved.Overlaps(tip); });
+    });
+  };
+  if (!covers(0)) return 0;
+  const float lowest = std::ranges::min(placed, {}, [](const Box2& box) { return box.min.y; }).min.y;
+  const float highest = std::ranges::max(placed, {}, [](const Box2& box) { return box.max.y; }).max.y;
+  std::vector<float> shifts;
+  for (const Box2& tip : open) {
+    shifts.push_back(tip.max.y + kNotifyTipGap - lowest);
+    shifts.push_back(tip.min.y - kNotifyTipGap - highest);
+  }
+  std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  const auto has_room = [&](float shift) {
+    return lowest + shift >= kNotifyScreenEdge && std::ranges::all_of(stack, [&](const Ref<UUINotify>& notify) {
+             return notify->offset.y + shift <= notify->Ceiling();
+           });
+  };
+  for (const float shift : shifts) {
+    if (has_room(shift) && !covers(shift)) return shift;
+  }
+  return 0;
 }
 
 // It rises as it fades, but not under the bar.

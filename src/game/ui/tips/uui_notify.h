@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/ui/base/uui_tip.h"
 
 namespace game {
@@ -16,6 +18,10 @@ class UUINotify : public UUITip {
   // The highest place for its middle, from the middle of the screen, that keeps it clear of the bar at the top and
   // of the headings of the windows (their title ribbons, and what is tagged "Heading" with them), so that both read.
   float Ceiling() const;
+  // How far a stack of notices moves up, or down where that is below 0, to cover none of the tips that stand open in
+  // the windows, such as that of an adventurer's card, so that the player reads both: the nearest way that keeps each
+  // notice under its ceiling and on the screen. 0 where the stack covers none, or where neither way has room.
+  static float ClearOfOpenTips(std::span<const Ref<UUINotify>> stack);
 
  private:
   void OnCreate() override;

@@ -477,7 +477,11 @@ void UUIBuildingCollection::RiskerRow::OnCreate() {
   OnMouseSingleClick(*this, pic, [this] {
     const Ref<UiRect> rect = pic->Get<UiRect>();
     if (!window || !RiskerData || !rect) return;
-    const Vec2 top = rect->LocalToScreen(Vec2(0, rect->Height() / 2));
+    Vec2 top = rect->LocalToScreen(Vec2(0, rect->Height() / 2));
+    // Over the ribbon of the best choice too, which stands on the card's top edge, higher than the portrait.
+    if (const Ref<UiRect> ribbon = recommended->Get<UiRect>(); ribbon && recommended->IsActive()) {
+      top.y = std::max(top.y, ribbon->ScreenBox().max.y);
+    }
     window->ShowRiskerListTips(RiskerData, Vec3(top, 0), true);
   });
   OnClick(recruit, [] { OnCloseRecruitRiskerUI(); });
