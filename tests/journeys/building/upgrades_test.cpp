@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/text/text_layout.h"
 #include "engine/canvas/ui.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
@@ -18,6 +19,7 @@
 #include "game/data/asset_to_diamond_utils.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/ext/texts.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
@@ -133,6 +135,27 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
 
 // The house is dragged up to just under the top bar, and then as far into it as the camera goes, where its icon would
 // stand beneath the bar.
+// In Chinese the card beside the gains tells of each gain in a sentence that ends on a line of some length, not on a
+// lone word under a full line.
+TEST_F(Upgrades, EachGainsSentenceInChineseEndsOnALineOfSomeLength) {
+  UAppliaction::SetKey("languageCode", "zh");
+  OpenFromTheLevelUpIcon();
+  const Ref<Text> info(&player.Get<Text>("UIBuildingUpGradeNew/ItemInfo"));
+  // The gains of every kind of building, whether or not this house has them.
+  for (const std::string gain :
+       {"ROLE_PROPERTY_PROSPERITY", "WAREHOUSE_STORGE", "BUILDING_SALE_NUM", "UI_Produce_Building_TimeReduce",
+        "UI_Produce_Slot_Add", "ROOM_STAROGE", "ROOM_MONEY", "COLLECT_SLOT_ADD", "COLLECT_VALUE"}) {
+    SCOPED_TRACE(gain);
+    SetWord(info, gain + "_DESC", "1小时");
+    Step();
+    const std::vector<TextLine>& lines = info->Lines().lines;
+    if (lines.size() > 1) EXPECT_GE(lines.back().width, lines.front().width / 3) << info->GetText();
+  }
+  player.Tap("UIBuildingUpGradeNew/LevelUpGet/BgLevelUpItem_0000");
+  StepSeconds(1);
+  player.Screenshot("upgrade_gain_in_chinese");
+}
+
 TEST_F(Upgrades, TheLevelUpIconOfAHouseAtTheTopOfTheScreenComesDownClearOfTheBar) {
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
