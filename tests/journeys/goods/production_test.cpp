@@ -502,9 +502,10 @@ TEST_F(Production, ARecipeLetGoGlidesBackToTheWheel) {
   EXPECT_TRUE(recipe.Children().at(0)->IsActive());
 }
 
-// A pressed recipe shows what it is and needs, high on the wheel as low, clear of the bar at the top of the screen
-// that stays over the window: the bakery's soup, which the city has not unlocked yet, says so on a line of its own. The
-// panel stays open once the press is let go, and the soup's leaves the bread free to be pressed.
+// A pressed recipe shows what it is and needs beside the wheel, high on it as low, clear of its own icon and the other
+// recipes, of the lines and of the bar at the top of the screen that stays over the window: the bakery's soup, which
+// the city has not unlocked yet, says so on a line of its own. The panel stays open once the press is let go, and the
+// soup's leaves the bread free to be pressed.
 TEST_F(Production, APressedRecipeShowsItsPanelClearOfTheBar) {
   Enter();
   player.TapBuilding(seed.BuildingId(kBakery));
@@ -523,8 +524,12 @@ TEST_F(Production, APressedRecipeShowsItsPanelClearOfTheBar) {
     const Box2 panel = player.Get<UiRect>("UIBuildingView/ObjGoodsMat").ScreenBox();
     for (const Box2& part : player.TopBar()) EXPECT_FALSE(panel.Overlaps(part)) << "the bar hides the panel";
     EXPECT_FALSE(panel.Overlaps(player.Get<UiRect>("UIBuildingView/ImgTitle").ScreenBox())) << "nor the title";
-    const std::string other = fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", 1 - recipe);
-    if (recipe == 1) EXPECT_FALSE(panel.Overlaps(player.Get<UiRect>(other).ScreenBox())) << "nor covers the other";
+    for (const int shown : {0, 1}) {
+      const std::string icon = fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", shown);
+      EXPECT_FALSE(panel.Overlaps(player.Get<UiRect>(icon).ScreenBox())) << "it covers the icon of " << shown;
+    }
+    EXPECT_FALSE(panel.Overlaps(player.Get<UiRect>("UIBuildingView/ProductDrugTips").ScreenBox()))
+        << "nor the lines that it is dragged onto";
     if (player.IsShown("UIBuildingView/ObjGoodsMat/LockConditionTf")) player.Screenshot("production_recipe_locked");
     Release();
     Step();

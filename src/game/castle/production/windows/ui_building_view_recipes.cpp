@@ -40,25 +40,35 @@ Ref<Node> MakeIcon(int32_t item_id, Ref<UiRect> holder) {
   return icon;
 }
 
-// The panel rises from the pressed recipe; over one high on the wheel it would rise under the bar at the top of the
-// screen, which stays over the window and hides the recipe's name, so it stands beside the recipe instead, on the side
-// away from the wheel, where it covers none of the other recipes, and low enough to clear the bar and the title.
-void KeepClearOfTheBar(UiRect& panel, const UiRect& recipe) {
+// The panel stands beside the pressed recipe, on the side away from the wheel, so that it covers neither the recipe's
+// icon nor any other recipe, level with the recipe where there is room: below the window's title and the bar at the top
+// of the screen, which stays over the window (`ceiling`, the title's foot), and above the lines that the recipe is
+// dragged onto (`floor`, their top), both in pixels.
+void PlaceBesideTheWheel(UiRect& panel, const UiRect& recipe, const std::vector<Ref<UiRect>>& wheel, float ceiling,
+                         float floor) {
   constexpr float kGap = 8;
   RebuildLayoutNow(panel.GetNode());
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   const Box2 seen = panel.ScreenBox();
-  const auto drop = [&](const Box2& box) {
-    return UUIManager::S().DropClearOfTheBar({box.min * unit, box.max * unit}) / unit.y;
-  };
-  if (drop(seen) <= 0) return;
-  // Beside the recipe's whole slot, with its stars and lock.
+  const Vec2 size = seen.max - seen.min;
+  // The recipe's whole slot, with its stars and lock.
   const Ref<UiRect> slot = recipe.ParentRect();
   const Box2 beside = slot ? slot->ScreenBox() : recipe.ScreenBox();
-  // Its top level with the slot's, under the window's title.
-  Vec2 shift{beside.min.x - kGap / unit.x - seen.max.x, beside.max.y - seen.max.y};
-  shift.y -= drop({seen.min + shift, seen.max + shift});
-  panel.MoveToScreenPoint(panel.LocalToScreen(Vec2(0)) + shift);
+  const float gap = kGap / unit.y;
+  float top = (beside.min.y + beside.max.y + size.y) / 2;
+  top = std::min(std::max(top, floor + gap + size.y), ceiling - gap);
+  float right = beside.min.x;
+  for (const Ref<UiRect>& other : wheel) {
+    if (!other || !other->GetNode().IsActive()) continue;
+    const Box2 box = other->ScreenBox();
+    if (box.min.y < top && top - size.y < box.max.y) right = std::min(right, box.min.x);
+  }
+  right -= kGap / unit.x;
+  Box2 placed{{right - size.x, top - size.y}, {right, top}};
+  const float drop = UUIManager::S().DropClearOfTheBar({placed.min * unit, placed.max * unit}) / unit.y;
+  placed.min.y -= drop;
+  placed.max.y -= drop;
+  panel.MoveToScreenPoint(panel.LocalToScreen(Vec2(0)) + placed.max - seen.max);
 }
 
 // Glides the dragged copy back to where its recipe sits, and then lets the recipe show again.
@@ -224,9 +234,16 @@ void UIBuildingView::ShowGoodsMaterial(Ptr<const row::RecipeItem> recipe, Ref<Ui
   const float width =
       std::ssize(needs) >= kWideFrom ? kMaterialWidth * needs.size() + kMaterialPadding : kNarrowMaterials;
   obj_goods_mat_->SetWidth(width);
-  obj_goods_mat_->GetNode().SetPosition(target->GetNode().Position());
   ActiveSelfObject(obj_goods_mat_, true);
-  KeepClearOfTheBar(*obj_goods_mat_, *target);
+  const auto top_of = [](Control<UiRect>& part, float otherwise) {
+    return part && part->GetNode().IsActive() ? part->ScreenBox().max.y : otherwise;
+  };
+  const auto foot_of = [](Control<UiRect>& part, float otherwise) {
+    return part && part->GetNode().IsActive() ? part->ScreenBox().min.y : otherwise;
+  };
+  const float floor = top_of(drag_tips_, top_of(obj_goods_, 0));
+  const float ceiling = foot_of(img_title_, static_cast<float>(Screen::Size().y));
+  PlaceBesideTheWheel(*obj_goods_mat_, *target, wheel_->HandleArray(), ceiling, floor);
   ActiveSelfObject(slot_tip_, false);
   update_time_desc_ = false;
 }
