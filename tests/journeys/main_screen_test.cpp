@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
 
 #include "engine/base/global.h"
@@ -68,6 +69,40 @@ TEST_F(MainScreen, ShowsTheCityAndUnfoldsItsButtons) {
   player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
   player.Tap("UICastle/BtnNav");
   player.WaitUntilGone("UICastle/BtnFuncRisker");
+}
+
+// The city's tip hangs from its plate, and moves along where it would hide a button of the page beneath it: the quest
+// button of the main screen, or the build menu's way back; and it stops above the build menu's header.
+TEST_F(MainScreen, TheCityTipLeavesTheButtonsOfThePageBeneathItToBeSeen) {
+  player.EnterCastle("ada");
+  const auto expect_clear_of = [&](std::string_view page, std::string_view shot, std::string_view header = {}) {
+    player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+    StepSeconds(0.5f);
+    const Box2 tip = player.Get<UiRect>("UIPlayerInfo/CityInfoTipBG").ScreenBox();
+    std::vector<std::string> hidden;
+    for (const Ref<Selectable>& button : player.Find(page).GetAllInTree<Selectable>(Search::kActive)) {
+      const Box2 box = button->Rect().ScreenBox();
+      if (box.Size().y < Screen::Size().y / 3 && box.Overlaps(tip)) hidden.push_back(button->GetNode().Name());
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty()) << page;
+    if (!header.empty()) EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>(header).ScreenBox())) << header;
+    player.Screenshot(shot);
+    player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
+    player.WaitUntilGone("UIPlayerInfo/CityInfoTipBG");
+  };
+  for (const Int2 size : {Int2(1136, 640), Int2(2560, 1080)}) {
+    Screen::SetSize(size);
+    StepSeconds(0.5f);
+    expect_clear_of("UICastle", fmt::format("city_tip_main_screen_{}", size.x));
+    player.Tap("UICastle/BtnNav");
+    player.Tap("UICastle/BtnFuncBuit");
+    player.WaitFor("UIBuilding/Entry_0000");
+    StepSeconds(0.5f);
+    expect_clear_of("UIBuilding", fmt::format("city_tip_build_menu_{}", size.x), "UIBuilding/ImgOperBoder");
+    player.Tap("UIBuilding/BtnBack");
+    player.WaitUntilGone("UIBuilding");
+  }
+  Screen::SetSize(Screen::kDefaultSize);
 }
 
 TEST_F(MainScreen, SlidesInWithWhatTheServerHolds) {

@@ -57,6 +57,7 @@ void UIPlayerInfo::InitModel() {
   CanDestoryWhenHidden = false;
   root_panel_->SetActive(false);
   old_reward_pos_ = reward_effect_->AnchoredPosition();
+  city_tip_home_ = city_tip_panel_->AnchoredPosition();
   OnClick(open_base_tip_, [this] { base_tip_->SetActive(true); });
   OnClick(open_city_tip_, [this] { ShowCityInfoTip(true); });
   OnClick(close_city_tip_, [this] { ShowCityInfoTip(false); });

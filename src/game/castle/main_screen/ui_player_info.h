@@ -113,6 +113,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void RefreshRooms();
 
   void ShowCityInfoTip(bool show);
+  void PlaceCityInfoTip();
   void SetCityName();
 
   void RefTimeOfDay(proto::DaySubType stage);
@@ -169,6 +170,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   Control<Slider> exp_bar_{this, "SliderExp"};
   Control<Button> open_city_tip_{this, "BtnShowCityInfoTip"}, close_city_tip_{this, "BtnHideCityInfoTip"};
   Control<Node> internship_{this, "Internship"}, city_tip_{this, "CityInfoTip"};
+  Control<UiRect> city_tip_panel_{this, "CityInfoTipBG"};
+  Vec2 city_tip_home_{0};
   Control<Node> all_unlocked_{this, "TextUnLockAllBuilding"};
   UITableManager<UnlockRow> unlocks_{this, "UnLockBuildingContent"};
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "engine/canvas/controls/selectable.h"
+#include "engine/canvas/layout/layout.h"
+#include "engine/platform/screen.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/castle_exp_increaser.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
@@ -5,6 +10,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/data/level_up_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 namespace {
@@ -141,6 +147,33 @@ Coroutine UIPlayerInfo::Internship(int32_t level, int64_t exp) {
 void UIPlayerInfo::ShowCityInfoTip(bool show) {
   city_tip_->SetActive(show);
   SetCityName();
+  if (show) PlaceCityInfoTip();
+}
+
+// The tip hangs from the city's plate. Where it would hide a button of the page beneath, as the build menu's Back
+// button, it moves along to the right until it leaves the button to be seen, as far as the screen allows.
+void UIPlayerInfo::PlaceCityInfoTip() {
+  constexpr float kGap = 8;
+  city_tip_panel_->SetAnchoredPosition(city_tip_home_);
+  const Ref<UUIWindow> page = UUIManager::S().GetCurrentNavigationWindow();
+  if (!page || page.get() == this || !page->IsVisable() || !page->Root()) return;
+  RebuildLayoutNow(city_tip_panel_->GetNode());
+  const Box2 tip = city_tip_panel_->ScreenBox();
+  const Vec2 screen(Screen::Size());
+  const float gap = kGap * screen.x / UUIManager::S().Size().x;
+  std::vector<Box2> buttons;
+  for (const Ref<Selectable>& button : page->Root()->GetAllInTree<Selectable>(Search::kActive)) {
+    const Box2 box = button->Rect().ScreenBox();
+    // A catcher of taps that covers the screen is none of the buttons that are seen.
+    if (box.Size().y < screen.y / 3) buttons.push_back(box);
+  }
+  std::ranges::sort(buttons, {}, [](const Box2& box) { return box.min.x; });
+  float shift = 0;
+  for (const Box2& button : buttons) {
+    if (button.Overlaps({tip.min + Vec2(shift, 0), tip.max + Vec2(shift, 0)})) shift = button.max.x + gap - tip.min.x;
+  }
+  if (shift <= 0 || tip.max.x + shift > screen.x - gap) return;
+  city_tip_panel_->SetAnchoredPosition(city_tip_home_ + Vec2(shift * UUIManager::S().Size().x / screen.x, 0));
 }
 
 void UIPlayerInfo::SetCityName() {
