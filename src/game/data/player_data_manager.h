@@ -54,6 +54,9 @@ struct WorkPreview {
   int64_t remaining = 0;              // with the worker, in the tables' seconds
   int32_t seconds_before_worker = 0;  // on the server's timer
   float total_time = 0;               // of the whole work, without a worker
+  // Whether the work's end has come on the server's timer. Both figures above drop their fractions, so they read 0
+  // for the whole of the last second, while the server has not yet let the work be finished.
+  bool is_over = false;
 };
 
 template <class Number>

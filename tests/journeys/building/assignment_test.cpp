@@ -59,6 +59,9 @@ class Assignment : public Journey {
     player.ChooseCandidate("Bram");
     StepSeconds(0.5f);
   }
+  int64_t MillisLeft() {
+    return TimerManager::S().DiffTime(House(house_)->DataInfo->Info().end_time()).WholeMilliseconds();
+  }
   // Bram's card in the open assignment window.
   std::string BramsCard() {
     for (int row = 0; player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}", row)); ++row) {
@@ -173,6 +176,34 @@ TEST_F(Assignment, WhenTheTimeRunsOutWithTheWindowOpenItSaysTheWorkIsDoneAndTheH
   player.WaitUntilGone("UIAssignRisker");
   player.WaitUntil("the house is complete", [&] { return OnServer().status() == proto::DEFAULT; }, 60);
   EXPECT_EQ(OnServer().risker_id(), 0) << "nobody was sent to work that was done";
+}
+
+// In the work's last second both times read 0s already, but the work cannot be finished yet: the window says that it
+// is done only once it is, and then its Finish completes the house; a builder chosen in that second is put to work.
+TEST_F(Assignment, TheWorkIsOfferedToBeFinishedOnlyOnceItsTimeIsUpAndThenTheFinishCompletesIt) {
+  player.EnterCastle("ada");
+  OpenAssignmentAt(House(house_)->WorldCenter());
+  player.WaitUntil("the last second", [&] { return MillisLeft() < 900; }, 120);
+  while (!player.IsShown("UUIMessageBox/Bt_OK")) {
+    ASSERT_GT(MillisLeft(), -2'000) << "the window says that the work is done";
+    Step();
+  }
+  EXPECT_LE(MillisLeft(), 0) << "not before it is";
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitUntil("the house is complete", [&] { return OnServer().status() == proto::DEFAULT; }, 5);
+}
+
+TEST_F(Assignment, ABuilderChosenInTheWorksLastSecondIsPutToWork) {
+  player.EnterCastle("ada");
+  OpenAssignmentAt(House(house_)->WorldCenter());
+  player.WaitUntil("the last second", [&] { return MillisLeft() < 900; }, 120);
+  player.ChooseCandidate("Bram");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextBeforeTime"), "0s");
+  EXPECT_EQ(player.Text("UIAssignRisker/TextAfterTime"), "0s");
+  ASSERT_GT(MillisLeft(), 0);
+  TapAt(player.Reach("UIAssignRisker/BtnStartWork"));
+  player.WaitUntil("Bram is at work", [&] { return OnServer().risker_id() == bram_; }, 2);
+  player.WaitUntilGone("UIAssignRisker");
 }
 
 // Chosen just before the work ends, a builder's time runs down with the clock, and never reads longer than the time

@@ -35,7 +35,8 @@ WorkPreview PreviewWork(const Job& job, int64_t remaining_ms, int32_t time, int3
   const auto remaining = static_cast<double>(remaining_ms);
   return {.remaining = duration == 0 ? 0 : ToInt<int64_t>(time_with_worker * remaining / duration),
           .seconds_before_worker = ToInt(remaining / 1000),
-          .total_time = static_cast<float>(time)};
+          .total_time = static_cast<float>(time),
+          .is_over = remaining_ms <= 0};
 }
 
 int64_t MillisecondsUntil(int64_t end_time) { return TimerManager::S().DiffTime(end_time).WholeMilliseconds(); }
@@ -63,7 +64,7 @@ WorkPreview PlayerDataManager::GetBuildBuildingCostTimeByRisker(const Shared<Bui
     return {};
   }
   // Work whose time is up needs no more time, out of the whole of it: it reads as done, not as unknown.
-  if (remaining <= 0 && !is_first_house) return {.total_time = static_cast<float>(cost->BuildingTime)};
+  if (remaining <= 0 && !is_first_house) return {.total_time = static_cast<float>(cost->BuildingTime), .is_over = true};
   const auto level = info.status() == proto::CREATE ? building->LevelConfig() : building->NextLevelConfig();
   const int32_t time = cost->BuildingTime;
   const int64_t shown = is_first_house ? std::max(remaining, kFirstHouseMilliseconds) : remaining;

@@ -1,5 +1,7 @@
 #include "game/risker/windows/ui_assign_risker_impl.h"
 
+#include <cmath>
+
 #include "engine/canvas/ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -65,12 +67,15 @@ int Before(const Key& a, const Key& b) {
   return a == b ? 0 : (a > b ? -1 : 1);
 }
 
+// The whole of it, which says that the work is done and may be finished, only once its time has run out: in its last
+// second the times read 0 already, while a tap on the place cannot finish it yet.
 float SavedShare(const WorkPreview& preview, AssignTimes& times) {
   times = {.before = static_cast<float>(preview.seconds_before_worker),
            .after = static_cast<float>(preview.remaining),
            .total = preview.total_time};
   if (times.total <= 0) return 0;
-  return std::max(0.f, (times.total - times.after) / times.total);
+  const float share = std::max(0.f, (times.total - times.after) / times.total);
+  return preview.is_over ? share : std::min(share, std::nextafter(1.f, 0.f));
 }
 
 // What a shop made until its worker changed; a shop that had nobody at work made nothing to tell of.
