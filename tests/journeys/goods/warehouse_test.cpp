@@ -172,6 +172,33 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
   Screen::SetSize(Screen::kDefaultSize);
 }
 
+// The sell panel opens below the tip's top, which stays where it stood, clear of the warehouse's tabs; the keypad
+// raises it only as far as the foot of the screen asks, and once closed leaves it where it stood.
+TEST_F(Warehouse, TheSellPanelAndItsKeypadOpenBelowTheTipAndLeaveTheTabsToBeRead) {
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap(CellOf(kWood));
+  const auto tip = [&] { return player.Get<UiRect>("UUIWarehouseItemTip/Frame").ScreenBox(); };
+  const Box2 tabs = player.Get<UiRect>("UIWarehouse/_tabs").ScreenBox();
+  const float top = tip().max.y;
+  const auto expect_top_kept = [&](std::string_view after) {
+    Step();
+    EXPECT_NEAR(tip().max.y, top, 1) << after;
+    EXPECT_FALSE(tip().Overlaps(tabs)) << after;
+    EXPECT_GE(tip().min.y, 0) << after;
+  };
+  expect_top_kept("shown");
+  player.Tap("UUIWarehouseItemTip/BtnLeft");
+  expect_top_kept("the sell panel opened");
+  player.Screenshot("warehouse_sell_panel");
+  player.Tap("UUIWarehouseItemTip/BtnSellNum");
+  Step();
+  EXPECT_GE(tip().min.y, 0) << "the keypad, taller than the room below, raises the tip as far as it must";
+  player.Screenshot("warehouse_sell_keypad");
+  player.Tap("UUIWarehouseItemTip/Key_0010");
+  expect_top_kept("the keypad closed");
+}
+
 TEST_F(Warehouse, TheSellPanelReadsInChinese) {
   UAppliaction::SetKey("languageCode", "zh");
   server.Seed("ada").Item(kWood, 20);

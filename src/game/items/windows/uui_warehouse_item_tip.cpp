@@ -1,5 +1,8 @@
 #include "game/items/windows/uui_warehouse_item_tip.h"
 
+#include <algorithm>
+
+#include "engine/canvas/layout/layout.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
@@ -57,11 +60,11 @@ void UUIWarehouseItemTip::InitModel() {
   keys_.SetCount(kKeyCount);
   for (KeyRow& row : keys_) {
     row.key = row.Index() < 9 ? row.Index() + 1 : row.Index() == 9 ? 0 : row.Index();
-    SetText(row.label, row.Index() < 10 ? std::to_string(row.key) : row.key == kConfirmKey ? "✔" : "⌫");
+    SetText(row.label, row.Index() < 10 ? std::to_string(row.key) : row.key == kConfirmKey ? "✔" : "←");
     OnClick(row.button, [this, key = row.key] { PressKey(key); });
   }
   keyboard_->SetActive(false);
-  OnClick(count_button_, [this] { keyboard_->SetActive(!keyboard_->IsSelfActive()); });
+  OnClick(count_button_, [this] { ShowKeyboard(!keyboard_->IsSelfActive()); });
   OnClick(minus_, [this] { SetSellNum(int64_t{sell_count_} - 1); });
   OnClick(plus_, [this] { SetSellNum(int64_t{sell_count_} + 1); });
   OnClick(max_, [this] { SetSellNum(item_ ? item_->Num() : 1); });
@@ -200,14 +203,45 @@ void UUIWarehouseItemTip::InitButton() {
 
 // Open, the panel's own button sells, so the one that opened it gives way; a row left empty goes with it.
 void UUIWarehouseItemTip::ShowSell(bool open) {
-  sell_panel_->SetActive(open);
   keyboard_->SetActive(false);
-  if (!open || !item_cfg_) return;
+  if (!open || !item_cfg_) return sell_panel_->SetActive(open);
+  const float top = FrameTop();
+  sell_panel_->SetActive(true);
   left_->GetNode().SetActive(false);
   buttons_->SetActive(right_->GetNode().IsSelfActive());
+  KeepFrameTop(top);
   UITools::SetItemSprite(price_icon_, item_cfg_->SellPriceID);
   sell_count_ = 1;
   SetSellNum(1);
+}
+
+float UUIWarehouseItemTip::FrameTop() {
+  if (!frame_) return 0;
+  RebuildLayoutNow(frame_->GetNode());
+  return frame_->AnchoredPosition().y + frame_->Size().y * (1 - frame_->Pivot().y);
+}
+
+void UUIWarehouseItemTip::KeepFrameTop(float top) {
+  constexpr float kFootGap = 8;
+  if (!frame_) return;
+  UiRect& frame = *frame_;
+  RebuildLayoutNow(frame.GetNode());
+  const float height = frame.Size().y;
+  Vec2 at = frame.AnchoredPosition();
+  at.y = top - height * (1 - frame.Pivot().y);
+  if (const Ref<UiRect> screen = frame.ParentRect()) {
+    at.y = std::max(at.y, kFootGap + height * frame.Pivot().y - screen->Size().y / 2);
+  }
+  frame.SetAnchoredPosition(at);
+}
+
+// The keypad is taller than the room below the tip: the tip rises as far as it must while the keypad is open, and
+// comes back down once it is closed.
+void UUIWarehouseItemTip::ShowKeyboard(bool open) {
+  if (open == keyboard_->IsSelfActive()) return;
+  if (open) top_before_keyboard_ = FrameTop();
+  keyboard_->SetActive(open);
+  KeepFrameTop(top_before_keyboard_);
 }
 
 void UUIWarehouseItemTip::SetSellNum(int64_t wanted) {
@@ -221,7 +255,7 @@ void UUIWarehouseItemTip::SetSellNum(int64_t wanted) {
 }
 
 void UUIWarehouseItemTip::PressKey(int key) {
-  if (key == kConfirmKey) return keyboard_->SetActive(false);
+  if (key == kConfirmKey) return ShowKeyboard(false);
   if (key == kDeleteKey) return SetSellNum(sell_count_ / 10);
   SetSellNum(AppendDigit(sell_count_, item_ ? item_->Num() : 1, key));
 }

@@ -34,6 +34,12 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void InitEquipGroup();
   void InitButton();
   void ShowSell(bool open);
+  // The sell panel and the keypad open and close below the tip's top, which stays where it stood, and with it the tabs
+  // of the warehouse above it, as far as the foot of the screen allows: the top, from the middle of the screen, is
+  // taken before a change and kept after it.
+  float FrameTop();
+  void KeepFrameTop(float top);
+  void ShowKeyboard(bool open);
   void SetSellNum(int64_t wanted);
   void PressKey(int key);
   void Sell();
@@ -45,6 +51,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void GetBack();
   void Throw();
 
+  Control<UiRect> frame_{this, "Frame"};
   Control<Text> name_{this, "TextName"}, desc_{this, "TextDesc"};
   Control<Image> icon_{this, "ItemIcon"};
   Control<Node> origin_line_{this, "OriginLine"}, warning_{this, "WarningLine"};
@@ -82,6 +89,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   Ptr<const row::Item> item_cfg_;
   int32_t sell_count_ = 1;
   int32_t shown_held_ = 0;
+  float top_before_keyboard_ = 0;
 };
 
 }  // namespace game
