@@ -1069,6 +1069,10 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
   BringIntoView(CellMiddle(kMineGround));  // free, as no mine was built
   OpenBuildMenu();
   DragOutOfTheMenu("House", kMineGround);
+  // Dragged near the edge of the screen, the house takes the camera with it, which the inputs before may have left so
+  // close that it runs on past the ground: the ground is brought back into view for the house's ring.
+  CastleCameraControllor::CurrentControllor()->SetLookAt(CellMiddle(kMineGround));
+  StepSeconds(1.5f);
   player.Tap(kConfirm);
   if (player.IsShown("UUIAssetNotEnoughTip/BtnSure")) player.Tap("UUIAssetNotEnoughTip/BtnSure");
   player.WaitUntil("it is laid out", IsEditingDone);
