@@ -138,7 +138,7 @@ namespace test {
 namespace {
 
 // Short of the level, the promotion says which level the city has reached, in red; the workshop that it has stands
-// unmarked beside it.
+// unmarked beside it. Its grey button still answers a tap, with what is missing, and promotes nothing.
 TEST_F(CityGrowth, ThePromotionShowsTheCitysLevelAgainstTheLevelItNeeds) {
   server.Seed("ada").Level(2).Building(kWorkshop);
   player.EnterCastle("ada");
@@ -148,6 +148,11 @@ TEST_F(CityGrowth, ThePromotionShowsTheCitysLevelAgainstTheLevelItNeeds) {
   EXPECT_THAT(player.TextsOf("UIAssociationLeveup/LevUpNeed"),
               testing::ElementsAre("Reach city level 3 (now <color=#FF3D6BFF>2</color>)", "Build a workshop"));
   player.Screenshot("city_promotion_short_of_the_level");
+  player.Tap("UIAssociationLeveup/promotionBtn");
+  player.WaitForText("Not every condition is met yet.", 1);
+  player.Screenshot("city_promotion_not_yet");
+  EXPECT_TRUE(player.IsShown("UIAssociationLeveup/promotionBtn"));
+  EXPECT_EQ(server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion), 0);
 }
 
 TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHall) {

@@ -131,7 +131,8 @@ void UIAssociationLeveup::Refresh() {
     row.text->GetNode().SetActive(false);
     ShowIcon(*row.image, at(cur->IconRes, i));
   });
-  SetGrayState(Ref<Selectable>(promote_), !promotion->CanLevelUp());
+  // Only its look goes grey: a tap still says what is missing.
+  if (const Ref<Graphic> look = promote_->TargetGraphic()) SetGrayState(look, !promotion->CanLevelUp());
 }
 
 void UIAssociationLeveup::RewardRow::OnCreate() {
