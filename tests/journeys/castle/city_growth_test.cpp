@@ -155,6 +155,31 @@ TEST_F(CityGrowth, ThePromotionShowsTheCitysLevelAgainstTheLevelItNeeds) {
   EXPECT_EQ(server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion), 0);
 }
 
+// The promotion is a box over the castle: the back key and a tap beside it close it, as they close other boxes, and
+// neither asks whether to leave the game.
+TEST_F(CityGrowth, TheBackKeyAndATapBesideItCloseThePromotion) {
+  player.EnterCastle("ada");
+  const auto open = [&] {
+    UIAssociationLeveup::Open();
+    player.WaitFor("UIAssociationLeveup/promotionBtn");
+    StepSeconds(1);  // a box heeds a tap outside once it has stood a moment
+  };
+  open();
+  PressKey(Key::kBack);
+  Step(3);
+  player.WaitUntilGone("UIAssociationLeveup/promotionBtn");
+  EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+
+  open();
+  const Box2 panel = player.Get<UiRect>("UIAssociationLeveup/Panel").ScreenBox();
+  TapAt(Vec2(panel.min.x / 2, panel.Center().y));
+  player.WaitUntilGone("UIAssociationLeveup/promotionBtn");
+  EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?") << "with the box closed, the key asks";
+}
+
 TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHall) {
   server.Seed("ada").Level(3).Building(kWorkshop);
   player.EnterCastle("ada");

@@ -56,8 +56,9 @@ REGISTER_WINDOW(UIAssociationLeveup);
 
 void UIAssociationLeveup::Open() {
   if (const Ref<UIAssociationLeveup> window = UUIManager::S().TryToCreateWindow<UIAssociationLeveup>()) {
-    // Over a backdrop, as it would otherwise lie tangled among the main screen's buttons.
-    window->ShowAsConfirm(/*auto_close=*/false, /*mask=*/true);
+    // Over a backdrop, as it would otherwise lie tangled among the main screen's buttons; like the other boxes, a tap
+    // beside it or the back key closes it.
+    window->ShowAsConfirm(/*auto_close=*/true, /*mask=*/true);
   }
 }
 
