@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <span>
 
 #include "engine/assets/assets.h"
 #include "game/core/singleton.h"
@@ -182,6 +183,9 @@ class UUIManager : public XSingleton<UUIManager> {
   // beside each of the screen's controls that it would cover, as far as it stays whole within `edge` of the screen's
   // sides.
   std::vector<float> SidewaysClearOfControls(const Box2& box, float gap, float edge) const;
+  // The same over any set of controls, in the box's units, on a screen `width` wide.
+  static std::vector<float> SidewaysClearOf(const Box2& box, std::span<const Box2> controls, float gap, float edge,
+                                            float width);
 
   Ref<Camera> UICamera() const;
   Ref<Camera> UI3DCamera() const;

@@ -80,9 +80,14 @@ float UUIManager::DropClearOfTheBar(const Box2& box) const {
 }
 
 std::vector<float> UUIManager::SidewaysClearOfControls(const Box2& box, float gap, float edge) const {
+  return SidewaysClearOf(box, ControlBoxesOfThisFrame().all, gap, edge, Size().x);
+}
+
+std::vector<float> UUIManager::SidewaysClearOf(const Box2& box, std::span<const Box2> controls, float gap, float edge,
+                                               float width) {
   std::vector<float> shifts = {0};
-  const float right_edge = Size().x - edge;
-  for (const Box2& control : ControlBoxesOfThisFrame().all) {
+  const float right_edge = width - edge;
+  for (const Box2& control : controls) {
     if (!box.Overlaps(control)) continue;
     for (const float shift : {control.min.x - gap - box.max.x, control.max.x + gap - box.min.x}) {
       if (box.min.x + shift >= edge && box.max.x + shift <= right_edge) shifts.push_back(shift);

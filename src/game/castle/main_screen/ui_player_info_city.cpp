@@ -151,29 +151,27 @@ void UIPlayerInfo::ShowCityInfoTip(bool show) {
 }
 
 // The tip hangs from the city's plate. Where it would hide a button of the page beneath, as the build menu's Back
-// button, it moves along to the right until it leaves the button to be seen, as far as the screen allows.
+// button, it moves along to the right, the least that leaves every button to be seen, as far as the screen allows.
 void UIPlayerInfo::PlaceCityInfoTip() {
   constexpr float kGap = 8;
   city_tip_panel_->SetAnchoredPosition(city_tip_home_);
   const Ref<UUIWindow> page = UUIManager::S().GetCurrentNavigationWindow();
   if (!page || page.get() == this || !page->IsVisable() || !page->Root()) return;
   RebuildLayoutNow(city_tip_panel_->GetNode());
-  const Box2 tip = city_tip_panel_->ScreenBox();
-  const Vec2 screen(Screen::Size());
-  const float gap = kGap * screen.x / UUIManager::S().Size().x;
+  const Vec2 screen(Screen::Size()), unit = UUIManager::S().Size() / screen;
+  const Box2 tip{city_tip_panel_->ScreenBox().min * unit, city_tip_panel_->ScreenBox().max * unit};
   std::vector<Box2> buttons;
   for (const Ref<Selectable>& button : page->Root()->GetAllInTree<Selectable>(Search::kActive)) {
     const Box2 box = button->Rect().ScreenBox();
     // A catcher of taps that covers the screen is none of the buttons that are seen.
-    if (box.Size().y < screen.y / 3) buttons.push_back(box);
+    if (box.Size().y < screen.y / 3) buttons.push_back({box.min * unit, box.max * unit});
   }
-  std::ranges::sort(buttons, {}, [](const Box2& box) { return box.min.x; });
-  float shift = 0;
-  for (const Box2& button : buttons) {
-    if (button.Overlaps({tip.min + Vec2(shift, 0), tip.max + Vec2(shift, 0)})) shift = button.max.x + gap - tip.min.x;
+  for (const float shift : UUIManager::SidewaysClearOf(tip, buttons, kGap, kGap, UUIManager::S().Size().x)) {
+    const Box2 moved{tip.min + Vec2(shift, 0), tip.max + Vec2(shift, 0)};
+    if (shift < 0 || std::ranges::any_of(buttons, [&](const Box2& button) { return moved.Overlaps(button); })) continue;
+    city_tip_panel_->SetAnchoredPosition(city_tip_home_ + Vec2(shift, 0));
+    return;
   }
-  if (shift <= 0 || tip.max.x + shift > screen.x - gap) return;
-  city_tip_panel_->SetAnchoredPosition(city_tip_home_ + Vec2(shift * UUIManager::S().Size().x / screen.x, 0));
 }
 
 void UIPlayerInfo::SetCityName() {
