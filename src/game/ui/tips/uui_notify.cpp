@@ -52,7 +52,8 @@ std::vector<Box2> TaggedBoxes(std::string_view tag) {
   return boxes;
 }
 
-// What the notices keep below: the bar's parts and the headings, gathered once a frame for all of them.
+// What the notices keep below: the screen's controls, of which `Ceiling` takes those in the screen's upper half, and
+// the headings, gathered once a frame for all of them.
 const std::vector<Box2>& PartsAbove() {
   struct Parts {
     int frame = -1;
