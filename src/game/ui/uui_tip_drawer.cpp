@@ -21,7 +21,10 @@ SERVER_TASK(Handle_Task_ErrorCode);
 
 }  // namespace
 
+// The same words again, as after a second tap on a button that says why it cannot go on, show once: the earlier copy
+// gives way to the new one, which stands lowest for its full time.
 void UUITipDrawer::ShowNotify(const std::string& text, Ref<UUIWindow> about) {
+  std::erase_if(notifys_, [&](const NotifyMessage& notify) { return notify.message == text; });
   notifys_.push_back({.message = text, .about = about ? std::optional(about) : std::nullopt});
   if (notifys_.size() > kMostNotifyTexts) notifys_.pop_front();
   Debuger::Log(text);

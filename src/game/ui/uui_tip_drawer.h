@@ -21,7 +21,8 @@ class UUITipDrawer : public XSingleton<UUITipDrawer> {
  public:
   static constexpr float AUTO_DESTORY_TIME = 4.5f;
 
-  // Queues a short message for the player. One that tells of what a window shows ends when that window closes.
+  // Queues a short message for the player. One that tells of what a window shows ends when that window closes. The
+  // same words as one that still stands take its place.
   void ShowNotify(const std::string& text, Ref<UUIWindow> about = nullptr);
   // The same, with the player's words for the key.
   void ShowNotifyWord(std::string_view key, Ref<UUIWindow> about = nullptr);

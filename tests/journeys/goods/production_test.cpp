@@ -12,6 +12,7 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
+#include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
@@ -222,6 +223,27 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
 
 // Nobody farms well, so the worker list offers to recruit. Recruiting is locked: the entry says so, and the bakery's
 // window, opened next, opens no worker list of its own accord.
+// A grey recipe pressed again says once that the farm has no worker: the notice stands anew, not a second one over it.
+TEST_F(Production, AGreyRecipePressedTwiceSaysOnceThatThereIsNoWorker) {
+  Enter();
+  OpenFarm();
+  const std::string no_worker = UAppliaction::S().Item("UI_Produce_State_NoRisker");
+  const auto notices = [&] {
+    int count = 0;
+    for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+      count += notice->Root()->FindBelow("Text")->Get<Text>()->GetText() == no_worker;
+    }
+    return count;
+  };
+  for (int press = 0; press < 2; ++press) {
+    player.Tap("UIBuildingView/Recipe_0000/ImgGoods");
+    StepSeconds(0.5f);
+  }
+  EXPECT_EQ(notices(), 1);
+  player.Screenshot("production_no_worker_notice");
+  EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty());
+}
+
 TEST_F(Production, TheWorkerListsRecruitEntrySaysItIsNotOpenAndTheNextBuildingOpensNoWorkerList) {
   seed.With([](server::Context& context) {
     for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
