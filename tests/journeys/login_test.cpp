@@ -127,6 +127,26 @@ TEST_F(Login, TheServerScreenMarksAStoredEnglishWithNothingToTap) {
   EXPECT_FALSE(taken_by_the_mark());
 }
 
+// Resetting the settings says that it did, also when they were at their defaults already, and the name typed before
+// no longer comes back.
+TEST_F(Login, ResettingTheSettingsSaysSoAndForgetsTheLastName) {
+  player.Launch();
+  const std::string reset = UAppliaction::S().Item("UI_SelectServer_SettingsReset");
+  player.Tap("UUISelectServer/ClearCache");
+  player.WaitForText(reset);
+  player.Screenshot("select_server_reset");
+  ChooseServer();
+  EnterName("ada");
+  player.WaitFor("UUILoading");
+
+  player.Restart();
+  player.Tap("UUISelectServer/ClearCache");
+  player.WaitForText(UAppliaction::S().Item("UI_SelectServer_SettingsReset"));  // in the language of a fresh start
+  ChooseServer();
+  player.WaitFor("UILogin/tf_name");
+  EXPECT_EQ(player.Get<InputField>("UILogin/tf_name").GetText(), "");
+}
+
 TEST_F(Login, TheStoredLanguageHoldsAfterARestartOnAnyScreen) {
   player.Launch();
   player.WaitForText("Choose a Server");

@@ -23,6 +23,12 @@ Coroutine GoToLoginAt(ServerAddress server) {
   UAppliaction::S().GoToLogin();
 }
 
+// Says so also when every setting was at its default already, so that the tap is seen to have been taken.
+void ResetSettings() {
+  ClearPreferencesButInstallId();
+  UUITipDrawer::S().ShowNotifyWord("UI_SelectServer_SettingsReset");
+}
+
 }  // namespace
 
 REGISTER_WINDOW(UUISelectServer);
@@ -43,7 +49,7 @@ void UUISelectServer::ServerRow::Highlight(std::string_view chosen_address) {
 void UUISelectServer::InitModel() {
   if (UAppliaction::IsDebug()) BaseDebugConsole::ToggleDebugConsole();
   connect_->clicked.Connect(*this, [this] { Continue(); });
-  clear_cache_->clicked.Connect(*this, ClearPreferencesButInstallId);
+  clear_cache_->clicked.Connect(*this, ResetSettings);
 }
 
 void UUISelectServer::OnShow() {
