@@ -31,6 +31,7 @@ void TreeLibrary::InitTrees() {
     Debuger::LogError(fmt::format("{}: the stored trees cannot be read, so each is read from its XML", kStoreFile));
     Debuger::LogException(error);
     trees_.clear();
+    stored_ = 0;
   }
 }
 
@@ -42,6 +43,7 @@ void TreeLibrary::LoadStore(const std::string& bytes) {
     }
   }
   trees_ = std::move(stored);
+  stored_ = trees_.size();
   Debuger::LogFormat("Load From Proto load Trees:{0}", trees_.size());
 }
 
@@ -53,8 +55,9 @@ Shared<TreeNode> TreeLibrary::LoadTreeByName(std::string_view name, bool use_cac
   const std::string path = fmt::format("AI/{}", name);
   const Shared<TreeNode> tree = TryToLoadTreeFile(path);
   if (tree && use_cached) {
+    // Only a store that holds trees, but not this one, is out of date; ours holds none, and the XML is the way.
+    if (stored_ > 0) Debuger::LogWaring("No found Tree:" + path);
     trees_[key] = tree;
-    Debuger::LogWaring("No found Tree:" + path);
   }
   return tree;
 }

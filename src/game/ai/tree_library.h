@@ -23,6 +23,8 @@ class TreeLibrary {
 
  private:
   std::unordered_map<std::string, Shared<TreeNode>> trees_;
+  // How many of them came from the store.
+  size_t stored_ = 0;
 };
 
 }  // namespace game::ai

@@ -7,6 +7,7 @@
 #include "game/ai/data/tree_store.h"
 #include "game/ai/tree_fixture.h"
 #include "game/ai/tree_library.h"
+#include "game/core/log/debuger.h"
 #include "support/engine/temp_folder.h"
 
 namespace test {
@@ -150,6 +151,28 @@ TEST_F(TreeData, TheLibraryFindsTreesInAnyCaseAndPrefersTheStore) {
   EXPECT_FALSE(library.LoadTreeByName("Nobody.xml"));
   EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("AI/Nobody.xml")));
   EXPECT_THROW(library.LoadStore(StoreOf(nullptr, "a") + StoreOf(nullptr, "A")), ai::TreeError);
+}
+
+// A tree read from its XML is worth a warning only where a store was packaged that should have held it.
+TEST_F(TreeData, OnlyAStoreThatLacksATreeIsWarnedOf) {
+  WriteAsset("AI/Cook.xml", "<GoHome/>");
+  engine::Global<game::DebugerConfig>().LogSwitch = true;
+  std::vector<std::string> warnings;
+  const engine::LogListener listener(
+      [&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::kWarning) warnings.emplace_back(message);
+      },
+      engine::LogListener::Muted::kHear);
+  ai::TreeLibrary without_store;
+  without_store.InitTrees();
+  EXPECT_TRUE(without_store.LoadTreeByName("Cook.xml"));
+  EXPECT_THAT(warnings, testing::IsEmpty());
+
+  ai::TreeLibrary with_store;
+  with_store.LoadStore(StoreOf(ai::MakeEmptyTree(), "Guard.xml"));
+  EXPECT_TRUE(with_store.LoadTreeByName("Cook.xml"));
+  EXPECT_TRUE(with_store.LoadTreeByName("Guard.xml"));
+  EXPECT_THAT(warnings, testing::ElementsAre("No found Tree:AI/Cook.xml"));
 }
 
 TEST_F(TreeData, AnUnreadableStoreIsLoggedAndTheXmlTreesServe) {
