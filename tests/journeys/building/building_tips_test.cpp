@@ -244,15 +244,20 @@ TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButt
       player.Reach(shown);  // nothing covers it
     }
     EXPECT_GE(tip->Root()->FindBelow("Slider")->Get<UiRect>()->ScreenBox().min.x, 0) << "the bar too";
-    // The arrows over the houses nearby, which stand nearer the camera, go behind the tip of the chosen building.
+    // The arrows over the houses nearby, which stand nearer the camera, give way to the tip of the chosen building:
+    // with no room over it under the bar, they stand beneath it, and one that finds no room there either goes behind.
     const Box2 shown = Shown(*tip);
-    int neighbours = 0;
+    int beneath = 0;
     for (const Ref<UUITip>& other : UUIManager::S().LiveTips<UUITip>()) {
-      if (other == tip || !Shown(*other).Overlaps(shown)) continue;
-      ++neighbours;
-      EXPECT_LT(other->Root()->Get<Canvas>()->SortingOrder(), tip->Root()->Get<Canvas>()->SortingOrder());
+      if (other == tip) continue;
+      const Box2 box = Shown(*other);
+      if (box.Overlaps(shown)) {
+        EXPECT_LT(other->Root()->Get<Canvas>()->SortingOrder(), tip->Root()->Get<Canvas>()->SortingOrder());
+      } else if (box.max.y <= shown.min.y && box.min.x < shown.max.x && shown.min.x < box.max.x) {
+        ++beneath;
+      }
     }
-    if (side > 0.5f) EXPECT_GT(neighbours, 0) << "the houses' arrows meet the tip on the right";
+    if (side > 0.5f) EXPECT_GT(beneath, 0) << "the houses' arrows stand beneath the tip on the right";
     player.Screenshot(side < 0.5f ? "building_tip_at_the_left" : "building_tip_at_the_right");
   }
 }

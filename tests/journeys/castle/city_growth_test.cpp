@@ -14,6 +14,8 @@
 #include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/base/uui_tip.h"
+#include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
@@ -205,6 +207,22 @@ TEST_F(CityGrowth, WithItsConditionsMetTheStarPromotesTheCityAndChangesTheTownHa
   }
   EXPECT_GE(town_hall->WorldTop().y, tower) << "the tips stand over the town's taller tower, not inside it";
   player.Screenshot("city_promoted");
+  // The houses up by the quests' button have no room to rise over one another under the top bar: their tips still
+  // lie on none of the others.
+  const std::set<std::string_view> over_buildings = {"UUILevelUp", "UITopStopReason", "UUITipProduceList",
+                                                     "UUITipProcessState", "TIPBuildReward"};
+  std::vector<Ref<UUITip>> tips;
+  for (const Ref<UUITip>& tip : UUIManager::S().LiveTips<UUITip>()) {
+    if (tip->Root()->IsActive() && over_buildings.contains(tip->ClassName()) && ShownBox(*tip->Root()).Size().x > 0)
+      tips.push_back(tip);
+  }
+  ASSERT_GE(tips.size(), 4u);
+  for (auto one = tips.begin(); one != tips.end(); ++one) {
+    for (auto other = std::next(one); other != tips.end(); ++other) {
+      EXPECT_FALSE(ShownBox(*(*one)->Root()).Overlaps(ShownBox(*(*other)->Root())))
+          << (*one)->ClassName() << " and " << (*other)->ClassName();
+    }
+  }
   EXPECT_FALSE(UAppliaction::Get<CastleGate>()->cityPromoteCom()->CanLevelUp())
       << "the town's conditions are not met yet";
 }

@@ -63,9 +63,10 @@ std::optional<Box2> KeepClearOfTheScreensControls(UUITip& tip) {
 }
 
 // Tips over buildings that would cover each other stand one above the other: the tip of the chosen building, or else
-// of the nearer one, stays over its building, and the farther rises just clear of it, unless that would take it off
-// the screen or under the top bar. As the tips are drawn one by one and in no order, where each stands is settled
-// from where they all stood in the frame before.
+// of the nearer one, stays over its building, and the farther rises just clear of it; where that would take it off
+// the screen or under the top bar, as over the houses at the top of the view, it sinks just clear below it instead.
+// As the tips are drawn one by one and in no order, where each stands is settled from where they all stood in the
+// frame before.
 class BuildingTipStack {
  public:
   void Place(UUITip& tip, const Box2& shown) {
@@ -96,14 +97,41 @@ class BuildingTipStack {
     std::ranges::stable_sort(drawn_, std::greater{}, &Drawn::order);
     std::vector<Box2> placed;
     for (const Drawn& tip : drawn_) {
-      const float lift = RiseClear(tip.box, placed);
-      const Box2 lifted{tip.box.min + Vec2(0, lift), tip.box.max + Vec2(0, lift)};
-      const bool has_room =
-          lifted.max.y <= UUIManager::S().Size().y - kScreenEdge && UUIManager::S().DropClearOfTheBar(lifted) <= 0;
-      if (lift > 0 && has_room) lifts_[tip.id] = lift;
-      placed.push_back(lift > 0 && has_room ? lifted : tip.box);
+      const auto moved = [&](float lift) { return Box2{tip.box.min + Vec2(0, lift), tip.box.max + Vec2(0, lift)}; };
+      float lift = RiseClear(tip.box, placed);
+      if (lift > 0 && !HasRoom(moved(lift))) {
+        lift = -SinkClear(tip.box, placed);
+        if (!HasRoom(moved(lift)) || CoversAControl(moved(lift))) lift = 0;
+      }
+      if (lift != 0) lifts_[tip.id] = lift;
+      placed.push_back(moved(lift));
     }
     drawn_.clear();
+  }
+
+  // Whole on the screen, below the top bar and above the screen's foot.
+  static bool HasRoom(const Box2& box) {
+    return box.min.y >= kScreenEdge && box.max.y <= UUIManager::S().Size().y - kScreenEdge &&
+           UUIManager::S().DropClearOfTheBar(box) <= 0;
+  }
+
+  // Such as the buttons down the side, which the tip stepped out beside where it stood.
+  static bool CoversAControl(const Box2& box) {
+    return std::ranges::any_of(UUIManager::S().ScreenControlBoxes(),
+                               [&](const Box2& control) { return box.Overlaps(control); });
+  }
+
+  // How far the box must sink to cover none of those placed, passing from the highest down under each in its columns.
+  static float SinkClear(const Box2& box, std::vector<Box2> placed) {
+    std::ranges::sort(placed, std::greater{}, [](const Box2& other) { return other.max.y; });
+    const float height = box.Size().y;
+    float top = box.max.y;
+    for (const Box2& other : placed) {
+      if (other.max.x <= box.min.x || box.max.x <= other.min.x) continue;
+      if (other.max.y <= top - height) break;
+      if (other.min.y < top) top = other.min.y - kGap;
+    }
+    return box.max.y - top;
   }
 
   // How far the box must rise to cover none of those placed, passing from the lowest up over each in its columns.
