@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/camera/seen_box.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/frame.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -65,15 +66,10 @@ void CastleBuildingRewardItem::KeepClearOfTheBar() {
   const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   // How far the icon, moved by `by` from where the building puts it, must come down the screen, in pixels.
   const auto drop_at = [&](Vec3 by) -> std::optional<float> {
-    Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                       corner & 4 ? bounds.max.z : bounds.min.z};
-      const Vec3 on_screen = camera->WorldToScreen(point - drop_ + by);
-      if (on_screen.z <= 0) return std::nullopt;
-      seen = {glm::min(seen.min, Vec2(on_screen)), glm::max(seen.max, Vec2(on_screen))};
-    }
-    return UUIManager::S().DropClearOfTheBar({seen.min * unit, seen.max * unit}) / unit.y;
+    const std::optional<Box2> seen = ViewportBoxOf(*camera, {bounds.min - drop_ + by, bounds.max - drop_ + by});
+    if (!seen) return std::nullopt;
+    const Vec2 pixels(camera->PixelSize());
+    return UUIManager::S().DropClearOfTheBar({seen->min * pixels * unit, seen->max * pixels * unit}) / unit.y;
   };
   std::optional<float> drop = drop_at(Vec3(0));
   if (!drop) return;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/camera/seen_box.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
@@ -48,17 +49,10 @@ std::optional<Box2> SeenBox(const Camera& eye, Node& model) {
   for (const Ref<Renderer>& part : model.GetAllInTree<Renderer>()) {
     bounds = bounds ? bounds->Including(part->Bounds()) : part->Bounds();
   }
-  if (!bounds) return std::nullopt;
-  Box2 seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
-                     corner & 4 ? bounds->max.z : bounds->min.z};
-    const Vec3 at = eye.WorldToViewport(point);
-    if (at.z <= 0) return std::nullopt;
-    seen = {glm::min(seen.min, Vec2(at)), glm::max(seen.max, Vec2(at))};
-  }
+  const std::optional<Box2> seen = bounds ? ViewportBoxOf(eye, *bounds) : std::nullopt;
+  if (!seen) return std::nullopt;
   const Vec2 units = UUIManager::S().Size();
-  return Box2{seen.min * units, seen.max * units};
+  return Box2{seen->min * units, seen->max * units};
 }
 
 // All that a tip shows, in pixels; an empty box if it shows nothing.
