@@ -27,6 +27,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -71,6 +72,8 @@ constexpr int kPatience = 30;
 // Inputs that a run plays on the beach before it takes the way home: the beach's main screen has few controls, and the
 // way home among them would otherwise be tapped within the first few inputs there.
 constexpr int kStayOnTheBeach = 1000;
+// Inputs within which the game has told of a lost connection.
+constexpr int kInputsToComeBack = 20;
 // How near the middle of the screen a building is dragged before it is tapped, in pixels, and the longest drag.
 constexpr float kNearTheMiddle = 120, kLongestDrag = 300;
 constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kSpace, Key::kTab, Key::kBackspace, Key::kLeft,
@@ -173,28 +176,40 @@ class Monkey : public BuildingByHand {
            UAppliaction::Get<OutLandGate>() && control.Name() == "BtnExitOutLand";
   }
 
-  // From the castle's main screen, the ground is dragged until the building opened least is in the middle, and it is
-  // tapped, as a player looks for a building across the town.
+  // From the castle's main screen, the ground is dragged until the building opened least, or a block of land not
+  // open yet, is in the middle, and it is tapped, as a player looks for a building across the town. Land that is
+  // being cleared is walked to first half the time, as a player who waits for it.
   bool WalkToABuilding() {
     if (!UAppliaction::Get<CastleGate>() || !IsTheMainScreen(ShownWindows()) ||
         !CastlePerceptionView::IsSingletonAvailable())
       return false;
-    std::vector<int64_t> least;
+    std::vector<std::pair<std::string, Vec3>> least, clearing;
     int fewest = std::numeric_limits<int>::max();
-    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
-      if (!CastlePerceptionView::S().FindBuilding(id)) continue;
-      const int taps = taps_of_building_[id];
+    const auto consider = [&](std::string place, Vec3 world) {
+      const int taps = taps_of_place_[place];
       if (taps < fewest) least.clear(), fewest = taps;
-      if (taps == fewest) least.push_back(id);
+      if (taps == fewest) least.emplace_back(std::move(place), world);
+    };
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      if (const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(id))
+        consider(fmt::format("building {}", id), view->WorldCenter());
     }
+    CastlePerceptionView::S().Each<CastleRegionView>([&](const CastleRegionView& block) {
+      const Ptr<const proto::BlockInfo> info = block.GetReginInfo();
+      if (!info || info->block_status() == proto::BS_UNLOCKED) return false;
+      if (info->block_status() == proto::BS_UNLOCKING) clearing.emplace_back("land", block.WorldTop());
+      consider(fmt::format("land {}", info->config_id()), block.WorldTop());
+      return false;
+    });
     if (least.empty()) return false;
-    const int64_t id = least[Below(least.size())];
-    ++taps_of_building_[id];
+    const auto& [place, world] =
+        !clearing.empty() && Chance(0.5) ? clearing[Below(clearing.size())] : least[Below(least.size())];
+    ++taps_of_place_[place];
     const Vec2 middle = Vec2(Screen::Size()) * 0.5f;
     constexpr int kMostDrags = 6;
     for (int drag = 0; drag < kMostDrags; ++drag) {
-      // A camera turned away from the town finds the building no more; the walk ends where it is.
-      const std::optional<Vec2> seen = InFrontOfTheCamera(id);
+      // A camera turned away from the town finds the place no more; the walk ends where it is.
+      const std::optional<Vec2> seen = InFrontOfTheCamera(world);
       if (!seen) return true;
       if (glm::distance(*seen, middle) < kNearTheMiddle) return TapAt(*seen), true;
       const Vec2 shift = glm::clamp(middle - *seen, Vec2(-kLongestDrag), Vec2(kLongestDrag));
@@ -214,27 +229,35 @@ class Monkey : public BuildingByHand {
       if (!player.IsShown("UICastle/BtnFuncBuit")) player.Tap("UICastle/BtnNav");
       player.Tap("UICastle/BtnFuncBuit");
       player.WaitFor("UIBuilding/Entry_0000");
+      // Three times in four the player goes through the categories, from one chosen at random, to one with an entry
+      // that can be built, and draws out one of those; otherwise any entry of the category, locked or not.
       int categories = 0;
       while (player.IsShown(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}", categories))) ++categories;
-      if (categories > 0) {
-        player.Tap(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}/BtnElt", Below(categories)));
-        StepSeconds(0.5f);
-      }
+      const bool buildable_only = Chance(0.75);
+      const size_t first = categories > 0 ? Below(categories) : 0;
       std::vector<Ref<Node>> entries;
-      for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
-        Node& entry = player.Find(fmt::format("UIBuilding/Entry_{:04}", row));
-        try {
-          player.Reach(entry);
-          entries.emplace_back(&entry);
-        } catch (const std::runtime_error&) {
-          // scrolled out of the menu's view
+      for (int tried = 0; tried < std::max(categories, 1) && entries.empty(); ++tried) {
+        if (categories > 0) {
+          player.Tap(fmt::format("UIBuilding/ObjRightBtns/Category_{:04}/BtnElt", (first + tried) % categories));
+          StepSeconds(0.5f);
         }
+        for (int row = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", row)); ++row) {
+          const std::string path = fmt::format("UIBuilding/Entry_{:04}", row);
+          if (buildable_only && player.IsShown(path + "/ImgLockRoot")) continue;
+          try {
+            player.Reach(path);
+            entries.emplace_back(&player.Find(path));
+          } catch (const std::runtime_error&) {
+            // scrolled out of the menu's view
+          }
+        }
+        if (!buildable_only) break;
       }
       if (entries.empty()) return true;
       const Vec2 from = player.Reach(*entries[Below(entries.size())]);
       const Vec2 size = Screen::Size();
-      const Vec2 to{std::uniform_real_distribution<float>(0, size.x)(random_),
-                    std::uniform_real_distribution<float>(size.y * 0.4f, size.y)(random_)};
+      const Vec2 to{std::uniform_real_distribution<float>(size.x * 0.1f, size.x * 0.9f)(random_),
+                    std::uniform_real_distribution<float>(size.y * 0.3f, size.y * 0.75f)(random_)};
       PressAt(from);
       Step();
       GlideTo(from + Vec2(0, 60), 6);
@@ -254,15 +277,19 @@ class Monkey : public BuildingByHand {
     return true;
   }
 
-  static std::optional<Vec2> InFrontOfTheCamera(int64_t building_id) {
+  static std::optional<Vec2> InFrontOfTheCamera(Vec3 world) {
     const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    if (!camera || !camera->CastleCamera) return {};
+    const Vec3 seen = camera->CastleCamera->WorldToScreen(world);
+    if (seen.z <= 0) return {};
+    return Vec2(seen.x, seen.y);
+  }
+  static std::optional<Vec2> InFrontOfTheCamera(int64_t building_id) {
     const Ref<CastleBuildingView> view = CastlePerceptionView::IsSingletonAvailable()
                                              ? CastlePerceptionView::S().FindBuilding(building_id)
                                              : Ref<CastleBuildingView>();
-    if (!camera || !camera->CastleCamera || !view) return {};
-    const Vec3 seen = camera->CastleCamera->WorldToScreen(view->WorldCenter());
-    if (seen.z <= 0) return {};
-    return Vec2(seen.x, seen.y);
+    if (!view) return {};
+    return InFrontOfTheCamera(view->WorldCenter());
   }
 
   // A press held still on a thing of the world, or anywhere: it lifts a building to be moved, turned or packed up,
@@ -335,16 +362,91 @@ class Monkey : public BuildingByHand {
     });
   }
 
-  // Even seeds play in a castle that has a mine and a workshop besides the starter buildings, built from the menu
-  // and finished as a player does it, so that their windows are within reach as well.
+  // The seeds play in four cities, so that what a new city keeps locked or empty is within the reach of some. Even
+  // seeds have a mine and a workshop besides the starter buildings, built from the menu and finished as a player
+  // does it, so that their windows are within reach as well. Seeds 2, 6, 10 and so on begin in a city grown to level
+  // 3, rich enough for new land and for finishing it at once, with commissions open; seeds 3, 7, 11 and so on in one
+  // whose warehouse, at its top level, has overflowed.
   void EnterTheCastle() {
+    if (seed_ % 4 == 2) {
+      server.Seed("ada").Level(3).Gold(5000).Item(kWood, 100).Diamonds(500).Feature(kCommissionFeature);
+    } else if (seed_ % 4 == 3) {
+      server.Seed("ada").Item(kClay, 400).Item(kPlank, 10).Gold(5000).Diamonds(500).With([](server::Context& context) {
+        for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+          if (building.config_id() == kWarehouse) building.set_level(3);
+        }
+      });
+    }
     player.EnterCastle("ada");
     if (seed_ % 2 != 0) return;
     Complete(Build("Mine", kMineGround), 1);
     Complete(Build("Workshop", kWorkshopGround), 1);
   }
 
+  // What is laid out or lifted is drawn to another place while its confirm is grey, and ticked once it is not, as a
+  // player looks for room for it; a ring that is covered or out of view is left to the other inputs.
+  void PlaceIt() {
+    const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
+    const Ref<CastleBuildingView> placed = Gate().CurrentBuilding();
+    if (!ring || !ring->IsVisable() || !placed) return Tap();
+    const auto& entries = ring->Entries();
+    const auto confirm = std::ranges::find(entries, std::string("Icon_Dui"), &Function::key);
+    if (confirm == entries.end()) return Tap();
+    bool out_of_reach = false;
+    if (confirm->enable || Chance(0.1)) {
+      try {
+        return TapAt(player.Reach(fmt::format("UIBuildingFunction/ContentItem_{:04}", confirm - entries.begin())));
+      } catch (const std::runtime_error&) {
+        out_of_reach = true;  // covered, or under the edge of the screen
+      }
+    }
+    const Vec2 size = Screen::Size();
+    const Vec3 seen = CastleCameraControllor::CurrentControllor()->CastleCamera->WorldToScreen(placed->WorldCenter());
+    const Vec2 at(seen.x, seen.y), middle = size * 0.5f;
+    if (seen.z <= 0 || glm::distance(at, middle) > glm::length(middle) * (out_of_reach ? 0.3f : 0.8f)) {
+      const Vec2 shift = glm::clamp(middle - at, Vec2(-kLongestDrag), Vec2(kLongestDrag));
+      return Drag(middle - shift * 0.25f, middle + shift * 0.25f, 12);
+    }
+    const Vec2 to = middle + Vec2(std::uniform_real_distribution<float>(-0.35f, 0.35f)(random_) * size.x,
+                                  std::uniform_real_distribution<float>(-0.3f, 0.3f)(random_) * size.y);
+    PressAt(at);
+    Step();
+    GlideTo(to, 12);
+    Release();
+    StepSeconds(0.5f);
+  }
+  static bool IsPlacing() {
+    const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+    return castle && castle->DragType() != CastleDragType::None;
+  }
+
+  // Long away from the main screen, the player looks for the way back: a close or back button of what is open, or
+  // Escape.
+  void GoBack() {
+    std::vector<Ref<Node>> ways_out;
+    for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
+      if (!control->IsInteractable() || !LeadsOut(control->GetNode()) || IsTooSoonToGoHome(control->GetNode()) ||
+          WindowOf(control->GetNode()) == "UI_UICastle")
+        continue;
+      try {
+        player.Reach(control->GetNode());
+      } catch (const std::runtime_error&) {
+        continue;
+      }
+      ways_out.emplace_back(&control->GetNode());
+    }
+    if (ways_out.empty() || Chance(0.3)) return PressKey(Key::kEscape);
+    TapAt(CenterOf(*ways_out[Below(ways_out.size())]));
+  }
+
+  // Besides the inputs of any moment, a building that is laid out draws most of them until it is placed; on the main
+  // screen, one input in ten opens the build menu and one in twenty walks to a building; and a while away from it,
+  // one in four look for the way back.
   void Act() {
+    if (IsPlacing() && Chance(0.5)) return PlaceIt();
+    if (inputs_away_from_the_main_screen_ > kPatience && Chance(0.25)) return GoBack();
+    if (Chance(0.1) && BuildFromTheMenu()) return;
+    if (Chance(0.05) && WalkToABuilding()) return;
     switch (Below(10)) {
       case 0:
       case 1:
@@ -355,7 +457,6 @@ class Monkey : public BuildingByHand {
         if (Chance(0.25)) return Hold();
         return Drag(AnyPoint(), AnyPoint(), 2 + static_cast<int>(Below(10)));
       case 5:
-        if (Chance(0.4) && BuildFromTheMenu()) return;
         return DragAcross();
       case 6:
         return Drag(AnyPoint(), AnyPoint(), 6, Key::kMouseRight);
@@ -410,13 +511,25 @@ class Monkey : public BuildingByHand {
     std::cout << fmt::format("The windows shown: {}\n", ShownWindows());
   }
 
+  // Once a run, in its first half, the connection drops as a train goes into a tunnel: the game logs in again over a
+  // new one, and what it says of the lost one is no error of the run.
+  void LoseTheConnection() {
+    connection_lost_at_ = inputs_made_;
+    server.DropConnections();
+  }
+
+  bool IsOfTheLostConnection(const std::string& error) const {
+    return connection_lost_at_ && inputs_made_ - *connection_lost_at_ < kInputsToComeBack &&
+           error.find("Disconnect:") != std::string::npos;
+  }
+
   // One input; an error is told at once, so that the seed and the input count lead to it.
   void Input() {
     ++inputs_made_;
     Act();
     ASSERT_FALSE(HasFatalFailure());
     for (const std::string& error : log.TakeErrors()) {
-      if (IsRefusedForWantOfThePrice(error)) continue;
+      if (IsRefusedForWantOfThePrice(error) || IsOfTheLostConnection(error)) continue;
       const std::vector<std::string> requests = server.RequestNames();
       constexpr size_t kLastRequests = 6;
       ADD_FAILURE() << "unexpected error: " << error << "\nafter the requests "
@@ -428,6 +541,7 @@ class Monkey : public BuildingByHand {
     NoteWindows();
     std::set<std::string> shown = ShownWindows();
     inputs_in_the_same_windows_ = shown == last_windows_ ? inputs_in_the_same_windows_ + 1 : 0;
+    inputs_away_from_the_main_screen_ = IsTheMainScreen(shown) ? 0 : inputs_away_from_the_main_screen_ + 1;
     last_windows_ = std::move(shown);
   }
 
@@ -476,22 +590,26 @@ class Monkey : public BuildingByHand {
     const std::vector<std::string> names = server.RequestNames();
     for (size_t i = requests_before_; i < names.size(); ++i) ++requests[names[i]];
     const std::string beach =
-        went_to_the_beach_at_ ? fmt::format("to the beach at input {}", *went_to_the_beach_at_) : "not to the beach";
+        (went_to_the_beach_at_ ? fmt::format("to the beach at input {}", *went_to_the_beach_at_) : "not to the beach") +
+        (connection_lost_at_ ? fmt::format(", the connection lost at input {}", *connection_lost_at_) : "");
     int walks = 0;
-    for (const auto& [id, taps] : taps_of_building_) walks += taps;
+    for (const auto& [place, taps] : taps_of_place_) walks += taps;
     std::cout << fmt::format(
-        "seed {}, {} inputs, {}; {} walks to a building, {} laid out from the build menu; {} windows reached: {}; {} "
+        "seed {}, {} inputs, {}; {} walks to a building or land, {} laid out from the build menu; {} windows reached: "
+        "{}; {} "
         "request types sent: {}\n",
         seed_, inputs_, beach, walks, laid_out_, windows_seen_.size(), windows_seen_, requests.size(), requests);
   }
 
   std::map<std::string, int> windows_seen_;
   std::map<std::string, int> taps_of_kind_;
-  std::map<int64_t, int> taps_of_building_;
-  int laid_out_ = 0;  // buildings drawn out of the build menu onto the ground
+  std::map<std::string, int> taps_of_place_;  // the walks to each building and block of land
+  int laid_out_ = 0;                          // buildings drawn out of the build menu onto the ground
   std::set<std::string> last_windows_;
   int inputs_in_the_same_windows_ = 0;
+  int inputs_away_from_the_main_screen_ = 0;
   std::optional<int> went_to_the_beach_at_;
+  std::optional<int> connection_lost_at_;
   int inputs_made_ = 0;
   size_t requests_before_ = 0;  // those of entering the castle
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
@@ -501,10 +619,12 @@ class Monkey : public BuildingByHand {
 
 TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   ASSERT_NO_FATAL_FAILURE(EnterTheCastle());
+  const int lose_the_connection_at = inputs_ / 8 + static_cast<int>(Below(std::max(1, inputs_ * 3 / 8)));
   requests_before_ = server.RequestNames().size();
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (input >= inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeachOnce());
+    if (input == lose_the_connection_at) LoseTheConnection();
     if (input > 0 && input % kInputsBetweenNotes == 0)
       std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
@@ -625,6 +745,8 @@ class Survivor : public Monkey {
     TheMainScreen();
   }
   void TheMainScreen() {
+    // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel among the rest.
+    if (player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
     CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
     UICastle::ShowMainScreen();
