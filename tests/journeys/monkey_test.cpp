@@ -415,6 +415,19 @@ class Monkey : public BuildingByHand {
     Release();
     StepSeconds(0.5f);
   }
+  // What was opened over a building being laid out is closed by Escape, as a player closes it, until the building's
+  // ring is back.
+  void CloseWhatCoversTheRing() {
+    constexpr int kMostWindows = 6;
+    const auto ring_shown = [] {
+      const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
+      return ring && ring->IsVisable();
+    };
+    for (int press = 0; press < kMostWindows && IsPlacing() && !ring_shown(); ++press) {
+      PressKey(Key::kEscape);
+      StepSeconds(0.5f);
+    }
+  }
   static bool IsPlacing() {
     const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
     return castle && castle->DragType() != CastleDragType::None;
@@ -747,6 +760,7 @@ class Survivor : public Monkey {
   void TheMainScreen() {
     // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel among the rest.
     if (player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
+    CloseWhatCoversTheRing();
     CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
     UICastle::ShowMainScreen();
@@ -1163,8 +1177,9 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
 #include "game/net/wire/message_ids.inc"
 #undef MESSAGE
   };
-  // Diamonds for the house at the end, whose wood an empty push that clears the warehouse has taken from the store.
-  server.Seed("ada").Diamonds(500);
+  // Diamonds for the house at the end, whose wood an empty push that clears the warehouse has taken from the store; and
+  // a city at level 3, which allows that house after those that the inputs between the pushes may have built.
+  server.Seed("ada").Level(3).Diamonds(500);
   player.EnterCastle("ada");
   int pushes = 0;
   for (const ProtoMessage* message : kMessages) {
@@ -1182,6 +1197,7 @@ TEST_F(Faults, EveryPushSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
   ExpectPlayable();
   // A house is still built from the menu, and what the pushes left behind lets the next start in, as the server has
   // the castle.
+  CloseWhatCoversTheRing();
   CancelWhatIsPlaced();
   UUIManager::S().HideAllWindowExceptSpecial();
   UICastle::ShowMainScreen();
