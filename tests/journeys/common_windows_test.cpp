@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/tips/click_unlock_tips.h"
+#include "game/castle/windows/city/ui_association_leveup.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/system_rows.h"
@@ -445,6 +446,54 @@ TEST_F(CommonWindows, TheBackKeyClosesAnOpenTipBeforeItAsksToLeave) {
   PressKey(Key::kBack);
   Step(3);
   EXPECT_FALSE(player.IsShown("UISetting/lanBtn"));
+}
+
+// A box takes the back key from its first moment: while it is too young to heed a tap beside it, the key is lost,
+// and never reaches the page or the castle below it; once it has stood a moment, the key closes it.
+TEST_F(CommonWindows, TheBackKeyNeverPassesAYoungBoxToWhatLiesBelow) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/Bt_Setting");
+  player.WaitFor("UISetting/lanBtn");
+  StepSeconds(1);
+  for (const int frames : {0, 1, 5}) {
+    SCOPED_TRACE(frames);
+    player.Tap("UISetting/lanBtn");
+    Step(frames);
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_TRUE(player.IsShown("UISetting/lanBtn")) << "the page below stays";
+    player.WaitFor("UUIMessageBox/Bt_Cancel");
+    StepSeconds(1);
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+    EXPECT_TRUE(player.IsShown("UISetting/lanBtn"));
+  }
+  EXPECT_FALSE(App::WantsToRestart());
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_FALSE(player.IsShown("UISetting/lanBtn"));
+
+  for (const int frames : {0, 1, 6}) {
+    SCOPED_TRACE(frames);
+    UIAssociationLeveup::Open();
+    Step(frames);
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "the castle below does not ask whether to leave";
+    player.WaitFor("UIAssociationLeveup/promotionBtn");
+    StepSeconds(1);
+    PressKey(Key::kBack);
+    Step(3);
+    player.WaitUntilGone("UIAssociationLeveup/promotionBtn");
+  }
+  // The question to leave is a box too, and the key that follows it at once still closes it.
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?");
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox"));
 }
 
 }  // namespace

@@ -192,6 +192,8 @@ class UUIManager : public XSingleton<UUIManager> {
   // The layer over all windows, and the black picture of fades.
   Ref<UiRect> Top() const;
   Ref<Image> BackImage() const;
+  // While the screen fades to black and back, as a talk opens or closes.
+  bool IsFading() const;
   // Of the tips' layers, in canvas units.
   Vec2 Size() const { return Top()->Size(); }
   static float ResolutionRatio();

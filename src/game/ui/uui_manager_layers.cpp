@@ -113,8 +113,9 @@ bool UUIManager::CloseTopTip() {
   std::vector<std::pair<int, Ref<UUIWindow>>> shown;
   for (const Owned<UUIWindow>& window : windows_) {
     const Ref<Canvas> canvas = window->GetRootCanvas();
-    if (window->IsVisable() && window->Root()->IsActive() && canvas)
-      shown.emplace_back(canvas->SortingOrder(), window.get());
+    const bool is_shown =
+        (window->IsVisable() && window->Root()->IsActive()) || window->State() == WindowState::ONSHOWING;
+    if (is_shown && canvas) shown.emplace_back(canvas->SortingOrder(), window.get());
   }
   std::ranges::stable_sort(shown, std::greater{}, &std::pair<int, Ref<UUIWindow>>::first);
   return std::ranges::any_of(shown, [](const auto& entry) { return entry.second && entry.second->CloseOpenTip(); });

@@ -16,6 +16,8 @@ Ref<Camera> UUIManager::UI3DCamera() const { return root_->camera_3d; }
 Ref<UiRect> UUIManager::Top() const { return root_->top; }
 Ref<Image> UUIManager::BackImage() const { return root_->back_image; }
 
+bool UUIManager::IsFading() const { return root_->back_image->GetNode().IsActive(); }
+
 float UUIManager::ResolutionRatio() { return Vec2(Screen::Size()).y / kReferenceSize.y; }
 
 Box2 UUIManager::GetSafeArea() { return {Vec2(0), Screen::Size()}; }

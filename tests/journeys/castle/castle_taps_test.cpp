@@ -139,6 +139,32 @@ TEST_F(CastleTaps, ATownspersonIsFramedAndFacesTheCameraUntilItsPanelCloses) {
   EXPECT_TRUE(innkeeper->Char()->AiRoot()) << "back at its own business";
 }
 
+// The back key lets a townsperson go as its panel's close button does, however soon it is pressed, and asks nothing.
+TEST_F(CastleTaps, TheBackKeyClosesATownspersonsPanelAsItsCloseButtonDoes) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the innkeeper", [] { return bool(Townsperson(kInnkeeper)); });
+  const Ref<NPCView> innkeeper = Townsperson(kInnkeeper);
+  for (const float after : {0.f, 1.f}) {
+    SCOPED_TRACE(after);
+    Gate().LookAt(innkeeper->GetPosition(), kCloseBy);
+    Gate().CameraControllor()->SetRoationX(kFromAbove);
+    StepSeconds(2);
+    TapAt(OnScreen(innkeeper->GetBone(BoneType::BODY)->Position()));
+    player.WaitFor("UUINPCIcon/NameBar");
+    StepSeconds(after);
+    PressKey(Key::kBack);
+    StepSeconds(2);
+    EXPECT_FALSE(player.IsShown("UUINPCIcon"));
+    EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+    EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
+    EXPECT_FALSE(innkeeper->GetNode().Get<RotateTowardCamera>()) << "turned back";
+    if (after == 1) player.Screenshot("townsperson_left_by_key");
+  }
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?");
+}
+
 TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
   player.EnterCastle("ada");
   player.WaitUntil("the mayor", [] { return bool(Townsperson(kMayor)); });

@@ -211,6 +211,46 @@ TEST_F(RiskerTalks, BackLeavesTheEventForLater) {
   EXPECT_TRUE(server.Requests<proto::C2S_RiskerEvent>().empty());
 }
 
+// The back key leaves a talk as its Back button does, at any moment once it shows, and asks nothing; only then, on
+// the castle, does it ask whether to leave.
+TEST_F(RiskerTalks, TheBackKeyLeavesTheTalkAsBackDoes) {
+  player.EnterCastle("ada");
+  // Pressed while the talk is set up, behind the fade, the key is lost.
+  for (const int frames : {0, 1, 5, 10}) {
+    SCOPED_TRACE(frames);
+    player.Tap(kHazelsRow);
+    Step(frames);
+    PressKey(Key::kBack);
+    player.WaitFor("UIRiskerTalkTip/BtnBack");
+    StepSeconds(1);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "nothing asks over the talk";
+    player.Tap("UIRiskerTalkTip/BtnBack");
+    ExpectTalkOver();
+    StepSeconds(1);
+  }
+  for (const float after : {0.f, 0.2f, 1.f, 4.f}) {
+    SCOPED_TRACE(after);
+    player.Tap(kHazelsRow);
+    player.WaitFor("UIRiskerTalkTip/Bubble1");
+    player.WaitUntil("the end of the fade", [] { return !UUIManager::S().IsFading(); });
+    int ended = 0;
+    UUIManager::S().GetUIWindow<UIRiskerTalkTip>()->RegisterOnHideFromQuest([&] { ++ended; });
+    StepSeconds(after);
+    PressKey(Key::kBack);
+    EXPECT_TRUE(UUIManager::S().IsFading()) << "it leaves behind the fade, as Back does";
+    ExpectTalkOver();
+    StepSeconds(1);
+    EXPECT_EQ(ended, 1) << "the talk ends once";
+    EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+    if (after == 1) player.Screenshot("risker_talk_left_by_key");
+    EXPECT_EQ(ServerRisker(kHazel).event_id(), kFenceEvent);
+  }
+  EXPECT_TRUE(server.Requests<proto::C2S_RiskerEvent>().empty());
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?");
+}
+
 // The badge beside a portrait, which tells what the talk is about, is a part of its button.
 // A window that the player closed before a talk stays closed after it, however it was opened and closed.
 TEST_F(RiskerTalks, AWindowClosedBeforeATalkStaysClosedAfterIt) {

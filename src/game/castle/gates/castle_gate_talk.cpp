@@ -68,9 +68,10 @@ Coroutine CastleGate::StartTalk(RiskerTalkValue talk) {
     if (gate) gate->ShowRiskerEvent = false;
     co_return;
   }
-  co_await NextFrame();
+  // The fade starts with the tap, so that nothing else is pressed while the talk is set up.
   auto masked = std::make_shared<bool>(false);
   UUIManager::S().ShowBlackMask(kMaskSeconds, [masked] { *masked = true; }, kMaskSeconds);
+  co_await NextFrame();
   co_await Until([masked] { return *masked; });
   if (scene->Insperctor && scene->Insperctor->setCamera) scene->Insperctor->setCamera->SetEnabled(true);
   if (const Ref<CastleCameraControllor> camera = CameraControllor(); camera && camera->CastleCamera) {

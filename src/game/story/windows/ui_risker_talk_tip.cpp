@@ -349,6 +349,11 @@ void UIRiskerTalkTip::HideRiskerTalk() {
       kMaskSeconds);
 }
 
+bool UIRiskerTalkTip::GoBackByKey() {
+  HideRiskerTalk();
+  return true;
+}
+
 void UIRiskerTalkTip::OnHide() {
   UUIAutoGenWindow::OnHide();
   if (OnHideAction) OnHideAction();

@@ -46,6 +46,8 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
   void OnUpdate() override;
   void OnHide() override;
   bool NeedMaskTip() const override { return false; }
+  // The back key leaves the talk as the Back button does, behind the black mask.
+  bool GoBackByKey() override;
 
  private:
   struct AnswerRow : UITableItem {

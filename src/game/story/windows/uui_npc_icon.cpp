@@ -172,6 +172,11 @@ void UUINPCIcon::OnUpdate() {
   FollowHead();
 }
 
+bool UUINPCIcon::CloseOpenTip() {
+  if (IsVisable()) Close();
+  return true;
+}
+
 void UUINPCIcon::OnWatchIconClick(const WatchData& data) {
   AudioMgr::S().PlaySound(SoundID::ENPCIcon_Click);
   switch (data.eNpcFunc) {

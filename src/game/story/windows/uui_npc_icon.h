@@ -33,6 +33,8 @@ class UUINPCIcon : public UUIAutoGenWindow {
   void InitModel() override;
   void OnShow() override;
   void OnUpdate() override;
+  // The back key lets the townsperson go, as the close button does.
+  bool CloseOpenTip() override;
 
  private:
   struct NpcIcon {

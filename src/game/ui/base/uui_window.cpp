@@ -224,14 +224,17 @@ void UUIWindow::UpdateShown() {
 }
 
 bool UUIWindow::CloseOpenTip() {
+  // Asked for but not drawn yet, a box that a tap outside closes takes the key all the same.
+  if (state_ == WindowState::ONSHOWING) return type_ != WindowType::Navigation && auto_close_;
   for (const Ref<RaycastFilter>& outside : Root()->GetAllInTree<RaycastFilter>(Search::kActive)) {
     if (!outside->IsEnabled() || !outside->OnClick.HasListeners()) continue;
     outside->OnClick.Emit();
     return true;
   }
-  // A box or a dialog that a tap outside closes is a tip too; a page that does so is gone back from.
-  if (type_ == WindowType::Navigation || !auto_close_ || !AcceptsAutoClose()) return false;
-  auto_close_->clicked.Emit();
+  // A box or a dialog that a tap outside closes is a tip too; a page that does so is gone back from. One too young to
+  // heed a tap outside, or held open, keeps the key from what lies below it all the same.
+  if (type_ == WindowType::Navigation || !auto_close_) return false;
+  if (AcceptsAutoClose() && auto_close_->IsInteractable()) auto_close_->clicked.Emit();
   return true;
 }
 

@@ -75,8 +75,9 @@ class UUIWindow : public UUIElement {
 
   // Hears each press while the window shows: whether it is over the interface, and what is selected.
   std::function<void(bool, Ref<Node>)> OnClickOverUI;
-  // Closes the tip that the window holds open, as a press outside it would, and says whether there was one. Of itself
-  // that is a tip that closes on a press outside it; windows whose tips close on any press add theirs.
+  // The back key, over all pages: closes the tip that the window holds open, as a press outside it would, and says
+  // whether the key was taken. Of itself that is a tip that closes on a press outside it, which takes the key even
+  // while it is too young or held open to close; windows whose tips close on any press add theirs.
   virtual bool CloseOpenTip();
   // The back key, while this is the top page: true when the window has gone back as its own button would take it;
   // otherwise the key hides it.

@@ -203,7 +203,10 @@ void SDKManager::Test_LOG(std::string_view code) {
 void SDKManager::ShowTestError(std::string_view text) { ShowPlatformNotice(std::string(text)); }
 
 void SDKManager::QuitGame(std::string_view) {
-  if (UAppliaction::S().IsInGuide()) return;
+  // What the fade hides, such as a talk about to open, is not yet there to be closed or asked over.
+  if (UAppliaction::S().IsInGuide() || UUIManager::S().IsFading()) return;
+  // The question to leave is answered by the key that follows it, however soon.
+  if (IsQuitBoxOpen()) return ToggleQuitBox();
   // A tip is no page: the key closes an open one before it goes back a page or asks to leave.
   if (UUIManager::S().CloseTopTip()) return;
   const auto pages = UUIManager::S().NavigationList();
@@ -215,9 +218,12 @@ void SDKManager::QuitGame(std::string_view) {
   }
 }
 
+// A question closed by a tap beside it is asked again.
+bool SDKManager::IsQuitBoxOpen() const { return quit_box_ && quit_box_->IsVisable(); }
+
 void SDKManager::ToggleQuitBox() {
-  if (const Ref<UUIMessageBox> box = std::exchange(quit_box_, nullptr)) {
-    box->HideWindow();
+  if (IsQuitBoxOpen()) {
+    std::exchange(quit_box_, nullptr)->HideWindow();
     return;
   }
   UAppliaction& root = UAppliaction::S();

@@ -80,6 +80,7 @@ class SDKManager : public XSingleton<SDKManager> {
   void WhenConnected(std::function<void()> action);
   void SendBindRequest();
   void OnBindReply(const proto::S2C_BindAccount& reply);
+  bool IsQuitBoxOpen() const;
   void ToggleQuitBox();
 
   bool has_sdk_ = false;
