@@ -1,4 +1,5 @@
 #include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/camera_facing.h"
@@ -172,6 +173,22 @@ TEST_F(OutLand, ATownspersonOfTheBeachSpeaksAndLetsTheCameraGoWhenHisPanelCloses
   EXPECT_FALSE(camera->Target()) << "the camera is free";
   EXPECT_FALSE(camera->GetNode().Get<NPCTracer>()->IsTracing());
   EXPECT_FALSE(marlow->GetNode().Get<RotateTowardCamera>()) << "turned back";
+}
+
+// However far the view is dragged, towards a side or a corner, the middle of the screen stays on the isle, not out at
+// sea past its shore.
+TEST_F(OutLand, TheViewDraggedToEachCornerStaysOnTheIsle) {
+  player.EnterCastle("ada");
+  GoToBeach();
+  const Vec2 middle = Vec2(engine::Screen::Size()) / 2.f;
+  const auto is_water = [](engine::Color color) { return color.b > color.r + 0.1f; };
+  for (const Vec2 way :
+       {Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{-1, 1}, Vec2{-1, 0}, Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}}) {
+    SCOPED_TRACE(testing::Message() << way.x << " " << way.y);
+    for (int drag = 0; drag < 6; ++drag) Drag(middle - way * 200.f, middle + way * 200.f);
+    StepSeconds(1.5);
+    EXPECT_FALSE(is_water(Capture().At(middle)));
+  }
 }
 
 }  // namespace
