@@ -247,6 +247,21 @@ TEST_F(Controls, ASliderFollowsItsKnobWithinItsRange) {
   EXPECT_EQ(slider.Value(), 0);
 }
 
+// A bar that has stood empty, where its fill has no width for a layout to keep, still fills from its left end.
+TEST_F(Controls, ABarFilledAfterStandingEmptyFillsFromItsLeftEnd) {
+  Show("<Bar name='Timer' width='206' value='0'/>");
+  Slider& bar = ui.Get<Slider>("Timer");
+  const Vec4 span = Edges("_span");
+  for (const float fraction : {0.5f, 0.25f, 1.f}) {
+    SCOPED_TRACE(fraction);
+    bar.SetValue(0);
+    Step();
+    bar.SetValue(fraction);
+    Step();
+    EXPECT_EQ(Edges("_fill"), Vec4(span.x, span.y, span.x + 200 * fraction, span.w));
+  }
+}
+
 TEST_F(Controls, AListScrollsFromARowsButtonFlicksBouncesAndClips) {
   Show("<List name='List' size='300 300'>" + Rows(20) + "</List>");
   ScrollView& list = ui.Get<ScrollView>("List");

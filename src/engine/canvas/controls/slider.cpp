@@ -17,6 +17,12 @@ void Slider::SetValueSilently(float value) {
   value_ = value > min_ ? std::min(value, std::max(min_, max_)) : min_;
   if (fill_rect_) {
     SetAnchors(*fill_rect_, 0, Fraction());
+    // Its ends lie on its anchors. Empty, it has no width of its own, so a layout would fit it to its sprite, and that
+    // width would widen it on both sides once it fills again.
+    Vec2 low = fill_rect_->OffsetMin();
+    Vec2 high = fill_rect_->OffsetMax();
+    low[Axis()] = high[Axis()] = 0;
+    fill_rect_->SetOffsets(low, high);
     // A sliced fill keeps its rounded ends at any width, so an empty bar would still show them.
     if (&fill_rect_->GetNode() != &GetNode()) fill_rect_->GetNode().SetActive(Fraction() > 0);
   }
