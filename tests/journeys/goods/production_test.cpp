@@ -638,5 +638,30 @@ TEST_F(Production, EachKindOfPlaceNamesItsWorkAndKnowsWhetherItIsUnderThePointer
   EXPECT_FALSE(farm->CheckRaycastHit({2, 2})) << "the sky";
 }
 
+// Each line's bar fills its own track, also the second line's while the first waits to be collected.
+TEST_F(Production, EveryLinesTimeBarStaysInsideItsTrack) {
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  Assign("Mabel");
+  DropRecipeOnLine(0, 0);
+  player.WaitFor("UIBuildingView/Line_0000/Collect", 30);
+  DropRecipeOnLine(0, 1);
+  int seen = 0;
+  while (player.IsShown("UIBuildingView/Line_0001/TimeSlider") && seen < 900) {
+    const Box2 track = player.Find("UIBuildingView/Line_0001/TimeSlider").Get<UiRect>()->ScreenBox();
+    if (const Ref<Node> fill = player.Find("UIBuildingView/Line_0001/TimeSlider").FindBelow("_fill");
+        fill && fill->IsActive()) {
+      const Box2 box = fill->Get<UiRect>()->ScreenBox();
+      SCOPED_TRACE(seen);
+      ASSERT_GE(box.min.x, track.min.x) << "the fill starts left of its track";
+      ASSERT_LE(box.max.x, track.max.x) << "the fill ends right of its track";
+    }
+    if (seen++ == 60) player.Screenshot("production_second_line_bar");
+    Step();
+  }
+  EXPECT_GT(seen, 60) << "the second line's bar was shown";
+}
+
 }  // namespace
 }  // namespace test
