@@ -69,6 +69,11 @@ class NewCity : public BuildingByHand {
     player.WaitUntil("the ceremony may be closed",
                      [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
     player.Screenshot(fmt::format("new_city_level_{}", level));
+    // Each reward's number stands beside its icon, not in the middle of a wider box of its own.
+    for (const char* number : {"TextGoldNum", "TextDiamondNum"}) {
+      Text& text = player.Get<Text>(std::string("UICityLevelUp/") + number);
+      EXPECT_LE(text.Rect().Width(), text.PreferredWidth() + 1) << number;
+    }
     EXPECT_FALSE(player.IsShown("UUIFuncUnlock")) << "no feature over the ceremony";
     player.Tap("UICityLevelUp/CloseBtn");
     player.WaitUntilGone("UICityLevelUp");
