@@ -166,11 +166,17 @@ void UIPlayerInfo::PlaceCityInfoTip() {
     // A catcher of taps that covers the screen is none of the buttons that are seen.
     if (box.Size().y < screen.y / 3) buttons.push_back({box.min * unit, box.max * unit});
   }
-  for (const float shift : UUIManager::SidewaysClearOf(tip, buttons, kGap, kGap, UUIManager::S().Size().x)) {
+  // Past the nearest end of the buttons that it covers, and again past those that it then covers.
+  const float width = UUIManager::S().Size().x;
+  for (float shift = 0;;) {
     const Box2 moved{tip.min + Vec2(shift, 0), tip.max + Vec2(shift, 0)};
-    if (shift < 0 || std::ranges::any_of(buttons, [&](const Box2& button) { return moved.Overlaps(button); })) continue;
-    city_tip_panel_->SetAnchoredPosition(city_tip_home_ + Vec2(shift, 0));
-    return;
+    if (std::ranges::none_of(buttons, [&](const Box2& button) { return moved.Overlaps(button); })) {
+      return city_tip_panel_->SetAnchoredPosition(city_tip_home_ + Vec2(shift, 0));
+    }
+    const std::vector<float> steps = UUIManager::SidewaysClearOf(moved, buttons, kGap, kGap, width);
+    const auto ahead = std::ranges::find_if(steps, [](float step) { return step > 0; });
+    if (ahead == steps.end()) return;  // no room to the right: it hangs where it did
+    shift += *ahead;
   }
 }
 
