@@ -170,6 +170,13 @@ TEST_F(Mining, NoTeamSetsOffFromAMineUnderUpgrade) {
   player.WaitForText("Work is under way");
   EXPECT_TRUE(server.Requests<proto::C2S_AssignProductionMineral>().empty());
   EXPECT_EQ(Mine(mine).mineral_id(), 0);
+  // Nor is another place for the team bought.
+  player.WaitFor("UUIBuildingCollection/Slot_0002/AddRoot");
+  StepSeconds(5);  // the first notice has gone
+  player.Tap("UUIBuildingCollection/Slot_0002/AddRoot");
+  player.WaitForText("Work is under way");
+  EXPECT_FALSE(player.IsShown("UUIAssetNotEnoughTip"));
+  EXPECT_TRUE(server.Requests<proto::C2S_AddProductionLine>().empty());
 }
 
 TEST_F(Mining, AGatheringIsFinishedForDiamonds) {

@@ -158,6 +158,10 @@ void UUIBuildingCollection::BuildSlots(const row::BuildingCollect& collect, cons
 }
 
 void UUIBuildingCollection::AddSolt(int32_t cost) {
+  // Nor does a mine at work on its upgrade take another place for its team.
+  if (const Shared<BuildingInfoData> mine = Building(); mine && mine->GetBuildingStatus() != proto::DEFAULT) {
+    return UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");
+  }
   ConfirmBuySlot(cost, [window = Ref(this)] {
     if (window) window->ReqBuyAssignLine();
   });
