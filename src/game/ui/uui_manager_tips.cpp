@@ -12,6 +12,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/core/res/resources_path_cache.h"
 #include "game/ui/base/ui_root.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -37,7 +38,6 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
   boxes.all.clear();
   boxes.bar.clear();
   const Vec2 screen(Screen::Size());
-  const Vec2 unit = Size() / screen;
   for (const Owned<UUIWindow>& window : windows_) {
     const bool is_screen =
         window->WType() == WindowType::TopInfo || (!navigation_.empty() && navigation_.front() == window.get());
@@ -60,7 +60,7 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
       } else if (!within_a_control(part->GetNode())) {
         continue;
       }
-      boxes.all.push_back({box.min * unit, box.max * unit});
+      boxes.all.push_back(PixelsToCanvasUnits(box));
     }
   }
   const float top = Size().y * (1 - kBarShareOfScreen);

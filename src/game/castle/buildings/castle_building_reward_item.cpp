@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/physics/collider.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/seen_box.h"
 #include "engine/scene/component_type.h"
@@ -19,6 +18,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/net/call.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/uui_manager.h"
 
@@ -63,13 +63,13 @@ void CastleBuildingRewardItem::KeepClearOfTheBar() {
   if (!body || !camera || !GetNode().IsActive()) return;
   const Box3 bounds = body->Bounds();
   const Vec3 centre = bounds.Center() - drop_;
-  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   // How far the icon, moved by `by` from where the building puts it, must come down the screen, in pixels.
   const auto drop_at = [&](Vec3 by) -> std::optional<float> {
     const std::optional<Box2> seen = ViewportBoxOf(*camera, {bounds.min - drop_ + by, bounds.max - drop_ + by});
     if (!seen) return std::nullopt;
     const Vec2 pixels(camera->PixelSize());
-    return UUIManager::S().DropClearOfTheBar({seen->min * pixels * unit, seen->max * pixels * unit}) / unit.y;
+    return UUIManager::S().DropClearOfTheBar(PixelsToCanvasUnits({seen->min * pixels, seen->max * pixels})) /
+           CanvasUnitsPerPixel().y;
   };
   std::optional<float> drop = drop_at(Vec3(0));
   if (!drop) return;

@@ -10,6 +10,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/data/level_up_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -158,13 +159,12 @@ void UIPlayerInfo::PlaceCityInfoTip() {
   const Ref<UUIWindow> page = UUIManager::S().GetCurrentNavigationWindow();
   if (!page || page.get() == this || !page->IsVisable() || !page->Root()) return;
   RebuildLayoutNow(city_tip_panel_->GetNode());
-  const Vec2 screen(Screen::Size()), unit = UUIManager::S().Size() / screen;
-  const Box2 tip{city_tip_panel_->ScreenBox().min * unit, city_tip_panel_->ScreenBox().max * unit};
+  const Box2 tip = PixelsToCanvasUnits(city_tip_panel_->ScreenBox());
   std::vector<Box2> buttons;
   for (const Ref<Selectable>& button : page->Root()->GetAllInTree<Selectable>(Search::kActive)) {
     const Box2 box = button->Rect().ScreenBox();
     // A catcher of taps that covers the screen is none of the buttons that are seen.
-    if (box.Size().y < screen.y / 3) buttons.push_back({box.min * unit, box.max * unit});
+    if (box.Size().y < Screen::Size().y / 3.f) buttons.push_back(PixelsToCanvasUnits(box));
   }
   // Past the nearest end of the buttons that it covers, and again past those that it then covers.
   const float width = UUIManager::S().Size().x;

@@ -1,6 +1,5 @@
 #include "game/castle/tips/character_tips.h"
 
-#include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/seen_box.h"
 #include "engine/render/renderers/renderer.h"
@@ -17,6 +16,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/time/timer_manager.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/effects/ui_effect_exp_gain.h"
 #include "game/ui/ext/colors.h"
 #include "game/ui/ext/texts.h"
@@ -71,9 +71,8 @@ Box2 ShownBox(const UUITip& tip) {
 // to the new world, which stand over the bubbles, and the icons over buildings that wait for a tap.
 std::vector<Box2> StandingSigns() {
   std::vector<Box2> signs;
-  const Vec2 pixel = UUIManager::S().Size() / Vec2(Screen::Size());
   const auto add = [&](const Box2& seen) {
-    if (seen.Size().x > 0) signs.push_back({seen.min * pixel, seen.max * pixel});
+    if (seen.Size().x > 0) signs.push_back(PixelsToCanvasUnits(seen));
   };
   for (const Ref<CommissionTag>& tag : UUIManager::S().LiveTips<CommissionTag>()) add(tag->ScreenBox());
   for (const Ref<UUITipProcessState>& work : UUIManager::S().LiveTips<UUITipProcessState>()) add(ShownBox(*work));

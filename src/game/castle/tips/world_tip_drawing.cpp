@@ -8,12 +8,12 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/ui_rect.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
 #include "game/castle/tips/screen_tips.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/tips/uui_tip_npc_mark.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
@@ -32,13 +32,13 @@ constexpr float kScreenEdge = 8, kControlGap = 12;
 // beside them. Gives all that the tip shows where it then stands, none if it shows nothing.
 std::optional<Box2> KeepClearOfTheScreensControls(UUITip& tip) {
   UiRect& rect = *tip.Rect();
-  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
-  const Vec2 origin = rect.ScreenBox().min * unit;
+  const Vec2 origin = PixelsToCanvasUnits(rect.ScreenBox()).min;
   std::optional<Box2> drawn;
   for (const Ref<Graphic>& part : tip.Root()->GetAllInTree<Graphic>(Search::kActive)) {
     const Box2 box = part->Rect().ScreenBox();
     if (box.Size().x <= 0 || box.Size().y <= 0) continue;
-    const Box2 scaled{box.min * unit - origin, box.max * unit - origin};
+    const Box2 units = PixelsToCanvasUnits(box);
+    const Box2 scaled{units.min - origin, units.max - origin};
     drawn = drawn ? Box2{glm::min(drawn->min, scaled.min), glm::max(drawn->max, scaled.max)} : scaled;
   }
   if (!drawn) return std::nullopt;

@@ -5,9 +5,9 @@
 
 #include "engine/base/global.h"
 #include "engine/canvas/canvas.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -36,16 +36,12 @@ constexpr std::string_view kTipTag = "Tip";
 // The parts of the windows that show with that tag, in the units of the screen's canvases.
 std::vector<Box2> TaggedBoxes(std::string_view tag) {
   std::vector<Box2> boxes;
-  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
   for (const Ref<Node>& window : UUIManager::S().GetNode().Children()) {
     const Ref<Canvas> canvas = window->Get<Canvas>();
     if (!window->IsActive() || !canvas || !canvas->IsEnabled()) continue;
     window->AnyInTree(Search::kActive, [&](Node& node) {
       const Ref<UiRect> rect = node.Tag() == tag ? node.Get<UiRect>() : nullptr;
-      if (rect) {
-        const Box2 box = rect->ScreenBox();
-        boxes.push_back({box.min * unit, box.max * unit});
-      }
+      if (rect) boxes.push_back(PixelsToCanvasUnits(rect->ScreenBox()));
       return false;
     });
   }

@@ -17,6 +17,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/widgets/arc_slider.h"
@@ -48,7 +49,7 @@ void PlaceBesideTheWheel(UiRect& panel, const UiRect& recipe, const std::vector<
                          float floor) {
   constexpr float kGap = 8;
   RebuildLayoutNow(panel.GetNode());
-  const Vec2 unit = UUIManager::S().Size() / Vec2(Screen::Size());
+  const Vec2 unit = CanvasUnitsPerPixel();
   const Box2 seen = panel.ScreenBox();
   const Vec2 size = seen.max - seen.min;
   // The recipe's whole slot, with its stars and lock.
@@ -65,7 +66,7 @@ void PlaceBesideTheWheel(UiRect& panel, const UiRect& recipe, const std::vector<
   }
   right -= kGap / unit.x;
   Box2 placed{{right - size.x, top - size.y}, {right, top}};
-  const float drop = UUIManager::S().DropClearOfTheBar({placed.min * unit, placed.max * unit}) / unit.y;
+  const float drop = UUIManager::S().DropClearOfTheBar(PixelsToCanvasUnits(placed)) / unit.y;
   placed.min.y -= drop;
   placed.max.y -= drop;
   panel.MoveToScreenPoint(panel.LocalToScreen(Vec2(0)) + placed.max - seen.max);
