@@ -1,14 +1,21 @@
+#include "engine/base/files.h"
 #include "engine/platform/app.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "engine/scene/scenes.h"
+#include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/out_land_gate.h"
 #include "game/castle/tips/click_unlock_tips.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/city/ui_association_leveup.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/system_rows.h"
 #include "game/data/assets_not_enough_procedure.h"
+#include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
 #include "game/story/open_func_list_one_by_one.h"
@@ -22,6 +29,7 @@
 #include "game/ui/windows/uui_small_popups.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
+#include "support/server/starter_ids.h"
 
 namespace test {
 namespace {
@@ -494,6 +502,122 @@ TEST_F(CommonWindows, TheBackKeyNeverPassesAYoungBoxToWhatLiesBelow) {
   PressKey(Key::kBack);
   Step(3);
   EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+}
+
+// A box that a tap beside leaves open takes the back key as its own cross or cancel would, and a press that would
+// lift a building is let go; neither lets the key reach the castle below, which would ask whether to leave.
+TEST_F(CommonWindows, TheBackKeyClosesWhatATapBesideLeavesOpenAndLetsGoOfAHeldBuilding) {
+  std::string levels = engine::ReadFile(engine::SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
+  levels.insert(levels.rfind(']'),
+                R"(, {"ID": 100, "BuidlingID": 3, "Level": 0, "ModelRes": "House_1", "FloatUIOffectY": 450})");
+  SetTable<row::BuildingLevel>(levels);
+  PlayerSeed seed = server.Seed("ada");
+  const int64_t ruin = seed.Building(kHouse, 0).BuildingId(kHouse);
+  player.EnterCastle("ada");
+  const CastleGate& gate = *Root().G<CastleGate>();
+  const int64_t bakery_id = PlayerDataManager::S().GetBuildingsByConfigId(kBakery).at(0)->ID();
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().FindBuilding(bakery_id);
+  ASSERT_TRUE(bakery);
+  const auto hold_bakery_for = [&](float seconds) {
+    PressAt(OnScreen(bakery->WorldCenter()));
+    StepSeconds(seconds);
+  };
+  struct Case {
+    const char* box;
+    std::function<void()> open;
+    std::function<void()> after_the_key;
+  };
+  const Case cases[] = {
+      {"the repair of a ruin",
+       [&] {
+         player.TapBuilding(ruin);
+         player.WaitFor("UICostMessageBox/Close");
+       },
+       [&] {
+         EXPECT_FALSE(player.IsShown("UICostMessageBox")) << "it closes as its cross does";
+         EXPECT_TRUE(server.Requests<proto::C2S_UpBuilding>().empty()) << "nothing is repaired";
+         TapAt(OnScreen(CastlePerceptionView::S().FindBuilding(ruin)->WorldCenter()));
+         player.WaitFor("UICostMessageBox/Close");
+         PressKey(Key::kBack);
+         Step(3);
+         EXPECT_TRUE(player.IsShown("UICostMessageBox/Close")) << "too young to close, it keeps the key";
+         EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+         StepSeconds(1);
+         player.Screenshot("back_key_repair");
+         PressKey(Key::kBack);
+         Step(3);
+         EXPECT_FALSE(player.IsShown("UICostMessageBox"));
+       }},
+      {"a building pressed a moment", [&] { hold_bakery_for(0.1f); }, {}},
+      {"a building pressed until its ring fills",
+       [&] {
+         hold_bakery_for(0.5f);
+         ASSERT_TRUE(player.IsShown("UUILongPressCircle"));
+       },
+       {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.box);
+    each.open();
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "the castle below does not ask whether to leave";
+    if (each.after_the_key) each.after_the_key();
+    StepSeconds(1.5f);  // a finger still down
+    EXPECT_FALSE(player.IsShown("UUILongPressCircle"));
+    EXPECT_EQ(gate.DragType(), CastleDragType::None) << "nothing is lifted";
+    Release();
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox"));
+    EXPECT_TRUE(player.IsShown("UICastle/Bt_Setting"));
+  }
+  // The next press lifts the bakery as ever.
+  hold_bakery_for(1.0f);
+  Release();
+  Step(3);
+  EXPECT_EQ(gate.DragType(), CastleDragType::MoveBuildingDrag);
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(gate.DragType(), CastleDragType::None);
+}
+
+// The loading cover goes by itself once its bar is full, so the key waits while the bar fills, never reaching the
+// castle that it hides; one that stands on, waiting for a castle that does not come, asks whether to leave.
+TEST_F(CommonWindows, TheLoadingCoverWaitsOutTheBackKeyButNeverForGood) {
+  server.Hold<proto::C2S_QueryCityInfo>();
+  player.LogIn("ada");
+  player.WaitFor("UUILoading");
+  for (const int frames : {0, 30}) {
+    Step(frames);
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "while the bar fills";
+  }
+  StepSeconds(4);
+  ASSERT_TRUE(player.IsShown("UUILoading/Slider")) << "full, and the castle does not come";
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?");
+  player.Screenshot("back_key_loading_cover");
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "the next key closes the question";
+  EXPECT_TRUE(player.IsShown("UUILoading"));
+  server.Release();
+  player.WaitForCastle();
+
+  // On the way to the beach the cover hides the castle and then the beach, whose pages come and go below it.
+  Root().GoToMap(1);
+  for (int frame = 0; !player.IsShown("UUILoading/Slider") && frame < 10; ++frame) Step();
+  for (int key = 0; key < 20 && UUIManager::S().GetUIWindowByName("UUILoading"); ++key) {
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox")) << key;
+  }
+  player.WaitUntil("the beach", [] {
+    const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+    return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+  });
 }
 
 }  // namespace

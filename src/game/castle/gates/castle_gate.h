@@ -199,6 +199,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   static CoroutineHandle ShowBuildingPressCircle(Vec3 touch, std::function<void(bool)> completed);
   void StartPressBuildingCoroutine(Ref<CastleBuildingView> build, Vec3 touch);
   void StopPressBuildingCoroutine();
+  // Lets go of a building held under the finger before it is lifted, as the back key does; false when none is held.
+  bool CancelLongPress();
   void LongPressBuilding(Vec3 touch);
   void OnPressBuildingSucceeded(CastleBuildingView& build, Vec3 touch);
   bool HitGround(Vec2 screen_position, proto::PVector2& cell) const;

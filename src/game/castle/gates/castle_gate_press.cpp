@@ -137,6 +137,14 @@ void CastleGate::TickPress() {
   in_press_ = false;
 }
 
+// The press goes on being reported until the finger is lifted, but with no sequence left it lifts nothing.
+bool CastleGate::CancelLongPress() {
+  if (!long_press_ || long_press_->IsOver()) return false;
+  long_press_->HideCircle();
+  long_press_.reset();
+  return true;
+}
+
 std::unique_ptr<LongPressSequence> CastleGate::GetPressBuildingEnumerator(Ref<CastleBuildingView> build, Vec3 touch) {
   return GetLongPressBuildingEnumerable(touch, [this, build, touch](bool success) {
     if (success && build) OnPressBuildingSucceeded(*build, touch);

@@ -222,7 +222,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void OnUpdate() override;
   void OnUpdateUIData() override;
   void OnUpdateLanaguage() override;
-  // The build button's menu of categories is closed as a tip.
+  // A building held under the finger is let go, and the build button's menu of categories is closed as a tip.
   bool CloseOpenTip() override;
 
   void ResetUICastle();

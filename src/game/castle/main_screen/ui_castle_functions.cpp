@@ -171,6 +171,7 @@ void UICastle::InitBuildTouchGroup() {
 }
 
 bool UICastle::CloseOpenTip() {
+  if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>(); gate && gate->CancelLongPress()) return true;
   if (!build_menu_ || !build_menu_->IsActive()) return UUIAutoGenWindow::CloseOpenTip();
   build_menu_->SetActive(false);
   return true;

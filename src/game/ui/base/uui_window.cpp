@@ -238,6 +238,11 @@ bool UUIWindow::CloseOpenTip() {
   return true;
 }
 
+bool UUIWindow::PressByKey(Button& close) {
+  if (AcceptsAutoClose() && close.IsInteractable() && close.GetNode().IsActive()) close.clicked.Emit();
+  return true;
+}
+
 void UUIWindow::FinishHiding() {
   show_ani_completed_ = true;
   state_ = WindowState::HIDDEN;

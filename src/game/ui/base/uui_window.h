@@ -111,6 +111,10 @@ class UUIWindow : public UUIElement {
   virtual void OnHide();
   virtual void OnCanvasDisable() {}
   void OnDestory() override;
+  // For `CloseOpenTip` of a box that a tap beside leaves open but that has a close or cancel of its own: the key
+  // presses that once the box has stood a moment, as a tap beside would close another box, and is taken all the same
+  // while the box is younger.
+  bool PressByKey(Button& close);
 
  private:
   friend class UUIManager;

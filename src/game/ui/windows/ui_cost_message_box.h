@@ -16,6 +16,8 @@ class UICostMessageBox : public UUIAutoGenWindow {
                                 const std::vector<proto::Item>& items, UIAction callback);
   UICostMessageBox& SetReason(std::string_view key);
   static void ReOpenUnlockCondition();
+  // The back key closes it as its cross does.
+  bool CloseOpenTip() override { return PressByKey(*close_); }
 
  protected:
   void InitModel() override;

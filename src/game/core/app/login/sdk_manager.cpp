@@ -218,6 +218,10 @@ void SDKManager::QuitGame(std::string_view) {
   }
 }
 
+void SDKManager::AskToLeave() {
+  if (!IsQuitBoxOpen()) ToggleQuitBox();
+}
+
 // A question closed by a tap beside it is asked again.
 bool SDKManager::IsQuitBoxOpen() const { return quit_box_ && quit_box_->IsVisable(); }
 

@@ -55,6 +55,8 @@ class SDKManager : public XSingleton<SDKManager> {
   void OpenUrl2() const;
   void ReLoadGame() const;
   void HideSplash() const;
+  // Asks whether to leave the game; the back key that follows closes the question.
+  void AskToLeave();
 
   // The open ids of the bound accounts, by provider.
   std::map<std::string, std::string, std::less<>> Platform_id;

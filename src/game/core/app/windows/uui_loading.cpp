@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/system_rows.h"
+#include "game/core/app/login/sdk_manager.h"
 #include "game/core/random/randomer.h"
 #include "game/net/wire/schema.h"
 #include "game/social/roam/cruise_mgr.h"
@@ -88,6 +89,12 @@ void UUILoading::HideLoading(UIAction on_finish) {
   is_hide_ = true;
   // One that is being shown again is about to start its bar afresh.
   if (bar_->Value() >= 1 && State() != WindowState::ONSHOWING) Finish();
+}
+
+bool UUILoading::CloseOpenTip() {
+  // One that is being shown again still has the full bar of its last show.
+  if (IsVisable() && bar_->Value() >= 1) SDKManager::S().AskToLeave();
+  return true;
 }
 
 void UUILoading::Finish() {

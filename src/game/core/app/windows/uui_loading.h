@@ -17,6 +17,9 @@ class UUILoading : public UUIAutoGenWindow {
   UUILoading& SetLoadingType(int32_t type);
   // The callback runs just before the window hides.
   void HideLoading(UIAction on_finish = {});
+  // The back key waits while the bar fills, since the cover is about to go by itself; over a cover that stands on
+  // past its full bar, as one waiting for a scene that never comes, it asks whether to leave.
+  bool CloseOpenTip() override;
 
  protected:
   void InitModel() override;
