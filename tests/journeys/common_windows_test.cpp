@@ -504,8 +504,9 @@ TEST_F(CommonWindows, TheBackKeyNeverPassesAYoungBoxToWhatLiesBelow) {
   EXPECT_FALSE(player.IsShown("UUIMessageBox"));
 }
 
-// A box that a tap beside leaves open takes the back key as its own cross or cancel would, and a press that would
-// lift a building is let go; neither lets the key reach the castle below, which would ask whether to leave.
+// A box that a tap beside leaves open, and the main screen's unfolded buttons, take the back key as their own cross
+// would, and a press that would lift a building is let go; none lets the key reach the castle below, which would ask
+// whether to leave.
 TEST_F(CommonWindows, TheBackKeyClosesWhatATapBesideLeavesOpenAndLetsGoOfAHeldBuilding) {
   std::string levels = engine::ReadFile(engine::SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
   levels.insert(levels.rfind(']'),
@@ -547,6 +548,19 @@ TEST_F(CommonWindows, TheBackKeyClosesWhatATapBesideLeavesOpenAndLetsGoOfAHeldBu
          PressKey(Key::kBack);
          Step(3);
          EXPECT_FALSE(player.IsShown("UICostMessageBox"));
+       }},
+      {"the main screen's buttons unfolded",
+       [&] {
+         player.Tap("UICastle/BtnNav");
+         player.WaitFor("UICastle/BtnFuncBuit");
+       },
+       [&] {
+         PressKey(Key::kBack);  // while they fold
+         Step(3);
+         EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?") << "they are not unfolded again";
+         PressKey(Key::kBack);
+         Step(3);
+         EXPECT_FALSE(player.IsShown("UICastle/BtnFuncBuit"));
        }},
       {"a building pressed a moment", [&] { hold_bakery_for(0.1f); }, {}},
       {"a building pressed until its ring fills",

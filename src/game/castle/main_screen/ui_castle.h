@@ -222,7 +222,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void OnUpdate() override;
   void OnUpdateUIData() override;
   void OnUpdateLanaguage() override;
-  // A building held under the finger is let go, and the build button's menu of categories is closed as a tip.
+  // A building held under the finger is let go, and the build button's menu of categories and the unfolded buttons
+  // are closed as tips.
   bool CloseOpenTip() override;
 
   void ResetUICastle();

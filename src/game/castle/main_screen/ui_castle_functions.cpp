@@ -172,8 +172,13 @@ void UICastle::InitBuildTouchGroup() {
 
 bool UICastle::CloseOpenTip() {
   if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>(); gate && gate->CancelLongPress()) return true;
-  if (!build_menu_ || !build_menu_->IsActive()) return UUIAutoGenWindow::CloseOpenTip();
-  build_menu_->SetActive(false);
+  if (build_menu_ && build_menu_->IsActive()) {
+    build_menu_->SetActive(false);
+    return true;
+  }
+  fold_.Complete();  // buttons still folding away are gone for the key that follows
+  if (!GetObjFuncActive()) return UUIAutoGenWindow::CloseOpenTip();
+  nav_->clicked.Emit();  // folds them away as the cross does
   return true;
 }
 
