@@ -10,6 +10,7 @@
 #include "game/castle/tips/click_unlock_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/city/ui_association_leveup.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -561,6 +562,20 @@ TEST_F(CommonWindows, TheBackKeyClosesWhatATapBesideLeavesOpenAndLetsGoOfAHeldBu
          PressKey(Key::kBack);
          Step(3);
          EXPECT_FALSE(player.IsShown("UICastle/BtnFuncBuit"));
+       }},
+      {"the ceremony of a new level",
+       [&] {
+         UUIManager::S().ShowWindowsAsync<UICityLevelUp>([](UICityLevelUp& ceremony) { ceremony.SetLevel(1, 2); },
+                                                         {.WType = WindowType::Notify});
+         player.WaitFor("UICityLevelUp/CloseBtn");
+       },
+       [&] {
+         EXPECT_TRUE(player.IsShown("UICityLevelUp/CloseBtn")) << "while it opens, it keeps the key";
+         player.WaitUntil("the ceremony may be closed",
+                          [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+         PressKey(Key::kBack);
+         Step(3);
+         player.WaitUntilGone("UICityLevelUp");
        }},
       {"a building pressed a moment", [&] { hold_bakery_for(0.1f); }, {}},
       {"a building pressed until its ring fills",

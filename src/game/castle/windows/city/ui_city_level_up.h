@@ -25,6 +25,8 @@ class UICityLevelUp : public UUIAutoGenWindow {
 
   // Up to three features that the levels after `cur_level` open, for the player's race.
   static std::vector<int32_t> GetOpenIDs(int32_t cur_level);
+  // The back key closes it as a tap anywhere does, once it may be closed.
+  bool CloseOpenTip() override { return PressByKey(*close_btn_); }
 
  protected:
   void InitModel() override;
