@@ -465,6 +465,26 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   EXPECT_EQ(Owned(kGold), gold);
 }
 
+// Each decoration put down is followed by another of its kind, while the city allows one more: the last that it allows
+// is followed by none, which the server would refuse.
+TEST_F(Placing, TheLastFountainThatTheCityAllowsIsFollowedByNoOther) {
+  server.Seed("ada").Level(3).Gold(20000).Diamonds(500).Building(kFountain);  // beside the starter's
+  player.EnterCastle("ada");
+  const auto fountains = [] { return PlayerDataManager::S().GetBuildingsByConfigId(kFountain).size(); };
+  ASSERT_EQ(fountains(), 2);
+  Gate().CameraControllor()->SetLookAt(CellMiddle(kFreeGround));
+  StepSeconds(2);
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  ChooseInMenu(kOtherDecorations);
+  DragOutOfTheMenu("Fountain", kFreeGround);
+  player.Tap(kConfirm);
+  player.WaitUntil("the third fountain", [&] { return fountains() == 3; });
+  StepSeconds(1);
+  EXPECT_TRUE(IsEditingDone()) << "a fourth fountain follows the pointer";
+  EXPECT_EQ(server.Requests<proto::C2S_ConstructBuilding>().size(), 1);
+}
+
 // A refused pack up leaves the lantern standing where it stood, and the castle lets the next building be lifted.
 TEST_F(Placing, ALanternWhosePackingUpIsRefusedStandsAgainAndTheNextLiftWorks) {
   server.Seed("ada").Level(2);

@@ -277,10 +277,13 @@ void CastleGate::StandNewBuilding(const Ref<CastleBuildingView>& build, const Sh
 }
 
 // Another decoration of the same kind follows the pointer, on the first free cell near the last one, unless that was
-// the last of the packed-up stock.
+// the last of the packed-up stock or the last that the city's level allows.
 void CastleGate::OfferNextDecoration(CastleBuildingView& last, int32_t build_id, int32_t free_before,
                                      BuildingShowType show_type) {
   if (BuildingMgr::S().GetFreeBuildCount(build_id) == 0 && free_before > 0) return ShowUICastleBottom();
+  const PlayerDataManager& store = PlayerDataManager::S();
+  if (store.BuildingHaveNumber(build_id) >= ConfigMgrHelp::BuildingCanNumber(build_id, store.RoleLevel()))
+    return ShowUICastleBottom();
   const proto::PVector2 cell = last.ToPosition().pos();
   const auto around =
       CastleGridManager::S().GetGridPointByCircleNum(cell.x(), cell.y(), cell.zone_id(), kNextDecorationRings);
