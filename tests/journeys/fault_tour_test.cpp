@@ -26,6 +26,7 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
@@ -1234,6 +1235,91 @@ INSTANTIATE_TEST_SUITE_P(, FaultTour,
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);
+
+// A window that asks the server as it opens is closed before the answer comes, and opened again for something else; the
+// late answer must leave the new window as it shows when opened with nothing in the way.
+class StaleReply : public MeetsFaults<BuildingByHand> {
+ protected:
+  // What the window shows once the first opening's answer has come late, against what it shows opened afresh.
+  template <class Request>
+  void ExpectTheLateAnswerLeavesTheNewWindowAlone(std::string_view window, const std::function<void()>& open_first,
+                                                  const std::function<void()>& open_again) {
+    // Each once before, so that what a first look marks as new is marked no more.
+    for (const auto& open : {open_first, open_again}) {
+      open();
+      CloseAll();
+    }
+    server.Hold<Request>();
+    open_first();
+    const size_t asked = server.Requests<Request>().size();
+    ASSERT_GT(asked, 0) << "the first opening asks nothing";
+    CloseAll();
+    open_again();
+    server.Release();
+    StepSeconds(2);
+    const std::vector<std::string> after_the_late_answer = player.TextsOf(window);
+    EXPECT_GT(server.Requests<Request>().size(), asked) << "the second opening asks nothing";
+    CloseAll();
+    open_again();
+    StepSeconds(2);
+    EXPECT_EQ(after_the_late_answer, player.TextsOf(window));
+    ExpectPlayableOnceTheFaultsEnd();
+  }
+  void CloseAll() {
+    UUIManager::S().HideAllWindowExceptSpecial();
+    UICastle::ShowMainScreen();
+    StepSeconds(1);
+  }
+};
+
+// The first mine's price of another place for its team comes once the second mine's team is shown, which has one more
+// place already.
+TEST_F(StaleReply, AMinesPriceOfAnotherPlaceForItsTeamStaysWithThatMine) {
+  PlayerSeed seed = server.Seed("ada").Diamonds(500);
+  const int64_t first = seed.Building(kMine).BuildingId(kMine);
+  const int64_t second = seed.Building(kMine).BuildingId(kMine);
+  seed.With([&](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.id() == second) building.set_open_line(1);
+    }
+  });
+  player.EnterCastle("ada");
+  player.WaitUntil("the mountains are known", [] { return !PlayerDataManager::S().MineralPoints().empty(); });
+  const auto team_of = [&](int64_t mine) {
+    return [this, mine] {
+      player.TapBuilding(mine);
+      player.Tap("UUIBuildingCollection/BtnAssign");
+      player.WaitFor("UUIBuildingCollection/Candidate_0000");
+    };
+  };
+  ExpectTheLateAnswerLeavesTheNewWindowAlone<proto::C2S_QueryOpenProductionLineCost>("UUIBuildingCollection",
+                                                                                     team_of(first), team_of(second));
+  EXPECT_FALSE(player.IsShown("UUIBuildingCollection/Slot_0002/AddRoot")) << "a place of the team is offered for sale";
+  EXPECT_TRUE(player.IsShown("UUIBuildingCollection/Slot_0003/AddRoot"));
+}
+
+// The first farm's price of another line comes once the second farm is shown, which has one more line already.
+TEST_F(StaleReply, AFarmsPriceOfAnotherLineStaysWithThatFarm) {
+  PlayerSeed seed = server.Seed("ada").Diamonds(500);
+  const int64_t first = seed.BuildingId(kFarm);
+  const int64_t second = seed.Building(kFarm).BuildingId(kFarm);
+  seed.With([&](server::Context& context) {
+    const auto lines =
+        std::ranges::count(context.player.production_lines(), second, &proto::BuildingProductionInfo::building_id);
+    proto::BuildingProductionInfo& line = *context.player.add_production_lines();
+    line.set_building_id(second);
+    line.set_index(static_cast<int32_t>(lines) + 1);
+  });
+  player.EnterCastle("ada");
+  const auto farm = [&](int64_t id) {
+    return [this, id] {
+      player.TapBuilding(id);
+      player.WaitFor("UIBuildingView/ObjGoods");
+    };
+  };
+  ExpectTheLateAnswerLeavesTheNewWindowAlone<proto::C2S_QueryOpenProductionLineCost>("UIBuildingView", farm(first),
+                                                                                     farm(second));
+}
 
 // The request types that the game's code names, each as `proto::C2S_...`.
 std::set<std::string> RequestsInTheCode() {
