@@ -485,6 +485,34 @@ TEST_F(Placing, TheLastFountainThatTheCityAllowsIsFollowedByNoOther) {
   EXPECT_EQ(server.Requests<proto::C2S_ConstructBuilding>().size(), 1);
 }
 
+// The next lantern begins beside the last one, wherever the pointer is when the server's answer comes: here over the
+// woods past the castle's wall, which are no ground to build on.
+TEST_F(Placing, ALanternPutDownIsFollowedByAnotherBesideItWhereverThePointerHasGone) {
+  server.Seed("ada").Level(2).Gold(20000);
+  player.EnterCastle("ada");
+  Gate().CameraControllor()->SetLookAt(CellMiddle(kFreeGround));
+  StepSeconds(2);
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  ChooseInMenu(kOtherDecorations);
+  DragOutOfTheMenu("Lantern", kFreeGround);
+  const size_t lanterns = PlayerDataManager::S().GetBuildingsByConfigId(kLantern).size();
+  server.Hold<proto::C2S_ConstructBuilding>();
+  TapAt(player.Reach(kConfirm));
+  StepSeconds(0.5f);
+  GlideTo(Vec2(1120, 620), 4);
+  server.Release();
+  player.WaitUntil("the lantern",
+                   [&] { return PlayerDataManager::S().GetBuildingsByConfigId(kLantern).size() > lanterns; });
+  StepSeconds(0.5f);
+  EXPECT_FALSE(std::ranges::any_of(FindComponents<Text>(), [](const Ref<Text>& text) {
+    return text->GetText() == "That is not ground you can build on.";
+  }));
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag) << "no lantern follows";
+  const CellPoint next = Placed()->Rect().Min();
+  EXPECT_LE(std::max(std::abs(next.X - kFreeGround.X), std::abs(next.Y - kFreeGround.Y)), 2) << next.X << "," << next.Y;
+}
+
 // A refused pack up leaves the lantern standing where it stood, and the castle lets the next building be lifted.
 TEST_F(Placing, ALanternWhosePackingUpIsRefusedStandsAgainAndTheNextLiftWorks) {
   server.Seed("ada").Level(2);

@@ -276,7 +276,7 @@ void CastleGate::StandNewBuilding(const Ref<CastleBuildingView>& build, const Sh
   SetCurrentElementView(build);
 }
 
-// Another decoration of the same kind follows the pointer, on the first free cell near the last one, unless that was
+// Another decoration of the same kind follows the pointer from the first free cell near the last one, unless that was
 // the last of the packed-up stock or the last that the city's level allows.
 void CastleGate::OfferNextDecoration(CastleBuildingView& last, int32_t build_id, int32_t free_before,
                                      BuildingShowType show_type) {
@@ -287,7 +287,11 @@ void CastleGate::OfferNextDecoration(CastleBuildingView& last, int32_t build_id,
   const proto::PVector2 cell = last.ToPosition().pos();
   const auto around =
       CastleGridManager::S().GetGridPointByCircleNum(cell.x(), cell.y(), cell.zone_id(), kNextDecorationRings);
-  if (!BeginConstruct(build_id, Input::MousePosition(), show_type, true, false)) return ShowUICastleBottom();
+  // It begins on the last one, on the ground, wherever the pointer has gone since the confirm was tapped.
+  const Ref<Camera> camera = CastleCameraControllor::MainCamera();
+  if (!camera) return ShowUICastleBottom();
+  if (!BeginConstruct(build_id, Vec2(camera->WorldToScreen(last.WorldCenter())), show_type, true, false))
+    return ShowUICastleBottom();
   const Ref<CastleBuildingView> next = CurrentBuilding();
   for (const GridPoint& point : around) {
     if (!next) break;
