@@ -180,7 +180,8 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_SetPriorityCollectionPoint",
-     "the starter game has no collection point to mark, and the local server has no rule for it"},
+     "sent from the window that marks a collection point, which no control of this build opens, and the local server "
+     "has no rule for it"},
     {"C2S_StopCollect",
      "sent once a gatherer's time is up, and the local server neither times gathering nor has a rule for it"},
     {"C2S_TapCommissionIcon", "sent as a commission's detail opens, which this build has no window for"},
