@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/text.h"
+#include "engine/canvas/text/fonts.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/screen.h"
 #include "game/data/models/item_data.h"
@@ -195,6 +197,12 @@ TEST_F(Warehouse, TheSellPanelAndItsKeypadOpenBelowTheTipAndLeaveTheTabsToBeRead
   Step();
   EXPECT_GE(tip().min.y, 0) << "the keypad, taller than the room below, raises the tip as far as it must";
   player.Screenshot("warehouse_sell_keypad");
+  // Every key is written in the keypad's own ink, none drawn as a coloured picture that is hard to read on its button.
+  for (int key = 0; key < 12; ++key) {
+    const std::string label = player.Text(fmt::format("UUIWarehouseItemTip/Key_{:04}/KeyText", key));
+    for (const engine::ShapedGlyph& glyph : engine::Global<engine::Fonts>().Shape(engine::DecodeUtf8(label)))
+      EXPECT_NE(glyph.face, engine::FontFace::kEmoji) << "key " << key << ": " << label;
+  }
   player.Tap("UUIWarehouseItemTip/Key_0010");
   expect_top_kept("the keypad closed");
 }

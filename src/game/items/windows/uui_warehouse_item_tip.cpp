@@ -60,7 +60,7 @@ void UUIWarehouseItemTip::InitModel() {
   keys_.SetCount(kKeyCount);
   for (KeyRow& row : keys_) {
     row.key = row.Index() < 9 ? row.Index() + 1 : row.Index() == 9 ? 0 : row.Index();
-    SetText(row.label, row.Index() < 10 ? std::to_string(row.key) : row.key == kConfirmKey ? "✔" : "←");
+    SetText(row.label, row.Index() < 10 ? std::to_string(row.key) : row.key == kConfirmKey ? "✓" : "←");
     OnClick(row.button, [this, key = row.key] { PressKey(key); });
   }
   keyboard_->SetActive(false);
