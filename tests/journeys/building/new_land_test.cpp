@@ -72,6 +72,14 @@ TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
       << "in thousands, as the bar at the top counts the gold";
   EXPECT_EQ(player.Text("UUIUnlockCondition/ContentItem2_0001/ContentNum"), fmt::format("{}/{}", wood, kMeadowWood));
   player.Screenshot("new_land_price");
+  // A good of the price is named while its icon is held, and no longer once it is let go.
+  PressAt(player.Reach("UUIUnlockCondition/ContentItem2_0001/MaterialIcon"));
+  player.WaitFor("UUISimpleItemInfo/Tip");
+  EXPECT_TRUE(player.Reads(player.Text("UUISimpleItemInfo/Tip"), "Wood"));
+  player.Screenshot("new_land_price_good_held");
+  Release();
+  Step();
+  EXPECT_FALSE(player.IsShown("UUISimpleItemInfo/Tip"));
 
   player.Tap("UUIUnlockCondition/BtnSure");
   StepSeconds(1);
