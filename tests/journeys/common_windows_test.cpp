@@ -393,9 +393,8 @@ TEST_F(CommonWindows, AListOfItemsShowsWithItsTextsAndButton) {
 TEST_F(CommonWindows, ASimpleTipStandsByItsControlAndATapOutsideReachesWhatIsBelow) {
   player.EnterCastle("ada");
   Node& anchor = player.WaitFor("UIPlayerInfo/BtnProsperityTip");
-  UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Felled in the woods round the castle.")
-      ->SetPosition(anchor, Vec2(0, -150));
-  player.WaitForText("Felled in the woods");
+  UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Item_Wood_Desc")->SetPosition(anchor, Vec2(0, -150));
+  player.WaitForText("Logs from the hills");
   EXPECT_EQ(player.Text("UUISimpleTips/Title"), "Wood");
   player.Screenshot("simple_tip");
   player.Tap("UUISimpleTips/Bg");  // inside: it stays
@@ -420,7 +419,7 @@ TEST_F(CommonWindows, TheBackKeyClosesAnOpenTipBeforeItAsksToLeave) {
       {"city", [&] { player.Tap("UIPlayerInfo/BtnShowCityInfoTip"); }, "UIPlayerInfo/CityInfoTip"},
       {"simple",
        [&] {
-         UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Felled in the woods round the castle.")
+         UUISimpleTips::CreateTitleDescTips("Item_Wood_Name", "Item_Wood_Desc")
              ->SetPosition(player.WaitFor("UIPlayerInfo/BtnProsperityTip"), Vec2(0, -150));
        },
        "UUISimpleTips/Desc"},

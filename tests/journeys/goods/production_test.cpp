@@ -586,18 +586,18 @@ TEST_F(Production, TheWorkshopsWorkersAreMeasuredByCrafting) {
   player.TapBuilding(workshop->BuildID());
   player.Tap("UIBuildingView/BtnAddWorker");
   player.WaitFor("UIAssignRisker/Candidate_0000");
-  EXPECT_EQ(player.Text("UIAssignRisker/TextAssignTips"), "Crafting skill speeds every recipe.");
+  EXPECT_TRUE(player.Reads(player.Text("UIAssignRisker/TextAssignTips"), "Crafting skill speeds every recipe."));
   const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
                                                                                    : "UIAssignRisker/Candidate_0001";
   player.Tap(first + "/ImgPic");
-  EXPECT_EQ(player.Text("UIAssignRisker/TipsTextAssignName"), "Crafting");
+  EXPECT_TRUE(player.Reads(player.Text("UIAssignRisker/TipsTextAssignName"), "Crafting"));
   player.Screenshot("production_workshop_assign");
   // Planks and bricks are goods: the notice speaks of pieces, and of nobody's trade but the worker's own. The worker
   // brings a skill, which cuts each recipe's time in its own way: the panel and the notice give its figure, no time.
   player.Tap(first + "/SelectRiskerBtn");
   StepSeconds(1.5f);
   const std::string skill = player.Text("UIAssignRisker/TxtProperty");
-  ASSERT_THAT(skill, testing::StartsWith("Crafting "));
+  ASSERT_TRUE(player.Reads(skill, "Crafting", Player::Wording::kStart)) << skill;
   EXPECT_EQ(player.Text("UIAssignRisker/TextTime"), skill);
   player.Tap("UIAssignRisker/BtnStartWork");
   player.WaitForText(fmt::format("Each piece is now made with {}.", skill));
