@@ -253,12 +253,7 @@ int32_t UUINPCIcon::GetQuestDialogId(int32_t quest_id) const {
   return -1;
 }
 
-void UUINPCIcon::C2SDialogSeq(int32_t npc_id, int32_t seq_id) {
-  proto::C2S_NpcDialogSeq report;
-  report.set_npc_condig_id(npc_id);
-  report.set_dialog_seq_id(seq_id);
-  Call(report, [](const proto::S2C_NpcDialogSeq&) {});
-}
+void UUINPCIcon::C2SDialogSeq(int32_t npc_id, int32_t seq_id) { StoryManager::RequestNpcDialog(seq_id, npc_id); }
 
 void UUINPCIcon::AcceptQuest(int32_t quest_id) {
   proto::C2S_AcceptQuest request;
