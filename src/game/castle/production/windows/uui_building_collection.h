@@ -136,6 +136,9 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   // At a point of the screen, in pixels.
   void ShowRiskerListTips(const Shared<RiskerInfoData>& risker, Vec3 position, bool show);
   void StartCollect();
+  // A mine at work on its upgrade sends no team and takes no other place for one until it is back in use; the window
+  // says so.
+  bool RefusedWhileUpgrading() const;
   void playStartAni();
   static Coroutine PlayGoSound(Ref<UUIBuildingCollection> window, float delay);
   // The team greets each change: every figure plays a move that suits how many slots are left.

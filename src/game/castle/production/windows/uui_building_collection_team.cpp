@@ -158,10 +158,7 @@ void UUIBuildingCollection::BuildSlots(const row::BuildingCollect& collect, cons
 }
 
 void UUIBuildingCollection::AddSolt(int32_t cost) {
-  // Nor does a mine at work on its upgrade take another place for its team.
-  if (const Shared<BuildingInfoData> mine = Building(); mine && mine->GetBuildingStatus() != proto::DEFAULT) {
-    return UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");
-  }
+  if (RefusedWhileUpgrading()) return;
   ConfirmBuySlot(cost, [window = Ref(this)] {
     if (window) window->ReqBuyAssignLine();
   });
@@ -313,15 +310,19 @@ Coroutine UUIBuildingCollection::PlayGoSound(Ref<UUIBuildingCollection> window, 
   if (window && window->IsVisable()) AudioMgr::S().PlaySound(SoundID::S_Commission_RiskerGo);
 }
 
+bool UUIBuildingCollection::RefusedWhileUpgrading() const {
+  const Shared<BuildingInfoData> mine = Building();
+  if (!mine || mine->GetBuildingStatus() == proto::DEFAULT) return false;
+  UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");
+  return true;
+}
+
 void UUIBuildingCollection::StartCollect() {
   if (risker_ids_.empty()) {
     return UUITipDrawer::S().ShowNotifyWord("UI_COLLECT_NORISKER_TIPS");
   }
   if (!current_) return;
-  // A mine at work on its upgrade sends no team until it is back in use.
-  if (const Shared<BuildingInfoData> mine = Building(); mine && mine->GetBuildingStatus() != proto::DEFAULT) {
-    return UUITipDrawer::S().ShowNotifyWord("UI_BuildingFunction_Upgrading");
-  }
+  if (RefusedWhileUpgrading()) return;
   proto::C2S_AssignProductionMineral request;
   request.set_building_id(building_id_);
   request.set_mineral_id(current_->Data->ID);
