@@ -222,7 +222,7 @@ void SDKManager::AskToLeave() {
   if (!IsQuitBoxOpen()) ToggleQuitBox();
 }
 
-// A question closed by a tap beside it is asked again.
+// Whether the question to leave stands: one that a tap beside it has closed does not, and the next key asks again.
 bool SDKManager::IsQuitBoxOpen() const { return quit_box_ && quit_box_->IsVisable(); }
 
 void SDKManager::ToggleQuitBox() {
