@@ -1,6 +1,6 @@
-// Each request of building, a sale from the warehouse or its widening, a team sent out or a worker let go, a
-// commission's reward and what diamonds buy or finish goes out once for one tap, for two quick ones and for one whose
-// connection is lost on the way, and the city stays as the server has it.
+// Each request of building, a sale from the warehouse, the taking back of its overflow or its widening, a team sent out
+// or a worker let go, a commission's reward and what diamonds buy or finish goes out once for one tap, for two quick
+// ones and for one whose connection is lost on the way, and the city stays as the server has it.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
@@ -322,7 +322,7 @@ class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleT
   static constexpr int64_t kShopCycleLeft = 60000;
   const int64_t shop_ = server.Seed("ada").BuildingId(kShop);
   const int64_t farm_ = server.Seed("ada").BuildingId(kFarm);
-  int64_t mine_ = 0, diamonds_ = 0;
+  int64_t mine_ = 0, diamonds_ = 0, waiting_ = 0;
 
   // The way to the control, until input is free, and where the control is.
   void Arrange() {
@@ -487,6 +487,21 @@ std::vector<DoubleTap> DoubleTaps::Cases() {
           },
           At("UUIWarehouseItemTip/BtnSellSure"),
           [](DoubleTaps& test) { return PlayerDataManager::S().GetItemNumByType(kWood) != test.wood_; }),
+      Of<proto::C2S_WithdrawItem>(
+          "TakeAllBackFromTheOverflow",
+          [=](DoubleTaps& test) {
+            // The clay overflows the warehouse, which is then widened.
+            test.server.Seed("ada").Item(kClay, 400).With([](server::Context& context) {
+              context.player.mutable_role()->set_add_capacity_count(1);
+            });
+            enter(test);
+            test.waiting_ = PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP);
+            ASSERT_GT(test.waiting_, 0) << "the clay overflowed";
+            test.player.Tap("UIPlayerInfo/BtnStore");
+            test.player.Tap("UIWarehouse/BtnTempWarehouse");
+          },
+          At("UUITempWarehouse/BtnGetAll"),
+          [](DoubleTaps& test) { return PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP) < test.waiting_; }),
       Of<proto::C2S_FinishProductionItem>(
           "FinishTheShopNow",
           [=](DoubleTaps& test) {

@@ -68,7 +68,8 @@ void UUITempWarehouse::GetAllBack() {
   proto::C2S_WithdrawItem request;
   request.set_item_id(-1);
   request.set_all(true);
-  Call(request, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
+  // A second tap while the first waits would ask for what is already on its way back.
+  CallOnce(request.item_id(), request, [window = Ref(this)](const proto::S2C_WithdrawItem& reply) {
     if (!IsOk(reply.code())) return;
     UUITipDrawer::S().ShowNotifyWord(reply.items().empty() ? "UI_TEMP_WAREHOUSE_FULL"
                                                            : "UI_TEMP_WAREHOUSE_GET_BACK_SUCCESS");
