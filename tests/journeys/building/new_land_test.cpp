@@ -170,6 +170,32 @@ TEST_F(NewLand, AConnectionLostWhileClearingChargesOnce) {
   EXPECT_EQ(ServerBlock(kMeadow).end_time(), PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.end_time());
 }
 
+// Land that the city has not grown for says, in the player's language, which city level it waits for, and asks the
+// server nothing.
+TEST_F(NewLand, LandOutOfReachSaysWhichCityLevelItNeeds) {
+  constexpr int32_t kSouthField = 3, kFarLand = 4;
+  struct Case {
+    const char* language;
+    int32_t block;
+    std::string_view words;
+  };
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  for (const Case& each : {Case{"en", kSouthField, "Needs city level 3"}, Case{"en", kFarLand, "Needs city level 5"},
+                           Case{"zh", kSouthField, "需要城市等级3"}}) {
+    if (Root().Language != each.language) {
+      UAppliaction::SetKey("languageCode", each.language);
+      player.Restart();
+    }
+    TapBlock(each.block);
+    player.WaitForText(each.words, 2);
+    EXPECT_FALSE(player.IsShown("UUIUnlockCondition")) << each.words;
+    player.Screenshot(fmt::format("new_land_out_of_reach_{}_{}", each.language, each.block));
+    StepSeconds(3);  // until the notice has gone
+  }
+  EXPECT_TRUE(server.Requests<proto::C2S_UnLockBlock>().empty());
+}
+
 // No tutorial stands between a new player and the signpost at the jetty: a tap on it, with the mouse, tells of the new
 // world, in either language and on a wide or a square screen, and the player can wave the page away.
 TEST_F(NewLand, TheSignpostAtTheJettyTellsOfTheNewWorld) {

@@ -196,7 +196,10 @@ bool CastleGate::CheckCastleRegionCondition(int32_t config_region_id, bool show_
   }
   for (const int32_t condition : config->UnlockCondition) {
     if (condition == kNoCondition || ConfigMgrHelp::MatchCondition(condition)) continue;
-    if (show_tips) UUITipDrawer::S().ShowNotify(ConfigMgrHelp::GetConditionTips(condition));
+    // The condition's own words, in the player's language and with its numbers filled in.
+    std::string tips;
+    if (show_tips) ConfigMgrHelp::TryGetCondition(condition, tips);
+    if (!tips.empty()) UUITipDrawer::S().ShowNotify(tips);
     return false;
   }
   return true;
