@@ -395,6 +395,10 @@ TEST_F(Mining, TheBestChoiceRibbonLeavesTheFaceAndTheNameFree) {
   EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, list.min)) && glm::all(glm::lessThanEqual(seen.max, list.max)))
       << "not cut off by the list";
   EXPECT_FALSE(seen.Overlaps(best->FindBelow("RiskerFigure")->Get<UiRect>()->ScreenBox())) << "the name";
+  // Its words keep to the middle of the ribbon, between the tails on either side.
+  constexpr float kRibbonTail = 24;
+  EXPECT_LE(best->FindBelow("TextRecommand")->Get<Text>()->PreferredWidth(), ribbon->Width() - 2 * kRibbonTail)
+      << "the words run over the ribbon's tails";
   // Any of them may be the best choice: the ribbon, where it would stand on each card, clears each figure's top.
   const float ribbon_foot = seen.min.y - best->Get<UiRect>()->ScreenBox().max.y;
   for (const Ref<Node>& card : cards) {
