@@ -80,6 +80,18 @@ class Upgrades : public Journey {
     EXPECT_TRUE(player.IsShown("UIBuildingUpGradeNew/BtnBuildingLevelUp"));
     EXPECT_EQ(ServerCount(kDiamond), 100);
   }
+  // The card beside the gains is as tall as they are, and reads from its top: the name heads it, and the values stand
+  // at its foot, not all of it afloat in the middle.
+  void ExpectTheCardFilled() {
+    const Box2 card = player.Get<UiRect>("UIBuildingUpGradeNew/ItemInfoRoot").ScreenBox();
+    const Box2 name = player.Get<UiRect>("UIBuildingUpGradeNew/ItemName").ScreenBox();
+    EXPECT_LT(card.max.y - name.max.y, kCardPadding) << "the name heads the card";
+    if (!player.IsShown("UIBuildingUpGradeNew/ItemDesc")) return;
+    const Box2 values = player.Get<UiRect>("UIBuildingUpGradeNew/ItemDesc").ScreenBox();
+    EXPECT_LT(values.min.y - card.min.y, kCardPadding) << "the values stand at its foot";
+  }
+  static constexpr float kCardPadding = 32;
+
   // The assignment of workers is not in this game yet; its window is asked for after each upgrade.
   void ExpectTheAssignmentAskedFor() { EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("UIAssignRisker"))); }
 
@@ -98,6 +110,7 @@ TEST_F(Upgrades, TheLevelUpIconOpensGainsAndCostsAndTheUpgradeChangesTheModel) {
   EXPECT_EQ(player.Text("UIBuildingUpGradeNew/ItemName"), "Prosperity");
   StepSeconds(3);
   player.Screenshot("upgrade_window");
+  ExpectTheCardFilled();
 
   player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
   player.WaitUntilGone("UIBuildingUpGradeNew");
@@ -276,6 +289,7 @@ TEST_F(Upgrades, AShopShowsTheCoinsOfItsSalesAmongTheGains) {
   EXPECT_THAT(player.TextsOf("UIBuildingUpGradeNew/LevelUpGet"), testing::Contains(testing::StartsWith("+")));
   EXPECT_EQ(player.Text("UIBuildingUpGradeNew/ItemName"), "Prosperity") << "the card tells of the first gain";
   player.Screenshot("upgrade_shop");
+  ExpectTheCardFilled();
 }
 
 TEST_F(Upgrades, AShortageIsMadeUpWithDiamondsAndADoubleTapOrALostConnectionChargesOnce) {
