@@ -126,6 +126,10 @@ TEST_F(OutLand, AMapBringsOnlyItsAdventurersAndItsFogAndTheCastleWaitsAsItWas) {
   Step();
   EXPECT_EQ(views.GetRoot<ExplorePointView>()->ChildCount(), 0);
 
+  // The way home is one of the round buttons of the screen's edge, and looks it.
+  const Image& go_home = player.Get<Image>("UICastle/BtnExitOutLand");
+  EXPECT_EQ(go_home.GetSprite(), player.Get<Image>("UICastle/Bt_Setting").GetSprite());
+  EXPECT_EQ(go_home.Rect().Size().x, go_home.Rect().Size().y);
   player.Tap("UICastle/BtnExitOutLand");
   player.WaitForCastle();
   EXPECT_EQ(AdventurersShown(), at_home);
