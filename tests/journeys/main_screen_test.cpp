@@ -225,9 +225,7 @@ TEST_F(MainScreen, APushedUnlockFliesToItsButtonAndFreesIt) {
 // Zoomed in close, the ground under the middle of the screen offers a roam; roaming changes the screen until it ends.
 TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   constexpr int32_t kRoamFeature = 16;
-  std::vector<std::string> unbuilt;
-  const engine::LogListener listener{[&](engine::LogLevel, std::string_view line) { unbuilt.emplace_back(line); },
-                                     engine::LogListener::Muted::kHear};
+  const LogLines unbuilt;
   server.Seed("ada").Feature(kRoamFeature);
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
@@ -244,7 +242,7 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   player.WaitUntil("the roam tip", [&] { return bool(roam_tip()); });
   player.Screenshot("main_screen_roam_tip");
   player.Tap(*roam_tip()->Root()->FindBelow("BtnBeginCruise"));
-  EXPECT_THAT(unbuilt, testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
+  EXPECT_THAT(unbuilt.Lines(), testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
 
   // As the roam manager does once the lead has set off.
   screen->BeginCurise();
@@ -254,7 +252,7 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   EXPECT_FALSE(player.IsShown("UICastle/BtnNav"));
   EXPECT_FALSE(player.IsShown("UICastle/BtnChangeView")) << "a roam is seen in the free view";
   player.Tap("UICastle/BtnCancelCruise");
-  EXPECT_THAT(unbuilt, testing::Contains(testing::HasSubstr("CruiseMgr::EndCruise")));
+  EXPECT_THAT(unbuilt.Lines(), testing::Contains(testing::HasSubstr("CruiseMgr::EndCruise")));
   player.WaitUntilGone("UICastle/BtnCancelCruise");
   EXPECT_FALSE(player.IsShown("UICastle/Joystick"));
   EXPECT_TRUE(player.IsShown("UICastle/BtnNav"));
@@ -279,9 +277,7 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
 // nobody may walk, it goes back with a word why.
 TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
   constexpr int32_t kRoamFeature = 16;
-  std::vector<std::string> unbuilt;
-  const engine::LogListener listener{[&](engine::LogLevel, std::string_view line) { unbuilt.emplace_back(line); },
-                                     engine::LogListener::Muted::kHear};
+  const LogLines unbuilt;
   server.Seed("ada").Feature(kRoamFeature);
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
@@ -302,10 +298,10 @@ TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
   player.DragTo("UICastle/SelfCruiseRisker", nowhere);
   player.WaitForText("Drop the adventurer on open ground.");
   EXPECT_FALSE(screen->OnDragRisker);
-  EXPECT_THAT(unbuilt, testing::Not(testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise"))));
+  EXPECT_THAT(unbuilt.Lines(), testing::Not(testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise"))));
 
   player.DragTo("UICastle/SelfCruiseRisker", Vec2(Screen::Size()) / 2.f);
-  EXPECT_THAT(unbuilt, testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
+  EXPECT_THAT(unbuilt.Lines(), testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
   Step();
   EXPECT_EQ(panel.ChildCount(), pieces) << "no copy is left behind";
   player.Tap("UICastle/CloseCruise");

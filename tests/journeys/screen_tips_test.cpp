@@ -32,17 +32,6 @@ constexpr std::string_view kPoints = R"([
   {"ID": 3, "Name": "Commission_Fair", "UnlockGameID": 3003, "TitleQuality": 3}
 ])";
 
-// The operations that were called before they were built.
-class LogWatchDebug {
- public:
-  std::vector<std::string> Lines() const { return lines_; }
-
- private:
-  std::vector<std::string> lines_;
-  engine::LogListener listener_{[this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); },
-                                engine::LogListener::Muted::kHear};
-};
-
 class ScreenTips : public Journey {
  protected:
   void SetUp() override {
@@ -173,7 +162,7 @@ TEST_F(ScreenTips, EachSuccessIsCelebratedOnceInARowAndOnlyTheLastIsRemembered) 
 }
 
 TEST_F(ScreenTips, TheArrowsGoToTheNeighboursOnlyWhileTheMapIsOpen) {
-  LogWatchDebug unbuilt;
+  const LogLines unbuilt;
   const Ref<CommissionTag> alone = TapPoint(kMill, "Commission_Repairs");
   EXPECT_FALSE(alone->Root()->FindBelow("SwitchLeft")->Get<Button>()->IsInteractable()) << "no map, no neighbours";
   EXPECT_FALSE(alone->Root()->FindBelow("SwitchRight")->Get<Button>()->IsInteractable());
@@ -213,7 +202,7 @@ TEST_F(ScreenTips, ZoomingOutRemovesTheTagOnlyAfterItsFirstSecond) {
 }
 
 TEST_F(ScreenTips, TheKeeperHoldsTheRoamAndNewWorldButtonsWhichCallTheirWindows) {
-  LogWatchDebug unbuilt;
+  const LogLines unbuilt;
   const Ref<TipRunner> runner = TipRunner::Instance();
   EXPECT_EQ(runner->GetNode().Name(), "Tips");
   EXPECT_EQ(TipRunner::Instance(), runner);
