@@ -84,7 +84,7 @@ class BuildingTipStack {
   }
 
  private:
-  // Between a tip and the one that it rises over.
+  // Between a tip and the one that it rises over or sinks under.
   static constexpr float kGap = 4;
 
   struct Drawn {
