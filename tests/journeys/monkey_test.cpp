@@ -9,13 +9,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <random>
 
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events.h"
+#include "engine/canvas/text/text.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
@@ -31,6 +34,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
@@ -69,6 +73,8 @@ constexpr size_t kMostInputsBetweenKills = 40;
 constexpr double kSettleSeconds = 30;
 // Inputs after which the same windows have been open long enough, and the monkey looks for the way out.
 constexpr int kPatience = 30;
+// Inputs after which a window that they opened is still new, and draws taps to its controls.
+constexpr int kStillNew = 3;
 // Inputs that a run plays on the beach before it takes the way home: the beach's main screen has few controls, and the
 // way home among them would otherwise be tapped within the first few inputs there.
 constexpr int kStayOnTheBeach = 1000;
@@ -134,12 +140,15 @@ class Monkey : public BuildingByHand {
     TapAt(AnyPoint());
   }
 
-  // A control's kind: its path, without the numbers of the rows and cells of a list, so that a long list draws no
-  // more taps than a single button; and the map that it is tapped on. The castle's controls have been tapped for
-  // thousands of inputs when the run goes to the beach, where the way home alone would otherwise be new and be
-  // chosen at once, so that the beach saw a handful of inputs.
+  // A control's kind: its path and the word on it, without the numbers of the rows and cells of a list, so that a
+  // long list draws no more taps than a single button, while a button that says something else, such as the tip's
+  // that throws away what the temporary warehouse holds where the warehouse's sells, is new; and the map that it is
+  // tapped on. The castle's controls have been tapped for thousands of inputs when the run goes to the beach, where
+  // the way home alone would otherwise be new and be chosen at once, so that the beach saw a handful of inputs.
   static std::string KindOf(const Node& node) {
     std::string kind = node.Path();
+    if (const Ref<Node> label = node.FindBelow("Text"); label && label->Get<Text>())
+      kind += fmt::format(" \"{}\"", label->Get<Text>()->GetText());
     std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     if (UAppliaction::Get<OutLandGate>()) kind += " on the beach";
     return kind;
@@ -150,19 +159,27 @@ class Monkey : public BuildingByHand {
                                [&](std::string_view word) { return name.find(word) != std::string::npos; });
   }
 
-  Ref<Node> ChooseControl() {
-    std::vector<Ref<Node>> reachable, ways_out;
+  // The controls that take a tap where they are drawn, not covered nor off the screen, of those that `wanted` takes.
+  std::vector<Ref<Node>> ReachableControls(const std::function<bool(const Node&)>& wanted) {
+    std::vector<Ref<Node>> reachable;
     for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
-      if (!control->IsInteractable() || IsTooSoonToGoHome(control->GetNode())) continue;
+      if (!control->IsInteractable() || IsTooSoonToGoHome(control->GetNode()) || !wanted(control->GetNode())) continue;
       try {
         player.Reach(control->GetNode());
       } catch (const std::runtime_error&) {
-        continue;  // covered or off the screen
+        continue;
       }
       reachable.emplace_back(&control->GetNode());
-      if (LeadsOut(control->GetNode()) && WindowOf(control->GetNode()) != "UI_UICastle")
-        ways_out.push_back(reachable.back());
     }
+    return reachable;
+  }
+  static bool IsAWayOut(const Node& control) { return LeadsOut(control) && WindowOf(control) != "UI_UICastle"; }
+
+  Ref<Node> ChooseControl() {
+    const std::vector<Ref<Node>> reachable = ReachableControls([](const Node&) { return true; });
+    std::vector<Ref<Node>> ways_out;
+    std::ranges::copy_if(reachable, std::back_inserter(ways_out),
+                         [](const Ref<Node>& control) { return IsAWayOut(*control); });
     if (!ways_out.empty() && inputs_in_the_same_windows_ > kPatience && Chance(0.5))
       return ways_out[Below(ways_out.size())];
     if (reachable.empty()) return {};
@@ -365,11 +382,12 @@ class Monkey : public BuildingByHand {
   // The seeds play in four cities, so that what a new city keeps locked or empty is within the reach of some. Even
   // seeds have a mine and a workshop besides the starter buildings, built from the menu and finished as a player
   // does it, so that their windows are within reach as well. Seeds 2, 6, 10 and so on begin in a city grown to level
-  // 3, rich enough for new land and for finishing it at once, with commissions open; seeds 3, 7, 11 and so on in one
-  // whose warehouse, at its top level, has overflowed.
+  // 3, rich enough for new land and for finishing it at once, with commissions open and on its list; seeds 3, 7, 11
+  // and so on in one whose warehouse, at its top level, has overflowed.
   void EnterTheCastle() {
     if (seed_ % 4 == 2) {
       server.Seed("ada").Level(3).Gold(5000).Item(kWood, 100).Diamonds(500).Feature(kCommissionFeature);
+      OfferBattles();
     } else if (seed_ % 4 == 3) {
       server.Seed("ada").Item(kClay, 400).Item(kPlank, 10).Gold(5000).Diamonds(500).With([](server::Context& context) {
         for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
@@ -381,6 +399,37 @@ class Monkey : public BuildingByHand {
     if (seed_ % 2 != 0) return;
     Complete(Build("Mine", kMineGround), 1);
     Complete(Build("Workshop", kWorkshopGround), 1);
+  }
+
+  // The city's battle commissions as they stand once some have been fought: the wolves on offer, the bandits lost and
+  // the cave won by two of its adventurers, both with their rewards still to be claimed from the list.
+  void OfferBattles() {
+    constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
+    server.Seed("ada").With([](server::Context& context) {
+      const auto add = [&](int32_t config_id, proto::CommissionStatusType status) {
+        const auto row = context.tables.GetConfigByID<row::BattleCommission>(config_id);
+        proto::CommissionInfo& commission = *context.player.add_commissions();
+        commission.set_id(context.NewId());
+        commission.set_config_id(config_id);
+        commission.set_type(proto::CT_Battle_Commission);
+        commission.set_status(status);
+        commission.set_create_time(context.now);
+        if (status == proto::CST_None) return;
+        const bool won = status == proto::CST_SUCCESS_NotReward;
+        commission.set_result_type(won ? proto::CRT_Success : proto::CRT_Failure);
+        commission.set_reward_gold(won ? row->BaseGold : row->FailGold);
+        commission.set_reward_exp(won ? row->BaseCityExp : row->FailCityExp);
+        commission.set_reward_risker_exp(won ? row->BasePeopleExp : row->FailPeopleExp);
+        commission.set_start_time(context.now - int64_t{row->TimeLimit} * 1000);
+        commission.set_end_time(context.now);
+        for (const proto::RiskerInfo& risker : context.player.riskers()) {
+          if (commission.risker_id_size() < 2) commission.add_risker_id(risker.risker_id());
+        }
+      };
+      add(kWolves, proto::CST_None);
+      add(kBandits, proto::CST_FAIL_NotReward);
+      add(kCave, proto::CST_SUCCESS_NotReward);
+    });
   }
 
   // What is laid out or lifted is drawn to another place while its confirm is grey, and ticked once it is not, as a
@@ -436,20 +485,39 @@ class Monkey : public BuildingByHand {
   // Long away from the main screen, the player looks for the way back: a close or back button of what is open, or
   // Escape.
   void GoBack() {
-    std::vector<Ref<Node>> ways_out;
-    for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
-      if (!control->IsInteractable() || !LeadsOut(control->GetNode()) || IsTooSoonToGoHome(control->GetNode()) ||
-          WindowOf(control->GetNode()) == "UI_UICastle")
-        continue;
-      try {
-        player.Reach(control->GetNode());
-      } catch (const std::runtime_error&) {
-        continue;
-      }
-      ways_out.emplace_back(&control->GetNode());
-    }
+    const std::vector<Ref<Node>> ways_out = ReachableControls(IsAWayOut);
     if (ways_out.empty() || Chance(0.3)) return PressKey(Key::kEscape);
     TapAt(CenterOf(*ways_out[Below(ways_out.size())]));
+  }
+
+  // A window that one of the last few inputs opened draws the next tap to one of its controls, as a player looks at
+  // what they opened: the way to the temporary warehouse, its goods, and what its tip does with them, lies through
+  // windows that the patience that leads out of them would otherwise close before their controls are seen.
+  bool LookAtWhatOpened() {
+    const std::vector<Ref<Node>> controls = ReachableControls([&](const Node& control) {
+      const auto opened = opened_at_.find(WindowOf(control));
+      return opened != opened_at_.end() && inputs_made_ - opened->second <= kStillNew;
+    });
+    if (controls.empty()) return false;
+    const Ref<Node> control = controls[Below(controls.size())];
+    ++taps_of_kind_[KindOf(*control)];
+    TapAt(CenterOf(*control));
+    return true;
+  }
+
+  // A message box that asks, to throw away goods or to pay diamonds, holds the screen, and is mostly read and
+  // answered, yes or no alike, once it has opened: the same few buttons of every box have been tapped so often that
+  // they would otherwise seldom be chosen, and the question left to the next key or tap beside it, which closes it as
+  // it opens.
+  bool AnswerTheQuestion() {
+    const auto is_a_question = [](const std::string& window) { return window.find("MessageBox") != std::string::npos; };
+    if (std::ranges::none_of(ShownWindows(), is_a_question)) return false;
+    const std::vector<Ref<Node>> answers =
+        ReachableControls([&](const Node& control) { return is_a_question(WindowOf(control)); });
+    if (answers.empty()) return StepSeconds(0.5), true;
+    ++answers_;
+    TapAt(CenterOf(*answers[Below(answers.size())]));
+    return true;
   }
 
   // Besides the inputs of any moment, a building that is laid out draws most of them until it is placed; on the main
@@ -457,6 +525,8 @@ class Monkey : public BuildingByHand {
   // one in four look for the way back.
   void Act() {
     if (IsPlacing() && Chance(0.5)) return PlaceIt();
+    if (Chance(0.8) && AnswerTheQuestion()) return;
+    if (Chance(0.6) && LookAtWhatOpened()) return;
     if (inputs_away_from_the_main_screen_ > kPatience && Chance(0.25)) return GoBack();
     if (Chance(0.1) && BuildFromTheMenu()) return;
     if (Chance(0.05) && WalkToABuilding()) return;
@@ -553,6 +623,10 @@ class Monkey : public BuildingByHand {
     ASSERT_FALSE(HasFailure());
     NoteWindows();
     std::set<std::string> shown = ShownWindows();
+    for (const std::string& window : shown) {
+      if (!last_windows_.contains(window)) opened_at_[window] = inputs_made_;
+    }
+    std::erase_if(opened_at_, [&](const auto& opened) { return !shown.contains(opened.first); });
     inputs_in_the_same_windows_ = shown == last_windows_ ? inputs_in_the_same_windows_ + 1 : 0;
     inputs_away_from_the_main_screen_ = IsTheMainScreen(shown) ? 0 : inputs_away_from_the_main_screen_ + 1;
     last_windows_ = std::move(shown);
@@ -608,17 +682,19 @@ class Monkey : public BuildingByHand {
     int walks = 0;
     for (const auto& [place, taps] : taps_of_place_) walks += taps;
     std::cout << fmt::format(
-        "seed {}, {} inputs, {}; {} walks to a building or land, {} laid out from the build menu; {} windows reached: "
-        "{}; {} "
-        "request types sent: {}\n",
-        seed_, inputs_, beach, walks, laid_out_, windows_seen_.size(), windows_seen_, requests.size(), requests);
+        "seed {}, {} inputs, {}; {} walks to a building or land, {} laid out from the build menu, {} questions "
+        "answered; {} windows reached: {}; {} request types sent: {}\n",
+        seed_, inputs_, beach, walks, laid_out_, answers_, windows_seen_.size(), windows_seen_, requests.size(),
+        requests);
   }
 
   std::map<std::string, int> windows_seen_;
   std::map<std::string, int> taps_of_kind_;
   std::map<std::string, int> taps_of_place_;  // the walks to each building and block of land
   int laid_out_ = 0;                          // buildings drawn out of the build menu onto the ground
+  int answers_ = 0;                           // questions of message boxes answered
   std::set<std::string> last_windows_;
+  std::map<std::string, int> opened_at_;  // the input after which each window that is shown opened
   int inputs_in_the_same_windows_ = 0;
   int inputs_away_from_the_main_screen_ = 0;
   std::optional<int> went_to_the_beach_at_;
