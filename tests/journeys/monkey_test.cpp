@@ -107,13 +107,17 @@ std::set<std::string> ShownWindows() {
   return names;
 }
 
-// The castle's main screen, with nothing open over it but the layers, bars and marks that are always there.
-bool IsTheMainScreen(const std::set<std::string>& windows) {
+// The layers, bars and marks of the castle's main screen that are always there.
+bool IsAlwaysThere(const std::string& window) {
   static const std::set<std::string> kAlwaysThere = {"Focus",           "Front",         "Guide",
                                                      "Masks",           "Tips",          "UI_UICastle",
                                                      "UI_UIPlayerInfo", "UI_UUINPCIcon", "UI_UIRiskerTalkTip"};
-  return windows.contains("UI_UICastle") &&
-         std::ranges::all_of(windows, [](const std::string& window) { return kAlwaysThere.contains(window); });
+  return kAlwaysThere.contains(window);
+}
+
+// The castle's main screen, with nothing open over it but what is always there.
+bool IsTheMainScreen(const std::set<std::string>& windows) {
+  return windows.contains("UI_UICastle") && std::ranges::all_of(windows, IsAlwaysThere);
 }
 
 // Where a control is drawn; those that the monkey chooses have been reached, so their places are up to date.
@@ -464,13 +468,15 @@ class Monkey : public BuildingByHand {
     Release();
     StepSeconds(0.5f);
   }
-  // What was opened over a building being laid out is closed by Escape, as a player closes it, until the building's
-  // ring is back.
+  // What was opened over a building being laid out, such as the offer to buy what it lacks, is closed by Escape, as
+  // a player closes it, until the building's ring is back with nothing over it.
   void CloseWhatCoversTheRing() {
     constexpr int kMostWindows = 6;
     const auto ring_shown = [] {
       const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
-      return ring && ring->IsVisable();
+      return ring && ring->IsVisable() && std::ranges::all_of(ShownWindows(), [](const std::string& window) {
+               return IsAlwaysThere(window) || window == "UI_UIBuildingFunction";
+             });
     };
     for (int press = 0; press < kMostWindows && IsPlacing() && !ring_shown(); ++press) {
       PressKey(Key::kEscape);
@@ -834,8 +840,14 @@ class Survivor : public Monkey {
     TheMainScreen();
   }
   void TheMainScreen() {
-    // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel among the rest.
-    if (player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
+    // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel among the rest; it
+    // stands in the middle of the screen while a building's ring is up, clear of the ring.
+    if (player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) {
+      const Box2 tip = player.Get<UiRect>("UIPlayerInfo/CityInfoTipBG").ScreenBox();
+      const Box2 screen = player.Get<UiRect>("UIPlayerInfo/BtnHideCityInfoTip").ScreenBox();
+      TapAt({(tip.max.x + screen.max.x) / 2, tip.Center().y});
+      StepSeconds(0.5f);
+    }
     CloseWhatCoversTheRing();
     CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
