@@ -229,6 +229,19 @@ TEST_F(Commissions, AFinishedCommissionReportsWhatItPaysAndWhatEachAdventurerGai
   player.WaitUntil("it is claimed", [] { return CommissionManager::S().CompletedCommissionCount() == 0; });
 }
 
+// Claimed while its adventurers' bars still fill, the report leaves the bars that close with it.
+TEST_F(Commissions, AReportClaimedWhileItsBarsFillLeavesThemAlone) {
+  Enter();
+  OfferBattles(proto::CST_FAIL_NotReward);
+  CommissionManager::S().QueryCommissions(proto::GET_NONE);
+  player.WaitUntil("the failure is known", [] { return CommissionManager::S().CompletedCommissionCount() == 1; });
+  player.Tap("UICastle/BgComplete");
+  player.WaitFor("UICommissionOnlineReport/RiskerItem_0000/ExpBar");
+  player.Tap("UICommissionOnlineReport/BtnGetReward");
+  player.WaitUntilGone("UICommissionOnlineReport");
+  StepSeconds(3);
+}
+
 TEST_F(Commissions, TheListAndTheReportReadInChinese) {
   game::UAppliaction::SetKey("languageCode", "zh");
   Enter();

@@ -218,7 +218,8 @@ void UICommissionOnlineReport::RiskerRow::SetRiskerData(const Shared<RiskerInfoD
   const int64_t next = risker->NextExp();
   bar->SetValue(next > 0 ? static_cast<float>(risker->CurrentExp()) / static_cast<float>(next) : 0);
   const int quality = risker->Info().quality();
-  StartCoroutine(*this, GetLvUpTimes(bar, level, risker->Level(), quality, risker->CurrentExp() + gain));
+  // The bar's own coroutine ends with the bar, when the report closes or its rows are built again.
+  StartCoroutine(*bar, GetLvUpTimes(bar, level, risker->Level(), quality, risker->CurrentExp() + gain));
   const bool levels_up = next > 0 && risker->CurrentExp() + gain >= next;
   ActiveSelfObject(level_up, success && levels_up);
   if (!character) return;
