@@ -106,6 +106,14 @@ class Commissions : public Journey {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000");
   }
+  // The cave lost, and its report opened from the main screen's sign of a finished commission.
+  void OpenTheReportOfTheLostCave() {
+    Enter();
+    OfferBattles(proto::CST_FAIL_NotReward);
+    CommissionManager::S().QueryCommissions(proto::GET_NONE);
+    player.WaitUntil("the failure is known", [] { return CommissionManager::S().CompletedCommissionCount() == 1; });
+    player.Tap("UICastle/BgComplete");
+  }
 };
 
 TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgentLast) {
@@ -207,11 +215,7 @@ TEST_F(Commissions, TheBarShowsTheWarehouseOverTheListAndTheCityAgainOnceItClose
 }
 
 TEST_F(Commissions, AFinishedCommissionReportsWhatItPaysAndWhatEachAdventurerGained) {
-  Enter();
-  OfferBattles(proto::CST_FAIL_NotReward);
-  CommissionManager::S().QueryCommissions(proto::GET_NONE);
-  player.WaitUntil("the failure is known", [] { return CommissionManager::S().CompletedCommissionCount() == 1; });
-  player.Tap("UICastle/BgComplete");
+  OpenTheReportOfTheLostCave();
   player.WaitFor("UICommissionOnlineReport/FailSignet");
   EXPECT_FALSE(player.IsShown("UICommissionOnlineReport/SuccessSignet"));
   EXPECT_EQ(player.Text("UICommissionOnlineReport/TextName"), "The Echoing Cave");
@@ -231,11 +235,7 @@ TEST_F(Commissions, AFinishedCommissionReportsWhatItPaysAndWhatEachAdventurerGai
 
 // Claimed while its adventurers' bars still fill, the report leaves the bars that close with it.
 TEST_F(Commissions, AReportClaimedWhileItsBarsFillLeavesThemAlone) {
-  Enter();
-  OfferBattles(proto::CST_FAIL_NotReward);
-  CommissionManager::S().QueryCommissions(proto::GET_NONE);
-  player.WaitUntil("the failure is known", [] { return CommissionManager::S().CompletedCommissionCount() == 1; });
-  player.Tap("UICastle/BgComplete");
+  OpenTheReportOfTheLostCave();
   player.WaitFor("UICommissionOnlineReport/RiskerItem_0000/ExpBar");
   player.Tap("UICommissionOnlineReport/BtnGetReward");
   player.WaitUntilGone("UICommissionOnlineReport");
