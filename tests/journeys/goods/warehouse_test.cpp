@@ -99,6 +99,24 @@ TEST_F(Warehouse, SellingMakesRoomForWhatWaitedInTheOverflowAndAFullWarehouseSay
   EXPECT_LT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), waiting);
 }
 
+// Once all that waited is back, taking all back again asks the server for nothing.
+TEST_F(Warehouse, TakingAllBackFromAnEmptiedOverflowAsksForNothing) {
+  server.Seed("ada").Item(kClay, 400).With([](server::Context& context) {
+    context.player.mutable_role()->set_add_capacity_count(3);
+  });
+  player.EnterCastle("ada");
+  ASSERT_GT(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), 0) << "the clay overflowed";
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnTempWarehouse");
+  player.Tap("UUITempWarehouse/BtnGetAll");
+  player.WaitForText("Back in the warehouse.");
+  ASSERT_EQ(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP), 0);
+  StepSeconds(1);
+  player.Tap("UUITempWarehouse/BtnGetAll");
+  StepSeconds(1);
+  EXPECT_EQ(server.Requests<proto::C2S_WithdrawItem>().size(), 1);
+}
+
 // Wood taken from the stack while its tip is open, as food is when an adventurer eats: the count to sell comes down
 // with the stack, which the server would refuse to sell more of, and one tap sells what is left.
 TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsWhatIsLeftAtOneTap) {

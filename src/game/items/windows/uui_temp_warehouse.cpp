@@ -65,6 +65,9 @@ void UUITempWarehouse::OnTipClosed() {
 }
 
 void UUITempWarehouse::GetAllBack() {
+  // With nothing left waiting there is nothing to ask for, which the server would refuse.
+  const auto temp = PlayerDataManager::S().TempItems();
+  if (!temp || temp->empty()) return;
   proto::C2S_WithdrawItem request;
   request.set_item_id(-1);
   request.set_all(true);
