@@ -248,6 +248,24 @@ TEST_F(CommonWindows, GainsPopUpOneAfterAnotherAndFlyToTheTopBar) {
   EXPECT_EQ(ends, "first second ");
 }
 
+// Flying gains are no question to answer: the back key is lost on them while they fly, and asks nothing over them.
+TEST_F(CommonWindows, TheBackKeyAsksNothingOverFlyingGains) {
+  player.EnterCastle("ada");
+  server.Seed("ada").With([](server::Context& context) { server::Reward(context, {{kWood, 2}, {kGold, 50}}); });
+  player.WaitFor("UUIResourcesGet/IconResources");
+  for (int press = 0; press < 2; ++press) {
+    PressKey(Key::kBack);
+    Step(3);
+    EXPECT_FALSE(player.IsShown("UUIMessageBox")) << press;
+  }
+  EXPECT_TRUE(player.IsShown("UUIResourcesGet/IconResources")) << "they fly on";
+  player.WaitUntilGone("UUIResourcesGet");
+  EXPECT_FALSE(player.IsShown("UUIMessageBox")) << "nor is the question asked once they have landed";
+  PressKey(Key::kBack);
+  Step(3);
+  EXPECT_EQ(player.Text("UUIMessageBox/lb_notify"), "Leave the game?");
+}
+
 TEST_F(CommonWindows, AnOpenedFeatureIsCelebrated) {
   player.EnterCastle("ada");
   SystemOpenManager::S().ShowUnlockWindow(FindRow<row::Open>(kNewLandFeature));

@@ -82,6 +82,10 @@ class UUIResourcesGet : public UUIAutoGenWindow {
 
   static constexpr Vec2 ItemPos_Count1_Index1{0, 35};
 
+  // Gains stand a moment and have nothing to close or answer: the back key is lost on them while they fly, as on a
+  // box too young to close, and never reaches the page or the castle below.
+  bool CloseOpenTip() override { return true; }
+
  protected:
   void InitModel() override;
   void OnHide() override;
