@@ -192,9 +192,9 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
   Screen::SetSize(Screen::kDefaultSize);
 }
 
-// The sell panel opens below the tip's top, which stays where it stood, clear of the warehouse's tabs; the keypad
-// raises it only as far as the foot of the screen asks, and once closed leaves it where it stood.
-TEST_F(Warehouse, TheSellPanelAndItsKeypadOpenBelowTheTipAndLeaveTheTabsToBeRead) {
+// The sell panel and its keypad open below the tip's top, which stays where it stood, clear of the warehouse's title
+// and tabs, and the tip stays on the screen.
+TEST_F(Warehouse, TheSellPanelAndItsKeypadOpenBelowTheTipAndLeaveTheTitleAndTabsToBeRead) {
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");
   player.Tap(CellOf(kWood));
@@ -213,7 +213,10 @@ TEST_F(Warehouse, TheSellPanelAndItsKeypadOpenBelowTheTipAndLeaveTheTabsToBeRead
   player.Screenshot("warehouse_sell_panel");
   player.Tap("UUIWarehouseItemTip/BtnSellNum");
   Step();
-  EXPECT_GE(tip().min.y, 0) << "the keypad, taller than the room below, raises the tip as far as it must";
+  EXPECT_GE(tip().min.y, 0) << "the keypad stays on the screen";
+  const Box2 title = player.Get<UiRect>("UIWarehouse/Title").ScreenBox();
+  EXPECT_FALSE(tip().Overlaps(title)) << "the keypad leaves the warehouse's title to be read";
+  EXPECT_FALSE(tip().Overlaps(tabs)) << "and its tabs";
   player.Screenshot("warehouse_sell_keypad");
   // Every key is written in the keypad's own ink, none drawn as a coloured picture that is hard to read on its button.
   for (int key = 0; key < 12; ++key) {
