@@ -76,6 +76,12 @@ TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
   PressAt(player.Reach("UUIUnlockCondition/ContentItem2_0001/MaterialIcon"));
   player.WaitFor("UUISimpleItemInfo/Tip");
   EXPECT_TRUE(player.Reads(player.Text("UUISimpleItemInfo/Tip"), "Wood"));
+  const Box2 held_tip = player.Get<UiRect>("UUISimpleItemInfo/Tip").ScreenBox();
+  EXPECT_FALSE(held_tip.Overlaps(player.Get<UiRect>("UUIUnlockCondition/TextTitle").ScreenBox()))
+      << "the tip leaves the window's title to be read";
+  const Vec2 screen = Vec2(Screen::Size());
+  EXPECT_TRUE(held_tip.min.x >= 0 && held_tip.min.y >= 0 && held_tip.max.x <= screen.x && held_tip.max.y <= screen.y)
+      << "and stays on the screen";
   player.Screenshot("new_land_price_good_held");
   Release();
   Step();

@@ -86,7 +86,7 @@ void UUIUnlockCondition::SetConsumeItems(const std::vector<UnlockCndParam>& para
     row.region_config_id = region_id_;
     row.region_instance_id = region_instance_id_;
     row.SetCost(FindRow<row::Item>(params[i].assetId), params[i].consumeNum);
-    row.ShowTipOnIcon(Root(), CostItemRow::TipOnIcon::kWhileHeld);
+    row.ShowTipOnIcon(Root(), CostItemRow::TipOnIcon::kWhileHeld, title_->Rect());
   }
   content_->horizontal = std::ssize(params) > MAX_NO_SCROLL_NUM;
   content_->vertical = false;

@@ -39,8 +39,9 @@ void CostItemRow::UpdateItemCount() {
           TextUtility::Format(enough ? "{0:N0}/{1:N0}" : "<color=red>{0:N0}</color>/{1:N0}", owned, consume_num));
 }
 
-void CostItemRow::ShowTipOnIcon(Ref<Node> parent, TipOnIcon when) {
+void CostItemRow::ShowTipOnIcon(Ref<Node> parent, TipOnIcon when, Ref<UiRect> clear) {
   tip_parent_ = std::move(parent);
+  tip_clear_ = std::move(clear);
   if (press_) return;
   press_ = OnMousePressClick(*this, material_icon, [this, when](ClickState state) {
     const ClickState opens = when == TipOnIcon::kWhileHeld ? ClickState::EClickDown : ClickState::EClickUp;
@@ -49,11 +50,12 @@ void CostItemRow::ShowTipOnIcon(Ref<Node> parent, TipOnIcon when) {
       return;
     }
     if (!item_data) return;
-    UUISimpleItemInfo::Builder()
-        .SetParent(tip_parent_)
-        .SetItemId(item_data->ID)
-        .SetPosition(material_icon, Vec2(0))
-        .Build();
+    const Ref<UUISimpleItemInfo> tip = UUISimpleItemInfo::Builder()
+                                           .SetParent(tip_parent_)
+                                           .SetItemId(item_data->ID)
+                                           .SetPosition(material_icon, Vec2(0))
+                                           .Build();
+    if (tip && tip_clear_) tip->KeepClearOf(*tip_clear_, material_icon->Rect());
   });
 }
 

@@ -18,8 +18,8 @@ struct CostItemRow : UITableItem {
   // Shows or hides the button and the tick, and writes what is owned in red while it is short.
   void UpdateItemCount();
   int64_t Owned() const;
-  // Once; the tip opens below `parent`.
-  void ShowTipOnIcon(Ref<Node> parent, TipOnIcon when);
+  // Once; the tip opens below `parent`, and leaves `clear` to be read, such as the window's title.
+  void ShowTipOnIcon(Ref<Node> parent, TipOnIcon when, Ref<UiRect> clear = {});
 
   Control<Image> material_icon{this, "MaterialIcon"};
   Control<Button> get{this, "BtnGet"};
@@ -31,6 +31,7 @@ struct CostItemRow : UITableItem {
 
  private:
   Ref<Node> tip_parent_;
+  Ref<UiRect> tip_clear_;
   Ref<OnClickPressEvent> press_;
 };
 

@@ -225,6 +225,19 @@ void UUISimpleItemInfo::SetPosition(Vec3 world_position) {
   if (const Ref<Canvas> canvas = SortingCanvasOf(GetNode())) UIMathEx::SetUIArea(rect, AreaOf(*canvas), *canvas);
 }
 
+void UUISimpleItemInfo::KeepClearOf(const UiRect& clear, const UiRect& tapped) {
+  UiRect& rect = *GetNode().Get<UiRect>();
+  if (!GetNode().IsActive() || !rect.ScreenBox().Overlaps(clear.ScreenBox())) return;
+  // As far below the foot of what was tapped as the arrow's point stands below the tip over it.
+  const float gap = arrow ? -arrow->AnchoredPosition().y : 0;
+  const Vec2 foot((0.5f - tapped.Pivot().x) * tapped.Width(), -tapped.Pivot().y * tapped.Height() - gap);
+  const Vec3 below = tapped.GetNode().Position() + Vec3(tapped.GetNode().WorldMatrix() * Vec4(foot, 0, 0));
+  rect.SetPivot({0.5f, 1});
+  GetNode().SetPosition({below.x, below.y, GetNode().Position().z});
+  SetLocalPosZ(*this, kItemTipZ);
+  if (const Ref<Canvas> canvas = SortingCanvasOf(GetNode())) UIMathEx::SetUIArea(rect, AreaOf(*canvas), *canvas);
+}
+
 void UUISimpleItemInfo::FillEntrust(const Builder& builder) {
   SetWordOrEmpty(title, builder.title_);
   SetWordOrEmpty(desc, builder.desc_);
