@@ -14,8 +14,6 @@
 namespace test {
 namespace {
 
-constexpr std::chrono::seconds kPatience{60};
-
 template <class Result>
 Result Succeeded(Result result) {
   if (result < 0) throw std::system_error(errno, std::generic_category(), "a test's socket");
@@ -32,16 +30,24 @@ int NewSocket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
 
 std::string Hex(std::string_view digits) { return boost::algorithm::unhex(engine::ReplaceAll(digits, " ", "")); }
 
-void YieldUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+void YieldUntil(const std::function<bool()>& condition, const std::function<uint64_t()>& progress, Patience patience) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point moved = start;
+  std::optional<uint64_t> seen;
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("another thread never got there");
+    const Clock::time_point now = Clock::now();
+    if (progress) {
+      if (const uint64_t at = progress(); at != seen) seen = at, moved = now;
+    }
+    if (now - moved > patience.still) throw std::runtime_error("another thread never got there");
+    if (now - start > patience.longest) throw std::runtime_error("another thread kept on and never got there");
     std::this_thread::yield();
   }
 }
 
 RawSocket::RawSocket(int socket) : socket_(Succeeded(socket)) {
-  const timeval patience{.tv_sec = kPatience.count()};
+  const timeval patience{.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(Patience().still).count()};
   const int on = 1;
   setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

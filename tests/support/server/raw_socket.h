@@ -2,6 +2,7 @@
 // unreasonably long throws.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,8 +17,18 @@ namespace test {
 // The bytes that pairs of hexadecimal digits spell; blanks are passed over.
 std::string Hex(std::string_view digits);
 
-// For what another thread is about to do.
-void YieldUntil(const std::function<bool()>& condition);
+// How long a wait for another thread may last: `still` from the last time that what it waits on moved, and `longest`
+// in all, for what moves on and never gets there.
+struct Patience {
+  std::chrono::steady_clock::duration still = std::chrono::seconds(60);
+  std::chrono::steady_clock::duration longest = std::chrono::minutes(10);
+};
+
+// For what another thread is about to do. `progress` tells how far the other threads have got, in any figure that
+// changes whenever they move: a machine so loaded that they crawl slows the wait down without failing it, while
+// threads that stand still for the whole patience do fail it. Without `progress`, the patience runs from the start.
+void YieldUntil(const std::function<bool()>& condition, const std::function<uint64_t()>& progress = {},
+                Patience patience = {});
 
 class RawSocket {
  public:

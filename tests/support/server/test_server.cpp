@@ -135,7 +135,13 @@ void TestServer::Settle(const game::USocketClient* client) {
   if (server_ && Now() / 1000 != time_passed_at_ / 1000) PassTime();
   if (!client || client->GetTraffic() == settled_) return;
   game::Connection::Traffic traffic;
-  YieldUntil([&] { return IsSettled(traffic = client->GetTraffic()); });
+  uint64_t served = 0;
+  // Any byte read or written on either side, and the connection's coming and going, is a move.
+  const auto progress = [&] {
+    return traffic.bytes_queued + traffic.bytes_received + served + (uint64_t{traffic.connecting} << 62) +
+           (uint64_t{traffic.connected} << 61) + (uint64_t(traffic.local_port) << 40);
+  };
+  YieldUntil([&] { return IsSettled(traffic = client->GetTraffic(), served); }, progress);
   settled_ = traffic;
 }
 
@@ -268,12 +274,14 @@ void TestServer::PassTime() {
 }
 
 // A connection that the server has yet to accept, or has ended, is not settled: one side has something to learn.
-bool TestServer::IsSettled(const game::Connection::Traffic& client) {
+bool TestServer::IsSettled(const game::Connection::Traffic& client, uint64_t& served) {
   if (client.connecting) return false;
   if (!client.connected || client.remote_port != Port()) return true;
   if (!server_) return false;
   bool is_settled = false;
   Run([&](Realm& realm) {
+    served = 0;
+    for (const auto& session : realm.Sessions()) served += session->bytes_received + session->bytes_sent;
     is_settled = std::ranges::any_of(realm.Sessions(), [&](const auto& session) {
       return session->client_port == client.local_port && session->bytes_received == client.bytes_queued &&
              session->bytes_sent == client.bytes_received;

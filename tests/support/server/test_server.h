@@ -126,7 +126,8 @@ class TestServer {
   bool Intercept(server::Realm& realm, server::Session& session, const game::Message& frame);
   void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame, Fault fault);
   void PassTime();
-  bool IsSettled(const game::Connection::Traffic& client);
+  // `served` is what the server has read and written on all its connections.
+  bool IsSettled(const game::Connection::Traffic& client, uint64_t& served);
 
   TempFolder home_{KeptFolder("server")};
   RawSocket game_port_ = RawSocket::HoldPort();
