@@ -566,11 +566,20 @@ class Monkey : public BuildingByHand {
   size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
-  // An adventurer's talk sends the answer that was tapped, whatever it costs, and the server's refusal comes back as a
-  // tip: that is the game's word to a player who lacks the price, as long as the client's own store says so too.
+  // Some requests go whatever they cost, and the server's refusal comes back as a tip: an adventurer's talk sends the
+  // answer that was tapped, and a road or a fence is drawn as far as the player likes and confirmed as it stands. That
+  // is the game's word to a player who lacks the price, as long as the client's own store says so too.
   bool IsRefusedForWantOfThePrice(const std::string& error) {
-    if (error != fmt::format("Code={} -->{}", NameOf(proto::EC40), FullName(proto::S2C_RiskerEvent::descriptor())))
-      return false;
+    const auto is = [&](proto::ErrorMessage code, const google::protobuf::Descriptor* reply) {
+      return error == fmt::format("Code={} -->{}", NameOf(code), FullName(reply));
+    };
+    if (is(proto::EC40, proto::S2C_RiskerEvent::descriptor())) return AnAnswerLacksItsPrice();
+    if (is(proto::GoldNotEnough, proto::S2C_ConstructRoad::descriptor()) ||
+        is(proto::EC40, proto::S2C_ConstructRoad::descriptor()))
+      return ALineLacksItsPrice();
+    return false;
+  }
+  bool AnAnswerLacksItsPrice() {
     const std::vector<proto::C2S_RiskerEvent> answers = server.Requests<proto::C2S_RiskerEvent>();
     if (answers.empty()) return false;
     const auto event = FindRow<row::RiskerEvent>(answers.back().risker_event_id());
@@ -582,6 +591,26 @@ class Monkey : public BuildingByHand {
     };
     return lacks(event->OptionItemOneId, event->OptionItemOneCount) ||
            lacks(event->OptionItemTwoId, event->OptionItemTwoCount);
+  }
+  // Each piece of the line that is not laid there already costs a new one's price.
+  bool ALineLacksItsPrice() {
+    const std::vector<proto::C2S_ConstructRoad> lines = server.Requests<proto::C2S_ConstructRoad>();
+    if (lines.empty()) return false;
+    const PlayerDataManager& store = PlayerDataManager::S();
+    const auto cost = store.GetBuildingCost(lines.back().config(), 0);
+    if (!cost) return false;
+    int64_t new_pieces = 0;
+    for (const proto::Position& at : lines.back().road_potions()) {
+      new_pieces += std::ranges::none_of(store.Buildings(), [&](const auto& building) {
+        const proto::BuildingInfo& info = building.second->Info();
+        return info.config_id() == lines.back().config() && info.position().pos().x() == at.pos().x() &&
+               info.position().pos().y() == at.pos().y() && info.position().pos().zone_id() == at.pos().zone_id();
+      });
+    }
+    for (size_t i = 0; i < cost->MaterialIDs.size() && i < cost->MaterialNums.size(); ++i) {
+      if (store.GetItemNumByType(cost->MaterialIDs[i]) < new_pieces * cost->MaterialNums[i]) return true;
+    }
+    return false;
   }
 
   // What a failed run leaves for whoever follows its seed: the city, every request it sent, and the windows up.
