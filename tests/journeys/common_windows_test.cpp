@@ -20,6 +20,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_setting_manager.h"
 #include "game/story/open_func_list_one_by_one.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/windows/ui_cost_message_box.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_func_unlock.h"
@@ -102,6 +103,14 @@ TEST_F(CommonWindows, TheCostBoxShowsWhatIsShortAndGoesOnOnce) {
   EXPECT_FALSE(player.IsShown("UICostMessageBox/ContentItem2_0000/BtnGet"));
   EXPECT_TRUE(player.IsShown("UICostMessageBox/ContentItem2_0001/BtnGet"));
   player.Screenshot("cost_box");
+  // A good tapped is named in a tip that leaves the box's title to be read.
+  player.Tap("UICostMessageBox/ContentItem2_0000/MaterialIcon");
+  player.WaitFor("UUISimpleItemInfo/Tip");
+  EXPECT_FALSE(player.Get<UiRect>("UUISimpleItemInfo/Tip")
+                   .ScreenBox()
+                   .Overlaps(player.Get<UiRect>("UICostMessageBox/TextTitle").ScreenBox()));
+  player.Screenshot("cost_box_good_named");
+  UUISimpleItemInfo::Hide();
 
   player.Tap("UICostMessageBox/BtnSure");
   EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/ContentNum"), "3");

@@ -56,7 +56,7 @@ void UICostMessageBox::OnShow() {
   UUIAutoGenWindow::OnShow();
   rows_.SetCount(static_cast<int>(cost_materials_.size()));
   for (int i = 0; i < rows_.Count(); ++i) {
-    rows_[i].SetItem(FindRow<row::Item>(cost_materials_[i].type()), cost_materials_[i].num(), Root());
+    rows_[i].SetItem(FindRow<row::Item>(cost_materials_[i].type()), cost_materials_[i].num(), Root(), title_->Rect());
     rows_[i].callback = [this] { SureBuyAssetAndCloseWindow(); };
   }
   unlock_condition_->GetNode().SetLocalScale(Vec3(1));
@@ -86,11 +86,12 @@ void UICostMessageBox::SureBuyAssetAndCloseWindow() {
   HideWindow();
 }
 
-void UICostMessageBox::CostRow::SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> tip_parent) {
+void UICostMessageBox::CostRow::SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> tip_parent,
+                                        Ref<UiRect> title) {
   get->clicked.DisconnectAll();
   OnClick(get, [this] { OnBtnGetClick(); });
   SetCost(item, needed);
-  ShowTipOnIcon(std::move(tip_parent), TipOnIcon::kOnRelease);
+  ShowTipOnIcon(std::move(tip_parent), TipOnIcon::kOnRelease, std::move(title));
 }
 
 void UICostMessageBox::CostRow::OnBtnGetClick() {

@@ -26,7 +26,8 @@ class UICostMessageBox : public UUIAutoGenWindow {
 
  private:
   struct CostRow : CostItemRow {
-    void SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> parent);
+    // The good's tip leaves `title` to be read.
+    void SetItem(Ptr<const row::Item> item, int64_t needed, Ref<Node> parent, Ref<UiRect> title);
     void OnBtnGetClick();
 
     UIAction callback;
