@@ -19,15 +19,16 @@ using namespace game;
 using CharacterTips = Journey;
 using Drawing = std::function<int(int id, Vec3 view_point)>;
 
-// A tip lives only while it is drawn in every frame, as the views over people draw theirs.
-engine::Coroutine DrawEachFrame(Drawing draw, std::shared_ptr<bool> drawing) {
-  for (int id = -1; *drawing; co_await engine::NextFrame()) id = draw(id, {0.5f, 0.5f, 10});
+// A tip lives only while it is drawn in every frame, as the views over people draw theirs. The people of the castle
+// draw tips of their own meanwhile; `id` tells this one apart.
+engine::Coroutine DrawEachFrame(Drawing draw, std::shared_ptr<bool> drawing, std::shared_ptr<int> id) {
+  for (*id = -1; *drawing; co_await engine::NextFrame()) *id = draw(*id, {0.5f, 0.5f, 10});
 }
 
 template <class T>
-std::vector<std::string> TextsOfTip() {
+std::vector<std::string> TextsOfTip(int id) {
   std::vector<std::string> texts;
-  for (const Ref<T>& tip : UUIManager::S().LiveTips<T>()) {
+  if (const Ref<T> tip = UUIManager::S().TryToGetTip<T>(id)) {
     for (const Ref<Text>& text : tip->Root()->template GetAllInTree<Text>()) {
       if (text->GetNode().IsActive()) texts.push_back(text->GetText());
     }
@@ -55,7 +56,7 @@ TEST_F(CharacterTips, EachFitsInThePlayersLanguage) {
   struct Case {
     const char* shot;
     Drawing draw;
-    std::function<std::vector<std::string>()> texts;
+    std::function<std::vector<std::string>(int id)> texts;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
@@ -79,6 +80,10 @@ TEST_F(CharacterTips, EachFitsInThePlayersLanguage) {
        [](int id, Vec3 at) { return UUITipDrawer::S().DrawNpcTip(id, NpcMark::EMarkState::QuestionSuccess, at); },
        TextsOfTip<UUITipNpcMark>,
        {}},
+      {"tip_mind",
+       [](int id, Vec3 at) { return UUITipDrawer::S().DrawMind(id, "Life_Muse_Bold", Vec2(at)); },
+       TextsOfTip<UUIReadingMind>,
+       {app.Item("Life_Muse_Bold")}},
       {"tip_new_world",
        [](int id, Vec3 at) { return UUITipDrawer::S().DrawUUITipGuideBtn(id, at); },
        TextsOfTip<UUITipGuideBtn>,
@@ -87,13 +92,14 @@ TEST_F(CharacterTips, EachFitsInThePlayersLanguage) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.shot);
     const auto drawing = std::make_shared<bool>(true);
-    app.StartWork(DrawEachFrame(each.draw, drawing));
+    const auto id = std::make_shared<int>(-1);
+    app.StartWork(DrawEachFrame(each.draw, drawing, id));
     Step(2);
-    if (!each.expected.empty()) EXPECT_EQ(each.texts(), each.expected);
+    if (!each.expected.empty()) EXPECT_EQ(each.texts(*id), each.expected);
     player.Screenshot(each.shot);
     *drawing = false;
     Step(2);
-    EXPECT_TRUE(each.texts().empty()) << "gone once it is no longer drawn";
+    EXPECT_FALSE(UUIManager::S().TryToGetTip<UUITip>(*id)) << "gone once it is no longer drawn";
   }
 }
 
