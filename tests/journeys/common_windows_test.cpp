@@ -15,6 +15,7 @@
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/system_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -85,6 +86,13 @@ TEST_F(CommonWindows, EachBoxAnswersOnceAndTheCountDownRunsOut) {
   EXPECT_EQ(answers, "paid ");
 }
 
+// The cost box with the words of the repair that opens it in play, so that its shots read in the player's language.
+constexpr std::string_view kRepairLabel = "UI_Building_RepairBuilding_BtnTf";
+std::string RepairTitle() {
+  UAppliaction& app = UAppliaction::S();
+  return app.FormatWord("UI_Building_RepairBuilding_Title", app.Item("Building_Bakery_Name"));
+}
+
 TEST_F(CommonWindows, TheCostBoxShowsWhatIsShortAndGoesOnOnce) {
   server.Seed("ada").Item(kWood, 2).Item(kStone, 8).Diamonds(10);
   player.EnterCastle("ada");
@@ -96,7 +104,7 @@ TEST_F(CommonWindows, TheCostBoxShowsWhatIsShortAndGoesOnOnce) {
   cost[1].set_num(5);
   UUIManager::S()
       .TryToCreateWindow<UICostMessageBox>()
-      ->SetCostInfo("Repair the mill", "Repair", cost, [&] { ++repaired; })
+      ->SetCostInfo(RepairTitle(), kRepairLabel, cost, [&] { ++repaired; })
       .ShowWindowWithBlackBg(WindowType::Window);
   EXPECT_EQ(player.Text("UICostMessageBox/ContentItem2_0000/ContentNum"), "8/5");
   EXPECT_EQ(player.Text("UICostMessageBox/ContentItem2_0001/ContentNum"), "<color=red>2</color>/5");
@@ -176,7 +184,7 @@ Ref<UICostMessageBox> ShowAsPage(RTMaskType picture) {
   std::vector<proto::Item> cost(1);
   cost[0].set_type(kStone);
   cost[0].set_num(5);
-  page->SetCostInfo("Repair the mill", "Repair", cost, {}).ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
+  page->SetCostInfo(RepairTitle(), kRepairLabel, cost, {}).ShowAsNavigationWindow(/*auto_close=*/false, /*mask=*/true);
   return page;
 }
 
