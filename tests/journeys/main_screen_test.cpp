@@ -514,6 +514,7 @@ TEST_F(MainScreen, TheExploreButtonMarksAPointWithinReachOrAWaitingReward) {
              player.IsShown("UICastle/BtnLetter/BoxTag") == has_reward;
     });
   }
+  player.WaitForText("The commission \"Bring in the Harvest\" is done");  // the name stands apart from the words
   player.Screenshot("main_screen_explore_reward");
 }
 
