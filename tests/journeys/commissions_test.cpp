@@ -299,6 +299,28 @@ TEST_F(Commissions, TheReportAfterTheListClearsTheBarAndNamesEachAdventurerInFul
   }
 }
 
+// The main screen's buttons of the commissions and of the orders bear the titles of the windows that they open.
+TEST_F(Commissions, TheButtonsOfTheCommissionsAndTheOrdersBearTheTitlesOfTheirWindows) {
+  OfferOrders();
+  Enter();
+  const struct {
+    std::string_view button, title;
+  } buttons[] = {{"BtnFuncCommissior", "UICommissionMain/TextTitle"},
+                 {"BtnFuncOrder", "UIOrderCommission/TextFunName"}};
+  for (const auto& [button, title] : buttons) {
+    SCOPED_TRACE(button);
+    const std::string path = fmt::format("UICastle/{}", button);
+    if (!player.IsShown(path)) player.Tap("UICastle/BtnNav");
+    const std::string label = player.Text(path + "/Text");
+    player.Screenshot(fmt::format("main_screen_{}", button));
+    player.Tap(path);
+    EXPECT_EQ(label, player.Text(title));
+    const std::string window = std::string(title.substr(0, title.find('/')));
+    player.Tap(window + "/Close");
+    player.WaitUntilGone(window);
+  }
+}
+
 TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   OfferOrders();
   OpenOrders();
