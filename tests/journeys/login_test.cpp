@@ -1,4 +1,5 @@
 #include "engine/canvas/events.h"
+#include "engine/canvas/ui.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform_services.h"
@@ -292,6 +293,9 @@ TEST_F(Login, ALoginThatNamesNoCastleThatTheGameCanOpenIsTriedAgain) {
     server.AnswerNext<proto::C2S_Login>(answer(has_character, race));
     EnterName("ada");
     player.WaitForText("The server sent no castle");
+    StepSeconds(0.5f);
+    const Box2 card = player.Find("UILogin/tf_name").Parent()->Get<UiRect>()->ScreenBox();
+    for (const Box2& notice : player.NoticePlates()) EXPECT_FALSE(notice.Overlaps(card)) << "the name is read";
     if (!has_character) player.Screenshot("login_no_castle");
     StepSeconds(10);
     EXPECT_EQ(Root().GateName(), "LoginGate") << has_character;

@@ -667,6 +667,37 @@ TEST_F(MainScreen, NoticesStayClearOfTheTopBar) {
   }
 }
 
+// A notice rises from the foot of the screen, but steps clear of the buttons there and of what they say: the main
+// screen's, and those of the build menu, so that the player reads it and still sees every button.
+TEST_F(MainScreen, NoticesStepClearOfTheButtonsAtTheFoot) {
+  player.EnterCastle("ada");
+  const auto expect_clear_of = [&](std::string_view page, std::string_view shot) {
+    UUITipDrawer::S().ShowNotifyWord("UI_FoodJudge_RunningDown_Text");
+    StepSeconds(1.5f);  // it has risen into its place
+    const std::vector<Box2> notices = player.NoticePlates();
+    ASSERT_EQ(notices.size(), 1) << page;
+    std::vector<std::string> hidden;
+    for (const Ref<Selectable>& button : player.Find(page).GetAllInTree<Selectable>(Search::kActive)) {
+      const Box2 box = button->Rect().ScreenBox();
+      if (box.Size().y < Screen::Size().y / 3 && box.Overlaps(notices[0])) hidden.push_back(button->GetNode().Name());
+    }
+    for (const Ref<Text>& text : player.Find(page).GetAllInTree<Text>(Search::kActive)) {
+      if (!text->GetText().empty() && text->Rect().ScreenBox().Overlaps(notices[0])) hidden.push_back(text->GetText());
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty()) << page;
+    player.Screenshot(shot);
+    StepSeconds(3);
+  };
+  player.Tap("UICastle/BtnNav");
+  player.WaitFor("UICastle/BtnFuncRisker");
+  StepSeconds(0.5f);
+  expect_clear_of("UICastle", "notice_over_the_main_screens_buttons");
+  player.Tap("UICastle/BtnFuncBuit");
+  player.WaitFor("UIBuilding/Entry_0000");
+  StepSeconds(0.5f);
+  expect_clear_of("UIBuilding", "notice_over_the_build_menu");
+}
+
 // The frame of the keys goes round the build menu's button and the badge on its corner, so that "New" still reads.
 TEST_F(MainScreen, TheKeysFrameTheBuildButtonRoundItsBadge) {
   player.EnterCastle("ada");

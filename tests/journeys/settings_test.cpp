@@ -220,6 +220,10 @@ TEST_F(Settings, TheLandingWindowComparesTwoCharactersAndTakesTheChosenOne) {
   player.TypeInto("UUISDKLanding/InputField", "confirm ");
   player.Tap("UUISDKLanding/chosser");
   player.WaitForText("Type the word confirm first.");
+  StepSeconds(0.5f);
+  const Box2 confirming = player.Find("UUISDKLanding/InputField").Parent()->Get<UiRect>()->ScreenBox();
+  for (const Box2& notice : player.NoticePlates()) EXPECT_FALSE(notice.Overlaps(confirming)) << "the card is read";
+  player.Screenshot("landing_confirm_notice");
   EXPECT_FALSE(App::WantsToRestart());
   player.TypeInto("UUISDKLanding/InputField", "Confirm");
   player.Screenshot("landing_confirm");

@@ -175,6 +175,9 @@ class UUIManager : public XSingleton<UUIManager> {
   const std::vector<Box2>& ScreenControlBoxes() const;
   // Of those, the parts of the top bar and of the buttons just below it.
   const std::vector<Box2>& BarControlBoxes() const;
+  // The controls of the page that the player has opened over the screen, such as the build menu along its foot; none
+  // on the screen itself.
+  const std::vector<Box2>& PageControlBoxes() const;
   // How far a box on the screen, in canvas units, must come down to stand just clear beneath the top bar and the
   // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the
   // screen comes down so far, where it can be seen and tapped.
@@ -291,7 +294,7 @@ class UUIManager : public XSingleton<UUIManager> {
   std::set<std::string, std::less<>> unmade_tip_classes_;
   struct ControlBoxes {
     int frame = -1;
-    std::vector<Box2> all, bar;
+    std::vector<Box2> all, bar, page;
   };
   mutable ControlBoxes control_boxes_;
   const ControlBoxes& ControlBoxesOfThisFrame() const;

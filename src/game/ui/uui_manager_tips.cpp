@@ -29,6 +29,36 @@ constexpr float kMostBarPartOfScreen = 1.f / 3;
 // The top bar and the buttons just below it stand in this share of the screen, at its top.
 constexpr float kBarShareOfScreen = 0.25f;
 
+// A control's label, pill or badge, which takes no hits of its own, is as much a part of it as its plate: the name
+// under a round button is read with the button, and the badge on a tab with the tab. The tree is walked parents first.
+void AddControlBoxes(const UUIWindow& window, std::vector<Box2>& boxes) {
+  if (!window.IsVisable() || !window.Root()->IsActive()) return;
+  if (const Ref<Canvas> canvas = window.GetRootCanvas(); !canvas || !canvas->IsEnabled()) return;
+  const Vec2 screen(Screen::Size());
+  std::unordered_set<const Node*> controls;
+  const auto within_a_control = [&](const Node& part) {
+    for (Ref<Node> above = part.Parent(); above && above != window.Root(); above = above->Parent()) {
+      if (controls.contains(above.get())) return true;
+    }
+    return false;
+  };
+  for (const Ref<Graphic>& part : window.Root()->GetAllInTree<Graphic>(Search::kActive)) {
+    const Box2 box = part->Rect().ScreenBox();
+    if (box.Size().x <= 0 || box.Size().y >= screen.y * kMostBarPartOfScreen) continue;
+    if (part->TakesHits()) {
+      controls.insert(&part->GetNode());
+      // A hit area laid over a plate makes the plate the control, with what stands on it, such as a tab's badge.
+      const Ref<Node> plate = part->GetNode().Parent();
+      if (plate && plate != window.Root() && plate->Get<Graphic>() && plate->Get<UiRect>()->ScreenBox() == box) {
+        controls.insert(plate.get());
+      }
+    } else if (!within_a_control(part->GetNode())) {
+      continue;
+    }
+    boxes.push_back(PixelsToCanvasUnits(box));
+  }
+}
+
 }  // namespace
 
 const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
@@ -37,40 +67,23 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
   boxes.frame = Time::FrameCount();
   boxes.all.clear();
   boxes.bar.clear();
-  const Vec2 screen(Screen::Size());
+  boxes.page.clear();
   for (const Owned<UUIWindow>& window : windows_) {
     const bool is_screen =
         window->WType() == WindowType::TopInfo || (!navigation_.empty() && navigation_.front() == window.get());
-    if (!is_screen || !window->IsVisable() || !window->Root()->IsActive()) continue;
-    if (const Ref<Canvas> canvas = window->GetRootCanvas(); !canvas || !canvas->IsEnabled()) continue;
-    // A control's label, pill or badge, which takes no hits of its own, is as much a part of it as its plate: the
-    // name under a round button is read with the button. The tree is walked parents first.
-    std::unordered_set<const Node*> controls;
-    const auto within_a_control = [&](const Node& part) {
-      for (Ref<Node> above = part.Parent(); above && above != window->Root(); above = above->Parent()) {
-        if (controls.contains(above.get())) return true;
-      }
-      return false;
-    };
-    for (const Ref<Graphic>& part : window->Root()->GetAllInTree<Graphic>(Search::kActive)) {
-      const Box2 box = part->Rect().ScreenBox();
-      if (box.Size().x <= 0 || box.Size().y >= screen.y * kMostBarPartOfScreen) continue;
-      if (part->TakesHits()) {
-        controls.insert(&part->GetNode());
-      } else if (!within_a_control(part->GetNode())) {
-        continue;
-      }
-      boxes.all.push_back(PixelsToCanvasUnits(box));
-    }
+    if (is_screen) AddControlBoxes(*window, boxes.all);
   }
   const float top = Size().y * (1 - kBarShareOfScreen);
   std::ranges::copy_if(boxes.all, std::back_inserter(boxes.bar), [&](const Box2& part) { return part.min.y >= top; });
+  if (navigation_.size() > 1) AddControlBoxes(*navigation_.back(), boxes.page);
   return boxes;
 }
 
 const std::vector<Box2>& UUIManager::ScreenControlBoxes() const { return ControlBoxesOfThisFrame().all; }
 
 const std::vector<Box2>& UUIManager::BarControlBoxes() const { return ControlBoxesOfThisFrame().bar; }
+
+const std::vector<Box2>& UUIManager::PageControlBoxes() const { return ControlBoxesOfThisFrame().page; }
 
 float UUIManager::DropClearOfTheBar(const Box2& box) const {
   constexpr float kBarGap = 4;

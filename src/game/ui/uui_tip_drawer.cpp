@@ -12,6 +12,9 @@ namespace {
 constexpr size_t kMostNotifyTexts = 3;
 constexpr float kNotifySpacing = 65;
 
+// The place from which the stack of notices rises, one spacing for each.
+float NotifyBase() { return UUINotify::Floor() - kNotifySpacing; }
+
 class Handle_Task_ErrorCode : public TaskHandler<proto::Task_ErrorCode> {
   void DoTask(const proto::Task_ErrorCode& task) override {
     UUITipDrawer::S().ShowNotify(UAppliaction::S().GetErrorCode(task.code()));
@@ -46,11 +49,15 @@ bool UUITipDrawer::NotifyMessage::HasOutlivedItsWindow() const {
   return !window || window->State() == WindowState::ONHIDING || window->State() == WindowState::HIDDEN;
 }
 
+// A new notice rises into its place from the foot of the stack.
 int UUITipDrawer::DrawUUINotify(int id, const std::string& text, Vec2 offset) {
   const int old_id = id;
   const Ref<UUINotify> tip = TryToUpdateTip<UUINotify>(id);
   if (!tip) return id;
-  if (id != old_id) tip->SetNotify(text);
+  if (id != old_id) {
+    tip->SetNotify(text);
+    tip->Rect()->SetAnchoredPosition({offset.x, NotifyBase()});
+  }
   tip->offset = offset;
   tip->Update();
   return id;
@@ -66,8 +73,9 @@ void UUITipDrawer::OnUpdate() {
   size_t place = notifys_.size();
   std::vector<Ref<UUINotify>> stack;
   float overshoot = 0;
+  const float base = NotifyBase();
   for (NotifyMessage& notify : notifys_) {
-    notify.ID = DrawUUINotify(notify.ID, notify.message, {0, kNotifySpacing * place--});
+    notify.ID = DrawUUINotify(notify.ID, notify.message, {0, base + kNotifySpacing * place--});
     if (!notify.end_time) notify.end_time = Time::Now() + AUTO_DESTORY_TIME;
     if (const Ref<UUINotify> tip = UUIManager::S().TryToGetTip<UUINotify>(notify.ID)) {
       overshoot = std::max(overshoot, tip->offset.y - tip->Ceiling());
@@ -76,7 +84,7 @@ void UUITipDrawer::OnUpdate() {
   }
   // A stack that would reach the bar at the top of the screen, or the title of a window, comes down as a whole.
   for (const Ref<UUINotify>& tip : stack) tip->offset.y -= overshoot;
-  const float aside = UUINotify::ClearOfOpenTips(stack);
+  const float aside = UUINotify::ClearOfTipsAndControls(stack);
   for (const Ref<UUINotify>& tip : stack) tip->offset.y += aside;
   std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
 }

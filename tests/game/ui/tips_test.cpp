@@ -87,12 +87,15 @@ TEST_F(Tips, NotifyTextsQueueAndFloatUp) {
   StepSeconds(1.8);
   EXPECT_THAT(ui.TextsOf("Top"), ElementsAre("Not enough gold", "The barn is full", testing::StartsWith("A new")));
   const auto height = [&](int index) { return ui.Find("Top").Child(index)->Get<UiRect>()->AnchoredPosition().y; };
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(height(i), 65 * (3 - i), 1);
+  // The newest stands lowest, near the foot of the screen, and the older ones 65 apart above it.
+  const float lowest = height(2);
+  EXPECT_LT(lowest, -Manager().Size().y / 4) << "it stands in the lowest quarter of the screen";
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(height(i) - lowest, 65 * (2 - i), 1);
   Screenshot("windows_notify");
   EXPECT_THAT(ui.TextFaults(), testing::IsEmpty());
 
   StepSeconds(0.7);
-  EXPECT_GT(height(2), 150);
+  EXPECT_GT(height(2), lowest + 85) << "it rises as it fades";
   StepSeconds(2.3);
   EXPECT_EQ(ui.Find("Top").ChildCount(), 0);
 }

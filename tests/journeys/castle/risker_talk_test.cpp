@@ -2,6 +2,8 @@
 #include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/views/characters/talk_position_inspector.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -182,6 +184,15 @@ TEST_F(RiskerTalks, WithTooLittleWoodTheAnswerIsRefusedWithATipAndAnotherCanBeGi
   player.Tap("UIRiskerTalkTip/ObjBtn/Answer_0000");
   player.WaitForText("Not enough materials.");
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("S2C_RiskerEvent")));
+  StepSeconds(0.5f);
+  // The notice stands below the two who talk, whose faces are watched.
+  const Ref<Camera> filming = FindNode("shijian/Meadow")->Get<TalkPositionInspector>()->setCamera;
+  const Ref<CastleRiskerView> hazel = CastlePerceptionView::S().FindRisker(ServerRisker(kHazel).risker_id());
+  ASSERT_TRUE(hazel);
+  const Vec3 feet = filming->WorldToScreen(hazel->GetNode().Position());
+  const std::vector<Box2> notices = player.NoticePlates();
+  ASSERT_FALSE(notices.empty());
+  for (const Box2& notice : notices) EXPECT_LT(notice.max.y, feet.y);
   player.Screenshot("risker_talk_short_of_wood");
   EXPECT_EQ(ServerRisker(kHazel).event_id(), kFenceEvent);
   EXPECT_EQ(Count(kWood), kFenceWood - 1);

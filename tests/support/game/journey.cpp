@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
@@ -19,6 +20,7 @@
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 
 namespace test {
@@ -278,6 +280,15 @@ std::vector<engine::Box2> Player::TopBar() const {
     if (IsShown(group)) parts.push_back(Find(group).Get<engine::UiRect>()->ScreenBox());
   }
   return parts;
+}
+
+std::vector<engine::Box2> Player::NoticePlates() const {
+  std::vector<engine::Box2> plates;
+  for (const Ref<game::UUINotify>& notice : game::UUIManager::S().LiveTips<game::UUINotify>()) {
+    const Ref<Node> plate = notice->Root()->FindBelow("Image");
+    if (plate->Get<engine::CanvasGroup>()->Alpha() > 0) plates.push_back(plate->Get<engine::UiRect>()->ScreenBox());
+  }
+  return plates;
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {

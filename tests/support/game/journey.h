@@ -57,6 +57,8 @@ class Player : public UiDriver {
   bool Reads(std::string_view shown, std::string_view english, Wording wording = Wording::kWhole) const;
   // The groups of controls of the bar at the top of the castle's screen, in pixels; none where it is not shown.
   std::vector<engine::Box2> TopBar() const;
+  // The plates of the notices that can be seen, in pixels.
+  std::vector<engine::Box2> NoticePlates() const;
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
   // Until input is free, as a person's next move comes once the game takes it.
   void WaitForInput();

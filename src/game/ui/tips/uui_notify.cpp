@@ -27,6 +27,9 @@ constexpr float kNotifyBarGap = 8;
 constexpr float kNotifyTipGap = 8;
 // How near the foot of the screen a notice may come.
 constexpr float kNotifyScreenEdge = 8;
+// The middle of the lowest notice over the foot of the screen: clear of the edge, and of the buttons along the foot of
+// the windows in the middle.
+constexpr float kNotifyFloor = 60;
 // What marks the parts of a window that read first and that notices keep clear of: its title ribbon, and a line of
 // its own just beneath, such as a hint.
 constexpr std::string_view kHeadingTag = "Heading";
@@ -96,18 +99,26 @@ float UUINotify::Ceiling() const {
   return bar_bottom - kNotifyBarGap - size.y / 2 - screen.y / 2;
 }
 
-float UUINotify::ClearOfOpenTips(std::span<const Ref<UUINotify>> stack) {
-  const std::vector<Box2> open = TaggedBoxes(kTipTag);
-  if (stack.empty() || open.empty()) return 0;
+float UUINotify::Floor() { return kNotifyFloor - UUIManager::S().Size().y / 2; }
+
+float UUINotify::ClearOfTipsAndControls(std::span<const Ref<UUINotify>> stack) {
+  if (stack.empty()) return 0;
+  std::vector<Box2> open = TaggedBoxes(kTipTag);
+  std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(open));
+  std::ranges::copy(UUIManager::S().PageControlBoxes(), std::back_inserter(open));
+  if (open.empty()) return 0;
   const Vec2 middle = UUIManager::S().Size() / 2.f;
   std::vector<Box2> placed;
   for (const Ref<UUINotify>& notify : stack) {
     const Vec2 half = notify->box_->Size() / 2.f, at = middle + notify->offset;
     placed.push_back({at - half, at + half});
   }
+  // Near enough to touch is too near: a step just clear of one box must not end against another, as a tab's badge
+  // stands above the tab.
+  const Vec2 margin(kNotifyTipGap / 2);
   const auto covers = [&](float shift) {
     return std::ranges::any_of(placed, [&](const Box2& notify) {
-      const Box2 moved{notify.min + Vec2(0, shift), notify.max + Vec2(0, shift)};
+      const Box2 moved{notify.min + Vec2(0, shift) - margin, notify.max + Vec2(0, shift) + margin};
       return std::ranges::any_of(open, [&](const Box2& tip) { return moved.Overlaps(tip); });
     });
   };

@@ -15,13 +15,18 @@ class UUINotify : public UUITip {
 
   // Its place in the stack, from the middle of the screen.
   Vec2 offset{0};
+  // Where the middle of the lowest notice of a stack stands, from the middle of the screen: near the screen's foot,
+  // below what the windows in the middle show, the faces of a talk and the login's card, so that both read.
+  static float Floor();
   // The highest place for its middle, from the middle of the screen, that keeps it clear of the bar at the top and
   // of the headings of the windows (their title ribbons, and what is tagged "Heading" with them), so that both read.
   float Ceiling() const;
   // How far a stack of notices moves up, or down where that is below 0, to cover none of the tips that stand open in
-  // the windows, such as that of an adventurer's card, so that the player reads both: the nearest way that keeps each
-  // notice under its ceiling and on the screen. 0 where the stack covers none, or where neither way has room.
-  static float ClearOfOpenTips(std::span<const Ref<UUINotify>> stack);
+  // the windows, such as that of an adventurer's card, nor the controls of the screen and of the page opened over it,
+  // such as the main screen's buttons and the build menu at its foot, so that the player reads both: the nearest way
+  // that keeps each notice under its ceiling and on the screen. 0 where the stack covers none, or where neither way
+  // has room.
+  static float ClearOfTipsAndControls(std::span<const Ref<UUINotify>> stack);
 
  private:
   void OnCreate() override;
