@@ -56,8 +56,8 @@ TEST_F(Login, ANameTypedAtOnceAndEnterLogIn) {
   EXPECT_EQ(server.Requests<proto::C2S_Login>().at(0).token(), "ada");
 }
 
-// The field comes back with the last name, ready to be sent again or typed over; the hint of a new castle speaks
-// only of a name that this computer has not used.
+// The field comes back with the last name, ready to be sent again or typed over, also after a click into it; the hint
+// of a new castle speaks only of a name that this computer has not used.
 TEST_F(Login, TheLastNameComesBackSelectedAndANewOneTypedOverItIsTheOneSent) {
   player.Launch();
   ChooseServer();
@@ -74,6 +74,8 @@ TEST_F(Login, TheLastNameComesBackSelectedAndANewOneTypedOverItIsTheOneSent) {
   EXPECT_FALSE(hint_shown()) << "ada has a castle";
   const Box2 button = player.Get<UiRect>("UILogin/bt_login").ScreenBox();
   player.Screenshot("login_kept_name");
+  player.Tap("UILogin/tf_name");
+  EXPECT_EQ(player.Get<InputField>("UILogin/tf_name").SelectedText(), "ada") << "a click into it keeps it to type over";
   Type("bob");
   EXPECT_EQ(player.Text("UILogin/tf_name"), "bob");
   EXPECT_TRUE(hint_shown());

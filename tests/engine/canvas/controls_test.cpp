@@ -337,22 +337,35 @@ TEST_F(Controls, AnInputFieldTakesEditsAndPastesEnglishAndChinese) {
   EXPECT_FALSE(field.IsFocused());
 }
 
-// As a kept name in a form: what was there goes at the first key, unless a press put the caret in it first.
-TEST_F(Controls, AnInputFieldSelectedFromCodeIsReplacedByWhatIsTypedAndAPressPlacesTheCaret) {
+// As a kept name in a form: what was there goes at the first key, also after a first press into the field, which
+// selects it all; a further press puts the caret where it lands, and a drag selects from where it began.
+TEST_F(Controls, AnInputFieldHoldsItsTextSelectedUntilASecondPressPlacesTheCaret) {
   Show("<Input name='Name' width='300'/>");
   InputField& field = ui.Get<InputField>("Name");
   field.SetText("Ada");
   field.Select();
   EXPECT_EQ(field.SelectedText(), "Ada");
+  ui.Tap("Name");
+  EXPECT_EQ(field.SelectedText(), "Ada") << "a first press after the code chose it";
   Type("Bo");
   EXPECT_EQ(field.GetText(), "Bo");
 
   PressKey(Key::kEscape);
   EXPECT_FALSE(field.IsFocused());
   ui.Tap("Name");
+  EXPECT_EQ(field.SelectedText(), "Bo") << "the press that chose it";
+  StepSeconds(1);
+  ui.Tap("Name");
   EXPECT_EQ(field.SelectedText(), "");
   Type("b");
-  EXPECT_EQ(field.GetText(), "Bob") << "the tap, right of the text, put the caret at its end";
+  EXPECT_EQ(field.GetText(), "Bob") << "the second tap, right of the text, put the caret at its end";
+
+  PressKey(Key::kEscape);
+  Text& label = *field.Label();
+  const auto before = [&](size_t index) { return label.Rect().LocalToScreen({label.LetterBox(index).min.x, 0}); };
+  StepSeconds(1);
+  Drag(before(1), before(3));
+  EXPECT_EQ(field.SelectedText(), "ob");
 }
 
 TEST_F(Controls, AnInputFieldKeepsToItsKindAndShowsItsCaret) {

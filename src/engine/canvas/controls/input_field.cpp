@@ -72,10 +72,11 @@ void InputField::OnDisabled() {
   Blur();
 }
 
-// Reached from code or the keys, the field holds its whole text selected, so that what is typed replaces it; a press
-// then puts the caret where it lands.
+// Reached from code, the keys or a first press, the field holds its whole text selected, so that what is typed
+// replaces it, as a kept name is typed over; a further press puts the caret where it lands.
 void InputField::OnSelected() {
   is_focused_ = Reacts();
+  has_been_pressed_ = false;
   SelectAll();
 }
 
@@ -89,6 +90,9 @@ void InputField::OnPointerDown(PointerEvent& event) {
   Selectable::OnPointerDown(event);
   if (!Accepts(event)) return;
   is_focused_ = true;
+  const bool is_first = !std::exchange(has_been_pressed_, true);
+  selects_from_press_ = is_first && !text_.empty() && !Input::IsDown(Key::kShift);
+  if (selects_from_press_) return SelectAll();
   MoveCaretTo(event.position, Input::IsDown(Key::kShift));
 }
 
@@ -96,8 +100,11 @@ void InputField::OnPointerClick(PointerEvent& event) {
   if (Accepts(event) && event.click_count > 1) SelectAll();
 }
 
+// A drag selects from where it was pressed, also after a first press that selected it all.
 void InputField::OnDrag(PointerEvent& event) {
-  if (Accepts(event)) MoveCaretTo(event.position, true);
+  if (!Accepts(event)) return;
+  if (std::exchange(selects_from_press_, false)) MoveCaretTo(event.press_position, false);
+  MoveCaretTo(event.position, true);
 }
 
 void InputField::Handle(const Keystroke& stroke) {

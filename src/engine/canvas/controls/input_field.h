@@ -69,6 +69,9 @@ class InputField : public Selectable, public PointerClickHandler, public DragHan
   Ref<TextCursor> cursor_;
 
   bool is_focused_ = false;
+  // Whether a press has reached the field since it took the focus, and whether the last one selected all its text.
+  bool has_been_pressed_ = false;
+  bool selects_from_press_ = false;
   // The selection lies between these two, which count code points.
   size_t caret_ = 0;
   size_t mark_ = 0;
