@@ -28,8 +28,10 @@ Acceptor Listen(asio::io_context& io, uint16_t port) {
   }
 }
 
+// Named by a key of the game's texts, so that the game names it in the player's language.
 std::string ServerList(uint16_t port) {
-  return fmt::format(R"([{{"id":"1","name":"Local","ip":"{}","port":"{}","default":"1"}}])", Server::kHost, port);
+  return fmt::format(R"([{{"id":"1","name":"UI_SelectServer_Local","ip":"{}","port":"{}","default":"1"}}])",
+                     Server::kHost, port);
 }
 
 }  // namespace

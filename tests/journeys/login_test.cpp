@@ -157,6 +157,7 @@ TEST_F(Login, TheStoredLanguageHoldsAfterARestartOnAnyScreen) {
   player.Restart();
   Screen::SetSize({1024, 768});
   player.WaitForText("选择服务器");
+  EXPECT_EQ(player.Text("UUISelectServer/bt_server"), "1-本地") << "our own server, in the player's language";
   player.Screenshot("select_server_zh_4x3");
   ChooseServer();
   Screen::SetSize({1680, 720});

@@ -191,7 +191,8 @@ TEST_F(Application, BothLanguagesHaveTheSameKeys) {
   for (const auto& [key, surplus] : balance) EXPECT_EQ(surplus, 0) << key;
 }
 
-TEST_F(Application, AServerListKeepsItsUsableEntriesAndTheLastDefaultWins) {
+TEST_F(Application, AServerListKeepsItsUsableEntriesNamedInThePlayersLanguageAndTheLastDefaultWins) {
+  UAppliaction::SetKey("languageCode", "zh");
   for (const char* text : {"", "{", "{}", "[]", "[3, {}]", R"([{"ip": "a", "port": "x"}])"}) {
     EXPECT_THAT(ParseServerList(text), IsEmpty()) << text;
   }
@@ -199,6 +200,13 @@ TEST_F(Application, AServerListKeepsItsUsableEntriesAndTheLastDefaultWins) {
       {"ip": "127.0.0.1", "port": "2", "default": false}, {"ip": "", "port": "3", "default": true},
       {"ip": "127.0.0.1", "port": "4"}])"));
   EXPECT_EQ(Net().ToString(), "127.0.0.1:2");
+
+  // A name that is a key of the game's texts reads in the player's language; any other stands as it is.
+  const ServerList named = ParseServerList(R"([{"id": "1", "name": "UI_SelectServer_Local", "ip": "a", "port": "1"},
+      {"id": "2", "name": "Avalon", "ip": "a", "port": "2"}])");
+  ASSERT_EQ(named.size(), 2);
+  EXPECT_EQ(named[0].label, "1-本地");
+  EXPECT_EQ(named[1].label, "2-Avalon");
 }
 
 TEST_F(Application, TheDeviceFilesChooseTheLevelOrRefuse) {

@@ -155,6 +155,9 @@ class UAppliaction : public XSingleton<UAppliaction> {
   // Texts. An unknown key gives itself, and an empty one "NULL".
 
   std::string Item(std::string_view key);
+  // What a server names, such as itself, in a key of ours, so that it reads in the player's language, or else as it
+  // stands: the key's text, or the name itself.
+  std::string ItemOrName(std::string_view name);
   std::string Item(int32_t id) { return GetDictionary(id); }
   std::string GetDictionary(int32_t id) { return Item(std::to_string(id)); }
   std::string GetDictionary(std::string_view id) { return Item(id); }

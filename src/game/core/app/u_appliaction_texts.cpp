@@ -68,6 +68,10 @@ TextTable& UAppliaction::Texts() {
 
 std::string UAppliaction::Item(std::string_view key) { return LookUpText(Texts(), key, /*is_format=*/false); }
 
+std::string UAppliaction::ItemOrName(std::string_view name) {
+  return Texts().Find(name) ? Item(name) : std::string(name);
+}
+
 std::string UAppliaction::FormatOf(std::string_view key) { return LookUpText(Texts(), key, /*is_format=*/true); }
 
 void UAppliaction::TryToAddKey(std::string key, std::string text) { Texts().Add(std::move(key), std::move(text)); }

@@ -27,8 +27,8 @@ std::optional<ServerEntry> ReadServerEntry(const JsonValue& entry) {
   if (entry.Type() != JsonType::Object) return std::nullopt;
   const auto address = MakeAddress(entry.Item("ip").AsString(), entry.Item("port").AsString());
   if (!address) return std::nullopt;
-  return ServerEntry{*address, fmt::format("{}-{}", entry.Item("id").AsString(), entry.Item("name").AsString()),
-                     entry.IsMember("default")};
+  const std::string name = UAppliaction::S().ItemOrName(entry.Item("name").AsString());
+  return ServerEntry{*address, fmt::format("{}-{}", entry.Item("id").AsString(), name), entry.IsMember("default")};
 }
 
 }  // namespace
