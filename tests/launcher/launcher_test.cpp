@@ -44,5 +44,22 @@ TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
   }
 }
 
+// ./run builds the game before it starts it, but its help comes at once, from a copy of the script alone, and says
+// what the program's own does.
+TEST_F(Launcher, RunGivesTheProgramsHelpWithoutBuilding) {
+  std::filesystem::copy_file(SourceFolder() / "run", folder.Path() / "run");
+  for (const char* option : {"--help", "-h", "--size 320x200 --help"}) {
+    const std::string command = fmt::format("cd '{}' && ./run {} >help 2>errors", folder.Path().string(), option);
+    EXPECT_EQ(std::system(command.c_str()), 0) << option << ": " << ReadFile(folder.Path() / "errors").value_or("");
+    EXPECT_THAT(ReadFile(folder.Path() / "help").value_or(""), testing::HasSubstr("Usage: ./run [OPTIONS]")) << option;
+  }
+  EXPECT_EQ(Launch("--help >own"), 0) << errors;
+  std::string own = ReadFile(folder.Path() / "own").value_or("");
+  const size_t usage = own.find("castellan [OPTIONS]");
+  ASSERT_NE(usage, std::string::npos) << own;
+  own.replace(usage, std::string_view("castellan").size(), "./run");
+  EXPECT_EQ(ReadFile(folder.Path() / "help").value_or(""), own);
+}
+
 }  // namespace
 }  // namespace test
