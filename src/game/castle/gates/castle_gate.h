@@ -132,6 +132,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   void OnCompleteBuilding(CastleBuildingView& build);
   // At once, for diamonds.
   void RequestUpBuilding(const Shared<BuildingInfoData>& building);
+  // The box that repairs a ruin for `items`, once its next level's condition is met; the first repair fades the screen.
+  void OfferRepair(const BuildingInfoData& record, const std::vector<proto::Item>& items);
   // Swaps the view's model for that of the building's level.
   static void RefreshBuildRes(CastleBuildingView& build, const Shared<BuildingInfoData>& building);
   static void RefreshBuild(std::span<const proto::BuildingInfo> records);
@@ -306,7 +308,6 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool ConstructRoadDrag(const Gesture& gesture, int editor);
   void OpenBuilt(CastleBuildingView& build, const BuildingInfoData& record);
   bool OpenBuiltWindow(CastleBuildingView& build, const BuildingInfoData& record);
-  void OfferRepair(const BuildingInfoData& record, const std::vector<proto::Item>& items);
   void ShowDecoratorTips(CastleBuildingView& build);
   void FocusOnBuilding(const CastleBuildingView& build);
   void OnClickFog(Node& fog);

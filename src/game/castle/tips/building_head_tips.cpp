@@ -11,7 +11,6 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/uui_tip_drawer.h"
-#include "game/ui/windows/ui_cost_message_box.h"
 
 namespace game {
 
@@ -43,16 +42,7 @@ void UUILevelUp::OfferRepair() const {
   if (!cost || ConfigMgrHelp::BuildingCanNumber(data_->Config()->ID, store.RoleLevel()) < 1) return;
   const std::vector<proto::Item> items = ConfigMgrHelp::GetItemList(cost->MaterialIDs, cost->MaterialNums);
   if (items.empty() || data_->Level() != 0) return;
-  const Ptr<const row::BuildingLevel> next = data_->NextLevelConfig();
-  if (next && next->LevelUpCondition > 0 && !ConfigMgrHelp::MatchCondition(next->LevelUpCondition)) return;
-  UAppliaction& root = UAppliaction::S();
-  const std::string title = root.FormatWord("UI_Building_RepairBuilding_Title", root.Item(data_->Config()->Name));
-  const Ref<UICostMessageBox> box = UUIManager::S().TryToCreateWindow<UICostMessageBox>();
-  if (!box) return;
-  box->SetCostInfo(title, "UI_Building_RepairBuilding_BtnTf", items, [building = data_] {
-    if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>()) gate->RequestUpBuilding(building);
-  });
-  box->ShowAsWindow(false, true);
+  if (const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>()) gate->OfferRepair(*data_, items);
 }
 
 void UUITipCityLevelUpStar::InitModel() {
