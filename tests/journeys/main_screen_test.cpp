@@ -14,8 +14,10 @@
 #include "game/castle/tips/screen_tips.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
@@ -486,6 +488,34 @@ TEST_F(MainScreen, FitsEveryScreenInBothLanguages) {
     player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
     player.Screenshot(fmt::format("main_screen_{}_open", language));
     player.Tap("UIPlayerInfo/BtnHideCityInfoTip");
+  }
+}
+
+// The words under the buttons read at one size: none is shrunk to fit its box, with every feature open, in either
+// language, whether the menu is shut or open.
+TEST_F(MainScreen, EveryButtonsLabelReadsAtItsOwnSizeInBothLanguages) {
+  server.Seed("ada").Level(10);
+  player.EnterCastle("ada");
+  for (const auto feature : AllRows<row::Open>()) server.Seed("ada").Feature(feature->ID);
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    player.WaitFor("UICastle/BtnFuncCommissior");
+    for (const bool open : {false, true}) {
+      if (open) player.Tap("UICastle/BtnNav");
+      StepSeconds(1);
+      std::vector<const Node*> nodes{&player.Find("UICastle")};
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        for (const Node* child : nodes[i]->ChildList()) {
+          if (child->IsActive()) nodes.push_back(child);
+        }
+        const Ref<Text> label = nodes[i]->Get<Text>();
+        if (!label || !label->IsEnabled() || label->GetText().empty()) continue;
+        EXPECT_EQ(label->ShownFontSize(), label->FontSize())
+            << nodes[i]->Path() << " \"" << label->GetText() << "\" " << language << (open ? " open" : " shut");
+      }
+      player.Screenshot(fmt::format("main_screen_labels_{}_{}", language, open ? "open" : "shut"));
+    }
   }
 }
 
