@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/assets/assets.h"
 #include "engine/base/records/xml.h"
 #include "engine/input/gestures.h"
@@ -5,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/templates/template.h"
+#include "game/config/rows.h"
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/login/server_list.h"
 #include "game/core/app/windows/uui_loading.h"
@@ -13,6 +16,7 @@
 #include "game/env/quality/quality_setting_manager.h"
 #include "game/ui/windows/uui_message_box.h"
 #include "support/game/journey.h"
+#include "support/game/test_tables.h"
 
 namespace test {
 namespace {
@@ -189,6 +193,49 @@ TEST_F(Application, BothLanguagesHaveTheSameKeys) {
     }
   }
   for (const auto& [key, surplus] : balance) EXPECT_EQ(surplus, 0) << key;
+}
+
+// The blanks of a text: "{1}" of "{1:N0}", and the names that a lookup fills in.
+std::set<std::string> BlanksOf(const std::string& text) {
+  static const std::regex blank(R"(\{(\d+)[^}]*\}|\$(leadname|partnername|cityname))");
+  std::set<std::string> blanks;
+  for (std::sregex_iterator it(text.begin(), text.end(), blank), end; it != end; ++it) {
+    blanks.insert((*it)[1].matched ? "{" + (*it)[1].str() + "}" : "$" + (*it)[2].str());
+  }
+  return blanks;
+}
+
+// Whether a text holds a Chinese letter or a full-width sign: their UTF-8 forms lead with E3 to E9, or with EF BC to EF
+// BF.
+bool HasChineseLetters(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if ((byte >= 0xE3 && byte <= 0xE9) || (byte == 0xEF && next >= 0xBC && next <= 0xBF)) return true;
+  }
+  return false;
+}
+
+// Each text leaves the same blanks in both languages, so that neither shows a bare "{1}" nor leaves a figure out; and
+// no English text holds Chinese.
+TEST_F(Application, EachTextHasTheSameBlanksInBothLanguages) {
+  const TestTables tables;
+  std::map<std::string, std::array<std::string, 2>> texts;
+  for (const auto& [folder, language] : {std::pair{"Language/en", 0}, {"Language/zh", 1}}) {
+    for (const std::string& path : Assets::List(folder, ".xml")) {
+      for (const auto entry : Assets::Load<XmlFile>(path)->Root()) {
+        texts[entry.attribute("Key").value()][language] = entry.attribute("Text").value();
+      }
+    }
+  }
+  for (const auto& row : AllRows<row::Dictionary_en>()) texts[fmt::format("#{}", row->ID)][0] = row->Content;
+  for (const auto& row : AllRows<row::Dictionary>()) texts[fmt::format("#{}", row->ID)][1] = row->Content;
+  for (const auto& row : AllRows<row::ErrorCodeConfig>()) texts["EC_" + row->EnumCode] = {row->English, row->Chinese};
+  ASSERT_GT(texts.size(), 1000u);
+  for (const auto& [key, text] : texts) {
+    EXPECT_EQ(BlanksOf(text[0]), BlanksOf(text[1])) << key << ": \"" << text[0] << "\" against \"" << text[1] << "\"";
+    EXPECT_FALSE(HasChineseLetters(text[0])) << key << ": \"" << text[0] << "\"";
+  }
 }
 
 TEST_F(Application, AServerListKeepsItsUsableEntriesNamedInThePlayersLanguageAndTheLastDefaultWins) {
