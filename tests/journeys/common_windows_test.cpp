@@ -114,9 +114,10 @@ TEST_F(CommonWindows, TheCostBoxShowsWhatIsShortAndGoesOnOnce) {
   // A good tapped is named in a tip that leaves the box's title to be read.
   player.Tap("UICostMessageBox/ContentItem2_0000/MaterialIcon");
   player.WaitFor("UUISimpleItemInfo/Tip");
-  EXPECT_FALSE(player.Get<UiRect>("UUISimpleItemInfo/Tip")
-                   .ScreenBox()
-                   .Overlaps(player.Get<UiRect>("UICostMessageBox/TextTitle").ScreenBox()));
+  const Box2 named = player.Get<UiRect>("UUISimpleItemInfo/Tip").ScreenBox();
+  EXPECT_FALSE(named.Overlaps(player.Get<UiRect>("UICostMessageBox/TextTitle").ScreenBox()));
+  EXPECT_FALSE(named.Overlaps(player.Get<UiRect>("UICostMessageBox/ContentItem2_0000/ContentNum").ScreenBox()))
+      << "nor what the player has of the good";
   player.Screenshot("cost_box_good_named");
   UUISimpleItemInfo::Hide();
 

@@ -79,6 +79,8 @@ TEST_F(NewLand, ABlockIsPaidForOnceClearedInTimeAndStaysOpenAfterARestart) {
   const Box2 held_tip = player.Get<UiRect>("UUISimpleItemInfo/Tip").ScreenBox();
   EXPECT_FALSE(held_tip.Overlaps(player.Get<UiRect>("UUIUnlockCondition/TextTitle").ScreenBox()))
       << "the tip leaves the window's title to be read";
+  EXPECT_FALSE(held_tip.Overlaps(player.Get<UiRect>("UUIUnlockCondition/ContentItem2_0001/ContentNum").ScreenBox()))
+      << "and what the player has of the good";
   const Vec2 screen = Vec2(Screen::Size());
   EXPECT_TRUE(held_tip.min.x >= 0 && held_tip.min.y >= 0 && held_tip.max.x <= screen.x && held_tip.max.y <= screen.y)
       << "and stays on the screen";

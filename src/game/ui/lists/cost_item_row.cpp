@@ -55,7 +55,9 @@ void CostItemRow::ShowTipOnIcon(Ref<Node> parent, TipOnIcon when, Ref<UiRect> cl
                                            .SetItemId(item_data->ID)
                                            .SetPosition(material_icon, Vec2(0))
                                            .Build();
-    if (tip && tip_clear_) tip->KeepClearOf(*tip_clear_, material_icon->Rect());
+    // Below the icon it would hide what the player has of the good, and the button that gets more.
+    const UiRect& foot = get->GetNode().IsActive() ? *get->GetNode().Get<UiRect>() : count->Rect();
+    if (tip && tip_clear_) tip->KeepClearOf(*tip_clear_, foot);
   });
 }
 

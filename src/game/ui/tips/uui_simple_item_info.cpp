@@ -225,13 +225,13 @@ void UUISimpleItemInfo::SetPosition(Vec3 world_position) {
   if (const Ref<Canvas> canvas = SortingCanvasOf(GetNode())) UIMathEx::SetUIArea(rect, AreaOf(*canvas), *canvas);
 }
 
-void UUISimpleItemInfo::KeepClearOf(const UiRect& clear, const UiRect& tapped) {
+void UUISimpleItemInfo::KeepClearOf(const UiRect& clear, const UiRect& foot) {
   UiRect& rect = *GetNode().Get<UiRect>();
   if (!GetNode().IsActive() || !rect.ScreenBox().Overlaps(clear.ScreenBox())) return;
   // As far below the foot of what was tapped as the arrow's point stands below the tip over it.
   const float gap = arrow ? -arrow->AnchoredPosition().y : 0;
-  const Vec2 foot((0.5f - tapped.Pivot().x) * tapped.Width(), -tapped.Pivot().y * tapped.Height() - gap);
-  const Vec3 below = tapped.GetNode().Position() + Vec3(tapped.GetNode().WorldMatrix() * Vec4(foot, 0, 0));
+  const Vec2 under((0.5f - foot.Pivot().x) * foot.Width(), -foot.Pivot().y * foot.Height() - gap);
+  const Vec3 below = foot.GetNode().Position() + Vec3(foot.GetNode().WorldMatrix() * Vec4(under, 0, 0));
   rect.SetPivot({0.5f, 1});
   GetNode().SetPosition({below.x, below.y, GetNode().Position().z});
   SetLocalPosZ(*this, kItemTipZ);

@@ -83,9 +83,9 @@ class UUISimpleItemInfo : public Component {
 
   // With the arrow's point on the position, and kept inside its canvas.
   void SetPosition(Vec3 world_position);
-  // Where the tip, standing over `tapped`, would cover `clear` (such as the title of a short window), it stands below
-  // `tapped` instead, still inside its canvas.
-  void KeepClearOf(const UiRect& clear, const UiRect& tapped);
+  // Where the tip would cover `clear` (such as the title of a short window), it stands below `foot` instead, the
+  // lowest part of what was tapped, still inside its canvas.
+  void KeepClearOf(const UiRect& clear, const UiRect& foot);
   void SetEntrustPosition(Ref<UiRect> target);
   void SetEntrustPosition(Vec3 world_position);
 
