@@ -373,6 +373,10 @@ TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   player.Tap("UIWarehouse/warehouse_0000");
   player.WaitFor("UUIWarehouseItemTip/TextJob");
   EXPECT_THAT(player.TextsOf("UUIWarehouseItemTip/Properties"), testing::Contains(testing::EndsWith(" +12")));
+  EXPECT_FALSE(player.Get<UiRect>("UUIWarehouseItemTip/Frame")
+                   .ScreenBox()
+                   .Overlaps(player.Get<UiRect>("UIWarehouse/EquipGroups").ScreenBox()))
+      << "the tip leaves the kinds of gear to be read and tapped";
   player.Screenshot("warehouse_equipment_tip");
 }
 

@@ -278,6 +278,11 @@ void UIWarehouse::ClickItem(int index, bool is_lock) {
   tip->ShowAsDialog(/*auto_close=*/true);
 }
 
+float UIWarehouse::TabsFoot() const {
+  const Node& lowest = equip_groups_->IsActive() ? *equip_groups_ : tab_all_->GetNode();
+  return lowest.Get<UiRect>()->ScreenBox().min.y;
+}
+
 void UIWarehouse::OpenUIBulidingUpgrade() {
   const auto store = PlayerDataManager::S().GetBuildingByConfigId(kWarehouseBuilding);
   if (store && store->Level() > 0) return UIBuildingUpGradeNew::Open(store);

@@ -22,6 +22,9 @@ class UIWarehouse : public UUIAutoGenWindow {
   void SetTrackBtn(bool show);
   void ClickItem(int index, bool is_lock);
   static void OpenUIBulidingUpgrade();
+  // The foot of its tabs on the screen, in pixels, with the row of the kinds of gear while it shows: what opens over
+  // the warehouse stands below it, so that they stay to be read and tapped.
+  float TabsFoot() const;
 
  protected:
   void InitModel() override;

@@ -16,6 +16,7 @@
 #include "game/items/windows/ui_warehouse.h"
 #include "game/items/windows/uui_temp_warehouse.h"
 #include "game/net/call.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_message_box.h"
 
@@ -95,6 +96,7 @@ void UUIWarehouseItemTip::Init() {
   InitEquipGroup();
   InitButton();
   ShowSell(false);
+  StandBelowTheTabs();
 }
 
 void UUIWarehouseItemTip::InitItemText() {
@@ -233,6 +235,15 @@ void UUIWarehouseItemTip::KeepFrameTop(float top) {
     at.y = std::max(at.y, kFootGap + height * frame.Pivot().y - screen->Size().y / 2);
   }
   frame.SetAnchoredPosition(at);
+}
+
+void UUIWarehouseItemTip::StandBelowTheTabs() {
+  constexpr float kTabsGap = 12;
+  const Ref<UIWarehouse> warehouse = UUIManager::S().GetUIWindow<UIWarehouse>();
+  const Ref<UiRect> screen = frame_ ? frame_->ParentRect() : nullptr;
+  if (!warehouse || !warehouse->IsVisable() || !screen) return;
+  const float foot = PixelsToCanvasUnits({Vec2(0, warehouse->TabsFoot()), Vec2(0, warehouse->TabsFoot())}).min.y;
+  KeepFrameTop(std::min(FrameTop(), foot - kTabsGap - screen->Size().y / 2));
 }
 
 // The keypad is taller than the room below the tip: the tip rises as far as it must while the keypad is open, and

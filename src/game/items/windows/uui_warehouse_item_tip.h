@@ -39,6 +39,8 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   // taken before a change and kept after it.
   float FrameTop();
   void KeepFrameTop(float top);
+  // Over the warehouse, a tip that would reach its tabs comes down below them.
+  void StandBelowTheTabs();
   void ShowKeyboard(bool open);
   void SetSellNum(int64_t wanted);
   void PressKey(int key);
