@@ -309,6 +309,26 @@ TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   EXPECT_EQ(Count(kGold), gold + 100);
 }
 
+// Two stacks of one good, sold together, are told as one: "Sold Wood ×30.", not each stack by itself.
+TEST_F(Warehouse, StacksOfOneGoodSoldTogetherAreToldAsOne) {
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnMultSale");
+  const int64_t wood = Count(kWood);
+  std::vector<std::string> stacks;
+  for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+    if (item->Type() == kWood) stacks.push_back(fmt::format("UIWarehouse/warehouse_{:04}", item->Index()));
+  }
+  ASSERT_EQ(stacks.size(), 2) << "the starter's wood fills more than one stack";
+  for (const std::string& stack : stacks) player.Tap(stack);
+  player.Tap(CellOf(kStone));
+  player.Tap("UIWarehouse/BtnSale");
+  ASSERT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 1);
+  EXPECT_EQ(Count(kWood), 0);
+  player.Screenshot("warehouse_sold_stacks");
+  player.WaitForText(fmt::format("Sold Wood ×{}, Stone ×20.", wood));
+}
+
 TEST_F(Warehouse, TidyingLeavesNoStackChosenThatIsGoneAndWhatIsChosenAfterwardsSells) {
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");

@@ -1,5 +1,10 @@
 #include "game/items/windows/ui_warehouse.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
@@ -25,6 +30,25 @@ constexpr int32_t kLastEquipType = proto::IT_EP_SHOES;
 int Capacity() {
   const auto role = PlayerDataManager::S().RoleInfo();
   return role ? role->package_max_size() : 0;
+}
+
+// Each good once, in the order sold, however many of its stacks went.
+std::string SoldList(const proto::S2C_SoldItem& reply) {
+  std::vector<std::pair<int32_t, int64_t>> sold;
+  for (int i = 0; i < reply.item_id_size() && i < reply.count_size(); ++i) {
+    const auto same = std::ranges::find(sold, reply.item_id(i), &std::pair<int32_t, int64_t>::first);
+    if (same != sold.end()) {
+      same->second += reply.count(i);
+    } else {
+      sold.emplace_back(reply.item_id(i), reply.count(i));
+    }
+  }
+  std::string list;
+  for (const auto& [item_id, count] : sold) {
+    if (!list.empty()) list += UAppliaction::S().Item("UI_TEMP_WAREHOUSE_COMMA");
+    list += UAppliaction::S().FormatWord("UI_DROP_ITEM_FORMAT", ItemLocalName(item_id), count);
+  }
+  return list;
 }
 
 }  // namespace
@@ -147,21 +171,16 @@ void UIWarehouse::Sell() {
     sold.set_count(1);
   }
   // A second tap before the answer, also one after a lost connection came back, sells nothing more.
-  CallOnce(
-      request.sold_item_data(0).item_id(), request, kMasked, [window = Ref(this)](const proto::S2C_SoldItem& reply) {
-        if (!IsOk(reply.code())) return;
-        std::string list;
-        for (int i = 0; i < reply.item_id_size() && i < reply.count_size(); ++i) {
-          if (!list.empty()) list += UAppliaction::S().Item("UI_TEMP_WAREHOUSE_COMMA");
-          list += UAppliaction::S().FormatWord("UI_DROP_ITEM_FORMAT", ItemLocalName(reply.item_id(i)), reply.count(i));
-        }
-        UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD", list));
-        RefreshTopBar();
-        if (!window) return;
-        window->selected_items_.clear();
-        window->RefreshSV();
-        window->RefreshSaleBar();
-      });
+  CallOnce(request.sold_item_data(0).item_id(), request, kMasked,
+           [window = Ref(this)](const proto::S2C_SoldItem& reply) {
+             if (!IsOk(reply.code())) return;
+             UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_WEARHOUSE_SOLD", SoldList(reply)));
+             RefreshTopBar();
+             if (!window) return;
+             window->selected_items_.clear();
+             window->RefreshSV();
+             window->RefreshSaleBar();
+           });
 }
 
 void UIWarehouse::OnHide() {
