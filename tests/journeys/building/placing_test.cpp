@@ -15,6 +15,8 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/castle_grid_manager.h"
+#include "game/castle/grid/castlel_grid.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/castle/windows/ui_building_function.h"
@@ -511,6 +513,41 @@ TEST_F(Placing, ALanternPutDownIsFollowedByAnotherBesideItWhereverThePointerHasG
   ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag) << "no lantern follows";
   const CellPoint next = Placed()->Rect().Min();
   EXPECT_LE(std::max(std::abs(next.X - kFreeGround.X), std::abs(next.Y - kFreeGround.Y)), 2) << next.X << "," << next.Y;
+}
+
+// Drawn out of the menu onto the ground just past the castle's last column, where a cell of the grid's edge lies, a
+// road or a house finds no ground to stand on, as over the woods; an error is what a journey fails on.
+TEST_F(Placing, ABuildingDrawnOutOfTheMenuPastTheLastColumnFindsNoGround) {
+  server.Seed("ada").Level(2).Gold(20000);
+  player.EnterCastle("ada");
+  const CastlelGrid& grid = *CastleGridManager::S().GetGrid(kZone);
+  const int y = grid.Height() / 2;
+  const Vec3 last = CellMiddle({grid.Width() - 1, y});
+  const Vec3 past = last + (last - CellMiddle({grid.Width() - 2, y}));
+  for (const char* name : {"Dirt Road", "House"}) {
+    SCOPED_TRACE(name);
+    Gate().CameraControllor()->SetLookAt(past);
+    StepSeconds(2);
+    proto::PVector2 cell;
+    ASSERT_TRUE(Gate().HitGround(OnScreen(past), cell));
+    ASSERT_EQ(cell.x(), grid.Width()) << "the ground past the last column has a cell of the grid's edge";
+    OpenBuildMenu();
+    if (std::string_view(name) == "Dirt Road") ChooseInMenu(kDecorations);
+    // It leaves the menu straight for the ground past the last column, in the middle of the screen.
+    const Vec2 from = player.Reach(MenuCard(name));
+    PressAt(from);
+    Step();
+    GlideTo(from + Vec2(0, 20), 2);
+    GlideTo(OnScreen(past), 1);
+    StepSeconds(1);
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Gate().DragType(), CastleDragType::None) << "nothing is laid out";
+    CancelWhatIsPlaced();
+    UUIManager::S().HideAllWindowExceptSpecial();
+    UICastle::ShowMainScreen();
+    StepSeconds(1);
+  }
 }
 
 // A refused pack up leaves the lantern standing where it stood, and the castle lets the next building be lifted.

@@ -104,7 +104,10 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(BuildingMgr::kDecorationEditor);
 
   proto::PVector2 cell;
-  if (!HitGround(mouse_position, cell)) {
+  // The ground just past the castle's last row or column is no cell of it, as the woods beyond are none.
+  Vec3 corner;
+  if (!HitGround(mouse_position, cell) ||
+      !CastleGridManager::S().TryGetWorldPos(cell.zone_id(), cell.x(), cell.y(), corner)) {
     if (Time::Now() - timeOfHit > kNoGroundNoticeSeconds) {
       UUITipDrawer::S().ShowNotifyWord("TIP_NOT_CREAT");
       timeOfHit = Time::Now();
