@@ -56,6 +56,7 @@ enum class Leg {
   kLand,
   kGoods,
   kBuilding,
+  kRuin,
   kProduction,
   kMine,
   kSettings,
@@ -225,7 +226,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   enum class From { kTheCastle, kWhereItLeft };
   void Visit(std::string_view stop, const std::function<void()>& play, From from = From::kTheCastle) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      const size_t faulted = server.FaultedTypes().size();
+      const int faulted = server.FaultsMet();
       bool ended = true;
       try {
         if (from == From::kTheCastle) BackInTheCastle();
@@ -237,9 +238,17 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       WaitOutLateAnswers();
       GatherErrors();
       ASSERT_THAT(exceptions_, testing::IsEmpty()) << stop;
-      if (ended && server.FaultedTypes().size() == faulted) return;
+      if (ended && server.FaultsMet() == faulted) return;
     }
     ADD_FAILURE() << stop << " is not played through once its requests have met the fault";
+  }
+  // A stop that sends a request which another stop has sent before, another way: the next request of the type meets
+  // the fault again.
+  template <class Request>
+  void VisitAnotherWay(std::string_view stop, const std::function<void()>& play) {
+    server.FaultNext<Request>(TheFault());
+    Visit(stop, play);
+    EXPECT_FALSE(server.FaultWaits<Request>()) << stop << " sends no " << Request::descriptor()->name();
   }
 
   // Input is free again, and where the server answered truly the store agrees with it.
@@ -607,6 +616,37 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
+  // A house that stands in ruins, repaired from a tap on it, which upgrades it as the level-up window does. No city of
+  // the starter game has a ruin, so the leg's table adds a level 0 for houses.
+  void SetUpARuin() {
+    std::string levels = engine::ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
+    levels.insert(levels.rfind(']'), R"(, {"ID": 100, "BuidlingID": 3, "Level": 0, "ModelRes": "House_1",
+                                          "FloatUIOffectY": 450, "BuildingArrow": 1})");
+    SetTable<row::BuildingLevel>(levels);
+    PlayerSeed seed = server.Seed("ada").Level(3).Gold(20000).Item(kWood, 200).Item(kStone, 200).Diamonds(1000);
+    ruin_ = seed.Building(kHouse, 0).BuildingId(kHouse);
+  }
+  bool IsRepaired(int64_t ruin) {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto found = std::ranges::find(ada.buildings(), ruin, &proto::BuildingInfo::id);
+    return found != ada.buildings().end() && (found->level() > 0 || found->status() == proto::UP);
+  }
+  static Ref<CastleBuildingView> Ruin(int64_t id) {
+    const Ref<CastleBuildingView> ruin = CastlePerceptionView::S().FindBuilding(id);
+    if (!ruin) throw std::runtime_error("the ruin is not in the castle");
+    return ruin;
+  }
+  void TheRuin() {
+    VisitAnotherWay<proto::C2S_UpBuilding>("a ruin repaired from a tap on it", [&] {
+      if (!IsRepaired(ruin_)) {
+        TapView(*Ruin(ruin_));
+        player.Tap("UICostMessageBox/BtnSure");
+      }
+      player.WaitUntil("the ruin under repair", [&] { return IsRepaired(ruin_); });
+    });
+  }
+  int64_t ruin_ = 0;
+
   // The farm's first candidate goes to work, the first recipe is dropped on the first line, and a line is bought.
   void OpenFarm() {
     const Ref<CastleBuildingView> farm = CastlePerceptionView::S().FindBuilding(farm_);
@@ -812,6 +852,26 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     Visit("a commission's reward", [&] {
       if (CommissionStatus(kCave) != proto::CST_SUCCESS) TapInTheList("ButtonGetReward");
       player.WaitUntil("the cave claimed", [&] { return CommissionStatus(kCave) == proto::CST_SUCCESS; });
+    });
+    // The guard of the toll road is lost meanwhile, and its report opens from the main screen's mark.
+    server.Seed("ada").With([](server::Context& context) {
+      proto::CommissionInfo& lost = *context.player.add_commissions();
+      lost.set_id(context.NewId());
+      lost.set_config_id(kBandits);
+      lost.set_type(proto::CT_Battle_Commission);
+      lost.set_status(proto::CST_FAIL_NotReward);
+      lost.set_result_type(proto::CRT_Failure);
+      lost.set_reward_gold(100);
+      proto::Task_CommissionStatusChange change;
+      *change.mutable_info() = lost;
+      context.Push(change);
+    });
+    VisitAnotherWay<proto::C2S_RewardCommission>("a commission's report claimed", [&] {
+      if (CommissionStatus(kBandits) == proto::CST_FAIL_NotReward) {
+        player.Tap("UICastle/BgComplete");
+        player.Tap("UICommissionOnlineReport/BtnGetReward");
+      }
+      player.WaitUntil("the bandits' report claimed", [&] { return CommissionStatus(kBandits) == proto::CST_FAIL; });
     });
     Visit("a commission given up", [&] {
       if (CommissionStatus(kWolves) == proto::CST_None) {
@@ -1129,6 +1189,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       house_ = seed.BuildingId(kHouse);
       break;
     }
+    case Leg::kRuin:
+      SetUpARuin();
+      break;
     case Leg::kProduction: {
       PlayerSeed seed = server.Seed("ada").Diamonds(500).Building(kWorkshop);
       farm_ = seed.BuildingId(kFarm);
@@ -1167,6 +1230,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       break;
     case Leg::kBuilding:
       TheBuilding();
+      break;
+    case Leg::kRuin:
+      TheRuin();
       break;
     case Leg::kProduction:
       TheProduction();
@@ -1220,9 +1286,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods", "Building",
-                             "Production", "Mine",        "Settings", "Story", "Life",
-                             "Tasks",      "Day",         "Social",   "Beach", "Reconnect"};
+  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods",    "Building", "Ruin",
+                             "Production", "Mine",        "Settings", "Story",    "Life",     "Tasks",
+                             "Day",        "Social",      "Beach",    "Reconnect"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -1230,9 +1296,9 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) 
 
 INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLoginScreen, Leg::kLand, Leg::kGoods,
-                                                          Leg::kBuilding, Leg::kProduction, Leg::kMine, Leg::kSettings,
-                                                          Leg::kStory, Leg::kLife, Leg::kTasks, Leg::kDay, Leg::kSocial,
-                                                          Leg::kBeach, Leg::kReconnect),
+                                                          Leg::kBuilding, Leg::kRuin, Leg::kProduction, Leg::kMine,
+                                                          Leg::kSettings, Leg::kStory, Leg::kLife, Leg::kTasks,
+                                                          Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);

@@ -164,6 +164,18 @@ void TestServer::QueueFault(const game::MessageType* request, Fault fault) {
   Run([&](Realm&) { next_faults_[request].push_back(fault); });
 }
 
+bool TestServer::FaultWaits(const game::MessageType* request) {
+  bool waits = false;
+  Run([&](Realm&) { waits = next_faults_.contains(request) && !next_faults_.at(request).empty(); });
+  return waits;
+}
+
+int TestServer::FaultsMet() {
+  int met = 0;
+  Run([&](Realm&) { met = faults_met_; });
+  return met;
+}
+
 void TestServer::FaultFirstOfEachType(Fault fault) {
   Run([&](Realm&) {
     fault_ = fault;
@@ -204,6 +216,7 @@ bool TestServer::Intercept(Realm& realm, server::Session& session, const game::M
 }
 
 void TestServer::MeetFault(Realm& realm, server::Session& session, const game::Message& frame, Fault fault) {
+  ++faults_met_;
   const game::Service& service = server::ServiceOf(frame);
   switch (fault) {
     case Fault::kRefusal: {

@@ -93,6 +93,13 @@ class TestServer {
   void FaultNext(Fault fault) {
     QueueFault(Request::descriptor(), fault);
   }
+  // Whether a fault queued for the type has yet to be met.
+  template <class Request>
+  bool FaultWaits() {
+    return FaultWaits(Request::descriptor());
+  }
+  // How many requests have met a fault, whether the first of their type or queued.
+  int FaultsMet();
 
   // Ends all connections: without a word, or with a Close frame.
   void DropConnections();
@@ -123,6 +130,7 @@ class TestServer {
   void QueueAnswer(const game::MessageType* request, const game::ProtoMessage& reply);
   void QueueRefusal(const game::MessageType* request, proto::ErrorMessage code);
   void QueueFault(const game::MessageType* request, Fault fault);
+  bool FaultWaits(const game::MessageType* request);
   bool Intercept(server::Realm& realm, server::Session& session, const game::Message& frame);
   void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame, Fault fault);
   void PassTime();
@@ -146,6 +154,7 @@ class TestServer {
   Fault fault_ = Fault::kNone;
   std::set<const game::MessageType*> faulted_;
   std::map<const game::MessageType*, std::deque<Fault>> next_faults_;
+  int faults_met_ = 0;
 
   engine::Shared<server::Server> server_;
 };
