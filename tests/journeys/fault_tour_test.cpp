@@ -170,6 +170,15 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_ApplyFriend", Leg::kSocial},
 };
 
+// Requests that a leg sends another way than the leg above that tours them, and that meet the fault there as well.
+const std::multimap<std::string, Leg> kTouredAgain = {
+    // A ruin repaired from a tap on it, as the level-up window upgrades a building.
+    {"C2S_UpBuilding", Leg::kRuin},
+    // Another place bought for the mine's team, as the farm buys another line.
+    {"C2S_QueryOpenProductionLineCost", Leg::kMine},
+    {"C2S_AddProductionLine", Leg::kMine},
+};
+
 // The rest of what the game sends, and why the tour does not bring it about.
 const std::map<std::string, std::string> kNotToured = {
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
@@ -382,6 +391,11 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     throw std::runtime_error(fmt::format("no stack of {}", item_id));
   }
   static int64_t Waiting() { return PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP); }
+  static bool SaysTheWarehouseIsFull() {
+    return std::ranges::any_of(engine::FindComponents<engine::Text>(), [](const Ref<engine::Text>& text) {
+      return text->GetText() == "The warehouse is full.";
+    });
+  }
   int64_t ServerCount(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
   void OpenWarehouse() {
     player.Tap("UIPlayerInfo/BtnStore");
@@ -430,12 +444,17 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       const int64_t left = Waiting();
       player.Tap("UUITempWarehouse/Temp_0000");
       player.Tap("UUIWarehouseItemTip/BtnRight");
-      player.WaitUntil("a stack taken back, or word that there is no room", [&] {
-        return Waiting() < left ||
-               std::ranges::any_of(
-                   engine::FindComponents<engine::Text>(),
-                   [](const Ref<engine::Text>& text) { return text->GetText() == "The warehouse is full."; });
-      });
+      player.WaitUntil("a stack taken back, or word that there is no room",
+                       [&] { return Waiting() < left || SaysTheWarehouseIsFull(); });
+    });
+    VisitAnotherWay<proto::C2S_WithdrawItem>("all taken back from the overflow", [&] {
+      const int64_t waiting = Waiting();
+      player.WaitUntil("the last word gone", [] { return !SaysTheWarehouseIsFull(); });
+      OpenWarehouse();
+      player.Tap("UIWarehouse/BtnTempWarehouse");
+      if (waiting > 0) player.Tap("UUITempWarehouse/BtnGetAll");
+      player.WaitUntil("the overflow taken back, or word that there is no room",
+                       [&] { return Waiting() < waiting || SaysTheWarehouseIsFull(); });
     });
     Visit("a bigger warehouse", [&] {
       const int32_t room = PlayerDataManager::S().RoleInfo()->package_max_size();
@@ -637,7 +656,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     return ruin;
   }
   void TheRuin() {
-    VisitAnotherWay<proto::C2S_UpBuilding>("a ruin repaired from a tap on it", [&] {
+    Visit("a ruin repaired from a tap on it", [&] {
       if (!IsRepaired(ruin_)) {
         TapView(*Ruin(ruin_));
         player.Tap("UICostMessageBox/BtnSure");
@@ -732,6 +751,19 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   }
 
   void TheMine() {
+    const auto places = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::find(ada.buildings(), mine_, &proto::BuildingInfo::id)->open_line();
+    };
+    Visit("another place for the team", [&] {
+      if (places() == 0) {
+        player.TapBuilding(mine_);
+        player.Tap("UUIBuildingCollection/BtnAssign");
+        player.Tap("UUIBuildingCollection/Slot_0002/AddRoot");
+        player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      }
+      player.WaitUntil("a third place", [&] { return places() > 0; });
+    });
     Visit("a team to the mountain", [&] {
       const auto sent = [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() != 0; };
       if (!sent()) {
@@ -1200,7 +1232,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       break;
     }
     case Leg::kMine:
-      mine_ = server.Seed("ada").Building(kMine).BuildingId(kMine);
+      mine_ = server.Seed("ada").Diamonds(500).Building(kMine).BuildingId(kMine);
       break;
     case Leg::kTasks:
       SetUpTasks();
@@ -1272,6 +1304,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
   std::set<std::string> expected;
   const Leg toured = TheLeg() == Leg::kLoginScreen ? Leg::kLoading : TheLeg();
   for (const auto& [request, leg] : kToured) {
+    if (leg == toured) expected.insert(request);
+  }
+  for (const auto& [request, leg] : kTouredAgain) {
     if (leg == toured) expected.insert(request);
   }
   // Only the platform's account is bound before it logs in; a typed name logs in as it is.
@@ -1410,6 +1445,7 @@ TEST(FaultTourCoverage, EachRequestThatTheGameSendsIsToured) {
   std::set<std::string> all;
   for (const auto& [request, leg] : kToured) EXPECT_TRUE(all.insert(request).second) << request;
   for (const auto& [request, why] : kNotToured) EXPECT_TRUE(all.insert(request).second) << request << " is toured";
+  for (const auto& [request, leg] : kTouredAgain) EXPECT_TRUE(kToured.contains(request)) << request;
   const std::set<std::string> sent = RequestsInTheCode();
   std::set<std::string> left_out, gone;
   std::ranges::set_difference(sent, all, std::inserter(left_out, left_out.end()));
