@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/building_tips.h"
@@ -402,8 +403,8 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     player.WaitFor("UIWarehouse/BtnPack");
   }
   static constexpr int64_t kCycleLeft = 12000, kShopCycleLeft = 3'600'000, kShopCycleGold = 170;
-  // The shop of a new city with Finn at work in it, the first house with its rent due soon, and the warehouse at its
-  // top level.
+  // The shop of a new city with Finn at work in it, the last house with its rent due soon, the first with its rent
+  // waiting, and the warehouse at its top level.
   void SetUpEarnings() {
     PlayerSeed seed = server.Seed("ada");
     shop_ = seed.BuildingId(kShop);
@@ -412,6 +413,10 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     seed.With([&](server::Context& context) {
       for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
         if (building.id() == house_) building.set_gold_full_time(context.now + kCycleLeft);
+        if (building.config_id() == kHouse && building.id() != house_ && full_house_ == 0) {
+          full_house_ = building.id();
+          building.set_gold_full_time(context.now - 1000);
+        }
         if (building.config_id() == kWarehouse) building.set_level(3);  // whose top level has room added
       }
     });
@@ -485,6 +490,23 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the rent",
                        [&] { return PlayerDataManager::S().GetBuildingById(house_)->Info().gold_full_time() != rent; });
+    });
+    const auto rent_due = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::find(ada.buildings(), full_house_, &proto::BuildingInfo::id)->gold_full_time();
+    };
+    const int64_t due = rent_due();
+    VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the rent from the coin over a house", [&] {
+      if (rent_due() == due) {
+        const Ref<CastleBuildingView> house = CastlePerceptionView::S().FindBuilding(full_house_);
+        if (!house) throw std::runtime_error("no full house");
+        Gate().CameraControllor()->SetLookAt(house->WorldCenter());
+        StepSeconds(2);
+        const Ref<CastleBuildingRewardItem> coin = house->GetNode().GetInTree<CastleBuildingRewardItem>();
+        if (!coin || !coin->GetNode().IsActive()) throw std::runtime_error("no coin over the full house");
+        TapAt(OnScreen(coin->GetNode().Position()));
+      }
+      player.WaitUntil("the rent", [&] { return rent_due() != due; });
     });
   }
 
@@ -1184,7 +1206,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
-  int64_t shop_ = 0, house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
+  int64_t shop_ = 0, house_ = 0, full_house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {

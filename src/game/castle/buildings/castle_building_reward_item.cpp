@@ -142,14 +142,18 @@ void CastleBuildingRewardItem::ClickItem() {
     FlyGoldToTheBar();
     proto::C2S_BuildingReceiveGold request;
     request.set_building_id(building->BuildID());
-    // A refusal shows the icon again, so that the player may try once more.
-    CallOnce(building->BuildID(), request, [icon = Ref(this)](const proto::S2C_BuildingReceiveGold& reply) {
-      if (!IsOk(reply.code())) {
-        if (icon) icon->SetRewardModelActive(true);
-        return;
-      }
-      if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>()) bar->RefreshProperties(true, false, true);
-    });
+    // A refusal, or an answer after which the record still has the gold waiting, shows the icon again, so that the
+    // player may try once more. The server's news of the collected building comes before its answer.
+    CallOnce(building->BuildID(), request,
+             [icon = Ref(this), id = building->BuildID()](const proto::S2C_BuildingReceiveGold& reply) {
+               const Shared<BuildingInfoData> record = PlayerDataManager::S().GetBuildingById(id);
+               if (!IsOk(reply.code()) || (record && record->HaveGold())) {
+                 if (icon) icon->SetRewardModelActive(true);
+                 return;
+               }
+               if (const auto bar = UUIManager::S().GetUIWindow<UIPlayerInfo>())
+                 bar->RefreshProperties(true, false, true);
+             });
   }
   AudioMgr::S().PlaySound(sound);
   SetRewardModelActive(false);
