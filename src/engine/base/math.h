@@ -97,7 +97,6 @@ namespace colors {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
-inline constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color kRed{1, 0, 0, 1};
 inline constexpr Color kGreen{0, 1, 0, 1};
 inline constexpr Color kBlue{0, 0, 1, 1};

@@ -18,7 +18,6 @@ struct NodeVector {
 constexpr NodeVector kPosition{&Node::Position, &Node::SetPosition};
 constexpr NodeVector kLocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
 constexpr NodeVector kScale{&Node::LocalScale, &Node::SetLocalScale};
-constexpr NodeVector kEuler{&Node::Euler, &Node::SetEuler};
 constexpr NodeVector kLocalEuler{&Node::LocalEuler, &Node::SetLocalEuler};
 
 Tween TweenVector(Node& node, NodeVector vector, Vec3 to, float seconds, bool is_angles = false) {
@@ -123,10 +122,6 @@ Tween TweenLocalPosition(Node& node, Axis axis, float to, float seconds) {
 
 Tween TweenScale(Node& node, Axis axis, float to, float seconds) { return TweenAxis(node, kScale, axis, to, seconds); }
 
-Tween TweenRotation(Node& node, Vec3 degrees, float seconds) {
-  return TweenVector(node, kEuler, degrees, seconds, true);
-}
-
 Tween TweenLocalRotation(Node& node, Vec3 degrees, float seconds) {
   return TweenVector(node, kLocalEuler, degrees, seconds, true);
 }
@@ -146,10 +141,6 @@ Tween TweenPath(Node& node, std::vector<Vec3> points, float seconds) {
 
 Tween PunchScale(Node& node, Punch punch, float seconds) {
   return TweenOffsets(node, kScale, Offsets(punch, seconds), seconds);
-}
-
-Tween PunchPosition(Node& node, Punch punch, float seconds) {
-  return TweenOffsets(node, kLocalPosition, Offsets(punch, seconds), seconds);
 }
 
 Tween ShakeScale(Node& node, Shake shake, float seconds) {

@@ -21,7 +21,6 @@ Tween TweenLocalPosition(Node& node, Axis axis, float to, float seconds);
 Tween TweenScale(Node& node, Axis axis, float to, float seconds);
 
 // Each angle goes the shorter way round; or, with `Relative`, as many turns as it says.
-Tween TweenRotation(Node& node, Vec3 degrees, float seconds);
 Tween TweenLocalRotation(Node& node, Vec3 degrees, float seconds);
 // Each angle goes to exactly that number, which may be several turns away.
 Tween TweenLocalTurns(Node& node, Vec3 degrees, float seconds);
@@ -37,7 +36,6 @@ struct Punch {
   float elasticity = 1;
 };
 Tween PunchScale(Node& node, Punch punch, float seconds);
-Tween PunchPosition(Node& node, Punch punch, float seconds);
 
 // Jolts about at random, and ends where it began.
 struct Shake {

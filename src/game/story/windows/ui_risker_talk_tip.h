@@ -38,7 +38,6 @@ class UIRiskerTalkTip : public UUIAutoGenWindow {
 
   // The answers of the event, one per answer text.
   static std::vector<TalkValue> AnswersOf(const row::RiskerEvent& event);
-  const std::vector<TalkValue>& Answers() const { return answers_; }
 
  protected:
   void InitModel() override;
