@@ -122,11 +122,6 @@ bool Panel::TextField(std::string& text, float width) {
   return ImGui::InputText(name.c_str(), &text);
 }
 
-void Panel::Space(float pixels) {
-  Flow();
-  ImGui::Dummy(in_row_ ? ImVec2(pixels, 0) : ImVec2(0, pixels));
-}
-
 void Panel::Row(const Body& body) {
   Flow();
   ImGui::BeginGroup();

@@ -60,7 +60,6 @@ class Panel {
   bool Button(std::string_view label, Vec2 size = {});
   bool Toggle(std::string_view label, bool& on);
   bool TextField(std::string& text, float width = 0);
-  void Space(float pixels);
   // Side by side.
   void Row(const Body& body);
   void ScrollView(Vec2& scroll, const Body& body, Vec2 size = {});

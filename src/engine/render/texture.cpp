@@ -35,11 +35,6 @@ Texture::Texture(Picture picture, Sampling how) : sampling(how), picture_(std::m
 
 const Shared<Texture>& Texture::White() { return Global<WhiteTexture>().texture; }
 
-void Texture::SetPixels(Picture picture) {
-  picture_ = std::move(picture);
-  handle_.Reset();
-}
-
 void Texture::SetPixels(const Picture& part, Int2 origin) {
   picture_.Paste(part, origin);
   const Int2 rows(origin.y, origin.y + part.size.y);

@@ -27,7 +27,6 @@ class Texture {
 
   Int2 Size() const { return picture_.size; }
   virtual const Picture& Pixels() const { return picture_; }
-  void SetPixels(Picture picture);
   // Replaces a part, as in an atlas; only its rows are sent again.
   void SetPixels(const Picture& part, Int2 origin);
 

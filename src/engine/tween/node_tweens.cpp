@@ -112,10 +112,6 @@ Tween TweenLocalPosition(Node& node, Vec3 to, float seconds) { return TweenVecto
 
 Tween TweenScale(Node& node, Vec3 to, float seconds) { return TweenVector(node, kScale, to, seconds); }
 
-Tween TweenPosition(Node& node, Axis axis, float to, float seconds) {
-  return TweenAxis(node, kPosition, axis, to, seconds);
-}
-
 Tween TweenLocalPosition(Node& node, Axis axis, float to, float seconds) {
   return TweenAxis(node, kLocalPosition, axis, to, seconds);
 }

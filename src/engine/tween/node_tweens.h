@@ -16,7 +16,6 @@ Tween TweenLocalPosition(Node& node, Vec3 to, float seconds);
 Tween TweenScale(Node& node, Vec3 to, float seconds);
 
 // These leave the other two axes free.
-Tween TweenPosition(Node& node, Axis axis, float to, float seconds);
 Tween TweenLocalPosition(Node& node, Axis axis, float to, float seconds);
 Tween TweenScale(Node& node, Axis axis, float to, float seconds);
 
