@@ -2,11 +2,6 @@
 
 namespace art {
 
-SOUND("Sounds/Village/Bell") {
-  s.Tune(kBell, 110, "E5 C5 D5 G4:3", 0.5f);
-  s.Echo(0.21f, 0.25f);
-}
-
 SOUND("Sounds/Village/Birds") {
   s.Tone(kHiss, 300, 8).Gain(0.03f).Fade(2, 2).Vibrato(0.25f, 0.4f);
   for (const float call : {0.6f, 3.1f, 5.2f}) {

@@ -52,10 +52,6 @@ bool SuitsProfession(const RiskerInfoData& risker, int32_t required) {
                             required);
 }
 
-std::string PropertyText(proto::RiskerPropertyType type) {
-  return UAppliaction::S().Item("UI_No_Risker_Property_" + proto::RiskerPropertyType_Name(type));
-}
-
 void ConfirmBuySlot(int32_t diamonds, UIAction buy) {
   const Ref<UUIAssetNotEnoughTip> confirm = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>();
   if (!confirm) return;
@@ -293,7 +289,7 @@ void UUIBuildingCollection::ShowRiskerListTips(const Shared<RiskerInfoData>& ris
   if (!show || !risker || !current_) return;
   const auto ability = static_cast<proto::RiskerPropertyType>(current_->Data->Ability);
   SetText(tips_name_, risker->Name);
-  SetText(tips_assign_name_, PropertyText(ability));
+  SetText(tips_assign_name_, ConfigMgrHelp::GetRiskerPropertyName(ability));
   SetText(tips_assign_info_, std::to_string(risker->Item(ability)));
   UITools::SetRiskerProperty(tips_assign_icon_, ability);
   SetWord(tips_state_title_, "UI_ASSIGN_ZHUANGTAI");
