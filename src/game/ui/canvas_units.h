@@ -2,7 +2,14 @@
 // canvases, in which the windows lay themselves out and keep clear of each other.
 #pragma once
 
+#include <optional>
+
+#include "engine/scene/node.h"
 #include "game/core/prelude.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -11,5 +18,8 @@ Vec2 CanvasUnitsPerPixel();
 
 // A box on the screen, given in pixels, in canvas units.
 Box2 PixelsToCanvasUnits(const Box2& pixels);
+
+// Where a camera sees all that a model draws, in canvas units; none when any of it is behind the camera.
+std::optional<Box2> SeenInCanvasUnits(const Camera& eye, Node& model, Search search = Search::kAll);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/production/windows/ui_building_view.h"
+#include "game/castle/production/windows/uui_building_collection.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/core/app/windows/ui_setting.h"
@@ -16,6 +17,7 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/items/windows/ui_warehouse.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_message_box_frame.h"
 #include "server/rules/economy/goods.h"
@@ -492,6 +494,54 @@ TEST_F(BuildingTips, TheBarsOverNeighboursAtWorkStandOneAboveTheOther) {
   // The nearer bar has not moved: it stands just over its point.
   EXPECT_NEAR(front.min.y, PointOver(nearer_view).y * Screen::Size().y, 24);
   player.Screenshot("building_bars_of_neighbours");
+}
+
+// The farm has nobody to work it, and says so over itself; the mine stands behind it. In the first view, where the
+// farm's tip steps out beside the buttons down the side, and at every zoom, the farm's tip stands clear of the middle
+// of the mine, and a tap on the middle of the mine opens the mine, not the farm.
+TEST_F(BuildingTips, TheTipOverTheFarmStandsClearOfTheMineBehindIt) {
+  server.Seed("ada").BuildingAt(kMine, 24, 35, 1, proto::R180);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> farm = View(kFarm), mine = View(kMine);
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  std::vector<std::function<void()>> views = {[] {}};
+  for (const float distance :
+       {CastleCameraControllor::Min3DDistance, 14.f, 20.f, 30.f, CastleCameraControllor::Max3DDistance}) {
+    views.push_back([=] { camera->SetDistance(distance).SetLookAt(farm->WorldCenter()); });
+  }
+  int seen = 0;
+  for (size_t view = 0; view < views.size(); ++view) {
+    SCOPED_TRACE(testing::Message() << "view " << view);
+    views[view]();
+    StepSeconds(2);
+    const Ref<CastleBuildingStopReasonProcess> widget = farm->GetNode().Get<CastleBuildingStopReasonProcess>();
+    ASSERT_TRUE(widget) << "the farm has no worker";
+    // Near, the camera is too close for tips.
+    const Ref<UITopStopReason> tip = UUIManager::S().TryToGetTip<UITopStopReason>(widget->id);
+    if (!tip) continue;
+    ++seen;
+    const Ref<Camera> eye = CastleCameraControllor::MainCamera();
+    const std::optional<Box2> body = SeenInCanvasUnits(*eye, mine->Building(), engine::Search::kActive);
+    const std::optional<Box2> field = SeenInCanvasUnits(*eye, farm->Building(), engine::Search::kActive);
+    ASSERT_TRUE(body && field);
+    // The half of the box that the mine is seen in, about its middle, is the mine's body whatever the view.
+    const Vec2 quarter = body->Size() / 4.f;
+    const Box2 shown = PixelsToCanvasUnits(Shown(*tip)), middle{body->min + quarter, body->max - quarter};
+    EXPECT_FALSE(shown.Overlaps(middle)) << "the farm's tip stands on the mine";
+    EXPECT_GE(shown.Center().x, field->min.x) << "and over the farm";
+    EXPECT_LE(shown.Center().x, field->max.x);
+    if (view == 0) player.Screenshot("building_tip_clear_of_the_mine_behind");
+    if (view == 4) player.Screenshot("building_tip_clear_of_the_mine_behind_near");
+    TapAt(body->Center() / CanvasUnitsPerPixel());
+    StepSeconds(1);
+    EXPECT_TRUE(UUIManager::S().GetUIWindow<UUIBuildingCollection>()) << "the tap opens the mine, not the farm";
+    for (const Ref<UUIWindow> window : {Ref<UUIWindow>(UUIManager::S().GetUIWindow<UUIBuildingCollection>()),
+                                        Ref<UUIWindow>(UUIManager::S().GetUIWindow<UIBuildingView>())}) {
+      if (window) window->HideWindow();
+    }
+    StepSeconds(1);
+  }
+  EXPECT_GE(seen, 4);
 }
 
 TEST_F(BuildingTips, ATapOnTheIdleTipOfAnUpgradeWhoseTimeIsUpCompletesItAndOffersNoWorker) {

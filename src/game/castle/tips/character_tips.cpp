@@ -1,8 +1,6 @@
 #include "game/castle/tips/character_tips.h"
 
 #include "engine/render/camera/camera.h"
-#include "engine/render/camera/seen_box.h"
-#include "engine/render/renderers/renderer.h"
 #include "engine/scene/time.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_reward_process.h"
@@ -43,18 +41,6 @@ constexpr int kCrowdSteps = 2;
 constexpr Vec2 kThoughtOverDots{8, 24};
 constexpr Vec2 kSmallDot{-6, 0}, kLargeDot{2, 9};
 
-// Where a model is seen, in the tips' canvas units; none when any of it is behind the camera.
-std::optional<Box2> SeenBox(const Camera& eye, Node& model) {
-  std::optional<Box3> bounds;
-  for (const Ref<Renderer>& part : model.GetAllInTree<Renderer>()) {
-    bounds = bounds ? bounds->Including(part->Bounds()) : part->Bounds();
-  }
-  const std::optional<Box2> seen = bounds ? ViewportBoxOf(eye, *bounds) : std::nullopt;
-  if (!seen) return std::nullopt;
-  const Vec2 units = UUIManager::S().Size();
-  return Box2{seen->min * units, seen->max * units};
-}
-
 // All that a tip shows, in pixels; an empty box if it shows nothing.
 Box2 ShownBox(const UUITip& tip) {
   std::optional<Box2> seen;
@@ -89,7 +75,7 @@ std::vector<Box2> StandingSigns() {
     const Ref<CastleBuildingRewardProcess> reward = building.GetNode().Get<CastleBuildingRewardProcess>();
     const Ref<CastleBuildingRewardItem> icon = reward ? reward->rewardModelItem : nullptr;
     if (icon && icon->GetNode().IsActive()) {
-      if (const std::optional<Box2> seen = SeenBox(*eye, icon->GetNode())) signs.push_back(*seen);
+      if (const std::optional<Box2> seen = SeenInCanvasUnits(*eye, icon->GetNode())) signs.push_back(*seen);
     }
     return false;
   });
