@@ -10,6 +10,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_collection.h"
+#include "game/castle/tips/building_head_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
 #include "game/core/app/windows/ui_setting.h"
@@ -542,6 +543,40 @@ TEST_F(BuildingTips, TheTipOverTheFarmStandsClearOfTheMineBehindIt) {
     StepSeconds(1);
   }
   EXPECT_GE(seen, 4);
+}
+
+// The bakery is being upgraded beside houses that can be: from near and far, the bar of its countdown stands clear
+// of the houses' upgrade arrows, with room between, never touching one.
+TEST_F(BuildingTips, TheBarOfAnUpgradeStandsClearOfTheArrowsOfItsNeighbours) {
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> bakery = View(kBakery);
+  StartAnHourOfUpgrade(*bakery);
+  bakery->SetInfo(Record(*bakery));
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  int seen = 0;
+  for (const float distance : {14.f, 20.f, 26.f, 32.f, 40.f, CastleCameraControllor::Max3DDistance}) {
+    for (const float aside : {-6.f, -3.f, 0.f, 3.f, 6.f}) {
+      SCOPED_TRACE(testing::Message() << distance << " away, " << aside << " aside");
+      camera->SetDistance(distance).SetLookAt(bakery->WorldCenter() + Vec3(aside, 0, aside / 2));
+      StepSeconds(1);
+      const Ref<CastleBuildingProcess> widget = bakery->GetNode().Get<CastleBuildingProcess>();
+      ASSERT_TRUE(widget);
+      const Ref<UUITipProcessState> bar = UUIManager::S().TryToGetTip<UUITipProcessState>(widget->id);
+      if (!bar) continue;
+      const Box2 shown = Shown(*bar);
+      for (const Ref<UUILevelUp>& arrow : UUIManager::S().LiveTips<UUILevelUp>()) {
+        const Box2 other = Shown(*arrow);
+        const Vec2 apart = glm::max(other.min - shown.max, shown.min - other.max);
+        ++seen;
+        EXPECT_GE(std::max(apart.x, apart.y), 4) << "the bar touches an arrow";
+      }
+      if (distance == CastleCameraControllor::Max3DDistance && aside == -6) {
+        player.Screenshot("building_bar_clear_of_a_neighbours_arrow");
+      }
+    }
+  }
+  EXPECT_GE(seen, 10);
 }
 
 TEST_F(BuildingTips, ATapOnTheIdleTipOfAnUpgradeWhoseTimeIsUpCompletesItAndOffersNoWorker) {

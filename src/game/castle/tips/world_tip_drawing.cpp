@@ -158,9 +158,9 @@ class BuildingBodies {
   std::vector<Seen> seen_;
 };
 
-// Tips over buildings that would cover each other stand one above the other: the tip of the chosen building, or else
-// of the nearer one, stays over its building, and the farther rises just clear of it; where that would take it off
-// the screen or under the top bar, as over the houses at the top of the view, it sinks just clear below it instead.
+// Tips over buildings that would cover or touch each other stand one above the other: the tip of the chosen building,
+// or else of the nearer one, stays over its building, and the farther rises just clear of it; where that would take it
+// off the screen or under the top bar, as over the houses at the top of the view, it sinks just clear below it instead.
 // As the tips are drawn one by one and in no order, where each stands is settled from where they all stood in the
 // frame before.
 class BuildingTipStack {
@@ -180,7 +180,7 @@ class BuildingTipStack {
   }
 
  private:
-  // Between a tip and the one that it rises over or sinks under.
+  // Between a tip and the one that it rises over or sinks under, or stands beside.
   static constexpr float kGap = 4;
 
   struct Drawn {
@@ -217,15 +217,20 @@ class BuildingTipStack {
                                [&](const Box2& control) { return box.Overlaps(control); });
   }
 
+  // Tips side by side with less than the gap between them look as if they touch: they count as in each other's way.
+  static bool ApartInColumns(const Box2& box, const Box2& other) {
+    return other.max.x + kGap <= box.min.x || box.max.x + kGap <= other.min.x;
+  }
+
   // How far the box must sink to cover none of those placed, passing from the highest down under each in its columns.
   static float SinkClear(const Box2& box, std::vector<Box2> placed) {
     std::ranges::sort(placed, std::greater{}, [](const Box2& other) { return other.max.y; });
     const float height = box.Size().y;
     float top = box.max.y;
     for (const Box2& other : placed) {
-      if (other.max.x <= box.min.x || box.max.x <= other.min.x) continue;
-      if (other.max.y <= top - height) break;
-      if (other.min.y < top) top = other.min.y - kGap;
+      if (ApartInColumns(box, other)) continue;
+      if (other.max.y + kGap <= top - height) break;
+      if (other.min.y - kGap < top) top = other.min.y - kGap;
     }
     return box.max.y - top;
   }
@@ -236,9 +241,9 @@ class BuildingTipStack {
     const float height = box.Size().y;
     float bottom = box.min.y;
     for (const Box2& other : placed) {
-      if (other.max.x <= box.min.x || box.max.x <= other.min.x) continue;
-      if (other.min.y >= bottom + height) break;
-      if (other.max.y > bottom) bottom = other.max.y + kGap;
+      if (ApartInColumns(box, other)) continue;
+      if (other.min.y >= bottom + height + kGap) break;
+      if (other.max.y + kGap > bottom) bottom = other.max.y + kGap;
     }
     return bottom - box.min.y;
   }
