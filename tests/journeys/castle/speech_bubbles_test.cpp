@@ -304,6 +304,24 @@ TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheUpgradeArrowOfABuilding) {
   player.Screenshot("speech_bubbles_over_arrow");
 }
 
+// The name of a tapped lantern hangs below it over the castle; somebody who speaks just below the name is heard clear
+// of it, rather than under it.
+TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheNameOfATappedDecoration) {
+  server.Seed("ada").Building(kLantern);
+  player.EnterCastle("ada");
+  const Ref<CastleBuildingView> lantern = CastlePerceptionView::S().GetBuildingByIdAndIndex(kLantern, 0);
+  CastleCameraControllor::CurrentControllor()->SetLookAt(lantern->WorldCenter());
+  StepSeconds(2);
+  TapAt(Vec2(Camera::Main()->WorldToScreen(lantern->WorldCenter())));
+  StepSeconds(0.5f);
+  const Box2 name = player.Get<UiRect>("UUIDecoratorTips/BG").ScreenBox();
+  const Ref<Speaker> below = Speak("Life_Muse_Grumpy", Vec2(name.Center().x, name.min.y - 6) / Vec2(Screen::Size()));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Seen(*below).Overlaps(name)) << "the name would have hidden the bubble";
+  EXPECT_TRUE(player.IsShown("UUIDecoratorTips")) << "and the name stays";
+  player.Screenshot("speech_bubbles_by_a_decorations_name");
+}
+
 // Somebody who speaks just below the tip over an idle building, or over the goods that wait in one, is heard clear
 // of it, so that both can be read and the tip stays to be tapped.
 TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheTipsOverIdleBuildingsAndOverTheirGoods) {

@@ -12,6 +12,7 @@
 #include "game/castle/tips/screen_tips.h"
 #include "game/castle/tips/speech_wrap.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/uui_decorator_tips.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/time/timer_manager.h"
 #include "game/ui/canvas_units.h"
@@ -51,15 +52,19 @@ Box2 ShownBox(const UUITip& tip) {
   return seen.value_or(Box2{});
 }
 
-// What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the tag of a chosen point
-// of the explore map, the bar and buttons over a building at work, the upgrade and promotion buttons over buildings,
-// the tips that say why a building stands idle, that hold its goods or its gold, the buttons to stroll the castle and
-// to the new world, which stand over the bubbles, and the icons over buildings that wait for a tap.
+// What bubbles keep clear of as they keep clear of each other, in the tips' canvas units: the name of a tapped
+// decoration, which hangs over the bubbles and would hide one, the tag of a chosen point of the explore map, the bar
+// and buttons over a building at work, the upgrade and promotion buttons over buildings, the tips that say why a
+// building stands idle, that hold its goods or its gold, the buttons to stroll the castle and to the new world, which
+// stand over the bubbles, and the icons over buildings that wait for a tap.
 std::vector<Box2> StandingSigns() {
   std::vector<Box2> signs;
   const auto add = [&](const Box2& seen) {
     if (seen.Size().x > 0) signs.push_back(PixelsToCanvasUnits(seen));
   };
+  if (const Ref<UUIDecoratorTips> name = UUIManager::S().GetUIWindow<UUIDecoratorTips>(); name && name->IsVisable()) {
+    add(name->ScreenBox());
+  }
   for (const Ref<CommissionTag>& tag : UUIManager::S().LiveTips<CommissionTag>()) add(tag->ScreenBox());
   for (const Ref<UUITipProcessState>& work : UUIManager::S().LiveTips<UUITipProcessState>()) add(ShownBox(*work));
   for (const Ref<UUILevelUp>& arrow : UUIManager::S().LiveTips<UUILevelUp>()) add(ShownBox(*arrow));

@@ -15,6 +15,8 @@ class UUIDecoratorTips : public UUIAutoGenWindow {
   void SetDecorator(const CastleBuildingView& building_view);
   // In pixels of the screen: the tip hangs centred below it, or on the side that has room.
   void SetTipPos(Vec2 screen_pos);
+  // Where the tip stands, in pixels.
+  Box2 ScreenBox() const { return bg_->ScreenBox(); }
 
  protected:
   void InitModel() override;
