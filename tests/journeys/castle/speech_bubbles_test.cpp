@@ -162,6 +162,33 @@ TEST_F(SpeechBubbles, PeopleWhoTalkOrThinkCloseTogetherHaveBubblesThatDoNotCover
   player.Screenshot("speech_bubbles_close_together");
 }
 
+// Somebody who stands a little behind another who speaks or thinks is heard just above: the tail of the bubble, which
+// points down at its speaker, stands clear of the other's bubble rather than on it.
+TEST_F(SpeechBubbles, ABubbleJustAboveAnotherKeepsItsTailOffIt) {
+  player.EnterCastle("ada");
+  // Where the template puts the bottom of a speech bubble over its speaker, in canvas units.
+  constexpr float kBottomOverSpeaker = 26;
+  const float height = UUIManager::S().Size().y;
+  for (const bool thinks : {false, true}) {
+    SCOPED_TRACE(thinks ? "over a thought" : "over words");
+    const Ref<Speaker> front = Speak("Life_Hungry_Cheerful", {0.3f, 0.2f}, thinks);
+    Step();
+    // Left alone, the bubble behind would stand a few units over the other.
+    const float behind_at = Bubble(*front).max.y + 6 - kBottomOverSpeaker;
+    const Ref<Speaker> behind = Speak("Fight_Charge", {0.3f, behind_at / height});
+    StepSeconds(0.5f);
+    const Ref<UUITip> tip = UUIManager::S().TryToGetTip(behind->id);
+    ASSERT_TRUE(tip);
+    const Box2 tail = tip->Root()->FindBelow("_tail")->Get<UiRect>()->ScreenBox();
+    EXPECT_FALSE(tail.Overlaps(Seen(*front))) << "the tail stands on the other bubble";
+    EXPECT_FALSE(Seen(*behind).Overlaps(Seen(*front)));
+    if (!thinks) player.Screenshot("speech_bubbles_one_just_above_another");
+    front->Destroy();
+    behind->Destroy();
+    StepSeconds(0.5f);
+  }
+}
+
 // People who talk or think just under the bar at the top of the screen, or under the main screen's buttons, are heard
 // below them.
 TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarAndButtonsComeDownClearOfThem) {

@@ -108,12 +108,14 @@ BubbleSurroundings& SurroundingsOfThisFrame() {
   return surroundings;
 }
 
-// How far the bubble rises, or sinks where that is below 0, to cover none of those taken, which share its columns:
-// above, they are passed from the lowest up, and the bubble is pushed over each that it would cover; below, from the
-// highest down, as `taken` is put in order for each. None where the screen has no room for it either way.
+// How far the bubble rises, or sinks where that is below 0, to cover none of those taken, which share its columns,
+// and to leave room for the tails between: above, they are passed from the lowest up, and the bubble is pushed over
+// each that it would cover; below, from the highest down, as `taken` is put in order for each. None where the screen
+// has no room for it either way. One that stands nearer over another than the gap would stand on it with its tail.
 std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2>& taken) {
   const float height = bubble.Size().y;
-  if (std::ranges::none_of(taken, [&](const Box2& other) { return bubble.Overlaps(other); })) return 0;
+  const Box2 with_tails{bubble.min - Vec2(0, kBubbleGap), bubble.max + Vec2(0, kBubbleGap)};
+  if (std::ranges::none_of(taken, [&](const Box2& other) { return with_tails.Overlaps(other); })) return 0;
 
   std::ranges::sort(taken, {}, [](const Box2& other) { return other.min.y; });
   float bottom = bubble.min.y;
