@@ -162,6 +162,16 @@ class BuildingTips : public Journey {
     return TimerManager::S().ServerTick().TotalMilliseconds() + static_cast<int64_t>(seconds_later * 1000);
   }
 
+  // A new castle whose bakery has just begun an hour's upgrade, which it shows.
+  Ref<CastleBuildingView> EnterWithTheBakeryUpgrading() {
+    server.Seed("ada");
+    player.EnterCastle("ada");
+    const Ref<CastleBuildingView> bakery = View(kBakery);
+    StartAnHourOfUpgrade(*bakery);
+    bakery->SetInfo(Record(*bakery));
+    return bakery;
+  }
+
   // In the store only: the view shows it at its next bind.
   static void StartAnHourOfUpgrade(const CastleBuildingView& view) {
     const Shared<BuildingInfoData> record = Record(view);
@@ -227,11 +237,7 @@ TEST_F(BuildingTips, AQuickFinishAsksForDiamondsAndCompletesOnlyWhatTheServerFin
 // Over a building at either side of the screen the tip of its upgrade stands whole on the screen, beside the buttons
 // down that side: those of the quests on the left, of the adventurers' talks on the right.
 TEST_F(BuildingTips, AnUpgradeTipAtEitherSideOfTheScreenIsWholeAndClearOfTheButtonsThere) {
-  server.Seed("ada");
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> bakery = View(kBakery);
-  StartAnHourOfUpgrade(*bakery);
-  bakery->SetInfo(Record(*bakery));
+  const Ref<CastleBuildingView> bakery = EnterWithTheBakeryUpgrading();
   bakery->IsSelected = true;  // which shows the tip's buttons
   const Ref<UUITipProcessState> tip = DrawnOver<CastleBuildingProcess, UUITipProcessState>(bakery);
   const float width = UUIManager::S().Size().x;
@@ -425,11 +431,7 @@ TEST_F(BuildingTips, AHousesGoldStandsJustOverItsRoof) {
 // window that asks for it, as the production panel does, hides them; a page or window that leaves the castle in sight,
 // as the settings, the warehouse and the upgrade window do, keeps them beside it, under its own layer.
 TEST_F(BuildingTips, AWindowHidesTheTipsOrStandsOverThem) {
-  server.Seed("ada");
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> bakery = View(kBakery);
-  StartAnHourOfUpgrade(*bakery);
-  bakery->SetInfo(Record(*bakery));
+  const Ref<CastleBuildingView> bakery = EnterWithTheBakeryUpgrading();
   DrawnOver<CastleBuildingProcess, UUITipProcessState>(bakery);
   struct Case {
     const char* window;
@@ -548,11 +550,7 @@ TEST_F(BuildingTips, TheTipOverTheFarmStandsClearOfTheMineBehindIt) {
 // The bakery is being upgraded beside houses that can be: from near and far, the bar of its countdown stands clear
 // of the houses' upgrade arrows, with room between, never touching one.
 TEST_F(BuildingTips, TheBarOfAnUpgradeStandsClearOfTheArrowsOfItsNeighbours) {
-  server.Seed("ada");
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> bakery = View(kBakery);
-  StartAnHourOfUpgrade(*bakery);
-  bakery->SetInfo(Record(*bakery));
+  const Ref<CastleBuildingView> bakery = EnterWithTheBakeryUpgrading();
   const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
   int seen = 0;
   for (const float distance : {14.f, 20.f, 26.f, 32.f, 40.f, CastleCameraControllor::Max3DDistance}) {
