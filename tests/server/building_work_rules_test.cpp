@@ -247,18 +247,5 @@ TEST_F(BuildingWork, APackedUpDecorationIsPlacedAgainForNothingAndTheNextOneIsPa
   EXPECT_EQ(Count(kGold), 500 - 80);
 }
 
-// The starter's fountain opens for building only at city level 3; packed up at level 1, it stands again at once.
-TEST_F(BuildingWork, AStarterDecorationPackedUpBeforeItsLevelIsPlacedAgain) {
-  proto::C2S_PackUpBuild pack;
-  pack.set_build_id(seed.BuildingId(kFountain));
-  ASSERT_EQ(ada.Ask(pack).build_ids_size(), 1);
-  proto::C2S_ConstructBuilding place;
-  place.set_config_id(kFountain);
-  *place.mutable_position() = At(10, 36);
-  ASSERT_EQ(ada.Ask(place).code().msg(), proto::OK);
-  EXPECT_EQ(FreeCountOf(server.GetPlayer("ada"), kFountain), 0);
-  EXPECT_NE(ada.Ask(place).code().msg(), proto::OK) << "a second one waits for its level";
-}
-
 }  // namespace
 }  // namespace test

@@ -467,35 +467,6 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   EXPECT_EQ(Owned(kGold), gold);
 }
 
-// The starter's fountain opens for building only at city level 3; packed up at level 1, its card is free to drag and
-// it stands again, for nothing and without another to follow it.
-TEST_F(Placing, TheStartersFountainPackedUpBeforeItsLevelIsPlacedAgain) {
-  player.EnterCastle("ada");
-  const Ref<CastleBuildingView> fountain = CastlePerceptionView::S().GetBuildingByIdAndIndex(kFountain, 0);
-  ASSERT_TRUE(fountain);
-  Gate().CameraControllor()->SetLookAt(fountain->WorldCenter());
-  StepSeconds(2);
-  LiftByLongPress(*fountain);
-  player.Tap("UIBuildingFunction/ContentItem_0001");
-  player.WaitUntil("the fountain is packed up", [] { return BuildingMgr::S().GetFreeBuildCount(kFountain) == 1; });
-  const int64_t gold = Owned(kGold);
-
-  OpenBuildMenu();
-  ChooseInMenu(kDecorations);
-  ChooseInMenu(kPackedUp);
-  EXPECT_FALSE(player.IsShown("UIBuilding/Entry_0000/ImgLockRoot")) << "it was the player's already";
-  player.Screenshot("placing_starter_fountain_packed_up");
-  DragOutOfTheMenu("Fountain", kFreeGround);
-  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
-  player.Tap(kConfirm);
-  player.WaitUntil("the fountain stands", [] { return BuildingMgr::S().GetFreeBuildCount(kFountain) == 0; });
-  StepSeconds(1);
-  EXPECT_EQ(PlayerDataManager::S().GetBuildingsByConfigId(kFountain).size(), 1);
-  EXPECT_EQ(server::FreeCountOf(server.GetPlayer("ada"), kFountain), 0);
-  EXPECT_EQ(Owned(kGold), gold) << "it costs nothing";
-  EXPECT_TRUE(IsEditingDone()) << "no other fountain follows the pointer";
-}
-
 // Each decoration put down is followed by another of its kind, while the city allows one more: the last that it allows
 // is followed by none, which the server would refuse.
 TEST_F(Placing, TheLastFountainThatTheCityAllowsIsFollowedByNoOther) {

@@ -122,14 +122,7 @@ std::vector<BuildListData> UIBuilding::GetBuildings(BuildingShowType type, int32
         continue;
       }
       if (free.nums() < 1 || !FitsRace(*config, race)) continue;
-      // Packed up, it is the player's already: neither the city level nor the number allowed holds it back.
-      BuildListData owned = GetBuildingData(*config);
-      if (owned.Level) {
-        owned.Reson.clear();
-        owned.OrderValue = 0;
-        owned.ShowLock = true;
-      }
-      list.push_back(std::move(owned));
+      list.push_back(GetBuildingData(*config));
     }
     std::ranges::stable_sort(list, std::greater{},
                              [](const BuildListData& each) { return each.Level ? each.Level->AddProsperity : 0; });

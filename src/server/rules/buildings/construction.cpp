@@ -19,12 +19,8 @@ constexpr proto::ErrorMessage kAtLimit = proto::EC06;
 constexpr proto::ErrorMessage kCannotMove = proto::EC07;
 constexpr proto::ErrorMessage kNoWorkUnderWay = proto::EC08;
 
-// One out of the stock of packed-up buildings was the player's already: neither the city level nor the number allowed
-// holds it back.
-void RequireBuildable(const Context& context, const row::BuildingData& kind, const row::BuildingLevel& first,
-                      bool is_in_stock) {
+void RequireBuildable(const Context& context, const row::BuildingData& kind, const row::BuildingLevel& first) {
   Require(kind.Race == kAnyRace || kind.Race == context.player.role().race(), kConditionNotMet);
-  if (is_in_stock) return;
   const int32_t allowed = game::NewBuildingsAllowed(context.tables, CityLevelOf(context.player), first.ID);
   Require(allowed == game::kNoBuildingLimit || CountOfKind(context, kind.ID) < allowed, kAtLimit);
   Require(IsMet(context, first.LevelUpCondition), kConditionNotMet);
@@ -40,7 +36,7 @@ void ConstructBuilding(Context& context, const proto::C2S_ConstructBuilding& req
   const auto& kind =
       Required(context.tables.GetConfigByID<row::BuildingData>(request.config_id()), proto::NoSuchBuilding);
   const auto& first = Required(FindBuildingLevel(context, kind.ID, 1), proto::NoSuchBuilding);
-  RequireBuildable(context, kind, first, FreeCountOf(context.player, kind.ID) > 0);
+  RequireBuildable(context, kind, first);
   RequireRoom(context, kind, request.position());
   // One out of the stock of packed-up buildings stands at once and costs nothing.
   const bool is_from_stock = TakeFreeBuilding(context, kind.ID);
