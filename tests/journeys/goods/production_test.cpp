@@ -49,6 +49,24 @@ class Production : public Journey {
     StepSeconds(1);
   }
 
+  // Gives the bakery its first cook, and expects the notice to name the cook's skill as the worker panel does.
+  void ExpectTheNewCookToldBy(std::string_view skill_name, std::string_view notice) {
+    Enter();
+    player.TapBuilding(seed.BuildingId(kBakery));
+    player.Tap("UIBuildingView/BtnAddWorker");
+    player.WaitFor("UIAssignRisker/Candidate_0000");
+    const std::string first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? "UIAssignRisker/Candidate_0000"
+                                                                                     : "UIAssignRisker/Candidate_0001";
+    player.Tap(first + "/ImgPic");
+    player.Tap(first + "/SelectRiskerBtn");
+    StepSeconds(1.5f);
+    const std::string skill = player.Text("UIAssignRisker/TxtProperty");
+    ASSERT_TRUE(player.Reads(skill, skill_name, Player::Wording::kStart)) << skill;
+    player.Tap("UIAssignRisker/BtnStartWork");
+    player.WaitForText(fmt::vformat(notice, fmt::make_format_args(skill)));
+    player.Screenshot(fmt::format("production_bakery_at_work_{}", skill_name == "Cooking" ? "en" : "zh"));
+  }
+
   // Chooses the adventurer of that name and starts the work.
   void Assign(std::string_view name) {
     player.ChooseCandidate(name);
@@ -337,6 +355,7 @@ TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   EXPECT_EQ(player.Text("UUIMessageBoxFrame/TextSureDesc"), "Pay 1") << "the price on the button, as every finish has";
   player.Screenshot("production_finish_early");
   player.Tap("UUIMessageBoxFrame/BtnSure");
+  player.WaitForText("Received 1 × Carrot");
   EXPECT_EQ(Count(kCarrot), 1) << "finished and collected";
   EXPECT_LT(Count(kDiamond), 95);
 }
@@ -603,6 +622,17 @@ TEST_F(Production, TheWorkshopsWorkersAreMeasuredByCrafting) {
   player.WaitForText(fmt::format("Each piece is now made with {}.", skill));
   player.Screenshot("production_workshop_at_work");
   EXPECT_FALSE(player.ShowsText("smith"));
+}
+
+// The bakery's new cook is told by the skill's figure and name, in the language's own order, and by no seconds: the
+// skill cuts each recipe's time in its own way.
+TEST_F(Production, TheBakerysNewCookIsToldByTheCookingSkill) {
+  ExpectTheNewCookToldBy("Cooking", "Each meal is now made with {}.");
+}
+
+TEST_F(Production, TheBakerysNewCookIsToldByTheCookingSkillInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  ExpectTheNewCookToldBy("烹饪", "现在每一份食物都出自{} 的工人之手。");
 }
 
 // What the assignment window may ask of a place besides who works there.

@@ -47,8 +47,8 @@ std::string_view WarningName(WarningType type) {
 namespace {
 
 constexpr float kShineSpeed = 6;
-// The kind of work of a place that makes gear.
-constexpr int kEquipMakeKind = 2;
+// The kinds of work of a place that makes things by hand, and of one that cooks.
+constexpr int kEquipMakeKind = 2, kCookKind = 5;
 
 Ref<CastleGate> Gate() { return UAppliaction::Get<CastleGate>(); }
 
@@ -85,14 +85,19 @@ void CollectSale(int32_t amount) {
   if (sale && sale->IsVisable()) sale->CollectProduct(amount);
 }
 
-// A place that makes things by hand tells the skill that its new worker brings to every piece: the figure cuts each
-// recipe's time in its own way, so it is no time itself.
-void NotifyEquipMaker(const Shared<RiskerInfoData>& risker, const Shared<BuildingInfoData>& building) {
+// A place that makes things by hand, or cooks, tells the skill that its new worker brings to every piece: the figure
+// first, as the text takes it, then the skill's name. The figure cuts each recipe's time in its own way, so it is no
+// time itself.
+void NotifyWorkerSkill(std::string_view key, const Shared<RiskerInfoData>& risker,
+                       const Shared<BuildingInfoData>& building) {
   const float capacity = PlayerDataManager::S().GetRiskerProduceCapacity(risker, building);
   const proto::RiskerPropertyType skill = PlayerDataManager::S().GetBuildingProduceCapacity(building);
-  UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord("UI_Building_EquipMake_assignRiskerSuccessTips",
-                                                            ConfigMgrHelp::GetRiskerPropertyName(skill),
-                                                            FloorToInt(std::max(capacity, 0.f))));
+  UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(key, FloorToInt(std::max(capacity, 0.f)),
+                                                            ConfigMgrHelp::GetRiskerPropertyName(skill)));
+}
+
+void NotifyEquipMaker(const Shared<RiskerInfoData>& risker, const Shared<BuildingInfoData>& building) {
+  NotifyWorkerSkill("UI_Building_EquipMake_assignRiskerSuccessTips", risker, building);
 }
 
 }  // namespace
@@ -205,10 +210,7 @@ void UIAssignRiskerBuildingImpl::OnDragSuccess(const Risker& risker, bool is_cha
                UUITipDrawer::S().ShowNotifyWord("UI_Risker_Assign_Success");
                if (done) done(risker);
                if (is_change_worker) CollectSale(reply.count());
-               if (kind == 5) {
-                 UUITipDrawer::S().ShowNotify(UAppliaction::S().FormatWord(
-                     "UI_Product_Tips_ReduceTime", PlayerDataManager::S().GetRiskerProduceCapacity(risker, building)));
-               }
+               if (kind == kCookKind) NotifyWorkerSkill("UI_Product_Tips_ReduceTime", risker, building);
                if (kind == kEquipMakeKind) NotifyEquipMaker(risker, building);
              });
     return;

@@ -444,8 +444,9 @@ void UIBuildingView::CallBackQuickCompleteProduceGoods(int row_index) {
   Call(request, [window = Ref(this), building_id = building_id_, name,
                  stored_before](const proto::S2C_FinishProductionItem& reply) {
     if (!IsOk(reply.code()) || reply.building_production_info().empty()) return;
+    // The count, then the name, as every notice of this text has them: "Received 1 × Carrot".
     UUITipDrawer::S().ShowNotify(
-        UAppliaction::S().FormatWord("UI_BUILDING_VIEW_QUICK_PRODUCE_TIP", name, std::max(1, reply.count())));
+        UAppliaction::S().FormatWord("UI_BUILDING_VIEW_QUICK_PRODUCE_TIP", std::max(1, reply.count()), name));
     const auto& lines = reply.building_production_info();
     const int64_t owner = lines[0].building_id();
     if (owner != building_id) return;
