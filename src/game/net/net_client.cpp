@@ -2,6 +2,7 @@
 
 #include "engine/platform/app.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/time.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"
@@ -14,8 +15,8 @@ namespace game {
 namespace {
 
 constexpr float kReconnectMaskDelay = 0.4f;
-constexpr int kFirstRetrySeconds = 1;
-constexpr int kSecondsPerFailedRetry = 5;
+constexpr float kFirstRetrySeconds = 1;
+constexpr float kSecondsPerFailedRetry = 5;
 constexpr double kBytesPerKilobyte = 1024;
 
 void LeaveGame() { UAppliaction::S().LeaveGame(); }
@@ -69,6 +70,11 @@ bool NetClient::SendAction(const ProtoMessage& message) {
 
 void NetClient::Ping() {
   if (client_) client_->Ping();
+}
+
+void NetClient::ReconnectSoon() {
+  if (reconnect_.IsDone()) return;
+  reconnect_due_ = std::min(reconnect_due_, reconnect_began_ + kFirstRetrySeconds);
 }
 
 std::string NetClient::ToString() const { return fmt::format("{0}:{1}", ip_, port_); }
@@ -134,7 +140,10 @@ void NetClient::HandleDisconnect(int32_t code) {
 Coroutine NetClient::Reconnect() {
   is_reconnecting_ = true;
   UUIManager::S().MaskEvent(kReconnectMaskDelay, "DoConnect");
-  co_await Seconds(static_cast<float>(std::max(kFirstRetrySeconds, retry_count_ * kSecondsPerFailedRetry)));
+  reconnect_began_ = Time::Now();
+  reconnect_due_ =
+      reconnect_began_ + std::max(kFirstRetrySeconds, static_cast<float>(retry_count_) * kSecondsPerFailedRetry);
+  co_await Until([this] { return !(Time::Now() < reconnect_due_); });
   OnConnected = nullptr;
   OpenConnection();
 }

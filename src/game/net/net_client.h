@@ -23,6 +23,9 @@ class NetClient : public XSingleton<NetClient>, public IRpcManager, private ITas
   // At once and outside the queue, with no answer. False while not connected.
   bool SendAction(const ProtoMessage& message);
   void Ping();
+  // For a press on the screen that input is blocked on: while a lost connection waits to be made again, the player is
+  // there to see it, so the next attempt comes now, though never sooner than the first wait after the loss.
+  void ReconnectSoon();
 
   bool IsConnected() const { return is_connected_; }
   bool HasPendingRequests() const { return !requests_.IsEmpty(); }
@@ -69,6 +72,8 @@ class NetClient : public XSingleton<NetClient>, public IRpcManager, private ITas
   bool was_evicted_ = false;
   bool is_reconnecting_ = false;
   int retry_count_ = 0;
+  float reconnect_began_ = 0;
+  float reconnect_due_ = 0;
   std::string debug_string_;
 };
 

@@ -6,8 +6,10 @@
 #include "engine/scene/time.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
+#include "game/net/net_client.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/ui/base/ui_root.h"
+#include "game/ui/input/ui_event_listener.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,10 @@ UUIManager::~UUIManager() = default;
 void UUIManager::OnCreated() {
   GetNode().KeepAcrossScenes();
   root_->BindControls(Instantiate("UIRoot", GetNode()));
+  // Input is blocked while a lost connection is made again, and a press on the screen asks for the next attempt now.
+  UIEventListener::Get(*root_->event_mask)->onDown = [](Node&) {
+    if (NetClient::IsSingletonAvailable()) NetClient::S().ReconnectSoon();
+  };
   Global<UiEvents>().clicked.Connect(*this, [this](const PointerEvent& click) {
     RecordClick(click);
     root_->tap_guard->NoteClick(WindowHolding(windows_, click.pressed), click.position);

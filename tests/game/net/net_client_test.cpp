@@ -101,6 +101,37 @@ TEST_F(NetClientTest, RetriesWithGrowingWaitsAndLosesNoNormalRequest) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Disconnect:CR_ERROR"), HasSubstr("Disconnect:CR_ERROR")));
 }
 
+// The screen is blocked while the connection is lost. A player who presses it is there to see the game come back, so
+// the next attempt comes a second after the last one failed, not after the growing wait.
+TEST_F(NetClientTest, APressOnTheBlockedScreenTriesAgainWithoutTheLongWait) {
+  constexpr Vec2 kAnywhere{300, 200};
+  server.Hold<Greeting>();
+  const auto in_flight = Call(Greeting(), kMasked);
+  Step(2);
+  const Ref<USocketClient> connected = Net().Client();
+  TapAt(kAnywhere);
+  EXPECT_TRUE(connected) << "a press while a request is answered changes nothing";
+
+  server.Stop();
+  Step();
+  EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(1, 0.1));
+  StepSeconds(0.5);
+  TapAt(kAnywhere);
+  EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(0.5, 0.15)) << "in place of 5 s";
+
+  server.Start();
+  server.Release();
+  server.ForgetRequests();
+  StepSeconds(0.5);
+  TapAt(kAnywhere);
+  EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(0.5, 0.15)) << "in place of 10 s";
+  FinishRequests();
+  EXPECT_THAT(server.RequestNames(), ElementsAre("C2S_ReLogin", "C2S_FirstOpenApplication"));
+  EXPECT_TRUE(IsOk(in_flight->Responset.code()));
+  EXPECT_EQ(Masks(), 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Disconnect:CR_ERROR")));
+}
+
 TEST_F(NetClientTest, ARequestAskedOnceForAThingGoesOutOnceUntilItsAnswerAlsoThroughALostConnection) {
   server.Hold<Greeting>();
   std::vector<int> answered;
