@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/login/sdk_manager.h"
+#include "game/core/app/login/server_list.h"
 #include "game/core/app/windows/ui_login_queue.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
@@ -109,6 +110,20 @@ TEST_F(Login, ANewPlayerPicksTheServerTypesANameAndSeesTheBarRun) {
   player.Restart();
   player.Tap("UUISelectServer/bt_connect");
   player.WaitForText("ada");
+}
+
+// The server has moved to another port since it was chosen last. The screen offers it where it is now, as a tap on
+// its row would, so that going on at once reaches it.
+TEST_F(Login, AServerThatHasMovedIsOfferedWhereItIsNow) {
+  UAppliaction::SetKey(kChosenServerKey, fmt::format("{}:1", server::Server::kHost));
+  player.Launch();
+  player.WaitFor("UUISelectServer/bt_server");
+  EXPECT_EQ(player.Text("UUISelectServer/tf_ip"), server.Address());
+  player.Tap("UUISelectServer/bt_connect");
+  EnterName("ada");
+  player.WaitFor("UUILoading");
+  EXPECT_EQ(server.Requests<proto::C2S_Login>().at(0).token(), "ada");
+  EXPECT_EQ(UAppliaction::GetKey(kChosenServerKey), server.Address());
 }
 
 // The server screen marks a stored English and offers no choice of language: the mark takes no tap, and shows nothing

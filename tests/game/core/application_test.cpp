@@ -256,6 +256,30 @@ TEST_F(Application, AServerListKeepsItsUsableEntriesNamedInThePlayersLanguageAnd
   EXPECT_EQ(named[1].label, "2-Avalon");
 }
 
+// A server that was chosen and has since moved to another port is offered where it is now; one that cannot be told
+// apart from another on its host, or that the list does not know, stands as it was chosen.
+TEST(ServerList, TheServerScreenOffersTheChosenServerWhereItIsNow) {
+  const auto list = [](std::vector<std::string> addresses) {
+    ServerList servers;
+    for (const std::string& address : addresses) servers.push_back({.address = *ServerAddress::Parse(address)});
+    return servers;
+  };
+  const ServerList one = list({"127.0.0.1:7001", "10.0.0.9:7000"});
+  const ServerList two_on_a_host = list({"127.0.0.1:7001", "127.0.0.1:7002"});
+  for (const auto& [chosen, servers, offered] : {
+           std::tuple{"127.0.0.1:7000", one, "127.0.0.1:7001"},
+           {"127.0.0.1", one, "127.0.0.1:7001"},
+           {"10.0.0.9:7000", one, "10.0.0.9:7000"},
+           {"10.0.0.5:7000", one, "10.0.0.5:7000"},
+           {"", one, ""},
+           {"127.0.0.1:7000", two_on_a_host, "127.0.0.1:7000"},
+           {"127.0.0.1:7002", two_on_a_host, "127.0.0.1:7002"},
+           {"127.0.0.1:7000", ServerList{}, "127.0.0.1:7000"},
+       }) {
+    EXPECT_EQ(OfferedServer(chosen, servers), offered) << chosen;
+  }
+}
+
 TEST_F(Application, TheDeviceFilesChooseTheLevelOrRefuse) {
   SaveFile(Home() / "DeviceShieldListConfig.xml", R"(<C type="DeviceShieldListConfig"><D id="1" model="Bad"/></C>)");
   SaveFile(Home() / "DeviceMatchListConfig.xml", R"(<C type="DeviceMatchListConfig">

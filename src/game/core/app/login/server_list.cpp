@@ -76,10 +76,16 @@ void ConnectToDefaultServer(const ServerList& servers) {
   NetClient::S().Connect();
 }
 
+std::string OfferedServer(const std::string& chosen, const ServerList& servers) {
+  const std::string_view host = Split(chosen, ':')[0];
+  const auto on_host = [host](const ServerEntry& server) { return server.address.host == host; };
+  const auto listed = [&chosen](const ServerEntry& server) { return server.address.ToString() == chosen; };
+  if (std::ranges::any_of(servers, listed) || std::ranges::count_if(servers, on_host) != 1) return chosen;
+  return std::ranges::find_if(servers, on_host)->address.ToString();
+}
+
 void RememberLocalServer(const std::string& address) {
-  const std::string chosen = UAppliaction::GetKey(kChosenServerKey);
-  if (chosen.empty() || Split(chosen, ':')[0] == Split(address, ':')[0])
-    UAppliaction::SetKey(kChosenServerKey, address);
+  if (UAppliaction::GetKey(kChosenServerKey).empty()) UAppliaction::SetKey(kChosenServerKey, address);
 }
 
 }  // namespace game

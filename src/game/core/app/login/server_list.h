@@ -38,7 +38,11 @@ Coroutine DownloadServerList(float retry_seconds, std::function<void(const Serve
 // The last that is marked as the default, or else the first.
 void ConnectToDefaultServer(const ServerList& servers);
 
-// The local server has another port in each run. Makes it the chosen one, unless the player has chosen another host.
+// What the server screen offers: the server chosen last, or, when that has moved to another port, where it is now,
+// which is the only listed server on its host.
+std::string OfferedServer(const std::string& chosen, const ServerList& servers);
+
+// Makes the local server the chosen one when none has been chosen yet.
 void RememberLocalServer(const std::string& address);
 
 }  // namespace game

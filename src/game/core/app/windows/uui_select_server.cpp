@@ -64,7 +64,7 @@ void UUISelectServer::ShowServers(const ServerList& servers) {
     HideWindow();
   }
   searching_->SetActive(false);
-  address_->SetText(UAppliaction::GetKey(kChosenServerKey));
+  address_->SetText(OfferedServer(UAppliaction::GetKey(kChosenServerKey), servers));
   rows_.Show(servers, [this](ServerRow& row, const ServerEntry& server) {
     row.SetServer(server);
     row.on_chosen = [this](const std::string& address) {
