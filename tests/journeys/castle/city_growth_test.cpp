@@ -157,6 +157,35 @@ TEST_F(CityGrowth, ThePromotionShowsTheCitysLevelAgainstTheLevelItNeeds) {
   EXPECT_EQ(server::PropertyOf(server.GetPlayer("ada"), proto::CityPromotion), 0);
 }
 
+// At the level that the promotion needs but without a workshop, the workshop is the condition in red and the level
+// stands plain, in both languages.
+TEST_F(CityGrowth, ThePromotionMarksTheBuildingThatIsStillMissing) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> conditions;
+  };
+  const Case cases[] = {
+      {"en", {"Reach city level 3 (now 3)", "<color=#FF3D6BFF>Build a workshop</color>"}},
+      {"zh", {"城市达到3级（现为3级）", "<color=#FF3D6BFF>建造一座工坊</color>"}},
+  };
+  server.Seed("ada").Level(3);
+  for (const Case& c : cases) {
+    UAppliaction::SetKey("languageCode", c.language);
+    if (std::string_view(c.language) == "en") {
+      player.EnterCastle("ada");
+    } else {
+      player.Restart();
+    }
+    UIAssociationLeveup::Open();
+    player.WaitFor("UIAssociationLeveup/promotionBtn");
+    StepSeconds(0.5f);
+    EXPECT_THAT(player.TextsOf("UIAssociationLeveup/LevUpNeed"), testing::ElementsAreArray(c.conditions));
+    player.Screenshot(fmt::format("city_promotion_without_the_workshop_{}", c.language));
+    player.Tap("UIAssociationLeveup/CloseBtn");
+    player.WaitUntilGone("UIAssociationLeveup/promotionBtn");
+  }
+}
+
 // The promotion is a box over the castle: the back key and a tap beside it close it, as they close other boxes, and
 // neither asks whether to leave the game.
 TEST_F(CityGrowth, TheBackKeyAndATapBesideItCloseThePromotion) {

@@ -177,8 +177,10 @@ std::string UIAssociationLeveup::ConditionText(const CityPromoteCondition& condi
         const int64_t held = player.GetItemNumByType(Constants()->ItemID_Reputation);
         return app.FormatWord(key, Marked(std::to_string(held), held >= p), p);
       }
+      // A condition that the window counts nothing for is still marked while it is not met, so that what stands in
+      // the way reads apart from what is done.
       default:
-        return app.Item(key);
+        return Marked(app.Item(key), condition.Check());
     }
   } catch (const std::exception& error) {
     Debuger::LogErrorFormat("conditionType {0}, exception {1}", type, error.what());
