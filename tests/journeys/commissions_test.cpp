@@ -106,12 +106,11 @@ class Commissions : public Journey {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000");
   }
-  // The cave lost, and its report opened from the main screen's sign of a finished commission.
+  // The cave lost while the player was away, and its report opened from the main screen's sign of a finished
+  // commission.
   void OpenTheReportOfTheLostCave() {
-    Enter();
     OfferBattles(proto::CST_FAIL_NotReward);
-    CommissionManager::S().QueryCommissions(proto::GET_NONE);
-    player.WaitUntil("the failure is known", [] { return CommissionManager::S().CompletedCommissionCount() == 1; });
+    Enter();
     player.Tap("UICastle/BgComplete");
   }
 };
@@ -231,6 +230,33 @@ TEST_F(Commissions, AFinishedCommissionReportsWhatItPaysAndWhatEachAdventurerGai
   player.WaitUntilGone("UICommissionOnlineReport");
   EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
   player.WaitUntil("it is claimed", [] { return CommissionManager::S().CompletedCommissionCount() == 0; });
+}
+
+// The green disc over the commissions button stands exactly while a commission waits to be claimed: not while the
+// battles are on offer or under way, as soon as one is lost, and no more once its report has been claimed.
+TEST_F(Commissions, TheGreenDiscStandsOnlyWhileACommissionWaitsToBeClaimed) {
+  OfferBattles(proto::CST_Doing);
+  Enter();
+  player.WaitFor("UICastle/BtnFuncCommissior");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UICastle/BgComplete"));
+  player.Screenshot("commission_disc_nothing_to_claim");
+
+  server.Seed("ada").With([](server::Context& context) {
+    proto::CommissionInfo& cave =
+        *std::ranges::find(*context.player.mutable_commissions(), kCave, &proto::CommissionInfo::config_id);
+    cave.set_status(proto::CST_FAIL_NotReward);
+    cave.set_result_type(proto::CRT_Failure);
+    proto::Task_CommissionStatusChange change;
+    *change.mutable_info() = cave;
+    context.Push(change);
+  });
+  player.WaitFor("UICastle/BgComplete");
+  player.Screenshot("commission_disc_a_battle_lost");
+  player.Tap("UICastle/BgComplete");
+  player.Tap("UICommissionOnlineReport/BtnGetReward");
+  player.WaitUntilGone("UICommissionOnlineReport");
+  player.WaitUntilGone("UICastle/BgComplete");
 }
 
 // Claimed while its adventurers' bars still fill, the report leaves the bars that close with it.
