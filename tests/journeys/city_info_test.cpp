@@ -17,7 +17,7 @@ using namespace game;
 
 class CityInfo : public Journey {
  protected:
-  void EnterWithContentment(int32_t satisfaction) {
+  void EnterWithSatisfaction(int32_t satisfaction) {
     seed.With([satisfaction](server::Context& context) {
       for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
         server::SetValue(risker, proto::RiskerSatisfaction, satisfaction);
@@ -62,14 +62,14 @@ TEST_F(CityInfo, TheReportShowsTheCityAndAMarkedRowExplainsItselfWhilePressed) {
   std::string foods = ReadFile(SourceFolder() / "content/Configs/Food.json").value_or("[]");
   foods.insert(foods.rfind(']'), R"(, {"ID": 9999, "QualityDesc": "Food_Quality_0", "FoodLevel": 0, "FoodPoint": 0})");
   SetTable<row::Food>(foods);
-  EnterWithContentment(50);
+  EnterWithSatisfaction(50);
   OpenReport();
   EXPECT_EQ(Row("MidRow_0000", "TextName"), "City level");
   EXPECT_EQ(Row("MidRow_0000", "TextValue"), "1");
   EXPECT_EQ(Row("MidRow_0001", "TextValue"), "0/60") << "towards the next level";
   EXPECT_EQ(Row("RightRow_0001", "TextValue"), "Home valley only");
 
-  EXPECT_EQ(Row("LeftRow_0000", "TextName"), "Contentment");
+  EXPECT_EQ(Row("LeftRow_0000", "TextName"), "Satisfaction");
   EXPECT_EQ(Row("LeftRow_0000", "TextValue"), "<color=#FF0000FF>50%</color>") << "50 needs attention";
   EXPECT_TRUE(player.IsShown("UICityInfo/LeftRow_0000/ImgFlg"));
   EXPECT_EQ(Row("LeftRow_0001", "TextName"), "The kitchen is idle") << "the bakery stands, and cooks nothing";
@@ -83,7 +83,7 @@ TEST_F(CityInfo, TheReportShowsTheCityAndAMarkedRowExplainsItselfWhilePressed) {
   EXPECT_FALSE(player.IsShown("UICityInfo/ImgTip"));
   PressAt(player.Reach("UICityInfo/LeftRow_0000/BtnItem"));
   ASSERT_TRUE(player.IsShown("UICityInfo/ImgTip"));
-  EXPECT_EQ(player.Text("UICityInfo/TextTipTitle"), "Contentment");
+  EXPECT_EQ(player.Text("UICityInfo/TextTipTitle"), "Satisfaction");
   EXPECT_TRUE(player.Text("UICityInfo/TextTipDesc").starts_with("The people are restless\n"));
   player.Screenshot("city_info_tip");
   EXPECT_THAT(DrawnOver("UICityInfo/ImgTip"), testing::IsEmpty()) << "the tip stands over the title and the rows";
@@ -105,7 +105,7 @@ TEST_F(CityInfo, TheReportShowsTheCityAndAMarkedRowExplainsItselfWhilePressed) {
 // A Chinese sentence that just fills the tip keeps its last words with it: its full stop hangs at the end of the line.
 TEST_F(CityInfo, AJudgementThatFillsTheTipInChineseStaysOnOneLine) {
   UAppliaction::SetKey("languageCode", "zh");
-  EnterWithContentment(50);
+  EnterWithSatisfaction(50);
   OpenReport();
   PressAt(player.Reach("UICityInfo/LeftRow_0000/BtnItem"));
   ASSERT_TRUE(player.IsShown("UICityInfo/ImgTip"));
@@ -115,7 +115,7 @@ TEST_F(CityInfo, AJudgementThatFillsTheTipInChineseStaysOnOneLine) {
 }
 
 TEST_F(CityInfo, ContentPeopleNeedNoAttentionAndANewJudgementChoosesAPhraseOfItsOwn) {
-  EnterWithContentment(51);
+  EnterWithSatisfaction(51);
   Preferences::SetInt("lastEvaluateConfigKey", 2);
   Preferences::SetInt("lastEvaluateStrKey", 7);
   OpenReport();
@@ -135,8 +135,31 @@ TEST_F(CityInfo, ContentPeopleNeedNoAttentionAndANewJudgementChoosesAPhraseOfIts
   EXPECT_TRUE(player.Text("UICityInfo/TextSatis").starts_with("The people say: "));
 }
 
+// The top bar's tip and the city report show the same two figures of the adventurers and the city, and call each by
+// one name in either language.
+TEST_F(CityInfo, TheTopBarAndTheReportNameSatisfactionAndReputationAlike) {
+  const std::pair<std::string, std::string> names[] = {{"Satisfaction", "Reputation"}, {"满意度", "声望"}};
+  EnterWithSatisfaction(60);
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    player.Tap("UIPlayerInfo/BtnProsperityTip");
+    player.WaitFor("UIPlayerInfo/ObjProspeityTip");
+    const std::pair<std::string, std::string> bar{player.Text("UIPlayerInfo/TextTipSatisfaction"),
+                                                  player.Text("UIPlayerInfo/TextTipReputation")};
+    PressKey(Key::kBack);
+    player.WaitUntilGone("UIPlayerInfo/ObjProspeityTip");
+    OpenReport();
+    EXPECT_EQ(bar, std::pair(Row("LeftRow_0000", "TextName"), Row("RightRow_0000", "TextName"))) << language;
+    EXPECT_EQ(bar, names[std::string_view(language) == "zh"]) << language;
+    player.Screenshot(fmt::format("city_info_beside_the_bar_tip_{}", language));
+    player.Tap("UICityInfo/Close");
+    player.WaitUntilGone("UICityInfo");
+  }
+}
+
 TEST_F(CityInfo, TheReportFitsFromFourThirdsToTwentyOneNinthsInBothLanguages) {
-  EnterWithContentment(20);
+  EnterWithSatisfaction(20);
   for (const char* language : {"zh", "en"}) {
     UAppliaction::SetKey("languageCode", language);
     player.Restart();

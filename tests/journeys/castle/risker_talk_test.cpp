@@ -90,7 +90,7 @@ TEST_F(RiskerTalks, HazelsFenceIsMendedForFiveWoodPaidOnceThoughTheTapIsDoubledA
   server.Release();
   player.WaitForText("Here are five logs. Keep the sheep in!");
   Step(2);  // the bubble takes its words' size in the frame's layout, and steps aside in the next
-  player.WaitForText(fmt::format("Contentment +{}", kCheer));  // as the city's report names it
+  player.WaitForText(fmt::format("Satisfaction +{}", kCheer));  // as the city's report names it
   player.Screenshot("risker_talk_reply");
   const Box2 reply = player.Find("UIRiskerTalkTip/Bubble2").Get<UiRect>()->ScreenBox();
   for (const char* words : {"UIRiskerTalkTip/Bubble1", "UIRiskerTalkTip/NameBar"}) {
