@@ -16,6 +16,7 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
@@ -41,6 +42,7 @@
 #include "journeys/building/building_by_hand.h"
 #include "journeys/faults.h"
 #include "journeys/store_summary.h"
+#include "server/rules/buildings/buildings.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 
@@ -173,8 +175,14 @@ const std::map<std::string, Leg> kToured = {
 
 // Requests that a leg sends another way than the leg above that tours them, and that meet the fault there as well.
 const std::multimap<std::string, Leg> kTouredAgain = {
-    // A ruin repaired from a tap on it, as the level-up window upgrades a building.
+    // A ruin repaired from a tap on it and from the hammer over it, as the level-up window upgrades a building, and an
+    // unbuilt workshop built by the hammer of its panel, which closes once the answer comes.
     {"C2S_UpBuilding", Leg::kRuin},
+    // The rent finished early in the house's rooms, as the shop's sale window finishes its takings.
+    {"C2S_FinishProductionItem", Leg::kGoods},
+    // A line of the farm finished early, and the mine's team called back for diamonds.
+    {"C2S_FinishProductionItem", Leg::kProduction},
+    {"C2S_FinishProductionItem", Leg::kMine},
     // Another place bought for the mine's team, as the farm buys another line.
     {"C2S_QueryOpenProductionLineCost", Leg::kMine},
     {"C2S_AddProductionLine", Leg::kMine},
@@ -403,8 +411,10 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     player.WaitFor("UIWarehouse/BtnPack");
   }
   static constexpr int64_t kCycleLeft = 12000, kShopCycleLeft = 3'600'000, kShopCycleGold = 170;
+  // Free ground west of the village, for a house whose rent is an hour off.
+  static constexpr CellPoint kFarHouse{14, 35};
   // The shop of a new city with Finn at work in it, the last house with its rent due soon, the first with its rent
-  // waiting, and the warehouse at its top level.
+  // waiting, the warehouse at its top level, and a new house whose rent is an hour off.
   void SetUpEarnings() {
     PlayerSeed seed = server.Seed("ada");
     shop_ = seed.BuildingId(kShop);
@@ -421,6 +431,10 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
     });
     seed.Selling(shop_, finn, kShopCycleGold, kShopCycleLeft);
+    far_house_ = seed.BuildingAt(kHouse, kFarHouse.X, kFarHouse.Y).BuildingId(kHouse);
+    seed.With([&](server::Context& context) {
+      server::BuildingById(context, far_house_).set_gold_full_time(context.now + kShopCycleLeft);
+    });
   }
   void TheGoods() {
     Visit("a sale", [&] {
@@ -508,6 +522,22 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the rent", [&] { return rent_due() != due; });
     });
+    const auto rent_of_far_house = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::find(ada.buildings(), far_house_, &proto::BuildingInfo::id)->gold_full_time();
+    };
+    const int64_t far_due = rent_of_far_house();
+    VisitAnotherWay<proto::C2S_FinishProductionItem>("the rent finished early in the rooms", [&] {
+      if (rent_of_far_house() == far_due) {
+        player.TapBuilding(far_house_);
+        player.Tap("UIRooms/BtnAccelerate");
+        player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      }
+      player.WaitUntil("the rent", [&] { return rent_of_far_house() != far_due; });
+      player.WaitUntil("the store's rent", [&] {
+        return PlayerDataManager::S().GetBuildingById(far_house_)->Info().gold_full_time() == rent_of_far_house();
+      });
+    });
   }
 
   // The first house on free ground west of the village, built by a builder and finished for diamonds.
@@ -518,6 +548,19 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       if (view->DataInfo) return view;
     }
     return nullptr;
+  }
+  // The arrow or hammer over the building, once the camera looks at it.
+  Ref<UUILevelUp> LevelUpTipOver(int64_t id) {
+    const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(id);
+    if (!view) throw std::runtime_error("the building is not in the castle");
+    Gate().CameraControllor()->SetLookAt(view->WorldCenter());
+    StepSeconds(2);
+    const std::vector<Ref<UUILevelUp>> tips = UUIManager::S().LiveTips<UUILevelUp>();
+    const auto over = std::ranges::find_if(tips, [&](const Ref<UUILevelUp>& tip) {
+      return tip->_castleBuildingView && tip->_castleBuildingView->BuildID() == id;
+    });
+    if (over == tips.end()) throw std::runtime_error("nothing over the building");
+    return *over;
   }
   void TapView(const CastleBuildingView& view) {
     Gate().CameraControllor()->SetLookAt(view.WorldTop());
@@ -657,15 +700,35 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
-  // A house that stands in ruins, repaired from a tap on it, which upgrades it as the level-up window does. No city of
-  // the starter game has a ruin, so the leg's table adds a level 0 for houses.
+  // Two houses that stand in ruins, one repaired from a tap on it and one from the hammer over it, each of which
+  // upgrades it as the level-up window does; and a workshop placed but not built, which its panel's hammer builds for
+  // diamonds. No city of the starter game has a ruin, so the leg's tables add a level 0 for houses, which keeps the
+  // house's function, for the hammer shows only over a house, a gatherer, a warehouse or a building with a worker;
+  // and one for workshops, which costs nothing but diamonds, so that a tap opens the panel rather than the offer of a
+  // repair.
   void SetUpARuin() {
     std::string levels = engine::ReadFile(SourceFolder() / "content/Configs/BuildingLevel.json").value_or("[]");
     levels.insert(levels.rfind(']'), R"(, {"ID": 100, "BuidlingID": 3, "Level": 0, "ModelRes": "House_1",
-                                          "FloatUIOffectY": 450, "BuildingArrow": 1})");
+                                          "FloatUIOffectY": 450, "BuildingArrow": 1, "FunctionTypes": [3],
+                                          "FunctionParams": [1]},
+                                         {"ID": 9006, "BuidlingID": 6, "Level": 0, "ModelRes": "Workshop_1",
+                                          "FloatUIOffectY": 390, "BuildingArrow": 1, "TimeReduceIndex": 1})");
     SetTable<row::BuildingLevel>(levels);
+    std::string costs = engine::ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
+    const std::string workshop = R"("BuildingID": 6, "BuildingLevel": 1,)";
+    const size_t at = costs.find(workshop);
+    const size_t materials = costs.find(R"("MaterialIDs")", at);
+    costs.replace(materials, costs.find('}', at) - materials, R"("MaterialIDs": [], "MaterialNums": [])");
+    SetTable<row::BuildingCost>(costs);
     PlayerSeed seed = server.Seed("ada").Level(3).Gold(20000).Item(kWood, 200).Item(kStone, 200).Diamonds(1000);
     ruin_ = seed.Building(kHouse, 0).BuildingId(kHouse);
+    marked_ruin_ = seed.Building(kHouse, 0).BuildingId(kHouse);
+    unbuilt_ = seed.Building(kWorkshop, 0).BuildingId(kWorkshop);
+    // A ruin houses nobody: its rent begins once it is repaired.
+    seed.With([&](server::Context& context) {
+      for (const int64_t id : {ruin_, marked_ruin_})
+        server::BuildingById(context, id).set_gold_full_time(server::kNever);
+    });
   }
   bool IsRepaired(int64_t ruin) {
     const server::Player ada = server.GetPlayer("ada");
@@ -685,8 +748,25 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the ruin under repair", [&] { return IsRepaired(ruin_); });
     });
+    VisitAnotherWay<proto::C2S_UpBuilding>("a ruin repaired from the hammer over it", [&] {
+      if (!IsRepaired(marked_ruin_)) {
+        player.Tap(*LevelUpTipOver(marked_ruin_)->Root()->FindBelow("repair"));
+        player.Tap("UICostMessageBox/BtnSure");
+      }
+      player.WaitUntil("the second ruin under repair", [&] { return IsRepaired(marked_ruin_); });
+    });
+    VisitAnotherWay<proto::C2S_UpBuilding>("a workshop built by the hammer of its panel", [&] {
+      if (!IsRepaired(unbuilt_)) {
+        TapView(*Ruin(unbuilt_));
+        player.WaitFor("UIBuildingView/LevelZeroShow/Hammer");
+        StepSeconds(1);
+        player.DragTo("UIBuildingView/LevelZeroShow/Hammer", OnScreen(Ruin(unbuilt_)->WorldCenter()), 12);
+      }
+      player.WaitUntil("the workshop under construction", [&] { return IsRepaired(unbuilt_); });
+      player.WaitUntilGone("UIBuildingView/LevelZeroShow");
+    });
   }
-  int64_t ruin_ = 0;
+  int64_t ruin_ = 0, marked_ruin_ = 0, unbuilt_ = 0;
 
   // The farm's first candidate goes to work, the first recipe is dropped on the first line, and a line is bought.
   void OpenFarm() {
@@ -746,6 +826,25 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the wheat in the warehouse", [&] { return ServerCount(kWheat) > wheat; });
     });
+    // Carrots, which the leg's table grows for an hour, so that they wait to be finished.
+    const int64_t carrots = ServerCount(kCarrot);
+    Visit("a line finished for diamonds", [&] {
+      if (ServerCount(kCarrot) == carrots) {
+        OpenFarm();
+        if (player.IsShown("UIBuildingView/Line_0000/Collect")) {
+          player.Tap("UIBuildingView/Line_0000/Collect");
+          player.WaitUntilGone("UIBuildingView/Line_0000/Collect");
+        }
+        if (!player.IsShown("UIBuildingView/Line_0000/BtnQuick")) {
+          const Vec2 line = player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods"));
+          player.DragTo("UIBuildingView/Recipe_0001/ImgGoods", line, 12);
+          player.WaitFor("UIBuildingView/Line_0000/BtnQuick");
+        }
+        player.Tap("UIBuildingView/Line_0000/BtnQuick");
+        player.Tap("UUIMessageBoxFrame/BtnSure");
+      }
+      player.WaitUntil("the carrots finished", [&] { return ServerCount(kCarrot) > carrots; });
+    });
     // The workshop's planks, done before the player came, come in from the tip over it.
     const int64_t planks = ServerCount(kPlank);
     Visit("the workshop's goods collected", [&] {
@@ -795,6 +894,26 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         player.Tap("UUIBuildingCollection/BtnStartCollect");
       }
       player.WaitUntil("the team sent", sent);
+    });
+    Visit("the team called back for diamonds", [&] {
+      const auto mine = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        return *std::ranges::find(ada.buildings(), mine_, &proto::BuildingInfo::id);
+      };
+      const auto away = [&] { return mine().mineral_id() != 0; };
+      if (away()) {
+        player.TapBuilding(mine_);
+        // The waits of late answers may outlast the team's trip: then what it brought back is collected.
+        if (mine().gold_full_time() > server.Now()) {
+          player.Tap("UUIBuildingCollection/Mineral_0000/ItemMineralBtnQuick");
+          player.Tap("UUIAssetNotEnoughTip/BtnSure");
+        } else {
+          player.Tap("UUIBuildingCollection/BtnCollect");
+        }
+      }
+      player.WaitUntil("the team back", [&] { return !away(); });
+      player.WaitUntil("the store's team back",
+                       [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
     });
   }
 
@@ -1206,7 +1325,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
-  int64_t shop_ = 0, house_ = 0, full_house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
+  int64_t shop_ = 0, house_ = 0, full_house_ = 0, far_house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
@@ -1247,6 +1366,10 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       SetUpARuin();
       break;
     case Leg::kProduction: {
+      std::string recipes = engine::ReadFile(SourceFolder() / "content/Configs/RecipeItem.json").value_or("[]");
+      const std::string carrot = R"("RecipeDesc": "Item_Carrot_Desc", "ProductTime": 20,)";
+      recipes.replace(recipes.find(carrot), carrot.size(), R"("RecipeDesc": "Item_Carrot_Desc", "ProductTime": 3600,)");
+      SetTable<row::RecipeItem>(recipes);
       PlayerSeed seed = server.Seed("ada").Diamonds(500).Building(kWorkshop);
       farm_ = seed.BuildingId(kFarm);
       workshop_ = seed.BuildingId(kWorkshop);
