@@ -41,6 +41,17 @@ namespace {
 
 using namespace game;
 
+// Texts that stand side by side leave at least this much between them, in pixels.
+constexpr float kHairGap = 4;
+
+// Where a text's lines stand on the screen, as its alignment places them in its rectangle.
+Box2 ScreenInk(Text& text) {
+  const Box2 box = text.Rect().ScreenBox();
+  const Vec2 size = text.Lines().size * box.Size() / text.Rect().LocalBox().Size();
+  const Vec2 min = box.min + (box.Size() - size) * text.Alignment().point;
+  return {min, min + size};
+}
+
 // The new city's first house covers the cells (9..11, 44..46); the cells (9..11, 48..50) are free.
 constexpr CellPoint kOnTheHouse{10, 45}, kFreeGround{10, 49};
 constexpr const char* kRotate = "UIBuildingFunction/ContentItem_0000";
@@ -439,6 +450,9 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   ChooseInMenu(kPackedUp);
   player.Screenshot("placing_packed_up");
   EXPECT_EQ(player.Text("UIBuilding/Entry_0000/FreeBuildNum"), "1 packed up");
+  const float count_ends = ScreenInk(*player.Find("UIBuilding/Entry_0000/FreeBuildNum").Get<Text>()).max.x;
+  const float arrow_starts = player.Find("UIBuilding/Entry_0000/DragTip").Get<UiRect>()->ScreenBox().min.x;
+  EXPECT_LE(count_ends + kHairGap, arrow_starts) << "the count keeps clear of the arrow beside it";
   DragOutOfTheMenu("Lantern", kFreeGround);
   ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
 
