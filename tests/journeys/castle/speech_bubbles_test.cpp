@@ -190,7 +190,7 @@ TEST_F(SpeechBubbles, ABubbleJustAboveAnotherKeepsItsTailOffIt) {
 }
 
 // People who talk or think just under the bar at the top of the screen, or under the main screen's buttons, are heard
-// below them.
+// below them, from bubbles that point up at them.
 TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarAndButtonsComeDownClearOfThem) {
   player.EnterCastle("ada");
   player.WaitFor("UIPlayerInfo/Wealth");
@@ -210,6 +210,17 @@ TEST_F(SpeechBubbles, BubblesOfPeopleUnderTheTopBarAndButtonsComeDownClearOfThem
       for (const Box2& control : controls) EXPECT_FALSE(part.Overlaps(control)) << "speaker " << i;
     }
   }
+  // A bubble wholly below its speaker points up from its top, by the tail or the thought's dots.
+  int below = 0;
+  for (size_t i = 0; i < speakers.size(); ++i) {
+    const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speakers[i]->id);
+    const Box2 bubble = Seen(*tip);
+    if (bubble.max.y > speakers[i]->at.y * Screen::Size().y) continue;
+    ++below;
+    const Box2 pointer = tip->Root()->FindBelow(speakers[i]->thinks ? "_small" : "_tail")->Get<UiRect>()->ScreenBox();
+    EXPECT_GT(pointer.Center().y, bubble.max.y) << "speaker " << i;
+  }
+  EXPECT_GT(below, 0) << "the bar leaves no room over anybody";
   player.Screenshot("speech_bubbles_under_the_bar");
 }
 

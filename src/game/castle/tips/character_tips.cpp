@@ -41,6 +41,10 @@ constexpr int kCrowdSteps = 2;
 // Where the template puts a thought over the dots that rise from the thinker's head, and the dots.
 constexpr Vec2 kThoughtOverDots{8, 24};
 constexpr Vec2 kSmallDot{-6, 0}, kLargeDot{2, 9};
+// Their heights, for a thought whose dots rise from its top.
+constexpr float kSmallDotSize = 8, kLargeDotSize = 13;
+// Where the template hangs a bubble's tail below the bubble.
+constexpr float kTailDrop = -13.5f;
 
 // All that a tip shows, in pixels; an empty box if it shows nothing.
 Box2 ShownBox(const UUITip& tip) {
@@ -174,8 +178,13 @@ void UUITipWords::OnUpdate() {
   const float drop = std::min(0.f, screen.y - kBubbleEdge - (at.y + kBubbleLift + size.y));
   const Vec2 move = Move({at.x + shift, at.y + kBubbleLift + drop}, size);
   shift += move.x;
-  bubble_->SetAnchoredPosition({shift, kBubbleLift + drop + move.y});
-  tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), tail_->AnchoredPosition().y});
+  const float lift = kBubbleLift + drop + move.y;
+  bubble_->SetAnchoredPosition({shift, lift});
+  // A bubble that had to come down wholly below its speaker, out of the way of the bar or of the signs above, points
+  // up at the speaker from its top edge rather than down at whatever stands below.
+  const bool below = lift + size.y <= 0;
+  tail_->SetAnchoredPosition({std::clamp(-shift, -tail_room, tail_room), below ? size.y - kTailDrop : kTailDrop});
+  tail_->GetNode().SetLocalEuler({0, 0, below ? 180.f : 0.f});
 }
 
 void UUIReadingMind::SetWords(std::string_view key) {
@@ -189,7 +198,15 @@ void UUIReadingMind::SetWords(std::string_view key) {
 // dots go with it rather than stay behind on a neighbour's bubble.
 void UUIReadingMind::OnUpdate() {
   const Vec2 bottom = Rect()->AnchoredPosition() + Vec2(kThoughtOverDots.x, 0);
-  const Vec2 lift = Move(bottom, bubble_->Size() + Vec2(0, kThoughtOverDots.y));
+  const Vec2 size = bubble_->Size() + Vec2(0, kThoughtOverDots.y);
+  const Vec2 lift = Move(bottom, size);
+  // Wholly below the thinker, the dots rise from the thought's top towards the head, the small one nearest it.
+  if (lift.y + size.y <= 0) {
+    bubble_->SetAnchoredPosition(Vec2(kThoughtOverDots.x, 0) + lift);
+    small_dot_->SetAnchoredPosition(Vec2(kSmallDot.x, size.y - kSmallDot.y - kSmallDotSize) + lift);
+    large_dot_->SetAnchoredPosition(Vec2(kLargeDot.x, size.y - kLargeDot.y - kLargeDotSize) + lift);
+    return;
+  }
   bubble_->SetAnchoredPosition(kThoughtOverDots + lift);
   small_dot_->SetAnchoredPosition(kSmallDot + lift);
   large_dot_->SetAnchoredPosition(kLargeDot + lift);
