@@ -11,6 +11,8 @@
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
+#include "game/ui/tips/uui_notify.h"
+#include "game/ui/uui_manager.h"
 #include "server/rule.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
@@ -181,6 +183,21 @@ TEST_F(Commissions, AGivenUpCommissionWaitsInItsRowAndComesBackForDiamonds) {
   EXPECT_EQ(player.Text(row + "/TextWait"), "A new commission is on its way");
   EXPECT_EQ(player.Text(row + "/QuickPrice"), "8");
   player.Screenshot("commission_waiting");
+  // The notice of the give-up leaves the countdown and the price of the waiting row to be read, as it stands and as it
+  // fades: the window has no free place for it, and it stands above the window.
+  ASSERT_FALSE(game::UUIManager::S().LiveTips<game::UUINotify>().empty());
+  for (int frame = 0; frame < 150; ++frame) {
+    for (const engine::Ref<game::UUINotify>& notice : game::UUIManager::S().LiveTips<game::UUINotify>()) {
+      const engine::Ref<engine::Node> plate = notice->Root()->FindBelow("Image");
+      if (plate->Get<engine::CanvasGroup>()->Alpha() <= 0) continue;
+      for (const std::string part : {"/TextWaitTime", "/QuickBtn", "/WaitBar"}) {
+        ASSERT_FALSE(
+            plate->Get<engine::UiRect>()->ScreenBox().Overlaps(player.Get<engine::UiRect>(row + part).ScreenBox()))
+            << part << ", frame " << frame;
+      }
+    }
+    Step();
+  }
 
   player.Tap(row + "/QuickBtn");
   player.Tap("UUIMessageBoxFrame/BtnSure");

@@ -175,8 +175,8 @@ class UUIManager : public XSingleton<UUIManager> {
   const std::vector<Box2>& ScreenControlBoxes() const;
   // Of those, the parts of the top bar and of the buttons just below it.
   const std::vector<Box2>& BarControlBoxes() const;
-  // The controls of the page that the player has opened over the screen, such as the build menu along its foot; none
-  // on the screen itself.
+  // The controls of the window that the player has opened last over the screen, the one drawn on top, such as the
+  // build menu along its foot or a dialog over a page; none on the screen itself.
   const std::vector<Box2>& PageControlBoxes() const;
   // How far a box on the screen, in canvas units, must come down to stand just clear beneath the top bar and the
   // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the

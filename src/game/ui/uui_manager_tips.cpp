@@ -68,14 +68,23 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
   boxes.all.clear();
   boxes.bar.clear();
   boxes.page.clear();
+  const auto order = [](const UUIWindow& window) {
+    const Ref<Canvas> canvas = window.GetRootCanvas();
+    return canvas ? canvas->SortingOrder() : std::numeric_limits<int>::min();
+  };
+  const UUIWindow* page = nullptr;
   for (const Owned<UUIWindow>& window : windows_) {
     const bool is_screen =
         window->WType() == WindowType::TopInfo || (!navigation_.empty() && navigation_.front() == window.get());
-    if (is_screen) AddControlBoxes(*window, boxes.all);
+    if (is_screen) {
+      AddControlBoxes(*window, boxes.all);
+    } else if (window->IsVisable() && !window->IgnoreLayer && (!page || order(*window) > order(*page))) {
+      page = window.get();
+    }
   }
   const float top = Size().y * (1 - kBarShareOfScreen);
   std::ranges::copy_if(boxes.all, std::back_inserter(boxes.bar), [&](const Box2& part) { return part.min.y >= top; });
-  if (navigation_.size() > 1) AddControlBoxes(*navigation_.back(), boxes.page);
+  if (page) AddControlBoxes(*page, boxes.page);
   return boxes;
 }
 

@@ -74,18 +74,26 @@ void UUITipDrawer::OnUpdate() {
   std::vector<Ref<UUINotify>> stack;
   float overshoot = 0;
   const float base = NotifyBase();
+  std::vector<Ref<UUINotify>> fresh;
   for (NotifyMessage& notify : notifys_) {
+    const int old_id = notify.ID;
     notify.ID = DrawUUINotify(notify.ID, notify.message, {0, base + kNotifySpacing * place--});
     if (!notify.end_time) notify.end_time = Time::Now() + AUTO_DESTORY_TIME;
     if (const Ref<UUINotify> tip = UUIManager::S().TryToGetTip<UUINotify>(notify.ID)) {
-      overshoot = std::max(overshoot, tip->offset.y - tip->Ceiling());
+      overshoot = std::max(overshoot, tip->offset.y - tip->Ceiling(tip->offset.y));
       stack.push_back(tip);
+      if (notify.ID != old_id) fresh.push_back(tip);
     }
   }
   // A stack that would reach the bar at the top of the screen, or the title of a window, comes down as a whole.
   for (const Ref<UUINotify>& tip : stack) tip->offset.y -= overshoot;
-  const float aside = UUINotify::ClearOfTipsAndControls(stack);
+  const float aside = UUINotify::ClearOfWindows(stack);
   for (const Ref<UUINotify>& tip : stack) tip->offset.y += aside;
+  // A stack moved aside, as above a window, has no foot to rise from that is not in the window: new notices there pop
+  // up in their places.
+  if (aside != 0) {
+    for (const Ref<UUINotify>& tip : fresh) tip->Rect()->SetAnchoredPosition(tip->offset);
+  }
   std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
 }
 

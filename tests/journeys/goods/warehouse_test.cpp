@@ -149,14 +149,18 @@ TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsWhatIsLeftAtOneTap) {
   EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().back().sold_item_data(0).count(), before - 3);
 }
 
-// The notices that the overflow raises read where they stand and as they fade: clear of the titles of both windows and
-// of the overflow's hint, and a single one clear of the first row of what waits, from 16:9 to 21:9.
-TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
+// The notices that the overflow raises read where they stand and as they fade, and leave the overflow's buttons to be
+// read and tapped, from 16:9 to 21:9: a single one clear of the titles of both windows, of the overflow's hint and of
+// the first row of what waits; a stack of three, for which the windows leave no free place, clear of that row and of
+// the overflow's buttons, over the titles, which were read as the windows opened.
+TEST_F(Warehouse, TheOverflowsNoticesLeaveItsButtonsAndFirstRowToBeRead) {
   server.Seed("ada").Item(kClay, 400);
   player.EnterCastle("ada");
-  const auto expect_clear = [&](const std::vector<std::string>& paths, std::string_view what) {
+  // The shot once the notices have come into their places.
+  const auto expect_clear = [&](const std::vector<std::string>& paths, std::string_view what, std::string shot) {
     for (int frame = 0; frame < 150; ++frame) {
       Step();
+      if (frame == 20) player.Screenshot(shot);
       for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
         const Ref<Node> plate = notice->Root()->FindBelow("Image");
         if (plate->Get<CanvasGroup>()->Alpha() <= 0) continue;
@@ -174,16 +178,14 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsFirstRowAndTheTitlesToBeRead) {
     player.Tap("UIWarehouse/BtnTempWarehouse");
     player.Tap("UUITempWarehouse/BtnGetAll");
     player.WaitForText("The warehouse is full.");
-    player.Screenshot(fmt::format("warehouse_overflow_notice_{}", size.x));
-    expect_clear(
-        {"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading", "UUITempWarehouse/Temp_0000"},
-        "one notice");
+    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading",
+                  "UUITempWarehouse/Temp_0000", "UUITempWarehouse/BtnGetAll"},
+                 "one notice", fmt::format("warehouse_overflow_notice_{}", size.x));
     for (const char* text : {"The market is closed.", "The road is blocked.", "The warehouse is full."}) {
       UUITipDrawer::S().ShowNotify(text);
     }
-    Step();
-    player.Screenshot(fmt::format("warehouse_overflow_notices_{}", size.x));
-    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading"}, "three notices");
+    expect_clear({"UUITempWarehouse/BtnGetAll", "UUITempWarehouse/Close", "UUITempWarehouse/Temp_0000"},
+                 "three notices", fmt::format("warehouse_overflow_notices_{}", size.x));
     player.Tap("UUITempWarehouse/Close");
     player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
     player.Tap("UIWarehouse/Close");

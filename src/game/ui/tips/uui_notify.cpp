@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <optional>
 
 #include "engine/base/global.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/ui/canvas_units.h"
@@ -35,6 +38,8 @@ constexpr float kNotifyFloor = 60;
 constexpr std::string_view kHeadingTag = "Heading";
 // What marks a tip that a window opens over itself at a tap, such as that of an adventurer's card.
 constexpr std::string_view kTipTag = "Tip";
+// What marks a window's frame, which the notices keep clear of where the screen leaves them room.
+constexpr std::string_view kFrameTag = "Frame";
 
 // The parts of the windows that show with that tag, in the units of the screen's canvases.
 std::vector<Box2> TaggedBoxes(std::string_view tag) {
@@ -51,19 +56,30 @@ std::vector<Box2> TaggedBoxes(std::string_view tag) {
   return boxes;
 }
 
-// What the notices keep below: the screen's controls, of which `Ceiling` takes those in the screen's upper half, and
-// the headings, gathered once a frame for all of them.
-const std::vector<Box2>& PartsAbove() {
-  struct Parts {
-    int frame = -1;
-    std::vector<Box2> boxes;
-  };
-  Parts& parts = Global<Parts>();
-  if (parts.frame != Time::FrameCount()) {
-    parts = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes()};
-    std::ranges::copy(TaggedBoxes(kHeadingTag), std::back_inserter(parts.boxes));
+// What the notices keep below, gathered once a frame for all of them: the screen's controls, of which `Ceiling` takes
+// those in the screen's upper half, and the headings.
+struct PartsAbove {
+  int frame = -1;
+  std::vector<Box2> bar, headings;
+
+  static const PartsAbove& OfThisFrame() {
+    PartsAbove& parts = Global<PartsAbove>();
+    if (parts.frame != Time::FrameCount()) {
+      parts = {Time::FrameCount(), UUIManager::S().ScreenControlBoxes(), TaggedBoxes(kHeadingTag)};
+    }
+    return parts;
   }
-  return parts.boxes;
+};
+
+bool Within(const Box2& inner, const Box2& outer) {
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+// The boxes of the stack, moved up by `shift`.
+std::vector<Box2> Moved(std::span<const Box2> placed, float shift) {
+  std::vector<Box2> moved;
+  for (const Box2& box : placed) moved.push_back({box.min + Vec2(0, shift), box.max + Vec2(0, shift)});
+  return moved;
 }
 
 }  // namespace
@@ -74,6 +90,11 @@ void UUINotify::OnCreate() {
   Root()->SetLocalScale(Vec3(kNotifyStartScale));
   TweenScale(*Root(), Vec3(1), kNotifyPopTime).SetEase(Ease::kOutBack);
   StartCoroutine(*this, Follow());
+}
+
+void UUINotify::SetNotify(std::string_view text) {
+  text_->SetText(text);
+  RebuildLayoutNow(*Root());
 }
 
 void UUINotify::OnDestory() { Root()->Destroy(kNotifyLingerTime); }
@@ -87,58 +108,99 @@ Coroutine UUINotify::Follow() {
   co_await FloatAway();
 }
 
-float UUINotify::Ceiling() const {
+float UUINotify::Ceiling(float middle) const {
   const Vec2 screen = UUIManager::S().Size();
   const Vec2 size = box_->Size();
   const float left = (screen.x - size.x) / 2, right = (screen.x + size.x) / 2;
+  const float at = screen.y / 2 + middle;
   float bar_bottom = screen.y;
-  for (const Box2& part : PartsAbove()) {
-    const bool is_above = part.min.y > screen.y / 2;  // the buttons at the foot of the screen are not
-    if (is_above && part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
-  }
+  const auto lower_to = [&](std::span<const Box2> parts) {
+    for (const Box2& part : parts) {
+      const bool is_above = part.min.y > screen.y / 2 && part.min.y > at;  // the buttons at the screen's foot are not
+      if (is_above && part.min.x < right && left < part.max.x) bar_bottom = std::min(bar_bottom, part.min.y);
+    }
+  };
+  lower_to(PartsAbove::OfThisFrame().bar);
+  if (!over_headings_) lower_to(PartsAbove::OfThisFrame().headings);
   return bar_bottom - kNotifyBarGap - size.y / 2 - screen.y / 2;
 }
 
 float UUINotify::Floor() { return kNotifyFloor - UUIManager::S().Size().y / 2; }
 
-float UUINotify::ClearOfTipsAndControls(std::span<const Ref<UUINotify>> stack) {
+float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
   if (stack.empty()) return 0;
-  std::vector<Box2> open = TaggedBoxes(kTipTag);
-  std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(open));
-  std::ranges::copy(UUIManager::S().PageControlBoxes(), std::back_inserter(open));
-  if (open.empty()) return 0;
+  const std::vector<Box2>& headings = PartsAbove::OfThisFrame().headings;
+  std::vector<Box2> controls = TaggedBoxes(kTipTag);
+  std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(controls));
+  // A title ribbon takes the taps on it, but it is no control that the player is to tap.
+  std::ranges::copy_if(UUIManager::S().PageControlBoxes(), std::back_inserter(controls), [&](const Box2& control) {
+    return std::ranges::none_of(headings, [&](const Box2& heading) { return Within(control, heading); });
+  });
+  std::vector<Box2> titled = controls;
+  std::ranges::copy(headings, std::back_inserter(titled));
+  std::vector<Box2> framed = titled;
+  std::ranges::copy(TaggedBoxes(kFrameTag), std::back_inserter(framed));
+
   const Vec2 middle = UUIManager::S().Size() / 2.f;
   std::vector<Box2> placed;
   for (const Ref<UUINotify>& notify : stack) {
     const Vec2 half = notify->box_->Size() / 2.f, at = middle + notify->offset;
     placed.push_back({at - half, at + half});
   }
+  const float lowest = std::ranges::min(placed, {}, [](const Box2& box) { return box.min.y; }).min.y;
+  const float highest = std::ranges::max(placed, {}, [](const Box2& box) { return box.max.y; }).max.y;
+  const auto has_room = [&](float shift) {
+    return lowest + shift >= kNotifyScreenEdge && std::ranges::all_of(stack, [&](const Ref<UUINotify>& notify) {
+             return notify->offset.y + shift <= notify->Ceiling(notify->offset.y + shift);
+           });
+  };
   // Near enough to touch is too near: a step just clear of one box must not end against another, as a tab's badge
   // stands above the tab.
   const Vec2 margin(kNotifyTipGap / 2);
-  const auto covers = [&](float shift) {
-    return std::ranges::any_of(placed, [&](const Box2& notify) {
-      const Box2 moved{notify.min + Vec2(0, shift) - margin, notify.max + Vec2(0, shift) + margin};
-      return std::ranges::any_of(open, [&](const Box2& tip) { return moved.Overlaps(tip); });
-    });
+  const auto clear_of = [&](std::span<const Box2> parts, bool over_headings) -> std::optional<float> {
+    for (const Ref<UUINotify>& notify : stack) notify->over_headings_ = over_headings;
+    const auto covers = [&](float shift) {
+      return std::ranges::any_of(Moved(placed, shift), [&](const Box2& notify) {
+        const Box2 near{notify.min - margin, notify.max + margin};
+        return std::ranges::any_of(parts, [&](const Box2& part) { return near.Overlaps(part); });
+      });
+    };
+    std::vector<float> shifts = {0};
+    for (const Box2& part : parts) {
+      shifts.push_back(part.max.y + kNotifyTipGap - lowest);
+      shifts.push_back(part.min.y - kNotifyTipGap - highest);
+    }
+    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+      if (has_room(shift) && !covers(shift)) return shift;
+    }
+    return std::nullopt;
   };
-  if (!covers(0)) return 0;
-  const float lowest = std::ranges::min(placed, {}, [](const Box2& box) { return box.min.y; }).min.y;
-  const float highest = std::ranges::max(placed, {}, [](const Box2& box) { return box.max.y; }).max.y;
-  std::vector<float> shifts;
-  for (const Box2& tip : open) {
-    shifts.push_back(tip.max.y + kNotifyTipGap - lowest);
-    shifts.push_back(tip.min.y - kNotifyTipGap - highest);
-  }
-  std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
-  const auto has_room = [&](float shift) {
-    return lowest + shift >= kNotifyScreenEdge && std::ranges::all_of(stack, [&](const Ref<UUINotify>& notify) {
-             return notify->offset.y + shift <= notify->Ceiling();
-           });
+  // As it fades, each rises no farther than to what it stood clear of.
+  const auto rise_under = [&](std::span<const Box2> parts, float shift) {
+    const std::vector<Box2> moved = Moved(placed, shift);
+    for (size_t i = 0; i < stack.size(); ++i) {
+      const Box2& notify = moved[i];
+      float limit = std::numeric_limits<float>::max();
+      for (const Box2& part : parts) {
+        const bool is_above = part.min.y >= notify.max.y;
+        if (is_above && part.min.x < notify.max.x + margin.x && notify.min.x - margin.x < part.max.x) {
+          limit = std::min(limit, part.min.y - kNotifyTipGap - notify.Size().y / 2 - middle.y);
+        }
+      }
+      stack[i]->rise_limit_ = limit;
+    }
   };
-  for (const float shift : shifts) {
-    if (has_room(shift) && !covers(shift)) return shift;
+  for (const auto& [parts, over_headings] :
+       {std::pair(std::span<const Box2>(framed), false), std::pair(std::span<const Box2>(titled), false),
+        std::pair(std::span<const Box2>(controls), true)}) {
+    if (const std::optional<float> shift = clear_of(parts, over_headings)) {
+      rise_under(parts, *shift);
+      return *shift;
+    }
   }
+  for (const Ref<UUINotify>& notify : stack) notify->over_headings_ = false;
+  rise_under({}, 0);
   return 0;
 }
 
@@ -150,7 +212,8 @@ Coroutine UUINotify::FloatAway() {
     speed += Time::Delta() * kNotifyRiseAcceleration;
     height += speed * Time::Delta();
     fade_->SetAlpha(Clamp01(fade_->Alpha() - Time::Delta() * kNotifyFadeRate));
-    Rect()->SetAnchoredPosition(offset + Vec2(0, std::clamp(Ceiling() - offset.y, 0.f, height)));
+    const float top = std::min(Ceiling(offset.y), rise_limit_);
+    Rect()->SetAnchoredPosition(offset + Vec2(0, std::clamp(top - offset.y, 0.f, height)));
     co_await NextFrame();
   }
   Root()->SetActive(false);

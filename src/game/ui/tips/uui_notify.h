@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "game/ui/base/uui_tip.h"
@@ -11,22 +12,26 @@ class UUINotify : public UUITip {
  public:
   UUINotify() { Layer = ShowLayerType::Top; }
 
-  void SetNotify(std::string_view text) { text_->SetText(text); }
+  // Laid out at once, so that it is placed by its true size in the frame that shows it.
+  void SetNotify(std::string_view text);
 
   // Its place in the stack, from the middle of the screen.
   Vec2 offset{0};
   // Where the middle of the lowest notice of a stack stands, from the middle of the screen: near the screen's foot,
   // below what the windows in the middle show, the faces of a talk and the login's card, so that both read.
   static float Floor();
-  // The highest place for its middle, from the middle of the screen, that keeps it clear of the bar at the top and
-  // of the headings of the windows (their title ribbons, and what is tagged "Heading" with them), so that both read.
-  float Ceiling() const;
-  // How far a stack of notices moves up, or down where that is below 0, to cover none of the tips that stand open in
-  // the windows, such as that of an adventurer's card, nor the controls of the screen and of the page opened over it,
-  // such as the main screen's buttons and the build menu at its foot, so that the player reads both: the nearest way
-  // that keeps each notice under its ceiling and on the screen. 0 where the stack covers none, or where neither way
-  // has room.
-  static float ClearOfTipsAndControls(std::span<const Ref<UUINotify>> stack);
+  // The highest place for its middle, from the middle of the screen, with its middle at `middle`: clear of the bar at
+  // the top and, unless it stands over them, of the headings of the windows above it (their title ribbons, and what is
+  // tagged "Heading" with them), so that both read.
+  float Ceiling(float middle) const;
+  // How far a stack of notices moves up, or down where that is below 0, to cover nothing that the player reads or taps
+  // on the screen and the windows opened over it: the nearest way that keeps each notice under its ceiling and on the
+  // screen. A window full of controls leaves no such place; there the stack stands clear of the windows' frames if it
+  // can, as above a window's title, else clear of their titles and controls, else clear of their controls alone, over
+  // a title, which the player has read on opening it. Their controls are those of the screen and of the page opened
+  // over it, such as the main screen's buttons and the build menu at its foot, and the tips that stand open in the
+  // windows, such as that of an adventurer's card. 0 where the stack covers none, or where no way has room.
+  static float ClearOfWindows(std::span<const Ref<UUINotify>> stack);
 
  private:
   void OnCreate() override;
@@ -37,6 +42,10 @@ class UUINotify : public UUITip {
   Control<Text> text_{this, "Text"};
   Control<CanvasGroup> fade_{this, "Image"};
   Control<UiRect> box_{this, "Image"};
+  // Placed over the windows' headings, where they are no ceiling for it.
+  bool over_headings_ = false;
+  // The highest place for its middle as it rises and fades: under what it was placed clear of.
+  float rise_limit_ = std::numeric_limits<float>::max();
 };
 
 }  // namespace game
