@@ -28,6 +28,22 @@ constexpr auto kNoData = [](auto&) {};
 
 // How near the sides of the screen a tip over a building may come, and how near the screen's own controls.
 constexpr float kScreenEdge = 8, kControlGap = 12;
+// Between a tip over a building and what else it keeps clear of: another tip, or the middle of another building.
+constexpr float kTipGap = 4;
+
+// Whether a tip over a building that stands at the box, in canvas units, covers one of the screen's controls, such as
+// the buttons down a side. A button within a button, as an icon on its plate, is kept as far away as the plate: a
+// control less than the gap beside the tip counts as covered.
+bool CoversAScreenControl(const Box2& box) {
+  const Box2 wider{box.min - Vec2(kControlGap / 2, 0), box.max + Vec2(kControlGap / 2, 0)};
+  return std::ranges::any_of(UUIManager::S().ScreenControlBoxes(),
+                             [&](const Box2& control) { return wider.Overlaps(control); });
+}
+
+// What every tip over a building keeps clear of, wherever it moves: the top bar and the screen's controls.
+bool ClearOfTheScreensControls(const Box2& box) {
+  return UUIManager::S().DropClearOfTheBar(box) <= 0 && !CoversAScreenControl(box);
+}
 
 // All that a tip shows, in canvas units; none if it shows nothing.
 std::optional<Box2> ShownInCanvasUnits(UUITip& tip) {
@@ -58,11 +74,8 @@ std::optional<Box2> KeepClearOfTheScreensControls(UUITip& tip) {
   // Under the parts of the bar over the columns where it stands whole on the screen, not over those it came from.
   at.y -= UUIManager::S().DropClearOfTheBar({at + drawn.min, at + drawn.max});
   const Box2 placed{at + drawn.min, at + drawn.max};
-  const std::vector<Box2>& controls = UUIManager::S().ScreenControlBoxes();
   for (const float shift : UUIManager::S().SidewaysClearOfControls(placed, kControlGap, kScreenEdge)) {
-    // A button within a button, as an icon on its plate, is kept as far away as the plate.
-    const Box2 moved{placed.min + Vec2(shift - kControlGap / 2, 0), placed.max + Vec2(shift + kControlGap / 2, 0)};
-    if (std::ranges::none_of(controls, [&](const Box2& control) { return moved.Overlaps(control); })) {
+    if (!CoversAScreenControl({placed.min + Vec2(shift, 0), placed.max + Vec2(shift, 0)})) {
       at.x += shift;
       break;
     }
@@ -94,9 +107,9 @@ class BuildingBodies {
     if (in_the_way.empty()) return Vec2(0);
     std::vector<float> shifts = {0}, sinks = {0};
     for (const Box2& other : in_the_way) {
-      shifts.push_back(other.min.x - kGap - tip.max.x);
-      shifts.push_back(other.max.x + kGap - tip.min.x);
-      if (other.min.y - kGap < tip.max.y) sinks.push_back(other.min.y - kGap - tip.max.y);
+      shifts.push_back(other.min.x - kTipGap - tip.max.x);
+      shifts.push_back(other.max.x + kTipGap - tip.min.x);
+      if (other.min.y - kTipGap < tip.max.y) sinks.push_back(other.min.y - kTipGap - tip.max.y);
     }
     std::optional<Vec2> best;
     const float width = UUIManager::S().Size().x;
@@ -117,23 +130,12 @@ class BuildingBodies {
   }
 
  private:
-  // Between a tip and a body that it keeps clear of.
-  static constexpr float kGap = 4;
-
   struct Seen {
     const CastleBuildingView* view = nullptr;
     Box2 body, middle;
   };
 
-  static Box2 Grown(const Box2& box) { return {box.min - Vec2(kGap), box.max + Vec2(kGap)}; }
-
-  // As the tip was kept clear of them, by the same margins.
-  static bool ClearOfTheScreensControls(const Box2& box) {
-    const Box2 wider{box.min - Vec2(kControlGap / 2, 0), box.max + Vec2(kControlGap / 2, 0)};
-    return UUIManager::S().DropClearOfTheBar(box) <= 0 &&
-           std::ranges::none_of(UUIManager::S().ScreenControlBoxes(),
-                                [&](const Box2& control) { return wider.Overlaps(control); });
-  }
+  static Box2 Grown(const Box2& box) { return {box.min - Vec2(kTipGap), box.max + Vec2(kTipGap)}; }
 
   // Each building once a frame, and only in the frames that draw a tip over one.
   void Update() {
@@ -160,7 +162,8 @@ class BuildingBodies {
 
 // Tips over buildings that would cover or touch each other stand one above the other: the tip of the chosen building,
 // or else of the nearer one, stays over its building, and the farther rises just clear of it; where that would take it
-// off the screen or under the top bar, as over the houses at the top of the view, it sinks just clear below it instead.
+// off the screen, under the top bar or over the screen's controls, as over the houses at the top of the view or by the
+// quests' button, it sinks just clear below it instead.
 // As the tips are drawn one by one and in no order, where each stands is settled from where they all stood in the
 // frame before.
 class BuildingTipStack {
@@ -180,9 +183,6 @@ class BuildingTipStack {
   }
 
  private:
-  // Between a tip and the one that it rises over or sinks under, or stands beside.
-  static constexpr float kGap = 4;
-
   struct Drawn {
     int id = 0, order = 0;
     Box2 box;
@@ -197,7 +197,7 @@ class BuildingTipStack {
       float lift = RiseClear(tip.box, placed);
       if (lift > 0 && !HasRoom(moved(lift))) {
         lift = -SinkClear(tip.box, placed);
-        if (!HasRoom(moved(lift)) || CoversAControl(moved(lift))) lift = 0;
+        if (!HasRoom(moved(lift))) lift = 0;
       }
       if (lift != 0) lifts_[tip.id] = lift;
       placed.push_back(moved(lift));
@@ -205,21 +205,16 @@ class BuildingTipStack {
     drawn_.clear();
   }
 
-  // Whole on the screen, below the top bar and above the screen's foot.
+  // Whole on the screen, above its foot, and clear of the top bar and of the screen's controls, such as the buttons
+  // down the side, which the tip stepped out beside where it stood.
   static bool HasRoom(const Box2& box) {
     return box.min.y >= kScreenEdge && box.max.y <= UUIManager::S().Size().y - kScreenEdge &&
-           UUIManager::S().DropClearOfTheBar(box) <= 0;
-  }
-
-  // Such as the buttons down the side, which the tip stepped out beside where it stood.
-  static bool CoversAControl(const Box2& box) {
-    return std::ranges::any_of(UUIManager::S().ScreenControlBoxes(),
-                               [&](const Box2& control) { return box.Overlaps(control); });
+           ClearOfTheScreensControls(box);
   }
 
   // Tips side by side with less than the gap between them look as if they touch: they count as in each other's way.
   static bool ApartInColumns(const Box2& box, const Box2& other) {
-    return other.max.x + kGap <= box.min.x || box.max.x + kGap <= other.min.x;
+    return other.max.x + kTipGap <= box.min.x || box.max.x + kTipGap <= other.min.x;
   }
 
   // How far the box must sink to cover none of those placed, passing from the highest down under each in its columns.
@@ -229,8 +224,8 @@ class BuildingTipStack {
     float top = box.max.y;
     for (const Box2& other : placed) {
       if (ApartInColumns(box, other)) continue;
-      if (other.max.y + kGap <= top - height) break;
-      if (other.min.y - kGap < top) top = other.min.y - kGap;
+      if (other.max.y + kTipGap <= top - height) break;
+      if (other.min.y - kTipGap < top) top = other.min.y - kTipGap;
     }
     return box.max.y - top;
   }
@@ -242,8 +237,8 @@ class BuildingTipStack {
     float bottom = box.min.y;
     for (const Box2& other : placed) {
       if (ApartInColumns(box, other)) continue;
-      if (other.min.y >= bottom + height + kGap) break;
-      if (other.max.y + kGap > bottom) bottom = other.max.y + kGap;
+      if (other.min.y >= bottom + height + kTipGap) break;
+      if (other.max.y + kTipGap > bottom) bottom = other.max.y + kTipGap;
     }
     return bottom - box.min.y;
   }
