@@ -182,6 +182,9 @@ const std::multimap<std::string, Leg> kTouredAgain = {
     {"C2S_FinishProductionItem", Leg::kGoods},
     // A line of the farm finished early, and the mine's team called back for diamonds.
     {"C2S_FinishProductionItem", Leg::kProduction},
+    // What a recipe lacks, bought as it is started, which is asked for at once after the purchase, where the field's
+    // wood is bought before its clearing is offered again.
+    {"C2S_DiamondBuyItem", Leg::kProduction},
     {"C2S_FinishProductionItem", Leg::kMine},
     // Another place bought for the mine's team, as the farm buys another line.
     {"C2S_QueryOpenProductionLineCost", Leg::kMine},
@@ -826,7 +829,27 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the wheat in the warehouse", [&] { return ServerCount(kWheat) > wheat; });
     });
-    // Carrots, which the leg's table grows for an hour, so that they wait to be finished.
+    // Carrots, which the leg's table grows for an hour, so that they wait to be finished; each takes a coin, which the
+    // city has none of, so that the first is bought for diamonds as it is started.
+    const auto carrot_on_line = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::any_of(ada.production_lines(), [&](const proto::BuildingProductionInfo& line) {
+        return line.building_id() == farm_ && line.item_id() == kCarrot;
+      });
+    };
+    Visit("carrots started with a coin bought for diamonds", [&] {
+      if (!carrot_on_line()) {
+        OpenFarm();
+        if (player.IsShown("UIBuildingView/Line_0000/Collect")) {
+          player.Tap("UIBuildingView/Line_0000/Collect");
+          player.WaitUntilGone("UIBuildingView/Line_0000/Collect");
+        }
+        const Vec2 line = player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods"));
+        player.DragTo("UIBuildingView/Recipe_0001/ImgGoods", line, 12);
+        if (Owned(kGold) < 1) player.Tap("UUIAssetNotEnoughTip/BtnSure");
+      }
+      player.WaitUntil("carrots growing", carrot_on_line);
+    });
     const int64_t carrots = ServerCount(kCarrot);
     Visit("a line finished for diamonds", [&] {
       if (ServerCount(kCarrot) == carrots) {
@@ -1370,7 +1393,7 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       const std::string carrot = R"("RecipeDesc": "Item_Carrot_Desc", "ProductTime": 20,)";
       recipes.replace(recipes.find(carrot), carrot.size(), R"("RecipeDesc": "Item_Carrot_Desc", "ProductTime": 3600,)");
       SetTable<row::RecipeItem>(recipes);
-      PlayerSeed seed = server.Seed("ada").Diamonds(500).Building(kWorkshop);
+      PlayerSeed seed = server.Seed("ada").Diamonds(500).Gold(0).Building(kWorkshop);
       farm_ = seed.BuildingId(kFarm);
       workshop_ = seed.BuildingId(kWorkshop);
       seed.Made(workshop_, 1, kPlank, seed.RiskerId(kHazel));
