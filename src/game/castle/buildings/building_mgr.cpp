@@ -91,6 +91,9 @@ void BuildingMgr::ResetAllRoadEditorState() {
   SetRoadEditorState(kRoadEditor, false);
   SetRoadEditorState(kDecorationEditor, false);
 }
+bool BuildingMgr::AnyRoadEditorState() const {
+  return RoadEditorState(kRoadEditor) || RoadEditorState(kDecorationEditor);
+}
 void BuildingMgr::SelectRoads(int type, CastleBuildingView& view, proto::BuildingEditType beType) {
   if (RoadMixData* editor = Editor(type)) editor->SelectRoads(view, beType);
 }

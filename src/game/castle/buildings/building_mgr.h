@@ -37,6 +37,8 @@ class BuildingMgr : public XSingleton<BuildingMgr> {
   bool RoadEditorState(int type) const;
   void SetRoadEditorState(int type, bool state);
   void ResetAllRoadEditorState();
+  // Whether roads or decorations are being drawn.
+  bool AnyRoadEditorState() const;
   void SelectRoads(int type, CastleBuildingView& view, proto::BuildingEditType beType);
   bool TryToLinkRoad(int type, int32_t zone, CellPoint pos);
   CellPoint GetDragPos(int type, CellPoint v) const;

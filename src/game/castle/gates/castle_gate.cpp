@@ -44,6 +44,8 @@ constexpr float kCameraSettleSeconds = 0.2f;
 constexpr float kSceneSettleSeconds = 1;
 constexpr float kWorldMapLingerSeconds = 1;
 constexpr float kFirstInputBlockSeconds = 0.2f;
+// What the report of a finished loading says: the first entry of the run, as against a return after a lost connection.
+constexpr int32_t kLoadedFirstTime = 1;
 
 Ref<SpawnData> LoadSpawnData() {
   const bool is_human = UAppliaction::S().MyRaceType == proto::RT_Human;
@@ -80,7 +82,7 @@ void ShowFirstScreen() {
 void LoadingFinish() {
   if (std::exchange(CastleGate::IsLoadingFinish(), true)) return;
   proto::C2S_LoadingOk request;
-  request.set_status(1);
+  request.set_status(kLoadedFirstTime);
   Call(request, kBeforeAdmission, [](const proto::S2C_LoadingOk&) { Debuger::Log("Loading EnterCastle Ok!"); });
   CastleGate::AFEvent("login");
 }

@@ -53,16 +53,11 @@ bool IsRoad(const row::BuildingData& config) { return config.EditType == proto::
 bool IsDecoration(const row::BuildingData& config) { return config.EditType == proto::BET_Decorate; }
 bool IsMixable(const row::BuildingData& config) { return BuildingMgr::CanMix(config.ID); }
 
-std::vector<CellPoint> BlockedCells(const CastleBuildingView& build, int32_t zone) {
-  std::vector<CellPoint> blocked;
-  CastleGateUtils::HadCovered(build.Rect(), zone, blocked);
-  return blocked;
-}
-
 // Marks the cells that the building would cover, red where they are taken, and lets the ring confirm only while none
 // is. True when the building stands free.
 bool ShowCoveredCells(CastleBuildingView& build, int32_t zone, const Ref<UIBuildingFunction>& ring) {
-  const std::vector<CellPoint> blocked = BlockedCells(build, zone);
+  std::vector<CellPoint> blocked;
+  CastleGateUtils::HadCovered(build.Rect(), zone, blocked);
   build.ShowHighlight(blocked, std::nullopt);
   if (ring) ring->SetDisEnableLast(!blocked.empty());
   return blocked.empty();
@@ -130,8 +125,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
     return false;
   }
   SetCurrentElementView(build);
-  const std::vector<CellPoint> blocked = BlockedCells(*build, cell.zone_id());
-  build->ShowHighlight(blocked, std::nullopt);
+  const bool stands_free = ShowCoveredCells(*build, cell.zone_id(), /*ring=*/nullptr);
   build->FightOut(is_drop);
 
   const Ref<UIBuildingFunction> ring = OpenRing();
@@ -156,7 +150,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
     }
   }
   ring->ShowConfigFunction(build_id);
-  ring->SetDisEnableLast(!blocked.empty());
+  ring->SetDisEnableLast(!stands_free);
   ring->ShowAsNavigationWindow(false, false, false);
   FireEvent(CastleGateEvent::BeginDragConstruct, {build_id});
   return true;

@@ -96,11 +96,7 @@ void CastleGate::OnPress(const Gesture& gesture) {
   if (gesture.phase == Gesture::Phase::kStarted && camera) camera->ClearMoving();
   if (UIMaoshe::InMaoShe()) return;
   in_press_ = true;
-  const BuildingMgr& editors = BuildingMgr::S();
-  if (IsInCruiseMode() || editors.RoadEditorState(BuildingMgr::kRoadEditor) ||
-      editors.RoadEditorState(BuildingMgr::kDecorationEditor) || IsEditorBuilding() || !camera) {
-    return;
-  }
+  if (IsInCruiseMode() || BuildingMgr::S().AnyRoadEditorState() || IsEditorBuilding() || !camera) return;
   if (const auto hit = camera->Raycast(gesture.position, kReach, LayerMask::Of({"Avatar"})); hit && hit->node) {
     if (const auto risker = hit->node->Get<CastleRiskerView>()) return SetCurrentElementView(risker);
   }

@@ -77,6 +77,20 @@ std::string_view DecorationTabSprite(BuildingShowType tab) {
   }
 }
 
+// The tab that a category opens on.
+BuildingShowType FirstTabOf(BuildingMenuType category) {
+  switch (category) {
+    case MProduct:
+      return EFood;
+    case MBusiness:
+      return EBusiness;
+    case MDecorate:
+      return ERoad;
+    default:
+      return EFunction;
+  }
+}
+
 BuildingMenuType MenuOfTab(BuildingShowType tab, BuildingMenuType otherwise) {
   if (tab == EFunction) return MFunction;
   if (tab == EBusiness) return MBusiness;
@@ -199,8 +213,7 @@ void UIBuilding::OnShow() {
   SlideInBack();
   ChangeLookAtPos(Vec2(UUIManager::S().Size()) * 0.5f);
   if (const Ref<CastleCameraControllor> camera = CastleGate::CameraControllor()) camera->ChangeCameraViewTo2D();
-  mask_->GetNode().Get<Graphic>()->SetTakesHits(!BuildingMgr::S().RoadEditorState(BuildingMgr::kRoadEditor) &&
-                                                !BuildingMgr::S().RoadEditorState(BuildingMgr::kDecorationEditor));
+  mask_->GetNode().Get<Graphic>()->SetTakesHits(!BuildingMgr::S().AnyRoadEditorState());
   tip_->GetNode().SetActive(false);
 }
 
@@ -238,20 +251,10 @@ Ref<UIBuilding> UIBuilding::Open(BuildingMenuType category, std::optional<Buildi
 
 void UIBuilding::ChangeBuildingMenu(BuildingMenuType type) {
   filt_menu_type_ = type;
-  switch (type) {
-    case MFunction:
-      return SetFiltRateFunType(EFunction);
-    case MProduct:
-      product_tabs_->SetActive(true);
-      return SetFiltRateFunType(EFood);
-    case MBusiness:
-      return SetFiltRateFunType(EBusiness);
-    case MDecorate:
-      decoration_tabs_->SetActive(true);
-      return SetFiltRateFunType(ERoad);
-    default:
-      return;
-  }
+  if (type == MNone) return;
+  product_tabs_->SetActive(type == MProduct);
+  decoration_tabs_->SetActive(type == MDecorate);
+  SetFiltRateFunType(FirstTabOf(type));
 }
 
 void UIBuilding::ChangeBuildingFiltrate(BuildingShowType type) {
@@ -343,14 +346,7 @@ void UIBuilding::SlideInCategories() {
 }
 
 void UIBuilding::CallBackBuildingMenu(BuildingMenuType type) {
-  filt_menu_type_ = type;
-  product_tabs_->SetActive(false);
-  decoration_tabs_->SetActive(false);
-  BuildingShowType tab = EFunction;
-  if (type == MProduct) product_tabs_->SetActive(true), tab = EFood;
-  if (type == MBusiness) tab = EBusiness;
-  if (type == MDecorate) decoration_tabs_->SetActive(true), tab = ERoad;
-  SetFiltRateFunType(tab);
+  ChangeBuildingMenu(type);
   BuildingFiltrate();
   RefreshList();
 }

@@ -98,16 +98,12 @@ void UIBuildingFunction::PackUpAll(bool, UIBuildingFunction& ring) {
       [id = ring.BuildID] { BuildingMgr::S().PackUpBuild(true, id); }, root.Item("UI_MessageBox_BtnCancel"));
 }
 
-void UIBuildingFunction::InitModel() {}
-
 void UIBuildingFunction::OnShow() {
   UUIAutoGenWindow::OnShow();
   CastleGridManager::S().ShowOrHideSideLine(true);
   ShowMask(true);
   OnUpdateUIData();
-  BuildingMgr& editors = BuildingMgr::S();
-  mask_image_->SetTakesHits(!editors.RoadEditorState(BuildingMgr::kRoadEditor) &&
-                            !editors.RoadEditorState(BuildingMgr::kDecorationEditor));
+  mask_image_->SetTakesHits(!BuildingMgr::S().AnyRoadEditorState());
 }
 
 void UIBuildingFunction::OnHide() {

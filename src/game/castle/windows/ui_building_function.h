@@ -50,7 +50,6 @@ class UIBuildingFunction : public UUIAutoGenWindow {
   std::function<void()> OnHidden;
 
  protected:
-  void InitModel() override;
   void OnShow() override;
   void OnHide() override;
   void OnUpdateUIData() override;

@@ -9,7 +9,6 @@ namespace game {
 
 std::string UIBuilding::GetBuildingUnLockReason(const row::BuildingData& config, const row::BuildingLevel& level,
                                                 int32_t& unlock_order) {
-  constexpr int32_t kBuildable = 0, kLocked = -1000, kAtLimit = -2000;
   UAppliaction& root = UAppliaction::S();
   int32_t city_level = PlayerDataManager::S().RoleLevel();
 
