@@ -118,6 +118,7 @@ TEST_F(NetClientTest, APressOnTheBlockedScreenTriesAgainWithoutTheLongWait) {
   StepSeconds(0.5);
   TapAt(kAnywhere);
   EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(0.5, 0.15)) << "in place of 5 s";
+  Step();  // the attempt fails before the server is back
 
   server.Start();
   server.Release();
