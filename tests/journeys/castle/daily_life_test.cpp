@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/tips/character_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -7,6 +8,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/base_recent.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/ui/uui_manager.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
@@ -130,6 +132,33 @@ TEST_F(DailyLife, AWorkerGoesToWorkAndEverybodySleepsOnceThroughTheNight) {
   TODManager::S().SetTODDaySub(proto::DST_MORNING);
   player.WaitUntil("empty houses", [] { return std::ranges::none_of(People(), IsIndoors); }, 20);
   player.WaitUntil("the worker back at the farm", is_at_work, 90);
+}
+
+// A new castle first seen at night: everybody goes to bed, and one who is hidden in a room shows no bubble, whatever
+// it is given to say, as nobody could be seen under it.
+TEST_F(DailyLife, NobodyHiddenInARoomShowsABubble) {
+  clock->Advance(500);  // from the clock's start in the day to the beginning of the night
+  player.EnterCastle("ada");
+  ASSERT_EQ(TODManager::S().GetDSType(), proto::DST_NIGHT);
+  const auto is_hidden = [](const Ref<CastleRiskerView>& person) { return !person->IsVisable(); };
+  player.WaitUntil("everybody in bed", [&] { return std::ranges::all_of(People(), is_hidden); }, 60);
+  const auto bubbles = [] {
+    return std::ranges::count_if(UUIManager::S().LiveTips<UUIHeadBubble>(),
+                                 [](const Ref<UUIHeadBubble>& tip) { return tip->Root()->IsActive(); });
+  };
+  const Ref<CastleRiskerView> sleeper = People().front();
+  sleeper->SayWords("Life_Tired_Bold", 5);
+  sleeper->ShowMind("Life_Tired_Bold", 5);
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    ASSERT_EQ(bubbles(), 0) << frame;
+  }
+  // Out of bed in the morning, the same one is seen to speak.
+  TODManager::S().SetTODDaySub(proto::DST_MORNING);
+  player.WaitUntil("the sleeper up", [&] { return !is_hidden(sleeper); }, 30);
+  sleeper->SayWords("Life_Tired_Bold", 5);
+  Step(2);
+  EXPECT_GE(bubbles(), 1);
 }
 
 TEST_F(DailyLife, OverOneGameDayEverybodyEatsAndSleepsAndNobodyGetsStuck) {

@@ -110,6 +110,10 @@ void CastleRiskerShowTip::RemoveTip(Node& character, const Shared<RiskerTip>& ti
   if (list) std::erase_if(list->tips_, [&](const auto& each) { return each.get() == tip.get(); });
 }
 
+void CastleRiskerShowTip::SetShown(Node& character, bool shown) {
+  character.GetOrAdd<CastleRiskerShowTip>()->shown_ = shown;
+}
+
 std::optional<Vec3> CastleRiskerShowTip::CheckBox(const Ref<Node>& anchor) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !anchor) return std::nullopt;
@@ -122,6 +126,7 @@ std::optional<Vec3> CastleRiskerShowTip::CheckBox(const Ref<Node>& anchor) {
 
 void CastleRiskerShowTip::OnUpdate() {
   std::erase_if(tips_, [](const auto& tip) { return tip->HasEnded(); });
+  if (!shown_) return;
   for (const auto& tip : tips_) {
     if (const std::optional<Vec3> point = CheckBox(tip->parent)) tip->tipID = tip->Draw(*point);
   }

@@ -67,6 +67,8 @@ class CastleRiskerShowTip : public Component {
   static Shared<RiskerTip> AddCollectTip(Node& character, Ref<Node> parent, int64_t start_time, int64_t end_time);
   static Shared<RiskerTip> AddExpUpTip(Node& character, Ref<Node> parent, int64_t exp, bool is_level_up, float seconds);
   static void RemoveTip(Node& character, const Shared<RiskerTip>& tip);
+  // A hidden character, as one asleep in its room, shows none of its tips, which wait until it is shown again.
+  static void SetShown(Node& character, bool shown);
 
   // Where an anchor is in the viewport; none when it is off the screen, or too far away for a tip.
   static std::optional<Vec3> CheckBox(const Ref<Node>& anchor);
@@ -80,6 +82,7 @@ class CastleRiskerShowTip : public Component {
   static Shared<Tip> FindOrAdd(Node& character, Ref<Node> parent, Matches matches);
 
   std::vector<std::shared_ptr<RiskerTip>> tips_;
+  bool shown_ = true;
 };
 
 }  // namespace game

@@ -229,6 +229,7 @@ void CharacterView::PlayDeath() {
 void CharacterView::SetVisable(bool visable) {
   is_visable_ = visable;
   if (const Ref<Node> body = GetBone(BoneType::ROOT)) body->SetActive(visable);
+  CastleRiskerShowTip::SetShown(GetNode(), visable);
 }
 
 void CharacterView::ChangeHp(int32_t hp, int32_t max) {
