@@ -3,9 +3,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
-#include "game/castle/windows/city/ui_city_info.h"
 #include "game/config/tables/rows/city_rows.h"
-#include "game/ui/uui_manager.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -26,10 +24,13 @@ class CityInfo : public Journey {
     player.EnterCastle("ada");
   }
 
-  // Nothing in the game opens the report yet.
-  void OpenReport() {
-    UUIManager::S().TryToCreateWindow<UICityInfo>()->ShowAsDialog(/*auto_close=*/true);
+  // As a player comes to it: from the city's tip under its plate, which gives way to the report.
+  void OpenReport(std::string_view tip_shot = {}) {
+    player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+    if (!tip_shot.empty()) player.Screenshot(tip_shot);
+    player.Tap("UIPlayerInfo/BtnCityReport");
     player.WaitFor("UICityInfo/LeftRow_0000");
+    EXPECT_FALSE(player.IsShown("UIPlayerInfo/CityInfoTip")) << "the tip stays open beside the report";
     StepSeconds(0.5);
   }
 
@@ -163,7 +164,7 @@ TEST_F(CityInfo, TheReportFitsFromFourThirdsToTwentyOneNinthsInBothLanguages) {
   for (const char* language : {"zh", "en"}) {
     UAppliaction::SetKey("languageCode", language);
     player.Restart();
-    OpenReport();
+    OpenReport(fmt::format("city_tip_leads_to_the_report_{}", language));
     for (const Int2 size : {Int2(2560, 1080), Int2(1024, 768), Int2(1136, 640)}) {
       Screen::SetSize(size);
       player.Screenshot(fmt::format("city_info_{}_{}", language, size.x));

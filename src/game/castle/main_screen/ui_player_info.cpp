@@ -3,6 +3,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/windows/city/ui_city_info.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
@@ -71,6 +72,14 @@ void UIPlayerInfo::InitModel() {
   OnClick(close_internship_tip_, [this] { internship_tip_->SetActive(false); });
   OnClick(rename_, [] { UUITipDrawer::S().ShowNotifyWord("UI_Castle_Tips_NotOpen"); });
   SetWord(FindChild<Text>("TxtRename"), "UI_Castle_Rename");
+  // The city's tip leads on to the whole report of the city.
+  OnClick(city_report_, [this] {
+    ShowCityInfoTip(false);
+    if (const Ref<UICityInfo> report = UUIManager::S().TryToCreateWindow<UICityInfo>()) {
+      report->ShowAsDialog(/*auto_close=*/true);
+    }
+  });
+  SetWord(FindChild<Text>("TxtCityReport"), "UI_CITY_INFO_TITLE");
   OnClick(elf_rooms_, [this] { ShowRoomTip(proto::RT_Sprite); });
   OnClick(rooms_, [this] { ShowRoomTip(proto::RT_Human); });
   OnClick(go_build_, [] { OpenBuildMenu(); });

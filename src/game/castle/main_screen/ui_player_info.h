@@ -177,6 +177,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
 
   Control<Text> city_title_{this, "TextCityTitle"}, exp_title_{this, "TextCityExpTitle"};
   Control<Button> rename_{this, "BtnRename"}, internship_button_{this, "Internship"};
+  Control<Button> city_report_{this, "BtnCityReport"};
   Control<Node> internship_tip_{this, "InternshipTip"}, internship_glow_{this, "EffectCityExp"};
   Control<Button> close_internship_tip_{this, "BtnHideInternshipTip"};
 
