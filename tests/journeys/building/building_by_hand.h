@@ -96,6 +96,8 @@ class BuildingByHand : public Journey {
     if (placed && !can_reach()) {
       Gate().CameraControllor()->SetLookAt(placed->WorldCenter());
       StepSeconds(1);
+      // A building that was being put down meanwhile stands by now, with nothing left to cancel.
+      if (IsEditingDone()) return;
     }
     player.Tap(button);
   }
