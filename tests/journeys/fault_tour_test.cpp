@@ -679,8 +679,11 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         UUIManager::S().HideAllWindowExceptSpecial();
         StepSeconds(1);
       }
-      TapAt(CellOnScreen({kRoad.X + 1, kRoad.Y}));
-      StepSeconds(0.5f);
+      // Held, a piece of road is taken up with its run.
+      PressAt(CellOnScreen({kRoad.X + 1, kRoad.Y}));
+      StepSeconds(1);
+      Release();
+      Step(2);
       player.Tap("UIBuildingFunction/ContentItem_0001");
       player.WaitUntil("the road taken up", [&] { return pieces() == 0; });
     });

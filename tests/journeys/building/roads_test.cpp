@@ -265,6 +265,21 @@ TEST_F(Roads, TheBackKeyOnARingCancelsWhatIsBeingDrawnOrPlaced) {
   player.Screenshot("back_key_after_placing");
 }
 
+// Among the roads a tap on a house selects nothing; once the back key has left the menu, a tap on a house opens it
+// again.
+TEST_F(Roads, AHouseOpensByATapOnceTheBackKeyHasLeftTheRoads) {
+  const int64_t house = server.Seed("ada").BuildingId(kHouse);
+  Enter();
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  ASSERT_TRUE(BuildingMgr::S().RoadEditorState(0));
+  PressKey(Key::kEscape);
+  StepSeconds(1);
+  ASSERT_FALSE(player.IsShown("UIBuilding"));
+  TapBuilding(house);
+  EXPECT_TRUE(player.IsShown("UIRooms"));
+}
+
 TEST_F(Roads, ADoubleTapAndALostConnectionLayARunOnceForNothing) {
   Enter();
   BeginAt({10, 36});

@@ -223,6 +223,9 @@ void UIBuilding::OnHide() {
   if (const auto castle = UAppliaction::Get<CastleGate>()) {
     if (const Ref<CastleCameraControllor> camera = CastleGate::CameraControllor()) camera->RefreshCameraViewStatus();
     castle->InBuilding = false;
+    // The roads and decorations are edited only among the menu's tabs: however the menu goes, unless for a piece
+    // being placed, a tap on a building opens it again.
+    if (castle->DragType() == CastleDragType::None) BuildingMgr::S().ResetAllRoadEditorState();
   }
 }
 
