@@ -1,0 +1,222 @@
+// Every tip and small window of the castle's screen, opened as a player opens it, on the wide screen of a phone held
+// sideways and on a tall one: each stands whole on the screen, and no text in it runs out of its box.
+#include <gmock/gmock.h>
+
+#include "engine/canvas/drawing/canvas_tree.h"
+#include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
+#include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/windows/city/ui_city_level_up.h"
+#include "game/config/tables/rows/building_rows.h"
+#include "game/data/models/building_info_data.h"
+#include "game/data/models/item_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/uui_manager.h"
+#include "server/rules/economy/goods.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class TipsAtEverySize : public Journey, public testing::WithParamInterface<Int2> {
+ protected:
+  void Enter() {
+    player.EnterCastle("ada");
+    Screen::SetSize(GetParam());
+    StepSeconds(1);
+  }
+  // A shot named after the size, which fails for text that does not fit; and what it shows lies on the screen.
+  void Shoot(std::string_view name, std::string_view shown) {
+    player.Screenshot(fmt::format("{}_{}x{}", name, GetParam().x, GetParam().y));
+    const Box2 box = ShownBox(player.Find(shown));
+    const Vec2 screen(GetParam());
+    EXPECT_TRUE(box.min.x >= -0.5f && box.min.y >= -0.5f && box.max.x <= screen.x + 0.5f &&
+                box.max.y <= screen.y + 0.5f)
+        << shown << " runs off the screen: " << box.min.x << "," << box.min.y << " to " << box.max.x << ","
+        << box.max.y;
+  }
+  // What the same window draws after the node, over the box that the node shows.
+  std::vector<std::string> DrawnOver(std::string_view path) {
+    const Node& below = player.Find(path);
+    const Box2 box = ShownBox(player.Find(path));
+    CanvasTree& tree = player.Find(path.substr(0, path.find('/'))).Get<Canvas>()->Tree();
+    tree.Refresh();
+    std::vector<std::string> over;
+    std::optional<int> after;
+    for (int index = 0; index < std::ssize(tree.Entries()); ++index) {
+      const CanvasEntry& entry = tree.Entries()[index];
+      if (entry.node.get() == &below) after = entry.end;
+      if (!after || index < *after || !entry.graphic || !entry.rect || entry.graphic.As<HitArea>()) continue;
+      if (entry.tint.a <= 0 || !entry.graphic->IsEnabled()) continue;
+      if (entry.rect->ScreenBox().Overlaps(box)) over.push_back(entry.node->Path());
+    }
+    return over;
+  }
+  void Close() {
+    PressKey(Key::kBack);
+    Step(3);
+  }
+  static CastleBuildingView& Building(int32_t kind) {
+    const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindOne<CastleBuildingView>(
+        [kind](const CastleBuildingView& each) { return each.Config() && each.Config()->ID == kind; });
+    if (!view) throw std::runtime_error("no such building");
+    return *view;
+  }
+};
+
+TEST_P(TipsAtEverySize, TheTopBarsTips) {
+  server.Seed("ada").Gold(123'456).Diamonds(7'890);
+  Enter();
+  struct Case {
+    const char* name;
+    const char* button;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"tip_gold", "UIPlayerInfo/Currency_0000/BtnShowTips", "UIPlayerInfo/Currency_0000/ObjTips"},
+      {"tip_diamonds", "UIPlayerInfo/Currency_0001/BtnShowTips", "UIPlayerInfo/Currency_0001/ObjTips"},
+      {"tip_prosperity", "UIPlayerInfo/BtnProsperityTip", "UIPlayerInfo/ObjProspeityTip"},
+      {"tip_apprentice", "UIPlayerInfo/Internship", "UIPlayerInfo/InternshipTip"},
+      {"tip_rooms", "UIPlayerInfo/BtnPeople_rl", "UIPlayerInfo/BtnPeopleTips_rl"},
+      {"tip_weather", "UIPlayerInfo/BtnDayTime", "UIPlayerInfo/ObjWeatherTips"},
+      {"tip_city", "UIPlayerInfo/BtnShowCityInfoTip", "UIPlayerInfo/CityInfoTip"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    if (!player.IsShown(each.button)) continue;
+    player.Tap(each.button);
+    player.WaitFor(each.tip);
+    Shoot(each.name, each.tip);
+    EXPECT_THAT(DrawnOver(each.tip), testing::IsEmpty()) << "the tip stands over the rest of the bar";
+    Close();
+  }
+}
+
+TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
+  constexpr int32_t kTool = 1013;
+  server.Seed("ada").Item(kCake, 2).Item(kTool, 1).With([&](server::Context& context) {
+    for (proto::Item& item : *context.player.mutable_role()->mutable_items()) {
+      if (item.type() != kTool) continue;
+      proto::EquipmentInfo& made = *item.mutable_equipment_info();
+      made.set_equipment_id(item.id());
+      made.set_config_id(kTool);
+      proto::RiskerPropertyValue& property = *made.add_properties();
+      property.set_type(proto::CookProduction);
+      property.set_value(12);
+    }
+  });
+  Enter();
+  player.Tap("UIPlayerInfo/BtnStore");
+  for (const auto& [name, kind] : {std::pair{"warehouse_tip_food", kCake}, {"warehouse_tip_wood", kWood}}) {
+    SCOPED_TRACE(name);
+    std::string cell;
+    for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+      if (item->Type() == kind) cell = fmt::format("UIWarehouse/warehouse_{:04}", item->Index());
+    }
+    ASSERT_FALSE(cell.empty());
+    player.Tap(cell);
+    player.WaitFor("UUIWarehouseItemTip/Frame");
+    Shoot(name, "UUIWarehouseItemTip");
+    Close();
+    player.WaitUntilGone("UUIWarehouseItemTip/Frame");
+  }
+  player.Tap("UIWarehouse/TabEquip");
+  player.Tap("UIWarehouse/EquipWeapon");
+  player.Tap("UIWarehouse/warehouse_0000");
+  player.WaitFor("UUIWarehouseItemTip/TextJob");
+  Shoot("warehouse_tip_gear", "UUIWarehouseItemTip");
+}
+
+TEST_P(TipsAtEverySize, TheRingOfALongPressAndTheButtonsOfTheLiftedBuilding) {
+  Enter();
+  CastleBuildingView& bakery = Building(kBakery);
+  CastleGate::CameraControllor()->SetLookAt(bakery.WorldCenter());
+  StepSeconds(1);
+  PressAt(OnScreen(bakery.WorldCenter()));
+  StepSeconds(0.6f);
+  ASSERT_TRUE(player.IsShown("UUILongPressCircle"));
+  EngineHarness::Screenshot(fmt::format("long_press_{}x{}", GetParam().x, GetParam().y));
+  StepSeconds(0.4f);
+  Release();
+  Step(2);
+  player.WaitFor("UIBuildingFunction/ContentItem_0002");
+  Shoot("long_press_lifted", "UIBuildingFunction");
+}
+
+TEST_P(TipsAtEverySize, TheRecipesOfTheBakery) {
+  Enter();
+  player.TapBuilding(PlayerDataManager::S().GetBuildingsByConfigId(kBakery).at(0)->ID());
+  player.WaitFor("UIBuildingView/ObjGoods");
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.Tap("UIAssignRisker/Candidate_0001/SelectRiskerBtn");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(3);  // for the notices of the new worker to go
+  Shoot("recipes", "UIBuildingView/Panel");
+  for (const int recipe : {0, 1}) {
+    SCOPED_TRACE(recipe);
+    PressAt(player.CenterOf(fmt::format("UIBuildingView/Recipe_{:04}/ImgGoods", recipe)));
+    Step();
+    player.WaitFor("UIBuildingView/ObjGoodsMat");
+    Shoot(fmt::format("recipe_{}", recipe), "UIBuildingView/ObjGoodsMat");
+    Release();
+    Step();
+  }
+}
+
+TEST_P(TipsAtEverySize, TheCityReportAndTheTipOfItsRow) {
+  Enter();
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+  player.Tap("UIPlayerInfo/BtnCityReport");
+  player.WaitFor("UICityInfo/LeftRow_0000");
+  Shoot("city_report", "UICityInfo");
+  PressAt(player.Reach("UICityInfo/LeftRow_0000/BtnItem"));
+  Step(2);
+  if (player.IsShown("UICityInfo/ImgTip")) Shoot("city_report_tip", "UICityInfo/ImgTip");
+  Release();
+}
+
+TEST_P(TipsAtEverySize, TheLevelUpAndTheUnlocksThatFollowIt) {
+  Enter();
+  const auto give = [&](int64_t exp) {
+    server.Seed("ada").With([exp](server::Context& context) { server::Reward(context, {{kCityExp, exp}}); });
+  };
+  give(30);
+  player.WaitUntil("the apprenticeship is over", [&] { return PlayerDataManager::S().CityExp() == 30; });
+  StepSeconds(8);
+  give(40);
+  player.WaitUntil("the ceremony opens", [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); }, 20);
+  player.WaitUntil("the strip of what comes next", [&] { return player.IsShown("UICityLevelUp/bottomNew"); });
+  StepSeconds(3);
+  Shoot("level_up", "UICityLevelUp/NewFuncUnlock");
+  player.WaitUntil("the ceremony may be closed",
+                   [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+  player.Tap("UICityLevelUp/CloseBtn");
+  player.WaitUntilGone("UICityLevelUp");
+  player.WaitFor("UUIFuncUnlock/TextFuncName");
+  player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+  Shoot("unlock", "UUIFuncUnlock");
+}
+
+TEST_P(TipsAtEverySize, ThePromotion) {
+  server.Seed("ada").Level(3).Building(kWorkshop);
+  Enter();
+  CastleGate::CameraControllor()->SetLookAt(Building(kTownHall).WorldCenter());
+  player.Tap(*player.WaitForThePromotionStar());
+  player.WaitFor("UIAssociationLeveup/promotionBtn");
+  Shoot("promotion", "UIAssociationLeveup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize, testing::Values(Int2(1136, 640), Int2(800, 1280)),
+                         [](const testing::TestParamInfo<Int2>& size) {
+                           return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
+}  // namespace
+}  // namespace test
