@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -26,6 +27,10 @@ constexpr int kGzipWindowBits = 15 + 16;
 constexpr size_t kInflateBlock = 4096;
 // What a rectangle kept on the screen leaves free at its edges, in pixels.
 constexpr float kScreenMargin = 8;
+// Between a card and a tip that opens beside it, in pixels.
+constexpr float kCardTipGap = 8;
+// What a rectangle moved to a screen point may miss it by.
+constexpr float kPixelSlack = 0.5f;
 
 // The depth along the main camera's view beyond which world tips hide, found once.
 struct TipDepthBorder {
@@ -93,6 +98,25 @@ void UIUtils::MoveOntoScreen(UiRect& rect, Vec2 screen_point) {
   // edge on the screen.
   const Vec2 shift = glm::max(low - box.min, glm::min(Vec2(0), high - box.max));
   if (shift != Vec2(0)) rect.MoveToScreenPoint(screen_point + shift);
+}
+
+void UIUtils::PlaceCardTip(UiRect& tip, const Box2& card, Vec2 above, std::span<const Box2> keep_clear) {
+  MoveOntoScreen(tip, above);
+  const Box2 screen{Vec2(kScreenMargin), Vec2(Screen::Size()) - kScreenMargin};
+  const auto fits = [&] {
+    const Box2 box = tip.ScreenBox();
+    const bool on_screen = glm::all(glm::greaterThanEqual(box.min, screen.min - kPixelSlack)) &&
+                           glm::all(glm::lessThanEqual(box.max, screen.max + kPixelSlack));
+    return on_screen && std::ranges::none_of(keep_clear, [&](const Box2& part) { return part.Overlaps(box); });
+  };
+  if (fits()) return;
+  const Vec2 size = tip.ScreenBox().Size();
+  const Vec2 to_pivot = size * tip.Pivot();
+  for (const float left : {card.max.x + kCardTipGap, card.min.x - kCardTipGap - size.x}) {
+    tip.MoveToScreenPoint(Vec2(left, std::max(card.max.y - size.y, screen.min.y)) + to_pivot);
+    if (fits()) return;
+  }
+  MoveOntoScreen(tip, above);
 }
 
 void UIUtils::SetAlpha(AnyNode tr, float alpha) {

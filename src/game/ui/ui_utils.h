@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ struct UIUtils {
   // Lays the rectangle out with what it now holds and moves its pivot to the screen point, or as near as keeps the
   // whole rectangle on the screen.
   static void MoveOntoScreen(UiRect& rect, Vec2 screen_point);
+  // Opens the tip of a card with its pivot at `above`, over the card, unless it would cover one of `keep_clear` there,
+  // such as a hint above the cards; then beside the card, level with its top, on whichever side the screen has room.
+  // Where neither side has, it stays above, on the screen.
+  static void PlaceCardTip(UiRect& tip, const Box2& card, Vec2 above, std::span<const Box2> keep_clear);
 
   // Each for the active graphics at and below the node.
   static void SetAlpha(AnyNode tr, float alpha);

@@ -14,6 +14,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/figures.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/buildings/upgrades.h"
 #include "support/game/journey.h"
@@ -116,6 +117,21 @@ TEST_F(Mining, ANoticeStandsClearOfTheTipOfACardTappedWhileItShows) {
     EXPECT_FALSE(notices[0]->Root()->FindBelow("Image")->Get<UiRect>()->ScreenBox().Overlaps(tip)) << seconds;
   }
   player.Screenshot("mine_notice_beside_a_cards_tip");
+}
+
+// The tip of a card leaves the hint above the cards to be read: it opens beside the card, over the next one, whose
+// figure it covers.
+TEST_F(Mining, ACardsTipStandsBesideItClearOfTheHintAndOverTheNextFigure) {
+  EnterWithMine();
+  player.Tap("UUIBuildingCollection/BtnAssign");
+  player.Tap("UUIBuildingCollection/Candidate_0001/RiskerPic");
+  ASSERT_TRUE(player.IsShown("UUIBuildingCollection/RiskerTips/TipsRiskerName"));
+  const Box2 tip = player.Get<UiRect>("UUIBuildingCollection/RiskerTips").ScreenBox();
+  EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>("UUIBuildingCollection/TextDragRiskerTips").ScreenBox()));
+  EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>("UUIBuildingCollection/Candidate_0001").ScreenBox()))
+      << "nor the card that it tells of";
+  EXPECT_EQ(PixelsOfFiguresIn(*this, "UUIBuildingCollection/Candidate_0002/RiskerPic", tip), 0);
+  player.Screenshot("mine_card_tip_beside");
 }
 
 TEST_F(Mining, ALockedMineralSaysWhatOpensItInPlaceOfItsHaul) {

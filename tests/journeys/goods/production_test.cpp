@@ -14,6 +14,7 @@
 #include "game/risker/windows/ui_assign_risker_impl.h"
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/figures.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
@@ -147,6 +148,36 @@ class Production : public Journey {
   PlayerSeed seed = server.Seed("ada");
   Ref<CastleBuildingView> farm_;
 };
+
+// The tip of a candidate's card leaves the hints above the cards to be read, the worker's card of the farm's window
+// and what the work needs: it opens beside the card, over the next one, whose figure it covers. The last card's tip has
+// the room on its other side.
+TEST_F(Production, ACandidatesTipStandsBesideItClearOfTheHintsAndOverTheNextFigure) {
+  Enter();
+  OpenFarm();
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  int last = 0;
+  while (player.IsShown(fmt::format("UIAssignRisker/Candidate_{:04}/ImgPic", last + 1))) ++last;
+  // A first card that offers to recruit has no picture.
+  const int first = player.IsShown("UIAssignRisker/Candidate_0000/ImgPic") ? 0 : 1;
+  ASSERT_GT(last, first + 1);
+  for (const int card : {first, last}) {
+    const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", card);
+    player.Tap(path + "/ImgPic");
+    ASSERT_EQ(player.Text("UIAssignRisker/TipsRiskerName"), player.Text(path + "/TextName"));
+    const Box2 tip = player.Get<UiRect>("UIAssignRisker/RiskerTips").ScreenBox();
+    for (const std::string& part :
+         {std::string("UIBuildingView/ObjLeftInfo"), std::string("UIAssignRisker/RightColumn"), path}) {
+      EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>(part).ScreenBox())) << card << " " << part;
+    }
+    EXPECT_THAT(player.TextFaults(), testing::IsEmpty()) << "the tip of card " << card << " stays on the screen";
+  }
+  player.Tap(fmt::format("UIAssignRisker/Candidate_{:04}/ImgPic", first));
+  const Box2 tip = player.Get<UiRect>("UIAssignRisker/RiskerTips").ScreenBox();
+  EXPECT_EQ(PixelsOfFiguresIn(*this, fmt::format("UIAssignRisker/Candidate_{:04}/ImgPic", first + 1), tip), 0);
+  player.Screenshot("production_candidate_tip_beside");
+}
 
 TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABetterOneIsQuicker) {
   Enter();

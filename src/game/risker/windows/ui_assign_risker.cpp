@@ -285,11 +285,13 @@ void UIAssignRisker::ShowFinishedBox() {
 
 void UIAssignRisker::OnUpdate() {
   UUIAutoGenWindow::OnUpdate();
-  // A figure comes just after the window's canvas, so the badges of its row stand on a canvas of their own above it.
-  const int badge_order = GetRootCanvas()->SortingOrder() + 1;
+  // A figure comes just after the window's canvas, so the badges of its row stand on a canvas of their own above it,
+  // and a card's tip above them all.
+  const int order = GetRootCanvas()->SortingOrder();
   for (CandidateRow& row : rows_) {
-    if (row.badges) SortBranch(row.badges->GetNode(), badge_order);
+    if (row.badges) SortBranch(row.badges->GetNode(), order + kCardMarkOrder);
   }
+  SortBranch(tips_->GetNode(), order + kCardTipOrder);
   if (!IsBuilding() && !IsUnblocking()) return;
   count_time_ += engine::Time::Delta();
   if (count_time_ < interval_) return;

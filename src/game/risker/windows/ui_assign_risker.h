@@ -124,7 +124,7 @@ class UIAssignRisker : public UUIAutoGenWindow {
   Control<UiRect> left_info_{this, "ObjLeftInfo"};
   Control<UiRect> add_worker_{this, "ObjAddWorker"};
   Control<UiRect> working_risker_{this, "ObjWorkingRisker"};
-  Control<UiRect> right_info_{this, "ObjRightInfo"};
+  Control<UiRect> right_info_{this, "ObjRightInfo"}, right_column_{this, "RightColumn"};
   Control<Text> assign_tips_{this, "TextAssignTips"};
   Control<UiRect> job_{this, "ObjJob"};
   Control<Text> job_label_{this, "TextJobLabel"}, job_info_{this, "TextJobInfo"};

@@ -118,7 +118,20 @@ void UIAssignRisker::ShowRiskerTips(bool show, const Shared<RiskerInfoData>& ris
   if (!risker->IsFree()) tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
   ActiveSelfObject(tips_recall_, false);
   ActiveSelfObject(tips_cant_recall_, false);
-  UIUtils::MoveOntoScreen(*tips_, position + kTipsAbove);
+  // Beside the card, where the hints above the cards would be covered: the card of the place's worker, which the
+  // building's own window shows while it is open beneath, and what the work needs.
+  Box2 card{position, position};
+  for (const CandidateRow& row : rows_) {
+    if (row.riskerInfoData == risker) card = row.Rect()->ScreenBox();
+  }
+  std::vector<Box2> hints;
+  const auto keep_clear = [&](const Ref<UiRect>& hint) {
+    if (hint && hint->GetNode().IsActive()) hints.push_back(hint->ScreenBox());
+  };
+  keep_clear(left_info_);
+  keep_clear(right_column_);
+  if (const Ref<UIBuildingView> view = BuildingView()) keep_clear(view->FindChild<UiRect>("ObjLeftInfo"));
+  UIUtils::PlaceCardTip(*tips_, card, position + kTipsAbove, hints);
 }
 
 // Dropped anywhere but on the band of candidates.

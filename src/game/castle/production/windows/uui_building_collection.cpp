@@ -140,11 +140,13 @@ void UUIBuildingCollection::RefreshLevelUpInfo() {
 void UUIBuildingCollection::OnUpdate() {
   // The list's figures are clipped to it once its place is known, and again whenever it moves.
   if (detail_root_->IsActive()) {
-    // A figure comes after the window's canvas: the mark of the best choice stands on a canvas of its own above it.
-    const int mark_order = GetRootCanvas()->SortingOrder() + 1;
+    // A figure comes after the window's canvas: the mark of the best choice stands on a canvas of its own above it, and
+    // a card's tip above them all.
+    const int order = GetRootCanvas()->SortingOrder();
     for (RiskerRow& row : riskers_) {
-      if (row.recommended) SortBranch(*row.recommended, mark_order);
+      if (row.recommended) SortBranch(*row.recommended, order + kCardMarkOrder);
     }
+    SortBranch(tips_->GetNode(), order + kCardTipOrder);
     const Vec4 clip = CalcRect(list_view_);
     if (clip != list_clip_) {
       list_clip_ = clip;

@@ -192,7 +192,7 @@ class UUIBuildingCollection : public UUIAutoGenWindow {
   UITableManager<RiskerRow> riskers_{this, "RiskerList"};
   Control<Button> start_{this, "BtnStartCollect"};
   Control<Node> list_view_{this, "_list"};
-  Control<UiRect> tips_{this, "RiskerTips"};
+  Control<UiRect> tips_{this, "RiskerTips"}, drag_hint_{this, "TextDragRiskerTips"};
   Control<Text> tips_name_{this, "TipsRiskerName"}, tips_assign_name_{this, "TipsTextAssignName"};
   Control<Text> tips_assign_info_{this, "TipsTextAssignInfo"}, tips_state_title_{this, "TipsTextProfessionTitle"};
   Control<Text> tips_state_{this, "TipsTextProfession"};

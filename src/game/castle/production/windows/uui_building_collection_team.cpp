@@ -1,4 +1,6 @@
 // The team panel of the mine's window: adventurers are dragged from the list into the slots and sent off together.
+#include <array>
+
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/screen.h"
 #include "game/avatar/avatar_manager.h"
@@ -296,7 +298,12 @@ void UUIBuildingCollection::ShowRiskerListTips(const Shared<RiskerInfoData>& ris
   SetText(tips_state_, UAppliaction::S().Item(risker->GetRiskerStateName()));
   tips_state_icon_->GetNode().SetActive(!risker->IsFree());
   tips_state_icon_->LoadSprite(risker->IsCommission() ? "🗺️" : "🔨");
-  UIUtils::MoveOntoScreen(*tips_, Vec2(position) + kTipsAbove);
+  // Beside the card, where the hint above the cards would be covered.
+  Box2 card{Vec2(position), Vec2(position)};
+  for (const RiskerRow& row : riskers_) {
+    if (row.RiskerData == risker) card = row.Rect()->ScreenBox();
+  }
+  UIUtils::PlaceCardTip(*tips_, card, Vec2(position) + kTipsAbove, std::array{drag_hint_->ScreenBox()});
   SetLocalPosZ(tips_->GetNode(), kTipsDepth);
 }
 

@@ -42,4 +42,9 @@ class SetUIOrder : public Component {
 // Gives a branch of a canvas a sorting order of its own.
 void SortBranch(Node& branch, int order);
 
+// The figures in a window are drawn just after its canvas. Over their window's order, the marks on a card stand this
+// much higher, on a branch of their own, and the tip that a card opens higher still, so that it covers the figures and
+// marks of the cards beside it.
+inline constexpr int kCardMarkOrder = 1, kCardTipOrder = 2;
+
 }  // namespace game
