@@ -10,6 +10,7 @@
 #include "game/core/app/windows/ui_login_queue.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
+#include "game/net/connection.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -220,6 +221,23 @@ TEST_F(Login, ABadAddressKeepsTheWindowAndAServerThatIsDownCanBeTriedAgain) {
   server.Start();
   player.Tap("UILogin/bt_login");
   EXPECT_THAT(server.RequestNames(), IsEmpty()) << "the button is locked for a while";
+  StepSeconds(4);
+  player.Tap("UILogin/bt_login");
+  player.WaitFor("UUILoading");
+}
+
+// A host that drops every packet answers nothing at all, which the system would wait on for minutes.
+TEST_F(Login, AServerThatAnswersNothingIsGivenUpOnAndCanBeTriedAgain) {
+  player.Launch();
+  ChooseServer();
+  server.Mute();
+  EnterName("ada");
+  StepSeconds(Connection::kTimeOut - 0.5);
+  EXPECT_FALSE(player.ShowsText("cannot be reached"));
+  player.WaitForText("cannot be reached", 1);
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("No found server:")));
+
+  server.Start();
   StepSeconds(4);
   player.Tap("UILogin/bt_login");
   player.WaitFor("UUILoading");

@@ -1,11 +1,15 @@
 #include "game/net/connection.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <system_error>
 
 namespace game {
@@ -28,7 +32,39 @@ int64_t TicksAtStartOf(const engine::Clock& clock) {
   throw std::system_error(error, std::generic_category(), doing);
 }
 
-int ConnectedSocket(const std::string& host, int port) {
+// Closes the socket unless it is handed on.
+class SocketHolder {
+ public:
+  explicit SocketHolder(int socket) : socket_(socket) {
+    if (socket_ < 0) ThrowSystemError(errno, "cannot make a socket");
+  }
+  SocketHolder(const SocketHolder&) = delete;
+  SocketHolder& operator=(const SocketHolder&) = delete;
+  ~SocketHolder() {
+    if (socket_ >= 0) close(socket_);
+  }
+  int Get() const { return socket_; }
+  int Release() { return std::exchange(socket_, -1); }
+
+ private:
+  int socket_;
+};
+
+// Waits until the connect under way has ended, or the waker has been written to.
+void AwaitConnect(int socket, int waker) {
+  std::array<pollfd, 2> waited{{{.fd = socket, .events = POLLOUT}, {.fd = waker, .events = POLLIN}}};
+  while (poll(waited.data(), waited.size(), -1) < 0) {
+    if (errno != EINTR) ThrowSystemError(errno, "cannot wait for the connection");
+  }
+  if (waited[1].revents != 0) throw std::runtime_error("connecting was given up");
+  int error = 0;
+  socklen_t size = sizeof error;
+  if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+  if (error != 0) ThrowSystemError(error, "cannot connect");
+}
+
+// A blocking socket, connected. `waker` ends the wait for a peer that does not answer.
+int ConnectedSocket(const std::string& host, int port, int waker) {
   if (port <= 0 || port > UINT16_MAX) throw std::runtime_error(fmt::format("{} is not a port", port));
   const addrinfo wanted{.ai_socktype = SOCK_STREAM};
   addrinfo* first = nullptr;
@@ -37,14 +73,17 @@ int ConnectedSocket(const std::string& host, int port) {
   }
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(first, freeaddrinfo);
 
-  const int socket = ::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socket < 0) ThrowSystemError(errno, "cannot make a socket");
+  SocketHolder socket(::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   const int on = 1;
-  setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  if (connect(socket, address->ai_addr, address->ai_addrlen) == 0) return socket;
-  const int error = errno;
-  close(socket);
-  ThrowSystemError(error, "cannot connect");
+  setsockopt(socket.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  if (connect(socket.Get(), address->ai_addr, address->ai_addrlen) != 0) {
+    if (errno != EINPROGRESS) ThrowSystemError(errno, "cannot connect");
+    AwaitConnect(socket.Get(), waker);
+  }
+  if (fcntl(socket.Get(), F_SETFL, fcntl(socket.Get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+    ThrowSystemError(errno, "cannot make the socket blocking");
+  }
+  return socket.Release();
 }
 
 int LocalPortOf(int socket) {
@@ -60,15 +99,26 @@ Connection::Connection(std::shared_ptr<const engine::Clock> clock)
     : clock_(std::move(clock)), ticks_at_clock_start_(TicksAtStartOf(*clock_)) {}
 
 void Connection::Open(std::string host, int port) {
+  uint64_t attempt = 0;
+  int waker = -1;
   {
     const std::lock_guard lock(mutex_);
     if (connecting_ || connected_ || abandoned_) return;
+    waker = eventfd(0, EFD_CLOEXEC);
+    if (waker < 0) {
+      return events_.AddMessage({.kind = Event::kConnectFailed, .problem = std::system_category().message(errno)});
+    }
     connecting_ = true;
     remote_port_ = port;
+    attempt = ++attempt_;
+    connect_waker_ = waker;
+    connect_deadline_ = clock_->Seconds() + kTimeOut;
   }
   Release();
   // Resolving a name cannot be interrupted, so nobody ever waits for this thread.
-  std::thread([self = shared_from_this(), host = std::move(host), port] { self->Connect(host, port); }).detach();
+  std::thread([self = shared_from_this(), host = std::move(host), port, attempt, waker] {
+    self->Connect(host, port, attempt, waker);
+  }).detach();
 }
 
 void Connection::Send(const Message& frame) {
@@ -101,14 +151,16 @@ void Connection::Abandon() {
   {
     const std::lock_guard lock(mutex_);
     abandoned_ = true;
+    WakeConnecting();
   }
   TearDown(0);
   Release();
 }
 
 void Connection::CheckTimeOuts() {
-  if (!connected_) return;
   const double now = clock_->Seconds();
+  if (now > connect_deadline_) GiveUpConnecting();
+  if (!connected_) return;
   if (now > read_deadline_) TearDown(0, "Receiving timed out");
   if (now > write_deadline_) TearDown(0, "Sending timed out");
 }
@@ -120,19 +172,25 @@ Connection::Traffic Connection::GetTraffic() const {
 
 int64_t Connection::Ticks() const { return ticks_at_clock_start_ + TicksOf(clock_->Seconds()); }
 
-void Connection::Connect(const std::string& host, int port) {
+void Connection::Connect(const std::string& host, int port, uint64_t attempt, int waker) {
   int socket = -1;
+  std::string problem;
   try {
-    socket = ConnectedSocket(host, port);
+    socket = ConnectedSocket(host, port, waker);
   } catch (const std::exception& error) {
-    const std::lock_guard lock(mutex_);
-    connecting_ = false;
-    return events_.AddMessage({.kind = Event::kConnectFailed, .problem = error.what()});
+    problem = error.what();
   }
 
   const std::lock_guard lock(mutex_);
+  if (connect_waker_ == waker) connect_waker_ = -1;
+  close(waker);
+  if (attempt != attempt_ || abandoned_) {
+    if (socket >= 0) close(socket);
+    return;  // the owner has heard of its end already, or hears nothing more
+  }
   connecting_ = false;
-  if (abandoned_) return void(close(socket));
+  connect_deadline_ = kNever;
+  if (socket < 0) return events_.AddMessage({.kind = Event::kConnectFailed, .problem = std::move(problem)});
   socket_ = socket;
   local_port_ = LocalPortOf(socket);
   read_deadline_ = clock_->Seconds() + kTimeOut;
@@ -141,6 +199,22 @@ void Connection::Connect(const std::string& host, int port) {
   events_.AddMessage({Event::kConnected});
   receive_thread_ = std::thread([this] { Receive(); });
   send_thread_ = std::thread([this] { SendQueued(); });
+}
+
+// A peer that drops every packet would keep the attempt waiting for minutes.
+void Connection::GiveUpConnecting() {
+  const std::lock_guard lock(mutex_);
+  if (!connecting_ || !(clock_->Seconds() > connect_deadline_)) return;
+  connecting_ = false;
+  connect_deadline_ = kNever;
+  ++attempt_;
+  WakeConnecting();
+  events_.AddMessage({.kind = Event::kConnectFailed, .problem = "Connecting timed out"});
+}
+
+void Connection::WakeConnecting() {
+  if (connect_waker_ < 0) return;
+  eventfd_write(std::exchange(connect_waker_, -1), 1);
 }
 
 void Connection::Receive() try {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,7 +19,7 @@ namespace game {
 // owner what happened through two queues, and touch nothing of the game.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  // For reading and for writing, on the engine's clock.
+  // For connecting, reading and writing, on the engine's clock.
   static constexpr double kTimeOut = 12;
 
   struct Event {
@@ -42,7 +43,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   explicit Connection(std::shared_ptr<const engine::Clock> clock);
 
-  // Does nothing while a connection is up or being made.
+  // Does nothing while a connection is up or being made. An attempt that has not connected within `kTimeOut` fails.
   void Open(std::string host, int port);
   // Any thread. Frames wait for the connection.
   void Send(const Message& frame);
@@ -52,6 +53,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Release();
   // Ends the connection, or the attempt, for good. Must be called before the owner lets go.
   void Abandon();
+  // Main thread, once a frame.
   void CheckTimeOuts();
 
   const std::vector<Event>& TakeEvents() { return events_.GetMessage(); }
@@ -65,7 +67,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   int64_t Ticks() const;
 
  private:
-  void Connect(const std::string& host, int port);
+  void Connect(const std::string& host, int port, uint64_t attempt, int waker);
+  void GiveUpConnecting();
+  // Lets the thread of the attempt under way stop waiting for its peer.
+  void WakeConnecting();
   void Receive();
   void CutFrames(MessageStream& stream);
   void TimeEcho(const Message& ping);
@@ -83,6 +88,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::atomic<uint64_t> bytes_sent_ = 0;
   std::atomic<double> read_deadline_ = 0;
   std::atomic<double> write_deadline_ = 0;
+  std::atomic<double> connect_deadline_ = std::numeric_limits<double>::infinity();
 
   // Guards all below, and the changes of `connected_`.
   mutable std::mutex mutex_;
@@ -90,6 +96,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool has_frames_to_send_ = false;
   bool connecting_ = false;
   bool abandoned_ = false;
+  // Counts the attempts, so that one that was given up cannot report.
+  uint64_t attempt_ = 0;
+  // The attempt under way waits on this too; -1 when there is none.
+  int connect_waker_ = -1;
   uint64_t bytes_queued_ = 0;
   int remote_port_ = 0;
   int local_port_ = 0;

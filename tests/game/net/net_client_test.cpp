@@ -133,6 +133,32 @@ TEST_F(NetClientTest, APressOnTheBlockedScreenTriesAgainWithoutTheLongWait) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Disconnect:CR_ERROR")));
 }
 
+// The system would wait minutes for a host that drops every packet.
+TEST_F(NetClientTest, AConnectThatIsNeverAnsweredFailsInTwelveSecondsAndIsTriedAgainLater) {
+  server.Hold<Greeting>();
+  const auto in_flight = Call(Greeting(), kMasked);
+  Step(2);
+  server.Mute();
+  Step();
+  EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(1, 0.1));
+  EXPECT_THAT(SecondsUntil([] { return !Net().Client()->GetTraffic().connecting; }),
+              DoubleNear(Connection::kTimeOut, 0.1));
+  EXPECT_FALSE(Net().IsConnected());
+  EXPECT_EQ(Masks(), 1) << "only that of the reconnect";
+  EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(5, 0.1));
+  StepSeconds(Connection::kTimeOut + 0.1);
+
+  server.Start();
+  server.Release();
+  server.ForgetRequests();
+  EXPECT_THAT(SecondsToNextAttempt(), DoubleNear(10 - 0.1, 0.1));
+  FinishRequests();
+  EXPECT_THAT(server.RequestNames(), ElementsAre("C2S_ReLogin", "C2S_FirstOpenApplication"));
+  EXPECT_TRUE(IsOk(in_flight->Responset.code()));
+  EXPECT_EQ(Masks(), 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Disconnect:CR_ERROR")));
+}
+
 TEST_F(NetClientTest, ARequestAskedOnceForAThingGoesOutOnceUntilItsAnswerAlsoThroughALostConnection) {
   server.Hold<Greeting>();
   std::vector<int> answered;

@@ -3,6 +3,7 @@
 #include <boost/algorithm/hex.hpp>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -64,11 +65,13 @@ RawSocket RawSocket::ConnectTo(uint16_t port) {
   return client;
 }
 
-RawSocket RawSocket::Listen() {
+RawSocket RawSocket::Listen(uint16_t port, int backlog) {
   RawSocket listener(NewSocket());
-  const sockaddr_in address = Loopback(0);
+  const int on = 1;
+  if (port != 0) Succeeded(setsockopt(listener.socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on));
+  const sockaddr_in address = Loopback(port);
   Succeeded(bind(listener.socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
-  Succeeded(listen(listener.socket_, SOMAXCONN));
+  Succeeded(listen(listener.socket_, backlog));
   return listener;
 }
 
@@ -114,6 +117,13 @@ std::optional<game::Message> RawSocket::ReadFrame() const {
     stream.Write(bytes);
     if (auto frame = stream.Read()) return frame;
   }
+}
+
+// A backlog of 0 leaves room for one connection that is not accepted; once that one has been queued, the system drops
+// what else comes.
+SilentHost::SilentHost(uint16_t port) : listener_(RawSocket::Listen(port, 0)), queued_(RawSocket::ConnectTo(Port())) {
+  pollfd listener{.fd = listener_.socket_, .events = POLLIN};
+  YieldUntil([&] { return poll(&listener, 1, 0) == 1; });
 }
 
 }  // namespace test

@@ -2,6 +2,8 @@
 // unreasonably long throws.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -33,7 +35,8 @@ void YieldUntil(const std::function<bool()>& condition, const std::function<uint
 class RawSocket {
  public:
   static RawSocket ConnectTo(uint16_t port);
-  static RawSocket Listen();
+  // On a free port, or on one that is held.
+  static RawSocket Listen(uint16_t port = 0, int backlog = SOMAXCONN);
   // A free loopback port, bound but not listened on: the system gives it to nobody else, a connection to it is
   // refused, and a server that reuses addresses may listen on it meanwhile.
   static RawSocket HoldPort();
@@ -56,9 +59,25 @@ class RawSocket {
   std::optional<game::Message> ReadFrame() const;
 
  private:
+  friend class SilentHost;
+
   explicit RawSocket(int socket);
 
   int socket_ = -1;
+};
+
+// A listener whose queue is full, so that a connection to its port waits and is never answered, as with a host that
+// drops every packet.
+class SilentHost {
+ public:
+  // On a free port, or on one that is held.
+  explicit SilentHost(uint16_t port = 0);
+
+  uint16_t Port() const { return listener_.Port(); }
+
+ private:
+  RawSocket listener_;
+  RawSocket queued_;
 };
 
 }  // namespace test

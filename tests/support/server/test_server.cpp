@@ -44,7 +44,13 @@ void TestServer::Stop() {
   held_.clear();
 }
 
+void TestServer::Mute() {
+  Stop();
+  muted_.emplace(Port());
+}
+
 void TestServer::Start() {
+  muted_.reset();
   server_ = engine::MakeShared<server::Server>(options_);
   Run([this](Realm& realm) {
     realm.intercept = [this, &realm](server::Session& session, const game::Message& frame) {
@@ -288,7 +294,8 @@ void TestServer::PassTime() {
 
 // A connection that the server has yet to accept, or has ended, is not settled: one side has something to learn.
 bool TestServer::IsSettled(const game::Connection::Traffic& client, uint64_t& served) {
-  if (client.connecting) return false;
+  // A connect to a muted port waits for the client's own time-out.
+  if (client.connecting) return muted_ && client.remote_port == Port();
   if (!client.connected || client.remote_port != Port()) return true;
   if (!server_) return false;
   bool is_settled = false;

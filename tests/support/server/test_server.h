@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class TestServer {
   // It comes back on the same ports, with the players that it had saved. The ports are held meanwhile, so that
   // nothing else on the machine takes them and a connection to them is refused.
   void Stop();
+  // Stops it, and leaves its port taking connections that it never answers, as a host that drops every packet, until
+  // `Start`.
+  void Mute();
   void Start();
   void Restart();
   // Restarts it with other tables, such as a TestTables, which must outlive it.
@@ -140,6 +144,7 @@ class TestServer {
   TempFolder home_{KeptFolder("server")};
   RawSocket game_port_ = RawSocket::HoldPort();
   RawSocket http_port_ = RawSocket::HoldPort();
+  std::optional<SilentHost> muted_;
   std::shared_ptr<ShiftedClock> clock_;
   server::ServerOptions options_;
   int64_t time_passed_at_ = 0;
