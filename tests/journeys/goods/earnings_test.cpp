@@ -227,6 +227,13 @@ TEST_F(Earnings, TheHouseShowsEveryResidentAndItsRentIsCollected) {
         longest_status, player.Get<engine::Text>(fmt::format("UIRooms/Room_{:04}/TxtStatus", i)).Lines().lines.size());
   }
   EXPECT_EQ(longest_status, 2);
+  // And it leaves its card laid out as the others: the names and the levels stand in rows.
+  for (const char* part : {"TextName", "Lv"}) {
+    const auto middle = [&](int room) {
+      return player.Get<UiRect>(fmt::format("UIRooms/Room_{:04}/{}", room, part)).ScreenBox().Center().y;
+    };
+    for (int i = 1; i < std::ssize(residents); ++i) EXPECT_NEAR(middle(i), middle(0), 1) << part << " of room " << i;
+  }
   player.Tap("UIRooms/TextState");
   player.WaitForText("Rent in Gold");
 
