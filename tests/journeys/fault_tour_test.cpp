@@ -178,6 +178,8 @@ const std::multimap<std::string, Leg> kTouredAgain = {
     // A ruin repaired from a tap on it and from the hammer over it, as the level-up window upgrades a building, and an
     // unbuilt workshop built by the hammer of its panel, which closes once the answer comes.
     {"C2S_UpBuilding", Leg::kRuin},
+    // The warehouse's upgrade finished early in the upgrade window, as a new house is finished from its tip.
+    {"C2S_FinishBuilding", Leg::kBuilding},
     // The rent finished early in the house's rooms, as the shop's sale window finishes its takings.
     {"C2S_FinishProductionItem", Leg::kGoods},
     // A line of the farm finished early, and the mine's team called back for diamonds.
@@ -409,6 +411,21 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
   int64_t ServerCount(int32_t item) { return server::CountOf(server.GetPlayer("ada"), item); }
+  proto::BuildingInfo ServerBuilding(int64_t id) {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto found = std::ranges::find(ada.buildings(), id, &proto::BuildingInfo::id);
+    if (found == ada.buildings().end()) throw std::runtime_error(fmt::format("no building {} on the server", id));
+    return *found;
+  }
+  // Above the level, or on its way up from it.
+  bool IsRaisedFrom(int64_t id, int32_t level) {
+    const proto::BuildingInfo building = ServerBuilding(id);
+    return building.level() > level || building.status() == proto::UP;
+  }
+  static bool IsRaisedInTheStore(int64_t id, int32_t level) {
+    const Shared<BuildingInfoData> building = PlayerDataManager::S().GetBuildingById(id);
+    return building && (building->Level() > level || building->GetBuildingStatus() == proto::UP);
+  }
   void OpenWarehouse() {
     player.Tap("UIPlayerInfo/BtnStore");
     player.WaitFor("UIWarehouse/BtnPack");
@@ -508,13 +525,10 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       player.WaitUntil("the rent",
                        [&] { return PlayerDataManager::S().GetBuildingById(house_)->Info().gold_full_time() != rent; });
     });
-    const auto rent_due = [&] {
-      const server::Player ada = server.GetPlayer("ada");
-      return std::ranges::find(ada.buildings(), full_house_, &proto::BuildingInfo::id)->gold_full_time();
-    };
-    const int64_t due = rent_due();
+    const auto rent_due_of = [&](int64_t id) { return ServerBuilding(id).gold_full_time(); };
+    const int64_t due = rent_due_of(full_house_);
     VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the rent from the coin over a house", [&] {
-      if (rent_due() == due) {
+      if (rent_due_of(full_house_) == due) {
         const Ref<CastleBuildingView> house = CastlePerceptionView::S().FindBuilding(full_house_);
         if (!house) throw std::runtime_error("no full house");
         Gate().CameraControllor()->SetLookAt(house->WorldCenter());
@@ -523,22 +537,18 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         if (!coin || !coin->GetNode().IsActive()) throw std::runtime_error("no coin over the full house");
         TapAt(OnScreen(coin->GetNode().Position()));
       }
-      player.WaitUntil("the rent", [&] { return rent_due() != due; });
+      player.WaitUntil("the rent", [&] { return rent_due_of(full_house_) != due; });
     });
-    const auto rent_of_far_house = [&] {
-      const server::Player ada = server.GetPlayer("ada");
-      return std::ranges::find(ada.buildings(), far_house_, &proto::BuildingInfo::id)->gold_full_time();
-    };
-    const int64_t far_due = rent_of_far_house();
+    const int64_t far_due = rent_due_of(far_house_);
     VisitAnotherWay<proto::C2S_FinishProductionItem>("the rent finished early in the rooms", [&] {
-      if (rent_of_far_house() == far_due) {
+      if (rent_due_of(far_house_) == far_due) {
         player.TapBuilding(far_house_);
         player.Tap("UIRooms/BtnAccelerate");
         player.Tap("UUIAssetNotEnoughTip/BtnSure");
       }
-      player.WaitUntil("the rent", [&] { return rent_of_far_house() != far_due; });
+      player.WaitUntil("the rent", [&] { return rent_due_of(far_house_) != far_due; });
       player.WaitUntil("the store's rent", [&] {
-        return PlayerDataManager::S().GetBuildingById(far_house_)->Info().gold_full_time() == rent_of_far_house();
+        return PlayerDataManager::S().GetBuildingById(far_house_)->Info().gold_full_time() == rent_due_of(far_house_);
       });
     });
   }
@@ -687,22 +697,43 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       player.Tap("UIBuildingFunction/ContentItem_0001");
       player.WaitUntil("the road taken up", [&] { return pieces() == 0; });
     });
-    Visit("a building upgraded from its level-up icon", [&] {
-      const auto upgrading = [] {
-        return std::ranges::any_of(PlayerDataManager::S().Buildings(), [](const auto& building) {
-          return building.second->GetBuildingStatus() == proto::UP;
-        });
-      };
-      if (!upgrading()) {
-        const Ref<CastleBuildingView> house = CastlePerceptionView::S().FindBuilding(house_);
-        if (!house) throw std::runtime_error("no house");
-        Gate().CameraControllor()->SetLookAt(house->WorldCenter());
-        StepSeconds(2);
-        player.Tap("CanvasTip/ItemIcon");
+    Visit("a house upgraded from its level-up icon", [&] {
+      if (!IsRaisedFrom(house_, 1)) {
+        player.Tap(*LevelUpTipOver(house_)->Root()->FindBelow("ItemIcon"));
         player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
         if (player.IsShown("UUIAssetNotEnoughTip/BtnSure")) player.Tap("UUIAssetNotEnoughTip/BtnSure");
       }
-      player.WaitUntil("the upgrade", upgrading);
+      player.WaitUntil("the house's upgrade", [&] { return IsRaisedFrom(house_, 1); });
+      player.WaitUntil("the store's upgrade", [&] { return IsRaisedInTheStore(house_, 1); });
+    });
+    // The warehouse's upgrade, begun from its window, finished for diamonds in the upgrade window opened again.
+    VisitAnotherWay<proto::C2S_FinishBuilding>("the warehouse's upgrade finished early", [&] {
+      if (!IsRaisedFrom(warehouse_, 1)) {
+        OpenWarehouse();
+        player.Tap("UIWarehouse/BtnUpgrade");
+        player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+        if (player.IsShown("UUIAssetNotEnoughTip/BtnSure")) player.Tap("UUIAssetNotEnoughTip/BtnSure");
+        player.WaitUntil("the warehouse's upgrade", [&] { return IsRaisedFrom(warehouse_, 1); });
+        player.WaitUntil("the store's", [&] { return IsRaisedInTheStore(warehouse_, 1); });
+        // No builder is chosen for it, and the main screen slides back in.
+        StepSeconds(1);
+        if (player.IsShown("UIAssignRisker/BtnClose")) player.Tap("UIAssignRisker/BtnClose");
+        StepSeconds(1);
+      }
+      if (const proto::BuildingInfo warehouse = ServerBuilding(warehouse_); warehouse.status() == proto::UP) {
+        OpenWarehouse();
+        player.Tap("UIWarehouse/BtnUpgrade");
+        player.Tap("UIBuildingUpGradeNew/QuickFinish");
+        // Once its time is up, the finish is free and asks nothing.
+        if (warehouse.end_time() > server.Now()) player.Tap("UUIMessageBoxFrame/BtnSure");
+      }
+      const auto raised = [](const proto::BuildingInfo& warehouse) {
+        return warehouse.level() == 2 && warehouse.status() == proto::DEFAULT;
+      };
+      player.WaitUntil("the warehouse raised", [&] { return raised(ServerBuilding(warehouse_)); });
+      player.WaitUntil("the store's warehouse raised",
+                       [&] { return raised(PlayerDataManager::S().GetBuildingById(warehouse_)->Info()); });
+      player.WaitUntilGone("UIBuildingUpGradeNew");
     });
   }
 
@@ -736,11 +767,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         server::BuildingById(context, id).set_gold_full_time(server::kNever);
     });
   }
-  bool IsRepaired(int64_t ruin) {
-    const server::Player ada = server.GetPlayer("ada");
-    const auto found = std::ranges::find(ada.buildings(), ruin, &proto::BuildingInfo::id);
-    return found != ada.buildings().end() && (found->level() > 0 || found->status() == proto::UP);
-  }
+  bool IsRepaired(int64_t ruin) { return IsRaisedFrom(ruin, 0); }
   static Ref<CastleBuildingView> Ruin(int64_t id) {
     const Ref<CastleBuildingView> ruin = CastlePerceptionView::S().FindBuilding(id);
     if (!ruin) throw std::runtime_error("the ruin is not in the castle");
@@ -1352,6 +1379,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   }
 
   int64_t shop_ = 0, house_ = 0, full_house_ = 0, far_house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
+  int64_t warehouse_ = 0;
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
@@ -1374,18 +1402,27 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
       SetUpEarnings();
       break;
     case Leg::kBuilding: {
-      // The new house takes an hour, so that it waits to be finished for diamonds.
+      // The new house and the warehouse's upgrade take an hour, so that they wait to be finished for diamonds.
       std::string costs = engine::ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
-      const std::string house = R"("BuildingID": 3, "BuildingLevel": 1,)", time = R"("BuildingTime": 15,)";
-      for (size_t at = costs.find(house); at != std::string::npos; at = costs.find(house, at + 1)) {
-        if (const size_t found = costs.find(time, at); found < costs.find('}', at)) {
-          costs.replace(found, time.size(), R"("BuildingTime": 3600,)");
+      constexpr std::string_view kTime = R"("BuildingTime": )";
+      for (const std::string_view row :
+           {R"("BuildingID": 3, "BuildingLevel": 1,)", R"("BuildingID": 1020102, "BuildingLevel": 2,)"}) {
+        for (size_t at = costs.find(row); at != std::string::npos; at = costs.find(row, at + 1)) {
+          const size_t time = costs.find(kTime, at);
+          if (time > costs.find('}', at)) continue;
+          const size_t value = time + kTime.size();
+          costs.replace(value, costs.find(',', value) - value, "3600");
         }
       }
       SetTable<row::BuildingCost>(costs);
       PlayerSeed seed = server.Seed("ada").Level(2).Gold(20000).Item(kWood, 200).Item(kStone, 200).Diamonds(1000);
       bakery_ = seed.BuildingId(kBakery);
       house_ = seed.BuildingId(kHouse);
+      warehouse_ = seed.BuildingId(kWarehouse);
+      // The house's rent is an hour off, so that no coin over it takes the place of its level-up icon.
+      seed.With([&](server::Context& context) {
+        server::BuildingById(context, house_).set_gold_full_time(context.now + kShopCycleLeft);
+      });
       break;
     }
     case Leg::kRuin:
