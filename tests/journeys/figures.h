@@ -9,8 +9,8 @@
 
 namespace test {
 
-// How many pixels of a part of the screen change when the figures below the node are hidden: none, where the part is
-// covered by what is drawn over them. Its edges are left out, for the rounded corners of a tip.
+// How many pixels of a part of the screen change when the figures below the node are hidden, as they stay: none, where
+// the part is covered by what is drawn over them. Its edges are left out, for the rounded corners of a tip.
 inline int PixelsOfFiguresIn(Journey& journey, std::string_view holder, engine::Box2 part) {
   constexpr float kEdge = 12;
   const engine::Picture shown = journey.Capture();

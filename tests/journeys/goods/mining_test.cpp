@@ -130,8 +130,8 @@ TEST_F(Mining, ACardsTipStandsBesideItClearOfTheHintAndOverTheNextFigure) {
   EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>("UUIBuildingCollection/TextDragRiskerTips").ScreenBox()));
   EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>("UUIBuildingCollection/Candidate_0001").ScreenBox()))
       << "nor the card that it tells of";
-  EXPECT_EQ(PixelsOfFiguresIn(*this, "UUIBuildingCollection/Candidate_0002/RiskerPic", tip), 0);
   player.Screenshot("mine_card_tip_beside");
+  EXPECT_EQ(PixelsOfFiguresIn(*this, "UUIBuildingCollection/Candidate_0002/RiskerPic", tip), 0);
 }
 
 TEST_F(Mining, ALockedMineralSaysWhatOpensItInPlaceOfItsHaul) {

@@ -175,8 +175,8 @@ TEST_F(Production, ACandidatesTipStandsBesideItClearOfTheHintsAndOverTheNextFigu
   }
   player.Tap(fmt::format("UIAssignRisker/Candidate_{:04}/ImgPic", first));
   const Box2 tip = player.Get<UiRect>("UIAssignRisker/RiskerTips").ScreenBox();
-  EXPECT_EQ(PixelsOfFiguresIn(*this, fmt::format("UIAssignRisker/Candidate_{:04}/ImgPic", first + 1), tip), 0);
   player.Screenshot("production_candidate_tip_beside");
+  EXPECT_EQ(PixelsOfFiguresIn(*this, fmt::format("UIAssignRisker/Candidate_{:04}/ImgPic", first + 1), tip), 0);
 }
 
 TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABetterOneIsQuicker) {
