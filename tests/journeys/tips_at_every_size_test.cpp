@@ -213,6 +213,29 @@ TEST_P(TipsAtEverySize, ThePromotion) {
   Shoot("promotion", "UIAssociationLeveup");
 }
 
+TEST_P(TipsAtEverySize, TheTipsOverADecorationAndAHouseBeingRaised) {
+  int64_t house = 0;
+  server.Seed("ada").Building(kLantern).Gold(350).Item(kWood, 8).Item(kStone, 5).Diamonds(100).With([&](auto& context) {
+    house = std::ranges::find(context.player.buildings(), kHouse, &proto::BuildingInfo::config_id)->id();
+  });
+  TestClient ada = server.LogIn("ada");
+  proto::C2S_UpBuilding upgrade;
+  upgrade.set_id(house);
+  ASSERT_EQ(ada.Ask(upgrade).code().msg(), proto::OK);
+  Enter();
+  CastleBuildingView& lantern = Building(kLantern);
+  CastleGate::CameraControllor()->SetLookAt(lantern.WorldCenter());
+  StepSeconds(2);
+  TapAt(OnScreen(lantern.WorldCenter()));
+  player.WaitFor("UUIDecoratorTips/DecoratorName");
+  Shoot("decoration_tip", "UUIDecoratorTips");
+  Close();
+
+  player.TapBuilding(house);
+  player.WaitFor("CanvasTip/bt_quick_finish");
+  Shoot("upgrade_tip", "CanvasTip/bt_quick_finish");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize, testing::Values(Int2(1136, 640), Int2(800, 1280)),
                          [](const testing::TestParamInfo<Int2>& size) {
                            return fmt::format("{}x{}", size.param.x, size.param.y);
