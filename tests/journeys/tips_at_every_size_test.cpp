@@ -236,6 +236,33 @@ TEST_P(TipsAtEverySize, TheTipsOverADecorationAndAHouseBeingRaised) {
   Shoot("upgrade_tip", "CanvasTip/bt_quick_finish");
 }
 
+TEST_P(TipsAtEverySize, TheWindowsOfTheMainScreensButtons) {
+  server.Seed("ada").Level(10);
+  for (const int32_t feature : {kCommissionFeature, kNewLandFeature, kPromotionFeature})
+    server.Seed("ada").Feature(feature);
+  Enter();
+  struct Case {
+    const char* name;
+    const char* button;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"window_settings", "UICastle/Bt_Setting", "UISetting"},
+      {"window_build_menu", "UICastle/BtnFuncBuit", "UIBuilding"},
+      {"window_commissions", "UICastle/BtnFuncCommissior", "UICommissionMain"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    if (!player.IsShown(each.button)) player.Tap("UICastle/BtnNav");
+    player.Tap(each.button);
+    player.WaitFor(each.window);
+    StepSeconds(1);
+    Shoot(each.name, each.window);
+    Close();
+    player.WaitUntilGone(each.window);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize, testing::Values(Int2(1136, 640), Int2(800, 1280)),
                          [](const testing::TestParamInfo<Int2>& size) {
                            return fmt::format("{}x{}", size.param.x, size.param.y);
