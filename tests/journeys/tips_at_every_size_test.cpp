@@ -263,6 +263,17 @@ TEST_P(TipsAtEverySize, TheWindowsOfTheMainScreensButtons) {
   }
 }
 
+TEST_P(TipsAtEverySize, TheChoiceOfServerAndTheLogin) {
+  Screen::SetSize(GetParam());
+  player.Launch();
+  player.Tap("UUISelectServer/bt_server");
+  TapAt({20, 20});
+  Shoot("first_select_server", "UUISelectServer");
+  player.Tap("UUISelectServer/bt_connect");
+  player.TypeInto("UILogin/tf_name", "ada");
+  Shoot("first_login", "UILogin");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize, testing::Values(Int2(1136, 640), Int2(800, 1280)),
                          [](const testing::TestParamInfo<Int2>& size) {
                            return fmt::format("{}x{}", size.param.x, size.param.y);
