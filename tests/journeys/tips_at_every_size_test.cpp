@@ -1,5 +1,5 @@
 // Every tip and small window of the castle's screen, opened as a player opens it, on the wide screen of a phone held
-// sideways and on a tall one: each stands whole on the screen, and no text in it runs out of its box.
+// sideways, on a tall one, at 4:3 and at 21:9: each stands whole on the screen, and no text in it runs out of its box.
 #include <gmock/gmock.h>
 
 #include "engine/canvas/drawing/canvas_tree.h"
@@ -274,7 +274,8 @@ TEST_P(TipsAtEverySize, TheChoiceOfServerAndTheLogin) {
   Shoot("first_login", "UILogin");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize, testing::Values(Int2(1136, 640), Int2(800, 1280)),
+INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize,
+                         testing::Values(Int2(1136, 640), Int2(800, 1280), Int2(1024, 768), Int2(2560, 1080)),
                          [](const testing::TestParamInfo<Int2>& size) {
                            return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
