@@ -9,10 +9,12 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
+#include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
@@ -272,6 +274,27 @@ TEST_P(TipsAtEverySize, TheChoiceOfServerAndTheLogin) {
   player.Tap("UUISelectServer/bt_connect");
   player.TypeInto("UILogin/tf_name", "ada");
   Shoot("first_login", "UILogin");
+}
+
+TEST_P(TipsAtEverySize, TheTipOfAGoodHeldInThePriceOfNewLand) {
+  constexpr int32_t kMeadow = 2;
+  server.Seed("ada").Level(2);
+  Enter();
+  const Ref<CastleRegionView> meadow = CastlePerceptionView::S().FindOneI<CastleRegionView>(
+      [](const CastleRegionView& view) { return view.GetReginInfo() && view.GetReginInfo()->config_id() == kMeadow; });
+  ASSERT_TRUE(meadow);
+  CastleGate::CameraControllor()->SetLookAt(meadow->WorldTop());
+  StepSeconds(2);
+  for (int tap = 0; tap < 2 && !player.IsShown("UUIUnlockCondition/BtnSure"); ++tap) {
+    TapAt(OnScreen(meadow->WorldTop()));
+    StepSeconds(0.5f);
+  }
+  player.WaitFor("UUIUnlockCondition/BtnSure");
+  Shoot("new_land_price", "UUIUnlockCondition");
+  PressAt(player.Reach("UUIUnlockCondition/ContentItem2_0001/MaterialIcon"));
+  player.WaitFor("UUISimpleItemInfo/Tip");
+  Shoot("new_land_good_held", "UUISimpleItemInfo/Tip");
+  Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtEverySize,
