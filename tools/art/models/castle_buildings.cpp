@@ -195,7 +195,8 @@ FAMILY {
 
 MODEL("Models/Buildings/TownHall_Town") { TownHall(m, 4); }
 MODEL("Models/Buildings/TownHall_Castle") { TownHall(m, 5); }
-MODEL("Models/Buildings/Tree") { Oak(m, kBlossom).Scale(0.75f); }
+// A linden: a broad crown of fresh green leaves.
+MODEL("Models/Buildings/Tree") { Oak(m, kLightLeaf).Scale(0.85f, 0.75f, 0.85f); }
 MODEL("Models/Buildings/Lantern") { LampPost(m); }
 
 MODEL("Models/Buildings/FlowerBed") {
