@@ -1,5 +1,4 @@
 #include "engine/base/files.h"
-#include "engine/canvas/drawing/canvas_tree.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -38,23 +37,6 @@ class CityInfo : public Journey {
     return player.Text(fmt::format("UICityInfo/{}/{}", row, part));
   }
 
-  // The nodes of the window that are drawn after that one, and over it.
-  std::vector<std::string> DrawnOver(std::string_view path) {
-    const Node& below = player.Find(path);
-    const Box2 box = below.Get<UiRect>()->ScreenBox();
-    CanvasTree& tree = player.Find("UICityInfo").Get<Canvas>()->Tree();
-    tree.Refresh();
-    std::vector<std::string> over;
-    std::optional<int> after;
-    for (int index = 0; index < std::ssize(tree.Entries()); ++index) {
-      const CanvasEntry& entry = tree.Entries()[index];
-      if (entry.node.get() == &below) after = entry.end;
-      if (!after || index < *after || !entry.graphic || !entry.rect) continue;
-      if (entry.rect->ScreenBox().Overlaps(box)) over.push_back(entry.node->Name());
-    }
-    return over;
-  }
-
   PlayerSeed seed = server.Seed("ada");
 };
 
@@ -87,7 +69,8 @@ TEST_F(CityInfo, TheReportShowsTheCityAndAMarkedRowExplainsItselfWhilePressed) {
   EXPECT_EQ(player.Text("UICityInfo/TextTipTitle"), "Satisfaction");
   EXPECT_TRUE(player.Text("UICityInfo/TextTipDesc").starts_with("The people are restless\n"));
   player.Screenshot("city_info_tip");
-  EXPECT_THAT(DrawnOver("UICityInfo/ImgTip"), testing::IsEmpty()) << "the tip stands over the title and the rows";
+  EXPECT_THAT(player.DrawnOver("UICityInfo/ImgTip"), testing::IsEmpty())
+      << "the tip stands over the title and the rows";
   Release();
   Step(2);
   EXPECT_FALSE(player.IsShown("UICityInfo/ImgTip"));

@@ -2,7 +2,6 @@
 // sideways, on a tall one, at 4:3 and at 21:9: each stands whole on the screen, and no text in it runs out of its box.
 #include <gmock/gmock.h>
 
-#include "engine/canvas/drawing/canvas_tree.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -43,23 +42,6 @@ class TipsAtEverySize : public Journey, public testing::WithParamInterface<Int2>
         << shown << " runs off the screen: " << box.min.x << "," << box.min.y << " to " << box.max.x << ","
         << box.max.y;
   }
-  // What the same window draws after the node, over the box that the node shows.
-  std::vector<std::string> DrawnOver(std::string_view path) {
-    const Node& below = player.Find(path);
-    const Box2 box = ShownBox(player.Find(path));
-    CanvasTree& tree = player.Find(path.substr(0, path.find('/'))).Get<Canvas>()->Tree();
-    tree.Refresh();
-    std::vector<std::string> over;
-    std::optional<int> after;
-    for (int index = 0; index < std::ssize(tree.Entries()); ++index) {
-      const CanvasEntry& entry = tree.Entries()[index];
-      if (entry.node.get() == &below) after = entry.end;
-      if (!after || index < *after || !entry.graphic || !entry.rect || entry.graphic.As<HitArea>()) continue;
-      if (entry.tint.a <= 0 || !entry.graphic->IsEnabled()) continue;
-      if (entry.rect->ScreenBox().Overlaps(box)) over.push_back(entry.node->Path());
-    }
-    return over;
-  }
   void Close() {
     PressKey(Key::kBack);
     Step(3);
@@ -95,24 +77,14 @@ TEST_P(TipsAtEverySize, TheTopBarsTips) {
     player.Tap(each.button);
     player.WaitFor(each.tip);
     Shoot(each.name, each.tip);
-    EXPECT_THAT(DrawnOver(each.tip), testing::IsEmpty()) << "the tip stands over the rest of the bar";
+    EXPECT_THAT(player.DrawnOver(each.tip), testing::IsEmpty()) << "the tip stands over the rest of the bar";
     Close();
   }
 }
 
 TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
   constexpr int32_t kTool = 1013;
-  server.Seed("ada").Item(kCake, 2).Item(kTool, 1).With([&](server::Context& context) {
-    for (proto::Item& item : *context.player.mutable_role()->mutable_items()) {
-      if (item.type() != kTool) continue;
-      proto::EquipmentInfo& made = *item.mutable_equipment_info();
-      made.set_equipment_id(item.id());
-      made.set_config_id(kTool);
-      proto::RiskerPropertyValue& property = *made.add_properties();
-      property.set_type(proto::CookProduction);
-      property.set_value(12);
-    }
-  });
+  server.Seed("ada").Item(kCake, 2).Gear(kTool, proto::CookProduction, 12);
   Enter();
   player.Tap("UIPlayerInfo/BtnStore");
   for (const auto& [name, kind] : {std::pair{"warehouse_tip_food", kCake}, {"warehouse_tip_wood", kWood}}) {

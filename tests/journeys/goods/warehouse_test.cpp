@@ -353,17 +353,7 @@ TEST_F(Warehouse, TidyingLeavesNoStackChosenThatIsGoneAndWhatIsChosenAfterwardsS
 
 TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   constexpr int32_t kCoat = 1011, kHat = 1012, kTool = 1013;
-  server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Item(kTool, 1).With([&](server::Context& context) {
-    for (proto::Item& item : *context.player.mutable_role()->mutable_items()) {
-      if (item.type() != kTool) continue;
-      proto::EquipmentInfo& made = *item.mutable_equipment_info();
-      made.set_equipment_id(item.id());
-      made.set_config_id(kTool);
-      proto::RiskerPropertyValue& property = *made.add_properties();
-      property.set_type(proto::CookProduction);
-      property.set_value(12);
-    }
-  });
+  server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Gear(kTool, proto::CookProduction, 12);
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");
   const auto shown = [&] {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/drawing/canvas_tree.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
@@ -289,6 +290,23 @@ std::vector<engine::Box2> Player::NoticePlates() const {
     if (plate->Get<engine::CanvasGroup>()->Alpha() > 0) plates.push_back(plate->Get<engine::UiRect>()->ScreenBox());
   }
   return plates;
+}
+
+std::vector<std::string> Player::DrawnOver(std::string_view path) {
+  const Node& below = Find(path);
+  const Box2 box = JourneyHarness::ShownBox(Find(path));
+  engine::CanvasTree& tree = Find(path.substr(0, path.find('/'))).Get<engine::Canvas>()->Tree();
+  tree.Refresh();
+  std::vector<std::string> over;
+  std::optional<int> after;
+  for (int index = 0; index < std::ssize(tree.Entries()); ++index) {
+    const engine::CanvasEntry& entry = tree.Entries()[index];
+    if (entry.node.get() == &below) after = entry.end;
+    if (!after || index < *after || !entry.graphic || !entry.rect || entry.graphic.As<engine::HitArea>()) continue;
+    if (entry.tint.a <= 0 || !entry.graphic->IsEnabled()) continue;
+    if (entry.rect->ScreenBox().Overlaps(box)) over.push_back(entry.node->Path());
+  }
+  return over;
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {

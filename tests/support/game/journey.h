@@ -59,6 +59,8 @@ class Player : public UiDriver {
   std::vector<engine::Box2> TopBar() const;
   // The plates of the notices that can be seen, in pixels.
   std::vector<engine::Box2> NoticePlates() const;
+  // The parts that the node's window draws after it and that can be seen over what it shows, by their paths.
+  std::vector<std::string> DrawnOver(std::string_view path);
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
   // Until input is free, as a person's next move comes once the game takes it.
   void WaitForInput();

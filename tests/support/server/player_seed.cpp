@@ -43,6 +43,21 @@ PlayerSeed& PlayerSeed::Item(int32_t item, int64_t count) {
   return With([&](Context& context) { SetCount(context, item, count); });
 }
 
+PlayerSeed& PlayerSeed::Gear(int32_t item, proto::RiskerPropertyType property, int32_t value) {
+  Item(item, 1);
+  return With([&](Context& context) {
+    for (proto::Item& held : *context.player.mutable_role()->mutable_items()) {
+      if (held.type() != item) continue;
+      proto::EquipmentInfo& made = *held.mutable_equipment_info();
+      made.set_equipment_id(held.id());
+      made.set_config_id(item);
+      proto::RiskerPropertyValue& made_with = *made.add_properties();
+      made_with.set_type(property);
+      made_with.set_value(value);
+    }
+  });
+}
+
 PlayerSeed& PlayerSeed::Level(int32_t level) {
   return With([&](Context& context) {
     SetCount(context, kCityExp, FindCityLevel(context, level)->Exp);

@@ -21,6 +21,8 @@ class PlayerSeed {
   PlayerSeed& Item(int32_t item, int64_t count);
   PlayerSeed& Gold(int64_t count) { return Item(kGold, count); }
   PlayerSeed& Diamonds(int64_t count) { return Item(kDiamond, count); }
+  // One piece of gear of that kind, made with one property.
+  PlayerSeed& Gear(int32_t item, proto::RiskerPropertyType property, int32_t value);
   // Raises the city, which brings the levels' rewards and features.
   PlayerSeed& Level(int32_t level);
   PlayerSeed& Feature(int32_t open_id);
