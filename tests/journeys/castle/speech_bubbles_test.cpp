@@ -415,5 +415,30 @@ TEST_F(SpeechBubbles, ABubbleKeepsClearOfTheButtonsToStrollAndToTheNewWorld) {
   }
 }
 
+// A new castle first seen at night: the people gather to go to bed, and a crowd of them speaks and thinks at once,
+// round the square. Each bubble stands beside the others near its own speaker, clear of them all, rather than in a
+// tower whose last bubbles sink far below the crowd, over the grass, pointing up at nobody in particular.
+TEST_F(SpeechBubbles, ACrowdAtANightLoginHasEachBubbleNearItsSpeaker) {
+  clock->Advance(500);  // from the clock's start in the day to the beginning of the night
+  player.EnterCastle("ada");
+  // A third of the screen's height: two bubbles stacked over another, or one beside another, are nearer.
+  const float near = UUIManager::S().Size().y / 3;
+  size_t crowd = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    std::vector<Ref<UUIHeadBubble>> shown = UUIManager::S().LiveTips<UUIHeadBubble>();
+    std::erase_if(shown, [](const Ref<UUIHeadBubble>& tip) { return !tip->Root()->IsActive(); });
+    crowd = std::max(crowd, shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const Vec2 speaker = shown[i]->Rect()->AnchoredPosition();
+      const Box2 bubble = shown[i]->OnScreen();
+      ASSERT_LE(glm::length(speaker - glm::clamp(speaker, bubble.min, bubble.max)), near) << "frame " << frame;
+      for (size_t j = 0; j < i; ++j) ASSERT_FALSE(Cover(*shown[i], *shown[j])) << "frame " << frame;
+    }
+    if (frame == 90) player.Screenshot("speech_bubbles_night_crowd");
+  }
+  EXPECT_GE(crowd, 6) << "a crowd spoke at once";
+}
+
 }  // namespace
 }  // namespace test

@@ -38,6 +38,10 @@ constexpr float kBubbleLift = 16;
 constexpr float kBubbleGap = 18;
 // How many bubbles' widths a crowd's bubble may step aside, each way, where its column has no room.
 constexpr int kCrowdSteps = 2;
+// How near its speaker another's bubble stands for a bubble to stand beside it, as in a crowd.
+constexpr float kCrowdReach = 240;
+// The share of the screen, at its top, in which the bar and the buttons just below it stand.
+constexpr float kBarShareOfScreen = 0.25f;
 // Where the template puts a thought over the dots that rise from the thinker's head, and the dots.
 constexpr Vec2 kThoughtOverDots{8, 24};
 constexpr Vec2 kSmallDot{-6, 0}, kLargeDot{2, 9};
@@ -139,6 +143,9 @@ std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2>& taken) {
   return std::nullopt;
 }
 
+// How far the box stands from the point; 0 for a point within it.
+float DistanceTo(const Box2& box, Vec2 point) { return glm::length(point - glm::clamp(point, box.min, box.max)); }
+
 }  // namespace
 
 REGISTER_TIP(UUITipWords, "UUITipWords");
@@ -214,18 +221,20 @@ void UUIReadingMind::OnUpdate() {
 
 Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
   const Box2 placed{{bottom.x - size.x / 2, bottom.y}, {bottom.x + size.x / 2, bottom.y + size.y}};
-  const Vec2 move = ClearOfEarlierBubbles(placed);
+  const Vec2 move = ClearOfEarlierBubbles(placed, Rect()->AnchoredPosition());
   on_screen_ = {placed.min + move, placed.max + move};
   if (size.x > 0) SurroundingsOfThisFrame().bubbles.push_back(on_screen_);
   return move;
 }
 
 // Only the others that share columns with it count. Where the screen's own controls stand in a column from top to
-// bottom, as the buttons down its side do, the bubble steps sideways out of it. Where a crowd leaves no room clear of
-// those controls, it keeps clear of the top bar, the signs and the others, stepping aside out of a full column if need
-// be; where not even that, of the bar and the others, and then of the others at least. Under the bar nobody could read
-// it.
-Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
+// bottom, as the buttons down its side do, the bubble steps sideways out of it. In a crowd, whose bubbles fill the
+// column over it, it may also stand just beside one of the others: of all those places, it takes the one nearest its
+// speaker, so that a crowd's bubbles stand round it side by side rather than in a tower that leaves the last far above
+// or below. Where a crowd leaves no room clear of those controls, it keeps clear of the top bar, the signs and the
+// others, stepping aside out of a full column if need be; where not even that, of the bar and the others, and then of
+// the others at least. Under the bar nobody could read it.
+Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   if (bubble.Size().x <= 0) return Vec2(0);
   BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
   enum class Controls { kAll, kBar, kNone };
@@ -243,14 +252,36 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble) const {
     std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
     return FreePlace(moved, taken);
   };
-  for (const float shift : UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge)) {
-    if (const std::optional<float> rise = place_at(shift, Controls::kAll, /*clear_of_signs=*/true)) {
-      return {shift, *rise};
+  const float width = UUIManager::S().Size().x;
+  std::vector<float> shifts = UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge);
+  const size_t beside_controls = shifts.size();
+  for (const Box2& other : surroundings.bubbles) {
+    if (DistanceTo(other, speaker) > kCrowdReach) continue;
+    for (const float shift : {other.min.x - kBubbleGap - bubble.max.x, other.max.x + kBubbleGap - bubble.min.x}) {
+      if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) shifts.push_back(shift);
     }
   }
+  // The bar at the top, and the buttons just below it, slide in as the castle opens: beside another bubble in their
+  // share of the screen, a bubble would come under them, so it stays in its column there.
+  const float below_the_bar = UUIManager::S().Size().y * (1 - kBarShareOfScreen);
+  std::optional<Vec2> nearest;
+  float nearest_distance = 0;
+  for (size_t i = 0; i < shifts.size(); ++i) {
+    const std::optional<float> rise = place_at(shifts[i], Controls::kAll, /*clear_of_signs=*/true);
+    if (!rise) continue;
+    const Vec2 move(shifts[i], *rise);
+    const Box2 moved{bubble.min + move, bubble.max + move};
+    if (i >= beside_controls && moved.max.y > below_the_bar) continue;
+    const float distance = DistanceTo(moved, speaker);
+    if (!nearest || distance < nearest_distance) {
+      nearest = move;
+      nearest_distance = distance;
+    }
+  }
+  if (nearest) return *nearest;
   // A crowd whose column is full from the bar down spreads sideways, a bubble's width at a time.
   std::vector<float> sideways = {0};
-  const float step = bubble.Size().x + kBubbleGap, width = UUIManager::S().Size().x;
+  const float step = bubble.Size().x + kBubbleGap;
   for (int steps = 1; steps <= kCrowdSteps; ++steps) {
     for (const float shift : {-step * steps, step * steps}) {
       if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) sideways.push_back(shift);

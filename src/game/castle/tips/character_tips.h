@@ -7,7 +7,7 @@ namespace game {
 
 // A bubble over a character's head. One that would cover a bubble drawn before it in the same frame, a sign that waits
 // for a tap, or the screen's own bar and buttons, rises above them; where there is no room above on the screen, it
-// sinks below them instead.
+// sinks below them instead. In a crowd it may stand beside another's bubble, where that is nearer its speaker.
 class UUIHeadBubble : public UUIAutoGenTip {
  public:
   // Where the bubble stands in this frame, in the tips' canvas units.
@@ -19,7 +19,7 @@ class UUIHeadBubble : public UUIAutoGenTip {
   Vec2 Move(Vec2 bottom, Vec2 size);
 
  private:
-  Vec2 ClearOfEarlierBubbles(Box2 bubble) const;
+  Vec2 ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const;
 
   Box2 on_screen_;
 };
