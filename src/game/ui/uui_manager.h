@@ -178,6 +178,9 @@ class UUIManager : public XSingleton<UUIManager> {
   // The controls of the window that the player has opened last over the screen, the one drawn on top, such as the
   // build menu along its foot or a dialog over a page; none on the screen itself.
   const std::vector<Box2>& PageControlBoxes() const;
+  // The controls of every window open over the screen: the one on top, and those beneath it whose controls show round
+  // it, as the warehouse's buttons below its overflow do.
+  const std::vector<Box2>& OpenPagesControlBoxes() const;
   // How far a box on the screen, in canvas units, must come down to stand just clear beneath the top bar and the
   // screen's controls below it in this frame; 0 where it is clear. What is drawn over the castle near the top of the
   // screen comes down so far, where it can be seen and tapped.
@@ -294,7 +297,7 @@ class UUIManager : public XSingleton<UUIManager> {
   std::set<std::string, std::less<>> unmade_tip_classes_;
   struct ControlBoxes {
     int frame = -1;
-    std::vector<Box2> all, bar, page;
+    std::vector<Box2> all, bar, page, pages;
   };
   mutable ControlBoxes control_boxes_;
   const ControlBoxes& ControlBoxesOfThisFrame() const;

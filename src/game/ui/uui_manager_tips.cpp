@@ -1,6 +1,7 @@
 // The life of tips.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/canvas/canvas.h"
@@ -28,6 +29,21 @@ Ref<Node> MakeTipRoot(const TipClass& tip_class) {
 constexpr float kMostBarPartOfScreen = 1.f / 3;
 // The top bar and the buttons just below it stand in this share of the screen, at its top.
 constexpr float kBarShareOfScreen = 0.25f;
+// What marks a window's frame.
+constexpr std::string_view kFrameTag = "Frame";
+
+// What is seen of a part of a window, in pixels: what the masks above it, such as a scrolling list's, leave of it; none
+// for a part scrolled wholly out of sight.
+std::optional<Box2> SeenPart(const UUIWindow& window, const Node& part, Box2 box) {
+  for (Ref<Node> above = part.Parent(); above && above != window.Root(); above = above->Parent()) {
+    const Ref<ClipMask> mask = above->Get<ClipMask>();
+    if (!mask || !mask->IsEnabled()) continue;
+    const Box2 shown = above->Get<UiRect>()->ScreenBox();
+    box = {glm::max(box.min, shown.min), glm::min(box.max, shown.max)};
+    if (box.min.x >= box.max.x || box.min.y >= box.max.y) return std::nullopt;
+  }
+  return box;
+}
 
 // A control's label, pill or badge, which takes no hits of its own, is as much a part of it as its plate: the name
 // under a round button is read with the button, and the badge on a tab with the tab. The tree is walked parents first.
@@ -43,20 +59,32 @@ void AddControlBoxes(const UUIWindow& window, std::vector<Box2>& boxes) {
     return false;
   };
   for (const Ref<Graphic>& part : window.Root()->GetAllInTree<Graphic>(Search::kActive)) {
-    const Box2 box = part->Rect().ScreenBox();
-    if (box.Size().x <= 0 || box.Size().y >= screen.y * kMostBarPartOfScreen) continue;
+    const std::optional<Box2> box = SeenPart(window, part->GetNode(), part->Rect().ScreenBox());
+    if (!box || box->Size().x <= 0 || box->Size().y >= screen.y * kMostBarPartOfScreen) continue;
     if (part->TakesHits()) {
       controls.insert(&part->GetNode());
       // A hit area laid over a plate makes the plate the control, with what stands on it, such as a tab's badge.
       const Ref<Node> plate = part->GetNode().Parent();
-      if (plate && plate != window.Root() && plate->Get<Graphic>() && plate->Get<UiRect>()->ScreenBox() == box) {
+      if (plate && plate != window.Root() && plate->Get<Graphic>() &&
+          plate->Get<UiRect>()->ScreenBox() == part->Rect().ScreenBox()) {
         controls.insert(plate.get());
       }
     } else if (!within_a_control(part->GetNode())) {
       continue;
     }
-    boxes.push_back(PixelsToCanvasUnits(box));
+    boxes.push_back(PixelsToCanvasUnits(*box));
   }
+}
+
+// A window's frame, in canvas units, which hides what lies beneath it; none for a window without one.
+std::optional<Box2> FrameBox(const UUIWindow& window) {
+  std::optional<Box2> frame;
+  window.Root()->AnyInTree(Search::kActive, [&](Node& node) {
+    const Ref<UiRect> rect = node.Tag() == kFrameTag ? node.Get<UiRect>() : nullptr;
+    if (rect) frame = PixelsToCanvasUnits(rect->ScreenBox());
+    return frame.has_value();
+  });
+  return frame;
 }
 
 }  // namespace
@@ -68,23 +96,38 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
   boxes.all.clear();
   boxes.bar.clear();
   boxes.page.clear();
+  boxes.pages.clear();
   const auto order = [](const UUIWindow& window) {
     const Ref<Canvas> canvas = window.GetRootCanvas();
     return canvas ? canvas->SortingOrder() : std::numeric_limits<int>::min();
   };
-  const UUIWindow* page = nullptr;
+  std::vector<const UUIWindow*> pages;
   for (const Owned<UUIWindow>& window : windows_) {
     const bool is_screen =
         window->WType() == WindowType::TopInfo || (!navigation_.empty() && navigation_.front() == window.get());
     if (is_screen) {
       AddControlBoxes(*window, boxes.all);
-    } else if (window->IsVisable() && !window->IgnoreLayer && (!page || order(*window) > order(*page))) {
-      page = window.get();
+    } else if (window->IsVisable() && !window->IgnoreLayer) {
+      pages.push_back(window.get());
     }
   }
   const float top = Size().y * (1 - kBarShareOfScreen);
   std::ranges::copy_if(boxes.all, std::back_inserter(boxes.bar), [&](const Box2& part) { return part.min.y >= top; });
-  if (page) AddControlBoxes(*page, boxes.page);
+  // From the top down: a control wholly under the frame of a window over it cannot be seen.
+  std::ranges::stable_sort(pages, std::greater{}, [&](const UUIWindow* window) { return order(*window); });
+  if (!pages.empty()) AddControlBoxes(*pages.front(), boxes.page);
+  std::vector<Box2> hidden, controls;
+  for (const UUIWindow* window : pages) {
+    controls.clear();
+    AddControlBoxes(*window, controls);
+    std::ranges::copy_if(controls, std::back_inserter(boxes.pages), [&](const Box2& control) {
+      return std::ranges::none_of(hidden, [&](const Box2& frame) {
+        return glm::all(glm::greaterThanEqual(control.min, frame.min)) &&
+               glm::all(glm::lessThanEqual(control.max, frame.max));
+      });
+    });
+    if (const std::optional<Box2> frame = FrameBox(*window)) hidden.push_back(*frame);
+  }
   return boxes;
 }
 
@@ -93,6 +136,8 @@ const std::vector<Box2>& UUIManager::ScreenControlBoxes() const { return Control
 const std::vector<Box2>& UUIManager::BarControlBoxes() const { return ControlBoxesOfThisFrame().bar; }
 
 const std::vector<Box2>& UUIManager::PageControlBoxes() const { return ControlBoxesOfThisFrame().page; }
+
+const std::vector<Box2>& UUIManager::OpenPagesControlBoxes() const { return ControlBoxesOfThisFrame().pages; }
 
 float UUIManager::DropClearOfTheBar(const Box2& box) const {
   constexpr float kBarGap = 4;

@@ -149,10 +149,10 @@ TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsWhatIsLeftAtOneTap) {
   EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().back().sold_item_data(0).count(), before - 3);
 }
 
-// The notices that the overflow raises read where they stand and as they fade, and leave the overflow's buttons to be
-// read and tapped, from 16:9 to 21:9: a single one clear of the titles of both windows, of the overflow's hint and of
-// the first row of what waits; a stack of three, for which the windows leave no free place, clear of that row and of
-// the overflow's buttons, over the titles, which were read as the windows opened.
+// The notices that the overflow raises read where they stand and as they fade, and leave the buttons of the overflow
+// and of the warehouse round it to be read and tapped, from 16:9 to 21:9: a single one clear of the titles of both
+// windows, of the overflow's hint and of the first row of what waits; a stack of three, for which the windows leave no
+// free place, clear of that row and of those buttons, over the titles, which were read as the windows opened.
 TEST_F(Warehouse, TheOverflowsNoticesLeaveItsButtonsAndFirstRowToBeRead) {
   server.Seed("ada").Item(kClay, 400);
   player.EnterCastle("ada");
@@ -178,13 +178,17 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsButtonsAndFirstRowToBeRead) {
     player.Tap("UIWarehouse/BtnTempWarehouse");
     player.Tap("UUITempWarehouse/BtnGetAll");
     player.WaitForText("The warehouse is full.");
-    expect_clear({"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading",
-                  "UUITempWarehouse/Temp_0000", "UUITempWarehouse/BtnGetAll"},
-                 "one notice", fmt::format("warehouse_overflow_notice_{}", size.x));
+    expect_clear(
+        {"UIWarehouse/_ribbon", "UUITempWarehouse/_ribbon", "UUITempWarehouse/_heading", "UUITempWarehouse/Temp_0000",
+         "UUITempWarehouse/BtnGetAll", "UIWarehouse/BtnMultSale", "UIWarehouse/BtnSale", "UIWarehouse/BtnTempWarehouse",
+         "UIWarehouse/BtnPack", "UIWarehouse/BtnUpgrade"},
+        "one notice", fmt::format("warehouse_overflow_notice_{}", size.x));
     for (const char* text : {"The market is closed.", "The road is blocked.", "The warehouse is full."}) {
       UUITipDrawer::S().ShowNotify(text);
     }
-    expect_clear({"UUITempWarehouse/BtnGetAll", "UUITempWarehouse/Close", "UUITempWarehouse/Temp_0000"},
+    expect_clear({"UUITempWarehouse/BtnGetAll", "UUITempWarehouse/Close", "UUITempWarehouse/Temp_0000",
+                  "UIWarehouse/BtnMultSale", "UIWarehouse/BtnSale", "UIWarehouse/BtnTempWarehouse",
+                  "UIWarehouse/BtnPack", "UIWarehouse/BtnUpgrade"},
                  "three notices", fmt::format("warehouse_overflow_notices_{}", size.x));
     player.Tap("UUITempWarehouse/Close");
     player.WaitUntilGone("UUITempWarehouse/BtnGetAll");

@@ -130,15 +130,24 @@ float UUINotify::Floor() { return kNotifyFloor - UUIManager::S().Size().y / 2; }
 float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
   if (stack.empty()) return 0;
   const std::vector<Box2>& headings = PartsAbove::OfThisFrame().headings;
-  std::vector<Box2> controls = TaggedBoxes(kTipTag);
-  std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(controls));
+  std::vector<Box2> screen = TaggedBoxes(kTipTag);
+  std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(screen));
   // A title ribbon takes the taps on it, but it is no control that the player is to tap.
-  std::ranges::copy_if(UUIManager::S().PageControlBoxes(), std::back_inserter(controls), [&](const Box2& control) {
-    return std::ranges::none_of(headings, [&](const Box2& heading) { return Within(control, heading); });
-  });
-  std::vector<Box2> titled = controls;
-  std::ranges::copy(headings, std::back_inserter(titled));
-  std::vector<Box2> framed = titled;
+  const auto with_controls_of = [&](const std::vector<Box2>& windows) {
+    std::vector<Box2> controls = screen;
+    std::ranges::copy_if(windows, std::back_inserter(controls), [&](const Box2& control) {
+      return std::ranges::none_of(headings, [&](const Box2& heading) { return Within(control, heading); });
+    });
+    return controls;
+  };
+  const auto with_headings = [&](std::vector<Box2> parts) {
+    std::ranges::copy(headings, std::back_inserter(parts));
+    return parts;
+  };
+  const std::vector<Box2> every_control = with_controls_of(UUIManager::S().OpenPagesControlBoxes());
+  const std::vector<Box2> top_controls = with_controls_of(UUIManager::S().PageControlBoxes());
+  const std::vector<Box2> every_titled = with_headings(every_control), top_titled = with_headings(top_controls);
+  std::vector<Box2> framed = every_titled;
   std::ranges::copy(TaggedBoxes(kFrameTag), std::back_inserter(framed));
 
   const Vec2 middle = UUIManager::S().Size() / 2.f;
@@ -165,7 +174,8 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
         return std::ranges::any_of(parts, [&](const Box2& part) { return near.Overlaps(part); });
       });
     };
-    std::vector<float> shifts = {0};
+    // Just clear of each part, above or below it, or at the foot of the screen, under all that stands there.
+    std::vector<float> shifts = {0, kNotifyScreenEdge - lowest};
     for (const Box2& part : parts) {
       shifts.push_back(part.max.y + kNotifyTipGap - lowest);
       shifts.push_back(part.min.y - kNotifyTipGap - highest);
@@ -192,8 +202,9 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
     }
   };
   for (const auto& [parts, over_headings] :
-       {std::pair(std::span<const Box2>(framed), false), std::pair(std::span<const Box2>(titled), false),
-        std::pair(std::span<const Box2>(controls), true)}) {
+       {std::pair(std::span<const Box2>(framed), false), std::pair(std::span<const Box2>(every_titled), false),
+        std::pair(std::span<const Box2>(every_control), true), std::pair(std::span<const Box2>(top_titled), false),
+        std::pair(std::span<const Box2>(top_controls), true)}) {
     if (const std::optional<float> shift = clear_of(parts, over_headings)) {
       rise_under(parts, *shift);
       return *shift;

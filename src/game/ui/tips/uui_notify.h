@@ -28,9 +28,11 @@ class UUINotify : public UUITip {
   // on the screen and the windows opened over it: the nearest way that keeps each notice under its ceiling and on the
   // screen. A window full of controls leaves no such place; there the stack stands clear of the windows' frames if it
   // can, as above a window's title, else clear of their titles and controls, else clear of their controls alone, over
-  // a title, which the player has read on opening it. Their controls are those of the screen and of the page opened
-  // over it, such as the main screen's buttons and the build menu at its foot, and the tips that stand open in the
-  // windows, such as that of an adventurer's card. 0 where the stack covers none, or where no way has room.
+  // a title, which the player has read on opening it. Their controls are those of the screen and of every window
+  // opened over it, such as the main screen's buttons, the build menu at its foot and the warehouse's buttons round
+  // its overflow, and the tips that stand open in the windows, such as that of an adventurer's card; where those of
+  // every window leave no room, those of the screen and of the window on top. 0 where the stack covers none, or where
+  // no way has room.
   static float ClearOfWindows(std::span<const Ref<UUINotify>> stack);
 
  private:
