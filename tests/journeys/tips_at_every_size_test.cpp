@@ -84,7 +84,12 @@ TEST_P(TipsAtEverySize, TheTopBarsTips) {
 
 TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
   constexpr int32_t kTool = 1013;
-  server.Seed("ada").Item(kCake, 2).Gear(kTool, proto::CookProduction, 12);
+  server.Seed("ada").Item(kCake, 2).Gear(kTool, proto::CookProduction, 12).With([](server::Context& context) {
+    for (proto::Item& item : *context.player.mutable_role()->mutable_items()) {
+      if (item.type() == kTool) item.set_index(10);
+      if (item.type() == kCake) item.set_index(18);
+    }
+  });
   Enter();
   player.Tap("UIPlayerInfo/BtnStore");
   for (const auto& [name, kind] : {std::pair{"warehouse_tip_food", kCake}, {"warehouse_tip_wood", kWood}}) {
@@ -97,6 +102,25 @@ TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
     player.Tap(cell);
     player.WaitFor("UUIWarehouseItemTip/Frame");
     Shoot(name, "UUIWarehouseItemTip");
+    Close();
+    player.WaitUntilGone("UUIWarehouseItemTip/Frame");
+  }
+  // The stacks stand in the first, a middle and the last row, at either side and in the middle: each one's tip leaves
+  // the cell it tells of in sight, and stays whole on the screen.
+  const Box2 grid = ShownBox(player.Find("UIWarehouse/Grid"));
+  for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
+    const std::string cell = fmt::format("UIWarehouse/warehouse_{:04}", item->Index());
+    SCOPED_TRACE(cell);
+    const Box2 box = player.Find(cell).Get<UiRect>()->ScreenBox();
+    if (box.min.y < grid.min.y || box.max.y > grid.max.y) continue;
+    player.Tap(cell);
+    player.WaitFor("UUIWarehouseItemTip/Frame");
+    const Box2 tip = ShownBox(player.Find("UUIWarehouseItemTip/Frame"));
+    EXPECT_FALSE(tip.Overlaps(box)) << "the tip hides its cell: " << tip.min.x << "," << tip.min.y << " to "
+                                    << tip.max.x << "," << tip.max.y;
+    if (item->Type() == kTool) Shoot("warehouse_tip_middle_row", "UUIWarehouseItemTip");
+    if (item->Type() == kCake) Shoot("warehouse_tip_last_row", "UUIWarehouseItemTip");
+    StepSeconds(1);
     Close();
     player.WaitUntilGone("UUIWarehouseItemTip/Frame");
   }

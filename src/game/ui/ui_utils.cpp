@@ -27,8 +27,8 @@ constexpr int kGzipWindowBits = 15 + 16;
 constexpr size_t kInflateBlock = 4096;
 // What a rectangle kept on the screen leaves free at its edges, in pixels.
 constexpr float kScreenMargin = 8;
-// Between a card and a tip that opens beside it, in pixels.
-constexpr float kCardTipGap = 8;
+// Between a card or a cell and a tip that opens beside it, in pixels.
+constexpr float kTipGap = 8;
 // What a rectangle moved to a screen point may miss it by.
 constexpr float kPixelSlack = 0.5f;
 
@@ -112,11 +112,32 @@ void UIUtils::PlaceCardTip(UiRect& tip, const Box2& card, Vec2 above, std::span<
   if (fits()) return;
   const Vec2 size = tip.ScreenBox().Size();
   const Vec2 to_pivot = size * tip.Pivot();
-  for (const float left : {card.max.x + kCardTipGap, card.min.x - kCardTipGap - size.x}) {
+  for (const float left : {card.max.x + kTipGap, card.min.x - kTipGap - size.x}) {
     tip.MoveToScreenPoint(Vec2(left, std::max(card.max.y - size.y, screen.min.y)) + to_pivot);
     if (fits()) return;
   }
   MoveOntoScreen(tip, above);
+}
+
+bool UIUtils::PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float growth) {
+  RebuildLayoutNow(tip.GetNode());
+  const Vec2 high = Vec2(Screen::Size()) - kScreenMargin;
+  const Box2 room{Vec2(kScreenMargin), Vec2(high.x, std::min(high.y, ceiling - kTipGap))};
+  // The tip as it is, over what it may grow by.
+  const Vec2 now = tip.ScreenBox().Size(), size = now + Vec2(0, std::max(growth, 0.0f));
+  // The lower left corner of a tip centred on the target, kept within the room as far as it is not too large.
+  const Vec2 centred = glm::max(room.min, glm::min((target.min + target.max - size) / 2.0f, room.max - size));
+  const std::array corners{Vec2(centred.x, target.min.y - kTipGap - size.y), Vec2(centred.x, target.max.y + kTipGap),
+                           Vec2(target.max.x + kTipGap, centred.y), Vec2(target.min.x - kTipGap - size.x, centred.y)};
+  for (const Vec2 corner : corners) {
+    if (glm::any(glm::lessThan(corner, room.min - kPixelSlack)) ||
+        glm::any(glm::greaterThan(corner + size, room.max + kPixelSlack))) {
+      continue;
+    }
+    tip.MoveToScreenPoint(corner + Vec2(0, size.y - now.y) + now * tip.Pivot());
+    return true;
+  }
+  return false;
 }
 
 void UIUtils::SetAlpha(AnyNode tr, float alpha) {

@@ -36,6 +36,11 @@ struct UIUtils {
   // such as a hint above the cards; then beside the card, level with its top, on whichever side the screen has room.
   // Where neither side has, it stays above, on the screen.
   static void PlaceCardTip(UiRect& tip, const Box2& card, Vec2 above, std::span<const Box2> keep_clear);
+  // Stands the tip clear of what it tells of, both in screen pixels, and whole on the screen below `ceiling`: under it,
+  // else over it, else to its right, else to its left, centred on it the other way as far as the room lets. It keeps
+  // room for the tip to grow by `growth` pixels downwards, as a panel that opens under it does. False, and the tip left
+  // where it was, where none of these has room.
+  static bool PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float growth = 0);
 
   // Each for the active graphics at and below the node.
   static void SetAlpha(AnyNode tr, float alpha);

@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "game/castle/main_screen/castle_property_order.h"
 #include "game/ui/effects/ui_resource_fly.h"
 #include "game/ui/ui_tools.h"
@@ -80,6 +81,63 @@ TEST_F(UiHelpers, AFlightEndsOnItsLastPointAndReportsEveryStep) {
   EXPECT_EQ(indices.front(), 0);
   EXPECT_EQ(indices.back(), 29);
   EXPECT_TRUE(std::ranges::is_sorted(indices));
+}
+
+// Under what it tells of, else over it, else to its right, else to its left: the first side with room for the whole tip
+// on the screen and below the ceiling, centred on the target the other way as far as the screen lets it.
+TEST_F(UiHelpers, ATipStandsClearOfWhatItTellsOfOnTheFirstSideWithRoom) {
+  constexpr float kMargin = 8, kSlack = 0.5f;
+  const Ref<UiRect> tip = UiRect::Create("Tip", Open<ProbeA>()->Root());
+  tip->SetSize(Vec2(200, 100));
+  const Vec2 screen(Screen::Size()), middle = screen / 2.0f, size = tip->ScreenBox().Size();
+  const auto cell = [](Vec2 centre) { return Box2{centre - 20.0f, centre + 20.0f}; };
+  enum class Side { kUnder, kOver, kRight, kLeft, kNowhere };
+  struct Case {
+    const char* what;
+    Box2 target;
+    float ceiling;
+    Side side;
+    float growth = 0;
+  };
+  const Case cases[] = {
+      {"in the middle", cell(middle), screen.y, Side::kUnder},
+      {"at the left edge", cell({20, middle.y}), screen.y, Side::kUnder},
+      {"at the foot", cell({middle.x, 30}), screen.y, Side::kOver},
+      {"at the foot, under a low ceiling", cell({middle.x, 30}), 50 + size.y, Side::kRight},
+      {"a column down the middle", Box2{{middle.x - 20, 0}, {middle.x + 20, screen.y}}, screen.y, Side::kRight},
+      {"a column at the right edge", Box2{{screen.x - 40, 0}, screen}, screen.y, Side::kLeft},
+      {"the whole screen", Box2{Vec2(0), screen}, screen.y, Side::kNowhere},
+      {"low, with room kept for the tip to grow", cell({middle.x, 60 + size.y}), screen.y, Side::kOver, size.y},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tip->MoveToScreenPoint(middle);
+    const Box2 before = tip->ScreenBox();
+    ASSERT_EQ(UIUtils::PlaceClearOf(*tip, c.target, c.ceiling, c.growth), c.side != Side::kNowhere);
+    // As it stands once it has grown.
+    const Box2 box{tip->ScreenBox().min - Vec2(0, c.growth), tip->ScreenBox().max};
+    if (c.side == Side::kNowhere) {
+      EXPECT_EQ(tip->ScreenBox().min.x, before.min.x);
+      EXPECT_EQ(tip->ScreenBox().min.y, before.min.y);
+      continue;
+    }
+    const float top = std::min(screen.y, c.ceiling) - kMargin;
+    EXPECT_FALSE(box.Overlaps(c.target));
+    EXPECT_TRUE(box.min.x >= kMargin - kSlack && box.min.y >= kMargin - kSlack &&
+                box.max.x <= screen.x - kMargin + kSlack && box.max.y <= top + kSlack)
+        << box.min.x << "," << box.min.y << " to " << box.max.x << "," << box.max.y;
+    const Side side = box.max.y <= c.target.min.y   ? Side::kUnder
+                      : box.min.y >= c.target.max.y ? Side::kOver
+                      : box.min.x >= c.target.max.x ? Side::kRight
+                                                    : Side::kLeft;
+    EXPECT_EQ(side, c.side);
+    if (side == Side::kUnder || side == Side::kOver) {
+      EXPECT_NEAR(box.Center().x,
+                  std::clamp(c.target.Center().x, kMargin + size.x / 2, screen.x - kMargin - size.x / 2), kSlack);
+    } else {
+      EXPECT_NEAR(box.Center().y, std::clamp(c.target.Center().y, kMargin + size.y / 2, top - size.y / 2), kSlack);
+    }
+  }
 }
 
 TEST_F(UiHelpers, LevelUpPackagesAreKeptApartAndOnlyTheNewest) {

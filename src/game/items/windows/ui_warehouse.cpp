@@ -295,6 +295,7 @@ void UIWarehouse::ClickItem(int index, bool is_lock) {
   if (!tip) return;
   tip->SetItem(cells_[index].ItemData_, WarehouseTipType::EMain);
   tip->ShowAsDialog(/*auto_close=*/true);
+  tip->StandClearOf(cells_[index].button->GetNode().Get<UiRect>()->ScreenBox());
 }
 
 float UIWarehouse::TabsFoot() const {

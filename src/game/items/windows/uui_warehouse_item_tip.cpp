@@ -18,6 +18,7 @@
 #include "game/net/call.h"
 #include "game/ui/canvas_units.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/windows/uui_message_box.h"
 
 namespace game {
@@ -86,7 +87,13 @@ void UUIWarehouseItemTip::OnHide() {
 void UUIWarehouseItemTip::SetItem(const Shared<ItemData>& item, WarehouseTipType mode) {
   item_ = item;
   type_ = mode;
+  cell_.reset();
   Init();
+}
+
+void UUIWarehouseItemTip::StandClearOf(const Box2& cell) {
+  cell_ = cell;
+  Place();
 }
 
 void UUIWarehouseItemTip::Init() {
@@ -96,7 +103,7 @@ void UUIWarehouseItemTip::Init() {
   InitEquipGroup();
   InitButton();
   ShowSell(false);
-  StandBelowTheTabs();
+  Place();
 }
 
 void UUIWarehouseItemTip::InitItemText() {
@@ -208,13 +215,17 @@ void UUIWarehouseItemTip::ShowSell(bool open) {
   keyboard_->SetActive(false);
   if (!open || !item_cfg_) return sell_panel_->SetActive(open);
   const float top = FrameTop();
-  sell_panel_->SetActive(true);
-  left_->GetNode().SetActive(false);
-  buttons_->SetActive(right_->GetNode().IsSelfActive());
+  OpenSellPanel();
   KeepFrameTop(top);
   UITools::SetItemSprite(price_icon_, item_cfg_->SellPriceID);
   sell_count_ = 1;
   SetSellNum(1);
+}
+
+void UUIWarehouseItemTip::OpenSellPanel() {
+  sell_panel_->SetActive(true);
+  left_->GetNode().SetActive(false);
+  buttons_->SetActive(right_->GetNode().IsSelfActive());
 }
 
 float UUIWarehouseItemTip::FrameTop() {
@@ -244,6 +255,33 @@ void UUIWarehouseItemTip::StandBelowTheTabs() {
   if (!warehouse || !warehouse->IsVisable() || !screen) return;
   const float foot = PixelsToCanvasUnits({Vec2(0, warehouse->TabsFoot()), Vec2(0, warehouse->TabsFoot())}).min.y;
   KeepFrameTop(std::min(FrameTop(), foot - kTabsGap - screen->Size().y / 2));
+}
+
+void UUIWarehouseItemTip::Place() {
+  const Ref<UIWarehouse> warehouse = UUIManager::S().GetUIWindow<UIWarehouse>();
+  if (cell_ && frame_ && warehouse && warehouse->IsVisable() &&
+      UIUtils::PlaceClearOf(*frame_, *cell_, warehouse->TabsFoot(), SellPanelGrowth())) {
+    return;
+  }
+  StandBelowTheTabs();
+}
+
+// The sell panel opens under the tip's top where it stands, so the tip keeps room for it.
+float UUIWarehouseItemTip::SellPanelGrowth() {
+  const bool for_sale = item_cfg_ && item_cfg_->SellPriceID != kNotForSale && left_->GetNode().IsSelfActive();
+  if (type_ != WarehouseTipType::EMain || !for_sale || sell_panel_->IsSelfActive()) return 0;
+  UiRect& frame = *frame_;
+  RebuildLayoutNow(frame.GetNode());
+  const float closed = frame.ScreenBox().Size().y;
+  const bool had_buttons = buttons_->IsSelfActive();
+  OpenSellPanel();
+  RebuildLayoutNow(frame.GetNode());
+  const float open = frame.ScreenBox().Size().y;
+  sell_panel_->SetActive(false);
+  left_->GetNode().SetActive(true);
+  buttons_->SetActive(had_buttons);
+  RebuildLayoutNow(frame.GetNode());
+  return open - closed;
 }
 
 // The keypad is taller than the room below the tip: the tip rises as far as it must while the keypad is open, and

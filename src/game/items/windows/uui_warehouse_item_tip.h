@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/data/records.h"
 #include "game/ui/window.h"
@@ -16,6 +18,10 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
  public:
   void SetItem(const Shared<ItemData>& item, WarehouseTipType mode);
   void Refresh() { Init(); }
+  // Stands the tip clear of the cell that it tells of, given in pixels of the screen: below or above it where there is
+  // room between the warehouse's tabs and the foot of the screen, so that the cell's row stays readable too, else
+  // beside it, and on the screen in any case. Where it stands, its sell panel has room to open under it.
+  void StandClearOf(const Box2& cell);
   // What the stack sells for, in 64 bits.
   static int64_t SellPrice(int32_t unit_price, int64_t count) { return int64_t{unit_price} * count; }
   // The count that the sell panel settles on, and whether it had to refuse one below 1.
@@ -41,6 +47,11 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void KeepFrameTop(float top);
   // Over the warehouse, a tip that would reach its tabs comes down below them.
   void StandBelowTheTabs();
+  // Clear of the cell that it tells of, where the screen below the tabs has room for it; else just below the tabs.
+  void Place();
+  // In pixels.
+  float SellPanelGrowth();
+  void OpenSellPanel();
   void ShowKeyboard(bool open);
   void SetSellNum(int64_t wanted);
   void PressKey(int key);
@@ -53,6 +64,7 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void GetBack();
   void Throw();
 
+  std::optional<Box2> cell_;
   Control<UiRect> frame_{this, "Frame"};
   Control<Text> name_{this, "TextName"}, desc_{this, "TextDesc"};
   Control<Image> icon_{this, "ItemIcon"};
