@@ -2,6 +2,8 @@
 // sideways, on a tall one, at 4:3 and at 21:9: each stands whole on the screen, and no text in it runs out of its box.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/canvas/ui.h"
 #include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -10,11 +12,16 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
+#include "game/config/tables/rows/system_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/canvas_units.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
@@ -45,6 +52,19 @@ class TipsAtEverySize : public Journey, public testing::WithParamInterface<Int2>
   void Close() {
     PressKey(Key::kBack);
     Step(3);
+  }
+  // The hint to tap anywhere, once the window may be closed, stands just under the lowest of its shown parts, as near
+  // on a tall screen as on a wide one.
+  void ExpectTheHintUnder(std::string_view hint, std::initializer_list<std::string_view> parts) {
+    constexpr float kMostGap = 96;
+    ASSERT_TRUE(player.IsShown(hint));
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const std::string_view part : parts) {
+      if (player.IsShown(part)) lowest = std::min(lowest, ShownBox(player.Find(part)).min.y);
+    }
+    const float gap = (lowest - ShownBox(player.Find(hint)).max.y) * CanvasUnitsPerPixel().y;
+    EXPECT_GE(gap, 0) << hint << " overlaps what it stands under";
+    EXPECT_LE(gap, kMostGap) << hint << " floats far under what it stands under";
   }
   static CastleBuildingView& Building(int32_t kind) {
     const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindOne<CastleBuildingView>(
@@ -193,13 +213,37 @@ TEST_P(TipsAtEverySize, TheLevelUpAndTheUnlocksThatFollowIt) {
   player.WaitUntil("the strip of what comes next", [&] { return player.IsShown("UICityLevelUp/bottomNew"); });
   StepSeconds(3);
   Shoot("level_up", "UICityLevelUp/NewFuncUnlock");
-  player.WaitUntil("the ceremony may be closed",
-                   [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+  const auto ceremony_closes = [&] {
+    player.WaitUntil("the ceremony may be closed",
+                     [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+    ExpectTheHintUnder("UICityLevelUp/clickClosePanelTF",
+                       {"UICityLevelUp/NewFuncUnlock", "UICityLevelUp/bottomNew", "UICityLevelUp/bottomImage"});
+  };
+  const auto unlock_closes = [&] {
+    player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+    ExpectTheHintUnder("UUIFuncUnlock/ClosePanelTip", {"UUIFuncUnlock/TextFuncName", "UUIFuncUnlock/TextFuncDescribe"});
+  };
+  ceremony_closes();
   player.Tap("UICityLevelUp/CloseBtn");
   player.WaitUntilGone("UICityLevelUp");
   player.WaitFor("UUIFuncUnlock/TextFuncName");
-  player.WaitUntil("it may be closed", [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+  unlock_closes();
   Shoot("unlock", "UUIFuncUnlock");
+  // And in Chinese, whose hint is of another length.
+  UAppliaction::SetKey("languageCode", "zh");
+  player.Restart();
+  Screen::SetSize(GetParam());
+  UUIManager::S().ShowWindowsAsync<UICityLevelUp>([](UICityLevelUp& ceremony) { ceremony.SetLevel(1, 2); },
+                                                  {.WType = WindowType::Notify});
+  player.WaitUntil("the strip of what comes next", [&] { return player.IsShown("UICityLevelUp/bottomNew"); });
+  ceremony_closes();
+  Shoot("level_up_zh", "UICityLevelUp/NewFuncUnlock");
+  player.Tap("UICityLevelUp/CloseBtn");
+  player.WaitUntilGone("UICityLevelUp");
+  SystemOpenManager::S().ShowUnlockWindow(FindRow<row::Open>(kPromotionFeature));
+  player.WaitFor("UUIFuncUnlock/TextFuncName");
+  unlock_closes();
+  Shoot("unlock_zh", "UUIFuncUnlock");
 }
 
 TEST_P(TipsAtEverySize, ThePromotion) {
