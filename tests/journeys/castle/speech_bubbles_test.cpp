@@ -96,6 +96,17 @@ class SpeechBubbles : public Journey {
     return false;
   }
 
+  // The portraits and the buttons down the right side of the castle's screen, in pixels.
+  std::vector<Box2> ButtonsDownTheSide() {
+    std::vector<Box2> buttons;
+    const float side = Screen::Size().x * 0.8f;
+    for (const Ref<Graphic>& part : player.Find("UICastle").GetAllInTree<Graphic>(Search::kActive)) {
+      const Box2 box = part->Rect().ScreenBox();
+      if (part->TakesHits() && box.min.x > side) buttons.push_back(box);
+    }
+    return buttons;
+  }
+
   // A crowd talks and thinks at once, high on the screen where there is no room above, and in the middle: from the
   // first frame on, every bubble in the castle, and the dots of every thought, is clear of every other and of the top
   // bar.
@@ -234,12 +245,7 @@ TEST_F(SpeechBubbles, BubblesOfPeopleBehindTheButtonsDownTheSideStepAsideOfThem)
                                               Speak("Npc_Innkeeper_Talk_1", {0.86f, 0.62f}),
                                               Speak("Life_Muse_Bold", {0.9f, 0.35f}, /*thinks=*/true)};
   StepSeconds(0.5f);
-  std::vector<Box2> buttons;
-  const float side = Screen::Size().x * 0.8f;
-  for (const Ref<Graphic>& part : player.Find("UICastle").GetAllInTree<Graphic>(Search::kActive)) {
-    const Box2 box = part->Rect().ScreenBox();
-    if (part->TakesHits() && box.min.x > side) buttons.push_back(box);
-  }
+  const std::vector<Box2> buttons = ButtonsDownTheSide();
   ASSERT_GE(buttons.size(), 4) << "the portraits and the buttons below them";
   for (size_t i = 0; i < speakers.size(); ++i) {
     const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speakers[i]->id);
@@ -251,6 +257,41 @@ TEST_F(SpeechBubbles, BubblesOfPeopleBehindTheButtonsDownTheSideStepAsideOfThem)
   const Ref<Node> tail = UUIManager::S().TryToGetTip(speakers[0]->id)->Root()->FindBelow("_tail");
   EXPECT_GT(tail->Get<UiRect>()->ScreenBox().Center().x, Seen(*speakers[0]).Center().x) << "leaning to the speaker";
   player.Screenshot("speech_bubbles_beside_the_buttons");
+}
+
+// The portraits down the right side stand elsewhere at every shape of screen, lower and nearer the edge at 4:3: the
+// bubbles of somebody behind them and of somebody at the very edge of the screen still stand whole on the screen and
+// clear of the portraits and of the buttons below them.
+TEST_F(SpeechBubbles, BubblesAtTheRightEdgeStandWholeAndClearOfThePortraitsAtEverySize) {
+  player.EnterCastle("ada");
+  for (const Int2 size : {Int2(1136, 640), Int2(1024, 768), Int2(800, 1280), Int2(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Screen::SetSize(size);
+    player.WaitFor("UICastle/RiskerTalkElt_0001/BtnElt");
+    const std::vector<Ref<Speaker>> speakers = {Speak("Fight_Charge", {0.93f, 0.6f}),
+                                                Speak("Npc_Innkeeper_Talk_1", {0.99f, 0.62f}),
+                                                Speak("Life_Muse_Bold", {0.995f, 0.45f}, /*thinks=*/true),
+                                                Speak("Fight_Charge", {0.97f, 0.3f}),
+                                                Speak("Life_Muse_Grumpy", {0.995f, 0.25f}, /*thinks=*/true),
+                                                Speak("Npc_Mayor_Talk_2", {0.998f, 0.5f})};
+    StepSeconds(0.5f);
+    const std::vector<Box2> buttons = ButtonsDownTheSide();
+    ASSERT_GE(buttons.size(), 4) << "the portraits and the buttons below them";
+    const Vec2 screen(Screen::Size());
+    for (size_t i = 0; i < speakers.size(); ++i) {
+      const Ref<UUITip> tip = UUIManager::S().TryToGetTip(speakers[i]->id);
+      ASSERT_TRUE(tip);
+      for (const Box2& part : SeenParts(*tip)) {
+        EXPECT_TRUE(part.min.x >= 0 && part.min.y >= 0 && part.max.x <= screen.x && part.max.y <= screen.y)
+            << "speaker " << i << " off the screen: " << part.min.x << "," << part.min.y << " to " << part.max.x << ","
+            << part.max.y;
+        for (const Box2& button : buttons) EXPECT_FALSE(part.Overlaps(button)) << "speaker " << i;
+      }
+    }
+    player.Screenshot(fmt::format("speech_bubbles_beside_the_portraits_{}x{}", size.x, size.y));
+    for (const Ref<Speaker>& speaker : speakers) speaker->Destroy();
+    StepSeconds(0.5f);
+  }
 }
 
 TEST_F(SpeechBubbles, ACrowdOfBubblesHighAndLowCoversNoneOfItsBubbles) { CrowdKeepsClear("speech_bubbles_crowd"); }

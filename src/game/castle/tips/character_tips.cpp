@@ -202,21 +202,29 @@ void UUIReadingMind::SetWords(std::string_view key) {
 }
 
 // The dots belong to the thought: the others keep clear of both, and where the thought must move clear of them, its
-// dots go with it rather than stay behind on a neighbour's bubble.
+// dots go with it rather than stay behind on a neighbour's bubble. A thinker near the edge of the screen keeps the
+// whole thought in view; the dots still rise from the head, as far as they stay under the thought.
 void UUIReadingMind::OnUpdate() {
-  const Vec2 bottom = Rect()->AnchoredPosition() + Vec2(kThoughtOverDots.x, 0);
+  const Vec2 screen = UUIManager::S().Size(), at = Rect()->AnchoredPosition();
   const Vec2 size = bubble_->Size() + Vec2(0, kThoughtOverDots.y);
-  const Vec2 lift = Move(bottom, size);
+  const float half = size.x / 2, middle = at.x + kThoughtOverDots.x;
+  float shift = 0;
+  if (middle - half < kBubbleEdge) shift = kBubbleEdge - (middle - half);
+  if (middle + half > screen.x - kBubbleEdge) shift = screen.x - kBubbleEdge - (middle + half);
+  const Vec2 lift = Move({middle + shift, at.y}, size);
+  const float dots_room = std::max(0.f, half - kTailInset);
+  const Vec2 thought = lift + Vec2(shift, 0),
+             dots = lift + Vec2(std::clamp(0.f, shift - dots_room, shift + dots_room), 0);
   // Wholly below the thinker, the dots rise from the thought's top towards the head, the small one nearest it.
   if (lift.y + size.y <= 0) {
-    bubble_->SetAnchoredPosition(Vec2(kThoughtOverDots.x, 0) + lift);
-    small_dot_->SetAnchoredPosition(Vec2(kSmallDot.x, size.y - kSmallDot.y - kSmallDotSize) + lift);
-    large_dot_->SetAnchoredPosition(Vec2(kLargeDot.x, size.y - kLargeDot.y - kLargeDotSize) + lift);
+    bubble_->SetAnchoredPosition(Vec2(kThoughtOverDots.x, 0) + thought);
+    small_dot_->SetAnchoredPosition(Vec2(kSmallDot.x, size.y - kSmallDot.y - kSmallDotSize) + dots);
+    large_dot_->SetAnchoredPosition(Vec2(kLargeDot.x, size.y - kLargeDot.y - kLargeDotSize) + dots);
     return;
   }
-  bubble_->SetAnchoredPosition(kThoughtOverDots + lift);
-  small_dot_->SetAnchoredPosition(kSmallDot + lift);
-  large_dot_->SetAnchoredPosition(kLargeDot + lift);
+  bubble_->SetAnchoredPosition(kThoughtOverDots + thought);
+  small_dot_->SetAnchoredPosition(kSmallDot + dots);
+  large_dot_->SetAnchoredPosition(kLargeDot + dots);
 }
 
 Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
@@ -231,9 +239,10 @@ Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
 // bottom, as the buttons down its side do, the bubble steps sideways out of it. In a crowd, whose bubbles fill the
 // column over it, it may also stand just beside one of the others: of all those places, it takes the one nearest its
 // speaker, so that a crowd's bubbles stand round it side by side rather than in a tower that leaves the last far above
-// or below. Where a crowd leaves no room clear of those controls, it keeps clear of the top bar, the signs and the
-// others, stepping aside out of a full column if need be; where not even that, of the bar and the others, and then of
-// the others at least. Under the bar nobody could read it.
+// or below. Where a crowd leaves no room there, it steps aside out of the full column, a bubble's width at a time,
+// still clear of those controls, the signs and the others; where not even that, of the controls and the others; then
+// only of the top bar, the signs and the others, of the bar and the others, and at last of the others. Under the bar
+// nobody could read it.
 Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   if (bubble.Size().x <= 0) return Vec2(0);
   BubbleSurroundings& surroundings = SurroundingsOfThisFrame();
@@ -287,9 +296,12 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
       if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) sideways.push_back(shift);
     }
   }
-  for (const bool clear_of_signs : {true, false}) {
-    for (const float shift : sideways) {
-      if (const std::optional<float> rise = place_at(shift, Controls::kBar, clear_of_signs)) return {shift, *rise};
+  // Behind the buttons down the side of the screen a bubble could not be read: it gives up the signs before them.
+  for (const Controls controls : {Controls::kAll, Controls::kBar}) {
+    for (const bool clear_of_signs : {true, false}) {
+      for (const float shift : sideways) {
+        if (const std::optional<float> rise = place_at(shift, controls, clear_of_signs)) return {shift, *rise};
+      }
     }
   }
   if (const std::optional<float> rise = place_at(0, Controls::kNone, false)) return {0, *rise};
