@@ -32,8 +32,6 @@ float NavPath::Length() const {
   return length;
 }
 
-bool Navigation::HasMesh() { return Global<NavWorld>().CurrentMesh(); }
-
 std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {
   const TiledMesh* mesh = Global<NavWorld>().CurrentMesh();
   const std::optional<MeshPoint> found = mesh ? mesh->Nearest(point, radius) : std::nullopt;

@@ -57,7 +57,6 @@ class Navigation {
   // How far from the mesh the ends of a path may be.
   static constexpr float kReach = 2;
 
-  static bool HasMesh();
   static std::optional<Vec3> NearestPoint(Vec3 point, float radius);
   // None if an end is off the mesh.
   static std::optional<NavPath> FindPath(Vec3 from, Vec3 to);

@@ -116,17 +116,6 @@ TEST_F(Skinning, ABlendShapeChangesOneFaceAndNotItsTwin) {
   EXPECT_EQ(DifferingPixels(Capture(), both), 0);
 }
 
-TEST_F(Skinning, AMeshMovesToAnotherSkeletonOnlyIfThatHasAllItsBones) {
-  const Ref<SkinnedMeshRenderer> coat = Figure("Villager", -5), wearer = Figure("Villager", 5);
-  const std::vector<Ref<Node>> own_bones = coat->bones;
-  EXPECT_FALSE(coat->AttachTo(*Node::Create("Boneless")));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(own_bones[0]->Name())));
-  EXPECT_EQ(coat->bones, own_bones);
-
-  EXPECT_TRUE(coat->AttachTo(*wearer->GetNode().Top()));
-  EXPECT_EQ(coat->bones, wearer->bones);
-}
-
 TEST_F(Skinning, AMissingBoneIsOneError) {
   Figure("Villager", 0)->bones.back()->DestroyNow();
   Capture();

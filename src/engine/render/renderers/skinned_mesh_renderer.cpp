@@ -1,7 +1,5 @@
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 
-#include <fmt/ranges.h>
-
 #include "engine/base/log.h"
 #include "engine/render/gpu/bone_palette.h"
 #include "engine/scene/component_type.h"
@@ -29,22 +27,6 @@ MeshData SkinOf(const SkinnedMeshRenderer& part, std::vector<Ref<Node>>& bones) 
 }  // namespace
 
 REGISTER_COMPONENT(SkinnedMeshRenderer);
-
-bool SkinnedMeshRenderer::AttachTo(Node& skeleton) {
-  std::vector<Ref<Node>> found;
-  std::vector<std::string> missing;
-  for (const Ref<Node>& bone : bones) {
-    const std::string name = bone ? bone->Name() : "?";
-    found.push_back(skeleton.Name() == name ? Ref(skeleton) : skeleton.FindBelow(name));
-    if (!found.back()) missing.push_back(name);
-  }
-  if (!missing.empty()) {
-    LogError("{} lacks bones of {}: {}", skeleton.Path(), GetNode().Path(), fmt::join(missing, ", "));
-    return false;
-  }
-  bones = std::move(found);
-  return true;
-}
 
 void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts) {
   MeshData whole;

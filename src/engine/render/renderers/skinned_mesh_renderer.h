@@ -12,9 +12,6 @@ class SkinnedMeshRenderer : public MeshRenderer {
  public:
   static constexpr float kFullWeight = 100;
 
-  // Exchanges each bone for the node of the same name at or below `skeleton`. If any is missing, that is one error,
-  // and nothing changes.
-  bool AttachTo(Node& skeleton);
   // Takes the meshes, bones, materials and blend shape weights of `parts` as its own, with one sub-mesh for each
   // material. The parts stay as they are.
   void Merge(std::span<const Ref<SkinnedMeshRenderer>> parts);
