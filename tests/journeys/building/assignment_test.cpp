@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/controls/slider.h"
 #include "engine/canvas/ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -225,6 +226,19 @@ TEST_F(Assignment, TheChosenBuildersTimeRunsDownWithTheClockAsTheWorkEnds) {
         << " with " << millis_left() << " ms left";
   }
   player.WaitForText("This building is ready. Finish it now?");
+}
+
+// The bar of a chosen builder's time fills as that time runs down, while the work itself keeps its own pace until he is
+// set to it: once his time reads 0s, his bar is full.
+TEST_F(Assignment, TheChosenBuildersBarFillsAsHisTimeRunsDown) {
+  player.EnterCastle("ada");
+  ChooseBram();
+  const auto& bar = player.Get<Slider>("UIAssignRisker/SliderAddTime");
+  const float chosen_at = bar.Value();
+  player.WaitUntil("Bram's time is up", [&] { return player.Text("UIAssignRisker/TextTime") == "0s"; }, 120);
+  ASSERT_GT(MillisLeft(), 0) << "the work is still under way";
+  EXPECT_GT(bar.Value(), chosen_at);
+  EXPECT_GT(bar.Value(), 0.98f);
 }
 
 TEST_F(Assignment, TheTimePanelFitsBesideTheClockInChinese) {

@@ -248,7 +248,7 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   const float ratio = ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), now);
   if (!has_show_msg_box_ && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
   AssignTimes chosen;
-  ui_assign_risker_impl_->GetBuildingTime(assigned_risker_, chosen);
+  const float chosen_ratio = ui_assign_risker_impl_->GetBuildingTime(assigned_risker_, chosen);
   if (add_time_->GetNode().IsActive()) {
     // Both sides run down with the clock, also while the big figure is still counting to the chosen builder's time:
     // a time that has run out reads 0s on each.
@@ -268,6 +268,8 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   ActiveSelfObject(time_box_, true);
   SetText(time_, Seconds(chosen.after));
   slider_time_->SetValue(ratio);
+  // The chosen builder's bar fills with his time as it runs down, so that it is full when his time reads 0s.
+  if (slider_add_time_->GetNode().IsActive()) slider_add_time_->SetValue(chosen_ratio);
 }
 
 void UIAssignRisker::ShowFinishedBox() {
