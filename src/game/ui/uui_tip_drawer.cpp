@@ -90,9 +90,13 @@ void UUITipDrawer::OnUpdate() {
   const float aside = UUINotify::ClearOfWindows(stack);
   for (const Ref<UUINotify>& tip : stack) tip->offset.y += aside;
   // A stack moved aside, as above a window, has no foot to rise from that is not in the window: new notices there pop
-  // up in their places.
+  // up in their places, and so does one still on its way up from the foot when the stack is moved aside later, as the
+  // window it rises over opens, rather than sliding across the window.
   if (aside != 0) {
-    for (const Ref<UUINotify>& tip : fresh) tip->Rect()->SetAnchoredPosition(tip->offset);
+    for (const Ref<UUINotify>& tip : stack) {
+      const bool far_below = tip->Rect()->AnchoredPosition().y < tip->offset.y - kNotifySpacing;
+      if (far_below || std::ranges::find(fresh, tip) != fresh.end()) tip->Rect()->SetAnchoredPosition(tip->offset);
+    }
   }
   std::erase_if(notifys_, [](const NotifyMessage& notify) { return notify.end_time < Time::Now(); });
 }

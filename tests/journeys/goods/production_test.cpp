@@ -1,3 +1,6 @@
+#include <map>
+#include <utility>
+
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
 #include "game/castle/buildings/castle_building_view.h"
@@ -143,6 +146,36 @@ class Production : public Journey {
       Step();
     }
     EXPECT_GE(seen, kFramesOfItsSecond - 2) << "the label shows for the whole of its second";
+  }
+
+  // The notice that a new worker has gone to work reads, as it stands and as it rises and fades, clear of the hint
+  // over the lines that tells what to do next, and of the farm's title, once they stand still after sliding back in.
+  void ExpectTheNewWorkersNoticeClearOfTheHint(std::string_view shot) {
+    Enter();
+    OpenFarm();
+    player.Tap("UIBuildingView/BtnAddWorker");
+    player.WaitFor("UIAssignRisker/Candidate_0000");
+    player.ChooseCandidate("Hazel");
+    player.Tap("UIAssignRisker/BtnStartWork");
+    std::map<std::string, Box2> before;
+    size_t seen = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      if (frame == 40) player.Screenshot(shot);
+      for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+        const Ref<Node> plate = notice->Root()->FindBelow("Image");
+        if (plate->Get<CanvasGroup>()->Alpha() <= 0) continue;
+        ++seen;
+        const Box2 box = plate->Get<UiRect>()->ScreenBox();
+        for (const std::string part : {"UIBuildingView/ProductDrugTips", "UIBuildingView/ImgTitle"}) {
+          if (!player.IsShown(part)) continue;
+          const Box2 still = player.Get<UiRect>(part).ScreenBox();
+          const bool moved = std::exchange(before[part], still) != still;
+          EXPECT_FALSE(!moved && box.Overlaps(still)) << part << ", frame " << frame;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0) << "the notice showed";
   }
 
   PlayerSeed seed = server.Seed("ada");
@@ -363,6 +396,15 @@ TEST_F(Production, TheWorkerWindowAndTheFarmPanelFitInChinese) {
   player.Screenshot("production_timer_zh");
   player.Tap("UIBuildingView/Line_0000/BtnQuick");
   player.Screenshot("production_finish_early_zh");
+}
+
+TEST_F(Production, TheNoticeOfANewWorkerLeavesTheHintOverTheLinesToBeRead) {
+  ExpectTheNewWorkersNoticeClearOfTheHint("production_new_worker_notice");
+}
+
+TEST_F(Production, TheNoticeOfANewWorkerLeavesTheHintOverTheLinesToBeReadInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  ExpectTheNewWorkersNoticeClearOfTheHint("production_new_worker_notice_zh");
 }
 
 TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {

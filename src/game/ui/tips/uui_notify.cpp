@@ -33,8 +33,8 @@ constexpr float kNotifyScreenEdge = 8;
 // The middle of the lowest notice over the foot of the screen: clear of the edge, and of the buttons along the foot of
 // the windows in the middle.
 constexpr float kNotifyFloor = 60;
-// What marks the parts of a window that read first and that notices keep clear of: its title ribbon, and a line of
-// its own just beneath, such as a hint.
+// What marks the parts of a window that read first and that notices keep clear of: its title ribbon, a line of its
+// own just beneath, such as a hint, and the hint that tells what to do next, as that over a farm's lines.
 constexpr std::string_view kHeadingTag = "Heading";
 // What marks a tip that a window opens over itself at a tap, such as that of an adventurer's card.
 constexpr std::string_view kTipTag = "Tip";
@@ -69,6 +69,11 @@ struct PartsAbove {
     }
     return parts;
   }
+};
+
+// How far the stack of notices stood moved aside in the frame before.
+struct KeptAside {
+  float shift = 0;
 };
 
 bool Within(const Box2& inner, const Box2& outer) {
@@ -128,7 +133,8 @@ float UUINotify::Ceiling(float middle) const {
 float UUINotify::Floor() { return kNotifyFloor - UUIManager::S().Size().y / 2; }
 
 float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
-  if (stack.empty()) return 0;
+  float& kept = Global<KeptAside>().shift;
+  if (stack.empty()) return kept = 0;
   const std::vector<Box2>& headings = PartsAbove::OfThisFrame().headings;
   std::vector<Box2> screen = TaggedBoxes(kTipTag);
   std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(screen));
@@ -174,13 +180,15 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
         return std::ranges::any_of(parts, [&](const Box2& part) { return near.Overlaps(part); });
       });
     };
-    // Just clear of each part, above or below it, or at the foot of the screen, under all that stands there.
+    // Where it stood in the frame before, just clear of each part, above or below it, or at the foot of the screen,
+    // under all that stands there: the nearest to where it stood.
     std::vector<float> shifts = {0, kNotifyScreenEdge - lowest};
     for (const Box2& part : parts) {
       shifts.push_back(part.max.y + kNotifyTipGap - lowest);
       shifts.push_back(part.min.y - kNotifyTipGap - highest);
     }
-    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    shifts.push_back(kept);
+    std::ranges::stable_sort(shifts, {}, [&](float shift) { return std::abs(shift - kept); });
     for (const float shift : shifts) {
       if (has_room(shift) && !covers(shift)) return shift;
     }
@@ -207,12 +215,12 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
         std::pair(std::span<const Box2>(top_controls), true)}) {
     if (const std::optional<float> shift = clear_of(parts, over_headings)) {
       rise_under(parts, *shift);
-      return *shift;
+      return kept = *shift;
     }
   }
   for (const Ref<UUINotify>& notify : stack) notify->over_headings_ = false;
-  rise_under({}, 0);
-  return 0;
+  rise_under({}, kept);
+  return kept;
 }
 
 // It rises as it fades, but not under the bar.

@@ -31,8 +31,9 @@ class UUINotify : public UUITip {
   // a title, which the player has read on opening it. Their controls are those of the screen and of every window
   // opened over it, such as the main screen's buttons, the build menu at its foot and the warehouse's buttons round
   // its overflow, and the tips that stand open in the windows, such as that of an adventurer's card; where those of
-  // every window leave no room, those of the screen and of the window on top. 0 where the stack covers none, or where
-  // no way has room.
+  // every window leave no room, those of the screen and of the window on top. 0 where the stack covers none. The way is
+  // the nearest to where the stack stood in the frame before, where it stays if no way has room, so that it does not
+  // jump to and fro over a window whose parts are still sliding into their places.
   static float ClearOfWindows(std::span<const Ref<UUINotify>> stack);
 
  private:
