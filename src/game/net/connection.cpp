@@ -167,7 +167,7 @@ void Connection::CheckTimeOuts() {
 
 Connection::Traffic Connection::GetTraffic() const {
   const std::lock_guard lock(mutex_);
-  return {connecting_, connected_, remote_port_, local_port_, bytes_queued_, bytes_received_};
+  return {connecting_, connected_, remote_port_, local_port_, bytes_queued_, bytes_sent_, bytes_received_};
 }
 
 int64_t Connection::Ticks() const { return ticks_at_clock_start_ + TicksOf(clock_->Seconds()); }

@@ -35,8 +35,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool connected = false;
     int remote_port = 0;
     int local_port = 0;
-    // Counted when a frame is queued, and after it has become available.
+    // Counted when a frame is queued, after it has been written, and after it has become available.
     uint64_t bytes_queued = 0;
+    uint64_t bytes_sent = 0;
     uint64_t bytes_received = 0;
     friend bool operator==(const Traffic&, const Traffic&) = default;
   };

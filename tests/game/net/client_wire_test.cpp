@@ -1,4 +1,7 @@
 // The client against a peer that the test plays byte by byte.
+#include <atomic>
+#include <thread>
+
 #include "game/core/log/debuger.h"
 #include "game/net/call.h"
 #include "support/game/network_harness.h"
@@ -169,6 +172,32 @@ TEST_F(ClientWire, AnAnswerThatComesAfterItsRequestWasGivenUpIsDroppedAsLate) {
   Step();
   Answer(kTestReply);
   EXPECT_THAT(results, ElementsAre("S2C_Test Error", "S2C_Test OK")) << "the next request gets its own answer";
+  EXPECT_TRUE(Net().IsConnected());
+}
+
+// A write's deadline runs on the frames' clock, so a thread that writes slowly, as on a loaded machine, holds the
+// frames up rather than letting them pass the deadline.
+TEST_F(ClientWire, NoFrameStartsWhileTheClientWrites) {
+  // More than the buffers of both ends hold: the write lasts until the peer reads.
+  const Message bulk{.Class = MessageClass::Notify, .Content = std::string(48 << 20, 'x')};
+  Net().Client()->SendMessage(bulk);
+  const std::string head = peer.Read(Message::HEAD_LENGTH);  // the write has begun
+  clock->Advance(6);
+  Deliver(Hex("03 00 00000000 ffffffff 00000000"));
+  clock->Advance(7);  // past the write's deadline, not the read's
+
+  std::atomic<bool> stepped = false;
+  std::string received;
+  std::thread reader([&] {
+    // Once the frame has run, or once it has waited for a while.
+    const auto waited = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (!stepped && std::chrono::steady_clock::now() < waited) std::this_thread::yield();
+    received = head + peer.Read(bulk.Content.size());
+  });
+  Step();
+  stepped = true;
+  reader.join();
+  EXPECT_EQ(received.size(), bulk.ToBytes().size());
   EXPECT_TRUE(Net().IsConnected());
 }
 

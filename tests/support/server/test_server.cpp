@@ -144,8 +144,9 @@ void TestServer::Settle(const game::USocketClient* client) {
   uint64_t served = 0;
   // Any byte read or written on either side, and the connection's coming and going, is a move.
   const auto progress = [&] {
-    return traffic.bytes_queued + traffic.bytes_received + served + (uint64_t{traffic.connecting} << 62) +
-           (uint64_t{traffic.connected} << 61) + (uint64_t(traffic.local_port) << 40);
+    return traffic.bytes_queued + traffic.bytes_sent + traffic.bytes_received + served +
+           (uint64_t{traffic.connecting} << 62) + (uint64_t{traffic.connected} << 61) +
+           (uint64_t(traffic.local_port) << 40);
   };
   YieldUntil([&] { return IsSettled(traffic = client->GetTraffic(), served); }, progress);
   settled_ = traffic;
@@ -296,7 +297,10 @@ void TestServer::PassTime() {
 bool TestServer::IsSettled(const game::Connection::Traffic& client, uint64_t& served) {
   // A connect to a muted port waits for the client's own time-out.
   if (client.connecting) return muted_ && client.remote_port == Port();
-  if (!client.connected || client.remote_port != Port()) return true;
+  if (!client.connected) return true;
+  // A write's deadline runs on the frames' clock, so no frame may start while the client writes, whoever its peer.
+  if (client.bytes_sent != client.bytes_queued) return false;
+  if (client.remote_port != Port()) return true;
   if (!server_) return false;
   bool is_settled = false;
   Run([&](Realm& realm) {

@@ -118,8 +118,9 @@ class TestServer {
   }
   void ForgetRequests();
 
-  // Lets time pass if another second has begun. Then waits until nothing is on its way between the client, if there is
-  // one, and the server: what either has sent or done, the other finds in its next frame.
+  // Lets time pass if another second has begun. Then waits until the client, if there is one, has written all that it
+  // queued, and nothing is on its way between it and the server: what either has sent or done, the other finds in its
+  // next frame.
   void Settle(const game::USocketClient* client);
 
   void Run(const std::function<void(server::Realm&)>& action);
