@@ -32,6 +32,9 @@ class UUIManager : public XSingleton<UUIManager> {
  public:
   using Name = std::string_view;
   using Windows = std::vector<Ref<UUIWindow>>;
+  // What marks a window's frame, which hides what lies beneath it and which the notices keep clear of where the screen
+  // leaves them room.
+  static constexpr std::string_view kFrameTag = "Frame";
 
   UUIManager();
   ~UUIManager() override;

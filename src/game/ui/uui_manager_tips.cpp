@@ -29,8 +29,6 @@ Ref<Node> MakeTipRoot(const TipClass& tip_class) {
 constexpr float kMostBarPartOfScreen = 1.f / 3;
 // The top bar and the buttons just below it stand in this share of the screen, at its top.
 constexpr float kBarShareOfScreen = 0.25f;
-// What marks a window's frame.
-constexpr std::string_view kFrameTag = "Frame";
 
 // What is seen of a part of a window, in pixels: what the masks above it, such as a scrolling list's, leave of it; none
 // for a part scrolled wholly out of sight.
@@ -80,7 +78,7 @@ void AddControlBoxes(const UUIWindow& window, std::vector<Box2>& boxes) {
 std::optional<Box2> FrameBox(const UUIWindow& window) {
   std::optional<Box2> frame;
   window.Root()->AnyInTree(Search::kActive, [&](Node& node) {
-    const Ref<UiRect> rect = node.Tag() == kFrameTag ? node.Get<UiRect>() : nullptr;
+    const Ref<UiRect> rect = node.Tag() == UUIManager::kFrameTag ? node.Get<UiRect>() : nullptr;
     if (rect) frame = PixelsToCanvasUnits(rect->ScreenBox());
     return frame.has_value();
   });
@@ -121,10 +119,7 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
     controls.clear();
     AddControlBoxes(*window, controls);
     std::ranges::copy_if(controls, std::back_inserter(boxes.pages), [&](const Box2& control) {
-      return std::ranges::none_of(hidden, [&](const Box2& frame) {
-        return glm::all(glm::greaterThanEqual(control.min, frame.min)) &&
-               glm::all(glm::lessThanEqual(control.max, frame.max));
-      });
+      return std::ranges::none_of(hidden, [&](const Box2& frame) { return frame.Contains(control); });
     });
     if (const std::optional<Box2> frame = FrameBox(*window)) hidden.push_back(*frame);
   }

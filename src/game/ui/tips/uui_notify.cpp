@@ -38,8 +38,6 @@ constexpr float kNotifyFloor = 60;
 constexpr std::string_view kHeadingTag = "Heading";
 // What marks a tip that a window opens over itself at a tap, such as that of an adventurer's card.
 constexpr std::string_view kTipTag = "Tip";
-// What marks a window's frame, which the notices keep clear of where the screen leaves them room.
-constexpr std::string_view kFrameTag = "Frame";
 
 // The parts of the windows that show with that tag, in the units of the screen's canvases.
 std::vector<Box2> TaggedBoxes(std::string_view tag) {
@@ -75,10 +73,6 @@ struct PartsAbove {
 struct KeptAside {
   float shift = 0;
 };
-
-bool Within(const Box2& inner, const Box2& outer) {
-  return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
 
 // The boxes of the stack, moved up by `shift`.
 std::vector<Box2> Moved(std::span<const Box2> placed, float shift) {
@@ -142,7 +136,7 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
   const auto with_controls_of = [&](const std::vector<Box2>& windows) {
     std::vector<Box2> controls = screen;
     std::ranges::copy_if(windows, std::back_inserter(controls), [&](const Box2& control) {
-      return std::ranges::none_of(headings, [&](const Box2& heading) { return Within(control, heading); });
+      return std::ranges::none_of(headings, [&](const Box2& heading) { return heading.Contains(control); });
     });
     return controls;
   };
@@ -154,7 +148,7 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
   const std::vector<Box2> top_controls = with_controls_of(UUIManager::S().PageControlBoxes());
   const std::vector<Box2> every_titled = with_headings(every_control), top_titled = with_headings(top_controls);
   std::vector<Box2> framed = every_titled;
-  std::ranges::copy(TaggedBoxes(kFrameTag), std::back_inserter(framed));
+  std::ranges::copy(TaggedBoxes(UUIManager::kFrameTag), std::back_inserter(framed));
 
   const Vec2 middle = UUIManager::S().Size() / 2.f;
   std::vector<Box2> placed;
