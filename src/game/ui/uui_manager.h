@@ -189,8 +189,8 @@ class UUIManager : public XSingleton<UUIManager> {
   // screen comes down so far, where it can be seen and tapped.
   float DropClearOfTheBar(const Box2& box) const;
   // Where a box on the screen, in canvas units, may stand sideways of where it is, nearest first: there, and `gap`
-  // beside each of the screen's controls that it would cover, as far as it stays whole within `edge` of the screen's
-  // sides.
+  // beside each of the screen's controls that it would cover there or where it stands beside another, as far as it
+  // stays whole within `edge` of the screen's sides.
   std::vector<float> SidewaysClearOfControls(const Box2& box, float gap, float edge) const;
   // The same over any set of controls, in the box's units, on a screen `width` wide.
   static std::vector<float> SidewaysClearOf(const Box2& box, std::span<const Box2> controls, float gap, float edge,

@@ -3,12 +3,14 @@
 #include "game/ui/effects/ui_resource_fly.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/ui_utils.h"
+#include "game/ui/uui_manager.h"
 #include "ui_fixture.h"
 
 namespace test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 TEST(UIUtilsTexts, CompressedTextsComeBackAndBadOnesAreRefused) {
   for (const std::string& text : std::vector<std::string>{"", "a", "Ada's castle, 城堡", std::string(100000, 'x')}) {
@@ -48,6 +50,27 @@ TEST(UIToolsTexts, MoodsAndQualityColours) {
   }
   EXPECT_THAT(UITools::SetQualityTextColor("Axe", 1), testing::StartsWith("<color=#000000>"));
   EXPECT_THAT(UITools::SetQualityTextColor("Axe", 4), testing::StartsWith("<color=#FDA70C>"));
+}
+
+// A box beside the screen's controls, on a screen 1000 wide, 10 from each control and 8 from each side.
+TEST(SidewaysClearOfControls, StepsBesideEachControlItWouldCoverAndStaysOnTheScreen) {
+  const Box2 portrait{{150, 0}, {250, 100}}, badge{{110, 20}, {140, 50}};
+  struct Case {
+    const char* name;
+    Box2 box;
+    std::vector<Box2> controls;
+    std::vector<float> shifts;
+  };
+  for (const Case& test : std::vector<Case>{
+           {"clear of all", {{300, 0}, {360, 40}}, {portrait, badge}, {0}},
+           {"on a control", {{100, 60}, {200, 90}}, {portrait}, {0, -60, 160}},
+           // Out beside the portrait it stands on the badge, and steps on beside that too.
+           {"on to the next", {{200, 30}, {260, 60}}, {portrait, badge}, {0, -50, 60, -120, -160}},
+           {"at the edge", {{900, 0}, {990, 40}}, {{{920, 0}, {1000, 40}}}, {0, -80}},
+       }) {
+    EXPECT_THAT(UUIManager::SidewaysClearOf(test.box, test.controls, 10, 8, 1000), ElementsAreArray(test.shifts))
+        << test.name;
+  }
 }
 
 TEST(FlyPath, FollowsAQuarterEllipseOrAStraightLine) {
