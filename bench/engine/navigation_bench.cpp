@@ -46,7 +46,7 @@ void BuildNavigationMesh(benchmark::State& state) {
   CastleGround castle;
   for (auto _ : state) {
     Navigation::Rebuild();
-    benchmark::DoNotOptimize(Navigation::HasMesh());
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BuildNavigationMesh)->Unit(benchmark::kMillisecond);
