@@ -13,6 +13,7 @@
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "journeys/building/building_by_hand.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
@@ -327,6 +328,57 @@ TEST_F(Assignment, LandThatIsBeingClearedGetsABuilderFromItsProgressTip) {
   EXPECT_EQ(BramOnServer().risker_state(), proto::RST_UNLOCK_BLOCK);
   EXPECT_EQ(PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.risker_id(), bram_) << "the client agrees";
   EXPECT_EQ(PlayerDataManager::S().GetReginInoDataByID(kMeadow)->blockInfo.end_time(), block->end_time());
+}
+
+// A house laid out by hand asks for a builder; the player chooses one and leaves the window open until the house's
+// time has run out.
+class NewHouse : public BuildingByHand {
+ protected:
+  static constexpr CellPoint kFreeGround{10, 49};
+
+  int64_t LayOutAHouseAndChooseBram() {
+    std::set<int64_t> before;
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) before.insert(id);
+    OpenBuildMenu();
+    DragOutOfTheMenu("House", kFreeGround);
+    player.Tap(kConfirm);
+    player.WaitUntil("it is laid out", IsEditingDone);
+    player.ChooseCandidate("Bram");
+    StepSeconds(0.5f);
+    for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
+      if (!before.contains(id)) return id;
+    }
+    throw std::runtime_error("no house was laid out");
+  }
+  static int64_t MillisLeft(int64_t house) {
+    return TimerManager::S()
+        .DiffTime(PlayerDataManager::S().GetBuildingById(house)->Info().end_time())
+        .WholeMilliseconds();
+  }
+  proto::BuildingInfo OnServer(int64_t house) {
+    return RecordOf(server.GetPlayer("ada").buildings(), &proto::BuildingInfo::id, house);
+  }
+};
+
+// The box that says the house is ready comes by itself over the window and half over Start work; a tap on what shows
+// of that button, the player's first after the time ran out, leaves the box standing, and its Yes finishes the house.
+TEST_F(NewHouse, ATapOnStartWorkOnceTheTimeHasRunOutKeepsTheOfferToFinishTheHouse) {
+  player.EnterCastle("ada");
+  const int64_t house = LayOutAHouseAndChooseBram();
+  player.WaitUntil("the time is up", [&] { return MillisLeft(house) < 0; }, 120);
+  player.WaitForText("This building is ready. Finish it now?");
+  StepSeconds(2);  // the player reads it, and reaches for Start work all the same
+  const Box2 start = player.Get<UiRect>("UIAssignRisker/BtnStartWork").ScreenBox();
+  const Box2 box = player.Get<UiRect>("UUIMessageBox/Panel").ScreenBox();
+  ASSERT_LT(box.max.x, start.max.x) << "a part of Start work shows beside the box";
+  TapAt({(std::max(box.max.x, start.min.x) + start.max.x) / 2, start.Center().y});
+  Step(2);
+  ASSERT_TRUE(player.IsShown("UUIMessageBox/Bt_OK")) << "the first tap swept the offer to finish the house away";
+  EXPECT_TRUE(player.IsShown("UIAssignRisker"));
+  EXPECT_THAT(server.Requests<proto::C2S_AssignRisker>(), testing::IsEmpty()) << "nobody is sent to work that is done";
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitUntilGone("UIAssignRisker");
+  player.WaitUntil("the house is complete", [&] { return OnServer(house).status() == proto::DEFAULT; }, 60);
 }
 
 }  // namespace

@@ -274,7 +274,9 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
 
 void UIAssignRisker::ShowFinishedBox() {
   has_show_msg_box_ = true;
-  UUIMessageBox::ShowConfirmBox(
+  // The box comes by itself when the time runs out, half over Start work: a tap meant for that button, which would
+  // ask the same, leaves it standing rather than sweep it away. Its own close still does.
+  const Ref<UUIMessageBox> box = UUIMessageBox::ShowConfirmBox(
       UAppliaction::S().Item("UI_MsgBox_Content"), UAppliaction::S().Item("UI_MessageBox_BtnSureText_AssetsNotEnough"),
       [window = Ref(this)] {
         if (!window) return;
@@ -283,6 +285,7 @@ void UIAssignRisker::ShowFinishedBox() {
         if (window->ui_assign_risker_impl_) window->ui_assign_risker_impl_->OnTap();
       },
       {}, {}, UAppliaction::S().Item("UI_MsgBox_Title"));
+  if (box) box->HoldOpen(true);
 }
 
 void UIAssignRisker::OnUpdate() {

@@ -265,7 +265,7 @@ void UUIWindow::AppendAutoClose(UIAction close, bool is_dark) {
 }
 
 bool UUIWindow::AcceptsAutoClose() const {
-  return IsVisable() && show_ani_completed_ && auto_close_from_ && *auto_close_from_ <= Time::Now();
+  return IsVisable() && !held_open_ && show_ani_completed_ && auto_close_from_ && *auto_close_from_ <= Time::Now();
 }
 
 void UUIAutoGenWindow::OnCreate() {

@@ -79,6 +79,8 @@ class UUIWindow : public UUIElement {
   // whether the key was taken. Of itself that is a tip that closes on a press outside it, which takes the key even
   // while it is too young or held open to close; windows whose tips close on any press add theirs.
   virtual bool CloseOpenTip();
+  // A window held open is not closed by a tap beside it, which it still takes: only its own buttons close it.
+  void HoldOpen(bool held) { held_open_ = held; }
   // The back key, while this is the top page: true when the window has gone back as its own button would take it;
   // otherwise the key hides it.
   virtual bool GoBackByKey() { return false; }
@@ -141,6 +143,7 @@ class UUIWindow : public UUIElement {
   float animation_time_left_ = 0;
   Ref<Button> auto_close_;
   std::optional<float> auto_close_from_;
+  bool held_open_ = false;
   bool hide_main_cam_ = false;
   Ref<Camera> main_camera_;
   // The picture of the scene behind the content, while the window is shown with a mask.

@@ -47,6 +47,8 @@ void UUIMessageBox::Ask(const std::string& message, const std::string& ok, Callb
   SetText(ok_, ok);
   on_ok_ = std::move(ok_call_back);
   on_cancel_ = std::move(cancel_call_back);
+  // A box asked again is closed by a tap beside it unless its asker holds it open anew.
+  HoldOpen(false);
   // The loading window lies over all cameras, and a question must not wait behind it for a load that cannot end.
   UseSpace = bool(UUIManager::S().GetUIWindow<UUILoading>());
   ShowAsConfirmWithBg(/*auto_close=*/true);
