@@ -376,6 +376,12 @@ TEST_F(NewHouse, ATapOnStartWorkOnceTheTimeHasRunOutKeepsTheOfferToFinishTheHous
   ASSERT_TRUE(player.IsShown("UUIMessageBox/Bt_OK")) << "the first tap swept the offer to finish the house away";
   EXPECT_TRUE(player.IsShown("UIAssignRisker"));
   EXPECT_THAT(server.Requests<proto::C2S_AssignRisker>(), testing::IsEmpty()) << "nobody is sent to work that is done";
+  // The back key still puts it away, as it does any box; the builder window asks again, as its time is still up.
+  PressKey(Key::kBack);
+  player.WaitUntilGone("UUIMessageBox/Bt_OK");
+  EXPECT_TRUE(player.IsShown("UIAssignRisker"));
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitFor("UUIMessageBox/Bt_OK");
   player.Tap("UUIMessageBox/Bt_OK");
   player.WaitUntilGone("UIAssignRisker");
   player.WaitUntil("the house is complete", [&] { return OnServer(house).status() == proto::DEFAULT; }, 60);

@@ -232,9 +232,9 @@ bool UUIWindow::CloseOpenTip() {
     return true;
   }
   // A box or a dialog that a tap outside closes is a tip too; a page that does so is gone back from. One too young to
-  // heed a tap outside, or held open, keeps the key from what lies below it all the same.
+  // heed a tap outside keeps the key from what lies below it all the same; one held open is closed by the key.
   if (type_ == WindowType::Navigation || !auto_close_) return false;
-  if (AcceptsAutoClose() && auto_close_->IsInteractable()) auto_close_->clicked.Emit();
+  if (AcceptsAutoClose() && auto_close_->IsInteractable()) auto_close_action_();
   return true;
 }
 
@@ -259,13 +259,14 @@ void UUIWindow::AppendAutoClose(UIAction close, bool is_dark) {
   node->MoveToFirst();
   if (is_dark) node->Get<Image>()->SetColor(kDarkBackground);
   auto_close_ = node->Get<Button>();
-  OnClick(auto_close_, [this, close = std::move(close)] {
-    if (AcceptsAutoClose()) close();
+  auto_close_action_ = std::move(close);
+  OnClick(auto_close_, [this] {
+    if (!held_open_ && AcceptsAutoClose()) auto_close_action_();
   });
 }
 
 bool UUIWindow::AcceptsAutoClose() const {
-  return IsVisable() && !held_open_ && show_ani_completed_ && auto_close_from_ && *auto_close_from_ <= Time::Now();
+  return IsVisable() && show_ani_completed_ && auto_close_from_ && *auto_close_from_ <= Time::Now();
 }
 
 void UUIAutoGenWindow::OnCreate() {

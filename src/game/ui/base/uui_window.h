@@ -77,9 +77,10 @@ class UUIWindow : public UUIElement {
   std::function<void(bool, Ref<Node>)> OnClickOverUI;
   // The back key, over all pages: closes the tip that the window holds open, as a press outside it would, and says
   // whether the key was taken. Of itself that is a tip that closes on a press outside it, which takes the key even
-  // while it is too young or held open to close; windows whose tips close on any press add theirs.
+  // while it is too young to close; windows whose tips close on any press add theirs.
   virtual bool CloseOpenTip();
-  // A window held open is not closed by a tap beside it, which it still takes: only its own buttons close it.
+  // A window held open is not closed by a tap beside it, which it still takes: only its own buttons and the back key
+  // close it.
   void HoldOpen(bool held) { held_open_ = held; }
   // The back key, while this is the top page: true when the window has gone back as its own button would take it;
   // otherwise the key hides it.
@@ -142,6 +143,7 @@ class UUIWindow : public UUIElement {
   bool show_ani_completed_ = true;
   float animation_time_left_ = 0;
   Ref<Button> auto_close_;
+  UIAction auto_close_action_;
   std::optional<float> auto_close_from_;
   bool held_open_ = false;
   bool hide_main_cam_ = false;
