@@ -40,6 +40,8 @@ constexpr float kBubbleGap = 18;
 constexpr int kCrowdSteps = 2;
 // How near its speaker another's bubble stands for a bubble to stand beside it, as in a crowd.
 constexpr float kCrowdReach = 240;
+// How many places beside the others a crowd's bubble tries, those nearest its speaker first.
+constexpr size_t kCrowdPlaces = 16;
 // The share of the screen, at its top, in which the bar and the buttons just below it stand.
 constexpr float kBarShareOfScreen = 0.25f;
 // Where the template puts a thought over the dots that rise from the thinker's head, and the dots.
@@ -95,49 +97,82 @@ std::vector<Box2> StandingSigns() {
   return signs;
 }
 
+// A box that a bubble may have to keep clear of, and what it is.
+struct Taken {
+  enum class Kind { kScreen, kBar, kSign, kBubble };
+  Box2 box;
+  Kind kind;
+};
+
 // What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the screen's own controls
-// and the signs, looked up once, and the bubbles placed so far, each of which adds itself.
-struct BubbleSurroundings {
+// and the signs, looked up once, and the bubbles placed so far, each of which adds itself. All of them are also kept
+// from the lowest bottom up and from the highest top down, which is the order in which a placing passes them.
+class BubbleSurroundings {
+ public:
   int frame = -1;
-  std::vector<Box2> screen, bar, signs, bubbles;
-  // Those that one placing keeps clear of, whose memory the next one takes over.
-  std::vector<Box2> taken;
+  std::vector<Box2> bubbles;
+  std::vector<Taken> upwards, downwards;
+
+  void Start(int this_frame) {
+    frame = this_frame;
+    bubbles.clear();
+    upwards.clear();
+    const auto take = [this](const std::vector<Box2>& boxes, Taken::Kind kind) {
+      for (const Box2& box : boxes) upwards.push_back({box, kind});
+    };
+    take(UUIManager::S().ScreenControlBoxes(), Taken::Kind::kScreen);
+    take(UUIManager::S().BarControlBoxes(), Taken::Kind::kBar);
+    take(StandingSigns(), Taken::Kind::kSign);
+    downwards = upwards;
+    std::ranges::sort(upwards, {}, Bottom);
+    std::ranges::sort(downwards, std::greater{}, Top);
+  }
+
+  void AddBubble(const Box2& box) {
+    bubbles.push_back(box);
+    const Taken bubble{box, Taken::Kind::kBubble};
+    upwards.insert(std::ranges::upper_bound(upwards, box.min.y, {}, Bottom), bubble);
+    downwards.insert(std::ranges::upper_bound(downwards, box.max.y, std::greater{}, Top), bubble);
+  }
+
+ private:
+  static float Bottom(const Taken& taken) { return taken.box.min.y; }
+  static float Top(const Taken& taken) { return taken.box.max.y; }
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
   BubbleSurroundings& surroundings = Global<BubbleSurroundings>();
-  if (surroundings.frame != Time::FrameCount()) {
-    surroundings.frame = Time::FrameCount();
-    surroundings.screen = UUIManager::S().ScreenControlBoxes();
-    surroundings.bar = UUIManager::S().BarControlBoxes();
-    surroundings.signs = StandingSigns();
-    surroundings.bubbles.clear();
-  }
+  if (surroundings.frame != Time::FrameCount()) surroundings.Start(Time::FrameCount());
   return surroundings;
 }
 
-// How far the bubble rises, or sinks where that is below 0, to cover none of those taken, which share its columns,
-// and to leave room for the tails between: above, they are passed from the lowest up, and the bubble is pushed over
-// each that it would cover; below, from the highest down, as `taken` is put in order for each. None where the screen
-// has no room for it either way. One that stands nearer over another than the gap would stand on it with its tail.
-std::optional<float> FreePlace(const Box2& bubble, std::vector<Box2>& taken) {
+// How far the bubble rises, or sinks where that is below 0, to cover none of those taken that `counts` keeps, which
+// share its columns, and to leave room for the tails between: above, they are passed from the lowest up, and the
+// bubble is pushed over each that it would cover; below, from the highest down. None where the screen has no room for
+// it either way. One that stands nearer over another than the gap would stand on it with its tail.
+template <typename Counts>
+std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& surroundings, Counts counts) {
+  const auto in_the_way = [&](const Taken& other) {
+    return other.box.min.x < bubble.max.x && bubble.min.x < other.box.max.x && counts(other.kind);
+  };
   const float height = bubble.Size().y;
   const Box2 with_tails{bubble.min - Vec2(0, kBubbleGap), bubble.max + Vec2(0, kBubbleGap)};
-  if (std::ranges::none_of(taken, [&](const Box2& other) { return with_tails.Overlaps(other); })) return 0;
+  if (std::ranges::none_of(surroundings.upwards,
+                           [&](const Taken& other) { return with_tails.Overlaps(other.box) && in_the_way(other); })) {
+    return 0;
+  }
 
-  std::ranges::sort(taken, {}, [](const Box2& other) { return other.min.y; });
   float bottom = bubble.min.y;
-  for (const Box2& other : taken) {
-    if (other.min.y >= bottom + height + kBubbleGap) break;
-    if (other.max.y + kBubbleGap > bottom) bottom = other.max.y + kBubbleGap;
+  for (const Taken& other : surroundings.upwards) {
+    if (other.box.min.y >= bottom + height + kBubbleGap) break;
+    if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) bottom = other.box.max.y + kBubbleGap;
   }
   if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
 
-  std::ranges::sort(taken, std::greater{}, [](const Box2& other) { return other.max.y; });
   float top = bubble.max.y;
-  for (const Box2& other : taken) {
-    if (other.max.y <= top - height - kBubbleGap) break;
-    if (other.min.y - kBubbleGap < top) top = other.min.y - kBubbleGap;
+  for (const Taken& other : surroundings.downwards) {
+    if (other.box.max.y <= top - height - kBubbleGap) break;
+    if (in_the_way(other) && other.box.min.y - kBubbleGap < top) top = other.box.min.y - kBubbleGap;
   }
   if (top - height >= kBubbleEdge) return top - bubble.max.y;
   return std::nullopt;
@@ -231,7 +266,7 @@ Vec2 UUIHeadBubble::Move(Vec2 bottom, Vec2 size) {
   const Box2 placed{{bottom.x - size.x / 2, bottom.y}, {bottom.x + size.x / 2, bottom.y + size.y}};
   const Vec2 move = ClearOfEarlierBubbles(placed, Rect()->AnchoredPosition());
   on_screen_ = {placed.min + move, placed.max + move};
-  if (size.x > 0) SurroundingsOfThisFrame().bubbles.push_back(on_screen_);
+  if (size.x > 0) SurroundingsOfThisFrame().AddBubble(on_screen_);
   return move;
 }
 
@@ -249,17 +284,19 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   enum class Controls { kAll, kBar, kNone };
   const auto place_at = [&](float shift, Controls controls, bool clear_of_signs) -> std::optional<float> {
     const Box2 moved{bubble.min + Vec2(shift, 0), bubble.max + Vec2(shift, 0)};
-    const auto shares_columns = [&](const Box2& other) {
-      return other.min.x < moved.max.x && moved.min.x < other.max.x;
-    };
-    std::vector<Box2>& taken = surroundings.taken;
-    taken.clear();
-    if (controls == Controls::kAll)
-      std::ranges::copy_if(surroundings.screen, std::back_inserter(taken), shares_columns);
-    if (controls == Controls::kBar) std::ranges::copy_if(surroundings.bar, std::back_inserter(taken), shares_columns);
-    if (clear_of_signs) std::ranges::copy_if(surroundings.signs, std::back_inserter(taken), shares_columns);
-    std::ranges::copy_if(surroundings.bubbles, std::back_inserter(taken), shares_columns);
-    return FreePlace(moved, taken);
+    return FreePlace(moved, surroundings, [&](Taken::Kind kind) {
+      switch (kind) {
+        case Taken::Kind::kScreen:
+          return controls == Controls::kAll;
+        case Taken::Kind::kBar:
+          return controls == Controls::kBar;
+        case Taken::Kind::kSign:
+          return clear_of_signs;
+        case Taken::Kind::kBubble:
+          return true;
+      }
+      return true;
+    });
   };
   const float width = UUIManager::S().Size().x;
   std::vector<float> shifts = UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge);
@@ -273,9 +310,19 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   // The bar at the top, and the buttons just below it, slide in as the castle opens: beside another bubble in their
   // share of the screen, a bubble would come under them, so it stays in its column there.
   const float below_the_bar = UUIManager::S().Size().y * (1 - kBarShareOfScreen);
+  // Beside the others, the places nearest the speaker sideways are tried first, and no more of them than a crowd
+  // needs: one that stands no nearer sideways than the nearest free place found so far can be no nearer at all.
+  const auto sideways_from_speaker = [&](float shift) {
+    return std::max({0.f, bubble.min.x + shift - speaker.x, speaker.x - (bubble.max.x + shift)});
+  };
+  std::ranges::sort(shifts.begin() + beside_controls, shifts.end(), {}, sideways_from_speaker);
   std::optional<Vec2> nearest;
   float nearest_distance = 0;
   for (size_t i = 0; i < shifts.size(); ++i) {
+    if (i >= beside_controls) {
+      if (i - beside_controls >= kCrowdPlaces) break;
+      if (nearest && sideways_from_speaker(shifts[i]) >= nearest_distance) break;
+    }
     const std::optional<float> rise = place_at(shifts[i], Controls::kAll, /*clear_of_signs=*/true);
     if (!rise) continue;
     const Vec2 move(shifts[i], *rise);
