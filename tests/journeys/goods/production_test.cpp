@@ -303,6 +303,47 @@ TEST_F(Production, AWorkerWalksToTheFarmAndMakesWhatIsDroppedOnItsLinesAndABette
   EXPECT_LT(Duration(0), slow) << "Mabel farms better";
 }
 
+// A card's mark tells the cook chosen in the window from the one at work in the bakery.
+TEST_F(Production, ACookJustChosenIsMarkedChosenAndOnlyTheCookAtWorkWorksHere) {
+  Enter();
+  // Nobody cooks well: the first card may be the one that leads to recruiting, and has no name.
+  const auto card_of = [&](std::string_view name) {
+    for (int row = 0;; ++row) {
+      const std::string path = fmt::format("UIAssignRisker/Candidate_{:04}", row);
+      if (!player.IsShown(path)) throw std::runtime_error(fmt::format("{} is not a candidate", name));
+      if (player.IsShown(path + "/TextName") &&
+          player.Reads(player.Text(path + "/TextName"), name, Player::Wording::kStart))
+        return path;
+    }
+  };
+  const auto mark_of = [&](std::string_view name) {
+    const std::string card = card_of(name);
+    return player.IsShown(card + "/CurRisker") ? player.Text(card + "/TextCurRisker") : std::string("no mark");
+  };
+  const auto choose = [&](std::string_view name) {
+    player.Tap(card_of(name) + "/SelectRiskerBtn");
+    StepSeconds(0.5f);
+  };
+  player.TapBuilding(seed.BuildingId(kBakery));
+  player.Tap("UIBuildingView/BtnAddWorker");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  StepSeconds(0.5f);
+  choose("Bram");
+  EXPECT_EQ(mark_of("Bram"), "Chosen") << "chosen, Bram is not at work yet";
+  player.Screenshot("production_bakery_chosen");
+  player.Tap("UIAssignRisker/BtnStartWork");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(0.5f);
+
+  player.Tap("UIBuildingView/ImgClickChange");
+  player.WaitFor("UIAssignRisker/Candidate_0000");
+  StepSeconds(0.5f);
+  EXPECT_EQ(mark_of("Bram"), "Working here");
+  choose("Mabel");
+  EXPECT_EQ(mark_of("Mabel"), "Chosen");
+  EXPECT_EQ(mark_of("Bram"), "no mark") << "the cook at work is busy, not chosen";
+}
+
 // Nobody farms well, so the worker list offers to recruit. Recruiting is locked: the entry says so, and the bakery's
 // window, opened next, opens no worker list of its own accord.
 // A grey recipe pressed again says once that the farm has no worker: the notice stands anew, not a second one over it.

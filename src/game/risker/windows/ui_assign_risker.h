@@ -57,6 +57,7 @@ class UIAssignRisker : public UUIAutoGenWindow {
     Control<Image> img_property{this, "ImgProperty"};
     Control<Text> txt_property{this, "TxtProperty"};
     Control<UiRect> cur_risker{this, "CurRisker"};
+    Control<Text> text_cur_risker{this, "TextCurRisker"};
     Control<UiRect> working_tips{this, "WorkingTips"};
     Control<Image> quality_icon{this, "QualityIcon"};
     Control<Button> select_btn{this, "SelectRiskerBtn"};

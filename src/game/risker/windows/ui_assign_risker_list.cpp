@@ -207,6 +207,10 @@ void UIAssignRisker::CandidateRow::SetFreeState(bool is_current) {
   isFree = riskerInfoData->CanTakeWork();
   ActiveSelfObject(working_tips, !isFree && !is_current);
   ActiveSelfObject(cur_risker, is_current);
+  // Chosen in this window is not yet at work: only the place's own worker is said to work here.
+  const bool works_here =
+      window && window->ui_assign_risker_impl_ && window->ui_assign_risker_impl_->IsCurRisker(riskerInfoData->ID());
+  SetWord(text_cur_risker, works_here ? "UI_Assign_CurRisker" : "UI_Assign_Chosen");
   select_btn->SetInteractable(isFree && !is_current);
   // The state stands where the button would be.
   ActiveSelfObject(select_btn, isFree && !is_current);
