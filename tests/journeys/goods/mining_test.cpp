@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/canvas/ui.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
@@ -37,6 +38,29 @@ class Mining : public Journey {
   }
 
   const proto::BuildingInfo& Mine(int64_t id) { return PlayerDataManager::S().GetBuildingById(id)->Info(); }
+
+  // Set off with nobody in the team: the page has no free spot, and the notice stands over the line under the title.
+  // It reads whole for as long as it shows: on the screen, and below the words along the middle of the title ribbon,
+  // which would show through it if it rose onto them as it fades.
+  void ExpectTheEmptyTeamsNoticeWhole(std::string_view shot) {
+    EnterWithMine();
+    player.Tap("UUIBuildingCollection/BtnAssign");
+    player.Tap("UUIBuildingCollection/BtnStartCollect");
+    ASSERT_EQ(UUIManager::S().LiveTips<UUINotify>().size(), 1) << "nobody is in the team";
+    const Box2 screen({0, 0}, Vec2(Screen::Size()));
+    const Box2 ribbon = player.Get<UiRect>("UUIBuildingCollection/_ribbon").ScreenBox();
+    for (int frame = 0; !UUIManager::S().LiveTips<UUINotify>().empty(); ++frame) {
+      const Ref<Node> plate = UUIManager::S().LiveTips<UUINotify>()[0]->Root()->FindBelow("Image");
+      if (plate->IsActive() && plate->Get<CanvasGroup>()->Alpha() > 0) {
+        const Box2 box = plate->Get<UiRect>()->ScreenBox();
+        EXPECT_TRUE(screen.Contains(box)) << "frame " << frame;
+        EXPECT_LT(box.max.y, ribbon.Center().y) << "frame " << frame;
+        if (frame == 20) player.Screenshot(shot);
+      }
+      ASSERT_LT(frame, 1000) << "the notice goes in the end";
+      Step();
+    }
+  }
 };
 
 TEST_F(Mining, ATeamIsSentToTheMountainAndItsOreIsCollected) {
@@ -117,6 +141,15 @@ TEST_F(Mining, ANoticeStandsClearOfTheTipOfACardTappedWhileItShows) {
     EXPECT_FALSE(notices[0]->Root()->FindBelow("Image")->Get<UiRect>()->ScreenBox().Overlaps(tip)) << seconds;
   }
   player.Screenshot("mine_notice_beside_a_cards_tip");
+}
+
+TEST_F(Mining, TheNoticeOfAnEmptyTeamReadsWholeOverAPageWithNoFreeSpot) {
+  ExpectTheEmptyTeamsNoticeWhole("mine_notice_empty_team");
+}
+
+TEST_F(Mining, TheNoticeOfAnEmptyTeamReadsWholeOverAPageWithNoFreeSpotInChinese) {
+  UAppliaction::SetKey("languageCode", "zh");
+  ExpectTheEmptyTeamsNoticeWhole("mine_notice_empty_team_zh");
 }
 
 // The tip of a card leaves the hint above the cards to be read: it opens beside the card, over the next one, whose

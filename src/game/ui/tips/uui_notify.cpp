@@ -188,12 +188,13 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
     }
     return std::nullopt;
   };
-  // As it fades, each rises no farther than to what it stood clear of.
+  // As it fades, each rises no farther than to what it stood clear of. One that stands over a heading fades where it
+  // stands: rising, it would come onto the title ribbon above, which would show through it until it could not be read.
   const auto rise_under = [&](std::span<const Box2> parts, float shift) {
     const std::vector<Box2> moved = Moved(placed, shift);
     for (size_t i = 0; i < stack.size(); ++i) {
       const Box2& notify = moved[i];
-      float limit = std::numeric_limits<float>::max();
+      float limit = stack[i]->over_headings_ ? stack[i]->offset.y + shift : std::numeric_limits<float>::max();
       for (const Box2& part : parts) {
         const bool is_above = part.min.y >= notify.max.y;
         if (is_above && part.min.x < notify.max.x + margin.x && notify.min.x - margin.x < part.max.x) {
