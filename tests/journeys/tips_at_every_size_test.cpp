@@ -6,6 +6,7 @@
 
 #include "engine/canvas/ui.h"
 #include "engine/platform/screen.h"
+#include "game/castle/buildings/castle_building_reward_item.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -165,6 +166,31 @@ TEST_P(TipsAtEverySize, TheRingOfALongPressAndTheButtonsOfTheLiftedBuilding) {
   Step(2);
   player.WaitFor("UIBuildingFunction/ContentItem_0002");
   Shoot("long_press_lifted", "UIBuildingFunction");
+}
+
+// The coin over a house whose rent is full stands as large beside the portraits and buttons at every size: on a tall
+// screen, where the castle is drawn larger, it is no great disc beside them.
+TEST_P(TipsAtEverySize, TheRentCoinOverAHouse) {
+  server.Seed("ada").With([](server::Context& context) {
+    for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
+      if (building.config_id() == kHouse) building.set_gold_full_time(context.now - 1000);
+    }
+  });
+  Enter();
+  StepSeconds(1.5f);
+  player.Screenshot(fmt::format("rent_coin_{}x{}", GetParam().x, GetParam().y));
+  // Glow and all, as large as the nearest coin stands on the screen held sideways, in the interface's units.
+  constexpr float kMostHeight = 110;
+  int coins = 0;
+  for (const Ref<CastleBuildingRewardItem>& coin :
+       CastlePerceptionView::S().GetNode().GetAllInTree<CastleBuildingRewardItem>()) {
+    const std::optional<Box2> seen =
+        SeenInCanvasUnits(*CastleCameraControllor::MainCamera(), coin->GetNode(), Search::kActive);
+    ASSERT_TRUE(seen);
+    EXPECT_LE(seen->Size().y, kMostHeight) << "a coin stands " << seen->Size().y << " high";
+    ++coins;
+  }
+  EXPECT_EQ(coins, 2) << "a coin over each house";
 }
 
 TEST_P(TipsAtEverySize, TheRecipesOfTheBakery) {

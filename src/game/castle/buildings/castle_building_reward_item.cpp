@@ -1,5 +1,6 @@
 #include "game/castle/buildings/castle_building_reward_item.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "game/net/call.h"
 #include "game/ui/canvas_units.h"
 #include "game/ui/effects/run_effects.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -37,6 +39,7 @@ void Show(const Ref<Node>& part, bool show) {
 void CastleBuildingRewardItem::OnCreated() {
   // Once the camera has moved for this frame.
   OnPhase(Phase::kEffects).Connect(*this, [this] {
+    KeepItsSizeBesideTheInterface();
     FaceTheView();
     KeepClearOfTheBar();
   });
@@ -50,6 +53,15 @@ void CastleBuildingRewardItem::FaceTheView() {
   const Vec3 ahead = camera->GetNode().Forward();
   if (ahead.x == 0 && ahead.z == 0) return;  // looking straight down, every turn shows the face alike
   GetNode().SetRotation(AngleAxis(glm::degrees(std::atan2(ahead.x, ahead.z)), kUp));
+}
+
+// The castle's view keeps its angle from the top of the screen to the foot, so that on a taller screen the world is
+// drawn larger against the interface, which keeps to the screen's width: the icon shrinks by as much, and stands as
+// large beside the portraits and buttons as on the screen held sideways.
+void CastleBuildingRewardItem::KeepItsSizeBesideTheInterface() {
+  const float canvas_height = UUIManager::S().Size().y;
+  if (canvas_height <= 0) return;
+  GetNode().SetLocalScale(kScale * std::min(1.f, kReferenceSize.y / canvas_height));
 }
 
 // Over a building near the top of the screen the icon would stand under the top bar, out of sight and out of reach:

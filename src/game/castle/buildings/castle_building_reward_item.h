@@ -10,6 +10,8 @@ class CastleBuildingView;
 class CastleBuildingRewardItem : public Component {
  public:
   static constexpr int32_t kGold = 1, kComplete = 2;
+  // The icon's size over a building, on the screen the interface is laid out for.
+  static constexpr Vec3 kScale{2, 2, 2};
 
   void SetBuilding(Ref<CastleBuildingView> view) { building = std::move(view); }
   void SetGoldReward(bool full);
@@ -30,6 +32,7 @@ class CastleBuildingRewardItem : public Component {
   bool HasGoldToCollect() const;
   void FlyGoldToTheBar();
   void FaceTheView();
+  void KeepItsSizeBesideTheInterface();
   void KeepClearOfTheBar();
 
   // How far the icon has come down from its place over the roof, to stay clear of the top bar.

@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr float kEvaluateSeconds = 1;
-constexpr Vec3 kIconScale{2, 2, 2};
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void CastleBuildingRewardProcess::MakeIcon() {
     if (!rewardModelItem) return;
   }
   Node& icon = rewardModelItem->GetNode();
-  icon.SetLocalTransform(building->GoldModelTop(), Quat(), kIconScale);
+  icon.SetLocalTransform(building->GoldModelTop(), Quat(), CastleBuildingRewardItem::kScale);
   rewardModelItem->SetBuilding(building);
   icon.SetActive(true);
 }
