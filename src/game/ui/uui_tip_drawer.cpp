@@ -49,14 +49,14 @@ bool UUITipDrawer::NotifyMessage::HasOutlivedItsWindow() const {
   return !window || window->State() == WindowState::ONHIDING || window->State() == WindowState::HIDDEN;
 }
 
-// A new notice rises into its place from the foot of the stack.
+// A new notice rises into its place from the foot of the stack, wholly on the screen from its first frame.
 int UUITipDrawer::DrawUUINotify(int id, const std::string& text, Vec2 offset) {
   const int old_id = id;
   const Ref<UUINotify> tip = TryToUpdateTip<UUINotify>(id);
   if (!tip) return id;
   if (id != old_id) {
     tip->SetNotify(text);
-    tip->Rect()->SetAnchoredPosition({offset.x, NotifyBase()});
+    tip->Rect()->SetAnchoredPosition({offset.x, std::max(NotifyBase(), tip->LowestWhole())});
   }
   tip->offset = offset;
   tip->Update();

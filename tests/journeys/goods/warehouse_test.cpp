@@ -284,6 +284,22 @@ TEST_F(Warehouse, TheTipOfFoodJudgesItsQuality) {
   EXPECT_FALSE(player.IsShown("UUIWarehouseItemTip/EvaluateLine"));
 }
 
+// Over the castle, where nothing stands in its way, a notice rises into its place from the foot of the screen, whole
+// on the screen from its first frame.
+TEST_F(Warehouse, ANoticeOverTheCastleRisesWholeOnTheScreen) {
+  player.EnterCastle("ada");
+  UUITipDrawer::S().ShowNotify("The market is closed.");
+  Step();
+  ASSERT_EQ(UUIManager::S().LiveTips<UUINotify>().size(), 1);
+  const Box2 screen({0, 0}, Vec2(Screen::Size()));
+  for (int frame = 0; frame < 20; ++frame) {
+    const Ref<Node> plate = UUIManager::S().LiveTips<UUINotify>()[0]->Root()->FindBelow("Image");
+    EXPECT_TRUE(screen.Contains(plate->Get<UiRect>()->ScreenBox())) << "frame " << frame;
+    if (frame == 1) player.Screenshot("notice_rising_over_the_castle");
+    Step();
+  }
+}
+
 TEST_F(Warehouse, SeveralStacksAreChosenAndSoldTogether) {
   player.EnterCastle("ada");
   player.Tap("UIPlayerInfo/BtnStore");

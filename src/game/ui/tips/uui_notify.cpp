@@ -126,6 +126,8 @@ float UUINotify::Ceiling(float middle) const {
 
 float UUINotify::Floor() { return kNotifyFloor - UUIManager::S().Size().y / 2; }
 
+float UUINotify::LowestWhole() const { return kNotifyScreenEdge + box_->Size().y / 2 - UUIManager::S().Size().y / 2; }
+
 float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
   float& kept = Global<KeptAside>().shift;
   if (stack.empty()) return kept = 0;

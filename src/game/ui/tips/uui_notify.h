@@ -20,6 +20,9 @@ class UUINotify : public UUITip {
   // Where the middle of the lowest notice of a stack stands, from the middle of the screen: near the screen's foot,
   // below what the windows in the middle show, the faces of a talk and the login's card, so that both read.
   static float Floor();
+  // The lowest place for its middle, from the middle of the screen, that shows it whole: the foot from which a new
+  // notice rises, where the place below the stack would leave part of it off the screen.
+  float LowestWhole() const;
   // The highest place for its middle, from the middle of the screen, with its middle at `middle`: clear of the bar at
   // the top and, unless it stands over them, of the headings of the windows above it (their title ribbons, and what is
   // tagged "Heading" with them), so that both read.
