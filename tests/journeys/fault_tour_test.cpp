@@ -188,6 +188,8 @@ const std::multimap<std::string, Leg> kTouredAgain = {
     // wood is bought before its clearing is offered again.
     {"C2S_DiamondBuyItem", Leg::kProduction},
     {"C2S_FinishProductionItem", Leg::kMine},
+    // The haul of the mine's team collected in its window, as the rent is in the house's rooms.
+    {"C2S_BuildingReceiveGold", Leg::kMine},
     // Another place bought for the mine's team, as the farm buys another line.
     {"C2S_QueryOpenProductionLineCost", Leg::kMine},
     {"C2S_AddProductionLine", Leg::kMine},
@@ -431,10 +433,12 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     player.WaitFor("UIWarehouse/BtnPack");
   }
   static constexpr int64_t kCycleLeft = 12000, kShopCycleLeft = 3'600'000, kShopCycleGold = 170;
-  // Free ground west of the village, for a house whose rent is an hour off.
-  static constexpr CellPoint kFarHouse{14, 35};
+  // Free ground west of the village, for a house whose rent is an hour off, and south of it, for a shop whose takings
+  // wait.
+  static constexpr CellPoint kFarHouse{14, 35}, kReadyShop{10, 49};
   // The shop of a new city with Finn at work in it, the last house with its rent due soon, the first with its rent
-  // waiting, the warehouse at its top level, and a new house whose rent is an hour off.
+  // waiting, the warehouse at its top level, a new house whose rent is an hour off, and a second shop whose takings
+  // wait, with Nell at work in it.
   void SetUpEarnings() {
     PlayerSeed seed = server.Seed("ada");
     shop_ = seed.BuildingId(kShop);
@@ -455,6 +459,8 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     seed.With([&](server::Context& context) {
       server::BuildingById(context, far_house_).set_gold_full_time(context.now + kShopCycleLeft);
     });
+    ready_shop_ = seed.BuildingAt(kShop, kReadyShop.X, kReadyShop.Y).BuildingId(kShop);
+    seed.Selling(ready_shop_, seed.RiskerId(kNell), kShopCycleGold, -1000);
   }
   void TheGoods() {
     Visit("a sale", [&] {
@@ -550,6 +556,14 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       player.WaitUntil("the store's rent", [&] {
         return PlayerDataManager::S().GetBuildingById(far_house_)->Info().gold_full_time() == rent_due_of(far_house_);
       });
+    });
+    const int64_t takings_due = rent_due_of(ready_shop_);
+    VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the takings collected in the shop's window", [&] {
+      if (rent_due_of(ready_shop_) == takings_due) {
+        player.TapBuilding(ready_shop_);
+        player.Tap("UUIBuildingSale/BtnCollect");
+      }
+      player.WaitUntil("the takings", [&] { return rent_due_of(ready_shop_) != takings_due; });
     });
   }
 
@@ -938,22 +952,23 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("a third place", [&] { return places() > 0; });
     });
+    const auto mine = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return *std::ranges::find(ada.buildings(), mine_, &proto::BuildingInfo::id);
+    };
+    const auto away = [&] { return mine().mineral_id() != 0; };
+    const auto send_the_team = [&] {
+      player.TapBuilding(mine_);
+      player.Tap("UUIBuildingCollection/BtnAssign");
+      player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
+      player.Tap("UUIBuildingCollection/BtnStartCollect");
+    };
     Visit("a team to the mountain", [&] {
       const auto sent = [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() != 0; };
-      if (!sent()) {
-        player.TapBuilding(mine_);
-        player.Tap("UUIBuildingCollection/BtnAssign");
-        player.DragBy("UUIBuildingCollection/Candidate_0000/RiskerPic", {0, 240});
-        player.Tap("UUIBuildingCollection/BtnStartCollect");
-      }
+      if (!sent()) send_the_team();
       player.WaitUntil("the team sent", sent);
     });
     Visit("the team called back for diamonds", [&] {
-      const auto mine = [&] {
-        const server::Player ada = server.GetPlayer("ada");
-        return *std::ranges::find(ada.buildings(), mine_, &proto::BuildingInfo::id);
-      };
-      const auto away = [&] { return mine().mineral_id() != 0; };
       if (away()) {
         player.TapBuilding(mine_);
         // The waits of late answers may outlast the team's trip: then what it brought back is collected.
@@ -965,6 +980,25 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         }
       }
       player.WaitUntil("the team back", [&] { return !away(); });
+      player.WaitUntil("the store's team back",
+                       [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
+    });
+    // Sent out again, the team is waited for, and the wood that it brings back is collected in the mine's window, as
+    // the rent is collected in the house's rooms.
+    const int64_t wood = ServerCount(kWood);
+    VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the team's haul collected", [&] {
+      if (ServerCount(kWood) == wood) {
+        if (!away()) {
+          send_the_team();
+          player.WaitUntil("the team sent again", away);
+        }
+        StepSeconds(std::max<double>(0, static_cast<double>(mine().gold_full_time() - server.Now()) / 1000) + 1);
+        UUIManager::S().HideAllWindowExceptSpecial();
+        StepSeconds(1);
+        player.TapBuilding(mine_);
+        player.Tap("UUIBuildingCollection/BtnCollect");
+      }
+      player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > wood; });
       player.WaitUntil("the store's team back",
                        [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
     });
@@ -1378,7 +1412,8 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
-  int64_t shop_ = 0, house_ = 0, full_house_ = 0, far_house_ = 0, bakery_ = 0, farm_ = 0, workshop_ = 0, mine_ = 0;
+  int64_t shop_ = 0, ready_shop_ = 0, house_ = 0, full_house_ = 0, far_house_ = 0, bakery_ = 0, farm_ = 0,
+          workshop_ = 0, mine_ = 0;
   int64_t warehouse_ = 0;
 };
 
