@@ -565,6 +565,18 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
       player.WaitUntil("the takings", [&] { return rent_due_of(ready_shop_) != takings_due; });
     });
+    // Whole stacks chosen in the warehouse and sold together from its sale bar, as a piece is sold from a stack's tip.
+    const int64_t clay = ServerCount(kClay);
+    VisitAnotherWay<proto::C2S_SoldItem>("stacks sold together", [&] {
+      if (ServerCount(kClay) == clay) {
+        OpenWarehouse();
+        player.Tap("UIWarehouse/BtnMultSale");
+        player.Tap(CellOf(kClay));
+        player.Tap(CellOf(kWood));
+        player.Tap("UIWarehouse/BtnSale");
+      }
+      player.WaitUntil("the stacks sold", [&] { return ServerCount(kClay) < clay; });
+    });
   }
 
   // The first house on free ground west of the village, built by a builder and finished for diamonds.
