@@ -2,7 +2,11 @@
 #include "engine/canvas/ui.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
+#include "game/config/tables/rows/item_rows.h"
+#include "game/data/level_up_data.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -139,6 +143,41 @@ TEST_F(CityInfo, TheTopBarAndTheReportNameSatisfactionAndReputationAlike) {
     player.Screenshot(fmt::format("city_info_beside_the_bar_tip_{}", language));
     player.Tap("UICityInfo/Close");
     player.WaitUntilGone("UICityInfo");
+  }
+}
+
+// Each icon of what the next city level opens, a building or a product, is named in a tip when it is tapped, a tip
+// that stands on the screen, leaves the icon to be seen and goes by the back key; a raw good has no tip to show.
+TEST_F(CityInfo, EachIconOfWhatTheNextLevelOpensIsNamedWhenTapped) {
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+  const std::vector<LevelUpData> changes = InstituteLevelUpChangeDataGenerator::GenerateChangeData(1, 2);
+  const auto is_product = [](const LevelUpData& change) {
+    return change.itemData && change.itemData->Type == proto::IT_PRODUCT;
+  };
+  ASSERT_TRUE(std::ranges::any_of(changes, [](const LevelUpData& change) { return bool(change.buildingData); }));
+  ASSERT_TRUE(std::ranges::any_of(changes, is_product));
+  const Box2 screen({0, 0}, Vec2(Screen::Size()));
+  for (size_t row = 0; row < changes.size(); ++row) {
+    const LevelUpData& change = changes[row];
+    const std::string icon = fmt::format("UIPlayerInfo/Unlock_{:04}/ImgBuilding", row);
+    player.Tap(icon);
+    if (!change.buildingData && !is_product(change)) {
+      StepSeconds(0.5);
+      EXPECT_FALSE(player.IsShown("UUISimpleItemInfo/Tip")) << icon;
+      continue;
+    }
+    player.WaitFor("UUISimpleItemInfo/Tip");
+    const std::string name = change.buildingData ? change.buildingData->Name : change.itemData->Name;
+    EXPECT_EQ(player.Text("UUISimpleItemInfo/Tip/Title"), UAppliaction::S().Item(name)) << icon;
+    const Box2 tip = player.Get<UiRect>("UUISimpleItemInfo/Tip").ScreenBox();
+    EXPECT_TRUE(screen.Contains(tip)) << icon;
+    EXPECT_FALSE(tip.Overlaps(player.Get<UiRect>(icon).ScreenBox())) << icon;
+    if (row == 0) player.Screenshot("city_tip_names_what_the_next_level_opens");
+    // The back key closes the icon's tip and leaves the city's tip open under it.
+    PressKey(Key::kBack);
+    player.WaitUntilGone("UUISimpleItemInfo/Tip");
+    EXPECT_TRUE(player.IsShown("UIPlayerInfo/CityInfoTip")) << icon;
   }
 }
 

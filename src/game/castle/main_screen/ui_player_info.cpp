@@ -18,6 +18,7 @@
 #include "game/items/windows/ui_warehouse.h"
 #include "game/risker/windows/ui_summon.h"
 #include "game/ui/effects/run_effects.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,8 @@ void UIPlayerInfo::HideTipsOnPress(Ref<Node> pressed) {
 // The bar's tips close on any press, the apprentice's and the city's on their own buttons; the back key closes
 // whichever is open.
 bool UIPlayerInfo::CloseOpenTip() {
+  // The tip of an icon in the city's tip goes first.
+  if (!Root()->GetAllInTree<UUISimpleItemInfo>(Search::kActive).empty()) return UUIAutoGenWindow::CloseOpenTip();
   std::vector<Ref<Node>> tips = {base_tip_, weather_tip_,    reward_tip_, elf_room_tip_,
                                  room_tip_, internship_tip_, city_tip_};
   for (CurrencyRow& row : currencies_) tips.push_back(row.tips);

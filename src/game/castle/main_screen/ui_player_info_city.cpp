@@ -11,6 +11,7 @@
 #include "game/data/level_up_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/canvas_units.h"
+#include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -67,7 +68,16 @@ void UIPlayerInfo::SetLevelAndExp(int32_t level, int64_t exp) {
   const bool has_next = bool(NextRow(level));
   unlocks_.Show(
       has_next ? InstituteLevelUpChangeDataGenerator::GenerateChangeData(level, level + 1) : std::vector<LevelUpData>{},
-      &UnlockRow::SetBuildingData);
+      [this](UnlockRow& row, const LevelUpData& change) {
+        row.SetBuildingData(change);
+        // A tap on the icon says what it is, in a tip over the bar.
+        UUISimpleItemInfo::Builder tip = UUISimpleItemInfo::Builder().SetParent(Root());
+        if (UICityLevelUp::DescribeChange(change, tip)) {
+          UUISimpleItemInfo::Show(row.icon, tip, {}, true);
+        } else if (const Ref<OnClickPressEvent> press = row.icon->GetNode().Get<OnClickPressEvent>()) {
+          press->Destroy();
+        }
+      });
   all_unlocked_->SetActive(unlocks_.Count() == 0);
 }
 

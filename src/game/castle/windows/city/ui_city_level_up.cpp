@@ -225,21 +225,24 @@ void UICityLevelUp::OnValueChanged() {
 void UICityLevelUp::OnItemClick(bool show, Ref<Node> root, const LevelUpData& data) {
   last_show_ = show;
   if (!show) return UUISimpleItemInfo::Hide();
-  const auto builder = UUISimpleItemInfo::Builder().SetParent(Root()).SetPosition(Root()->Position());
+  UUISimpleItemInfo::Builder builder = UUISimpleItemInfo::Builder().SetParent(Root()).SetPosition(Root()->Position());
+  if (DescribeChange(data, builder)) builder.Build();
+}
+
+bool UICityLevelUp::DescribeChange(const LevelUpData& data, UUISimpleItemInfo::Builder& builder) {
   if (data.buildingData) {
-    UUISimpleItemInfo::Builder(builder)
-        .SetTitle(UAppliaction::S().Item(data.buildingData->Name))
-        .SetDesc(UAppliaction::S().Item(data.buildingData->Desc))
-        .Build();
+    builder.SetTitle(UAppliaction::S().Item(data.buildingData->Name))
+        .SetDesc(UAppliaction::S().Item(data.buildingData->Desc));
   } else if (data.itemData && data.itemData->Type == proto::IT_PRODUCT) {
-    UUISimpleItemInfo::Builder(builder).SetItemId(data.itemData->ID).Build();
+    builder.SetItemId(data.itemData->ID);
   } else if (data.itemData && data.itemData->Type > kEquipmentFirst && data.itemData->Type < kEquipmentEnd) {
     const Ptr<const row::RecipeItem> recipe = FindRow<row::RecipeItem>(data.itemData->ID);
-    UUISimpleItemInfo::Builder(builder)
-        .SetTitle(UAppliaction::S().Item(data.itemData->Name))
-        .SetDesc(recipe ? UAppliaction::S().Item(recipe->RecipeDesc) : "")
-        .Build();
+    builder.SetTitle(UAppliaction::S().Item(data.itemData->Name))
+        .SetDesc(recipe ? UAppliaction::S().Item(recipe->RecipeDesc) : "");
+  } else {
+    return false;
   }
+  return true;
 }
 
 std::vector<int32_t> UICityLevelUp::GetOpenIDs(int32_t cur_level) {

@@ -5,6 +5,7 @@
 
 #include "game/castle/windows/city/level_up_data_list_ctrl.h"
 #include "game/data/level_up_data.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -25,6 +26,9 @@ class UICityLevelUp : public UUIAutoGenWindow {
 
   // Up to three features that the levels after `cur_level` open, for the player's race.
   static std::vector<int32_t> GetOpenIDs(int32_t cur_level);
+  // Gives the tip of what a city level brings its title and description: a building's name and what it does, a
+  // product's own tip, a piece of gear's recipe. False for the goods that have no tip.
+  static bool DescribeChange(const LevelUpData& data, UUISimpleItemInfo::Builder& builder);
   // The back key closes it as a tap anywhere does, once it may be closed.
   bool CloseOpenTip() override { return PressByKey(*close_btn_); }
 
