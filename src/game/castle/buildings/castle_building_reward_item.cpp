@@ -28,13 +28,7 @@ namespace game {
 
 REGISTER_COMPONENT(CastleBuildingRewardItem);
 
-namespace {
-
-void Show(const Ref<Node>& part, bool show) {
-  if (part) part->SetActive(show);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CastleBuildingRewardItem::OnCreated() {
   // Once the camera has moved for this frame.
@@ -99,22 +93,22 @@ void CastleBuildingRewardItem::KeepClearOfTheBar() {
 
 void CastleBuildingRewardItem::SetGoldReward(bool full) {
   type = kGold;
-  Show(completePart, false);
-  Show(rewardPart, true);
-  Show(iconSmallFx, !full);
-  Show(iconBigFx, full);
+  ActiveSelfObject(completePart, false);
+  ActiveSelfObject(rewardPart, true);
+  ActiveSelfObject(iconSmallFx, !full);
+  ActiveSelfObject(iconBigFx, full);
   AudioMgr::S().PlaySound(SoundID::S_Jianzhu_Shengchanjinbi);
 }
 
 void CastleBuildingRewardItem::SetCompletedReward() {
   type = kComplete;
-  Show(completePart, true);
-  Show(rewardPart, false);
+  ActiveSelfObject(completePart, true);
+  ActiveSelfObject(rewardPart, false);
 }
 
 void CastleBuildingRewardItem::HideGoldEff() {
-  Show(iconSmallFx, false);
-  Show(iconBigFx, false);
+  ActiveSelfObject(iconSmallFx, false);
+  ActiveSelfObject(iconBigFx, false);
 }
 
 void CastleBuildingRewardItem::SetRewardModelActive(bool show) { GetNode().SetActive(show); }

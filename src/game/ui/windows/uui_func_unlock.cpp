@@ -12,6 +12,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/guide/guide_events.h"
 #include "game/story/open_func_list_one_by_one.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/widgets/graphics/sorting.h"
 
 namespace game {
@@ -21,9 +22,6 @@ constexpr int kModelShow = 1, kIconShow = 2;
 constexpr float kTextFadeIn = 0.4f, kTextFadeOut = 0.2f;
 constexpr float kFlightSeconds = 0.8f, kFlightTurn = 45;
 constexpr float kEffectRise = 20;
-
-void Hide(AnyNode node) { node->SetActive(false); }
-void Show(AnyNode node) { node->SetActive(true); }
 
 void Trigger(AnyNode node, std::string_view name) {
   if (const Ref<Animator> animator = node->Get<Animator>()) animator->SetTrigger(name);
@@ -54,7 +52,7 @@ void UUIFuncUnlock::InitModel() {
   for (const AnyNode part :
        {AnyNode(close_panel_tip_), AnyNode(fly_in_), AnyNode(sys_ui_root_), AnyNode(background_white_),
         AnyNode(ribbon_), AnyNode(banner_), AnyNode(name_), AnyNode(describe_), AnyNode(effect_pos_)}) {
-    Hide(part);
+    ActiveSelfObject(part, false);
   }
 }
 
@@ -86,7 +84,7 @@ void UUIFuncUnlock::SetUnlockInfo(Ptr<const row::Open> feature) {
     unlock_model_->SetLocalPosition(Vec3(0));
     unlock_model_->SetLocalScale(Vec3(1));
     unlock_model_->SetLayerOfTree(sys_ui_root_->GetNode().Layer());
-    Hide(sys_icon_);
+    ActiveSelfObject(sys_icon_, false);
   } else if (feature->ShowTye == kIconShow) {
     sys_icon_->SetSprite(ResourcesManager::S().LoadIcon(param(0)));
     sys_icon_->SetNativeSize();
@@ -124,25 +122,25 @@ void UUIFuncUnlock::OnHide() {
 }
 
 Coroutine UUIFuncUnlock::ShowSteps() {
-  Show(fly_in_);
+  ActiveSelfObject(fly_in_, true);
   co_await Seconds(0.5f);
-  Show(sys_ui_root_);
-  Show(effect_pos_);
+  ActiveSelfObject(sys_ui_root_, true);
+  ActiveSelfObject(effect_pos_, true);
   co_await Seconds(0.1f);
-  Hide(fly_in_);
+  ActiveSelfObject(fly_in_, false);
   co_await Seconds(0.1f);
-  Show(ribbon_);
+  ActiveSelfObject(ribbon_, true);
   co_await Seconds(0.2f);
-  Show(banner_);
+  ActiveSelfObject(banner_, true);
   co_await Seconds(0.5f);
-  Show(background_white_);
+  ActiveSelfObject(background_white_, true);
   co_await Seconds(0.1f);
   for (const Ref<Text>& text : {Ref<Text>(name_), Ref<Text>(describe_)}) {
-    Show(text);
+    ActiveSelfObject(text, true);
     FadeText(text, 0, 1, kTextFadeIn);
   }
   co_await Seconds(kTextFadeIn);
-  Show(close_panel_tip_);
+  ActiveSelfObject(close_panel_tip_, true);
   close_btn_->SetInteractable(true);
   if (open_config_) FindTargetButton();
 }
@@ -181,21 +179,21 @@ void UUIFuncUnlock::CloseWindows() { StartCoroutine(*this, CloseSteps()); }
 Coroutine UUIFuncUnlock::CloseSteps() {
   AudioMgr::S().PlaySound(SoundID::S_UNLOCK_Jiesuogongneng_Guan);
   close_btn_->SetInteractable(false);
-  Hide(close_panel_tip_);
+  ActiveSelfObject(close_panel_tip_, false);
   for (const Ref<Text>& text : {Ref<Text>(name_), Ref<Text>(describe_)}) FadeText(text, 1, 0, kTextFadeOut);
   Trigger(background_white_, "hide");
   co_await Seconds(0.2f);
-  Hide(background_white_);
+  ActiveSelfObject(background_white_, false);
   Trigger(ribbon_, "hide");
   co_await Seconds(0.2f);
   Trigger(banner_, "hide");
   Trigger(sys_ui_root_, "hide");
   co_await Seconds(0.1f);
-  Hide(ribbon_);
+  ActiveSelfObject(ribbon_, false);
   co_await Seconds(0.1f);
-  Hide(effect_pos_);
+  ActiveSelfObject(effect_pos_, false);
   co_await Seconds(0.1f);
-  Hide(banner_);
+  ActiveSelfObject(banner_, false);
   if (const Ref<Animator> animator = sys_ui_root_->GetNode().Get<Animator>()) animator->SetEnabled(false);
   if (!open_config_) {
     HideWindow();
@@ -210,7 +208,7 @@ Coroutine UUIFuncUnlock::CloseSteps() {
   SystemOpenManager::S().RecoverUI(*open_config_, false);
   ResourcesManager::S().LoadUIEffect("UIEffect_GongNengJieSuo_TouXiang", icon, Vec3(0, -kEffectRise, 0),
                                      GetRootCanvas()->SortingOrder() + 1);
-  Show(sys_icon_);
+  ActiveSelfObject(sys_icon_, true);
   for (const Ref<Graphic>& graphic : graphics_) {
     if (graphic) graphic->SetEnabled(true);
   }

@@ -3,6 +3,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
 #include "game/sim/skills/missile.h"
+#include "game/ui/ext/nodes.h"
 
 namespace game {
 namespace {
@@ -12,18 +13,14 @@ constexpr float kHitFramesPerSecond = 20;
 constexpr float kHitGrace = 0.1f;
 constexpr float kLeftOverSeconds = 3;
 
-void Show(const Ref<Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(MissileInspector);
 
 void MissileInspector::OnCreated() {
-  Show(Actived, false);
-  Show(Moveing, false);
-  Show(hit, false);
+  ActiveSelfObject(Actived, false);
+  ActiveSelfObject(Moveing, false);
+  ActiveSelfObject(hit, false);
 }
 
 void MissileInspector::SetTarget(Ref<Node> target, float speed) {
@@ -34,7 +31,7 @@ void MissileInspector::SetTarget(Ref<Node> target, float speed) {
 
 void MissileInspector::Stop() {
   state = MissileMoveState::NoStart;
-  Show(Actived, false);
+  ActiveSelfObject(Actived, false);
 }
 
 void MissileInspector::OnUpdate() {
@@ -53,10 +50,10 @@ void MissileInspector::OnUpdate() {
 
 void MissileInspector::Launch() {
   delay = -10;
-  Show(Actived, true);
+  ActiveSelfObject(Actived, true);
   state = MissileMoveState::Moving;
-  Show(hit, false);
-  Show(Moveing, true);
+  ActiveSelfObject(hit, false);
+  ActiveSelfObject(Moveing, true);
   Node& flyer = Flyer();
   if (Moveing) flyer.SetLocalPosition(Vec3(0));
   flyer.SetRotation(LookRotation(Target->Position() - flyer.Position()));
@@ -86,7 +83,7 @@ void MissileInspector::Fly() {
 void MissileInspector::ShowHit() {
   if (hit) {
     hit->SetLocalPosition(lastMovePos);
-    Show(hit, true);
+    ActiveSelfObject(hit, true);
   }
   state = MissileMoveState::NoStart;
 }

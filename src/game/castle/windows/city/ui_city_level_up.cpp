@@ -20,6 +20,7 @@
 #include "game/sim/castle_state.h"
 #include "game/sim/elements/character.h"
 #include "game/ui/effects/ui_resource_fly.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/widgets/graphics/sorting.h"
@@ -40,8 +41,6 @@ constexpr float kFlySpeed = 10;
 // Where the city's heart is, whose neighbours cheer a new level.
 constexpr UVector3 kCityCentre{27.65f, -1.3f, 121.7f};
 constexpr int32_t kEquipmentFirst = 400, kEquipmentEnd = 407;
-
-void Show(AnyNode node, bool show = true) { node->SetActive(show); }
 
 void SetAlpha(Graphic& graphic, float alpha) {
   Color color = graphic.GetColor();
@@ -74,8 +73,8 @@ void UICityLevelUp::InitModel() {
   OnMousePressClick(*this, right_, [this](ClickState state) {
     if (state == ClickState::EClickUp) scroll_view_->MoveItemToStart(scroll_view_->EndIndex());
   });
-  Show(left_, false);
-  Show(right_, false);
+  ActiveSelfObject(left_, false);
+  ActiveSelfObject(right_, false);
   AudioMgr::S().PlaySound(SoundID::S_CityLevup);
   for (const Control<Node>& node : item_nodes_) items_.push_back(node->GetOrAdd<CityLevelUpBottmItem>());
 }
@@ -98,8 +97,8 @@ void UICityLevelUp::SetLevel(int32_t last_level, int32_t cur_level) {
   StartCoroutine(*this, Opening(Ref(this)));
   RecognizeNewBuildings();
   guide::FireGuideEvent(guide::TGuideEventType::ShowCityLevelUp, {PlayerDataManager::S().RoleLevel()});
-  Show(bottom_new_, false);
-  Show(bottom_image_, false);
+  ActiveSelfObject(bottom_new_, false);
+  ActiveSelfObject(bottom_image_, false);
 }
 
 void UICityLevelUp::SetRewards(int32_t cur_level) {
@@ -133,8 +132,8 @@ void UICityLevelUp::ArrangeList() {
   const float width =
       static_cast<float>(n) * template_->Width() + spacing + scroll_view_->margin.x + scroll_view_->margin.y;
   if (scroll_view_->CheckIsClamp(width)) {
-    Show(left_, false);
-    Show(right_, false);
+    ActiveSelfObject(left_, false);
+    ActiveSelfObject(right_, false);
     scroll_view_->SetClamp();
     scroll_view_->SetAlign(EScrollAlign::Middle);
   } else {
@@ -159,7 +158,7 @@ void UICityLevelUp::RecognizeNewBuildings() {
 Coroutine UICityLevelUp::Opening(Ref<UICityLevelUp> window) {
   UICityLevelUp& w = *window;
   w.close_btn_->SetInteractable(false);
-  Show(w.close_hint_, false);
+  ActiveSelfObject(w.close_hint_, false);
   std::vector<Ref<Graphic>> rewards{w.reward_title_, w.gold_num_, w.diamond_num_, w.gold_icon_, w.diamond_icon_};
   rewards.insert(rewards.end(), w.reward_graphics_.begin(), w.reward_graphics_.end());
   for (const Ref<Graphic>& graphic : rewards) {
@@ -172,7 +171,7 @@ Coroutine UICityLevelUp::Opening(Ref<UICityLevelUp> window) {
   co_await Seconds(0.8f);
   for (const Ref<Graphic>& graphic : rewards) FadeIn(graphic, 0.2f);
   co_await Seconds(0.2f);  // 1.0
-  Show(w.close_hint_);
+  ActiveSelfObject(w.close_hint_, true);
   Bump(w.gold_num_->GetNode(), 2, 0.1f, 0.2f);
   co_await Seconds(0.1f);  // 1.1
   Bump(w.diamond_num_->GetNode(), 2, 0.1f, 0.2f);
@@ -194,7 +193,7 @@ Coroutine UICityLevelUp::Opening(Ref<UICityLevelUp> window) {
       .Append(TweenScale(headline, Vec3(1), 0.1f));
   co_await Seconds(kClosableAfter - 1.7f);  // 2.0
   w.ShowPreview();
-  Show(w.badge_back_, false);
+  ActiveSelfObject(w.badge_back_, false);
   w.close_btn_->SetInteractable(true);
 }
 
@@ -207,19 +206,19 @@ Coroutine UICityLevelUp::ShowEffects(Ref<UICityLevelUp> window) {
       ResourcesManager::S().LoadUIEffect("UIEffect_ShengJi_TongYong", window->effect_root_, Vec3(0), order - 1);
   window->effect_1_ =
       ResourcesManager::S().LoadUIEffect("UIEffect_ShengJi_TongYong_1", window->effect_root_1_, Vec3(0), order - 1);
-  Show(window->effect_root_, false);
-  Show(window->effect_root_1_, false);
+  ActiveSelfObject(window->effect_root_, false);
+  ActiveSelfObject(window->effect_root_1_, false);
   co_await Seconds(0.6f - 1 / 30.f);
-  Show(window->effect_root_);
+  ActiveSelfObject(window->effect_root_, true);
   co_await Seconds(0.6f);
-  Show(window->effect_root_1_);
+  ActiveSelfObject(window->effect_root_1_, true);
 }
 
 // The arrows show while the row can still move their way.
 void UICityLevelUp::OnValueChanged() {
   if (scroll_view_->IsClamp()) return;
-  Show(right_, scroll_view_->ContentWidth() < scroll_view_->ContentEndPos().x);
-  Show(left_, scroll_view_->ContentStartPos().x < -0.1f);
+  ActiveSelfObject(right_, scroll_view_->ContentWidth() < scroll_view_->ContentEndPos().x);
+  ActiveSelfObject(left_, scroll_view_->ContentStartPos().x < -0.1f);
 }
 
 void UICityLevelUp::OnItemClick(bool show, Ref<Node> root, const LevelUpData& data) {
@@ -261,8 +260,8 @@ std::vector<int32_t> UICityLevelUp::GetOpenIDs(int32_t cur_level) {
 
 void UICityLevelUp::ShowPreview() {
   const std::vector<int32_t> ids = GetOpenIDs(cur_level_);
-  Show(bottom_new_, !ids.empty());
-  Show(bottom_image_, ids.empty());
+  ActiveSelfObject(bottom_new_, !ids.empty());
+  ActiveSelfObject(bottom_image_, ids.empty());
   if (ids.empty()) return;
   const auto& positions = kBottomPos[ids.size() - 1];
   for (size_t i = 0; i < items_.size(); ++i) {
@@ -282,14 +281,14 @@ void UICityLevelUp::CloseWindow() {
 Coroutine UICityLevelUp::Closing(Ref<UICityLevelUp> window) {
   UICityLevelUp& w = *window;
   for (const AnyNode node : {AnyNode(w.close_hint_), AnyNode(w.bottom_new_), AnyNode(w.bottom_image_)}) {
-    Show(node, false);
+    ActiveSelfObject(node, false);
   }
   AudioMgr::S().PlaySound(SoundID::S_CityLevelup_Guan);
   w.scroll_view_->OnValueChanged.Disconnect(w);
   for (const AnyNode node : {AnyNode(w.left_), AnyNode(w.right_), AnyNode(w.boy_), AnyNode(w.girl_), AnyNode(w.ribbon_),
                              AnyNode(w.reward_title_), AnyNode(w.leaf_l_), AnyNode(w.leaf_r_), AnyNode(w.desc_bg_),
                              AnyNode(w.scroll_view_), AnyNode(w.level_), AnyNode(w.gold_icon_)}) {
-    Show(node, false);
+    ActiveSelfObject(node, false);
   }
   w.gold_num_->SetEnabled(false);
   co_await NextFrame();
@@ -300,8 +299,8 @@ Coroutine UICityLevelUp::Closing(Ref<UICityLevelUp> window) {
   StartCoroutine(w, FlyBadge(window));
   TweenAlpha(*w.mask_bg_, 0, 0.2f);
   co_await Seconds(0.2f);
-  Show(w.mask_bg_, false);
-  Show(w.close_btn_, false);
+  ActiveSelfObject(w.mask_bg_, false);
+  ActiveSelfObject(w.close_btn_, false);
   if (isLevelUp() && UAppliaction::Get<CastleGate>()) w.MakeNearbyAdventurersReact();
 }
 
