@@ -116,6 +116,24 @@ TEST_F(Placing, TheDecorationTabsShowAPictureOfTheirKind) {
   player.Screenshot("placing_decoration_tabs");
 }
 
+// The packed-up tab of a castle that has packed nothing away says so, where every other tab asks for a drag.
+TEST_F(Placing, AnEmptyPackedUpTabSaysThatNothingIsPackedUp) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  ChooseInMenu(kDecorations);
+  const auto hint_reads = [&](std::string_view english) {
+    return player.Reads(player.Text("UIBuilding/DragNotice"), english);
+  };
+  EXPECT_TRUE(hint_reads("Drag one onto your land")) << "over the roads";
+  ChooseInMenu(kPackedUp);
+  player.WaitUntil("the packed-up tab's list", [&] { return hint_reads("Nothing is packed up yet"); });
+  EXPECT_FALSE(player.IsShown("UIBuilding/Entry_0000"));
+  player.Screenshot("placing_packed_up_none");
+  ChooseInMenu(kOtherDecorations);
+  player.WaitUntil("the other decorations' list", [&] { return hint_reads("Drag one onto your land"); });
+  EXPECT_TRUE(player.IsShown("UIBuilding/Entry_0000"));
+}
+
 TEST_F(Placing, TheMarkOfANewBuildingShowsWholeInItsCardAndClearOfItsProsperity) {
   player.EnterCastle("ada");
   OpenBuildMenu();
@@ -450,6 +468,7 @@ TEST_F(Placing, ALanternPackedUpIsPlacedAgainFromTheMenuForNothingAndOnceDespite
   ChooseInMenu(kPackedUp);
   player.Screenshot("placing_packed_up");
   EXPECT_EQ(player.Text("UIBuilding/Entry_0000/FreeBuildNum"), "1 packed up");
+  EXPECT_TRUE(player.Reads(player.Text("UIBuilding/DragNotice"), "Drag one onto your land")) << "one waits there";
   const float count_ends = ScreenInk(*player.Find("UIBuilding/Entry_0000/FreeBuildNum").Get<Text>()).max.x;
   const float arrow_starts = player.Find("UIBuilding/Entry_0000/DragTip").Get<UiRect>()->ScreenBox().min.x;
   EXPECT_LE(count_ends + kHairGap, arrow_starts) << "the count keeps clear of the arrow beside it";

@@ -391,6 +391,8 @@ void UIBuilding::FillList(const std::vector<BuildListData>& list, BuildingShowTy
     row.Fill(data, show_lock, is_new, type == EPackUp);
     if (data.Config->RedFlagType != 1) PlayerDataManager::S().SetBuidlingOld(data.Config->ID);
   });
+  // An empty packed-up tab has nothing to drag: its hint says that nothing waits there.
+  SetWord(drag_notice_, list.empty() && type == EPackUp ? "UI_BuildingPackUpNone" : "DragNotice");
   ShowNewBuildingTip();
   if (HighType != ENone) ApplyHighlight();
 }
