@@ -127,8 +127,13 @@ TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
     player.WaitUntilGone("UUIWarehouseItemTip/Frame");
   }
   // The stacks stand in the first, a middle and the last row, at either side and in the middle: each one's tip leaves
-  // the cell it tells of in sight, and stays whole on the screen.
+  // the cell it tells of in sight, and the warehouse's buttons to be tapped, and stays whole on the screen.
   const Box2 grid = ShownBox(player.Find("UIWarehouse/Grid"));
+  std::vector<std::pair<const char*, Box2>> buttons;
+  for (const char* button : {"UIWarehouse/Close", "UIWarehouse/BtnMultSale", "UIWarehouse/BtnSale",
+                             "UIWarehouse/BtnPack", "UIWarehouse/BtnUpgrade"}) {
+    buttons.emplace_back(button, player.Get<UiRect>(button).ScreenBox());
+  }
   for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
     const std::string cell = fmt::format("UIWarehouse/warehouse_{:04}", item->Index());
     SCOPED_TRACE(cell);
@@ -139,6 +144,7 @@ TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
     const Box2 tip = ShownBox(player.Find("UUIWarehouseItemTip/Frame"));
     EXPECT_FALSE(tip.Overlaps(box)) << "the tip hides its cell: " << tip.min.x << "," << tip.min.y << " to "
                                     << tip.max.x << "," << tip.max.y;
+    for (const auto& [button, at] : buttons) EXPECT_FALSE(tip.Overlaps(at)) << "the tip covers " << button;
     if (item->Type() == kTool) Shoot("warehouse_tip_middle_row", "UUIWarehouseItemTip");
     if (item->Type() == kCake) Shoot("warehouse_tip_last_row", "UUIWarehouseItemTip");
     StepSeconds(1);

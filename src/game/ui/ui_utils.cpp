@@ -119,7 +119,8 @@ void UIUtils::PlaceCardTip(UiRect& tip, const Box2& card, Vec2 above, std::span<
   MoveOntoScreen(tip, above);
 }
 
-bool UIUtils::PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float growth) {
+bool UIUtils::PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float growth,
+                           std::span<const Box2> keep_clear) {
   RebuildLayoutNow(tip.GetNode());
   const Vec2 high = Vec2(Screen::Size()) - kScreenMargin;
   const Box2 room{Vec2(kScreenMargin), Vec2(high.x, std::min(high.y, ceiling - kTipGap))};
@@ -129,12 +130,41 @@ bool UIUtils::PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float
   const Vec2 centred = glm::max(room.min, glm::min((target.min + target.max - size) / 2.0f, room.max - size));
   const std::array corners{Vec2(centred.x, target.min.y - kTipGap - size.y), Vec2(centred.x, target.max.y + kTipGap),
                            Vec2(target.max.x + kTipGap, centred.y), Vec2(target.min.x - kTipGap - size.x, centred.y)};
-  for (const Vec2 corner : corners) {
-    if (glm::any(glm::lessThan(corner, room.min - kPixelSlack)) ||
-        glm::any(glm::greaterThan(corner + size, room.max + kPixelSlack))) {
-      continue;
+  const auto in_room = [&](Vec2 corner) {
+    return glm::all(glm::greaterThanEqual(corner, room.min - kPixelSlack)) &&
+           glm::all(glm::lessThanEqual(corner + size, room.max + kPixelSlack));
+  };
+  const auto stand = [&](Vec2 corner) { tip.MoveToScreenPoint(corner + Vec2(0, size.y - now.y) + now * tip.Pivot()); };
+  // Clear of the parts to keep clear: the whole tip as it will have grown, else the tip as it opens, each slid along
+  // its side of the target, off its centre no farther than it must.
+  for (const float height : {size.y, now.y}) {
+    if (keep_clear.empty()) break;
+    const auto clear = [&](Vec2 corner) {
+      const Box2 box{corner + Vec2(0, size.y - height), corner + size};
+      return std::ranges::none_of(keep_clear, [&](const Box2& part) { return part.Overlaps(box); });
+    };
+    for (size_t side = 0; side < corners.size(); ++side) {
+      const int along = side < 2 ? 0 : 1;
+      std::vector<Vec2> slid = {corners[side]};
+      for (const Box2& part : keep_clear) {
+        for (const float to : {part.max[along] + kTipGap, part.min[along] - kTipGap - (along ? height : size.x)}) {
+          Vec2 corner = corners[side];
+          corner[along] = along ? to - (size.y - height) : to;
+          slid.push_back(corner);
+        }
+      }
+      std::ranges::stable_sort(slid, {}, [&](Vec2 corner) { return std::abs(corner[along] - corners[side][along]); });
+      for (const Vec2 corner : slid) {
+        if (in_room(corner) && clear(corner)) {
+          stand(corner);
+          return true;
+        }
+      }
     }
-    tip.MoveToScreenPoint(corner + Vec2(0, size.y - now.y) + now * tip.Pivot());
+  }
+  for (const Vec2 corner : corners) {
+    if (!in_room(corner)) continue;
+    stand(corner);
     return true;
   }
   return false;

@@ -39,8 +39,11 @@ struct UIUtils {
   // Stands the tip clear of what it tells of, both in screen pixels, and whole on the screen below `ceiling`: under it,
   // else over it, else to its right, else to its left, centred on it the other way as far as the room lets. It keeps
   // room for the tip to grow by `growth` pixels downwards, as a panel that opens under it does. False, and the tip left
-  // where it was, where none of these has room.
-  static bool PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float growth = 0);
+  // where it was, where none of these has room. Where it can, it also leaves `keep_clear` uncovered, such as the
+  // buttons of the window under it, sliding along its side of the target as far as it must; where it can't, it stands
+  // as though there were none.
+  static bool PlaceClearOf(UiRect& tip, const Box2& target, float ceiling, float growth = 0,
+                           std::span<const Box2> keep_clear = {});
 
   // Each for the active graphics at and below the node.
   static void SetAlpha(AnyNode tr, float alpha);

@@ -303,6 +303,15 @@ float UIWarehouse::TabsFoot() const {
   return lowest.Get<UiRect>()->ScreenBox().min.y;
 }
 
+std::vector<Box2> UIWarehouse::ButtonBoxes() const {
+  std::vector<Box2> boxes;
+  for (const Control<Button>* button : {&close_, &temp_, &tidy_, &upgrade_, &multi_, &return_, &sale_}) {
+    const Node& node = (*button)->GetNode();
+    if (node.IsActive()) boxes.push_back(node.Get<UiRect>()->ScreenBox());
+  }
+  return boxes;
+}
+
 void UIWarehouse::OpenUIBulidingUpgrade() {
   const auto store = PlayerDataManager::S().GetBuildingByConfigId(kWarehouseBuilding);
   if (store && store->Level() > 0) return UIBuildingUpGradeNew::Open(store);

@@ -260,7 +260,7 @@ void UUIWarehouseItemTip::StandBelowTheTabs() {
 void UUIWarehouseItemTip::Place() {
   const Ref<UIWarehouse> warehouse = UUIManager::S().GetUIWindow<UIWarehouse>();
   if (cell_ && frame_ && warehouse && warehouse->IsVisable() &&
-      UIUtils::PlaceClearOf(*frame_, *cell_, warehouse->TabsFoot(), SellPanelGrowth())) {
+      UIUtils::PlaceClearOf(*frame_, *cell_, warehouse->TabsFoot(), SellPanelGrowth(), warehouse->ButtonBoxes())) {
     return;
   }
   StandBelowTheTabs();

@@ -20,7 +20,8 @@ class UUIWarehouseItemTip : public UUIAutoGenWindow {
   void Refresh() { Init(); }
   // Stands the tip clear of the cell that it tells of, given in pixels of the screen: below or above it where there is
   // room between the warehouse's tabs and the foot of the screen, so that the cell's row stays readable too, else
-  // beside it, and on the screen in any case. Where it stands, its sell panel has room to open under it.
+  // beside it, and on the screen in any case. Where it stands, its sell panel has room to open under it, and it leaves
+  // the warehouse's buttons uncovered where it can.
   void StandClearOf(const Box2& cell);
   // What the stack sells for, in 64 bits.
   static int64_t SellPrice(int32_t unit_price, int64_t count) { return int64_t{unit_price} * count; }
