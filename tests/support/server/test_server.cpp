@@ -113,12 +113,6 @@ void TestServer::DropConnections() {
   });
 }
 
-void TestServer::CloseConnections(proto::CloseReason reason) {
-  Run([&](Realm& realm) {
-    for (const auto& session : realm.Sessions()) realm.Close(*session, reason);
-  });
-}
-
 std::vector<game::Message> TestServer::RequestFrames() {
   std::vector<game::Message> frames;
   Run([&](Realm&) { frames = requests_; });

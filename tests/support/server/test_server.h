@@ -105,9 +105,8 @@ class TestServer {
   // How many requests have met a fault, whether the first of their type or queued.
   int FaultsMet();
 
-  // Ends all connections: without a word, or with a Close frame.
+  // Ends all connections without a word.
   void DropConnections();
-  void CloseConnections(proto::CloseReason reason);
 
   // All that have come, resent ones too, in order.
   std::vector<game::Message> RequestFrames();
