@@ -226,20 +226,41 @@ TEST_F(Login, ABadAddressKeepsTheWindowAndAServerThatIsDownCanBeTriedAgain) {
   player.WaitFor("UUILoading");
 }
 
-// A host that drops every packet answers nothing at all, which the system would wait on for minutes.
+// A host that drops every packet answers nothing at all, which the system would wait on for minutes. While the game
+// waits, the button that was tapped stays grey, also once its own lock is over.
 TEST_F(Login, AServerThatAnswersNothingIsGivenUpOnAndCanBeTriedAgain) {
   player.Launch();
   ChooseServer();
   server.Mute();
+  const auto looks_gray = [&] { return player.WaitFor("UILogin/bt_login").Get<Button>()->LooksGray(); };
+  EXPECT_FALSE(looks_gray());
   EnterName("ada");
-  StepSeconds(Connection::kTimeOut - 0.5);
+  EXPECT_TRUE(looks_gray()) << "the tap was taken";
+  StepSeconds(6);
+  EXPECT_TRUE(looks_gray()) << "the server is still being reached";
+  StepSeconds(Connection::kTimeOut - 6.5);
   EXPECT_FALSE(player.ShowsText("cannot be reached"));
   player.WaitForText("cannot be reached", 1);
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("No found server:")));
+  StepSeconds(0.1f);
+  EXPECT_FALSE(looks_gray()) << "the attempt has ended";
 
   server.Start();
   StepSeconds(4);
   player.Tap("UILogin/bt_login");
+  player.WaitFor("UUILoading");
+}
+
+// A server that takes the login and is slow to answer it keeps the button grey until the answer comes.
+TEST_F(Login, TheButtonStaysGreyUntilTheLoginIsAnswered) {
+  server.Hold<proto::C2S_Login>();
+  player.Launch();
+  ChooseServer();
+  EnterName("ada");
+  player.WaitUntil("the login", [&] { return !server.Requests<proto::C2S_Login>().empty(); });
+  StepSeconds(6);
+  EXPECT_TRUE(player.Get<Button>("UILogin/bt_login").LooksGray());
+  server.Release();
   player.WaitFor("UUILoading");
 }
 

@@ -138,6 +138,8 @@ class UAppliaction : public XSingleton<UAppliaction> {
   // Login and reports.
 
   void LaunchGame(std::string token);
+  // From `LaunchGame` until the server has answered the login, or could not be reached, or the login gate begins anew.
+  bool IsLoggingIn() const { return is_logging_in_; }
   // Hides the welcome and the login window.
   void CloseWindow();
   // Back to the login, or out of the program where the platform does the logging in.
@@ -251,6 +253,7 @@ class UAppliaction : public XSingleton<UAppliaction> {
   // A tap that has closed its window must not then reach what lay behind.
   bool touch_began_on_ui_ = false;
   CoroutineHandle login_;
+  bool is_logging_in_ = false;
 };
 
 }  // namespace game

@@ -95,7 +95,10 @@ void UAppliaction::ChangeGate(Owned<UGate> gate) {
   Assets::ReleaseUnused();
 }
 
-void UAppliaction::GoToLogin() { ChangeGate(MakeOwned<LoginGate>()); }
+void UAppliaction::GoToLogin() {
+  is_logging_in_ = false;
+  ChangeGate(MakeOwned<LoginGate>());
+}
 void UAppliaction::GoToCharacter() { ChangeGate(MakeOwned<CharacterGate>()); }
 void UAppliaction::GoToAvatar() { ChangeGate(MakeOwned<AvatarGate>()); }
 void UAppliaction::GoEditor(int32_t look_group_id) { ChangeGate(MakeOwned<EditorGate>(look_group_id)); }

@@ -59,6 +59,7 @@ Coroutine ConnectToChosenServer() {
 
 void UAppliaction::LaunchGame(std::string token) {
   login_.Stop();
+  is_logging_in_ = true;
   login_ = StartWork(ConnectAndLogIn(std::move(token)));
 }
 
@@ -79,6 +80,7 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
     request.set_resource_version(S().ResourcesVersion);
     const CallOptions options = kImmediate | kBeforeAdmission | (by_platform ? kNoErrorTip : CallOptions{});
     Call(request, options, [given, by_platform](const proto::S2C_Login& reply) {
+      S().is_logging_in_ = false;
       const std::optional<std::string> why_not = S().OnLoginReply(reply);
       if (!why_not) return;
       if (by_platform) return OfferLoginAgain(*why_not, given);
@@ -95,7 +97,10 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
     request.set_task_seq_index(NetClient::S().LastTaskSeqIndex());
     Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_ReLogin& reply) { S().OnReLoginReply(reply); });
   };
-  if (!net.IsConnected()) co_return Debuger::LogError("No found server:" + net.ToString());
+  if (!net.IsConnected()) {
+    is_logging_in_ = false;
+    co_return Debuger::LogError("No found server:" + net.ToString());
+  }
 
   net.Ping();
   log_in();

@@ -41,6 +41,10 @@ void UILogin::OnHide() {
   if (effect_) effect_->Destroy();
 }
 
+// Reaching a server that answers slowly, or not at all, can take a while: meanwhile the button stays grey, so that the
+// tap is seen to have been taken.
+void UILogin::OnUpdate() { login_->SetInteractable(can_click_login_ && !UAppliaction::S().IsLoggingIn()); }
+
 void UILogin::ShowType() {
   const bool by_name = UAppliaction::S().Platform != UAppliaction::kDeviceLogin;
   name_->GetNode().SetActive(by_name);
@@ -59,9 +63,10 @@ void UILogin::ShowHint() {
 
 void UILogin::LogInByName() {
   const std::string name = name_->GetText();
-  if (name.empty() || !std::exchange(can_click_login_, false)) return;
+  if (name.empty() || UAppliaction::S().IsLoggingIn() || !std::exchange(can_click_login_, false)) return;
   UAppliaction::SetKey(kUserNameKey, name);
   UAppliaction::S().LaunchGame(name);
+  login_->SetInteractable(false);
   DelayCall(kLoginLockSeconds, [this] { can_click_login_ = true; });
 }
 

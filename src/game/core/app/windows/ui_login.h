@@ -11,6 +11,7 @@ class UILogin : public UUIAutoGenWindow {
   void OnUpdateLanaguage() override;
   void OnShow() override;
   void OnHide() override;
+  void OnUpdate() override;
 
  private:
   void ShowType();
