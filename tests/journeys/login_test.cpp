@@ -95,8 +95,12 @@ TEST_F(Login, ANewPlayerPicksTheServerTypesANameAndSeesTheBarRun) {
   TapAt({20, 20});
   player.Screenshot("select_server");
   player.Tap("UUISelectServer/bt_connect");
-  player.Tap("UILogin/bt_login");
-  EXPECT_THAT(server.RequestNames(), IsEmpty());
+  for (const char* blank : {"", "   "}) {
+    player.TypeInto("UILogin/tf_name", blank);
+    player.Tap("UILogin/bt_login");
+    StepSeconds(1);
+    EXPECT_THAT(server.RequestNames(), IsEmpty()) << "\"" << blank << "\" is no name";
+  }
   player.TypeInto("UILogin/tf_name", "ada");
   player.Screenshot("login");
   player.Tap("UILogin/bt_login");

@@ -1,5 +1,6 @@
 #include "game/core/app/windows/ui_login.h"
 
+#include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/templates/template.h"
 #include "game/core/app/framework/app_config.h"
@@ -62,8 +63,9 @@ void UILogin::ShowHint() {
 }
 
 void UILogin::LogInByName() {
+  // A name of blanks alone would found a castle under a name that the field shows as empty.
   const std::string name = name_->GetText();
-  if (name.empty() || UAppliaction::S().IsLoggingIn() || !std::exchange(can_click_login_, false)) return;
+  if (Trim(name).empty() || UAppliaction::S().IsLoggingIn() || !std::exchange(can_click_login_, false)) return;
   UAppliaction::SetKey(kUserNameKey, name);
   UAppliaction::S().LaunchGame(name);
   login_->SetInteractable(false);
