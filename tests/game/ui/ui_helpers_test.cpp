@@ -163,6 +163,51 @@ TEST_F(UiHelpers, ATipStandsClearOfWhatItTellsOfOnTheFirstSideWithRoom) {
   }
 }
 
+// Beside a cell at the foot, under a low ceiling, with a button on either side: the tip slides up along the cell's side
+// clear of them, the whole tip as it will have grown where there is room for that, else the tip as it opens; where
+// nothing is free it stands as though there were no button.
+TEST_F(UiHelpers, ATipSlidesAlongItsSideClearOfTheButtonsToKeepClear) {
+  constexpr float kSlack = 0.5f;
+  const Ref<UiRect> tip = UiRect::Create("Tip", Open<ProbeA>()->Root());
+  tip->SetSize(Vec2(200, 100));
+  const Vec2 screen(Screen::Size()), middle = screen / 2.0f;
+  const Box2 cell{{middle.x - 20, 10}, {middle.x + 20, 50}}, button{{middle.x + 60, 8}, {middle.x + 120, 40}};
+  const std::vector<Box2> buttons = {button, Box2{{middle.x - 120, 8}, {middle.x - 60, 40}}};
+  constexpr float kCeiling = 160;
+  const Box2 unmoved = [&] {
+    UIUtils::PlaceClearOf(*tip, cell, kCeiling);
+    return tip->ScreenBox();
+  }();
+  ASSERT_GE(unmoved.min.x, cell.max.x) << "beside the cell";
+  ASSERT_TRUE(unmoved.Overlaps(button));
+  struct Case {
+    const char* what;
+    float growth;
+    std::vector<Box2> keep_clear;
+    bool grown_clear, shown_clear;
+  };
+  const Case cases[] = {
+      {"slid up, grown and all", 0, buttons, true, true},
+      {"too tall once grown: slid up as it opens", 30, buttons, false, true},
+      {"nothing free", 0, {Box2{Vec2(0), screen}}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tip->MoveToScreenPoint(middle);
+    ASSERT_TRUE(UIUtils::PlaceClearOf(*tip, cell, kCeiling, c.growth, c.keep_clear));
+    const Box2 shown = tip->ScreenBox(), grown{shown.min - Vec2(0, c.growth), shown.max};
+    EXPECT_GE(shown.min.x, cell.max.x) << "still beside the cell";
+    EXPECT_LE(shown.max.y, kCeiling + kSlack);
+    EXPECT_GE(grown.min.y, 8 - kSlack);
+    const auto clear = [&](const Box2& box) {
+      return std::ranges::none_of(buttons, [&](const Box2& each) { return box.Overlaps(each); });
+    };
+    EXPECT_EQ(clear(grown), c.grown_clear);
+    EXPECT_EQ(clear(shown), c.shown_clear);
+    if (!c.shown_clear) EXPECT_NEAR(shown.min.y, unmoved.min.y, kSlack) << "as though there were no button";
+  }
+}
+
 TEST_F(UiHelpers, LevelUpPackagesAreKeptApartAndOnlyTheNewest) {
   CastlePropertyOrder& order = CastlePropertyOrder::S();
   proto::RoleDrop first, second;
