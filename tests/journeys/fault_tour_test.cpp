@@ -188,7 +188,8 @@ const std::multimap<std::string, Leg> kTouredAgain = {
     // wood is bought before its clearing is offered again.
     {"C2S_DiamondBuyItem", Leg::kProduction},
     {"C2S_FinishProductionItem", Leg::kMine},
-    // The haul of the mine's team collected in its window, as the rent is in the house's rooms.
+    // The haul of the mine's team collected in its window, as the rent is in the house's rooms, and from the token over
+    // the mine.
     {"C2S_BuildingReceiveGold", Leg::kMine},
     // Another place bought for the mine's team, as the farm buys another line.
     {"C2S_QueryOpenProductionLineCost", Leg::kMine},
@@ -1011,6 +1012,30 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         player.Tap("UUIBuildingCollection/BtnCollect");
       }
       player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > wood; });
+      player.WaitUntil("the store's team back",
+                       [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
+    });
+    // And once more, collected from the token over the mine, as the workshop's goods are from the tip over it.
+    const int64_t more_wood = ServerCount(kWood);
+    VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the team's haul collected from the token over the mine", [&] {
+      if (ServerCount(kWood) == more_wood) {
+        if (!away()) {
+          send_the_team();
+          player.WaitUntil("the team sent again", away);
+        }
+        StepSeconds(std::max<double>(0, static_cast<double>(mine().gold_full_time() - server.Now()) / 1000) + 1);
+        UUIManager::S().HideAllWindowExceptSpecial();
+        const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(mine_);
+        if (!view) throw std::runtime_error("no mine");
+        Gate().CameraControllor()->SetLookAt(view->WorldCenter());
+        StepSeconds(2);
+        const Ref<CastleBuildingProduceList> widget = view->GetNode().Get<CastleBuildingProduceList>();
+        const Ref<UUITipProduceList> token =
+            widget ? UUIManager::S().TryToGetTip<UUITipProduceList>(widget->id) : nullptr;
+        if (!token) throw std::runtime_error("no token over the mine");
+        player.Tap(*token->Root()->FindBelow("ProductionRoot"));
+      }
+      player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > more_wood; });
       player.WaitUntil("the store's team back",
                        [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
     });
