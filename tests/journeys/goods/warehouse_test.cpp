@@ -371,6 +371,38 @@ TEST_F(Warehouse, TidyingLeavesNoStackChosenThatIsGoneAndWhatIsChosenAfterwardsS
   EXPECT_EQ(Count(kWood), wood - 20);
 }
 
+// A tab with nothing in it says so on a plate drawn over the empty cells, so that no cell's frame runs through the
+// words, in either language.
+TEST_F(Warehouse, AnEmptyTabSaysSoOnAPlateOverTheCells) {
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    player.Tap("UIPlayerInfo/BtnStore");
+    player.Tap("UIWarehouse/TabTask");
+    player.WaitFor("UIWarehouse/TextEmpty");
+    EXPECT_TRUE(player.Reads(player.Text("UIWarehouse/TextEmpty"), "Nothing of this kind is stored.")) << language;
+    Text& words = *player.Find("UIWarehouse/TextEmpty").Get<Text>();
+    const Box2 box = words.Rect().ScreenBox();
+    const Vec2 size = words.Lines().size * box.Size() / words.Rect().LocalBox().Size();
+    const Vec2 min = box.min + (box.Size() - size) * words.Alignment().point;
+    const Box2 ink{min, min + size};
+    EXPECT_TRUE(player.Get<UiRect>("UIWarehouse/EmptyPlate").ScreenBox().Contains(ink)) << language;
+    int crossed = 0;
+    for (int i = 0; player.IsShown(fmt::format("UIWarehouse/warehouse_{:04}", i)); ++i) {
+      const std::string cell = fmt::format("UIWarehouse/warehouse_{:04}", i);
+      if (!player.Get<UiRect>(cell).ScreenBox().Overlaps(ink)) continue;
+      ++crossed;
+      EXPECT_THAT(player.DrawnOver(cell), testing::Contains(testing::EndsWith("/EmptyPlate")))
+          << cell << " " << language;
+    }
+    EXPECT_GT(crossed, 0) << "the words stand over the cells";
+    player.Screenshot(fmt::format("warehouse_empty_tab_{}", language));
+    player.Tap("UIWarehouse/Close");
+    player.WaitUntilGone("UIWarehouse");
+  }
+}
+
 TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
   constexpr int32_t kCoat = 1011, kHat = 1012, kTool = 1013;
   server.Seed("ada").Item(kCoat, 1).Item(kHat, 1).Gear(kTool, proto::CookProduction, 12);

@@ -242,7 +242,7 @@ void UIWarehouse::RefreshSV(bool keep_position) {
                  : i == selected_;
     cell.SetSelect(is_chosen);
   }
-  empty_->GetNode().SetActive(shown.empty());
+  empty_plate_->SetActive(shown.empty());
   SetWord(empty_, "UI_WAREHOUSE_EMPTY_ITEM");
   (void)keep_position;
 }

@@ -65,6 +65,7 @@ class UIWarehouse : public UUIAutoGenWindow {
   Control<Toggle> group_all_{this, "EquipNone"}, group_weapon_{this, "EquipWeapon"};
   Control<Toggle> group_defense_{this, "EquipDefense"}, group_ornaments_{this, "EquipOrnaments"};
   Control<Text> capacity_{this, "TextCapacity"}, empty_{this, "TextEmpty"};
+  Control<Node> empty_plate_{this, "EmptyPlate"};
   Control<Button> close_{this, "Close"}, temp_{this, "BtnTempWarehouse"}, tidy_{this, "BtnPack"};
   Control<Button> upgrade_{this, "BtnUpgrade"};
   Control<Node> upgrade_red_{this, "UpgradeRed"};
