@@ -448,6 +448,28 @@ TEST_F(Production, TheNoticeOfANewWorkerLeavesTheHintOverTheLinesToBeReadInChine
   ExpectTheNewWorkersNoticeClearOfTheHint("production_new_worker_notice_zh");
 }
 
+// A farm without a worker offers to find one from the bar that says so, and offers it again once the worker window
+// goes back by Start work with nobody chosen.
+TEST_F(Production, TheFixForAFarmWithoutAWorkerStaysOnceTheWorkerWindowGoesBackWithNobody) {
+  Enter();
+  OpenFarm();
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(player.IsShown("UIBuildingView/BtnDoWarning")) << "visit " << visit;
+    EXPECT_TRUE(player.Reads(player.Text("UIBuildingView/TextWarning"), "No worker"));
+    player.Tap("UIBuildingView/BtnDoWarning");
+    player.WaitFor("UIAssignRisker/Candidate_0000");
+    StepSeconds(0.5f);
+    player.Tap("UIAssignRisker/BtnStartWork");
+    player.WaitUntilGone("UIAssignRisker");
+    StepSeconds(0.5f);
+  }
+  EXPECT_TRUE(player.IsShown("UIBuildingView/BtnDoWarning"));
+  EXPECT_TRUE(player.Reads(player.Text("UIBuildingView/TextWarning"), "No worker"));
+  EXPECT_EQ(PlayerDataManager::S().GetBuildingById(seed.BuildingId(kFarm))->Info().production_risker_id(), 0)
+      << "nobody was put to work";
+  player.Screenshot("production_no_worker_fix");
+}
+
 TEST_F(Production, ALineIsBoughtAndOneIsFinishedEarlyForDiamonds) {
   seed.Diamonds(100);
   Enter();

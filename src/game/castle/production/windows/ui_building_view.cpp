@@ -314,8 +314,11 @@ void UIBuildingView::RefWaringTip(int) {
   } else {
     SetWord(text_warning_, "UI_Produce_State_" + std::string(WarningName(warning_type_)));
   }
-  ActiveSelfObject(btn_do_warning_,
-                   warning_type_ == WarningType::None && (state == proto::KNAPSACK_FULL || state == proto::NOT_RISKER));
+  // Back from the worker window with nobody chosen, the bar says that the place has no worker, as its state does:
+  // the button that finds one stays with it.
+  const bool tells_state =
+      warning_type_ == WarningType::None || (warning_type_ == WarningType::NoRisker && state == proto::NOT_RISKER);
+  ActiveSelfObject(btn_do_warning_, tells_state && (state == proto::KNAPSACK_FULL || state == proto::NOT_RISKER));
 }
 
 void UIBuildingView::OnWarningAction() {
