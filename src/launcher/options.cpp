@@ -35,8 +35,8 @@ engine::Int2 ParseSize(std::string_view text) {
 
 std::string CheckAccount(const std::string& name) {
   constexpr char kSeparator = engine::DesktopServices::kSeparator;
-  const bool is_good = !name.empty() && name.find(kSeparator) == std::string::npos;
-  return is_good ? "" : fmt::format("expected a name without \"{}\"", kSeparator);
+  const bool is_good = !engine::Trim(name).empty() && name.find(kSeparator) == std::string::npos;
+  return is_good ? "" : fmt::format("expected a name, not only spaces, and without \"{}\"", kSeparator);
 }
 
 void Declare(CLI::App& app, Options& options) {

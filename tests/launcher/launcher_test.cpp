@@ -37,8 +37,8 @@ TEST_F(Launcher, AnAccountIsLoggedInOnTheLocalServer) {
 
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
   SaveFile(folder.Path() / "broken.json", "{");
-  for (const char* options : {"--config broken.json", "--fast", "--account a#b", "--size 12", "--frames 0",
-                              "--content nowhere", "--config nothing.json"}) {
+  for (const char* options : {"--config broken.json", "--fast", "--account a#b", "--account '   ' --frames 3",
+                              "--size 12", "--frames 0", "--content nowhere", "--config nothing.json"}) {
     EXPECT_GT(Launch(options), 0) << options;
     EXPECT_THAT(errors, testing::MatchesRegex("castellan: [^\n]+\n"));
   }
