@@ -79,7 +79,9 @@ void UUITipDrawer::OnUpdate() {
     const int old_id = notify.ID;
     notify.ID = DrawUUINotify(notify.ID, notify.message, {0, base + kNotifySpacing * place--});
     if (!notify.end_time) notify.end_time = Time::Now() + AUTO_DESTORY_TIME;
-    if (const Ref<UUINotify> tip = UUIManager::S().TryToGetTip<UUINotify>(notify.ID)) {
+    // One that has faded out is still on its way off, but leaves its place to those that can be seen.
+    const Ref<UUINotify> tip = UUIManager::S().TryToGetTip<UUINotify>(notify.ID);
+    if (tip && tip->IsSeen()) {
       overshoot = std::max(overshoot, tip->offset.y - tip->Ceiling(tip->offset.y));
       stack.push_back(tip);
       if (notify.ID != old_id) fresh.push_back(tip);

@@ -160,7 +160,7 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsButtonsAndFirstRowToBeRead) {
   const auto expect_clear = [&](const std::vector<std::string>& paths, std::string_view what, std::string shot) {
     for (int frame = 0; frame < 150; ++frame) {
       Step();
-      if (frame == 20) player.Screenshot(shot);
+      if (frame == 35) player.Screenshot(shot);
       for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
         const Ref<Node> plate = notice->Root()->FindBelow("Image");
         if (plate->Get<CanvasGroup>()->Alpha() <= 0) continue;
@@ -192,6 +192,48 @@ TEST_F(Warehouse, TheOverflowsNoticesLeaveItsButtonsAndFirstRowToBeRead) {
                  "three notices", fmt::format("warehouse_overflow_notices_{}", size.x));
     player.Tap("UUITempWarehouse/Close");
     player.WaitUntilGone("UUITempWarehouse/BtnGetAll");
+    player.Tap("UIWarehouse/Close");
+    player.WaitUntilGone("UIWarehouse");
+  }
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
+// A notice that has faded out leaves its place to the next at once: the next does not stand where the faded one
+// pushed it, to leap across the warehouse when the faded one is gone, and stays clear of the warehouse's title.
+TEST_F(Warehouse, ANoticeThatHasFadedOutLeavesItsPlaceToTheNext) {
+  player.EnterCastle("ada");
+  for (const Int2 size : {Screen::kDefaultSize, Int2(1280, 800), Int2(2560, 1080)}) {
+    Screen::SetSize(size);
+    player.Tap("UIPlayerInfo/BtnStore");
+    player.Tap("UIWarehouse/BtnSale");
+    player.WaitForText("Tap a stack first.");
+    player.WaitUntil("the notice has faded out", [&] { return player.NoticePlates().empty(); });
+    player.Tap(CellOf(kBread));
+    player.Tap("UUIWarehouseItemTip/BtnLeft");
+    player.Tap("UUIWarehouseItemTip/BtnSellSure");
+    player.WaitForText("Sold.");
+    Step();
+    ASSERT_EQ(UUIManager::S().LiveTips<UUINotify>().size(), 2) << "the faded one is still on its way off";
+    // Where the new one stands, from which it has risen in and will float away.
+    const auto place = [&] {
+      std::vector<float> places;
+      for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+        if (notice->IsSeen()) places.push_back(notice->offset.y);
+      }
+      EXPECT_EQ(places.size(), 1);
+      return places.empty() ? 0.f : places[0];
+    };
+    const float placed = place();
+    // Until a few frames after the faded one is gone.
+    for (int frame = 0, after_gone = 0; after_gone < 5; ++frame) {
+      Step();
+      if (UUIManager::S().LiveTips<UUINotify>().size() == 1) ++after_gone;
+      if (after_gone == 1) player.Screenshot(fmt::format("warehouse_notice_after_a_faded_one_{}", size.x));
+      ASSERT_NEAR(place(), placed, 1) << size.x << ", frame " << frame;
+      for (const Box2& plate : player.NoticePlates()) {
+        ASSERT_FALSE(plate.Overlaps(player.Get<UiRect>("UIWarehouse/_ribbon").ScreenBox())) << size.x;
+      }
+    }
     player.Tap("UIWarehouse/Close");
     player.WaitUntilGone("UIWarehouse");
   }

@@ -96,6 +96,8 @@ void UUINotify::SetNotify(std::string_view text) {
   RebuildLayoutNow(*Root());
 }
 
+bool UUINotify::IsSeen() const { return Root()->IsActive() && fade_->Alpha() > 0; }
+
 void UUINotify::OnDestory() { Root()->Destroy(kNotifyLingerTime); }
 
 Coroutine UUINotify::Follow() {

@@ -14,6 +14,8 @@ class UUINotify : public UUITip {
 
   // Laid out at once, so that it is placed by its true size in the frame that shows it.
   void SetNotify(std::string_view text);
+  // Whether any of it can still be seen: once faded out it takes no room from the notices that stand with it.
+  bool IsSeen() const;
 
   // Its place in the stack, from the middle of the screen.
   Vec2 offset{0};
