@@ -240,6 +240,36 @@ TEST_F(Warehouse, ANoticeThatHasFadedOutLeavesItsPlaceToTheNext) {
   Screen::SetSize(Screen::kDefaultSize);
 }
 
+// Two notices close together, where the warehouse leaves no room for both clear of its buttons: the older one, pushed
+// onto Sell and Tidy up, fades away at once rather than stand over them at full strength.
+TEST_F(Warehouse, AnOlderNoticePushedOntoTheButtonsGivesWay) {
+  player.EnterCastle("ada");
+  for (const Int2 size : {Int2(1280, 800), Int2(1136, 640)}) {
+    Screen::SetSize(size);
+    player.Tap("UIPlayerInfo/BtnStore");
+    player.Tap("UIWarehouse/BtnSale");
+    player.WaitForText("Tap a stack first.");
+    Step(10);
+    player.Tap("UIWarehouse/BtnPack");
+    player.WaitForText("The warehouse is tidy.");
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      if (frame == 0) player.Screenshot(fmt::format("warehouse_older_notice_gives_way_{}", size.x));
+      for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
+        const Ref<Node> plate = notice->Root()->FindBelow("Image");
+        if (plate->Get<CanvasGroup>()->Alpha() < 1) continue;
+        for (const char* button : {"UIWarehouse/BtnSale", "UIWarehouse/BtnPack"}) {
+          ASSERT_FALSE(plate->Get<UiRect>()->ScreenBox().Overlaps(player.Get<UiRect>(button).ScreenBox()))
+              << size.x << ", " << button << ", frame " << frame;
+        }
+      }
+    }
+    player.Tap("UIWarehouse/Close");
+    player.WaitUntilGone("UIWarehouse");
+  }
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
 // The sell panel and its keypad open below the tip's top, which stays where it stood, clear of the warehouse's title
 // and tabs, and the tip stays on the screen.
 TEST_F(Warehouse, TheSellPanelAndItsKeypadOpenBelowTheTipAndLeaveTheTitleAndTabsToBeRead) {

@@ -101,7 +101,7 @@ bool UUINotify::IsSeen() const { return Root()->IsActive() && fade_->Alpha() > 0
 void UUINotify::OnDestory() { Root()->Destroy(kNotifyLingerTime); }
 
 Coroutine UUINotify::Follow() {
-  for (float left = kNotifyPhaseTime; left > 0; left -= Time::Delta()) {
+  for (float left = kNotifyPhaseTime; left > 0 && !gives_way_; left -= Time::Delta()) {
     const float share = Clamp01(Time::Delta() * kNotifyFollowRate);
     Rect()->SetAnchoredPosition(glm::mix(Rect()->AnchoredPosition(), offset, share));
     co_await NextFrame();
@@ -217,7 +217,16 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
       return kept = *shift;
     }
   }
-  for (const Ref<UUINotify>& notify : stack) notify->over_headings_ = false;
+  // Nowhere has room for the whole stack: the older ones that stand on a control give way to the newest at once, rather
+  // than keep the control from the player until their time is up, and the newest is placed alone once they are gone.
+  const std::vector<Box2> moved = Moved(placed, kept);
+  for (size_t i = 0; i + 1 < stack.size(); ++i) {
+    stack[i]->over_headings_ = false;
+    if (std::ranges::any_of(top_controls, [&](const Box2& part) { return moved[i].Overlaps(part); })) {
+      stack[i]->gives_way_ = true;
+    }
+  }
+  stack.back()->over_headings_ = false;
   rise_under({}, kept);
   return kept;
 }

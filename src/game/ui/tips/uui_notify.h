@@ -52,6 +52,8 @@ class UUINotify : public UUITip {
   Control<UiRect> box_{this, "Image"};
   // Placed over the windows' headings, where they are no ceiling for it.
   bool over_headings_ = false;
+  // Stood on a control where the stack had no room with a newer notice: it fades away at once.
+  bool gives_way_ = false;
   // The highest place for its middle as it rises and fades: under what it was placed clear of.
   float rise_limit_ = std::numeric_limits<float>::max();
 };
