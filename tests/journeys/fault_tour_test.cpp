@@ -828,6 +828,18 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   }
   int64_t ruin_ = 0, marked_ruin_ = 0, unbuilt_ = 0;
 
+  // Brings the building into view and taps the goods' tip over it, that collects what it has made.
+  void TapTheGoodsTipOver(int64_t building, std::string_view what) {
+    const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(building);
+    if (!view) throw std::runtime_error("no " + std::string(what));
+    Gate().CameraControllor()->SetLookAt(view->WorldCenter());
+    StepSeconds(2);
+    const Ref<CastleBuildingProduceList> widget = view->GetNode().Get<CastleBuildingProduceList>();
+    const Ref<UUITipProduceList> tip = widget ? UUIManager::S().TryToGetTip<UUITipProduceList>(widget->id) : nullptr;
+    if (!tip) throw std::runtime_error("no tip over the " + std::string(what));
+    player.Tap(*tip->Root()->FindBelow("ProductionRoot"));
+  }
+
   // The farm's first candidate goes to work, the first recipe is dropped on the first line, and a line is bought.
   void OpenFarm() {
     const Ref<CastleBuildingView> farm = CastlePerceptionView::S().FindBuilding(farm_);
@@ -928,17 +940,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     // The workshop's planks, done before the player came, come in from the tip over it.
     const int64_t planks = ServerCount(kPlank);
     Visit("the workshop's goods collected", [&] {
-      if (ServerCount(kPlank) == planks) {
-        const Ref<CastleBuildingView> workshop = CastlePerceptionView::S().FindBuilding(workshop_);
-        if (!workshop) throw std::runtime_error("no workshop");
-        Gate().CameraControllor()->SetLookAt(workshop->WorldCenter());
-        StepSeconds(2);
-        const Ref<CastleBuildingProduceList> widget = workshop->GetNode().Get<CastleBuildingProduceList>();
-        const Ref<UUITipProduceList> tip =
-            widget ? UUIManager::S().TryToGetTip<UUITipProduceList>(widget->id) : nullptr;
-        if (!tip) throw std::runtime_error("no tip over the workshop");
-        player.Tap(*tip->Root()->FindBelow("ProductionRoot"));
-      }
+      if (ServerCount(kPlank) == planks) TapTheGoodsTipOver(workshop_, "workshop");
       player.WaitUntil("the planks in the warehouse", [&] { return ServerCount(kPlank) > planks; });
     });
     Visit("the worker let go", [&] {
@@ -1025,15 +1027,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         }
         StepSeconds(std::max<double>(0, static_cast<double>(mine().gold_full_time() - server.Now()) / 1000) + 1);
         UUIManager::S().HideAllWindowExceptSpecial();
-        const Ref<CastleBuildingView> view = CastlePerceptionView::S().FindBuilding(mine_);
-        if (!view) throw std::runtime_error("no mine");
-        Gate().CameraControllor()->SetLookAt(view->WorldCenter());
-        StepSeconds(2);
-        const Ref<CastleBuildingProduceList> widget = view->GetNode().Get<CastleBuildingProduceList>();
-        const Ref<UUITipProduceList> token =
-            widget ? UUIManager::S().TryToGetTip<UUITipProduceList>(widget->id) : nullptr;
-        if (!token) throw std::runtime_error("no token over the mine");
-        player.Tap(*token->Root()->FindBelow("ProductionRoot"));
+        TapTheGoodsTipOver(mine_, "mine");
       }
       player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > more_wood; });
       player.WaitUntil("the store's team back",
