@@ -998,41 +998,33 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       player.WaitUntil("the store's team back",
                        [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
     });
-    // Sent out again, the team is waited for, and the wood that it brings back is collected in the mine's window, as
-    // the rent is collected in the house's rooms.
-    const int64_t wood = ServerCount(kWood);
-    VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the team's haul collected", [&] {
-      if (ServerCount(kWood) == wood) {
-        if (!away()) {
-          send_the_team();
-          player.WaitUntil("the team sent again", away);
+    // Sent out again, the team is waited for, and the wood that it brings back is collected by the given tap.
+    const auto collect_a_haul = [&](std::string_view stop, const std::function<void()>& collect) {
+      const int64_t wood = ServerCount(kWood);
+      VisitAnotherWay<proto::C2S_BuildingReceiveGold>(stop, [&] {
+        if (ServerCount(kWood) == wood) {
+          if (!away()) {
+            send_the_team();
+            player.WaitUntil("the team sent again", away);
+          }
+          StepSeconds(std::max<double>(0, static_cast<double>(mine().gold_full_time() - server.Now()) / 1000) + 1);
+          UUIManager::S().HideAllWindowExceptSpecial();
+          collect();
         }
-        StepSeconds(std::max<double>(0, static_cast<double>(mine().gold_full_time() - server.Now()) / 1000) + 1);
-        UUIManager::S().HideAllWindowExceptSpecial();
-        StepSeconds(1);
-        player.TapBuilding(mine_);
-        player.Tap("UUIBuildingCollection/BtnCollect");
-      }
-      player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > wood; });
-      player.WaitUntil("the store's team back",
-                       [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
+        player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > wood; });
+        player.WaitUntil("the store's team back",
+                         [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
+      });
+    };
+    // In the mine's window, as the rent is collected in the house's rooms.
+    collect_a_haul("the team's haul collected", [&] {
+      StepSeconds(1);
+      player.TapBuilding(mine_);
+      player.Tap("UUIBuildingCollection/BtnCollect");
     });
-    // And once more, collected from the token over the mine, as the workshop's goods are from the tip over it.
-    const int64_t more_wood = ServerCount(kWood);
-    VisitAnotherWay<proto::C2S_BuildingReceiveGold>("the team's haul collected from the token over the mine", [&] {
-      if (ServerCount(kWood) == more_wood) {
-        if (!away()) {
-          send_the_team();
-          player.WaitUntil("the team sent again", away);
-        }
-        StepSeconds(std::max<double>(0, static_cast<double>(mine().gold_full_time() - server.Now()) / 1000) + 1);
-        UUIManager::S().HideAllWindowExceptSpecial();
-        TapTheGoodsTipOver(mine_, "mine");
-      }
-      player.WaitUntil("the haul in the warehouse", [&] { return ServerCount(kWood) > more_wood; });
-      player.WaitUntil("the store's team back",
-                       [&] { return PlayerDataManager::S().GetBuildingById(mine_)->Info().mineral_id() == 0; });
-    });
+    // From the token over the mine, as the workshop's goods are from the tip over it.
+    collect_a_haul("the team's haul collected from the token over the mine",
+                   [&] { TapTheGoodsTipOver(mine_, "mine"); });
   }
 
   void TheSettings() {
