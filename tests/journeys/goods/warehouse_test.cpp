@@ -12,6 +12,7 @@
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
 
@@ -147,6 +148,32 @@ TEST_F(Warehouse, AStackThatShrinksUnderItsOpenTipSellsWhatIsLeftAtOneTap) {
   player.WaitUntil("the rest is sold", [&] { return Count(kWood) == wood - before; });
   ASSERT_EQ(server.Requests<proto::C2S_SoldItem>().size(), 2) << "one tap sold it";
   EXPECT_EQ(server.Requests<proto::C2S_SoldItem>().back().sold_item_data(0).count(), before - 3);
+}
+
+// The warehouse follows the store while it is open: a stack eaten up under its open tip leaves the grid, and takes its
+// tip and the choice of it along, so that nothing that has gone is offered for sale; one eaten down shows what is left.
+TEST_F(Warehouse, StacksEatenUnderTheOpenWindowLeaveItOrShrinkThere) {
+  server.Seed("ada").Item(kBread, 1).Item(kWood, 10);
+  player.EnterCastle("ada");
+  player.Tap("UIPlayerInfo/BtnStore");
+  const std::string bread = CellOf(kBread), wood = CellOf(kWood);
+  player.Tap(bread);
+  player.Tap("UUIWarehouseItemTip/BtnLeft");
+  player.WaitFor("UUIWarehouseItemTip/BtnSellSure");
+  const std::string held = player.Text("UIWarehouse/TextCapacity");
+  server.Seed("ada").With([](server::Context& context) { server::Pay(context, {{kBread, 1}, {kWood, 4}}); });
+  player.WaitUntil("the bread is eaten", [] { return Count(kBread) == 0; });
+  Step(2);
+  EXPECT_FALSE(player.IsShown("UUIWarehouseItemTip")) << "the tip of a stack that has gone";
+  EXPECT_FALSE(player.IsShown(bread + "/Icon"));
+  EXPECT_FALSE(player.IsShown(bread + "/Select"));
+  EXPECT_EQ(player.Text(wood + "/Count"), "6");
+  EXPECT_NE(player.Text("UIWarehouse/TextCapacity"), held);
+  EXPECT_EQ(player.Text("UIWarehouse/TextCapacity"),
+            fmt::format("Stacks {}/20", PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN)));
+  player.Tap("UIWarehouse/BtnSale");
+  player.WaitForText("Tap a stack first.");
+  EXPECT_TRUE(server.Requests<proto::C2S_SoldItem>().empty());
 }
 
 // The notices that the overflow raises read where they stand and as they fade, and leave the buttons of the overflow

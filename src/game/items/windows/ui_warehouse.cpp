@@ -183,6 +183,11 @@ void UIWarehouse::Sell() {
            });
 }
 
+void UIWarehouse::OnUpdateUIData() {
+  RefreshSV();
+  SetTrackBtn(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP) > 0);
+}
+
 void UIWarehouse::OnHide() {
   UUIAutoGenWindow::OnHide();
   UUIManager::S().TryToHideWindow<UUIWarehouseItemTip>();

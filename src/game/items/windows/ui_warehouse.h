@@ -32,6 +32,8 @@ class UIWarehouse : public UUIAutoGenWindow {
  protected:
   void InitModel() override;
   void OnShow() override;
+  // The store changes under the open window too, as adventurers eat from it and workshops deliver to it.
+  void OnUpdateUIData() override;
   void OnHide() override;
 
  private:

@@ -318,11 +318,15 @@ Shared<ItemData> UUIWarehouseItemTip::HeldNow() const {
 }
 
 // Adventurers eat from the stacks of food while the tip is open: what it says is held, and the count to sell, come
-// down with the stack, so that a tap on Sell sells what the panel shows.
+// down with the stack, so that a tap on Sell sells what the panel shows. A stack eaten up takes its tip with it.
 void UUIWarehouseItemTip::FollowHeld() {
   if (!item_ || type_ == WarehouseTipType::EExternal) return;
   const Shared<ItemData> held = HeldNow();
-  if (!held || (held == item_ && held->Num() == shown_held_)) return;
+  if (!held) {
+    HideWindow();
+    return;
+  }
+  if (held == item_ && held->Num() == shown_held_) return;
   item_ = held;
   shown_held_ = held->Num();
   SetText(held_, std::to_string(shown_held_));
