@@ -183,7 +183,9 @@ void UIWarehouse::Sell() {
            });
 }
 
-void UIWarehouse::OnUpdateUIData() {
+void UIWarehouse::OnUpdateUIData() { Redraw(); }
+
+void UIWarehouse::Redraw() {
   RefreshSV();
   SetTrackBtn(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP) > 0);
 }

@@ -25,6 +25,8 @@ class UIWarehouse : public UUIAutoGenWindow {
   // The foot of its tabs on the screen, in pixels, with the row of the kinds of gear while it shows: what opens over
   // the warehouse stands below it, so that they stay to be read and tapped.
   float TabsFoot() const;
+  // The grid and the overflow's button, drawn again from the store.
+  void Redraw();
   // Where its shown buttons stand on the screen, in pixels, the cells of the grid aside: what opens over the warehouse
   // leaves them to be read and tapped where it can.
   std::vector<Box2> ButtonBoxes() const;

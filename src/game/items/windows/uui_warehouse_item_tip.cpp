@@ -35,10 +35,7 @@ bool IsGoods(int32_t type) { return type == proto::IT_RAW || type == proto::IT_P
 bool IsEquipment(int32_t type) { return type >= kFirstEquipType && type <= kLastEquipType; }
 
 void RedrawWarehouses() {
-  if (const auto warehouse = UUIManager::S().GetUIWindow<UIWarehouse>()) {
-    warehouse->RefreshSV();
-    warehouse->SetTrackBtn(PlayerDataManager::S().GetCountByBarnType(proto::BT_TEMP) > 0);
-  }
+  if (const auto warehouse = UUIManager::S().GetUIWindow<UIWarehouse>()) warehouse->Redraw();
   if (const auto temp = UUIManager::S().GetUIWindow<UUITempWarehouse>()) temp->Refresh();
   RefreshTopBar();
 }
