@@ -7,7 +7,6 @@
 #include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/level_simulater.h"
-#include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_entrust_detail.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
@@ -16,14 +15,6 @@ namespace game {
 void LevelPointView::TapLevelPoint() { Unbuilt(); }
 Shared<CommissionInfoData> LevelPointView::GetCommission(bool) const { return Unbuilt<Shared<CommissionInfoData>>(); }
 
-bool LevelSkillController::exec_success(const std::vector<Shared<RiskerInfoData>>&, const Shared<CommissionInfoData>&,
-                                        proto::LevelCommissionResult&) {
-  return Unbuilt<bool>();
-}
-bool LevelSkillController::exec_fail(const std::vector<Shared<RiskerInfoData>>&, Ptr<const row::LevelData>,
-                                     proto::LevelCommissionResult&) {
-  return Unbuilt<bool>();
-}
 void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
 void ExplorePointView::OnTap() { Unbuilt(); }
