@@ -27,9 +27,6 @@ void LevelSimulater::EndSimulater(const Shared<CommissionInfoData>&) { Unbuilt()
 void LevelSimulater::DestroySim() { Unbuilt(); }
 void LevelSimulater::SetRender(Shared<RenderTexture>) { Unbuilt(); }
 
-void BattleCommissionController::StartCommission(const proto::CommissionInfo&) { Unbuilt(); }
-void BattleCommissionController::EndCommission(const Shared<CommissionInfoData>&) { Unbuilt(); }
-void LabourCommisionController::StartCommission(std::vector<int64_t>, const Shared<CommissionInfoData>&) { Unbuilt(); }
 bool LevelSimulater::IsConcentrating() const { return Unbuilt<bool>(); }
 
 Ptr<const row::LevelSpawn> LevelPointView::Config() const { return Unbuilt<Ptr<const row::LevelSpawn>>(); }
