@@ -8,7 +8,6 @@
 #include "game/commission/level_point_view.h"
 #include "game/commission/level_simulater.h"
 #include "game/commission/level_skill_controller.h"
-#include "game/commission/windows/ui_entrust_detail.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
@@ -24,7 +23,6 @@ bool LevelSkillController::exec_fail(const std::vector<Shared<RiskerInfoData>>&,
                                      proto::LevelCommissionResult&) {
   return Unbuilt<bool>();
 }
-void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
 void ExplorePointView::OnTap() { Unbuilt(); }
 
