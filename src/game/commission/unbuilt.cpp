@@ -7,15 +7,12 @@
 #include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/level_simulater.h"
-#include "game/commission/windows/ui_entrust_detail.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
 
 void LevelPointView::TapLevelPoint() { Unbuilt(); }
 Shared<CommissionInfoData> LevelPointView::GetCommission(bool) const { return Unbuilt<Shared<CommissionInfoData>>(); }
-
-void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
 void ExplorePointView::OnTap() { Unbuilt(); }
 
