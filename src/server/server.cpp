@@ -88,8 +88,8 @@ class Server::Transport {
     acceptor.async_accept([this, &acceptor, &back_off, serve](error_code error, Socket socket) {
       if (error == asio::error::operation_aborted) return;
       if (!error) {
-        serve(std::move(socket));
-        return Accept(acceptor, back_off, serve);
+        Accept(acceptor, back_off, serve);
+        return serve(std::move(socket));
       }
       engine::LogWarning("the server cannot take a connection: {}", error.message());
       back_off.expires_after(kAcceptBackOff);

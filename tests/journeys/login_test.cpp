@@ -1,3 +1,6 @@
+#include <mutex>
+#include <thread>
+
 #include "engine/canvas/events.h"
 #include "engine/canvas/ui.h"
 #include "engine/platform/app.h"
@@ -266,6 +269,92 @@ TEST_F(Login, TheButtonStaysGreyUntilTheLoginIsAnswered) {
   EXPECT_TRUE(player.Get<Button>("UILogin/bt_login").LooksGray());
   server.Release();
   player.WaitFor("UUILoading");
+}
+
+// A server that takes the connection and never answers is given up on within seconds: the player reads so, and the
+// next try gets in. On the platform's path the bind request is the first to go unanswered.
+TEST_F(Login, ASilentServerIsToldWithinSecondsAndTriedAgain) {
+  for (const bool by_account : {false, true}) {
+    SCOPED_TRACE(by_account ? "by account" : "by name");
+    by_account ? server.Hold<proto::C2S_BindAccount>() : server.Hold<proto::C2S_Login>();
+    if (by_account) {
+      player.Launch("ada");
+    } else {
+      player.Launch();
+      ChooseServer();
+      EnterName("ada");
+    }
+    player.WaitForText("The server cannot be reached", 15);
+    player.Screenshot(by_account ? "silent_server_by_account" : "silent_server");
+    EXPECT_FALSE(UAppliaction::Get<CastleGate>());
+    server.Release();
+    player.Tap("UUIMessageBox/Bt_OK");
+    player.WaitForCastle();
+    log.TakeErrors();  // the connection that was given up
+  }
+}
+
+// Serves a server list of the test's over HTTP, and counts the downloads.
+class ListHost {
+ public:
+  explicit ListHost(std::string list) : list_(std::move(list)), thread_([this] { Serve(); }) {}
+  ~ListHost() {
+    done_ = true;
+    RawSocket::ConnectTo(listener_.Port());
+    thread_.join();
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/servers", listener_.Port()); }
+  void SetList(std::string list) {
+    const std::lock_guard lock(mutex_);
+    list_ = std::move(list);
+  }
+
+  std::atomic<int> downloads = 0;
+
+ private:
+  void Serve() {
+    for (;;) {
+      const RawSocket client = listener_.Accept();
+      if (done_) return;
+      std::string head;
+      while (!head.ends_with("\r\n\r\n")) {
+        const std::string byte = client.Read(1);
+        if (byte.empty()) break;
+        head += byte;
+      }
+      const std::lock_guard lock(mutex_);
+      ++downloads;
+      client.Write(
+          fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", list_.size(), list_));
+    }
+  }
+
+  RawSocket listener_ = RawSocket::Listen();
+  std::mutex mutex_;
+  std::string list_;
+  std::atomic<bool> done_ = false;
+  std::thread thread_;
+};
+
+// An empty or garbled server list is fetched again less and less often, and the player soon reads that there is no
+// server, and may try again at once.
+TEST_F(Login, AnEmptyOrGarbledServerListIsToldAndTriedAgain) {
+  for (const std::string_view list : {"[]", "[{\"ip\": 7, garbage"}) {
+    SCOPED_TRACE(list);
+    ListHost host{std::string(list)};
+    config.SetServer(server.Address(), host.Url());
+    player.Launch("ada");
+    player.WaitForText("The server cannot be reached", 15);
+    player.Screenshot("no_server_list");
+    EXPECT_LT(host.downloads, 15) << "it backs off";
+    EXPECT_FALSE(UAppliaction::Get<CastleGate>());
+    host.SetList(
+        fmt::format(R"([{{"id":"1","name":"UI_SelectServer_Local","ip":"127.0.0.1","port":"{}"}}])", server.Port()));
+    player.Tap("UUIMessageBox/Bt_OK");
+    player.WaitForCastle();
+    log.TakeErrors();
+  }
 }
 
 TEST_F(Login, ARefusedLoginSaysWhyAndCanBeTriedAgain) {

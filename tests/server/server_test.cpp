@@ -284,6 +284,20 @@ TEST_F(ServerTest, OnlyItsOwnersClientEntersAnAccount) {
   EXPECT_EQ(SamplesOf(server.GetPlayer("bob")), bob_had + 3);
 }
 
+TEST_F(ServerTest, ThePlayersTutorialRecordsAreBounded) {
+  server.Seed("ada").With([](Context& context) {
+    while (context.player.guide_records_size() < 1000)
+      context.player.add_guide_records(context.player.guide_records_size() + 2);
+  });
+  TestClient client = server.LogIn("ada");
+  proto::C2S_UpdateGuide update;
+  update.set_guide_num(5);
+  EXPECT_TRUE(game::IsOk(client.Ask(update).code())) << "one that is there already";
+  update.set_guide_num(100'000);
+  EXPECT_EQ(client.Ask(update).code().msg(), proto::Error);
+  EXPECT_EQ(server.GetPlayer("ada").guide_records_size(), 1000);
+}
+
 TEST_F(ServerTest, GarbageCostsOnlyItsConnection) {
   TestClient good = server.LogIn("ada");
   for (const std::string& garbage : {std::string("GET / HTTP/1.1\r\n\r\n"), Hex("04 00 13270000 00000000 ffffffff"),

@@ -80,10 +80,11 @@ class SocketSession : public Session {
     const size_t unsent = waiting_.size() + writing_.size() + bytes.size();
     if (is_cut_) return;
     if (unsent > limits.unsent || costs_->unsent + bytes.size() > limits.unsent_in_all) {
+      Cut(fmt::format("it has {} bytes waiting to be sent, with {} in all", unsent, costs_->unsent + bytes.size()));
       costs_->unsent -= waiting_.size();
       waiting_ = {};
       is_cut_ = true;  // the realm hears of it from the failed read
-      return Cut(fmt::format("it has {} bytes waiting to be sent, with {} in all", unsent, costs_->unsent));
+      return;
     }
     waiting_ += bytes;
     costs_->unsent += bytes.size();

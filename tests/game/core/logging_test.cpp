@@ -152,4 +152,20 @@ TEST_F(Logging, NoOutputGrowsWithoutBound) {
   EXPECT_EQ(hostless.QueuedCount(), 0u);
 }
 
+// The log is the player's alone, the one put aside too, and one record quoting a long text does not fill it.
+TEST_F(Logging, TheFileIsTheOwnersAloneAndALongQuoteIsCut) {
+  config.LogFileMaxSize = 64 << 10;
+  Debuger::Log(std::string(10 << 20, 'q'));
+  EXPECT_LT(LogFile().size(), 17u << 10);
+  EXPECT_THAT(LogFile(), HasSubstr("bytes more)"));
+  for (int i = 0; i < 5; ++i) Debuger::Log(std::string(15 << 10, 'r'));
+  for (const std::string_view suffix : {"", ".old"}) {
+    const FilePath file = Home() / fmt::format("Log/client_log_20260115_1020000000.log{}", suffix);
+    ASSERT_TRUE(std::filesystem::exists(file)) << suffix;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << suffix;
+  }
+}
+
 }  // namespace game::logging_test

@@ -16,9 +16,8 @@ class NetClientTest : public test::NetworkTest {
  protected:
   NetClientTest() {
     LogInAs("ada");
-    Net().ReConnected = [] {
-      proto::C2S_ReLogin request;
-      request.set_token("ada");
+    Net().ReConnected = [this] {
+      proto::C2S_ReLogin request = test::ReLoginRequest("ada", session_key);
       request.set_task_seq_index(Net().LastTaskSeqIndex());
       Call(request, kImmediate | kBeforeAdmission);
     };

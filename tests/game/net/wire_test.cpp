@@ -10,7 +10,7 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 TEST(Wire, AFrameIsItsHeaderAndItsBody) {
-  proto::C2S_Login login = test::LoginRequest("ada");
+  proto::C2S_Login login = test::LoginRequest("ada", "");
   const std::string bytes = Hex("04 00 13270000 02010000 08000000  08 f74e  12 03 616461");
   EXPECT_EQ(ProtoTool::Create(MessageClass::Request, 258, ContentType::Protobuf, login).ToBytes(), bytes);
   EXPECT_EQ(MakePing(0x0102).ToBytes(), Hex("03 00 00000000 ffffffff 08000000 0201000000000000"));

@@ -9,6 +9,7 @@ void NetworkHarness::LogInAs(std::string account) {
   const auto login = game::Call(LoginRequest(std::move(account)));
   FinishRequests();
   ASSERT_TRUE(game::IsOk(login->Responset.code()));
+  session_key = login->Responset.session();
 }
 
 }  // namespace test

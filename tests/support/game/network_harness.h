@@ -19,6 +19,8 @@ class NetworkHarness : public EngineHarness {
     Step();
   }
   void LogInAs(std::string account);
+  // Of the last LogInAs, for a re-login.
+  std::string session_key;
 
   // Runs frames until no request is waiting or in flight.
   void FinishRequests() {
