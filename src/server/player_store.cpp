@@ -16,6 +16,8 @@ using google::protobuf::TextFormat;
 constexpr std::string_view kExtension = ".player";
 // Begins the last line of a save, which goes on with the length and the checksum of the lines before it.
 constexpr std::string_view kSealMark = "# whole: ";
+// Begins every save that ends with a seal. Saves of older versions have neither, and are taken as they read.
+constexpr std::string_view kSealedHeader = "# sealed\n";
 
 uint32_t ChecksumOf(std::string_view text) {
   return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
@@ -41,19 +43,27 @@ std::string SaveTextOf(const Player& player) {
   printer.SetUseUtf8StringEscaping(true);
   std::string text;
   printer.PrintToString(player, &text);
+  text.insert(0, kSealedHeader);
   return text + SealOf(text);
 }
 
 std::variant<Player, std::string> ReadSave(std::string_view text) {
-  const size_t seal = text.rfind(kSealMark);
-  if (seal == std::string_view::npos || (seal > 0 && text[seal - 1] != '\n')) return "it has no seal, so it may be cut";
-  const std::string_view body = text.substr(0, seal);
-  if (text.substr(seal) != SealOf(body)) return "its length or checksum does not match";
+  if (text.empty()) return "it is empty";
+  std::string_view body = text;
+  if (text.starts_with(kSealedHeader)) {
+    const size_t seal = text.rfind(kSealMark);
+    if (seal == std::string_view::npos || text[seal - 1] != '\n') return "it has no seal, so it may be cut";
+    body = text.substr(0, seal);
+    if (text.substr(seal) != SealOf(body)) return "its length or checksum does not match";
+  } else {
+    engine::LogInfo("a save of an older version, without a seal, is read as it stands");
+  }
 
   TextFormat::Parser parser;
   parser.AllowUnknownField(true);
   Player player;
   if (!parser.ParseFromString(std::string(body), &player)) return "it does not read as a player";
+  if (body.size() == text.size() && player.id() == 0) return "it names no player";
   return player;
 }
 

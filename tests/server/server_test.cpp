@@ -396,6 +396,12 @@ TEST(PlayerSave, TellsAWholeSaveFromAPartOfOne) {
   for (size_t size = 0; size < text.size(); ++size) {
     EXPECT_TRUE(std::holds_alternative<std::string>(server::ReadSave(text.substr(0, size)))) << size;
   }
+
+  // A save of an older version has neither the header nor the seal, and still brings its player back.
+  const std::string older = text.substr(text.find('\n') + 1, text.rfind("# whole: ") - text.find('\n') - 1);
+  const auto read_older = server::ReadSave(older);
+  ASSERT_TRUE(std::holds_alternative<Player>(read_older)) << std::get<std::string>(read_older);
+  EXPECT_EQ(std::get<Player>(read_older).id(), player.id());
 }
 
 TEST_F(ServerTest, APlatformAccountLeadsToThePlayerItIsBoundTo) {
