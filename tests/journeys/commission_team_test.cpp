@@ -278,3 +278,67 @@ TEST_F(CommissionTeam, TappingAnAdventurerShowsTheFollowPanel) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The list with its rows, the order board, the report of what ended meanwhile and the follow panel, in both languages
+// at the two sizes.
+TEST_F(OrderBoard, TheCommissionWindowsReadInBothLanguagesAtEverySize) {
+  server.Seed("ada").With([](server::Context& context) {
+    proto::CommissionInfo& won = *context.player.add_commissions();
+    won.set_id(context.NewId());
+    won.set_config_id(kWolves);
+    won.set_type(proto::CT_Battle_Commission);
+    won.set_status(proto::CST_SUCCESS_NotReward);
+    won.set_on_off_line_status(proto::OffLineStatus);
+    won.set_reward_gold(200);
+    won.add_risker_id(context.player.riskers(0).risker_id());
+  });
+  const int64_t lead = server.Seed("ada").RiskerId(kLead);
+  for (const char* language : {"en", "zh"}) {
+    game::UAppliaction::SetKey("languageCode", language);
+    if (std::string_view(language) == "en") {
+      player.EnterCastle("ada");
+    } else {
+      player.Restart();
+    }
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} {}", language, size.x));
+      engine::Screen::SetSize(size);
+      StepSeconds(1);
+      const std::string suffix = fmt::format("{}_{}", language, size.x);
+      player.Tap("UICastle/BtnFuncCommissior");
+      player.WaitFor("UICommissionMain/CommissionItem_0000");
+      player.Screenshot("commission_list_" + suffix);
+      player.Tap("UICommissionMain/Close");
+      player.WaitUntilGone("UICommissionMain");
+      StepSeconds(1);
+
+      if (!player.IsShown("UICastle/BtnFuncOrder")) player.Tap("UICastle/BtnNav");
+      player.Tap("UICastle/BtnFuncOrder");
+      player.WaitFor("UIOrderCommission/CommonCommission");
+      player.Screenshot("order_board_" + suffix);
+      player.Tap("UIOrderCommission/Close");
+      player.WaitUntilGone("UIOrderCommission");
+      StepSeconds(1);
+
+      game::UUIManager::S().TryToCreateWindowByName("UICommissionOfflineReport")->ShowAsNavigationWindow();
+      player.WaitFor("UICommissionOfflineReport/CommissionItem_0000/RiskerItem_0000");
+      player.Screenshot("commission_offline_report_" + suffix);
+      player.Tap("UICommissionOfflineReport/Close");
+      player.WaitUntilGone("UICommissionOfflineReport");
+      StepSeconds(1);
+
+      player.TapRisker(lead);
+      player.WaitFor("UIRiskerMonsterFightInfo/TxtName");
+      player.Screenshot("follow_panel_" + suffix);
+      game::UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
+      player.WaitUntilGone("UIRiskerMonsterFightInfo");
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
+  }
+}
+
+}  // namespace
+}  // namespace test
