@@ -1,4 +1,5 @@
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "server/rules/commissions.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
@@ -189,6 +190,63 @@ TEST_F(BattleAndOrderRules, TheBoardFillsAndADeliveredOrderMakesWayForAnother) {
   }
   EXPECT_EQ(came, (std::vector{proto::CST_None, proto::CST_Doing}));
   EXPECT_EQ(orders().size(), 6);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// A level is reckoned on the five places as sent, waits for its team like a battle, ends by its time and pays what its
+// outcome pays.
+TEST(LevelCommissionRules, ALevelIsReckonedAtItsStartAndPaysItsOutcome) {
+  TestTables tables;
+  tables.Set<game::row::LevelData>(R"([{"ID": 1, "BaseTime": 60, "BaseGold": 120, "MaxGold": 500, "FailGold": 30,
+      "BasePeopleExp": 40, "MaxPeopleExp": 500, "FailPeoplelExp": 10, "BasePeopleNum": 3}])");
+  TestServer server;
+  server.UseTables(tables);
+  PlayerSeed seed = server.Seed("ada");
+  seed.With([](Context& context) {
+    proto::CommissionInfo& level = *context.player.add_commissions();
+    level.set_id(context.NewId());
+    level.set_config_id(1);
+    level.set_type(proto::CT_Level_Commission);
+  });
+  TestClient ada = server.LogIn("ada");
+  const auto level = [&] {
+    for (const auto& each : ada.Ask(proto::C2S_QueryCommissionQueue()).queue()) {
+      if (each.type() == proto::CT_Level_Commission) return each;
+    }
+    return proto::CommissionInfo();
+  };
+  const int64_t id = level().id(), hazel = seed.RiskerId(kHazel), bram = seed.RiskerId(kBram);
+  proto::C2S_StartCommission start;
+  start.set_commission_id(id);
+  start.set_type(proto::CT_Level_Commission);
+  for (const int64_t each : {hazel, int64_t{0}, bram, int64_t{0}, int64_t{0}}) start.add_risker_ids(each);
+  ASSERT_EQ(ada.Ask(start).code().msg(), proto::OK);
+  const proto::CommissionInfo running = level();
+  EXPECT_EQ(running.status(), proto::CST_Doing);
+  EXPECT_EQ(running.end_time(), 0);
+  EXPECT_EQ(std::vector<int64_t>(running.risker_id().begin(), running.risker_id().end()),
+            (std::vector<int64_t>{hazel, bram}));
+  EXPECT_EQ(std::vector<int32_t>(running.risker_exp().begin(), running.risker_exp().end()),
+            (std::vector<int32_t>{40, 40}));
+  proto::C2S_BattleCommissionAssembled gathered;
+  gathered.set_commission_id(id);
+  const auto times = ada.Ask(gathered).commission();
+  EXPECT_EQ(times.end_time() - times.start_time(), 60'000);
+  server.AdvanceClock(60);
+  const proto::CommissionInfo ended = level();
+  ASSERT_TRUE(ended.status() == proto::CST_SUCCESS_NotReward || ended.status() == proto::CST_FAIL_NotReward);
+  const bool won = ended.status() == proto::CST_SUCCESS_NotReward;
+  EXPECT_EQ(ended.reward_gold(), won ? 120 : 30);
+  const int64_t gold = CountOf(server.GetPlayer("ada"), kGold);
+  proto::C2S_RewardCommission claim;
+  claim.set_commission_id(id);
+  ASSERT_EQ(ada.Ask(claim).code().msg(), proto::OK);
+  EXPECT_EQ(CountOf(server.GetPlayer("ada"), kGold), gold + (won ? 120 : 30));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/level_rows.h"
+#include "game/core/math/commission_odds.h"
 #include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
 #include "server/rules/riskers/riskers.h"
@@ -35,14 +36,24 @@ int32_t FightTimeOf(const Context& context, const proto::CommissionInfo& commiss
 }
 
 int32_t WinRateOf(int64_t power, int32_t recommended) {
-  if (recommended <= 0) return kCertainWin;
+  if (recommended <= 0) return game::kCertainRate;
   const float odds = static_cast<float>(power) / static_cast<float>(recommended) * kOddsAtRecommendedPower;
-  return std::clamp(static_cast<int32_t>(std::min(odds, 1.0f) * kCertainWin), 0, kCertainWin);
+  return std::clamp(static_cast<int32_t>(std::min(odds, 1.0f) * game::kCertainRate), 0, game::kCertainRate);
+}
+
+// The battles of the explore map's points are offered by the map, point after point.
+bool IsExploreBattle(const Context& context, int32_t config_id) {
+  return !context.tables
+              .GetConfigs<row::ExplorePointData>(
+                  [&](const row::ExplorePointData& point) { return point.UnlockGameID == config_id; })
+              .empty();
 }
 
 void OfferBattles(Context& context) {
   for (const auto row : context.tables.GetConfigs<row::BattleCommission>()) {
     if (row->Race != 0 && row->Race != context.player.role().race()) continue;
+    // One with no monsters to fight is no battle to offer.
+    if (IsExploreBattle(context, row->ID) || row->MonsterSpawn <= 0) continue;
     if (IsOffered(context, row->ID, proto::CT_Battle_Commission)) continue;
     if (!AreMet(context, row->CommissionUnlockConditionID)) continue;
     proto::CommissionInfo& commission = AddCommission(context, row->ID, proto::CT_Battle_Commission);
@@ -126,26 +137,66 @@ RULE(QueryFinishBattle);
 
 }  // namespace
 
-void StartBattle(Context& context, proto::CommissionInfo& commission) {
-  int64_t power = 0;
-  for (const int64_t id : commission.risker_id()) power += ValueOf(RiskerById(context, id), proto::RPT_Power);
-  const auto row = RowOf(context, commission);
-  const int32_t rate = WinRateOf(power, row ? row->StrengthRecommend : 0);
+namespace {
+
+// Under way, its team gone and its verdict drawn, but its clock waiting for the team to gather.
+void BeginFight(Context& context, proto::CommissionInfo& commission, int32_t rate) {
   commission.set_win_rate(rate);
   commission.set_status(proto::CST_Doing);
   commission.set_result_type(proto::CRT_NONE);
   commission.set_start_time(context.now);
   commission.set_end_time(0);
   commission.clear_drop_items();
-  commission.clear_risker_exp();
   commission.set_on_off_line_status(proto::OnLineStatus);
-  if (row) commission.set_spawn_id(row->MonsterSpawn);
-  DrawMonsters(context, commission);
   ForgetOutcome(context, commission.id());
-  if (context.random.Range(0, kCertainWin) < rate) context.player.add_battles_to_win(commission.id());
+  if (game::DecideCommission(rate, context.random.Range(0, game::kCertainRate)).win) {
+    context.player.add_battles_to_win(commission.id());
+  }
   SetTeam(
       context, commission, true,
       commission.type() == proto::CT_Level_Commission ? proto::RST_COMMISSION_LEVEL : proto::RST_COMMISSION_FIGHTING);
+}
+
+std::vector<game::LevelTeamMember> LevelTeam(Context& context, std::span<const int64_t> slots) {
+  std::vector<game::LevelTeamMember> team;
+  for (const int64_t id : slots)
+    team.push_back(id == 0 ? game::LevelTeamMember() : game::LevelMemberOf(&RiskerById(context, id)));
+  return team;
+}
+
+// What the level pays as the result gives it, each of the team its own experience.
+void TakeLevelPay(proto::CommissionInfo& commission, const proto::LevelCommissionResult& result) {
+  commission.set_reward_gold(result.gold());
+  commission.set_reward_exp(result.city_exp());
+  commission.set_reward_adventure_point(result.adventure_point());
+  commission.set_reward_risker_exp(result.riskers_exp().empty() ? 0 : result.riskers_exp(0).exp());
+  commission.clear_risker_exp();
+  for (const int64_t id : commission.risker_id()) {
+    const auto exp = std::ranges::find(result.riskers_exp(), id, &proto::LevelCommissionRiskerExp::risker_id);
+    commission.add_risker_exp(exp != result.riskers_exp().end() ? exp->exp() : 0);
+  }
+}
+
+}  // namespace
+
+// The same reckoning as the detail window's preview, on the five places as the client sent them.
+void StartLevel(Context& context, proto::CommissionInfo& commission, std::span<const int64_t> slots) {
+  const auto level = context.tables.GetConfigByID<row::LevelData>(commission.config_id());
+  proto::LevelCommissionResult result;
+  Require(game::PreviewLevelSuccess(context.tables, level, LevelTeam(context, slots), result));
+  TakeLevelPay(commission, result);
+  BeginFight(context, commission, result.win_rate());
+}
+
+void StartBattle(Context& context, proto::CommissionInfo& commission) {
+  int64_t power = 0;
+  for (const int64_t id : commission.risker_id()) power += ValueOf(RiskerById(context, id), proto::RPT_Power);
+  const auto row = RowOf(context, commission);
+  const int32_t rate = WinRateOf(power, row ? row->StrengthRecommend : 0);
+  commission.clear_risker_exp();
+  if (row) commission.set_spawn_id(row->MonsterSpawn);
+  DrawMonsters(context, commission);
+  BeginFight(context, commission, rate);
 }
 
 int64_t BattleDueTime(const Context& context, const proto::CommissionInfo& commission) {
@@ -158,9 +209,18 @@ void EndBattle(Context& context, proto::CommissionInfo& commission) {
   ForgetOutcome(context, commission.id());
   commission.set_status(won ? proto::CST_SUCCESS_NotReward : proto::CST_FAIL_NotReward);
   commission.set_result_type(won ? proto::CRT_Success : proto::CRT_Failure);
-  commission.clear_risker_exp();
-  const int32_t exp = BattleRiskerExp(context, commission);
-  for (int i = 0; i < commission.risker_id_size(); ++i) commission.add_risker_exp(exp);
+  if (commission.type() == proto::CT_Level_Commission) {
+    proto::LevelCommissionResult result;
+    const std::vector<int64_t> team(commission.risker_id().begin(), commission.risker_id().end());
+    if (!won && game::PreviewLevelFailure(context.tables.GetConfigByID<row::LevelData>(commission.config_id()),
+                                          LevelTeam(context, team), result)) {
+      TakeLevelPay(commission, result);
+    }
+  } else {
+    commission.clear_risker_exp();
+    const int32_t exp = BattleRiskerExp(context, commission);
+    for (int i = 0; i < commission.risker_id_size(); ++i) commission.add_risker_exp(exp);
+  }
   SetTeam(context, commission, false, proto::RST_Stroll);
   proto::Task_RemoveBattleCommissionSpawn gone;
   gone.set_commission_id(commission.id());
@@ -171,7 +231,8 @@ void EndBattle(Context& context, proto::CommissionInfo& commission) {
 Amounts BattlePay(const Context& context, const proto::CommissionInfo& commission) {
   const auto& constants = *context.tables.Constants();
   const std::vector<int32_t> items = {constants.COINID, constants.ItemID_CityExp, constants.ADVENTURPOINTID};
-  if (commission.status() == proto::CST_SUCCESS_NotReward) {
+  // A level's record holds what its outcome pays.
+  if (commission.status() == proto::CST_SUCCESS_NotReward || commission.type() == proto::CT_Level_Commission) {
     return AmountsOf(items, {commission.reward_gold(), commission.reward_exp(), commission.reward_adventure_point()});
   }
   const auto row = RowOf(context, commission);

@@ -10,8 +10,6 @@
 
 namespace server {
 
-inline constexpr int32_t kCertainWin = 100'000;
-
 // Refuses if the player has none with that id.
 proto::CommissionInfo& CommissionById(Context& context, int64_t id);
 void PushCommission(Context& context, const proto::CommissionInfo& commission);
@@ -24,8 +22,10 @@ void SetTeam(Context& context, const proto::CommissionInfo& commission, bool out
 // empty places of the client's team and are skipped.
 std::vector<int64_t> CheckTeam(Context& context, std::span<const int64_t> ids, int32_t level, int32_t places);
 
-// Of battles: a fixed outcome, the fight's times and its end.
+// Of battles and levels: a fixed outcome, the fight's times and its end. A level is reckoned on the client's five
+// places, zeros included, as its preview was.
 void StartBattle(Context& context, proto::CommissionInfo& commission);
+void StartLevel(Context& context, proto::CommissionInfo& commission, std::span<const int64_t> slots);
 // When a battle under way is over by the clock.
 int64_t BattleDueTime(const Context& context, const proto::CommissionInfo& commission);
 void EndBattle(Context& context, proto::CommissionInfo& commission);

@@ -218,6 +218,12 @@ void StartCommission(Context& context, const proto::C2S_StartCommission& request
   const std::span<const int64_t> ids(request.risker_ids().data(), request.risker_ids().size());
   if (IsLabour(commission)) {
     StartLabour(context, commission, ids);
+  } else if (commission.type() == proto::CT_Level_Commission) {
+    const auto& row = Required(context.tables.GetConfigByID<row::LevelData>(commission.config_id()));
+    const std::vector<int64_t> team = CheckTeam(context, ids, row.CommissionLevel, row.BasePeopleNum);
+    if (row.ExpendGold > 0) Pay(context, {{context.tables.Constants()->COINID, row.ExpendGold}});
+    commission.mutable_risker_id()->Assign(team.begin(), team.end());
+    StartLevel(context, commission, ids);
   } else {
     Require(commission.type() == proto::CT_Battle_Commission);
     const auto& row = Required(context.tables.GetConfigByID<row::BattleCommission>(commission.config_id()));
@@ -243,6 +249,10 @@ void ClaimCommission(Context& context, proto::CommissionInfo& commission) {
     gains =
         AmountsOf({constants.COINID, constants.ItemID_CityExp}, {commission.reward_gold(), commission.reward_exp()});
     repeated = RowOf(context, commission).CommissionRepatType != 0;
+  } else if (commission.type() == proto::CT_Level_Commission) {
+    gains = BattlePay(context, commission);
+    const auto row = context.tables.GetConfigByID<row::LevelData>(commission.config_id());
+    repeated = row && row->CommissionRepatType != 0;
   } else {
     gains = BattlePay(context, commission);
     risker_exp = BattleRiskerExp(context, commission);
@@ -250,10 +260,13 @@ void ClaimCommission(Context& context, proto::CommissionInfo& commission) {
     repeated = row && row->CommissionRepatType != 0;
   }
   if (success) gains = Multiplied(context, repeated, std::move(gains));
-  for (const int64_t id : commission.risker_id()) {
-    if (auto* risker = FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, id)) {
-      GrantRiskerExp(context, *risker, risker_exp);
-    }
+  // A level gives each of its team the experience that its reckoning gave that place.
+  const bool own_exp = commission.type() == proto::CT_Level_Commission;
+  for (int i = 0; i < commission.risker_id_size(); ++i) {
+    auto* risker = FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, commission.risker_id(i));
+    if (!risker) continue;
+    GrantRiskerExp(context, *risker,
+                   own_exp ? (i < commission.risker_exp_size() ? commission.risker_exp(i) : 0) : risker_exp);
   }
   Reward(context, gains);
   commission.set_status(success ? proto::CST_SUCCESS : proto::CST_FAIL);

@@ -17,6 +17,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/ext/game_checks.h"
+#include "game/core/math/commission_odds.h"
 #include "game/core/res/resources_manager.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -33,7 +34,6 @@ namespace game {
 namespace {
 
 constexpr int kMostMonsters = 3, kMostLevelMonsters = 5;
-constexpr float kCertainRate = 100000;
 constexpr int kPowerEnoughColour = 2;
 constexpr Vec3 kPlaceFigurePosition{0, -60, -40}, kFigureTurn{0, 180, 0};
 constexpr float kPlaceFigureScale = 110;
@@ -93,9 +93,7 @@ Coroutine Depart(Ref<UIEntrustDetail> window, Ref<UiRect> places, bool hide_afte
 
 REGISTER_WINDOW(UIEntrustDetail);
 
-std::string UIEntrustDetail::RateText(int32_t rate) {
-  return fmt::format("{:.1f}%", static_cast<double>(rate) * 100 / kCertainRate);
-}
+std::string UIEntrustDetail::RateText(int32_t rate) { return FormatWinRate(rate); }
 
 bool UIEntrustDetail::IsStartable() const { return commissionData && commissionData->CanCommissionStart(); }
 
@@ -237,6 +235,11 @@ void UIEntrustDetail::ShowExpectation() {
   if (!commissionData) return;
   if (commissionData->IsBattleCommission()) return UpdateBattleResult();
   if (commissionData->IsLevelCommission()) return UpdateLevelResult();
+  if (commissionData->IsLabourCommission()) return UpdateLabourResult();
+}
+
+void UIEntrustDetail::UpdateLabourResult() {
+  SetSuccessNum(LabourCommisionController::CalcLabourCommission(commissionData, GetSelectedRiskers()).WinRate);
 }
 
 void UIEntrustDetail::UpdateBattleResult() {
@@ -266,7 +269,7 @@ void UIEntrustDetail::SetSuccessNum(int32_t rate) {
   const auto band = commissionData->IsLevelCommission() ? ConfigMgrHelp::GetLevelWinRate(rate)->ColourIndex
                                                         : ConfigMgrHelp::GetLabourWinRate(rate)->ColourIndex;
   SetColor(success_text_, RateColour(band));
-  success_bar_->SetValue(std::clamp(static_cast<float>(rate) / kCertainRate, 0.0f, 1.0f));
+  success_bar_->SetValue(std::clamp(static_cast<float>(rate) / static_cast<float>(kCertainRate), 0.0f, 1.0f));
 }
 
 bool UIEntrustDetail::CheckPowerEnough() const {

@@ -110,6 +110,7 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   void ShowExpectation();
   void UpdateBattleResult();
   void UpdateLevelResult();
+  void UpdateLabourResult();
   void SetSuccessNum(int32_t rate);
   void OnStartClick();
   void BuyGold();
