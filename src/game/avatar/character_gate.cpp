@@ -347,16 +347,23 @@ void CharacterGate::FogAnim() {
 
 void CharacterGate::DetectionFace(int32_t) { CharacterCameraTransform(State_Face_Far); }
 
+std::vector<std::string> CharacterGate::MorpherKeys() {
+  std::vector<std::string> keys;
+  for (const auto& row : AllRows<row::MorpherKey>()) {
+    for (const std::string& key : row->Param) {
+      if (!key.empty()) keys.push_back(key);
+    }
+  }
+  return keys;
+}
+
 proto::AvatarMorpher CharacterGate::WriteCustomData() const {
   proto::AvatarMorpher look;
   if (!Player) return look;
-  for (const auto& row : AllRows<row::MorpherKey>()) {
-    for (const std::string& key : row->Param) {
-      if (key.empty()) continue;
-      proto::MorpherItem& item = *look.add_morpher_data();
-      item.set_key(key);
-      item.set_value(Whole(Player->GetFaceMorpher(key)));
-    }
+  for (const std::string& key : MorpherKeys()) {
+    proto::MorpherItem& item = *look.add_morpher_data();
+    item.set_key(key);
+    item.set_value(Whole(Player->GetFaceMorpher(key)));
   }
   *look.mutable_skin_color() = ToTColor(Player->SkinColor());
   *look.mutable_hair_color() = ToTColor(Player->HairColor());

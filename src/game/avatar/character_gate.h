@@ -76,6 +76,9 @@ class CharacterGate : public UGate {
   // Longer texts are no share code of ours, and are not unpacked.
   static constexpr size_t kLongestCode = 8192;
 
+  // The keys of the face, as the look records them: those of every `MorpherKey` row, in table order.
+  static std::vector<std::string> MorpherKeys();
+
   // The look that the role is created with.
   proto::AvatarMorpher WriteCustomData() const;
   void GenerateAvatarByCRCodeData(proto::RaceType race, proto::SexType sex, const proto::AvatarMorpher& look,

@@ -21,16 +21,6 @@ constexpr size_t kColourChannels = 4, kColours = 3, kParts = 4;
 // Beyond what any look of ours holds: a longer payload is none.
 constexpr size_t kLongestPayload = 4096;
 
-std::vector<std::string> MorpherKeys() {
-  std::vector<std::string> keys;
-  for (const auto& row : AllRows<row::MorpherKey>()) {
-    for (const std::string& key : row->Param) {
-      if (!key.empty()) keys.push_back(key);
-    }
-  }
-  return keys;
-}
-
 void AppendColour(std::string& payload, Color colour) {
   for (const float channel : {colour.r, colour.g, colour.b, colour.a}) {
     payload += fmt::format("{:.7G}", channel);
@@ -101,7 +91,7 @@ bool CharacterGate::DecodeCRCodeStr(std::string_view code) {
   if (!payload) return false;
   std::vector<std::string_view> fields = Split(*payload, kField);
   if (!fields.empty() && fields.back().empty()) fields.pop_back();
-  const std::vector<std::string> keys = MorpherKeys();
+  const std::vector<std::string> keys = CharacterGate::MorpherKeys();
   const size_t equipment = Player ? Player->EquipIds.size() : 0;
   if (fields.size() < 2 + keys.size() + kColours * kColourChannels + kParts + equipment) return false;
 

@@ -162,6 +162,8 @@ void UICreateCharacter::Init() {
     window->ShowAsNavigationWindow();
   });
   OnClick(share_, [this] { OnShareBtnClick(); });
+  // The photo window keeps the kinds it was last opened for.
+  OnClick(faceDetectionBtn_, [] { UUIManager::S().TryToCreateWindow<UIPhotochose>()->ShowAsNavigationWindow(); });
   OnClick(adjustment_, [this] { ShowExquisite(); });
   name_->changed.Connect(*this, [this](const auto&...) { OnTextWordChange(); });
 
@@ -287,25 +289,7 @@ void UICreateCharacter::ShowRace() {
 }
 
 void UICreateCharacter::RotationCharacter(DragState state, Vec2 pointer) {
-  switch (state) {
-    case DragState::Start:
-      characterMoveX_ = pointer.x;
-      characterRotation_ = {};
-      return;
-    case DragState::DragMoving: {
-      const Vec3 target{0, -(pointer.x - characterMoveX_), 0};
-      characterMoveX_ = pointer.x;
-      characterRotation_ = Lerp(characterRotation_, target, Time::Delta() * rotationRadio_);
-      if (gate_ && gate_->Player) {
-        Node& figure = gate_->Player->GetNode();
-        figure.SetLocalRotation(figure.LocalRotation() * FromEuler(characterRotation_));
-      }
-      return;
-    }
-    case DragState::End:
-      characterMoveX_ = 0;
-      return;
-  }
+  drag_.Drag(state, pointer.x, gate_ ? gate_->Player : nullptr);
 }
 
 void UICreateCharacter::ClickCharacter() {
@@ -348,7 +332,10 @@ void UICreateCharacter::OnHide() {
   random_ani_.Stop();
 }
 
-void UICreateCharacter::OnUpdateLanaguage() { UUIAutoGenWindow::OnUpdateLanaguage(); }
+void UICreateCharacter::OnUpdateLanaguage() {
+  UUIAutoGenWindow::OnUpdateLanaguage();
+  SetWord(faceDetectionBtnTF_, "UI_uiadd_str5");
+}
 
 // The lists of looks.
 

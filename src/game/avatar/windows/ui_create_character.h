@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/avatar/character_gate.h"
+#include "game/avatar/windows/figure_drag.h"
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/window.h"
 
@@ -102,9 +103,7 @@ class UICreateCharacter : public UUIAutoGenWindow {
   bool needRandomAni_ = false;
   std::vector<Ptr<const row::PlayerName>> names_;
   std::vector<Ptr<const row::CharacterCreate>> preinstallCfgs_;
-  float characterMoveX_ = 0;
-  Vec3 characterRotation_{};
-  float rotationRadio_ = 3.5f;
+  FigureDrag drag_;
   Ref<CharacterGate> gate_;
   FuntionType funType_ = fNone;
   AvatarParts curAvatarToggle_ = proto::A_NON;
@@ -128,6 +127,8 @@ class UICreateCharacter : public UUIAutoGenWindow {
   Control<Button> random_{this, "Random"};
   Control<Button> import_{this, "Import"}, share_{this, "Share"}, adjustment_{this, "Adjustment"};
   Control<Text> importText_{this, "ImportText"}, shareText_{this, "ShareText"};
+  Control<Button> faceDetectionBtn_{this, "FaceDetectionBtn"};
+  Control<Text> faceDetectionBtnTF_{this, "FaceDetectionBtnTF"};
   UITableManager<PresetTile> Yushe_ContentTableManager{this, "Yushe_Content"};
   UITableManager<BodyTile> Equip_ContentTableManager{this, "Equip_Content"};
   UITableManager<PartTile> Wuguan_ContentTableManager{this, "Wuguan_Content"};

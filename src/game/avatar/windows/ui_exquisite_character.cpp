@@ -15,16 +15,6 @@ namespace {
 
 constexpr float kNeutral = 50;
 
-std::vector<std::string> MorpherKeys() {
-  std::vector<std::string> keys;
-  for (const auto& row : AllRows<row::MorpherKey>()) {
-    for (const std::string& key : row->Param) {
-      if (!key.empty()) keys.push_back(key);
-    }
-  }
-  return keys;
-}
-
 // A key without a coefficient weighs nothing, and is logged.
 float CoefficientOf(const row::MorpherGroup& group, size_t index) {
   if (index < group.Coefficient.size()) return group.Coefficient[index];
@@ -94,20 +84,7 @@ void UIExquisiteCharacter::InitModel() {
   OnClick(scale_, [this] { Zoom(); });
   SetWord(saveText_, "UI_Charactor_Save");
   OnMouseDrag(*this, operateRole_, [this](DragState state, PointerEvent& pointer) {
-    if (state == DragState::Start) {
-      characterMoveX_ = pointer.position.x;
-      characterRotation_ = {};
-    } else if (state == DragState::DragMoving) {
-      const Vec3 target{0, -(pointer.position.x - characterMoveX_), 0};
-      characterMoveX_ = pointer.position.x;
-      characterRotation_ = Lerp(characterRotation_, target, Time::Delta() * rotationRadio_);
-      if (gate_ && gate_->Player) {
-        Node& figure = gate_->Player->GetNode();
-        figure.SetLocalRotation(figure.LocalRotation() * FromEuler(characterRotation_));
-      }
-    } else {
-      characterMoveX_ = 0;
-    }
+    drag_.Drag(state, pointer.position.x, gate_ ? gate_->Player : nullptr);
   });
 }
 
@@ -190,14 +167,9 @@ void UIExquisiteCharacter::MoveSlider(const row::MorpherGroup& group, float valu
   }
 }
 
+// Only the face of the record is kept and compared.
 void UIExquisiteCharacter::RememberMorpher() {
-  morpherData_ = proto::AvatarMorpher();
-  if (!gate_ || !gate_->Player) return;
-  for (const std::string& key : MorpherKeys()) {
-    proto::MorpherItem& item = *morpherData_.add_morpher_data();
-    item.set_key(key);
-    item.set_value(static_cast<int64_t>(gate_->Player->GetFaceMorpher(key)));
-  }
+  morpherData_ = gate_ ? gate_->WriteCustomData() : proto::AvatarMorpher();
 }
 
 bool UIExquisiteCharacter::CompareMorper() const {

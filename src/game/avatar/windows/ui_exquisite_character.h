@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/avatar/character_gate.h"
+#include "game/avatar/windows/figure_drag.h"
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/window.h"
 
@@ -52,9 +53,7 @@ class UIExquisiteCharacter : public UUIAutoGenWindow {
   Ref<CharacterGate> gate_;
   std::vector<std::pair<int32_t, Group>> organMorphers_;
   CharacterGate::CameraState FaceScalecamera_ = CharacterGate::State_Face_Head;
-  float characterMoveX_ = 0;
-  Vec3 characterRotation_{};
-  float rotationRadio_ = 3.5f;
+  FigureDrag drag_;
   proto::AvatarMorpher morpherData_;
   Group curMorpherGroup_;
   proto::AvatarParts curAvatarType_ = proto::A_NON;
