@@ -6,6 +6,8 @@ find_package(Protobuf REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+# QR codes, for sharing looks.
+find_package(ZXing REQUIRED CONFIG)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)

@@ -22,6 +22,13 @@ proto::ErrorCode Success() {
   return code;
 }
 
+// A player who has yet to create a role has no city: it may only log in, report its loading and create the role.
+bool IsOpenBeforeCreation(const ProtoMessage& request) {
+  return dynamic_cast<const proto::C2S_Login*>(&request) || dynamic_cast<const proto::C2S_ReLogin*>(&request) ||
+         dynamic_cast<const proto::C2S_LoadingOk*>(&request) || dynamic_cast<const proto::C2S_LogMessage*>(&request) ||
+         dynamic_cast<const proto::C2S_CreateRole*>(&request);
+}
+
 std::unique_ptr<ProtoMessage> DecodeOrRefuse(const Message& frame) {
   try {
     return game::ProtoTool::GetMessage(frame);
@@ -147,6 +154,7 @@ Message Realm::CarryOut(Session& session, const Message& frame, const ProtoMessa
   }
 
   Require(session.player_id != 0);
+  Require(players_.Get(session.player_id).has_role() || IsOpenBeforeCreation(request));
   PassTime(session.player_id);
   const bool is_login =
       dynamic_cast<const proto::C2S_ReLogin*>(&request) || dynamic_cast<const proto::C2S_Login*>(&request);
@@ -154,7 +162,7 @@ Message Realm::CarryOut(Session& session, const Message& frame, const ProtoMessa
   Change(session.player_id, [&](Context& context) {
     rule.run(context, request, *reply);
     RunHooks(name, context);
-    RunHooks(kTimePassing, context);
+    if (context.player.has_role()) RunHooks(kTimePassing, context);
     answer = ReplyFrame(frame, *reply);
     // A login holds secrets, and must not displace the receipt of the request that is about to be resent.
     if (is_login || !players_.IsChanged(context.player)) return;
@@ -171,6 +179,7 @@ void Realm::PassTime() {
 }
 
 void Realm::PassTime(int64_t player_id) {
+  if (!players_.Get(player_id).has_role()) return;  // time begins with the city
   engine::Guarded("the server's passing of time",
                   [&] { Change(player_id, [](Context& context) { RunHooks(kTimePassing, context); }); });
 }

@@ -33,8 +33,10 @@ class Realm {
   void PassTime();
 
   const PlayerStore& Players() const { return players_; }
-  // The id of the account's player, who is made if there is none.
+  // The id of the account's player, who is made if there is none, without a role until the player creates one.
   int64_t EnsurePlayer(std::string_view account);
+  // The same, with a role of the account's name and the city that comes with it.
+  int64_t FoundPlayer(std::string_view account);
   // Saves what `change` does and then sends its pushes; if it throws, it has done nothing.
   void Change(int64_t player_id, const std::function<void(Context&)>& change);
 

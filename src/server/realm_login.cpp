@@ -14,7 +14,12 @@ constexpr int32_t kHighestBelievedTaskIndex = 1 << 30;
 int64_t Realm::EnsurePlayer(std::string_view account) {
   if (const auto known = players_.FindAccount(account)) return known->id();
   Require(!players_.IsDamaged(account), kDamagedSave);
-  const int64_t id = players_.Add(account).id();
+  return players_.Add(account).id();
+}
+
+int64_t Realm::FoundPlayer(std::string_view account) {
+  const int64_t id = EnsurePlayer(account);
+  if (players_.Get(id).has_role()) return id;
   Change(id, [](Context& context) {
     RunHooks(kNewPlayer, context);
     context.pushes.clear();

@@ -63,7 +63,7 @@ void ReceiveAsServer(std::string_view bytes, bool log_in) {
   const auto bystander = std::make_shared<MuteSession>();
   realm.Join(session);
   realm.Join(bystander);
-  if (log_in) session->player_id = realm.EnsurePlayer("ada");
+  if (log_in) session->player_id = realm.FoundPlayer("ada");
   realm.Receive(*session, bytes);
   if (!bystander->is_open) std::abort();
 }

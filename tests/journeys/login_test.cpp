@@ -425,8 +425,8 @@ INSTANTIATE_TEST_SUITE_P(, FailedLogins,
                                                      "The server sent no castle"}),
                          [](const testing::TestParamInfo<FailedLogin>& info) { return info.param.name; });
 
-// This build founds no castle by itself: a login that names no character, or a castle of a race that the game has no
-// scene for, leaves the player at the login window with the reason, and the next try gets in.
+// A login that names a castle of a race that the game has no scene for leaves the player at the login window with the
+// reason, and the next try gets in.
 TEST_F(Login, ALoginThatNamesNoCastleThatTheGameCanOpenIsTriedAgain) {
   const auto answer = [&](bool has_character, proto::RaceType race) {
     proto::S2C_Login reply;
@@ -439,14 +439,14 @@ TEST_F(Login, ALoginThatNamesNoCastleThatTheGameCanOpenIsTriedAgain) {
   };
   player.Launch();
   ChooseServer();
-  for (const auto& [has_character, race] : {std::pair{false, proto::RT_Human}, {true, proto::RT_Max}}) {
+  for (const auto& [has_character, race] : {std::pair{true, proto::RT_Max}}) {
     server.AnswerNext<proto::C2S_Login>(answer(has_character, race));
     EnterName("ada");
     player.WaitForText("The server sent no castle");
     StepSeconds(0.5f);
     const Box2 card = player.Find("UILogin/tf_name").Parent()->Get<UiRect>()->ScreenBox();
     for (const Box2& notice : player.NoticePlates()) EXPECT_FALSE(notice.Overlaps(card)) << "the name is read";
-    if (!has_character) player.Screenshot("login_no_castle");
+    player.Screenshot("login_no_castle");
     StepSeconds(10);
     EXPECT_EQ(Root().GateName(), "LoginGate") << has_character;
     EXPECT_FALSE(player.IsShown("UUILoading"));

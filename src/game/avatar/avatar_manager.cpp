@@ -174,7 +174,8 @@ Ref<AvatarScene> AvatarManager::GAvatarScene(const Risker& risker, Ref<Node> par
   const proto::RiskerInfo& info = risker->Info();
   const auto person = FindRow<row::PeopleBaseGenerate>(info.config_id());
   Ref<AvatarScene> avatar;
-  if (person && person->Exterior > 0) {
+  // A look that the player made stands on the body of its race and sex, not on the one that the row names.
+  if (person && person->Exterior > 0 && !info.has_custom_avatar()) {
     float height = 0;
     const Ref<Node> model = GModelByLooksGroup(person->Exterior, parent, height, layer);
     if (!model) return {};

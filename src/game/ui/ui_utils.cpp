@@ -293,6 +293,8 @@ std::string UIUtils::Decompress(std::string_view bytes) {
   return out;
 }
 
+std::string UIUtils::Base64(std::string_view bytes) { return ToBase64(bytes); }
+
 std::string UIUtils::CompressString(std::string_view text) { return ToBase64(Compress(text)); }
 
 std::string UIUtils::DecompressString(std::string_view text) { return Decompress(FromBase64(text)); }

@@ -68,6 +68,8 @@ struct UIUtils {
   // Gzip streams. These throw a std::runtime_error for what cannot be read, or grows past the limit.
   static std::string Compress(std::string_view bytes);
   static std::string Decompress(std::string_view bytes);
+  // Standard Base64, padded.
+  static std::string Base64(std::string_view bytes);
   // Gzip, as Base64.
   static std::string CompressString(std::string_view text);
   static std::string DecompressString(std::string_view text);

@@ -123,7 +123,7 @@ TEST_F(AvatarDrawingTest, TheFarLevelOfAFigureHasAThirdFewerTriangles) {
 TEST_F(AvatarDrawingTest, MonstersAndTownspeopleWalkAndFall) {
   BuildLawn(10.5f);
   std::vector<Ref<AvatarScene>> cast;
-  for (const int looks : {101, 102, 103, 201, 202, 203, 3}) {
+  for (const int looks : {111, 112, 113, 201, 202, 203, 3}) {
     float height = 0;
     const Ref<Node> model = Avatars().GModelByLooksGroup(looks, {}, height, "Avatar");
     model->SetPosition({5.1f - 1.7f * cast.size(), 0, 0});

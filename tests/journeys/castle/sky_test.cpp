@@ -161,7 +161,7 @@ TEST_F(Sky, ADyingMonsterFadesAway) {
   camera.SetLookAt(camera.TargetLookAtPos + Vec3(-5, 0, -6)).SetDistance(7);
   StepSeconds(2);
   float height = 0;
-  const Ref<Node> boar = AvatarManager::S().GModelByLooksGroup(102, {}, height, "Avatar");
+  const Ref<Node> boar = AvatarManager::S().GModelByLooksGroup(112, {}, height, "Avatar");
   ASSERT_TRUE(boar);
   boar->SetPosition(camera.TargetLookAtPos + Vec3(0, 0.1f, 0));
   boar->SetLocalEuler({0, 150, 0});

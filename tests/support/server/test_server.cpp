@@ -3,6 +3,8 @@
 #include "engine/base/text.h"
 #include "game/config/tables/config_loader.h"
 #include "game/net/u_socket_client.h"
+#include "game/net/wire/proto_tool.h"
+#include "server/accounts.h"
 #include "server/realm.h"
 #include "server/replies.h"
 
@@ -59,6 +61,16 @@ void TestServer::Start() {
   });
 }
 
+void TestServer::FoundLoggingIn(Realm& realm, const game::Message& frame) {
+  try {
+    const auto login = game::ProtoTool::GetMessage(frame);
+    realm.FoundPlayer(server::AccountOfToken(static_cast<const proto::C2S_Login&>(*login).token()));
+  } catch (const server::Refusal&) {
+    // an account that the server refuses is left to the login's own refusal
+  } catch (const game::ProtocolError&) {
+  }
+}
+
 void TestServer::Restart() {
   Stop();
   Start();
@@ -71,7 +83,7 @@ void TestServer::UseTables(game::IConfigLoader& tables) {
 
 PlayerSeed TestServer::Seed(std::string_view account) {
   int64_t id = 0;
-  Run([&](Realm& realm) { id = realm.EnsurePlayer(account); });
+  Run([&](Realm& realm) { id = realm.FoundPlayer(account); });
   return {*this, id};
 }
 
@@ -197,6 +209,7 @@ std::set<std::string> TestServer::FaultedTypes() {
 bool TestServer::Intercept(Realm& realm, server::Session& session, const game::Message& frame) {
   const game::MessageType* type = server::ServiceOf(frame).request->GetDescriptor();
   requests_.push_back(frame);
+  if (founds_at_login_ && type == proto::C2S_Login::descriptor()) FoundLoggingIn(realm, frame);
   if (auto& faults = next_faults_[type]; !faults.empty()) {
     const Fault fault = faults.front();
     faults.pop_front();

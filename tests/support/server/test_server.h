@@ -60,8 +60,12 @@ class TestServer {
   std::string ServerListUrl() const { return server_->ServerListUrl(); }
   const engine::FilePath& Home() const { return home_.Path(); }
 
-  // The player is made as any new one is, if need be.
+  // The player is made with a role and a city, if need be.
   PlayerSeed Seed(std::string_view account);
+  // Whether an account that logs in without a role is given one first, as `Seed` would; off, the player creates it.
+  void FoundAtLogin(bool founds) {
+    Run([&](server::Realm&) { founds_at_login_ = founds; });
+  }
   server::Player GetPlayer(std::string_view account);
   // A client of the test's own, logged in.
   TestClient LogIn(std::string account);
@@ -141,6 +145,7 @@ class TestServer {
   void QueueFault(const game::MessageType* request, Fault fault);
   bool FaultWaits(const game::MessageType* request);
   bool Intercept(server::Realm& realm, server::Session& session, const game::Message& frame);
+  void FoundLoggingIn(server::Realm& realm, const game::Message& frame);
   void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame, Fault fault);
   void PassTime();
   // `served` is what the server has read and written on all its connections.
@@ -160,6 +165,7 @@ class TestServer {
   std::vector<game::Message> requests_;
   std::map<const game::MessageType*, std::deque<std::unique_ptr<game::ProtoMessage>>> answers_;
   std::set<const game::MessageType*> held_types_;
+  bool founds_at_login_ = true;
   std::map<std::string, std::string> session_keys_;
   std::vector<HeldRequest> held_;
   Fault fault_ = Fault::kNone;

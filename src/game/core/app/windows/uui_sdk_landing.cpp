@@ -15,7 +15,8 @@ constexpr std::string_view kConfirmWord = "confirm";
 constexpr std::string_view kNameMarker = "(-)";
 constexpr float kLoginPlaneDistance = 420;
 constexpr float kBarWidth = 210, kFullBarWidth = 226, kBarHeight = 17;
-constexpr Vec3 kLoginBesideRace{220, 430, 0};
+// At the top right of the race window, clear of its title and cards.
+constexpr Vec3 kLoginBesideRace{330, 216, 0};
 constexpr int kLoginBesideRaceOrder = 130, kLoginCentredOrder = 140;
 
 Ref<UUISDKLanding>& LastWindow() { return Global<Ref<UUISDKLanding>>(); }
@@ -131,7 +132,7 @@ void UUISDKLanding::ChangeBlind(std::string_view platform, bool is_bound, int ty
 void UUISDKLanding::ChangeText(Ref<Text> text, bool is_bound) {
   if (!text) return;
   SetWord(text, is_bound ? "UI_Setting_Con" : "UI_Setting_Discon");
-  Debuger::LogError(fmt::format("{}                     {}", text->GetNode().Name(), text->GetText()));
+  Debuger::Log(fmt::format("{}                     {}", text->GetNode().Name(), text->GetText()));
 }
 
 DateTime UUISDKLanding::ConvertLongToDateTime(int64_t seconds) {

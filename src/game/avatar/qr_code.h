@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/platform/picture.h"
+#include "engine/render/texture.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+// QR codes as pictures, and back. The pictures count their rows upward, as textures do, and hold the encoder's module
+// matrix transposed: seen so, the code is turned by a quarter, which a reader takes as well.
+class QRCode {
+ public:
+  // Black on white with no margin and the highest error correction, so that `icon` may cover its middle.
+  static Shared<Texture> GenerateQRImage3(std::string_view content, int width, int height, const Picture& icon);
+  // Red on white with a margin of one module and medium error correction.
+  static Shared<Texture> GenerateQRImage2(std::string_view content, int width, int height);
+  // The text of the QR code in the picture, or empty when it holds none.
+  static std::string DecodeColData(const Picture& pixels);
+  static std::string DecodeQR(const Texture& texture) { return DecodeColData(texture.Pixels()); }
+
+  // The modules' picture alone, with the centre icon copied over it and clipped to both.
+  static Picture Compose(std::string_view content, Int2 size, int margin, int ecc_level, Color set,
+                         const Picture* icon);
+};
+
+}  // namespace game

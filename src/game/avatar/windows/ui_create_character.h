@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/avatar/character_gate.h"
+#include "game/avatar/windows/figure_drag.h"
+#include "game/config/tables/rows/rows_fwd.h"
+#include "game/ui/window.h"
+
+namespace game {
+
+using proto::AvatarParts;
+
+// The main window of creation: the sex, the name and its dice, ready-made looks and the parts of the face and the
+// body, a random look, and the start. It changes the gate's figure directly; only the start speaks to the server.
+class UICreateCharacter : public UUIAutoGenWindow {
+ public:
+  enum FuntionType { fNone = 0, fPreInstall = 1, fFace = 2, fBody = 3 };
+  enum LooksType { tAvatar = 0, tEquip = 1, tLooksGroup = 2 };
+  static constexpr std::string_view Ani_danshoufeiwen = "Ani_danshoufeiwen";
+
+  UICreateCharacter();
+
+  void ChangeSex(proto::SexType sex);
+  void ChangeQRSex(proto::SexType sex);
+  void InitFunction(FuntionType tab);
+  void RandomName();
+  void ShowRace();
+  void ShowPartner();
+  void OnShareBtnClick();
+  void ShowExquisite();
+  static std::string_view GetRandomAni();
+
+  // The lists of looks.
+  Ptr<const row::CharacterCreate> GetAvatarDataByAvatarType(AvatarParts part) const;
+  void InitPreinstallData();
+  void SelectedPreinstall(const row::LooksGroup& preset);
+  bool ComparePreinstall(int32_t looks_id) const;
+  void InitBodyData(AvatarParts part);
+  void InitFaceData(AvatarParts part);
+  void InitEyeData();
+  void InitFeatureData();
+  void InitBeardData();
+  void RandomAvatar();
+  int RandomAvatarId(AvatarParts part, int32_t& id) const;
+
+  bool Showing = false;
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdateLanaguage() override;
+
+ private:
+  struct Tile : UITableItem {
+    void OnCreate() override;
+    void ToggleOn(bool on);
+
+    Control<Toggle> item_bg{this, "."};
+    int32_t ID = -1;
+    bool SystemOrder = false;
+    std::function<void()> action;
+  };
+  struct PresetTile : Tile {
+    Control<Image> picture{this, "YushePicture"};
+    Control<Text> text{this, "YusheText"};
+    Ptr<const row::LooksGroup> looksGroupCfg;
+  };
+  struct PartTile : Tile {
+    Control<Image> picture{this, "WuguanPicture"};
+  };
+  struct BodyTile : Tile {
+    Control<Image> picture{this, "WaiguanPicture"};
+  };
+  struct ColourTile : Tile {
+    Control<Image> swatch{this, "ColourItemBackground"};
+  };
+
+  void Init();
+  void ShowPresets();
+  // One tile for each choice of the part, the one worn switched on.
+  template <class Row>
+  void FillParts(UITableManager<Row>& list, AvatarParts part, std::optional<int32_t> worn);
+  void FillColours(UITableManager<ColourTile>& list, AvatarParts part);
+  void FillEquipment(AvatarParts part);
+  void PutOn(Ptr<const row::Avatar> look, bool rebuild);
+  void PutOnEquip(Ptr<const row::Equip> piece);
+  void OnTextWordChange();
+  void RotationCharacter(DragState state, Vec2 pointer);
+  void ClickCharacter();
+  void MarkShownLists();
+  void ShowTab(FuntionType tab, CharacterGate::CameraState framing, bool random_ani);
+  std::optional<int32_t> Worn(AvatarParts part) const;
+  std::optional<int32_t> WornEquip(AvatarParts part) const;
+  int PresetIndex() const;
+  Coroutine PlayRandomAni();
+
+  bool bRandomName_ = false;
+  bool needRandom_ = false;
+  bool needRandomAni_ = false;
+  std::vector<Ptr<const row::PlayerName>> names_;
+  std::vector<Ptr<const row::CharacterCreate>> preinstallCfgs_;
+  FigureDrag drag_;
+  Ref<CharacterGate> gate_;
+  FuntionType funType_ = fNone;
+  AvatarParts curAvatarToggle_ = proto::A_NON;
+  std::array<int32_t, 4> curPreinstallID_{-1, -1, -1, -1};
+  CoroutineHandle random_ani_;
+
+  Control<Node> operateRole_{this, "OperateRole"};
+  Control<Button> back_{this, "Back"};
+  Control<InputField> name_{this, "Name"};
+  Control<Button> shaizi_{this, "Shaizi"};
+  Control<Toggle> male_{this, "Male"}, female_{this, "Female"};
+  Control<Button> next_{this, "Next"};
+  Control<Toggle> yushe_{this, "Yushe"}, wuguan_{this, "Wuguan"}, waiguan_{this, "Waiguan"};
+  Control<Node> wuguanFenlei_{this, "WuguanFenlei"}, waiguanFenlei_{this, "WaiguanFenlei"};
+  Control<Toggle> face_{this, "Face"}, eye_{this, "Eye"}, eyebrows_{this, "Eyebrows"}, nose_{this, "Nose"};
+  Control<Toggle> ear_{this, "Ear"}, lip_{this, "Lip"}, feature_{this, "Feature"};
+  Control<Toggle> skin_{this, "Skin"}, hair_{this, "Hair"}, coat_{this, "Coat"}, trousers_{this, "Trousers"};
+  Control<Toggle> shose_{this, "Shose"};
+  Control<Node> yusheZu_{this, "YusheZu"}, wuguanZu_{this, "WuguanZu"}, eyeZu_{this, "EyeZu"}, hairZu_{this, "HairZu"};
+  Control<Node> skinColorZu_{this, "SkinColorZu"}, equipZu_{this, "EquipZu"};
+  Control<Button> random_{this, "Random"};
+  Control<Button> import_{this, "Import"}, share_{this, "Share"}, adjustment_{this, "Adjustment"};
+  Control<Text> importText_{this, "ImportText"}, shareText_{this, "ShareText"};
+  Control<Button> faceDetectionBtn_{this, "FaceDetectionBtn"};
+  Control<Text> faceDetectionBtnTF_{this, "FaceDetectionBtnTF"};
+  UITableManager<PresetTile> Yushe_ContentTableManager{this, "Yushe_Content"};
+  UITableManager<BodyTile> Equip_ContentTableManager{this, "Equip_Content"};
+  UITableManager<PartTile> Wuguan_ContentTableManager{this, "Wuguan_Content"};
+  UITableManager<PartTile> Eye_ContentTableManager{this, "Eye_Content"};
+  UITableManager<PartTile> Pupil_ContentTableManager{this, "Pupil_Content"};
+  UITableManager<BodyTile> HairStyle_ContentTableManager{this, "HairStyle_Content"};
+  UITableManager<ColourTile> HairColour_ContentTableManager{this, "HairColour_Content"};
+  UITableManager<ColourTile> SkinColour_ContentTableManager{this, "SkinColour_Content"};
+};
+
+}  // namespace game

@@ -1,0 +1,295 @@
+#include "engine/animation/animator.h"
+#include "engine/platform/screen.h"
+#include "game/avatar/avatar_manager.h"
+#include "game/avatar/avatar_scene.h"
+#include "game/avatar/character_gate.h"
+#include "game/avatar/chose_race_player_ani.h"
+#include "game/avatar/web_camera_logic.h"
+#include "game/avatar/windows/ui_create_character_sharephoto.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/avatar_rows.h"
+#include "game/core/app/framework/app_config.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/ui/ui_utils.h"
+#include "game/ui/uui_manager.h"
+#include "support/engine/temp_folder.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::IsEmpty;
+using testing::Not;
+
+class CharacterCreation : public Journey {
+ protected:
+  // A new account, which the server leaves without a role until the player makes one.
+  void ArriveAsNewPlayer(std::string account = "fresh") {
+    server.FoundAtLogin(false);
+    player.LogIn(std::move(account));
+    player.WaitFor("UIChoseRace/BtnHumanChose");
+    player.WaitUntilGone("UUILoading");
+    StepSeconds(1);
+  }
+  void ToCreation() {
+    player.Tap("UIChoseRace/BtnHumanChose");
+    player.WaitFor("UICreateCharacter/Next");
+    StepSeconds(1);
+  }
+  static Ref<CharacterGate> Gate() { return UAppliaction::Get<CharacterGate>(); }
+  std::string SentLook() { return server.GetPlayer("fresh").riskers(0).custom_avatar().SerializeAsString(); }
+};
+
+TEST_F(CharacterCreation, ANewAccountMeetsTheRaceWindowWithItsVillagersAndOnlyTheHumansOpen) {
+  ArriveAsNewPlayer();
+  EXPECT_FALSE(server.GetPlayer("fresh").has_role());
+  EXPECT_THAT(server.Requests<proto::C2S_LoadingOk>(), Not(IsEmpty()));
+  EXPECT_THAT(server.Requests<proto::C2S_QueryCityInfo>(), IsEmpty());
+
+  const std::vector<Ref<ChoseRacePlayerAni>> villagers = FindComponents<ChoseRacePlayerAni>();
+  ASSERT_EQ(villagers.size(), 5u);
+  std::vector<Vec3> before;
+  for (const auto& villager : villagers) before.push_back(villager->GetNode().Position());
+  StepSeconds(7);  // each has played a motion of its loop by now
+  int moving = 0;
+  for (const auto& villager : villagers) {
+    const Ref<AvatarScene> figure = villager->GetNode().Get<AvatarScene>();
+    ASSERT_TRUE(figure);
+    moving += figure->BodyAnimator() && figure->BodyAnimator()->CurrentState() != "Base Layer.Idle";
+  }
+  EXPECT_GT(moving, 0) << "the villagers go about their day";
+
+  player.Tap("UIChoseRace/BtnFairyUnChose");
+  player.WaitForText("The sprites are not open yet.");
+  player.Tap("UIChoseRace/BtnFairyUnChose");
+  EXPECT_EQ(Gate()->CurRaceType, proto::RT_Human);
+  EXPECT_TRUE(player.IsShown("UIChoseRace/BtnHumanChose"));
+  EXPECT_FALSE(player.IsShown("UICreateCharacter"));
+}
+
+TEST_F(CharacterCreation, ANamedLookEntersTheCastleOfItsRaceAndComesBackAfterARestart) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  player.Tap("UICreateCharacter/Next");
+  player.WaitForText("Please give your character a name.");
+  EXPECT_THAT(server.Requests<proto::C2S_CreateRole>(), IsEmpty());
+
+  player.Tap("UICreateCharacter/Female");
+  player.Tap("UICreateCharacter/Waiguan");
+  player.Tap("UICreateCharacter/Hair");
+  player.Tap("UICreateCharacter/Style_0002");
+  player.Tap("UICreateCharacter/Shaizi");
+  const std::string name = player.Text("UICreateCharacter/Name");
+  ASSERT_FALSE(name.empty());
+  const Ref<CharacterGate> gate = Gate();
+  const std::string look = gate->WriteCustomData().SerializeAsString();
+  const int32_t hair = gate->Player->AvatarIds.at(proto::A_HAIR);
+  EXPECT_EQ(hair, 107) << "the third style of a woman's hair";
+
+  player.Tap("UICreateCharacter/Next");
+  player.WaitForCastle();
+  const server::Player saved = server.GetPlayer("fresh");
+  EXPECT_EQ(saved.role().name(), name);
+  EXPECT_EQ(saved.role().race(), proto::RT_Human);
+  EXPECT_EQ(saved.riskers(0).risker_sex(), proto::ST_Female);
+  EXPECT_EQ(SentLook(), look);
+  for (const auto& figure : FindComponents<AvatarScene>(Search::kAll)) {
+    EXPECT_NE(figure->GetNode().Position().x, CharacterGate::AfarCry.x) << "the figures of creation went with it";
+  }
+  EXPECT_FALSE(FindNode("HeadCamera"));
+
+  player.Restart();
+  player.WaitForCastle();
+  const Shared<RiskerInfoData> lead = PlayerDataManager::S().GetLeadInfo();
+  ASSERT_TRUE(lead);
+  EXPECT_EQ(lead->Info().custom_avatar().SerializeAsString(), look);
+  const Ref<AvatarScene> figure =
+      AvatarManager::S().GAvatarScene(lead, {}, Vec3(0), Quat(1, 0, 0, 0), Vec3(1), "Avatar");
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->AvatarIds.at(proto::A_HAIR), hair);
+  EXPECT_EQ(figure->Sex, proto::ST_Female);
+  figure->DestroyAvatar();
+}
+
+TEST_F(CharacterCreation, ARefusedCreationShowsWhyAndTheCreationWindowAgainWithTheChoices) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  player.Tap("UICreateCharacter/Female");
+  player.TypeInto("UICreateCharacter/Name", "Maud");
+  server.RefuseNext<proto::C2S_CreateRole>();
+  player.Tap("UICreateCharacter/Next");
+  player.WaitFor("UICreateCharacter/Next");
+  EXPECT_TRUE(player.ShowsText("That did not work."));
+  EXPECT_EQ(player.Text("UICreateCharacter/Name"), "Maud");
+  EXPECT_EQ(Gate()->PlayerSexType, proto::ST_Female);
+  EXPECT_FALSE(server.GetPlayer("fresh").has_role());
+
+  player.Tap("UICreateCharacter/Next");
+  player.WaitForCastle();
+  EXPECT_EQ(server.GetPlayer("fresh").role().name(), "Maud");
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("S2C_CreateRole"))) << "the refusal, as logged";
+}
+
+TEST_F(CharacterCreation, TheFineFaceSlidersReshapeTheFaceAndBackAsksBeforeDroppingTheChange) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  const Ref<CharacterGate> gate = Gate();
+  const float cheek = gate->Player->GetFaceMorpher("face_cheek");
+  player.Tap("UICreateCharacter/Adjustment");
+  player.WaitFor("UIExquisiteCharacter/Save");
+  StepSeconds(1);
+  player.Screenshot("creation_fine_face");
+  player.WaitForInput();
+  player.DragBy("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider", {120, 0});
+  const float shaped = gate->Player->GetFaceMorpher("face_cheek");
+  EXPECT_GT(shaped, cheek + 5) << "the slider moved the cheeks";
+
+  player.Tap("UIExquisiteCharacter/Back");
+  player.WaitFor("UUIMessageBox");
+  EXPECT_TRUE(player.ShowsText("Leave without keeping the changes to the face?"));
+  player.Tap("UUIMessageBox/Bt_OK");
+  player.WaitFor("UICreateCharacter/Next");
+  EXPECT_EQ(std::trunc(gate->Player->GetFaceMorpher("face_cheek")), std::trunc(cheek)) << "OK put the face back";
+
+  player.Tap("UICreateCharacter/Adjustment");
+  player.WaitFor("UIExquisiteCharacter/Save");
+  player.WaitForInput();
+  player.DragBy("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider", {120, 0});
+  const float kept = gate->Player->GetFaceMorpher("face_cheek");
+  player.Tap("UIExquisiteCharacter/Save");
+  player.WaitFor("UICreateCharacter/Next");
+  EXPECT_EQ(gate->Player->GetFaceMorpher("face_cheek"), kept);
+  player.Tap("UICreateCharacter/Adjustment");
+  player.WaitFor("UIExquisiteCharacter/Save");
+  StepSeconds(0.5f);
+  const float shown = player.Get<Slider>("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider").Fraction();
+  EXPECT_NEAR(shown, (kept - 50 + 50) / 100, 0.02f) << "the saved cheeks show again on the slider";
+  EXPECT_EQ(gate->Player->GetFaceMorpher("face_cheek"), kept) << "reopening applies nothing over the saved face";
+}
+
+// A share code taken apart and put together again with one field of its own, for codes that no game would make.
+std::string WithField(std::string_view code, size_t index, std::string_view value) {
+  const size_t body = code.find('#') + 1;
+  const std::string original = UIUtils::DecompressString(code.substr(body));
+  const std::vector<std::string_view> fields = Split(original, '|');
+  std::string payload;
+  for (size_t i = 0; i + 1 < fields.size(); ++i) payload += fmt::format("{}|", i == index ? value : fields[i]);
+  return std::string(code.substr(0, body)) + UIUtils::CompressString(payload);
+}
+
+TEST_F(CharacterCreation, AShareCodeBringsBackTheLookAndAStrangeOneChangesNothing) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  player.Tap("UICreateCharacter/Female");
+  player.Tap("UICreateCharacter/Random");
+  const Ref<CharacterGate> gate = Gate();
+  const std::string look = gate->WriteCustomData().SerializeAsString();
+  const std::string code = gate->GenerateCRCodeStr();
+  EXPECT_TRUE(code.starts_with(CharacterGate::AppWebsite()));
+
+  player.Tap("UICreateCharacter/Male");
+  const std::string male = gate->WriteCustomData().SerializeAsString();
+  size_t colour = 2;  // after the sex, the race and the keys of the face
+  for (const auto& row : AllRows<row::MorpherKey>()) colour += row->Param.size();
+  for (const std::string& strange :
+       {WithField(code, 1, "1"), WithField(code, 0, "5"), WithField(code, 1, "-7"), WithField(code, colour, "nan"),
+        WithField(code, colour, "inf"), CharacterGate::AppWebsite() + std::string(CharacterGate::kLongestCode, 'A'),
+        CharacterGate::AppWebsite(), CharacterGate::AppWebsite() + "not*base64", std::string("#") + code}) {
+    EXPECT_FALSE(gate->DecodeCRCodeStr(strange)) << strange.substr(0, 80);
+    EXPECT_EQ(gate->PlayerSexType, proto::ST_Male);
+    EXPECT_EQ(gate->WriteCustomData().SerializeAsString(), male);
+  }
+
+  ASSERT_TRUE(gate->DecodeCRCodeStr(code));
+  StepSeconds(0.5f);
+  EXPECT_EQ(gate->PlayerSexType, proto::ST_Female);
+  EXPECT_EQ(gate->WriteCustomData().SerializeAsString(), look);
+}
+
+TEST_F(CharacterCreation, ASavedSharePhotoImportsItsLookThroughTheCamera) {
+  TempFolder pictures;
+  ArriveAsNewPlayer();
+  Global<AppConfig>().Set("PicturesFolder", pictures.Path().string());
+  ToCreation();
+  player.Tap("UICreateCharacter/Female");
+  player.Tap("UICreateCharacter/Random");
+  const std::string look = Gate()->WriteCustomData().SerializeAsString();
+
+  player.Tap("UICreateCharacter/Share");
+  player.WaitFor("UICreateCharacter_Sharephoto/save");
+  StepSeconds(1);
+  player.Screenshot("creation_share");
+  player.Tap("UICreateCharacter_Sharephoto/save");
+  player.WaitForText("Saved to");
+  const std::string saved = UUIManager::S().GetUIWindow<UICreateCharacter_Sharephoto>()->SavePath();
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(std::filesystem::path(saved).parent_path(), pictures.Path());
+  player.Tap("UICreateCharacter_Sharephoto/CloseBtn");
+
+  player.Tap("UICreateCharacter/Male");
+  Global<AppConfig>().Set("CameraPicture", saved);
+  player.Tap("UICreateCharacter/Import");
+  player.Tap("UIPhotochose/BtnCamerachose");
+  StepSeconds(1);
+  player.Screenshot("creation_import");
+  player.WaitForText("The look was imported.", 8);
+  EXPECT_EQ(Gate()->PlayerSexType, proto::ST_Female);
+  EXPECT_EQ(Gate()->WriteCustomData().SerializeAsString(), look);
+  EXPECT_FALSE(player.IsShown("UIPhotochose"));
+}
+
+TEST_F(CharacterCreation, WithoutACameraTheImportScansNothingAndClosingStopsIt) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  const std::string look = Gate()->WriteCustomData().SerializeAsString();
+  player.Tap("UICreateCharacter/Import");
+  player.Tap("UIPhotochose/BtnCamerachose");
+  StepSeconds(7);
+  EXPECT_TRUE(player.IsShown("UIPhotochose/QRBG")) << "the window stays until the player closes it";
+  player.Tap("UIPhotochose/Button");
+  player.WaitUntilGone("UIPhotochose");
+  const Ref<WebCameraLogic> camera = Gate()->CharCamera()->Get<WebCameraLogic>();
+  ASSERT_TRUE(camera);
+  EXPECT_FALSE(camera->IsCapturing());
+  EXPECT_EQ(Gate()->WriteCustomData().SerializeAsString(), look);
+}
+
+// Each window of creation, as the player sees it, on a phone-shaped screen and a wide one.
+class CreationScreens : public CharacterCreation, public testing::WithParamInterface<Int2> {};
+
+TEST_P(CreationScreens, FitTheScreen) {
+  Screen::SetSize(GetParam());
+  ArriveAsNewPlayer();
+  StepSeconds(2);
+  const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+  player.Screenshot("creation_race_" + size);
+  ToCreation();
+  player.Screenshot("creation_presets_" + size);
+  player.Tap("UICreateCharacter/Wuguan");
+  StepSeconds(1);
+  player.Screenshot("creation_face_" + size);
+  player.Tap("UICreateCharacter/Waiguan");
+  player.Tap("UICreateCharacter/Hair");
+  StepSeconds(1);
+  player.Screenshot("creation_hair_" + size);
+  player.Tap("UICreateCharacter/Share");
+  player.WaitFor("UICreateCharacter_Sharephoto/save");
+  StepSeconds(1);
+  player.Screenshot("creation_share_" + size);
+  player.Tap("UICreateCharacter_Sharephoto/CloseBtn");
+  player.Tap("UICreateCharacter/Import");
+  player.WaitFor("UIPhotochose/BtnCamerachose");
+  StepSeconds(1);
+  player.Screenshot("creation_import_" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CreationScreens, testing::Values(Int2(1136, 640), Int2(2560, 1080)),
+                         [](const testing::TestParamInfo<Int2>& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+}  // namespace
+}  // namespace test
