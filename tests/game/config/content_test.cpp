@@ -44,6 +44,41 @@ TEST(Content, TheBackgroundsOfTipsHideWhatIsBeneathThem) {
   }
 }
 
+// The icons are of a castle of old: no shop open all hours, roadworks, paper lantern, vase of a museum or fortune
+// teller's ball, and the pictures drawn in their place decode.
+TEST(Content, TheIconsBelongToTheCastlesWorld) {
+  constexpr std::string_view kOutOfPlace[] = {"🏪", "🏬", "🚧", "🏮", "🏺", "🔮", "🚗", "📱", "💻", "⌚"};
+  const FilePath content = SourceFolder() / "content";
+  for (const char* folder : {"SpritePrefab", "UIWindows"}) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(content / folder)) {
+      const std::string text = ReadFile(file.path()).value_or("");
+      for (const std::string_view icon : kOutOfPlace) EXPECT_EQ(text.find(icon), std::string::npos) << file.path();
+    }
+  }
+  for (const char* drawn : {"BuildingIcon/Fence", "ItemIcon/Clay", "ItemIcon/Crystal"}) {
+    const std::optional<std::string> file = ReadFile(content / fmt::format("SpritePrefab/{}.svg", drawn));
+    ASSERT_TRUE(file) << drawn;
+    EXPECT_TRUE(engine::DecodePicture(*file)) << drawn;
+  }
+}
+
+// What the townspeople call out is about the town the player has: no dish that a new city cannot cook yet, not even by
+// another of its names.
+TEST(Content, TheTownspeopleSpeakOfTheFoodOfANewCity) {
+  constexpr std::string_view kNotYetCooked[] = {"soup", "stew", "cheese", "pie", "cake"};
+  const std::string words = ReadFile(SourceFolder() / "content/Configs/Dictionary_en.json").value_or("");
+  ASSERT_FALSE(words.empty());
+  int lines = 0;
+  for (size_t at = words.find("\"Key\": \"Npc_"); at != std::string::npos; at = words.find("\"Key\": \"Npc_", at + 1)) {
+    std::string line = words.substr(at, words.find('\n', at) - at);
+    if (line.find("_Talk") == std::string::npos) continue;
+    ++lines;
+    std::ranges::transform(line, line.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const std::string_view dish : kNotYetCooked) EXPECT_EQ(line.find(dish), std::string::npos) << line;
+  }
+  EXPECT_GT(lines, 5);
+}
+
 // The game's relations over tables that start empty.
 class ContentCheck : public testing::Test {
  protected:
