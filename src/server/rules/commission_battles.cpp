@@ -9,6 +9,7 @@
 #include "game/config/tables/rows/level_rows.h"
 #include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
+#include "server/rules/exploration.h"
 #include "server/rules/riskers/riskers.h"
 
 namespace server {
@@ -44,6 +45,8 @@ void OfferBattles(Context& context) {
   for (const auto row : context.tables.GetConfigs<row::BattleCommission>()) {
     if (row->Race != 0 && row->Race != context.player.role().race()) continue;
     if (IsOffered(context, row->ID, proto::CT_Battle_Commission)) continue;
+    // The explore map offers its own, a point at a time.
+    if (IsExplorePointCommission(context, row->ID)) continue;
     if (!AreMet(context, row->CommissionUnlockConditionID)) continue;
     proto::CommissionInfo& commission = AddCommission(context, row->ID, proto::CT_Battle_Commission);
     commission.set_spawn_id(row->MonsterSpawn);
