@@ -11,11 +11,6 @@
 
 namespace game {
 
-void ExplorePointView::OnTap() { Unbuilt(); }
-
-void UIExploreMode::OnExplorePointByPointID(int32_t, bool) { Unbuilt(); }
-void UIExploreMode::UpdatePinch(float) { Unbuilt(); }
-
 void LevelSimulater::StartSim() { Unbuilt(); }
 void LevelSimulater::EndSimulater(const Shared<CommissionInfoData>&) { Unbuilt(); }
 void LevelSimulater::DestroySim() { Unbuilt(); }

@@ -5,7 +5,6 @@
 namespace game {
 
 void UIExploreMode::RewardAnim() { Unbuilt(); }
-void UIExploreMode::refreshViews() { Unbuilt(); }
 
 void UITribe::OpenTribeByID(int32_t) { Unbuilt(); }
 
