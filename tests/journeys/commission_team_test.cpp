@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/ui_rect.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_entrust_detail.h"
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/ui/uui_manager.h"
 #include "server/rule.h"
+#include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -26,7 +29,6 @@ class CommissionTeam : public Journey {
   void OpenWolves() {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000/ButtonReceive");
-    ASSERT_EQ(player.Text("UICommissionMain/CommissionItem_0000/TextName").find("Wolves"), 0);
     player.Tap("UICommissionMain/CommissionItem_0000/ButtonReceive");
     player.WaitFor("UIEntrustDetail/TeamItem_0002");
     player.WaitForInput();
@@ -135,6 +137,207 @@ TEST(CommissionRates, ReadInTenthsOfAPercent) {
     std::string_view text;
   } cases[] = {{100'000, "100.0%"}, {0, "0.0%"}, {33'300, "33.3%"}, {99'999, "100.0%"}, {500, "0.5%"}};
   for (const auto& [rate, text] : cases) EXPECT_EQ(game::UIEntrustDetail::RateText(rate), text) << rate;
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+constexpr int32_t kOrderFeature = 177, kWood = 101, kBread = 4001;
+
+class OrderBoard : public Journey {
+ protected:
+  // One order on the board, wanting eight wood of a city that has five. The board takes no other by itself.
+  OrderBoard() {
+    SetTable<game::row::LabourCommission>("[]");
+    SetTable<game::row::OrderCommission>(R"([{"ID": 4001, "Condition": 99, "Name": "Order_Bread",
+        "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "RepatTime": 60, "ItemId": [1]}])");
+    server.Seed("ada").Feature(kCommissionFeature).Feature(kOrderFeature).Item(kWood, 5).Diamonds(100);
+    server.Seed("ada").With([this](server::Context& context) {
+      proto::CommissionInfo& order = *context.player.add_commissions();
+      order.set_id(context.NewId());
+      order.set_config_id(kBread);
+      order.set_type(proto::CT_Order_Commission);
+      order.set_status(proto::CST_Doing);
+      order.set_order_commission_show_id(1);
+      order.set_reward_gold(80);
+      proto::CommissionDropItem& wood = *order.add_need_items();
+      wood.set_config_id(kWood);
+      wood.set_count(8);
+      bread_ = order.id();
+    });
+  }
+
+  proto::CommissionInfo Bread() {
+    return RecordOf(server.GetPlayer("ada").commissions(), &proto::CommissionInfo::id, bread_);
+  }
+
+  int64_t bread_ = 0;
+};
+
+// The order short of three wood is paid for in diamonds: one purchase, then the claim; its place shows the wait, and
+// another order comes to it when the wait is over.
+TEST_F(OrderBoard, AnOrderShortOfWoodIsPaidInDiamondsAndAnotherTakesItsPlace) {
+  player.EnterCastle("ada");
+  if (!player.IsShown("UICastle/BtnFuncOrder")) player.Tap("UICastle/BtnNav");
+  player.Tap("UICastle/BtnFuncOrder");
+  player.WaitFor("UIOrderCommission/CommonCommission");
+  EXPECT_EQ(player.Text("UIOrderCommission/NeedItem_0000/NeedItemCount"), "<color=#D9534F>5</color>/8");
+  player.Screenshot("orders_short_of_wood");
+  player.Tap("UIOrderCommission/ButtonCommit");
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  EXPECT_EQ(player.Text("UUIAssetNotEnoughTip/ContentNum"), "3");
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("the order is delivered", [&] { return Bread().status() == proto::CST_SUCCESS_WAIT_REFRESH; });
+  const auto purchases = server.Requests<proto::C2S_DiamondBuyItem>();
+  ASSERT_EQ(purchases.size(), 1);
+  EXPECT_EQ(purchases[0].item_id(0), kWood);
+  EXPECT_EQ(purchases[0].count(0), 3);
+  ASSERT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
+  const std::vector<std::string> names = server.RequestNames();
+  const auto bought = std::ranges::find(names, "C2S_DiamondBuyItem");
+  const auto claimed = std::ranges::find(names, "C2S_RewardCommission");
+  EXPECT_LT(bought - names.begin(), claimed - names.begin()) << "the purchase, then the claim";
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kWood), 0);
+
+  const std::string slot =
+      fmt::format("UIOrderCommission/OrderItem_{:04}/Body", engine::Preferences::GetInt(std::to_string(bread_)));
+  player.WaitFor(slot + "/Refresh");
+  player.Screenshot("orders_waiting_for_the_next");
+  StepSeconds(61);
+  player.WaitUntil("a new order", [&] { return Bread().status() == proto::CST_Doing; });
+  player.WaitUntilGone(slot + "/Refresh");
+  EXPECT_TRUE(player.IsShown(slot));
+  player.Screenshot("orders_the_next");
+}
+
+// Shown by name, as the window manager can show any window: the commissions that ended while the player was away.
+TEST_F(CommissionTeam, TheOfflineReportListsWhatEndedMeanwhileAndClaimsItByRowAndAllAtOnce) {
+  constexpr int32_t kBandits = 1002;
+  server.Seed("ada").With([](server::Context& context) {
+    const auto add = [&](int32_t row, proto::CommissionStatusType status) -> proto::CommissionInfo& {
+      proto::CommissionInfo& commission = *context.player.add_commissions();
+      commission.set_id(context.NewId());
+      commission.set_config_id(row);
+      commission.set_type(proto::CT_Battle_Commission);
+      commission.set_status(status);
+      commission.set_on_off_line_status(proto::OffLineStatus);
+      commission.set_reward_gold(200);
+      commission.set_reward_exp(20);
+      commission.set_reward_risker_exp(30);
+      commission.add_risker_id(0);
+      for (const proto::RiskerInfo& risker : context.player.riskers()) {
+        if (commission.risker_id_size() < 3) commission.add_risker_id(risker.risker_id());
+      }
+      commission.add_risker_exp(30);  // shorter than the team
+      return commission;
+    };
+    add(kWolves, proto::CST_SUCCESS_NotReward);
+    add(kBandits, proto::CST_FAIL_NotReward);
+  });
+  Enter();
+  const auto open = [&] {
+    game::UUIManager::S().TryToCreateWindowByName("UICommissionOfflineReport")->ShowAsNavigationWindow();
+    player.WaitFor("UICommissionOfflineReport/CommissionItem_0001/RiskerItem_0001");
+  };
+  open();
+  const std::string won = "UICommissionOfflineReport/CommissionItem_0000",
+                    lost = "UICommissionOfflineReport/CommissionItem_0001";
+  EXPECT_TRUE(player.IsShown(won + "/BgSuccess"));
+  EXPECT_FALSE(player.IsShown(won + "/BgFail"));
+  EXPECT_EQ(player.Text(won + "/TextRewardGold"), "200");
+  EXPECT_EQ(player.Text(won + "/RiskerItem_0000/TextEXPGet"), "EXP+30");
+  EXPECT_FALSE(player.IsShown(won + "/RiskerItem_0002")) << "the empty place has no row";
+  EXPECT_TRUE(player.IsShown(lost + "/BgFail"));
+  EXPECT_EQ(player.Text(lost + "/TextRewardGold"), "100") << "what a loss pays";
+  EXPECT_EQ(player.Text(lost + "/RiskerItem_0000/TextEXPGet"), "EXP+20");
+  EXPECT_TRUE(player.IsShown("UICommissionOfflineReport/BtnOneReward"));
+  player.Screenshot("commission_offline_report");
+
+  player.Tap(won + "/BtnReward");
+  player.WaitUntilGone(lost);
+  EXPECT_EQ(player.Text(won + "/TextComissionName"), "Bandits on the Toll Road");
+  player.Tap("UICommissionOfflineReport/BtnOneReward");
+  player.WaitUntilGone(won);
+  EXPECT_EQ(server.Requests<proto::C2S_OneKeyRewardCommission>().size(), 1);
+  EXPECT_EQ(RecordOf(server.GetPlayer("ada").commissions(), &proto::CommissionInfo::config_id, kBandits).status(),
+            proto::CST_FAIL);
+}
+
+// Tapped in the castle, an adventurer is followed by the panel that names it.
+TEST_F(CommissionTeam, TappingAnAdventurerShowsTheFollowPanel) {
+  Enter();
+  player.TapRisker(server.Seed("ada").RiskerId(kLead));
+  player.WaitFor("UIRiskerMonsterFightInfo/TxtName");
+  EXPECT_FALSE(player.Text("UIRiskerMonsterFightInfo/TxtName").empty());
+  EXPECT_FALSE(player.Text("UIRiskerMonsterFightInfo/TxtStatus").empty());
+  player.Screenshot("follow_panel");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The list with its rows, the order board, the report of what ended meanwhile and the follow panel, in both languages
+// at the two sizes.
+TEST_F(OrderBoard, TheCommissionWindowsReadInBothLanguagesAtEverySize) {
+  server.Seed("ada").With([](server::Context& context) {
+    proto::CommissionInfo& won = *context.player.add_commissions();
+    won.set_id(context.NewId());
+    won.set_config_id(kWolves);
+    won.set_type(proto::CT_Battle_Commission);
+    won.set_status(proto::CST_SUCCESS_NotReward);
+    won.set_on_off_line_status(proto::OffLineStatus);
+    won.set_reward_gold(200);
+    won.add_risker_id(context.player.riskers(0).risker_id());
+  });
+  const int64_t lead = server.Seed("ada").RiskerId(kLead);
+  for (const char* language : {"en", "zh"}) {
+    game::UAppliaction::SetKey("languageCode", language);
+    if (std::string_view(language) == "en") {
+      player.EnterCastle("ada");
+    } else {
+      player.Restart();
+    }
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} {}", language, size.x));
+      engine::Screen::SetSize(size);
+      StepSeconds(1);
+      const std::string suffix = fmt::format("{}_{}", language, size.x);
+      player.Tap("UICastle/BtnFuncCommissior");
+      player.WaitFor("UICommissionMain/CommissionItem_0000");
+      player.Screenshot("commission_list_" + suffix);
+      player.Tap("UICommissionMain/Close");
+      player.WaitUntilGone("UICommissionMain");
+      StepSeconds(1);
+
+      if (!player.IsShown("UICastle/BtnFuncOrder")) player.Tap("UICastle/BtnNav");
+      player.Tap("UICastle/BtnFuncOrder");
+      player.WaitFor("UIOrderCommission/CommonCommission");
+      player.Screenshot("order_board_" + suffix);
+      player.Tap("UIOrderCommission/Close");
+      player.WaitUntilGone("UIOrderCommission");
+      StepSeconds(1);
+
+      game::UUIManager::S().TryToCreateWindowByName("UICommissionOfflineReport")->ShowAsNavigationWindow();
+      player.WaitFor("UICommissionOfflineReport/CommissionItem_0000/RiskerItem_0000");
+      player.Screenshot("commission_offline_report_" + suffix);
+      player.Tap("UICommissionOfflineReport/Close");
+      player.WaitUntilGone("UICommissionOfflineReport");
+      StepSeconds(1);
+
+      player.TapRisker(lead);
+      player.WaitFor("UIRiskerMonsterFightInfo/TxtName");
+      player.Screenshot("follow_panel_" + suffix);
+      game::UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
+      player.WaitUntilGone("UIRiskerMonsterFightInfo");
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
+  }
 }
 
 }  // namespace

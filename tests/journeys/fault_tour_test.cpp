@@ -211,7 +211,13 @@ const std::map<std::string, std::string> kNotToured = {
      "has no rule for it"},
     {"C2S_StopCollect",
      "sent once a gatherer's time is up, and the local server neither times gathering nor has a rule for it"},
-    {"C2S_TapCommissionIcon", "sent as a commission's detail opens, which this build has no window for"},
+    {"C2S_TapCommissionIcon", "sent as a commission's detail opens; the tour has no leg through that window yet"},
+    {"C2S_StartCommission",
+     "sent from a commission's detail window, which the tour does not open yet; its journeys "
+     "play a refused start"},
+    {"C2S_OneKeyRewardCommission",
+     "sent from the report of commissions that ended while the player was away, which "
+     "no control of this build opens"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_UpdateGuide", "records the steps of the tutorial, and the starter game has none"},
 };

@@ -41,9 +41,19 @@ int32_t WinRateOf(int64_t power, int32_t recommended) {
   return std::clamp(static_cast<int32_t>(std::min(odds, 1.0f) * kCertainWin), 0, kCertainWin);
 }
 
+// The battles of the explore map's points are offered by the map, point after point.
+bool IsExploreBattle(const Context& context, int32_t config_id) {
+  return !context.tables
+              .GetConfigs<row::ExplorePointData>(
+                  [&](const row::ExplorePointData& point) { return point.UnlockGameID == config_id; })
+              .empty();
+}
+
 void OfferBattles(Context& context) {
   for (const auto row : context.tables.GetConfigs<row::BattleCommission>()) {
     if (row->Race != 0 && row->Race != context.player.role().race()) continue;
+    // One with no monsters to fight is no battle to offer.
+    if (IsExploreBattle(context, row->ID) || row->MonsterSpawn <= 0) continue;
     if (IsOffered(context, row->ID, proto::CT_Battle_Commission)) continue;
     // The explore map offers its own, a point at a time.
     if (IsExplorePointCommission(context, row->ID)) continue;

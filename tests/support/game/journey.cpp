@@ -17,6 +17,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/core/app/framework/text_table.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
@@ -197,6 +198,22 @@ void Player::TapBuilding(int64_t building_id) {
   game_.TapAt(on_screen());
   WaitForReplies();
   game_.StepSeconds(1);
+}
+
+void Player::TapRisker(int64_t risker_id) {
+  constexpr int kMostTries = 10;
+  for (int attempt = 0; attempt < kMostTries && !IsShown("UIRiskerMonsterFightInfo"); ++attempt) {
+    const Ref<game::CastleRiskerView> view = game::CastlePerceptionView::S().FindOne<game::CastleRiskerView>(
+        [&](const game::CastleRiskerView& each) { return each.Id() == risker_id; });
+    const Ref<game::CastleGate> gate = game::UAppliaction::Get<game::CastleGate>();
+    if (!view || !gate) throw std::runtime_error(fmt::format("no adventurer {} in the castle", risker_id));
+    const Ref<Node> body = view->GetBone(game::BoneType::BODY);
+    const Vec3 place = body ? body->Position() : view->GetNode().Position();
+    WaitForInput();
+    game_.TapAt(Vec2(gate->CameraControllor()->CastleCamera->WorldToScreen(place)));
+    WaitForReplies();
+    game_.StepSeconds(1);
+  }
 }
 
 Ref<Node> Player::WaitForThePromotionStar() {

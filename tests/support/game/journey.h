@@ -35,6 +35,8 @@ class Player : public UiDriver {
   void Tap(engine::Node& node);
   // Drags the castle's ground until the building stands in the middle of the screen, and taps it.
   void TapBuilding(int64_t building_id);
+  // Taps the adventurer's figure in the castle, where it is drawn, until its panel has come.
+  void TapRisker(int64_t risker_id);
   // The star that shines over the town hall once the city can be promoted, when it has come.
   engine::Ref<engine::Node> WaitForThePromotionStar();
   // Chooses, in the assignment window, the first candidate whose name begins so.
