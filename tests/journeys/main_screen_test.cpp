@@ -541,7 +541,8 @@ TEST_F(MainScreen, TheExploreButtonMarksAPointWithinReachOrAWaitingReward) {
            Case{"id: 1 config_id: 1 status: CST_Doing", false, false},
            Case{"id: 1 config_id: 1 status: CST_SUCCESS_NotReward", false, true},
        }) {
-    server.Push("ada", Parse<proto::Task_CommissionStatusChange>("info { type: CT_Battle_Commission " + pushed + " }"));
+    server.Push("ada", Parse<proto::Task_CommissionStatusChange>("info { type: CT_Battle_Commission spawn_id: 1 " +
+                                                                 pushed + " }"));
     player.WaitUntil(pushed, [&] {
       return player.IsShown("UICastle/BtnLetter/NewTag") == is_new &&
              player.IsShown("UICastle/BtnLetter/BoxTag") == has_reward;
