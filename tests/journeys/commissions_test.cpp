@@ -57,7 +57,7 @@ class Commissions : public Journey {
         commission.set_type(proto::CT_Battle_Commission);
         commission.set_status(status);
         commission.set_start_time(context.now);
-        commission.set_spawn_id(row == kBandits ? 2 : 1);
+        commission.set_spawn_id(context.tables.GetConfigByID<game::row::BattleCommission>(row)->MonsterSpawn);
         commission.set_reward_gold(100 * row % 1000);
         commission.set_reward_exp(10);
         commission.set_reward_risker_exp(30);

@@ -522,8 +522,11 @@ TEST_F(MainScreen, EveryButtonsLabelReadsAtItsOwnSizeInBothLanguages) {
 // Each tells of the first main point that the company may take on, or of a reward that waits there.
 TEST_F(MainScreen, TheExploreButtonMarksAPointWithinReachOrAWaitingReward) {
   constexpr int32_t kExploreFeature = 18;
-  SetTable<row::BattleCommission>(R"([{"ID": 1, "Name": "Commission_Harvest", "StrengthRecommend": 1},
-                                       {"ID": 2, "Name": "Commission_Repairs", "StrengthRecommend": 99999}])");
+  // Locked, so that only the pushes below offer them.
+  SetTable<row::BattleCommission>(R"([{"ID": 1, "Name": "Commission_Harvest", "StrengthRecommend": 1,
+                                         "CommissionUnlockConditionID": [99]},
+                                       {"ID": 2, "Name": "Commission_Repairs", "StrengthRecommend": 99999,
+                                         "CommissionUnlockConditionID": [99]}])");
   SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 1}, {"ID": 2, "UnlockGameID": 2}])");
   server.Seed("ada").Feature(kExploreFeature);
   player.EnterCastle("ada");
@@ -538,7 +541,8 @@ TEST_F(MainScreen, TheExploreButtonMarksAPointWithinReachOrAWaitingReward) {
            Case{"id: 1 config_id: 1 status: CST_Doing", false, false},
            Case{"id: 1 config_id: 1 status: CST_SUCCESS_NotReward", false, true},
        }) {
-    server.Push("ada", Parse<proto::Task_CommissionStatusChange>("info { type: CT_Battle_Commission " + pushed + " }"));
+    server.Push("ada", Parse<proto::Task_CommissionStatusChange>("info { type: CT_Battle_Commission spawn_id: 1 " +
+                                                                 pushed + " }"));
     player.WaitUntil(pushed, [&] {
       return player.IsShown("UICastle/BtnLetter/NewTag") == is_new &&
              player.IsShown("UICastle/BtnLetter/BoxTag") == has_reward;

@@ -41,11 +41,8 @@ class ScreenTips : public Journey {
     anchor_->SetPosition(CastleCameraControllor::CurrentControllor()->TargetLookAtPos);
   }
 
-  // The map is only a frame here, with the points in its order.
+  // The map with the points in its order.
   Ref<UIExploreMode> OpenMap() {
-    // The build has no window of its own for the map; the first test of a run registers this one.
-    if (!Registry<WindowClass>::Find(ClassNameOf<UIExploreMode>())) RegisterWindow<UIExploreMode>();
-    WriteAsset("UIWindows/UIExploreMode.xml", R"(<Screen><Box name="Map"/></Screen>)");
     const Ref<UIExploreMode> map = UUIManager::S().TryToCreateWindow<UIExploreMode>();
     for (const int32_t point : {kMeadow, kMill, kFairground}) {
       const Ref<ExplorePointView> view = Node::Create("ExplorePoint")->Add<ExplorePointView>();

@@ -53,16 +53,10 @@ class ExplorationRules : public testing::Test {
     return proto::AS_UNLOCK;
   }
 
-  bool Claim(int32_t config_id) {
-    bool claimed = false;
-    seed.With([&](Context& context) {
-      proto::CommissionInfo* found = nullptr;
-      for (auto& each : *context.player.mutable_commissions()) {
-        if (each.config_id() == config_id) found = &each;
-      }
-      if (found) claimed = ClaimExplorePoint(context, *found);
-    });
-    return claimed;
+  proto::ErrorMessage Claim(int32_t config_id) {
+    proto::C2S_RewardCommission request;
+    request.set_commission_id(Latest(config_id)->id());
+    return ada.Ask(request).code().msg();
   }
 
   void SetStatus(int32_t config_id, proto::CommissionStatusType status) {
@@ -124,40 +118,35 @@ TEST_F(ExplorationRules, AWonPointLiftsItsFogThenPaysAndTheChainGoesOn) {
   EXPECT_EQ(Latest(kFirstPoint)->spawn_id(), 1);
   EXPECT_EQ(Latest(kSecondPoint), nullptr) << "the next point waits for the first";
 
-  EXPECT_FALSE(Claim(kFirstPoint)) << "nothing won yet";
+  EXPECT_NE(Claim(kFirstPoint), proto::OK) << "nothing won yet";
   SetStatus(kFirstPoint, proto::CST_SUCCESS_NotReward);
   const int64_t gold = CountOf(server.GetPlayer("ada"), kGold);
   const size_t areas_told = ada.Pushes<proto::Task_SceneAreaInfo>().size();
-  ASSERT_TRUE(Claim(kFirstPoint));
+  ASSERT_EQ(Claim(kFirstPoint), proto::OK);
   EXPECT_EQ(Latest(kFirstPoint)->status(), proto::CST_SUCCESS_UnLockFog);
   EXPECT_EQ(CountOf(player, kGold), gold) << "lifting the fog pays nothing";
   EXPECT_EQ(BarrierOf(kFoggedArea), proto::AS_COMMISSION) << "the land under the fog is open";
   EXPECT_THAT(ada.Pushes<proto::Task_SceneAreaInfo>(), testing::SizeIs(areas_told + 1));
 
   const size_t packages = ada.Pushes<proto::Task_RewardPackage>().size();
-  ASSERT_TRUE(Claim(kFirstPoint));
+  ASSERT_EQ(Claim(kFirstPoint), proto::OK);
   EXPECT_EQ(Latest(kFirstPoint)->status(), proto::CST_SUCCESS);
   EXPECT_EQ(CountOf(player, kGold), gold + 70);
   EXPECT_THAT(ada.Pushes<proto::Task_RewardPackage>(), testing::SizeIs(packages + 1));
-  ASSERT_NE(Latest(kSecondPoint), nullptr);
+  ASSERT_NE(Latest(kSecondPoint), nullptr) << "the chain goes on at once";
   EXPECT_EQ(Latest(kSecondPoint)->status(), proto::CST_None);
 
-  EXPECT_FALSE(Claim(kFirstPoint)) << "claimed already";
+  EXPECT_NE(Claim(kFirstPoint), proto::OK) << "claimed already";
 }
 
-TEST_F(ExplorationRules, AFailedPointIsClaimedAsAnyOtherAndAnEmptyRewardStillOpensTheBoxes) {
+TEST_F(ExplorationRules, AFailedPointIsClaimedAsAnyOtherAndStaysOnOffer) {
   server.AdvanceClock(1);
   SetStatus(kFirstPoint, proto::CST_FAIL_NotReward);
-  EXPECT_FALSE(Claim(kFirstPoint));
-  seed.With([](Context& context) {
-    for (auto& each : *context.player.mutable_commissions()) {
-      each.set_status(proto::CST_SUCCESS_UnLockFog);
-      each.set_reward_gold(0);
-    }
-  });
-  const size_t packages = ada.Pushes<proto::Task_RewardPackage>().size();
-  ASSERT_TRUE(Claim(kFirstPoint));
-  EXPECT_THAT(ada.Pushes<proto::Task_RewardPackage>(), testing::SizeIs(packages + 1));
+  ASSERT_EQ(Claim(kFirstPoint), proto::OK);
+  EXPECT_EQ(Latest(kFirstPoint)->status(), proto::CST_FAIL);
+  EXPECT_EQ(BarrierOf(kFoggedArea), proto::AS_LOCK) << "the fog stays";
+  server.AdvanceClock(1);
+  EXPECT_EQ(Latest(kSecondPoint), nullptr);
 }
 
 }  // namespace

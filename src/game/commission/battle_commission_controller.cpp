@@ -361,12 +361,15 @@ Coroutine BattleCommissionController::FinishCommission(Ref<BattleCommissionContr
     }
     const Vec3 offset = offsets.at(location.index);
     const Vec3 target = anchor->rotation * offset + anchor->position;
+    const auto text = [](Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); };
+    Debuger::LogFormat("<color=red> index:{0}, pos:{1}, tPos:{2}</color>", location.index, text(offset), text(target));
     auto move = ai::TreeNode::CreateInstance<ai::TreeNodeMoveToTargetPosition>();
     move->targetValue = ai::TreeNodeMoveToTargetPosition::ValueOfTarget::Pos;
-    if (const auto ground = Navigation::NearestPoint(target, 10)) move->TargetPos = ToUVector3(*ground);
-    Debuger::Log(fmt::format("<color=red> index:{}, pos:{}, tPos:{}</color>", location.index,
-                             fmt::join(std::array{offset.x, offset.y, offset.z}, ","),
-                             fmt::join(std::array{target.x, target.y, target.z}, ",")));
+    if (const auto ground = Navigation::NearestPoint(target, 10)) {
+      move->TargetPos = ToUVector3(*ground);
+      Debuger::LogFormat("<color=green> index:{0}, hit pos:{1}, hit normal:{2}</color>", location.index, text(*ground),
+                         text(engine::kUp));
+    }
     auto rotation = ai::TreeNode::CreateInstance<ai::TreeNodeRotation>();
     rotation->forward = ai::ForwardType::LookAtCamera;
     auto change = ai::TreeNode::CreateInstance<ai::TreeNodeChangeAiTree>();
@@ -382,7 +385,7 @@ Coroutine BattleCommissionController::FinishCommission(Ref<BattleCommissionContr
       continue;
     }
     root->OnTreeCompleted = [pending](const Shared<ai::TreeNode>&, ai::RunStatus, ai::AITreeRoot&) {
-      Debuger::Log(fmt::format("<color=red>FinishCommission --- listAi: {} </color>", *pending));
+      Debuger::LogFormat("<color=red>FinishCommission --- listAi: {0} </color>", *pending);
       --*pending;
     };
   }

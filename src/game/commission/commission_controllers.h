@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/coroutine.h"
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/singleton.h"
 #include "game/net/wire/schema.h"
 #include "game/sim/sim_fwd.h"
@@ -114,6 +115,10 @@ class LabourCommisionController : public XSingleton<LabourCommisionController> {
                                                      const std::vector<Shared<RiskerInfoData>>& team);
   static int32_t CalcSingleWinRate(const Shared<RiskerInfoData>& risker, const CommissionInfoData& commission, int slot,
                                    LabourCommissionResult* result);
+  // The team's summed ability over the target's; 0 without a target.
+  static float CalcTotalCapacity(const CommissionInfoData& commission, const std::vector<Shared<RiskerInfoData>>& team);
+  // The rate row for ability over target in 1/100000; none without rows.
+  static Ptr<const row::LabourCommissionWinRate> GetLifeSuccessRate(float value);
   // The team gathers, the server hears of it where the commission asks, and the team performs. The ids are those
   // of the commission itself.
   void StartCommission(std::vector<int64_t> risker_ids, const Shared<CommissionInfoData>& commission);

@@ -64,6 +64,18 @@ void ExploreBoxController::ProcessTask() {
   CastlePropertyOrder::S().AddRewardPackage(package.role_drop(), package.is_level());
 }
 
+void ExploreBoxController::Hide() {
+  for (const Ref<ExploreBoxView>& box : views) {
+    if (box && box->GetNode().IsActive()) box->GetNode().SetActive(false);
+  }
+}
+
+void ExploreBoxController::Show() {
+  for (const Ref<ExploreBoxView>& box : views) {
+    if (box && !box->GetNode().IsActive()) box->GetNode().SetActive(true);
+  }
+}
+
 void ExploreBoxController::Open(ExploreBoxView& box) {
   box.OnTap();
   std::erase(views, Ref(&box));

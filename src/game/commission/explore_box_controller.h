@@ -19,6 +19,9 @@ class ExploreBoxController : public Component {
   void OnTap(ExploreBoxView& box);
   // Hands the first package that waits to the reward display.
   void ProcessTask();
+  // The boxes go while the explore map is open, and come back when it closes.
+  void Hide();
+  void Show();
 
   // The configuration id of the point's battle commission, and the point's row.
   int32_t commissionId = 0;

@@ -1,7 +1,13 @@
 #include "game/commission/explore_views.h"
 
 #include "engine/animation/animator.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/commission/windows/ui_explore_mode.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/ui/ext/nodes.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 
@@ -16,7 +22,28 @@ void ExplorePointView::OnCreated() {
   red = part("red");
   blue = part("blue");
   yellow = part("yellow");
+  // Still until the map shows it.
+  if (flag) flagAnim = flag->GetInTree<Animator>();
+  if (flagAnim) flagAnim->SetEnabled(false);
   UnChoose();
+}
+
+void ExplorePointView::OnTap() {
+  if (const Ref<UIExploreMode> map = UUIManager::S().GetUIWindow<UIExploreMode>()) {
+    map->OnTapExplorePoint(*this, /*first_target=*/false);
+  }
+}
+
+void ExplorePointView::UpdateInnerState() {
+  const auto point = FindRow<row::ExplorePointData>(pointId);
+  const auto commission = point ? CommissionManager::S().GetCommission(point->UnlockGameID) : nullptr;
+  if (!commission || commission->Info().status() == state_) return;
+  state_ = commission->Info().status();
+  UpdateState(state_);
+}
+
+void ExplorePointView::PlayBornAnim() {
+  if (flagAnim) flagAnim->SetEnabled(true);
 }
 
 void ExplorePointView::Init(bool is_boss) {

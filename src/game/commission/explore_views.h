@@ -27,13 +27,19 @@ class ExplorePointView : public VisableElementView {
   // The ring of a chosen point: red on a boss point, blue on any other.
   void OnChoose();
   void UnChoose();
+  // Follows the store: shows the parts of the status of the point's commission when it has changed.
+  void UpdateInnerState();
+  // The flag's appearance plays.
+  void PlayBornAnim();
 
   int32_t pointId = 0;
+  Ref<Animator> flagAnim;
   Ref<BoxCollider> Box;
   Ref<Node> root, flag, sword, bossSword, box, red, blue, yellow;
 
  private:
   bool is_boss_ = false;
+  proto::CommissionStatusType state_ = proto::CST_None;
 };
 
 // A reward box that stands at a point whose fog has lifted.

@@ -88,6 +88,16 @@ int32_t LabourCommisionController::CalcSingleWinRate(const Shared<RiskerInfoData
                         result ? &result->CapacityRatio : nullptr);
 }
 
+float LabourCommisionController::CalcTotalCapacity(const CommissionInfoData& commission,
+                                                   const std::vector<Shared<RiskerInfoData>>& team) {
+  const auto target = TargetOf(commission);
+  return target ? LabourTotalCapacity(*target, MembersOf(team)) : 0.f;
+}
+
+Ptr<const row::LabourCommissionWinRate> LabourCommisionController::GetLifeSuccessRate(float value) {
+  return LabourRateRow(ExcelToJSONConfigManager::Current()->GetConfigs<row::LabourCommissionWinRate>(), value);
+}
+
 void LabourCommisionController::StartCommission(std::vector<int64_t>, const Shared<CommissionInfoData>& commission) {
   UAppliaction::S().StartWork(StartLabourCommisison(commission));
 }

@@ -10,6 +10,8 @@ class CommissionInfoData;
 // Sits on a level point's model.
 class LevelPointInspector : public Component {
  public:
+  // The point's marker, shown while it offers or holds a commission.
+  Ref<Node> effect;
 };
 
 // A place where level commissions are offered.
@@ -22,8 +24,16 @@ class LevelPointView : public VisableElementView, public virtual sim::ILevelPoin
   Shared<CommissionInfoData> GetCommission(bool unlock) const;
   // The point's answer to a tap.
   void TapLevelPoint();
+  // The tip of its first unlock condition; empty without one.
+  std::string GetLockTips() const;
+
+  proto::BarrierPointInfo BarrierPointInfoData;
+  int32_t configID = 0;
   Ref<BoxCollider> Box;
   Ref<LevelPointInspector> inspector;
+
+ private:
+  Ptr<const row::LevelSpawn> config_;
 };
 
 }  // namespace game

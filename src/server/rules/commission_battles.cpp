@@ -10,6 +10,7 @@
 #include "game/core/math/commission_odds.h"
 #include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
+#include "server/rules/exploration.h"
 #include "server/rules/riskers/riskers.h"
 
 namespace server {
@@ -55,6 +56,8 @@ void OfferBattles(Context& context) {
     // One with no monsters to fight is no battle to offer.
     if (IsExploreBattle(context, row->ID) || row->MonsterSpawn <= 0) continue;
     if (IsOffered(context, row->ID, proto::CT_Battle_Commission)) continue;
+    // The explore map offers its own, a point at a time.
+    if (IsExplorePointCommission(context, row->ID)) continue;
     if (!AreMet(context, row->CommissionUnlockConditionID)) continue;
     proto::CommissionInfo& commission = AddCommission(context, row->ID, proto::CT_Battle_Commission);
     commission.set_spawn_id(row->MonsterSpawn);

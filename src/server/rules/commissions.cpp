@@ -13,6 +13,7 @@
 #include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
+#include "server/rules/exploration.h"
 #include "server/rules/quests.h"
 #include "server/rules/riskers/riskers.h"
 
@@ -239,6 +240,7 @@ RULE(StartCommission);
 
 void ClaimCommission(Context& context, proto::CommissionInfo& commission) {
   if (commission.type() == proto::CT_Order_Commission) return ClaimOrder(context, commission);
+  if (ClaimExplorePoint(context, commission)) return;
   const bool success = commission.status() == proto::CST_SUCCESS_NotReward;
   Require(success || commission.status() == proto::CST_FAIL_NotReward, kNothingToClaim);
   const auto& constants = *context.tables.Constants();

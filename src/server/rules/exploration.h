@@ -12,9 +12,9 @@ void FollowAreas(Context& context);
 
 // Whether the commission of this configuration id is that of a point of the explore map.
 bool IsExplorePointCommission(const Context& context, int32_t config_id);
-// The claim of an explore point's commission. A won point first lifts the fog over its area (2 to 9, the areas
-// pushed), and its second claim pays into its boxes (9 to 4, with the reward package). False for a commission that is
-// no explore point, or one that failed: the caller claims it as any other.
+// The first claim of a won explore point lifts the fog over its area (2 to 9, the areas pushed), and is all: true.
+// Its second claim is that of the won commission it is (9 back to 2, for the caller to pay and close, so 4, with
+// the reward package that opens its boxes): false, as for any other commission, which the caller claims as usual.
 bool ClaimExplorePoint(Context& context, proto::CommissionInfo& commission);
 
 }  // namespace server

@@ -4,12 +4,10 @@
 #include <map>
 
 #include "game/config/tables/rows/commission_rows.h"
-#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/level_rows.h"
+#include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
-#include "server/rules/economy/goods.h"
 #include "server/rules/exploration.h"
-#include "server/rules/riskers/riskers.h"
 
 namespace server {
 namespace {
@@ -20,12 +18,6 @@ const proto::CommissionInfo* LatestOf(const Player& player, int32_t config_id) {
     if (commission.config_id() == config_id) latest = &commission;
   }
   return latest;
-}
-
-void PushCommission(Context& context, const proto::CommissionInfo& commission) {
-  proto::Task_CommissionStatusChange task;
-  *task.mutable_info() = commission;
-  context.Push(task);
 }
 
 // Points of one map and one chain (the main chain is `Liner` 0), in table order: the first that is not yet claimed as
@@ -42,13 +34,13 @@ void OfferExplorePoints(Context& context) {
     if (latest && latest->status() == proto::CST_SUCCESS) continue;
     waits = true;
     if (latest || !AreMet(context, row->CommissionUnlockConditionID)) continue;
-    proto::CommissionInfo& commission = *context.player.add_commissions();
-    commission.set_id(context.NewId());
-    commission.set_config_id(row->ID);
-    commission.set_type(proto::CT_Battle_Commission);
+    proto::CommissionInfo& commission = AddCommission(context, row->ID, proto::CT_Battle_Commission);
     commission.set_spawn_id(row->MonsterSpawn);
     commission.set_scene_id(point->MapID);
-    commission.set_create_time(context.now);
+    commission.set_reward_gold(row->BaseGold);
+    commission.set_reward_exp(row->BaseCityExp);
+    commission.set_reward_risker_exp(row->BasePeopleExp);
+    commission.set_reward_adventure_point(row->BaseAdventurePoint);
     PushCommission(context, commission);
   }
 }
@@ -74,24 +66,17 @@ bool ClaimExplorePoint(Context& context, proto::CommissionInfo& commission) {
     FollowAreas(context);
     return true;
   }
-  if (commission.status() != proto::CST_SUCCESS_UnLockFog) return false;
-  const auto& constants = *context.tables.Constants();
-  for (const int64_t id : commission.risker_id()) {
-    if (id == 0) continue;
-    GrantRiskerExp(context, RiskerById(context, id), commission.reward_risker_exp());
-  }
-  const Amounts gains =
-      AmountsOf({constants.COINID, constants.ItemID_CityExp}, {commission.reward_gold(), commission.reward_exp()});
-  // The boxes open on the package, so one always comes, if empty.
-  if (std::ranges::none_of(gains, [](const Amount& gain) { return gain.count > 0; })) {
-    context.Push(proto::Task_RewardPackage());
-  }
-  Reward(context, gains);
-  commission.set_status(proto::CST_SUCCESS);
-  PushCommission(context, commission);
+  // Its fog lifted, the point is claimed as the won commission that it is, and pays.
+  if (commission.status() == proto::CST_SUCCESS_UnLockFog) commission.set_status(proto::CST_SUCCESS_NotReward);
+  return false;
+}
+
+// Once a point is claimed, the next of its chain comes, and the land follows.
+void FollowClaims(Context& context) {
   OfferExplorePoints(context);
   FollowAreas(context);
-  return true;
 }
+AFTER(proto::C2S_RewardCommission, FollowClaims);
+AFTER(proto::C2S_OneKeyRewardCommission, FollowClaims);
 
 }  // namespace server

@@ -3,14 +3,12 @@
 // unlocked on open land offers its level commissions, and one unlocked under fog waits.
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/system_rows.h"
-#include "server/rules/commissions.h"
+#include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
 #include "server/rules/exploration.h"
 
 namespace server {
 namespace {
-
-bool IsOpenCommission(const proto::CommissionInfo& commission) { return commission.status() != proto::CST_SUCCESS; }
 
 // A point without conditions of its own is complete once each of its levels was won.
 bool IsComplete(const Context& context, const row::LevelSpawn& spawn) {
@@ -72,19 +70,14 @@ void OfferLevels(Context& context, const std::vector<proto::SceneAreaInfo>& area
       if (barrier.area_status() != proto::AS_COMMISSION) continue;
       const auto spawn = context.tables.GetConfigByID<row::LevelSpawn>(barrier.spwan_id());
       for (const int32_t id : spawn->LevelCommision) {
-        if (id < 1 || !context.tables.GetConfigByID<row::LevelData>(id)) continue;
-        const bool offered = std::ranges::any_of(context.player.commissions(), [&](const proto::CommissionInfo& each) {
-          return each.config_id() == id && IsOpenCommission(each);
-        });
-        if (offered) continue;
-        proto::CommissionInfo& commission = *context.player.add_commissions();
-        commission.set_id(context.NewId());
-        commission.set_config_id(id);
-        commission.set_type(proto::CT_Level_Commission);
-        commission.set_create_time(context.now);
-        proto::Task_CommissionStatusChange task;
-        *task.mutable_info() = commission;
-        context.Push(task);
+        const auto level = id < 1 ? nullptr : context.tables.GetConfigByID<row::LevelData>(id);
+        if (!level || IsOffered(context, id, proto::CT_Level_Commission)) continue;
+        proto::CommissionInfo& commission = AddCommission(context, id, proto::CT_Level_Commission);
+        commission.set_reward_gold(level->BaseGold);
+        commission.set_reward_exp(level->BaseCityExp);
+        commission.set_reward_risker_exp(level->BasePeopleExp);
+        commission.set_reward_adventure_point(level->BaseAdventurePoint);
+        PushCommission(context, commission);
       }
     }
   }

@@ -178,4 +178,12 @@ MODEL("Models/WeiTuo/WeiTuo_QiZhi") {
   m.Disc(0.8f, kGold, 12).At(0, 0.03f, 0).In("SceneEffect_ChaQi");
 }
 
+// A level point: a standing stone with a banner, its marker ring glowing while the point has a level to offer.
+MODEL("Models/LevelPoint/guanqia") {
+  m.Node("effect");
+  m.Box({0.7f, 1.6f, 0.5f}, kRock).At(0, 0.8f, 0);
+  Flag(m, 2.4f, kBlue).At(0.5f, 0, 0);
+  m.Disc(1.3f, kGold, 16).At(0, 0.03f, 0).In("effect");
+}
+
 }  // namespace art

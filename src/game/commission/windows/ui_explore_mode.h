@@ -4,7 +4,7 @@
 
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
-#include "game/ui/base/uui_window.h"
+#include "game/ui/window.h"
 
 namespace game {
 
@@ -52,6 +52,11 @@ class UIExploreMode : public UUIAutoGenWindow {
   static constexpr float kOpeningDamping = 15, kOpeningSeconds = 1;
 
   void OnExplorePointByPointID(int32_t point_id, bool first_target);
+  // Chooses the point: its detail, its rewards and the action its commission allows.
+  void OnTapExplorePoint(ExplorePointView& view, bool first_target);
+  void UpdateCommissionButtonState(int32_t commission_config_id, int32_t point_id);
+  // Hides the window and leaves the camera close over the map.
+  void ForceCloseWindow();
   // Shows the map again, its points as the store now has them.
   void refreshViews();
   // The map celebrates the success of the point in focus.
@@ -64,6 +69,37 @@ class UIExploreMode : public UUIAutoGenWindow {
   int32_t firstTarget = 0;
   static void UpdateAllNPCState();
   static void UpdateNpcState(int32_t config_id, proto::CommissionStatusType status);
+
+  // The chosen point and its commission's configuration id; -1 for none.
+  int32_t currentPointId = -1, currentCommisionId = -1;
+  // The status that the action button was last made for; -1 for none.
+  int32_t lastBtnStat = -1;
+  Vec3 lastTapPos{0};
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override;
+
+ private:
+  void OnActionClick();
+
+  bool flags_shown_ = false, far_view_ = false;
+  Control<Button> close_{this, "Close"};
+  Control<Button> world_map_{this, "WorldMap"};
+  Control<Text> world_menu_{this, "WorldMenu"};
+  Control<Text> map_name_{this, "MapName"};
+  Control<Node> detail_root_{this, "CommisionDetailRoot"};
+  Control<Text> reward_text_{this, "RewardText"};
+  Control<Text> condition_{this, "Condition"};
+  Control<Button> start_{this, "StartLevel"};
+  Control<Text> start_text_{this, "TextStartLevel"};
+  Control<Text> detail_des_{this, "DetailDes"};
+  Control<Text> point_name_{this, "PointName"};
+  Control<Image> reward_icon_1_{this, "RewardIcon1"}, reward_icon_2_{this, "RewardIcon2"};
+  Control<Text> reward_text_1_{this, "RewardText1"}, reward_text_2_{this, "RewardText2"};
+  Control<Node> success_state_{this, "SuccessState"}, fail_state_{this, "FailState"}, boss_{this, "Boss"};
 };
 
 }  // namespace game

@@ -86,6 +86,10 @@ void UIExploreMode::DropBuilding(int32_t point_id) {
   for (size_t i = 0; i < AvatarID.size(); ++i) {
     const Ref<Node> anchor = anchors->Find(fmt::format("jiumi_0{}", i + 1));
     if (!anchor) continue;
+    // A figure placed before, as at a reconnect, gives way to the new one rather than standing beside it.
+    for (const Ref<Node>& placed : anchor->Children()) {
+      if (placed && placed->Get<AvatarScene>()) placed->DestroyNow();
+    }
     float height = 0;
     const Ref<Node> figure = AvatarManager::S().GModelByLooksGroup(AvatarID[i], anchor, height, kFigureLayer);
     const Ref<AvatarScene> avatar = figure ? figure->Get<AvatarScene>() : nullptr;

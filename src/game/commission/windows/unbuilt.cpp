@@ -1,14 +1,10 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/commission/windows/ui_explore_mode.h"
-#include "game/commission/windows/ui_level_point.h"
 #include "game/commission/windows/ui_tribe.h"
 namespace game {
 
 void UIExploreMode::RewardAnim() { Unbuilt(); }
-void UIExploreMode::refreshViews() { Unbuilt(); }
-
-void UILevelPoint::SetData(LevelPointView&) { Unbuilt(); }
 
 void UITribe::OpenTribeByID(int32_t) { Unbuilt(); }
 

@@ -1,0 +1,101 @@
+// The level points on the meadow: a tap on one opens its card, and the card leads into the level's own commission.
+#include <gmock/gmock.h>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera/camera.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/gates/castle_gate_simulater.h"
+#include "game/commission/level_point_view.h"
+#include "game/config/tables/rows/level_rows.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/sim/elements/places.h"
+#include "server/rule.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+constexpr int32_t kHollowPoint = 1, kBurrowPoint = 2;
+
+class LevelPoints : public Journey {
+ protected:
+  engine::Ref<game::LevelPointView> Point(int32_t spawn_id) {
+    const engine::Ref<game::CastleGateSimulater> simulation = game::CastleGateSimulater::Current();
+    if (!simulation) return nullptr;
+    const auto point = simulation->State.FindOne<game::sim::LevelPointElement>([&](const auto& each) {
+      const auto config = each.ElementView() ? each.ElementView()->Config() : nullptr;
+      return config && config->ID == spawn_id;
+    });
+    return point ? point->ElementView().template As<game::LevelPointView>() : nullptr;
+  }
+
+  // Brings the point to the middle of the screen and taps it there.
+  void TapPoint(int32_t spawn_id) {
+    const engine::Ref<game::LevelPointView> point = Point(spawn_id);
+    ASSERT_TRUE(point);
+    const auto camera = game::CastleGate::CameraControllor();
+    ASSERT_TRUE(camera);
+    camera->SetLookAt(point->GetNode().Position());
+    StepSeconds(2);
+    player.WaitForInput();
+    TapAt(engine::Vec2(camera->CastleCamera->WorldToScreen(point->GetNode().Position() + engine::Vec3(0, 0.3f, 0))));
+    StepSeconds(0.5);
+  }
+};
+
+TEST_F(LevelPoints, APointsCardLeadsToTheDetailWindowOfItsLevel) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the meadow's points stand", [&] { return Point(kHollowPoint) && Point(kBurrowPoint); });
+  EXPECT_EQ(Point(kHollowPoint)->BarrierPointInfoData.area_status(), proto::AS_COMMISSION);
+  EXPECT_EQ(Point(kBurrowPoint)->BarrierPointInfoData.area_status(), proto::AS_SHOW) << "from city level 3";
+
+  TapPoint(kHollowPoint);
+  player.WaitFor("UILevelPoint/StartLevel");
+  EXPECT_TRUE(player.Reads(player.Text("UILevelPoint/TextLevelName_12"), "The Hollow Oak"));
+  EXPECT_TRUE(player.Reads(player.Text("UILevelPoint/TextStartLevel_4"), "Go"));
+  player.Screenshot("level_point_card");
+
+  player.Tap("UILevelPoint/StartLevel");
+  player.WaitFor("UIEntrustDetail/TeamItem_0000");
+  EXPECT_FALSE(player.IsShown("UILevelPoint/StartLevel"));
+  player.Screenshot("level_point_detail");
+}
+
+TEST_F(LevelPoints, ALockedPointTellsWhatItWaitsFor) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kBurrowPoint)); });
+  TapPoint(kBurrowPoint);
+  player.WaitForText("Needs city level 3");
+  EXPECT_FALSE(player.IsShown("UILevelPoint/StartLevel")) << "no card for a point that only shows";
+}
+
+// The card at the two sizes, in both languages.
+TEST_F(LevelPoints, TheCardReadsInBothLanguagesAtEverySize) {
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    game::UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      engine::Screen::SetSize(size);
+      player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kHollowPoint)); });
+      TapPoint(kHollowPoint);
+      player.WaitFor("UILevelPoint/StartLevel");
+      player.Screenshot(fmt::format("level_point_card_{}_{}", language, size.x));
+      player.Tap("UILevelPoint/SwitchRight");
+      StepSeconds(1);
+      player.Screenshot(fmt::format("level_point_card_next_{}_{}", language, size.x));
+      player.Tap("UILevelPoint/SwitchLeft");
+      StepSeconds(1);
+      player.Tap("UILevelPoint/StartLevel");
+      player.WaitFor("UIEntrustDetail/TeamItem_0000");
+      player.Tap("UIEntrustDetail/Close");
+      player.WaitUntilGone("UIEntrustDetail");
+      StepSeconds(1);
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
+  }
+}
+
+}  // namespace
+}  // namespace test
