@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "server/chat/chat_service.h"
 #include "server/rule.h"
 #include "server/session.h"
 #include "server/task_log.h"
@@ -34,6 +35,7 @@ class Realm {
   void PassTime();
 
   const PlayerStore& Players() const { return players_; }
+  ChatService& Chat() { return chat_; }
   // The id of the account's player, who is made if there is none.
   int64_t EnsurePlayer(std::string_view account);
   // Saves what `change` does and then sends its pushes; if it throws, it has done nothing.
@@ -57,7 +59,7 @@ class Realm {
   World GetWorld() {
     return {
         tables_, players_, random_, clock_->WallMilliseconds(), [this](int64_t id) { return SessionOf(id) != nullptr; },
-        ground_};
+        ground_, chat_};
   }
 
   std::shared_ptr<const engine::Clock> clock_;
@@ -66,6 +68,7 @@ class Realm {
   game::CastleGridAsset ground_;
   PlayerStore players_;
   engine::Random random_;
+  ChatService chat_;
   std::vector<std::shared_ptr<Session>> sessions_;
   std::map<int64_t, TaskLog> task_logs_;
   // One count for all players, since a client keeps its last index when it changes accounts.
