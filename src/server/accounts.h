@@ -1,5 +1,6 @@
-// The server believes the name that it is given: a login token is the name of an account, with or without the mark
-// that the client puts before the id of a platform account.
+// An account is named by its login token, with or without the mark that the client puts before the id of a platform
+// account. Only the client that first entered it may enter it again: each login carries that client's own secret, of
+// which the player keeps only a digest.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@
 namespace server {
 
 inline constexpr char kPlatformMark = '!';
+// The refusal of a login into an account that another client owns, or of a re-login without the session it resumes.
+inline constexpr proto::ErrorMessage kNotTheOwner = proto::EC03;
+// The refusal of a login whose player's save is damaged: a new player would take the place of the lost one.
+inline constexpr proto::ErrorMessage kDamagedSave = proto::EC27;
 
 // Refuses a text that cannot name an account.
 inline void RequireAccountName(std::string_view name) {
@@ -22,5 +27,15 @@ inline std::string_view AccountOfToken(std::string_view token) {
   RequireAccountName(token);
   return token;
 }
+
+// What is kept of a secret: a digest that does not give it back.
+std::string DigestOf(std::string_view secret);
+// Compares in a time that does not depend on where two digests differ.
+bool IsSameDigest(std::string_view digest, std::string_view secret);
+
+// Refuses a client whose secret is not the owner's. An account that has no owner yet is the first client's.
+void RequireOwner(Player& player, std::string_view client_secret);
+// A new session key for the player, of which only the digest is kept: a re-login must bring it.
+std::string NewSessionKey(Player& player);
 
 }  // namespace server

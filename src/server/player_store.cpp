@@ -3,6 +3,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/text_format.h>
+#include <zlib.h>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -13,8 +14,48 @@ namespace {
 using google::protobuf::TextFormat;
 
 constexpr std::string_view kExtension = ".player";
+// Begins the last line of a save, which goes on with the length and the checksum of the lines before it.
+constexpr std::string_view kSealMark = "# whole: ";
+
+uint32_t ChecksumOf(std::string_view text) {
+  return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+}
+
+std::string SealOf(std::string_view text) {
+  return fmt::format("{}{} {:08x}\n", kSealMark, text.size(), ChecksumOf(text));
+}
+
+// The account that a damaged save names on a line of its own, if it can be read.
+std::string AccountNamedIn(std::string_view text) {
+  for (const std::string_view line : engine::Split(text, '\n')) {
+    Player named;
+    if (line.starts_with("account: ") && TextFormat::ParseFromString(std::string(line), &named)) return named.account();
+  }
+  return {};
+}
 
 }  // namespace
+
+std::string SaveTextOf(const Player& player) {
+  TextFormat::Printer printer;
+  printer.SetUseUtf8StringEscaping(true);
+  std::string text;
+  printer.PrintToString(player, &text);
+  return text + SealOf(text);
+}
+
+std::variant<Player, std::string> ReadSave(std::string_view text) {
+  const size_t seal = text.rfind(kSealMark);
+  if (seal == std::string_view::npos || (seal > 0 && text[seal - 1] != '\n')) return "it has no seal, so it may be cut";
+  const std::string_view body = text.substr(0, seal);
+  if (text.substr(seal) != SealOf(body)) return "its length or checksum does not match";
+
+  TextFormat::Parser parser;
+  parser.AllowUnknownField(true);
+  Player player;
+  if (!parser.ParseFromString(std::string(body), &player)) return "it does not read as a player";
+  return player;
+}
 
 std::string Snapshot(const Player& player) {
   std::string bytes;
@@ -86,22 +127,26 @@ void PlayerStore::Load(const engine::FilePath& file) {
   if (!id) return;
   last_id_ = std::max<int64_t>(last_id_, *id);  // so that no new player overwrites even a broken file
 
-  TextFormat::Parser parser;
-  parser.AllowUnknownField(true);
   const std::optional<std::string> text = engine::ReadFile(file);
-  Player player;
-  if (!text || !parser.ParseFromString(*text, &player) || player.id() != *id) {
-    return engine::LogError("cannot read the player in {}", file.string());
+  std::variant<Player, std::string> read = text ? ReadSave(*text) : std::string("it cannot be read");
+  if (const auto* player = std::get_if<Player>(&read); player && player->id() != *id) read = "it holds another player";
+  if (const auto* player = std::get_if<Player>(&read)) {
+    entries_[*id] = {*player, Snapshot(*player)};
+    return;
   }
-  entries_[*id] = {player, Snapshot(player)};
+  const std::string account = text ? AccountNamedIn(*text) : std::string();
+  damaged_accounts_.insert(account);
+  engine::LogError("the player in {} is damaged, since {}; it is kept as it is, and until it is mended {}",
+                   file.string(), std::get<std::string>(read),
+                   account.empty() ? "no new account can be made" : "its account cannot log in");
+}
+
+bool PlayerStore::IsDamaged(std::string_view account) const {
+  return damaged_accounts_.contains(account) || (damaged_accounts_.contains("") && !FindAccount(account));
 }
 
 void PlayerStore::Save(const Player& player) const {
-  TextFormat::Printer printer;
-  printer.SetUseUtf8StringEscaping(true);
-  std::string text;
-  printer.PrintToString(player, &text);
-  if (!engine::SaveFile(folder_ / fmt::format("{}{}", player.id(), kExtension), text)) {
+  if (!engine::SaveFile(folder_ / fmt::format("{}{}", player.id(), kExtension), SaveTextOf(player))) {
     throw std::runtime_error("the player was not saved");
   }
 }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/base/checked.h"
@@ -16,10 +18,16 @@ namespace server {
 // Equal players give equal bytes, also when they hold maps.
 std::string Snapshot(const Player& player);
 
+// The text of a save: the player, and a last line with the length and checksum of what comes before it.
+std::string SaveTextOf(const Player& player);
+// The player of a save, if the save is whole and reads as one; otherwise why not.
+std::variant<Player, std::string> ReadSave(std::string_view text);
+
 // All players, each in a text file of its own. A change to a player is either committed or reverted.
 class PlayerStore {
  public:
-  // With an empty path, players are kept in memory only. A file that cannot be read is logged and left alone.
+  // With an empty path, players are kept in memory only. A file that is not whole, or cannot be read, is logged and
+  // kept as it is; its player is not loaded, and no new player takes its place.
   explicit PlayerStore(engine::FilePath folder);
 
   engine::Ptr<const Player> Find(const std::function<bool(const Player&)>& matches) const;
@@ -28,6 +36,9 @@ class PlayerStore {
   std::vector<const Player*> All() const;
   Player& Get(int64_t id) { return entries_.at(id).player; }
 
+  // Whether the account's save, or a save that names no account it can be told by, is damaged, so that a player made
+  // for the account could stand in the place of a lost one.
+  bool IsDamaged(std::string_view account) const;
   // A player that lasts only if it is committed.
   Player& Add(std::string_view account);
   bool IsChanged(const Player& player) const;
@@ -46,6 +57,8 @@ class PlayerStore {
 
   engine::FilePath folder_;
   std::map<int64_t, Entry> entries_;
+  // The accounts of the damaged saves; an empty one where the account cannot be read.
+  std::set<std::string, std::less<>> damaged_accounts_;
   int64_t last_id_ = 1000;
 };
 

@@ -43,6 +43,7 @@ game::CastleGridAsset ReadGround(const engine::FilePath& content) {
 
 Realm::Realm(const ServerOptions& options)
     : clock_(options.clock),
+      limits_(options.limits),
       table_loader_(options.tables ? options.tables : std::make_shared<game::FolderConfigLoader>(options.content)),
       tables_(*table_loader_),
       ground_(ReadGround(options.content)),
@@ -69,10 +70,22 @@ void Realm::Receive(Session& session, std::string_view bytes) {
     engine::LogWarning("the server ends a connection: {}", error.what());
     Close(session, proto::CR_ERROR);
   }
+  if (session.is_open) CountUnread(session);
+}
+
+void Realm::CountUnread(Session& session) {
+  const size_t unread = session.stream.Unread();
+  unread_in_all_ = unread_in_all_ - session.unread_counted + unread;
+  session.unread_counted = unread;
+  if (unread <= limits_.unread && unread_in_all_ <= limits_.unread_in_all) return;
+  engine::LogWarning("the server ends a connection that sends {} bytes of a request, with {} unread in all", unread,
+                     unread_in_all_);
+  Close(session, proto::CR_ERROR);
 }
 
 void Realm::Drop(Session& session) {
   if (!std::exchange(session.is_open, false)) return;
+  unread_in_all_ -= std::exchange(session.unread_counted, 0);
   session.HangUp();
   std::erase(sessions_, session.shared_from_this());
 }

@@ -9,12 +9,11 @@
 #include "engine/base/clock.h"
 #include "server/chat/chat_service.h"
 #include "server/rule.h"
+#include "server/server.h"
 #include "server/session.h"
 #include "server/task_log.h"
 
 namespace server {
-
-struct ServerOptions;
 
 // The server without its sockets: sessions, logins, and the running of rules. All of it belongs to one thread.
 class Realm {
@@ -62,7 +61,12 @@ class Realm {
         ground_, chat_};
   }
 
+  // Counts the session's unread bytes, and closes it if it has too many.
+  void CountUnread(Session& session);
+
   std::shared_ptr<const engine::Clock> clock_;
+  const ConnectionLimits limits_;
+  size_t unread_in_all_ = 0;
   std::shared_ptr<game::IConfigLoader> table_loader_;
   game::TableStore tables_;
   game::CastleGridAsset ground_;

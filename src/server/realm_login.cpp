@@ -13,6 +13,7 @@ constexpr int32_t kHighestBelievedTaskIndex = 1 << 30;
 
 int64_t Realm::EnsurePlayer(std::string_view account) {
   if (const auto known = players_.FindAccount(account)) return known->id();
+  Require(!players_.IsDamaged(account), kDamagedSave);
   const int64_t id = players_.Add(account).id();
   Change(id, [](Context& context) {
     RunHooks(kNewPlayer, context);
@@ -24,6 +25,7 @@ int64_t Realm::EnsurePlayer(std::string_view account) {
 void Realm::LogIn(Session& session, const proto::C2S_Login& request) {
   Require(request.msg_version() == game::MessageHandleTypes::GetVersion(), proto::VersionError);
   const int64_t id = EnsurePlayer(AccountOfToken(request.token()));
+  Change(id, [&](Context& context) { RequireOwner(context.player, request.device_id()); });
   Evict(id, session);
   // A client that starts afresh asks for all it needs, and numbers its requests from the beginning.
   PassTime(id);
@@ -33,7 +35,11 @@ void Realm::LogIn(Session& session, const proto::C2S_Login& request) {
 }
 
 void Realm::LogInAgain(Session& session, const proto::C2S_ReLogin& request) {
-  const int64_t id = Required(players_.FindAccount(AccountOfToken(request.token()))).id();
+  const Player& player = Required(players_.FindAccount(AccountOfToken(request.token())), kNotTheOwner);
+  Require(IsSameDigest(player.owner_digest(), request.device_id()) &&
+              IsSameDigest(player.session_digest(), request.session()),
+          kNotTheOwner);
+  const int64_t id = player.id();
   const int32_t last_seen = request.task_seq_index();
   const bool is_from_earlier_run = last_seen >= next_task_index_;
   const auto missed = task_logs_[id].After(is_from_earlier_run ? game::Message::kNoSeqIndex : last_seen);

@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <sys/resource.h>
 
 #include <future>
 #include <thread>
@@ -19,6 +20,16 @@ using Acceptor = asio::ip::tcp::acceptor;
 using boost::system::error_code;
 
 constexpr std::chrono::seconds kTimeStep{1};
+// How long to wait after an accept fails, as it does when the process has no descriptor left.
+constexpr std::chrono::milliseconds kAcceptBackOff{100};
+
+// Each connection takes a descriptor, and the soft limit is often far below what the system allows.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 Acceptor Listen(asio::io_context& io, uint16_t port) {
   try {
@@ -40,16 +51,18 @@ std::string ServerList(uint16_t port) {
 class Server::Transport {
  public:
   explicit Transport(const ServerOptions& options)
-      : realm_(options),
+      : costs_(std::make_shared<ConnectionCosts>(options.limits)),
+        realm_(options),
         game_(Listen(io_, options.port)),
         http_(Listen(io_, options.http_port)),
         chat_(Listen(io_, options.chat_port)),
         port_(game_.local_endpoint().port()),
         http_port_(http_.local_endpoint().port()),
         chat_port_(chat_.local_endpoint().port()) {
-    Accept(game_, [this](Socket socket) { ServeGame(std::move(socket), realm_); });
-    Accept(http_, [this](Socket socket) { ServeHttp(std::move(socket), ServerList(port_)); });
-    Accept(chat_, [this](Socket socket) { ServeChat(std::move(socket), realm_.Chat()); });
+    RaiseDescriptorLimit();
+    Accept(game_, game_back_off_, [this](Socket socket) { ServeGame(std::move(socket), realm_, costs_); });
+    Accept(http_, http_back_off_, [this](Socket socket) { ServeHttp(std::move(socket), ServerList(port_), costs_); });
+    Accept(chat_, chat_back_off_, [this](Socket socket) { ServeChat(std::move(socket), realm_.Chat()); });
     if (options.passes_time) AwaitTimeStep();
     thread_ = std::thread([this] { Work(); });
   }
@@ -75,10 +88,16 @@ class Server::Transport {
     while (!io_.stopped()) engine::Guarded("the server", [this] { io_.run(); });
   }
 
-  void Accept(Acceptor& acceptor, const std::function<void(Socket)>& serve) {
-    acceptor.async_accept([this, &acceptor, serve](error_code error, Socket socket) {
-      Accept(acceptor, serve);
-      if (!error) serve(std::move(socket));
+  void Accept(Acceptor& acceptor, asio::steady_timer& back_off, const std::function<void(Socket)>& serve) {
+    acceptor.async_accept([this, &acceptor, &back_off, serve](error_code error, Socket socket) {
+      if (error == asio::error::operation_aborted) return;
+      if (!error) {
+        serve(std::move(socket));
+        return Accept(acceptor, back_off, serve);
+      }
+      engine::LogWarning("the server cannot take a connection: {}", error.message());
+      back_off.expires_after(kAcceptBackOff);
+      back_off.async_wait([this, &acceptor, &back_off, serve](error_code) { Accept(acceptor, back_off, serve); });
     });
   }
 
@@ -91,6 +110,7 @@ class Server::Transport {
   }
 
   asio::io_context io_;
+  std::shared_ptr<ConnectionCosts> costs_;
   Realm realm_;
   Acceptor game_;
   Acceptor http_;
@@ -99,6 +119,9 @@ class Server::Transport {
   const uint16_t http_port_;
   const uint16_t chat_port_;
   asio::steady_timer timer_{io_};
+  asio::steady_timer game_back_off_{io_};
+  asio::steady_timer http_back_off_{io_};
+  asio::steady_timer chat_back_off_{io_};
   std::thread thread_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,26 @@ namespace server {
 
 class Realm;
 
+// What a connection may cost the server before it is dropped.
+struct ConnectionLimits {
+  // Bytes received and not yet whole requests: on one connection, and on all together.
+  size_t unread = 1 << 20;
+  size_t unread_in_all = 32 << 20;
+  // Bytes sent and not yet taken by the client.
+  size_t unsent = 8 << 20;
+  size_t unsent_in_all = 64 << 20;
+  // A client sends a ping every few seconds; one that sends nothing for this long is gone.
+  std::chrono::milliseconds idle = std::chrono::minutes(2);
+  // How long a client may take nothing of what is sent to it.
+  std::chrono::milliseconds unread_for = std::chrono::seconds(30);
+  // Open game connections, and HTTP ones; those past them are closed as they come.
+  size_t connections = 4096;
+  size_t http_connections = 64;
+  // How long an HTTP request may take to come, and how large it may be.
+  std::chrono::milliseconds http_time = std::chrono::seconds(10);
+  size_t http_request = 16 << 10;
+};
+
 struct ServerOptions {
   // 0 takes any free port.
   uint16_t port = 0;
@@ -30,6 +51,7 @@ struct ServerOptions {
   std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::SystemClock>();
   // Whether the server calls `Realm::PassTime` once a real second, or leaves that to its owner.
   bool passes_time = true;
+  ConnectionLimits limits;
 };
 
 // The local game server, on a thread of its own for as long as it exists. It believes the name that it is given, so it

@@ -34,6 +34,8 @@ class Session : public std::enable_shared_from_this<Session> {
   uint64_t bytes_received = 0;
   uint64_t bytes_sent = 0;
   game::MessageStream stream;
+  // What of the stream's unread bytes the realm has counted.
+  size_t unread_counted = 0;
   // 0 before the login.
   int64_t player_id = 0;
   std::optional<Exchange> last_exchange;

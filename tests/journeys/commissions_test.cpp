@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/ui_rect.h"
@@ -27,8 +29,18 @@ constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
 
 class Commissions : public Journey {
  protected:
-  // The city offers no life commissions here, so that the list can be empty.
-  Commissions() { SetTable<game::row::LabourCommission>("[]"); }
+  // The city offers no commissions of its own here, so that the list can be empty, and holds only those seeded.
+  Commissions() {
+    SetTable<game::row::LabourCommission>("[]");
+    SetTable<game::row::BattleCommission>(Battles());
+  }
+
+  // The battles of the game, none of which the server offers by itself.
+  static std::string Battles() {
+    std::string battles = engine::ReadFile(engine::SourceFolder() / "content/Configs/BattleCommission.json").value();
+    static const std::regex kUnlock(R"("CommissionUnlockConditionID": \[\d+\])");
+    return std::regex_replace(battles, kUnlock, R"("CommissionUnlockConditionID": [99])");
+  }
 
   void Enter() {
     server.Seed("ada").Feature(kCommissionFeature);
@@ -44,6 +56,7 @@ class Commissions : public Journey {
         commission.set_config_id(row);
         commission.set_type(proto::CT_Battle_Commission);
         commission.set_status(status);
+        commission.set_start_time(context.now);
         commission.set_reward_gold(100 * row % 1000);
         commission.set_reward_exp(10);
         commission.set_reward_risker_exp(30);
@@ -66,7 +79,7 @@ class Commissions : public Journey {
   void OfferOrders() {
     constexpr int32_t kOrderFeature = 177, kWood = 101;
     SetTable<game::row::OrderCommission>(
-        R"([{"ID": 4001, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
+        R"([{"ID": 4001, "Condition": 99, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
     SetTable<game::row::OrderCommissionShow>(R"([{"ID": 1, "AvatarLooksGroup": 2, "Scale": 100,
         "YellowDesc": "Order_Bread_Talk", "Postion": [0, -80, 0], "ItemPostion": [0, -60, 0], "ItemScale": 100,
         "DialogRotation": 180, "OrderItemRotation": 180}])");
@@ -138,12 +151,12 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
             "Bandits on the Toll Road<color=#2F7FB0> (Guard)</color>");
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0000/ButtonGetReward"));
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0000/Complete"));
-  EXPECT_FALSE(player.IsShown("UICommissionMain/CommissionItem_0001/ButtonReceive"))
-      << "this build has no window to choose its team in";
+  EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0001/ButtonReceive"));
   EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/CountDown"), "5m");
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002/Progress"));
   EXPECT_TRUE(player.IsShown("UICommissionMain/CommissionItem_0002/ButtonBattlePos"));
-  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/Reward0/Count"), "<color=#A77125FF>100</color>");
+  EXPECT_EQ(player.Text("UICommissionMain/CommissionItem_0001/Reward0/Count"), "<color=#E35E8AFF>200</color>")
+      << "doubled, as the first of the day's rewards";
   player.Screenshot("commissions_list");
 
   // The life tab is not open: the battle list stays as it was.
@@ -161,7 +174,7 @@ TEST_F(Commissions, TheListSaysWhenThereIsNoneAndShowsTheClaimableFirstTheUrgent
 
 // Given up, the wolves make way for the next commission, which can be had at once for diamonds from the waiting row.
 TEST_F(Commissions, AGivenUpCommissionWaitsInItsRowAndComesBackForDiamonds) {
-  std::string battles = engine::ReadFile(engine::SourceFolder() / "content/Configs/BattleCommission.json").value();
+  std::string battles = Battles();
   const std::string wolves = fmt::format(R"("ID": {},)", kWolves);
   battles.replace(battles.find(wolves), wolves.size(), wolves + R"( "DeleteTime": 600,)");
   SetTable<game::row::BattleCommission>(battles);

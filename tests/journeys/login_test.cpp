@@ -403,20 +403,23 @@ TEST_F(Login, AConnectionLostBeforeTheLoginIsAnsweredLogsInAfresh) {
   log.TakeErrors();  // the lost connection
 }
 
-TEST_F(Login, ARefusedCityIsAskedForAgainAndAfterTheThirdRefusalTheLoginComesBack) {
+TEST_F(Login, ARefusedCityIsAskedForAgainAndAfterTheThirdRefusalThePlayerIsAskedToTryAgain) {
   server.RefuseNext<proto::C2S_QueryCityInfo>();
   LogInByName("ada");
   player.WaitForCastle();
   EXPECT_EQ(server.Requests<proto::C2S_QueryCityInfo>().size(), 2);
 
   player.Restart();
+  const size_t asked = server.Requests<proto::C2S_QueryCityInfo>().size();
   for (int refusal = 0; refusal < 3; ++refusal) server.RefuseNext<proto::C2S_QueryCityInfo>();
   ChooseServer();
   EnterName("ada");
-  player.WaitFor("UILogin/bt_login", 20);
-  EXPECT_FALSE(player.IsShown("UUILoading"));
-  player.Tap("UILogin/bt_login");
+  player.WaitForText("The server sent no castle for this account. Please try again.", 15);
+  player.Screenshot("city_refused");
+  EXPECT_EQ(server.Requests<proto::C2S_QueryCityInfo>().size(), asked + 3);
+  player.Tap("UUIMessageBox/Bt_OK");
   player.WaitForCastle();
+  EXPECT_EQ(server.Requests<proto::C2S_QueryCityInfo>().size(), asked + 4);
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("S2C_QueryCityInfo")));
 }
 

@@ -78,7 +78,13 @@ TEST_F(CommissionAndQuestRules, TheCityOffersCommissionsByLevel) {
   ada.Ask(proto::C2S_QueryCommissionQueue());
   EXPECT_EQ(Commission(kRepairs).status(), proto::CST_None);
   EXPECT_EQ(Commission(kFair).type(), proto::CT_Celebration_Commission);
-  EXPECT_EQ(ada.Pushes<proto::Task_CommissionStatusChange>().size(), 2);
+  const auto pushes = ada.Pushes<proto::Task_CommissionStatusChange>();
+  EXPECT_EQ(std::ranges::count_if(pushes,
+                                  [](const auto& push) {
+                                    return push.info().type() != proto::CT_Battle_Commission &&
+                                           push.info().type() != proto::CT_Order_Commission;
+                                  }),
+            2);
 }
 
 TEST_F(CommissionAndQuestRules, ACommissionSucceedsWhenItsWorkersBringWhatItNeeds) {
@@ -193,6 +199,7 @@ TEST(CommissionRefreshRules, AGivenUpCommissionComesBackAfterItsWaitOrForItsDiam
   TestTables tables;
   tables.Set<game::row::LabourCommission>(R"([{"ID": 3001, "Type": 2, "BaseTime": 60, "DeleteTime": 300},
                                                {"ID": 3002, "Type": 2, "BaseTime": 60}])");
+  tables.Set<game::row::BattleCommission>("[]");
   TestServer server;
   server.UseTables(tables);
   PlayerSeed seed = server.Seed("ada");

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "server/accounts.h"
 #include "server/player_store.h"
 #include "server/replies.h"
 #include "support/engine/log_watch.h"
@@ -71,8 +72,7 @@ proto::C2S_Test Sample(int64_t id = 0) {
 class ServerTest : public testing::Test {
  protected:
   TestClient LogInAgain(int32_t last_task, proto::ErrorMessage expected = proto::OK) {
-    proto::C2S_ReLogin request;
-    request.set_token("ada");
+    proto::C2S_ReLogin request = test::ReLoginRequest("ada", server.SessionKeyOf("ada"));
     request.set_task_seq_index(last_task);
     TestClient client(server.Port());
     EXPECT_EQ(client.Ask(request).code().msg(), expected);
@@ -210,7 +210,7 @@ TEST_F(ServerTest, AResentRequestIsAnsweredAgainButNotCarriedOutAgain) {
 }
 
 TEST_F(ServerTest, ALoginAgainBringsTheMissedTasks) {
-  LogInAgain(-1, proto::Error);
+  LogInAgain(-1, server::kNotTheOwner);
   TestClient first = server.LogIn("ada");
   PushTime(1);
   first.CatchUp();
@@ -240,6 +240,48 @@ TEST_F(ServerTest, ASecondLoginEvictsTheFirst) {
   TestClient second = server.LogIn("ada");
   EXPECT_EQ(first.socket.Read(100), Hex("01 00 01000000 ffffffff 00000000"));
   EXPECT_TRUE(game::IsOk(second.Ask(Sample()).code()) && game::IsOk(other.Ask(Sample()).code()));
+}
+
+// Naming an account is not enough to enter it: a client needs the secret of the client that first entered it, and a
+// re-login the session key of the login that it resumes.
+TEST_F(ServerTest, OnlyItsOwnersClientEntersAnAccount) {
+  TestClient ada = server.LogIn("ada");
+  const int ada_had = Buildings();
+  ada.Ask(Sample());
+  const engine::FilePath file = server.Home() / "players" / fmt::format("{}.player", server.GetPlayer("ada").id());
+  const std::optional<std::string> saved = engine::ReadFile(file);
+  ASSERT_TRUE(saved);
+  EXPECT_THAT(*saved, testing::Not(HasSubstr(engine::InstallId())));
+  EXPECT_THAT(*saved, testing::Not(HasSubstr(server.SessionKeyOf("ada"))));
+
+  TestClient intruder(server.Port());
+  for (const std::string& account : {"ada", "!ada"}) {
+    for (const std::string& secret : {std::string(), std::string("not-ada's"), std::string(300, 'x')}) {
+      EXPECT_EQ(intruder.Ask(test::LoginRequest(account, secret)).code().msg(), server::kNotTheOwner);
+    }
+  }
+  for (const auto& [session_key, secret] :
+       std::vector<std::pair<std::string, std::string>>{{"", engine::InstallId()},
+                                                        {"0123456789abcdef", engine::InstallId()},
+                                                        {server.SessionKeyOf("ada"), "not-ada's"}}) {
+    EXPECT_EQ(intruder.Ask(test::ReLoginRequest("ada", session_key, secret)).code().msg(), server::kNotTheOwner);
+  }
+  EXPECT_EQ(intruder.Ask(Sample()).code().msg(), proto::Error) << "the intruder is not logged in";
+  EXPECT_EQ(engine::ReadFile(file), saved);
+  EXPECT_EQ(ada.Exchange(game::MakePing(0)).Class, MessageClass::Ping) << "no Close frame";
+  EXPECT_TRUE(game::IsOk(ada.Ask(Sample()).code()));
+
+  // Two players, each from a client of their own, keep their own.
+  TestClient bob(server.Port());
+  ASSERT_TRUE(game::IsOk(bob.Ask(test::LoginRequest("bob", "bob's install")).code()));
+  const int bob_had = SamplesOf(server.GetPlayer("bob"));
+  bob.Ask(Sample());
+  bob.Ask(Sample());
+  EXPECT_EQ(bob.Ask(test::LoginRequest("ada", "bob's install")).code().msg(), server::kNotTheOwner);
+  EXPECT_EQ(intruder.Ask(test::LoginRequest("bob", engine::InstallId())).code().msg(), server::kNotTheOwner);
+  EXPECT_TRUE(game::IsOk(bob.Ask(Sample()).code())) << "a refused login leaves the connection's own";
+  EXPECT_EQ(Buildings(), ada_had + 2);
+  EXPECT_EQ(SamplesOf(server.GetPlayer("bob")), bob_had + 3);
 }
 
 TEST_F(ServerTest, GarbageCostsOnlyItsConnection) {
@@ -274,15 +316,72 @@ TEST_F(ServerTest, HooksRunForNewPlayersAfterRequestsAndAsTimePasses) {
   EXPECT_EQ(server.GetPlayer("mason").buildings().rbegin()->end_time(), 0);
 }
 
-TEST_F(ServerTest, ABrokenFileIsLeftAlone) {
-  const engine::FilePath file = server.Home() / "players" / fmt::format("{}.player", server.Seed("ada").Id());
-  const int64_t bob = server.Seed("bob").Id();
-  engine::SaveFile(file, "id: {");
-  server.Restart();
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(file.string())));
-  EXPECT_EQ(server.Seed("bob").Id(), bob);
-  server.Seed("ada");
-  EXPECT_EQ(engine::ReadFile(file), "id: {");
+// A save that is not whole is never replaced: its player cannot log in, and no new player is founded in its place.
+TEST_F(ServerTest, ADamagedSaveIsKeptAndRefusedWithAMessage) {
+  struct Damage {
+    std::string_view name;
+    std::function<std::string(const std::string&)> spoil;
+    // Whether the account can still be read from what is left.
+    bool names_its_account;
+  };
+  const auto cut_at_line = [](const std::string& text) {
+    return text.substr(0, text.rfind('\n', text.size() - 2) + 1);
+  };
+  const std::vector<Damage> damages = {
+      {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
+      {"cut at a line", cut_at_line, true},
+      {"empty", [](const std::string&) { return std::string(); }, false},
+      {"garbled", [](std::string text) { return text.replace(text.size() / 2, 3, "{{{"); }, true},
+      {"a byte changed", [](std::string text) { return text.replace(text.find("id: ") + 4, 1, "7"); }, true},
+  };
+  server.Seed("bob");
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const std::string ada = fmt::format("ada-{}", damage.name.size());
+    TestClient client = server.LogIn(ada);
+    client.Ask(Sample());
+    const int64_t id = server.GetPlayer(ada).id();
+    const engine::FilePath file = server.Home() / "players" / fmt::format("{}.player", id);
+    const std::string whole = engine::ReadFile(file).value();
+    const std::string spoiled = damage.spoil(whole);
+    ASSERT_NE(spoiled, whole);
+    server.Stop();
+    ASSERT_TRUE(engine::SaveFile(file, spoiled));
+    server.Start();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(file.string())));
+
+    TestClient again(server.Port());
+    EXPECT_EQ(again.Ask(test::LoginRequest(ada)).code().msg(), server::kDamagedSave);
+    EXPECT_THROW(server.Seed(ada), server::Refusal);
+    EXPECT_EQ(again.Ask(test::LoginRequest(fmt::format("carol-{}", damage.name.size()))).code().msg(),
+              damage.names_its_account ? proto::OK : server::kDamagedSave)
+        << "a save that names nobody might be anybody's";
+    EXPECT_TRUE(game::IsOk(server.LogIn("bob").Ask(Sample()).code()));
+    EXPECT_EQ(engine::ReadFile(file), spoiled) << "kept as it is";
+    EXPECT_GT(server.GetPlayer("bob").id(), 0);
+
+    server.Stop();
+    ASSERT_TRUE(engine::SaveFile(file, whole));  // mended
+    server.Start();
+    EXPECT_TRUE(log.TakeErrors().empty());
+    EXPECT_EQ(server.LogIn(ada).Ask(Sample()).code().msg(), proto::OK);
+    EXPECT_EQ(server.GetPlayer(ada).id(), id);
+    std::filesystem::remove(file);  // so that the next kind finds no damage but its own
+    server.Restart();
+  }
+}
+
+TEST(PlayerSave, TellsAWholeSaveFromAPartOfOne) {
+  Player player;
+  player.set_id(1001);
+  player.set_account("ada \"# whole: 3 00000000\"\n# whole: ");
+  const std::string text = server::SaveTextOf(player);
+  const auto read = server::ReadSave(text);
+  ASSERT_TRUE(std::holds_alternative<Player>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<Player>(read).account(), player.account());
+  for (size_t size = 0; size < text.size(); ++size) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(server::ReadSave(text.substr(0, size)))) << size;
+  }
 }
 
 TEST_F(ServerTest, APlatformAccountLeadsToThePlayerItIsBoundTo) {

@@ -1,9 +1,10 @@
-// The outcome that a team may expect of a level commission, worked out on this side before the server decides.
+// The outcome that a team may expect of a level commission, by the reckoning that the server decides with.
 #pragma once
 
 #include <vector>
 
 #include "game/config/tables/rows/rows_fwd.h"
+#include "game/core/prelude.h"
 #include "game/net/wire/schema.h"
 
 namespace game {
@@ -19,6 +20,8 @@ class LevelSkillController {
   // False without the level's row.
   static bool exec_fail(const std::vector<Shared<RiskerInfoData>>& team, Ptr<const row::LevelData> level,
                         proto::LevelCommissionResult& result);
+  // Idle fighters of enough level, best rate first, as many as the level takes.
+  static std::vector<Shared<RiskerInfoData>> QuickMach(const Shared<CommissionInfoData>& commission);
 };
 
 }  // namespace game

@@ -7,24 +7,12 @@
 #include "game/commission/explore_views.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/level_simulater.h"
-#include "game/commission/level_skill_controller.h"
-#include "game/commission/windows/ui_entrust_detail.h"
 #include "game/commission/windows/ui_explore_mode.h"
 
 namespace game {
 
 void LevelPointView::TapLevelPoint() { Unbuilt(); }
 Shared<CommissionInfoData> LevelPointView::GetCommission(bool) const { return Unbuilt<Shared<CommissionInfoData>>(); }
-
-bool LevelSkillController::exec_success(const std::vector<Shared<RiskerInfoData>>&, const Shared<CommissionInfoData>&,
-                                        proto::LevelCommissionResult&) {
-  return Unbuilt<bool>();
-}
-bool LevelSkillController::exec_fail(const std::vector<Shared<RiskerInfoData>>&, Ptr<const row::LevelData>,
-                                     proto::LevelCommissionResult&) {
-  return Unbuilt<bool>();
-}
-void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>&) { Unbuilt(); }
 
 void ExplorePointView::OnTap() { Unbuilt(); }
 
@@ -36,9 +24,6 @@ void LevelSimulater::EndSimulater(const Shared<CommissionInfoData>&) { Unbuilt()
 void LevelSimulater::DestroySim() { Unbuilt(); }
 void LevelSimulater::SetRender(Shared<RenderTexture>) { Unbuilt(); }
 
-void BattleCommissionController::StartCommission(const proto::CommissionInfo&) { Unbuilt(); }
-void BattleCommissionController::EndCommission(const Shared<CommissionInfoData>&) { Unbuilt(); }
-void LabourCommisionController::StartCommission(std::vector<int64_t>, const Shared<CommissionInfoData>&) { Unbuilt(); }
 bool LevelSimulater::IsConcentrating() const { return Unbuilt<bool>(); }
 
 Ptr<const row::LevelSpawn> LevelPointView::Config() const { return Unbuilt<Ptr<const row::LevelSpawn>>(); }

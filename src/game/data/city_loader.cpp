@@ -3,6 +3,7 @@
 #include "game/commission/commission_manager.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/player_tribe_manager.h"
 #include "game/guide/guide_runer.h"
@@ -13,6 +14,7 @@
 #include "game/social/relations/league_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_manager.h"
+#include "game/ui/windows/uui_message_box.h"
 
 namespace game {
 namespace {
@@ -76,9 +78,17 @@ void AskForCity(CityQuery query) {
       return;
     }
     if (!query.is_awaited || !query.is_awaited()) return;
+    // After the last refusal the player is told, and asks again when ready: the game neither waits in silence nor
+    // leaves by itself.
     if (++query.refusals == kMostRefusals) {
-      NetClient::S().Disconnect();
-      return UAppliaction::S().LeaveGame();
+      Debuger::LogWaring("The city cannot be had from the server");
+      query.refusals = 0;
+      const auto again = [query] {
+        if (query.is_awaited()) AskForCity(query);
+      };
+      UUIMessageBox::ShowConfirmBox(UAppliaction::S().Item("UI_Login_NoCastle"),
+                                    UAppliaction::S().Item("UI_Login_Again"), again, {}, {}, {}, again);
+      return;
     }
     UAppliaction::S().StartWork(AskAgainLater(std::move(query)));
   });

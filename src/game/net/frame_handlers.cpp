@@ -28,13 +28,18 @@ void PushMessageHandler::MakeHandlers() {
 
 void PushMessageHandler::Handle(const Message& frame) {
   ++HandleTask;
+  // What the game cannot read, or has no use for, is passed over with a word in the log.
   const auto route = routes_.find(frame.Flag);
   if (route == routes_.end()) {
-    return Debuger::LogError("No handle:" + FullName(ProtoTool::GetMessage(frame)->GetDescriptor()));
+    const ProtoMessage* type = MessageHandleTypes::GetTypeByIndex(frame.Flag);
+    return Debuger::LogError(type ? "No handle:" + FullName(type->GetDescriptor())
+                                  : fmt::format("No handle: no message has the id {}", frame.Flag));
   }
-  const ProtoMessage& push = route->second.decoder.Decode(frame);
-  LogTraffic([&] { return Describe(frame, push); });
-  route->second.handler->DoHandle(push);
+  std::string why_not;
+  const ProtoMessage* push = route->second.decoder.TryDecode(frame, why_not);
+  if (!push) return Debuger::LogError(fmt::format("A push is passed over: {}", why_not));
+  LogTraffic([&] { return Describe(frame, *push); });
+  route->second.handler->DoHandle(*push);
 }
 
 TaskMessageHandler::TaskMessageHandler(ITaskSeqHandler& seq_handler) : seq_handler_(seq_handler) {

@@ -48,7 +48,10 @@ std::string ChatService::IssueToken(int64_t player_id) {
   return token;
 }
 
-void ChatService::Join(std::shared_ptr<Peer> peer) { peers_.push_back(std::move(peer)); }
+void ChatService::Join(std::shared_ptr<Peer> peer) {
+  if (peers_.size() >= kMostPeers) return peer->Close();
+  peers_.push_back(std::move(peer));
+}
 
 void ChatService::Leave(Peer& peer) {
   std::erase_if(peers_, [&](const auto& each) { return each.get() == &peer; });

@@ -29,6 +29,8 @@ class ChatService {
   // What waits: for one player who is away, and in a room's recent list.
   static constexpr size_t kMostWaiting = 100;
   static constexpr size_t kMostRecent = 50;
+  // Connections; one more is closed at once.
+  static constexpr size_t kMostPeers = 1000;
   // Of a `say` packet's `chat_info`, of a message's channel.
   static constexpr int kPrivate = 4;
   static constexpr int kAlliance = 3;

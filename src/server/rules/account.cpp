@@ -8,7 +8,7 @@ void AnswerLogin(Context& context, const proto::C2S_Login&, proto::S2C_Login& re
   Player& player = context.player;
   player.set_last_login(context.now);
   reply.set_player_id(player.id());
-  reply.set_session(fmt::format("{:016x}", context.random.Next()));
+  reply.set_session(NewSessionKey(player));
   reply.set_current_time(context.now);
   reply.set_is_create(player.has_role());
   reply.set_resource_version(context.tables.GetDataVersion());

@@ -1,5 +1,6 @@
-// Life and celebration commissions: the city offers them, adventurers carry them out, and the player claims what they
-// earned. A commission is a success when its workers bring the abilities that its target asks for.
+// The player's commissions: the city's life and celebration commissions, and what every kind shares: the list, the
+// start, the end by the clock, the claim, the giving up and the wait for the next. A life or celebration commission
+// is a success when its workers bring the abilities that its target asks for.
 #include "server/rules/commissions.h"
 
 #include <type_traits>
@@ -7,18 +8,90 @@
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "server/rules/buildings/buildings.h"
+#include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/quests.h"
 #include "server/rules/riskers/riskers.h"
 
 namespace server {
+
+proto::CommissionInfo& CommissionById(Context& context, int64_t id) {
+  return Required(FindBy(context.player.mutable_commissions(), &proto::CommissionInfo::id, id));
+}
+
+void PushCommission(Context& context, const proto::CommissionInfo& commission) {
+  proto::Task_CommissionStatusChange task;
+  *task.mutable_info() = commission;
+  context.Push(task);
+}
+
+bool IsOffered(const Context& context, int32_t config_id, proto::CommissionType type) {
+  return std::ranges::any_of(context.player.commissions(), [&](const proto::CommissionInfo& each) {
+    return each.config_id() == config_id && each.type() == type && each.status() != proto::CST_SUCCESS;
+  });
+}
+
+proto::CommissionInfo& AddCommission(Context& context, int32_t config_id, proto::CommissionType type) {
+  proto::CommissionInfo& commission = *context.player.add_commissions();
+  commission.set_id(context.NewId());
+  commission.set_config_id(config_id);
+  commission.set_type(type);
+  commission.set_create_time(context.now);
+  return commission;
+}
+
+void SetTeam(Context& context, const proto::CommissionInfo& commission, bool out, proto::RiskerStateType state) {
+  for (const int64_t id : commission.risker_id()) {
+    proto::RiskerInfo* risker = FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, id);
+    if (!risker) continue;  // dismissed meanwhile
+    risker->set_big_state(out ? proto::RBST_COMMISSION : proto::RBST_Stroll);
+    risker->set_risker_state(out ? state : proto::RST_Stroll);
+    risker->set_commission_id(out ? commission.id() : 0);
+    risker->set_commission_type(out ? commission.type() : proto::CT_Battle_Commission);
+    PushRisker(context, *risker);
+  }
+}
+
+std::vector<int64_t> CheckTeam(Context& context, std::span<const int64_t> ids, int32_t level, int32_t places) {
+  std::vector<int64_t> team;
+  for (const int64_t id : ids) {
+    if (id == 0) continue;
+    const proto::RiskerInfo& risker = RiskerById(context, id);
+    Require(risker.big_state() == proto::RBST_Stroll && risker.risker_state() != proto::RST_DEAD, kRiskerBusy);
+    Require(ValueOf(risker, proto::RPT_Level) >= level);
+    Require(std::ranges::find(team, id) == team.end());
+    team.push_back(id);
+  }
+  Require(!team.empty() && (places <= 0 || std::ssize(team) <= places));
+  return team;
+}
+
+Amounts Multiplied(Context& context, bool repeated, Amounts gains) {
+  const auto& constants = *context.tables.Constants();
+  if (!repeated || !IsFeatureOpen(context, "MultiReward") ||
+      context.player.multiplied_rewards() >= constants.Daily_Reward_Times) {
+    return gains;
+  }
+  for (Amount& gain : gains) gain.count *= std::max(constants.Daily_Reward_Multiple, 1);
+  context.player.set_multiplied_rewards(context.player.multiplied_rewards() + 1);
+  proto::Task_CommissionMultipleRewardCount task;
+  task.set_reward_count(context.player.multiplied_rewards());
+  context.Push(task);
+  return gains;
+}
+
 namespace {
 
 constexpr int32_t kTotalCapacity = 1;
+constexpr int64_t kDay = 24 * 60 * 60 * kSecond;
+constexpr int64_t kMissedAfter = 5 * kSecond;
 
-bool IsOpen(const proto::CommissionInfo& commission) { return commission.status() != proto::CST_SUCCESS; }
+bool IsLabour(const proto::CommissionInfo& commission) {
+  return commission.type() == proto::CT_Life_Commission || commission.type() == proto::CT_Celebration_Commission;
+}
 bool CanStart(const proto::CommissionInfo& commission) {
   return commission.status() == proto::CST_None || commission.status() == proto::CST_FAIL;
 }
@@ -27,18 +100,8 @@ proto::CommissionType KindOf(const row::LabourCommission& row) {
   return row.Type == proto::CT_Celebration_Commission ? proto::CT_Celebration_Commission : proto::CT_Life_Commission;
 }
 
-proto::CommissionInfo& CommissionById(Context& context, int64_t id) {
-  return Required(FindBy(context.player.mutable_commissions(), &proto::CommissionInfo::id, id));
-}
-
 const row::LabourCommission& RowOf(const Context& context, const proto::CommissionInfo& commission) {
   return Required(context.tables.GetConfigByID<row::LabourCommission>(commission.config_id()));
-}
-
-void PushCommission(Context& context, const proto::CommissionInfo& commission) {
-  proto::Task_CommissionStatusChange task;
-  *task.mutable_info() = commission;
-  context.Push(task);
 }
 
 // A total target adds up the whole team; otherwise each worker in turn meets the need of the pair at its place.
@@ -60,16 +123,7 @@ bool MeetsTarget(Context& context, const row::LabourCommission& row, const proto
   return true;
 }
 
-void SetWorkers(Context& context, const proto::CommissionInfo& commission, bool on_duty) {
-  for (const int64_t id : commission.risker_id()) {
-    proto::RiskerInfo& risker = RiskerById(context, id);
-    risker.set_big_state(on_duty ? proto::RBST_COMMISSION : proto::RBST_Stroll);
-    risker.set_risker_state(on_duty ? proto::RST_COMMISSION_LIFE : proto::RST_Stroll);
-    PushRisker(context, risker);
-  }
-}
-
-void Finish(Context& context, proto::CommissionInfo& commission) {
+void FinishLabour(Context& context, proto::CommissionInfo& commission) {
   const row::LabourCommission& row = RowOf(context, commission);
   const bool success = MeetsTarget(context, row, commission);
   commission.set_status(success ? proto::CST_SUCCESS_NotReward : proto::CST_FAIL_NotReward);
@@ -77,77 +131,133 @@ void Finish(Context& context, proto::CommissionInfo& commission) {
   commission.set_reward_gold(success ? row.BaseGold : row.FailGold);
   commission.set_reward_exp(success ? row.BaseCityExp : row.FailCityExp);
   commission.set_reward_risker_exp(success ? row.BasePeopleExp : row.FailPeopleExp);
-  SetWorkers(context, commission, false);
+  SetTeam(context, commission, false, proto::RST_Stroll);
   PushCommission(context, commission);
+}
+
+// An end that came while the player was away is marked so, for the report of the return: the clock of an online
+// player is brought up to date every second, so one that is long past was missed.
+void Finish(Context& context, proto::CommissionInfo& commission, int64_t due) {
+  if (!context.is_online(context.player.id()) || context.now - due > kMissedAfter) {
+    commission.set_on_off_line_status(proto::OffLineStatus);
+  }
+  if (IsLabour(commission)) {
+    FinishLabour(context, commission);
+  } else {
+    EndBattle(context, commission);
+  }
 }
 
 // Each row is on offer while none of its commissions is under way or unclaimed, so a claimed one comes back.
 void OfferCommissions(Context& context) {
   for (const auto row : context.tables.GetConfigs<row::LabourCommission>()) {
     if (row->Race != 0 && row->Race != context.player.role().race()) continue;
-    const bool offered = std::ranges::any_of(context.player.commissions(), [&](const proto::CommissionInfo& each) {
-      return each.config_id() == row->ID && IsOpen(each);
-    });
-    if (offered || !AreMet(context, row->LevelUnlockConditionID)) continue;
-    proto::CommissionInfo& commission = *context.player.add_commissions();
-    commission.set_id(context.NewId());
-    commission.set_config_id(row->ID);
-    commission.set_type(KindOf(*row));
-    commission.set_create_time(context.now);
-    PushCommission(context, commission);
+    if (IsOffered(context, row->ID, KindOf(*row)) || !AreMet(context, row->LevelUnlockConditionID)) continue;
+    PushCommission(context, AddCommission(context, row->ID, KindOf(*row)));
   }
 }
 ON_NEW_PLAYER(OfferCommissions, Turn::kLate);
 ON_TIME_PASSING(OfferCommissions, Turn::kLate);
 
-// Only the city's own kinds: the others are not timed here.
+int64_t DueTime(const Context& context, const proto::CommissionInfo& commission) {
+  switch (commission.type()) {
+    case proto::CT_Life_Commission:
+    case proto::CT_Celebration_Commission:
+      return commission.end_time();
+    case proto::CT_Battle_Commission:
+    case proto::CT_Level_Commission:
+      return BattleDueTime(context, commission);
+    default:
+      return 0;
+  }
+}
+
 void EndDueCommissions(Context& context) {
   for (proto::CommissionInfo& commission : *context.player.mutable_commissions()) {
-    const bool is_labour =
-        commission.type() == proto::CT_Life_Commission || commission.type() == proto::CT_Celebration_Commission;
-    if (is_labour && commission.status() == proto::CST_Doing && commission.end_time() <= context.now) {
-      Finish(context, commission);
-    }
+    if (commission.status() != proto::CST_Doing) continue;
+    const int64_t due = DueTime(context, commission);
+    if (due > 0 && due <= context.now) Finish(context, commission, due);
   }
 }
 ON_TIME_PASSING(EndDueCommissions);
 
+// The day's multiplied rewards count again from midnight.
+void StartTheDay(Context& context) {
+  const int64_t today = context.now / kDay;
+  if (context.player.reward_day() == today) return;
+  context.player.set_reward_day(today);
+  if (context.player.multiplied_rewards() == 0) return;
+  context.player.set_multiplied_rewards(0);
+  proto::Task_CommissionMultipleRewardCount task;
+  task.set_reward_count(0);
+  context.Push(task);
+}
+ON_NEW_PLAYER(StartTheDay);
+ON_TIME_PASSING(StartTheDay, Turn::kFirst);
+
 void ListCommissions(Context& context, const proto::C2S_QueryCommissionQueue&, proto::S2C_QueryCommissionQueue& reply) {
   *reply.mutable_queue() = context.player.commissions();
+  reply.set_multiple_reward_count(context.player.multiplied_rewards());
 }
 RULE(ListCommissions);
+
+void StartLabour(Context& context, proto::CommissionInfo& commission, std::span<const int64_t> ids) {
+  const row::LabourCommission& row = RowOf(context, commission);
+  const std::vector<int64_t> team = CheckTeam(context, ids, row.CommissionLevel, row.BasePeopleNum);
+  if (row.ExpendGold > 0) Pay(context, {{context.tables.Constants()->COINID, row.ExpendGold}});
+  commission.mutable_risker_id()->Assign(team.begin(), team.end());
+  commission.set_status(proto::CST_Doing);
+  commission.set_start_time(context.now);
+  commission.set_end_time(context.now + std::max(row.BaseTime, 1) * kSecond);
+  SetTeam(context, commission, true, proto::RST_COMMISSION_LIFE);
+}
 
 void StartCommission(Context& context, const proto::C2S_StartCommission& request, proto::S2C_StartCommission& reply) {
   proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
   Require(CanStart(commission));
-  const row::LabourCommission& row = RowOf(context, commission);
-  const int people = request.risker_ids_size();
-  Require(people > 0 && (row.BasePeopleNum <= 0 || people <= row.BasePeopleNum));
-  for (int i = 0; i < people; ++i) {
-    const proto::RiskerInfo& risker = RiskerById(context, request.risker_ids(i));
-    Require(risker.big_state() != proto::RBST_COMMISSION && risker.risker_state() != proto::RST_DEAD, kRiskerBusy);
-    Require(std::ranges::count(request.risker_ids(), request.risker_ids(i)) == 1);
+  const std::span<const int64_t> ids(request.risker_ids().data(), request.risker_ids().size());
+  if (IsLabour(commission)) {
+    StartLabour(context, commission, ids);
+  } else {
+    Require(commission.type() == proto::CT_Battle_Commission);
+    const auto& row = Required(context.tables.GetConfigByID<row::BattleCommission>(commission.config_id()));
+    const std::vector<int64_t> team = CheckTeam(context, ids, row.CommissionLevel, row.BasePeopleNum);
+    if (row.ExpendGold > 0) Pay(context, {{context.tables.Constants()->COINID, row.ExpendGold}});
+    commission.mutable_risker_id()->Assign(team.begin(), team.end());
+    StartBattle(context, commission);
   }
-  commission.mutable_risker_id()->Assign(request.risker_ids().begin(), request.risker_ids().end());
-  commission.set_status(proto::CST_Doing);
-  commission.set_start_time(context.now);
-  commission.set_end_time(context.now + std::max(row.BaseTime, 1) * kSecond);
-  SetWorkers(context, commission, true);
   PushCommission(context, commission);
   *reply.mutable_commission() = commission;
 }
 RULE(StartCommission);
 
 void ClaimCommission(Context& context, proto::CommissionInfo& commission) {
+  if (commission.type() == proto::CT_Order_Commission) return ClaimOrder(context, commission);
   const bool success = commission.status() == proto::CST_SUCCESS_NotReward;
   Require(success || commission.status() == proto::CST_FAIL_NotReward, kNothingToClaim);
   const auto& constants = *context.tables.Constants();
-  for (const int64_t id : commission.risker_id()) {
-    GrantRiskerExp(context, RiskerById(context, id), commission.reward_risker_exp());
+  Amounts gains;
+  int32_t risker_exp = commission.reward_risker_exp();
+  bool repeated = false;
+  if (IsLabour(commission)) {
+    gains =
+        AmountsOf({constants.COINID, constants.ItemID_CityExp}, {commission.reward_gold(), commission.reward_exp()});
+    repeated = RowOf(context, commission).CommissionRepatType != 0;
+  } else {
+    gains = BattlePay(context, commission);
+    risker_exp = BattleRiskerExp(context, commission);
+    const auto row = context.tables.GetConfigByID<row::BattleCommission>(commission.config_id());
+    repeated = row && row->CommissionRepatType != 0;
   }
-  Reward(context,
-         AmountsOf({constants.COINID, constants.ItemID_CityExp}, {commission.reward_gold(), commission.reward_exp()}));
+  if (success) gains = Multiplied(context, repeated, std::move(gains));
+  for (const int64_t id : commission.risker_id()) {
+    if (auto* risker = FindBy(context.player.mutable_riskers(), &proto::RiskerInfo::risker_id, id)) {
+      GrantRiskerExp(context, *risker, risker_exp);
+    }
+  }
+  Reward(context, gains);
   commission.set_status(success ? proto::CST_SUCCESS : proto::CST_FAIL);
+  commission.set_on_off_line_status(proto::OnLineStatus);
   PushCommission(context, commission);
 }
 
@@ -162,15 +272,17 @@ void RewardCommissions(Context& context, const proto::C2S_OneKeyRewardCommission
 }
 RULE(RewardCommissions);
 
-// At the price of the time that is left.
+// At the price of the time that is left; a battle not yet fought is priced by its whole time.
 void FinishCommissionNow(Context& context, const proto::C2S_CompleteCommissionImmediately& request,
                          proto::S2C_CompleteCommissionImmediately&) {
   proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
   Require(commission.status() == proto::CST_Doing);
-  const double seconds_left = static_cast<double>(commission.end_time() - context.now) / kSecond;
-  Pay(context, {{context.tables.Constants()->DIAMONDID, game::DiamondsForTime(context.tables, seconds_left)}});
-  commission.set_end_time(context.now);
-  Finish(context, commission);
+  const double seconds_left = static_cast<double>(DueTime(context, commission) - context.now) / kSecond;
+  if (seconds_left > 0) {
+    Pay(context, {{context.tables.Constants()->DIAMONDID, game::DiamondsForTime(context.tables, seconds_left)}});
+  }
+  if (commission.end_time() > context.now) commission.set_end_time(context.now);
+  Finish(context, commission, context.now);
 }
 RULE(FinishCommissionNow);
 
@@ -200,10 +312,12 @@ int32_t DeleteTimeOf(const Context& context, const proto::CommissionInfo& commis
 }
 
 bool IsWaitingForRefresh(const proto::CommissionInfo& commission) {
-  return commission.status() == proto::CST_REMOVE_WAIT_REFRESH && commission.next_refresh_time() > 0;
+  const bool waits =
+      commission.status() == proto::CST_REMOVE_WAIT_REFRESH || commission.status() == proto::CST_SUCCESS_WAIT_REFRESH;
+  return waits && commission.next_refresh_time() > 0;
 }
 
-// The city has one commission of each row, so the one given up comes back as new.
+// The city has one commission of each row, so the one given up comes back as new; an order comes back as another.
 void Refresh(Context& context, proto::CommissionInfo& commission) {
   commission.set_status(proto::CST_None);
   commission.clear_risker_id();
@@ -211,11 +325,13 @@ void Refresh(Context& context, proto::CommissionInfo& commission) {
   commission.set_next_refresh_time(0);
   commission.set_create_time(context.now);
   PushCommission(context, commission);
+  if (commission.type() == proto::CT_Order_Commission) RenewOrder(context, commission);
 }
 
 void RemoveCommission(Context& context, const proto::C2S_RemoveCommission& request, proto::S2C_RemoveCommission&) {
   proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
-  Require(CanStart(commission));
+  const bool is_order = commission.type() == proto::CT_Order_Commission;
+  Require(is_order ? commission.status() == proto::CST_Doing : CanStart(commission));
   const int32_t seconds = DeleteTimeOf(context, commission);
   Require(seconds > 0);
   commission.set_status(proto::CST_REMOVE_WAIT_REFRESH);
@@ -238,12 +354,17 @@ void CleanCommissionRefreshTime(Context& context, const proto::C2S_CleanCommissi
 }
 RULE(CleanCommissionRefreshTime);
 
-// The client asks once a wait has run out by its clock.
-void WaitRefreshCommission(Context& context, const proto::C2S_WaitRefreshCommission&,
-                           proto::S2C_WaitRefreshCommission&) {
+void RefreshDueCommissions(Context& context) {
   for (proto::CommissionInfo& commission : *context.player.mutable_commissions()) {
     if (IsWaitingForRefresh(commission) && commission.next_refresh_time() <= context.now) Refresh(context, commission);
   }
+}
+ON_TIME_PASSING(RefreshDueCommissions);
+
+// The client asks once a wait has run out by its clock; the clock of the server has seen to it already.
+void WaitRefreshCommission(Context& context, const proto::C2S_WaitRefreshCommission&,
+                           proto::S2C_WaitRefreshCommission&) {
+  RefreshDueCommissions(context);
 }
 RULE(WaitRefreshCommission);
 

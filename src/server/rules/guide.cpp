@@ -20,7 +20,14 @@ void QueryGuide(Context& context, const proto::C2S_QueryGuide&, proto::S2C_Query
 }
 RULE(QueryGuide);
 
+// The tutorial's records are positive numbers of a few digits, and it has some hundreds of them: a client cannot grow
+// the player without bound.
 void UpdateGuide(Context& context, const proto::C2S_UpdateGuide& request, proto::S2C_UpdateGuide&) {
+  constexpr int32_t kHighestRecord = 99'999;
+  constexpr int kMostRecords = 1000;
+  Require(request.guide_num() > 0 && request.guide_num() <= kHighestRecord);
+  Require(context.player.guide_records_size() < kMostRecords ||
+          std::ranges::count(context.player.guide_records(), request.guide_num()) > 0);
   AddGuideRecord(context.player, request.guide_num());
 }
 RULE(UpdateGuide);

@@ -1,5 +1,7 @@
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
@@ -14,42 +16,72 @@ using boost::system::error_code;
 
 class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
  public:
-  HttpExchange(Socket socket, std::string server_list)
-      : socket_(std::move(socket)), server_list_(std::move(server_list)) {}
+  HttpExchange(Socket socket, std::string server_list, std::shared_ptr<ConnectionCosts> costs)
+      : socket_(std::move(socket)),
+        server_list_(std::move(server_list)),
+        costs_(std::move(costs)),
+        buffer_(costs_->limits.http_request),
+        timer_(socket_.get_executor()) {
+    ++costs_->http_connections;
+    parser_.header_limit(static_cast<uint32_t>(costs_->limits.http_request));
+    parser_.body_limit(costs_->limits.http_request);
+  }
+
+  ~HttpExchange() { --costs_->http_connections; }
 
   void Read() {
-    http::async_read(socket_, buffer_, request_, [this, keep = shared_from_this()](error_code error, size_t) {
-      if (!error) Respond();
+    // A client that takes too long, to ask or to take the answer, loses the connection.
+    timer_.expires_after(costs_->limits.http_time);
+    timer_.async_wait([this, keep = shared_from_this()](error_code error) {
+      if (!error) socket_.close(error);
+    });
+    http::async_read(socket_, buffer_, parser_, [this, keep = shared_from_this()](error_code error, size_t) {
+      if (error == http::error::end_of_stream || error == boost::asio::error::operation_aborted) return End();
+      if (error == http::error::body_limit || error == http::error::header_limit ||
+          error == http::error::buffer_overflow) {
+        return Respond(http::status::payload_too_large);
+      }
+      if (error && !parser_.is_header_done()) return Respond(http::status::bad_request);
+      const auto& request = parser_.get();
+      const auto target = request.target();
+      if (target.substr(0, target.find('?')) != kServerListPath) return Respond(http::status::not_found);
+      if (request.method() != http::verb::get) {
+        response_.set(http::field::allow, "GET");
+        return Respond(http::status::method_not_allowed);
+      }
+      response_.set(http::field::content_type, "application/json");
+      response_.body() = server_list_;
+      Respond(http::status::ok);
     });
   }
 
  private:
-  void Respond() {
-    const auto target = request_.target();
-    if (request_.method() == http::verb::get && target.substr(0, target.find('?')) == kServerListPath) {
-      response_.set(http::field::content_type, "application/json");
-      response_.body() = server_list_;
-    } else {
-      response_.result(http::status::not_found);
-    }
+  void Respond(http::status status) {
+    response_.result(status);
     response_.keep_alive(false);
     response_.prepare_payload();
     http::async_write(socket_, response_, [this, keep = shared_from_this()](error_code error, size_t) {
       socket_.shutdown(Socket::shutdown_send, error);
+      End();
     });
   }
 
+  void End() { timer_.cancel(); }
+
   Socket socket_;
   std::string server_list_;
+  std::shared_ptr<ConnectionCosts> costs_;
   boost::beast::flat_buffer buffer_;
-  http::request<http::empty_body> request_;
+  boost::asio::steady_timer timer_;
+  http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
 };
 
 }  // namespace
 
-void ServeHttp(Socket socket, std::string server_list) {
-  std::make_shared<HttpExchange>(std::move(socket), std::move(server_list))->Read();
+void ServeHttp(Socket socket, std::string server_list, const std::shared_ptr<ConnectionCosts>& costs) {
+  if (costs->http_connections >= costs->limits.http_connections) return;  // closed as it goes
+  std::make_shared<HttpExchange>(std::move(socket), std::move(server_list), costs)->Read();
 }
 
 }  // namespace server

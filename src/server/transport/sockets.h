@@ -3,7 +3,10 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <memory>
 #include <string>
+
+#include "server/server.h"
 
 namespace server {
 
@@ -15,10 +18,22 @@ inline constexpr const char* kServerListPath = "/servers";
 // The largest text that a chat client may send in one frame.
 inline constexpr size_t kLargestChatFrame = 64 << 10;
 
-void ServeGame(Socket socket, Realm& realm);
+// What the open connections of one server cost it, against its limits. It belongs to the server's thread.
+struct ConnectionCosts {
+  explicit ConnectionCosts(const ConnectionLimits& limits) : limits(limits) {}
+
+  const ConnectionLimits limits;
+  size_t connections = 0;
+  size_t http_connections = 0;
+  // Bytes of all game connections.
+  size_t unsent = 0;
+};
+
+// A connection past the limit is closed at once.
+void ServeGame(Socket socket, Realm& realm, const std::shared_ptr<ConnectionCosts>& costs);
 // Speaks WebSocket, in text frames, to the chat service.
 void ServeChat(Socket socket, ChatService& chat);
-// Answers one request: with the list at its path, and otherwise with "not found".
-void ServeHttp(Socket socket, std::string server_list);
+// Answers one request: with the list at its path, and otherwise with an error.
+void ServeHttp(Socket socket, std::string server_list, const std::shared_ptr<ConnectionCosts>& costs);
 
 }  // namespace server

@@ -95,6 +95,9 @@ TEST_F(ClientWire, FramesSplitAtAnyByteOrRunTogetherArriveInOrder) {
 }
 
 TEST_F(ClientWire, ABadPushCostsOnlyItself) {
+  std::atomic<int> exceptions = 0;
+  const LogListener counter([&](LogLevel level, std::string_view) { exceptions += level == LogLevel::kException; },
+                            LogListener::Muted::kHear);
   Answer(Hex("02 00 00000000 00000000 00000000") +        // a class without a handler
          Hex("08 00 01000000 01000000 00000000") +        // an unknown id
          Hex("08 00 23270000 02000000 01000000 08") +     // a truncated body
@@ -103,6 +106,7 @@ TEST_F(ClientWire, ABadPushCostsOnlyItself) {
   EXPECT_THAT(Seen(), ElementsAre(-2));
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("id 1"), HasSubstr("malformed"), HasSubstr("unlucky"),
                                             HasSubstr("No handle:Utility.proto.Void")));
+  EXPECT_EQ(exceptions, 1) << "only the handler's own; what cannot be read is told before it is handled";
   EXPECT_EQ(Net().LastTaskSeqIndex(), 7);
   EXPECT_TRUE(Net().IsConnected());
 }

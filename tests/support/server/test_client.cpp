@@ -4,10 +4,19 @@ namespace test {
 
 using namespace game;
 
-proto::C2S_Login LoginRequest(std::string account) {
+proto::C2S_Login LoginRequest(std::string account, std::string client_secret) {
   proto::C2S_Login request;
   request.set_msg_version(MessageHandleTypes::GetVersion());
   request.set_token(std::move(account));
+  request.set_device_id(std::move(client_secret));
+  return request;
+}
+
+proto::C2S_ReLogin ReLoginRequest(std::string account, std::string session_key, std::string client_secret) {
+  proto::C2S_ReLogin request;
+  request.set_token(std::move(account));
+  request.set_session(std::move(session_key));
+  request.set_device_id(std::move(client_secret));
   return request;
 }
 

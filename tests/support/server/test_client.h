@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/device.h"
 #include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/proto_tool.h"
 #include "game/net/wire/services.h"
@@ -21,7 +22,11 @@ std::vector<T> MessagesOf(const std::vector<game::Message>& frames) {
   return messages;
 }
 
-proto::C2S_Login LoginRequest(std::string account);
+// By default from the client of this installation, as the game's own login is.
+proto::C2S_Login LoginRequest(std::string account, std::string client_secret = engine::InstallId());
+// Resumes the login whose session key it brings.
+proto::C2S_ReLogin ReLoginRequest(std::string account, std::string session_key,
+                                  std::string client_secret = engine::InstallId());
 
 // A client with no game behind it, for testing the server's rules.
 class TestClient {

@@ -85,7 +85,9 @@ server::Player TestServer::GetPlayer(std::string_view account) {
 TestClient TestServer::LogIn(std::string account) {
   settled_.reset();  // the game's own client may be evicted
   TestClient client(Port());
-  if (!game::IsOk(client.Ask(LoginRequest(std::move(account))).code())) throw std::runtime_error("the login failed");
+  const proto::S2C_Login reply = client.Ask(LoginRequest(account));
+  if (!game::IsOk(reply.code())) throw std::runtime_error("the login failed");
+  session_keys_[account] = reply.session();
   return client;
 }
 

@@ -67,6 +67,11 @@ class TestServer {
   server::Player GetPlayer(std::string_view account);
   // A client of the test's own, logged in.
   TestClient LogIn(std::string account);
+  // The session key of the account's last login by `LogIn`, for a re-login.
+  std::string SessionKeyOf(const std::string& account) const {
+    const auto found = session_keys_.find(account);
+    return found == session_keys_.end() ? std::string() : found->second;
+  }
   void Push(std::string_view account, const game::ProtoMessage& push);
 
   // Moves the server's clock ahead of the client's, and lets the players catch up.
@@ -158,6 +163,7 @@ class TestServer {
   std::vector<game::Message> requests_;
   std::map<const game::MessageType*, std::deque<std::unique_ptr<game::ProtoMessage>>> answers_;
   std::set<const game::MessageType*> held_types_;
+  std::map<std::string, std::string> session_keys_;
   std::vector<HeldRequest> held_;
   Fault fault_ = Fault::kNone;
   std::set<const game::MessageType*> faulted_;

@@ -171,4 +171,11 @@ MODEL("Models/Castle/Ironpeak") {
       .Mirror();
 }
 
+// The flag that a battle commission's team gathers under, with the sparkle of its planting.
+MODEL("Models/WeiTuo/WeiTuo_QiZhi") {
+  m.Node("SceneEffect_ChaQi");
+  Flag(m, 2.2f, kRed);
+  m.Disc(0.8f, kGold, 12).At(0, 0.03f, 0).In("SceneEffect_ChaQi");
+}
+
 }  // namespace art

@@ -12,6 +12,7 @@
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
+#include "game/commission/commission_controllers.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/commission/windows/ui_world_map.h"
@@ -231,6 +232,8 @@ void CastleGate::ExitGate() {
   AudioMgr::S().StopCastleBGM();
   if (Simulater) sim::GState::Stop(Simulater->State, Now());
   CommissionManager::S().DestroyAllSimulator();
+  // The fights on stage were of this scene: the next one stages its own afresh.
+  if (BattleCommissionController::IsSingletonAvailable()) BattleCommissionController::S().DropBattles();
 }
 
 }  // namespace game

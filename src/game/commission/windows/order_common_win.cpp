@@ -208,7 +208,12 @@ void UIOrderCommission::CommonWin::FinishCommission() {
     SetText(friend_text_, fmt::format("{}/{}", current_exp_, total_exp_));
     SetWaitReward(true);
   }
-  CommissionManager::S().RequestRewardCommission(data_);
+  // A refused claim plays no friendship reward: the panel takes its buttons back, and redraws are no longer held.
+  CommissionManager::S().RequestRewardCommission(data_, {}, [panel = Ref(this)] {
+    if (!waitReward()) return;
+    SetWaitReward(false);
+    if (panel) panel->ForceRefresh();
+  });
 }
 
 void UIOrderCommission::CommonWin::StartFly(int32_t exp) {

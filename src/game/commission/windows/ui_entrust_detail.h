@@ -1,15 +1,166 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include <array>
+#include <memory>
+
+#include "game/commission/commission_manager.h"
+#include "game/data/assets_not_enough_procedure.h"
+#include "game/ui/window.h"
 
 namespace game {
 
+class AvatarUI;
 class CommissionInfoData;
+class RiskerInfoData;
+class UUISimpleItemInfo;
 
 // One commission, with the team that the player chooses for it and the outcome to expect; it starts the commission.
+// A commission that runs or has ended shows the team that the server recorded, and nothing can be changed.
 class UIEntrustDetail : public UUIAutoGenWindow {
  public:
+  static constexpr int MaxItemNum = 5;
+  // The start's animation, in seconds.
+  static constexpr float scaleTime = 0.35f, delayTime = 2.0f, rotateTime = 0.16f, moveTime = 1.6f;
+  static constexpr float kNotifyDelay = 2.0f;
+  // A commission that takes longer asks before it starts.
+  static constexpr int32_t kLongCommissionSeconds = 300;
+
   void SetCommissionData(const Shared<CommissionInfoData>& commission);
+
+  // For a startable commission the five places, empty ones none; otherwise the recorded team.
+  std::vector<Shared<RiskerInfoData>> GetSelectedRiskers() const;
+  int GetRiskerNum() const;
+  // Refills the places that changed, then shows what to expect of the team.
+  void UpdateSelectedRisker();
+  void ShowRiskerList();
+  void ClearRisker();
+  // Into the first empty place for -1.
+  void AddRisker(const Shared<RiskerInfoData>& risker, int slot = -1);
+  void RemoveRisker(const Shared<RiskerInfoData>& risker);
+  void CheckRisker(const Shared<RiskerInfoData>& risker, bool check);
+  bool ContainRisker(int64_t risker_id) const;
+  // Free, of the commission's level, and not chosen yet.
+  bool IsAvailable(const RiskerInfoData& risker) const;
+  // Negative when the left one comes first: the free ones, then by power falling and level rising.
+  int SortBattle(const RiskerInfoData& left, const RiskerInfoData& right) const;
+
+  // The text of a win rate in hundred-thousandths, with one decimal: "100.0%".
+  static std::string RateText(int32_t rate);
+  // Whether the chosen team is strong enough to start without asking.
+  bool CheckPowerEnough() const;
+  // Once the team has run off.
+  void FinishDeparture(bool hide_after);
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  struct MonsterRow : UITableItem {
+    void OnCreate() override;
+
+    Control<Image> icon{this, "Icon"};
+    Control<Text> name{this, "TextName"}, power{this, "TextPower"};
+    Control<Node> boss{this, "Boss"};
+    UIEntrustDetail* window = nullptr;
+    std::string name_key, desc_key;
+    int32_t fight_power = 0;
+  };
+  // One place of the team.
+  struct TeamRow : UITableItem {
+    void OnCreate() override;
+    void SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change);
+    void DropFigure();
+
+    Control<UiRect> figure_place{this, "Figure"};
+    Control<Node> empty{this, "Empty"};
+    Control<Node> property{this, "Property"};
+    Control<Text> power{this, "TextPower"};
+    UIEntrustDetail* window = nullptr;
+    int Index = 0;
+    Shared<RiskerInfoData> RiskerData;
+    Ref<AvatarUI> Character;
+    bool draggable = false;
+  };
+  // One adventurer that may be chosen.
+  struct CandidateRow : UITableItem {
+    void OnCreate() override;
+    void SetData(const Shared<RiskerInfoData>& risker);
+    void SetCheck(bool check);
+    void OnDrag(DragState state, PointerEvent& event);
+
+    Control<UiRect> figure_place{this, "Figure"};
+    Control<Text> level{this, "TextLv"}, power{this, "TextPower"}, state{this, "TextState"};
+    Control<Node> state_mark{this, "StateMark"}, check_mark{this, "Check"};
+    UIEntrustDetail* window = nullptr;
+    Shared<RiskerInfoData> RiskerData;
+    Ref<AvatarUI> character;
+    Ref<Node> copy;
+    bool Check = false, disableRisker = false;
+  };
+
+  // One place on the starting line of the departure.
+  struct PlaceRow : UITableItem {
+    Ref<AvatarUI> figure;
+  };
+
+  void ShowDetails();
+  void ShowMonsters();
+  void ShowExpectation();
+  void UpdateBattleResult();
+  void UpdateLevelResult();
+  void SetSuccessNum(int32_t rate);
+  void OnStartClick();
+  void BuyGold();
+  void TryToFight();
+  void DoCommission();
+  // Also when the window has gone.
+  static void OnStarted(Ref<UIEntrustDetail> window, const proto::CommissionInfo& started,
+                        Shared<CommissionInfoData> sent, std::vector<int64_t> ids);
+  static Coroutine NotifyLater(std::string name_key);
+  static Coroutine FireBeginLater(int32_t config_id);
+  void PlayRiskerAnim();
+  void StopRiskerAnim();
+  void BackWindow(bool hide);
+  void ShowMonsterTip(const MonsterRow& row);
+  void ShowTimeTip();
+  void ShowRiskerTip(Ref<UiRect> place, const RiskerInfoData& risker);
+  // The place of the team under a point of the screen, -1 for none.
+  int SlotAt(Vec2 screen_point) const;
+  void StartDragRisker(CandidateRow& row);
+  void EndDragRisker(const Shared<RiskerInfoData>& risker, Vec2 screen_point);
+  bool IsStartable() const;
+
+  Shared<CommissionInfoData> commissionData;
+  std::array<Shared<RiskerInfoData>, MaxItemNum> selectedRisker;
+  int IndexAddRisker = 0;
+  int itemIndex = -1;
+  std::unique_ptr<AssetsNotEnoughProcedure> _unlockprocedure;
+  bool departing = false;
+  CoroutineHandle departure_task_;
+  Vec2 places_home_{0};
+  Ref<UUISimpleItemInfo> item_tip_;
+
+  Control<Button> close_{this, "Close"}, mask_{this, "Bg"}, start_{this, "BtnStart"};
+  Control<Text> level_{this, "TextLevel"}, name_{this, "TextName"}, type_{this, "TextType"}, desc_{this, "TextDesc"};
+  Control<Image> quality_{this, "ImgQuality"}, priority_{this, "ImgPriority"};
+  Control<Text> time_title_{this, "TextTimeTitle"}, time_{this, "TextTime"}, gold_{this, "TextGold"};
+  Control<Text> power_{this, "TextPower"};
+  Control<Node> central_{this, "CenterPanel"}, bottom_{this, "BottomPanel"};
+  Control<Node> expect_tip_{this, "ExpectTip"};
+  Control<Image> expect_image_{this, "ExpectTip/Image"};
+  Control<Text> expect_text_{this, "TextExpect"};
+  Control<Node> success_panel_{this, "SuccessPanel"};
+  Control<Slider> success_bar_{this, "SuccessBar"};
+  Control<Text> success_text_{this, "TextSuccess"};
+  Control<Text> list_hint_{this, "TextListHint"};
+  Control<Node> departure_{this, "Departure"};
+  Control<Text> departure_text_{this, "TextDeparture"};
+  UITableManager<MonsterRow> monsters_{this, "Monsters"};
+  UITableManager<TeamRow> team_{this, "Team"};
+  UITableManager<CandidateRow> candidates_{this, "Riskers"};
+  UITableManager<PlaceRow> start_places_{this, "StartPlaces"};
 };
 
 }  // namespace game

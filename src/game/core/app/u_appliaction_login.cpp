@@ -1,6 +1,8 @@
 // Logging in, again after a lost connection, and the reports that go to the server.
 #include "engine/base/text.h"
 #include "engine/platform/app.h"
+#include "engine/platform/device.h"
+#include "engine/scene/time.h"
 #include "game/avatar/character_gate.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/login/sdk_manager.h"
@@ -23,13 +25,17 @@ namespace game {
 namespace {
 
 constexpr int32_t kLoadedAfterReconnect = 2;
+// How long the server may take to answer a login before the player is told, and offered to try again. The network
+// client would wait for it, and send it again, for far longer.
+constexpr double kLoginPatience = 10;
 
 template <class Request>
 Request LoginRequestOf(const std::string& token) {
   const SDKManager& sdk = SDKManager::S();
   Request request;
   request.set_token(token);
-  request.set_device_id(sdk.Mac);
+  // The server lets only this installation into the account, by the id that the platform gave, or else its own.
+  request.set_device_id(sdk.Mac.empty() ? InstallId() : sdk.Mac);
   request.set_channel_id(sdk.BIChannelID);
   request.set_client_version(sdk.VersionID);
   return request;
@@ -75,12 +81,15 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
   if (!by_platform || !NetClient::S().IsConnected()) co_await ConnectToChosenServer();
 
   // A refusal shows under the login window as a tip; the platform's welcome screen has no button, so it gets a box.
-  const auto log_in = [token, given, by_platform] {
+  // Once the attempt has given up on the server, its login's late answer, or failure, is not heard.
+  const auto given_up = std::make_shared<bool>(false);
+  const auto log_in = [token, given, by_platform, given_up] {
     auto request = LoginRequestOf<proto::C2S_Login>(token);
     request.set_msg_version(S().Version);
     request.set_resource_version(S().ResourcesVersion);
     const CallOptions options = kImmediate | kBeforeAdmission | (by_platform ? kNoErrorTip : CallOptions{});
-    Call(request, options, [given, by_platform](const proto::S2C_Login& reply) {
+    Call(request, options, [given, by_platform, given_up](const proto::S2C_Login& reply) {
+      if (*given_up) return;
       S().is_logging_in_ = false;
       const std::optional<std::string> why_not = S().OnLoginReply(reply);
       if (!why_not) return;
@@ -96,6 +105,7 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
     if (!IsLoginAnswered()) return log_in();
     auto request = LoginRequestOf<proto::C2S_ReLogin>(token);
     request.set_task_seq_index(NetClient::S().LastTaskSeqIndex());
+    request.set_session(S().SessionKey);
     Call(request, kImmediate | kBeforeAdmission, [](const proto::S2C_ReLogin& reply) { S().OnReLoginReply(reply); });
   };
   if (!net.IsConnected()) {
@@ -105,6 +115,14 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
 
   net.Ping();
   log_in();
+  const double sent_at = Time::Real();
+  co_await Until([&] { return !is_logging_in_ || Time::Real() - sent_at > kLoginPatience; });
+  if (!is_logging_in_) co_return;
+  Debuger::LogWaring("The server does not answer the login");
+  *given_up = true;
+  is_logging_in_ = false;
+  net.Disconnect();
+  OfferLoginAgain(Item("TIP_NET_CONNECT_FAILURE"), given);
 }
 
 // This build founds no castle of its own: a player whom the server names no castle that the game can open, be there no

@@ -115,7 +115,11 @@ std::string DefaultLogger::FormatRecord(LogerType level, std::string_view messag
     }
     if (config_.LogStackFileInfoSwitch) record += TextUtility::Format("({0}:{1}) ", site->file_name(), site->line());
   }
-  return record.append("- ").append(message);
+  // A message quoting a long text, say a request that carries one, is cut: one record cannot fill the log.
+  constexpr size_t kLongestMessage = 16 << 10;
+  record.append("- ").append(message.substr(0, kLongestMessage));
+  if (message.size() > kLongestMessage) record += fmt::format("… ({} bytes more)", message.size() - kLongestMessage);
+  return record;
 }
 
 }  // namespace game

@@ -17,8 +17,17 @@ const EnumCheck& EnumCheck::Of(const MessageType* type) {
 }
 
 void EnumCheck::Check(const ProtoMessage& message) const {
-  for (const Enum& each : enums_) CheckEnum(message, each);
-  for (const Nested& each : nested_) CheckNested(message, each);
+  if (auto fault = FaultOf(message)) throw ProtocolError(*fault);
+}
+
+std::optional<std::string> EnumCheck::FaultOf(const ProtoMessage& message) const {
+  for (const Enum& each : enums_) {
+    if (auto fault = FaultOfEnum(message, each)) return fault;
+  }
+  for (const Nested& each : nested_) {
+    if (auto fault = FaultOfNested(message, each)) return fault;
+  }
+  return std::nullopt;
 }
 
 // No message of the schema contains its own type, so an inner list is complete when it is looked at.
@@ -33,23 +42,29 @@ void EnumCheck::Collect(const MessageType* type) {
   }
 }
 
-void EnumCheck::CheckEnum(const ProtoMessage& message, const Enum& each) const {
-  const auto check = [&](int number) {
-    if (number == 0 || each.type->FindValueByNumber(number)) return;
-    throw ProtocolError(fmt::format("{} is not a {}", number, each.type->name()));
+std::optional<std::string> EnumCheck::FaultOfEnum(const ProtoMessage& message, const Enum& each) const {
+  const auto fault = [&](int number) -> std::optional<std::string> {
+    if (number == 0 || each.type->FindValueByNumber(number)) return std::nullopt;
+    return fmt::format("{} is not a {}", number, each.type->name());
   };
-  if (!each.field->is_repeated()) return check(reflection_->GetEnumValue(message, each.field));
+  if (!each.field->is_repeated()) return fault(reflection_->GetEnumValue(message, each.field));
   const int count = reflection_->FieldSize(message, each.field);
-  for (int i = 0; i < count; ++i) check(reflection_->GetRepeatedEnumValue(message, each.field, i));
+  for (int i = 0; i < count; ++i) {
+    if (auto found = fault(reflection_->GetRepeatedEnumValue(message, each.field, i))) return found;
+  }
+  return std::nullopt;
 }
 
-void EnumCheck::CheckNested(const ProtoMessage& message, const Nested& each) const {
-  if (each.field->is_repeated()) {
-    const int count = reflection_->FieldSize(message, each.field);
-    for (int i = 0; i < count; ++i) each.inner->Check(reflection_->GetRepeatedMessage(message, each.field, i));
-  } else if (reflection_->HasField(message, each.field)) {
-    each.inner->Check(reflection_->GetMessage(message, each.field));
+std::optional<std::string> EnumCheck::FaultOfNested(const ProtoMessage& message, const Nested& each) const {
+  if (!each.field->is_repeated()) {
+    if (!reflection_->HasField(message, each.field)) return std::nullopt;
+    return each.inner->FaultOf(reflection_->GetMessage(message, each.field));
   }
+  const int count = reflection_->FieldSize(message, each.field);
+  for (int i = 0; i < count; ++i) {
+    if (auto fault = each.inner->FaultOf(reflection_->GetRepeatedMessage(message, each.field, i))) return fault;
+  }
+  return std::nullopt;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/net/wire/schema.h"
@@ -15,6 +17,8 @@ class EnumCheck {
 
   // Throws a ProtocolError if an enum field, at any depth, holds a number that is not one of its enumerators.
   void Check(const ProtoMessage& message) const;
+  // What Check would throw, if anything.
+  std::optional<std::string> FaultOf(const ProtoMessage& message) const;
 
  private:
   struct Enum {
@@ -27,8 +31,8 @@ class EnumCheck {
   };
 
   void Collect(const MessageType* type);
-  void CheckEnum(const ProtoMessage& message, const Enum& each) const;
-  void CheckNested(const ProtoMessage& message, const Nested& each) const;
+  std::optional<std::string> FaultOfEnum(const ProtoMessage& message, const Enum& each) const;
+  std::optional<std::string> FaultOfNested(const ProtoMessage& message, const Nested& each) const;
 
   const google::protobuf::Reflection* reflection_ = nullptr;
   std::vector<Enum> enums_;

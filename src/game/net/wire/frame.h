@@ -58,6 +58,8 @@ class MessageStream {
   bool Read(Message& frame);
   // The bytes that the last frame was read from. Good until the next `Write`.
   std::string_view BytesOfLastFrame() const { return last_frame_; }
+  // The bytes written and not yet read as frames.
+  size_t Unread() const { return buffer_.size() - position_; }
 
  private:
   std::string buffer_;

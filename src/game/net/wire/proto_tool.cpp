@@ -120,6 +120,27 @@ const ProtoMessage& FrameDecoder::Decode(const Message& frame) {
   return *message_;
 }
 
+// The server speaks binary, which is told whole without an exception; text is rare enough to be caught.
+const ProtoMessage* FrameDecoder::TryDecode(const Message& frame, std::string& why_not) {
+  if (frame.Type != ContentType::Protobuf) {
+    try {
+      return &Decode(frame);
+    } catch (const ProtocolError& error) {
+      why_not = error.what();
+      return nullptr;
+    }
+  }
+  if (!message_->ParseFromArray(frame.Content.data(), static_cast<int>(frame.Content.size()))) {
+    why_not = "malformed " + message_->GetDescriptor()->name();
+    return nullptr;
+  }
+  if (auto fault = enums_.FaultOf(*message_)) {
+    why_not = std::move(*fault);
+    return nullptr;
+  }
+  return message_.get();
+}
+
 proto::ErrorCode* MutableErrorCode(ProtoMessage& reply, const std::string& field_name) {
   const auto* field = reply.GetDescriptor()->FindFieldByName(field_name);
   if (!field || field->message_type() != proto::ErrorCode::descriptor()) return nullptr;

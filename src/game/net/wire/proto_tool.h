@@ -65,6 +65,8 @@ class FrameDecoder {
 
   // Good until the next call.
   const ProtoMessage& Decode(const Message& frame);
+  // The same for a frame that may be malformed: none, with why, where Decode would throw.
+  const ProtoMessage* TryDecode(const Message& frame, std::string& why_not);
 
  private:
   std::unique_ptr<ProtoMessage> message_;

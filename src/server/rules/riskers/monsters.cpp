@@ -10,6 +10,8 @@ namespace {
 constexpr int32_t kCastleMap = 0;
 constexpr int32_t kMonsterMp = 100;
 
+}  // namespace
+
 proto::Monster MakeMonster(Context& context, const row::Monster& config, int32_t spawn_id) {
   proto::Monster monster;
   monster.set_id(context.NewId());
@@ -29,6 +31,8 @@ proto::Monster MakeMonster(Context& context, const row::Monster& config, int32_t
   }
   return monster;
 }
+
+namespace {
 
 // A group of each of the spawn's kinds, standing as the row says.
 void Populate(Context& context, const row::MonsterSpawn& spawn, MonsterSpawnState& state) {

@@ -3,6 +3,10 @@
 
 #include "server/rule.h"
 
+namespace game::row {
+struct Monster;
+}
+
 namespace server {
 
 // Refuses if the player has none with that id.
@@ -20,6 +24,9 @@ void SetValue(proto::RiskerInfo& risker, proto::RiskerPropertyType type, int32_t
 // Works out all that follows from the template, the profession and the level.
 void RefreshAbilities(const World& world, proto::RiskerInfo& risker);
 void GrantRiskerExp(Context& context, proto::RiskerInfo& risker, int32_t exp);
+
+// With its own id and the row's full strength.
+proto::Monster MakeMonster(Context& context, const row::Monster& config, int32_t spawn_id);
 
 // Sends an adventurer to bed in its room, until the client asks whether the rest is over.
 const proto::RiskerRestInfo& StartRest(Context& context, proto::RiskerInfo& risker);

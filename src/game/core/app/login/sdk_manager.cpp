@@ -17,6 +17,8 @@ namespace {
 
 enum BindField { kCallbackChannel, kCallbackToken, kChannel = 4, kToken, kVersion, kGameChannel, kDevice, kSdkVersion };
 constexpr size_t kBindFieldCount = kSdkVersion + 1;
+// How long the server may take to answer the bind request before the player is told, and offered to try again.
+constexpr float kBindPatience = 10;
 // "UI_SDKBindError1" and the keys after it.
 constexpr std::array kBindErrorCodes = {-1,    -9999, -9998, -9997, -9996, -9995, -9994, -1000, -1001,
                                         -1002, -1003, -1004, -1005, -1006, -1007, -1008, -1009, -1010};
@@ -133,8 +135,29 @@ void SDKManager::SendBindRequest() {
   request.set_gamechannel(BIChannelID = bind_record_[kGameChannel]);
   request.set_device_id(Mac = bind_record_[kDevice]);
   request.set_sdkversion(SDKVersion = bind_record_[kSdkVersion]);
-  Call(request, [](const proto::S2C_BindAccount& reply) { S().OnBindReply(reply); });
+  const int attempt = ++bind_attempt_;
+  Call(request, [attempt](const proto::S2C_BindAccount& reply) {
+    if (attempt != S().bind_attempt_) return;  // given up on already
+    ++S().bind_attempt_;
+    S().OnBindReply(reply);
+  });
   Debuger::Log("The bind request was sent");
+  StartCoroutine(*this, AwaitBindReply(attempt));
+}
+
+// A server that has taken the connection and says nothing is given up on, and asked again when the player says so.
+Coroutine SDKManager::AwaitBindReply(int attempt) {
+  co_await RealSeconds(kBindPatience);
+  if (attempt != bind_attempt_) co_return;
+  ++bind_attempt_;
+  Debuger::LogWaring("The server does not answer the bind request");
+  NetClient::S().Disconnect();
+  const auto again = [] {
+    S().WhenConnected([] { S().SendBindRequest(); });
+    NetClient::S().Connect();
+  };
+  UUIMessageBox::ShowConfirmBox(UAppliaction::S().Item("TIP_NET_CONNECT_FAILURE"),
+                                UAppliaction::S().Item("UI_Login_Again"), again, {}, {}, {}, again);
 }
 
 void SDKManager::OnBindReply(const proto::S2C_BindAccount& reply) {

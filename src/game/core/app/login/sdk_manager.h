@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/coroutine.h"
 #include "game/core/singleton.h"
 
 namespace proto {
@@ -81,6 +82,7 @@ class SDKManager : public XSingleton<SDKManager> {
 
   void WhenConnected(std::function<void()> action);
   void SendBindRequest();
+  Coroutine AwaitBindReply(int attempt);
   void OnBindReply(const proto::S2C_BindAccount& reply);
   bool IsQuitBoxOpen() const;
   void ToggleQuitBox();
@@ -89,6 +91,8 @@ class SDKManager : public XSingleton<SDKManager> {
   bool is_open_ = false;
   // The fields of the last bind record.
   std::vector<std::string> bind_record_;
+  // Counts the bind requests and the answers to them; an answer or a time-out that is not the latest's is not heard.
+  int bind_attempt_ = 0;
   std::vector<std::function<void()>> waiting_for_connection_;
   Ref<UUIMessageBox> quit_box_;
 };

@@ -4,18 +4,26 @@
 
 #include "engine/base/text.h"
 #include "engine/platform/http.h"
+#include "engine/scene/time.h"
 #include "game/core/app/framework/app_config.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/json/json_tool.h"
 #include "game/core/log/debuger.h"
 #include "game/core/random/randomer.h"
 #include "game/net/net_client.h"
+#include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_message_box.h"
 
 namespace game {
 namespace {
 
 // A random number below this is added to the address, so that no cache answers.
 constexpr int kCacheBusterLimit = 100'000;
+// Each failed download doubles the wait before the next, up to this.
+constexpr double kLongestRetrySeconds = 5;
+// How long downloads may fail before the player is told, and offered to try again at once.
+constexpr double kSecondsBeforeTelling = 10;
+constexpr size_t kLongestLoggedList = 4096;
 
 std::optional<ServerAddress> MakeAddress(std::string_view host, std::string_view port_text) {
   const auto port = ParseNumber<uint16_t>(port_text);
@@ -55,17 +63,39 @@ ServerList ParseServerList(std::string_view json) try {
 }
 
 Coroutine DownloadServerList(float retry_seconds, std::function<void(const ServerList&)> on_list) {
-  for (;;) {
+  struct Failing {
+    double since = Time::Real();
+    bool is_told = false;
+    bool retry_now = false;
+  };
+  const auto failing = std::make_shared<Failing>();
+  for (double wait = retry_seconds;; wait = std::min(wait * 2, kLongestRetrySeconds)) {
     const std::string url = fmt::format("{}?{}", UAppliaction::S().GetConfigKey(AppConfig::kServerListUrl),
                                         Randomer::RandomMinAndMax(0, kCacheBusterLimit));
     Debuger::Log(url);
     const Download download({.url = url});
     co_await download;
     if (const HttpResponse& response = download.Response(); response.error.empty()) {
-      Debuger::Log(response.body);
-      if (const ServerList servers = ParseServerList(response.body); !servers.empty()) co_return on_list(servers);
+      Debuger::Log(response.body.substr(0, kLongestLoggedList));
+      if (const ServerList servers = ParseServerList(response.body); !servers.empty()) {
+        if (failing->is_told) UUIManager::S().TryToHideWindow<UUIMessageBox>();
+        co_return on_list(servers);
+      }
     }
-    co_await Seconds(retry_seconds);
+    if (!failing->is_told && Time::Real() - failing->since >= kSecondsBeforeTelling) {
+      Debuger::LogWaring("The server list cannot be had");
+      failing->is_told = true;
+      const auto again = [failing] {
+        failing->is_told = false;
+        failing->since = Time::Real();
+        failing->retry_now = true;
+      };
+      UUIMessageBox::ShowConfirmBox(UAppliaction::S().Item("TIP_NET_CONNECT_FAILURE"),
+                                    UAppliaction::S().Item("UI_Login_Again"), again, {}, {}, {}, again);
+    }
+    const double due = Time::Real() + wait;
+    co_await Until([&] { return failing->retry_now || Time::Real() >= due; });
+    if (std::exchange(failing->retry_now, false)) wait = retry_seconds / 2;
   }
 }
 
