@@ -31,7 +31,7 @@ std::unique_ptr<server::Server> StartLocalServer(const EngineOptions& options, g
   if (config.NamesServer()) return nullptr;
   auto server = std::make_unique<server::Server>(server::ServerOptions{
       .home = options.folders.home / "server", .content = options.folders.content, .seed = options.seed});
-  config.SetServer(server->Address(), server->ServerListUrl());
+  config.SetServer(server->Address(), server->ServerListUrl(), server->ChatUrl());
   return server;
 }
 

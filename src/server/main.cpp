@@ -19,7 +19,8 @@ int ServeUntilInterrupted(const server::ServerOptions& options) {
   pthread_sigmask(SIG_BLOCK, &ending, nullptr);  // before the server's thread starts, which inherits the mask
 
   const server::Server server(options);
-  fmt::print("listening on {}, with the server list at {}\n", server.Address(), server.ServerListUrl());
+  fmt::print("listening on {}, with the server list at {} and the chat service at {}\n", server.Address(),
+             server.ServerListUrl(), server.ChatUrl());
   std::fflush(stdout);
   int signal = 0;
   return sigwait(&ending, &signal);
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   CLI::App app("The local game server of Castellan. It listens on loopback only.", "castellan-server");
   app.add_option("--port", options.port, "The game's port; by default any free one");
   app.add_option("--http-port", options.http_port, "The port of the server list; by default any free one");
+  app.add_option("--chat-port", options.chat_port, "The chat service's port; by default any free one");
   app.add_option("--home", options.home, "The folder in which players are saved")->required();
   app.add_option("--content", options.content, "The game's content folder")->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "The seed of the server's random numbers");

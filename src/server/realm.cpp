@@ -55,7 +55,11 @@ Realm::Realm(const ServerOptions& options)
       tables_(*table_loader_),
       ground_(ReadGround(options.content)),
       players_(options.home.empty() ? options.home : options.home / "players"),
-      random_(options.seed) {}
+      random_(options.seed),
+      chat_([this] { return clock_->WallMilliseconds() / 1000; },
+            [this](int64_t id) {
+              return static_cast<bool>(players_.Find([id](const Player& player) { return player.id() == id; }));
+            }) {}
 
 void Realm::Join(std::shared_ptr<Session> session) { sessions_.push_back(std::move(session)); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "server/chat/chat_service.h"
 #include "server/rule.h"
 #include "server/server.h"
 #include "server/session.h"
@@ -33,6 +34,7 @@ class Realm {
   void PassTime();
 
   const PlayerStore& Players() const { return players_; }
+  ChatService& Chat() { return chat_; }
   // The id of the account's player, who is made if there is none, without a role until the player creates one.
   int64_t EnsurePlayer(std::string_view account);
   // The same, with a role of the account's name and the city that comes with it.
@@ -58,7 +60,7 @@ class Realm {
   World GetWorld() {
     return {
         tables_, players_, random_, clock_->WallMilliseconds(), [this](int64_t id) { return SessionOf(id) != nullptr; },
-        ground_};
+        ground_, chat_};
   }
 
   // Counts the session's unread bytes, and closes it if it has too many.
@@ -72,6 +74,7 @@ class Realm {
   game::CastleGridAsset ground_;
   PlayerStore players_;
   engine::Random random_;
+  ChatService chat_;
   std::vector<std::shared_ptr<Session>> sessions_;
   std::map<int64_t, TaskLog> task_logs_;
   // One count for all players, since a client keeps its last index when it changes accounts.

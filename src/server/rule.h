@@ -17,6 +17,10 @@
 #include "server/player_store.h"
 
 namespace server {
+class ChatService;
+}
+
+namespace server {
 
 namespace row = game::row;
 using engine::Ptr;
@@ -33,6 +37,8 @@ struct World {
   std::function<bool(int64_t player_id)> is_online;
   // The cells of the city's one zone, as the client's ground has them.
   const game::CastleGridAsset& ground;
+  // The chat service beside the game server.
+  ChatService& chat;
 };
 
 // What a rule works on. If the rule ends well the player is saved and the pushes go out; if not, neither happened.

@@ -55,11 +55,14 @@ class Server::Transport {
         realm_(options),
         game_(Listen(io_, options.port)),
         http_(Listen(io_, options.http_port)),
+        chat_(Listen(io_, options.chat_port)),
         port_(game_.local_endpoint().port()),
-        http_port_(http_.local_endpoint().port()) {
+        http_port_(http_.local_endpoint().port()),
+        chat_port_(chat_.local_endpoint().port()) {
     RaiseDescriptorLimit();
     Accept(game_, game_back_off_, [this](Socket socket) { ServeGame(std::move(socket), realm_, costs_); });
     Accept(http_, http_back_off_, [this](Socket socket) { ServeHttp(std::move(socket), ServerList(port_), costs_); });
+    Accept(chat_, chat_back_off_, [this](Socket socket) { ServeChat(std::move(socket), realm_.Chat()); });
     if (options.passes_time) AwaitTimeStep();
     thread_ = std::thread([this] { Work(); });
   }
@@ -71,6 +74,7 @@ class Server::Transport {
 
   uint16_t Port() const { return port_; }
   uint16_t HttpPort() const { return http_port_; }
+  uint16_t ChatPort() const { return chat_port_; }
 
   void Run(const std::function<void(Realm&)>& action) {
     std::packaged_task<void()> task([&] { action(realm_); });
@@ -110,11 +114,14 @@ class Server::Transport {
   Realm realm_;
   Acceptor game_;
   Acceptor http_;
+  Acceptor chat_;
   const uint16_t port_;
   const uint16_t http_port_;
+  const uint16_t chat_port_;
   asio::steady_timer timer_{io_};
   asio::steady_timer game_back_off_{io_};
   asio::steady_timer http_back_off_{io_};
+  asio::steady_timer chat_back_off_{io_};
   std::thread thread_;
 };
 
@@ -129,6 +136,10 @@ uint16_t Server::HttpPort() const { return transport_->HttpPort(); }
 std::string Server::Address() const { return fmt::format("{}:{}", kHost, Port()); }
 
 std::string Server::ServerListUrl() const { return fmt::format("http://{}:{}{}", kHost, HttpPort(), kServerListPath); }
+
+uint16_t Server::ChatPort() const { return transport_->ChatPort(); }
+
+std::string Server::ChatUrl() const { return fmt::format("ws://{}:{}", kHost, ChatPort()); }
 
 void Server::Run(const std::function<void(Realm&)>& action) { transport_->Run(action); }
 

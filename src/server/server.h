@@ -41,6 +41,7 @@ struct ServerOptions {
   // 0 takes any free port.
   uint16_t port = 0;
   uint16_t http_port = 0;
+  uint16_t chat_port = 0;
   // Players are saved below it; with none, they are not saved.
   engine::FilePath home;
   engine::FilePath content = engine::SourceFolder() / "content";
@@ -65,9 +66,12 @@ class Server {
 
   uint16_t Port() const;
   uint16_t HttpPort() const;
+  uint16_t ChatPort() const;
   // "host:port".
   std::string Address() const;
   std::string ServerListUrl() const;
+  // "ws://host:port", where the chat service listens.
+  std::string ChatUrl() const;
 
   // Runs `action` on the server's thread, between two requests, and waits for it. An exception comes out here.
   void Run(const std::function<void(Realm&)>& action);

@@ -220,6 +220,9 @@ const std::map<std::string, std::string> kNotToured = {
      "no control of this build opens"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_UpdateGuide", "records the steps of the tutorial, and the starter game has none"},
+    {"C2S_ClientConnectChatServerOk",
+     "tells the server that the chat has logged in; its answer changes nothing, so a fault of it has nothing to show"},
+    {"C2S_ServerToChat", "sent from the league's channel of the chat window, which the chat's own journeys play"},
 };
 
 class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamInterface<std::tuple<Leg, Fault>> {

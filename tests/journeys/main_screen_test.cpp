@@ -573,7 +573,7 @@ TEST_F(MainScreen, NoButtonLeadsToAWindowThatIsNotThere) {
       {"BtnFuncOrder", "UIOrderCommission"},
       {"BtnActiveSevenDays", "UIActivitySevenDays"},
       {"BtnOnlineReward", "UIOnlineReward"},
-      {"BtnFriends", "UIFriendList"},
+      {"BtnChat", "UIChat"},
       {"BtnStroy", "UIStory"},
       {"BtnFuncRecurit", "UIRecruitRisker"},
   };

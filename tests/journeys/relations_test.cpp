@@ -97,6 +97,10 @@ TEST_F(Relations, OnlyAPresentMemberOfTheLeagueIsNoStranger) {
   EXPECT_EQ(league.LeagueAll()->league_member_info(0).on_off_line_status(), proto::OnLineStatus);
   StrangerManager::S().AddToStrangerList(*league.GetLeagueFriend(bo));
 
+  // The player has left the league.
+  proto::S2C_SelectMyLeague none;
+  none.mutable_code()->set_msg(proto::OK);
+  server.AnswerNext<proto::C2S_SelectMyLeague>(none);
   league.RequestLeagueInfo();
   FinishRequests();
   EXPECT_FALSE(league.HasLeague());

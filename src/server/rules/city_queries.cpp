@@ -32,8 +32,5 @@ RULE(Acknowledge<proto::C2S_QueryReceiveMapReward>);
 RULE(Acknowledge<proto::C2S_SelectChatInfo>);
 RULE(Acknowledge<proto::C2S_QueryUnlockTribe>);
 
-// There is no chat service to log in to.
-RULE(Acknowledge<proto::C2S_RequestChatLoginToken>);
-
 }  // namespace
 }  // namespace server

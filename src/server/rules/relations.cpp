@@ -1,5 +1,5 @@
 // Friends, strangers and neighbours. The client has no way to answer an application, so each is accepted at once; the
-// other player learns of it as time passes. Nobody is in a league.
+// other player learns of it as time passes. The league, which all share, is the chat's (chat.cpp).
 #include "server/rule.h"
 #include "server/rules/economy/goods.h"
 
@@ -114,7 +114,6 @@ void SelectNearByPlayer(Context& context, const proto::C2S_SelectNearByPlayer&, 
 RULE(SelectNearByPlayer);
 
 RULE(Acknowledge<proto::C2S_UpdateGeoPos>);
-RULE(Acknowledge<proto::C2S_SelectMyLeague>);
 
 }  // namespace
 }  // namespace server

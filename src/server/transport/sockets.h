@@ -1,4 +1,4 @@
-// The two kinds of connection that the server takes. Each keeps itself alive for as long as it is open.
+// The kinds of connection that the server takes. Each keeps itself alive for as long as it is open.
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
@@ -10,10 +10,13 @@
 
 namespace server {
 
+class ChatService;
 class Realm;
 using Socket = boost::asio::ip::tcp::socket;
 
 inline constexpr const char* kServerListPath = "/servers";
+// The largest text that a chat client may send in one frame.
+inline constexpr size_t kLargestChatFrame = 64 << 10;
 
 // What the open connections of one server cost it, against its limits. It belongs to the server's thread.
 struct ConnectionCosts {
@@ -28,6 +31,8 @@ struct ConnectionCosts {
 
 // A connection past the limit is closed at once.
 void ServeGame(Socket socket, Realm& realm, const std::shared_ptr<ConnectionCosts>& costs);
+// Speaks WebSocket, in text frames, to the chat service.
+void ServeChat(Socket socket, ChatService& chat);
 // Answers one request: with the list at its path, and otherwise with an error.
 void ServeHttp(Socket socket, std::string server_list, const std::shared_ptr<ConnectionCosts>& costs);
 

@@ -388,7 +388,7 @@ JourneyHarness::JourneyHarness()
         constexpr std::string_view kNote = game::TextTable::kMissingKeyNote;
         if (message.starts_with(kNote)) missing_keys_.emplace(message.substr(kNote.size()));
       }) {
-  config.SetServer(server.Address(), server.ServerListUrl());
+  config.SetServer(server.Address(), server.ServerListUrl(), server.ChatUrl());
   // For a look at every screen in another language: the game starts in it, and the shots go to a folder of their own.
   if (const char* language = std::getenv(kShotsLanguageVariable); language && *language) {
     game::UAppliaction::SetKey(game::UAppliaction::kLanguageCodeKey, language);

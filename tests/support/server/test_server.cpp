@@ -32,6 +32,7 @@ TestServer::TestServer(std::shared_ptr<const engine::Clock> clock)
     : clock_(std::make_shared<ShiftedClock>(std::move(clock))),
       options_{.port = game_port_.Port(),
                .http_port = http_port_.Port(),
+               .chat_port = chat_port_.Port(),
                .home = home_.Path(),
                .clock = clock_,
                .passes_time = false} {

@@ -58,6 +58,8 @@ class TestServer {
   uint16_t Port() const { return options_.port; }
   std::string Address() const { return server_->Address(); }
   std::string ServerListUrl() const { return server_->ServerListUrl(); }
+  uint16_t ChatPort() const { return options_.chat_port; }
+  std::string ChatUrl() const { return server_->ChatUrl(); }
   const engine::FilePath& Home() const { return home_.Path(); }
 
   // The player is made with a role and a city, if need be.
@@ -154,6 +156,7 @@ class TestServer {
   TempFolder home_{KeptFolder("server")};
   RawSocket game_port_ = RawSocket::HoldPort();
   RawSocket http_port_ = RawSocket::HoldPort();
+  RawSocket chat_port_ = RawSocket::HoldPort();
   std::optional<SilentHost> muted_;
   std::shared_ptr<ShiftedClock> clock_;
   server::ServerOptions options_;

@@ -60,6 +60,7 @@ void UICastle::InitModel() {
   OnClick(settings_, [] { UUIManager::S().TryToCreateWindow<UISetting>()->ShowAsNavigationWindow(); });
   OnClick(nav_, [this] { OnBtnNavClicked(); });
   OnClick(friends_, [this] { OpenFriendList(); });
+  OnClick(chat_, [this] { OpenChat(); });
   close_cruise_->clicked.Connect(*this, [this] { CloseCruisePanel(); });
   AddListener(*this, level_toggle_, [this](bool on) { OnLevelToggled(on); }, false);
   level_toggle_->SetOnSilently(false);
@@ -81,6 +82,7 @@ void UICastle::InitModel() {
   SetWord(FindChild<Text>("TribeNewDot/Text"), "UI_Castle_New");
   SetWord(FindChild<Text>("RiskerNewDot/Text"), "UI_Castle_New");
   SetWord(FindChild<Text>("BtnFriends/Text"), "UI_friendlist_str1");
+  SetWord(FindChild<Text>("BtnChat/Text"), "UI_Chat_Button");
 }
 
 void UICastle::OnShow() {

@@ -231,6 +231,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void mainUpdate(float elapsed_seconds);
 
   void OpenFriendList();
+  void OpenChat();
 
   void RefFunction();
   void OnBtnNavClicked();
@@ -311,6 +312,7 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   Control<Node> root_panel_{this, "Root_Panel"}, top_buttons_{this, "ObjTopBtnGroup"};
   Control<Image> back_mask_{this, "BackMask"};
   Control<Button> settings_{this, "Bt_Setting"}, friends_{this, "BtnFriends"};
+  Control<Button> chat_{this, "BtnChat"};
 
   Control<Button> nav_{this, "BtnNav"};
   Control<Node> nav_icon_{this, "ImgNav"}, nav_tips_{this, "BtnNavTips"};

@@ -15,6 +15,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/net/call.h"
 #include "game/net/net_client.h"
+#include "game/social/chatlib/recommend.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
@@ -140,6 +141,8 @@ std::optional<std::string> UAppliaction::OnLoginReply(const proto::S2C_Login& re
   IsLoginAnswered() = true;
   CloseWindow();
   PlayerDataManager::S().SetPlayerID(reply.player_id());
+  // The last account's phrases are not this one's.
+  Recommend::Instance().UsePlayer(reply.player_id());
   TimerManager::S().SetServerTime(reply.current_time());
   PlayerDataManager::S().IsCreated = reply.is_create();
   SessionKey = reply.session();

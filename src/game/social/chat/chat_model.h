@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
+#include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/singleton.h"
 #include "game/social/chat/chat_types.h"
 #include "game/social/relations/relation.h"
@@ -35,10 +37,22 @@ class ChatModel : public XSingleton<ChatModel> {
 
   // The partners of private chats, each once.
   std::vector<Shared<BaseRelation>> ActiveFriendsEntry;
+  // Each makes and registers a link, in place of any under the same id. The registry keeps the newest ones only.
+  Shared<BaseChatHref> TryToAdd(Ptr<const row::ExpressionData> emoji);
+  Shared<BaseChatHref> TryToAdd(Shared<proto::RiskerInfo> risker);
+  Shared<BaseChatHref> TryToAdd(Shared<proto::Item> item);
+  Shared<BaseChatHref> TryToAdd(Ptr<const row::SystemModuleInfo> module);
+  // A link named "null" for an id that is not registered.
+  Shared<BaseChatHref> GetHerfById(int32_t id) const;
+
+  static constexpr size_t kMostLinks = 2000;
   // The links in messages, by id.
   std::map<int32_t, Shared<BaseChatHref>> herfDic;
 
  private:
+  Shared<BaseChatHref> Register(Shared<BaseChatHref> link);
+
+  std::deque<int32_t> link_order_;
   RelationList<proto::StrangerInfo> strangers_;
   RelationList<proto::NearByPlayerInfo> neighbors_;
 };

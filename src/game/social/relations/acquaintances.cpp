@@ -2,8 +2,10 @@
 
 #include "game/net/call.h"
 #include "game/social/chat/chat_model.h"
+#include "game/social/chat/windows/ui_chat.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/relations/league_manager.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 
@@ -11,6 +13,7 @@ void StrangerManager::RequestStrangerList() {
   Call(proto::C2S_SelectStrangerList(), kNoErrorTip, [](const proto::S2C_SelectStrangerList& reply) {
     if (!IsOk(reply.code())) return;
     for (const proto::StrangerInfo& info : reply.stranger_info()) ChatModel::S().AddStranger(info);
+    UUIManager::S().UpdateUIData<UIChat>();
   });
 }
 
@@ -27,6 +30,7 @@ void NeighborManager::RequestNeighborList() {
   Call(proto::C2S_SelectNearByPlayer(), kNoErrorTip, [](const proto::S2C_SelectNearByPlayer& reply) {
     if (!IsOk(reply.code())) return;
     for (const proto::NearByPlayerInfo& info : reply.player_info()) ChatModel::S().AddNeighbor(info);
+    UUIManager::S().UpdateUIData<UIChat>();
   });
 }
 

@@ -25,9 +25,10 @@ bool AppConfig::NamesServer() const {
   return !values_.Item(kServerHost).AsString().empty() || !values_.Item(kServerListUrl).AsString().empty();
 }
 
-void AppConfig::SetServer(std::string host, std::string server_list_url) {
+void AppConfig::SetServer(std::string host, std::string server_list_url, std::string chat_service_url) {
   values_.Item(kServerHost) = std::move(host);
   values_.Item(kServerListUrl) = std::move(server_list_url);
+  values_.Item(kChatServiceUrl) = std::move(chat_service_url);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class AppConfig {
   static constexpr const char* kFileName = "AppConfig.json";
   static constexpr std::string_view kServerHost = "ServerHost";
   static constexpr std::string_view kServerListUrl = "ServerListUrl";
+  static constexpr std::string_view kChatServiceUrl = "WebSocketURL";
 
   // Throws if the file does not hold a JSON object with the settings that are required.
   static AppConfig Read(const engine::FilePath& file);
@@ -22,7 +23,7 @@ class AppConfig {
   void Set(std::string_view key, JsonValue value);
   bool NamesServer() const;
   // `host` is "host:port".
-  void SetServer(std::string host, std::string server_list_url);
+  void SetServer(std::string host, std::string server_list_url, std::string chat_service_url);
 
  private:
   JsonValue values_;

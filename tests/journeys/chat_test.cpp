@@ -1,0 +1,208 @@
+// Two players on one server: Ada plays the game, Bo is a second client of the same server and its chat service.
+#include "engine/canvas/controls/toggle.h"
+#include "engine/platform/preferences.h"
+#include "game/core/json/json_tool.h"
+#include "game/social/chat/chat_data_manager.h"
+#include "game/social/chat/chat_manager.h"
+#include "support/game/journey.h"
+#include "support/server/chat_socket.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kSword = 1012;
+
+class Chat : public test::Journey {
+ protected:
+  int64_t SeedNamed(const std::string& account, const std::string& name) {
+    return server.Seed(account)
+        .Level(2)
+        .With([name](server::Context& context) { context.player.mutable_role()->set_name(name); })
+        .Id();
+  }
+
+  // Bo's game and chat, logged in as his own client would.
+  void BoComesOnLine() {
+    bo_game = std::make_unique<test::TestClient>(server.LogIn("bo"));
+    bo_game->Ask(proto::C2S_RequestChatLoginToken());
+    bo_chat = std::make_unique<test::ChatSocket>(server.ChatPort());
+    ASSERT_EQ(bo_chat->LogIn(bo, bo_game->Pushes<proto::Task_ChatLoginToken>().back().token()).Item("type").AsString(),
+              "login");
+  }
+
+  // What Bo's client sends: a message that claims whatever sender it likes.
+  void BoSays(int64_t to, const std::string& text, int64_t claimed_sender) {
+    JsonValue message(JsonType::Object);
+    message.SetItem("chatType", 4);
+    message.SetItem("chatContent", text);
+    message.SetItem("sourceId", claimed_sender);
+    message.SetItem("sourceName", "Bo");
+    message.SetItem("destGuid", to);
+    message.SetItem("level", 2);
+    JsonValue receivers(JsonType::Array);
+    receivers.Append(std::to_string(to));
+    bo_chat->Send(
+        test::ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", JsonWriter::Write(message)}}));
+    // The service shows the sender his own message.
+    EXPECT_EQ(bo_chat->Next().value_or(JsonValue()).Item("type").AsString(), "say");
+  }
+
+  // The next message that reaches Bo.
+  JsonValue BoReceives() {
+    for (int tries = 0; tries < 5; ++tries) {
+      Step(5);
+      const std::optional<JsonValue> packet = bo_chat->Next();
+      if (packet && packet->Item("type").AsString() == "say")
+        return JsonReader::Read(packet->Item("chat_info").AsString());
+    }
+    ADD_FAILURE() << "nothing reached Bo";
+    return {};
+  }
+
+  void OpenChat() {
+    player.WaitFor("UICastle/BtnChat");
+    player.WaitUntil("the chat is logged in", [] { return ChatDataManager::S().IsLoggedIn(); });
+    player.Tap("UICastle/BtnChat");
+    player.WaitFor("UIChat/InputBg");
+  }
+
+  void TalkToBo() {
+    player.Tap("UIChat/TogRoot_0001");
+    player.WaitUntil("Bo is listed", [&] { return player.IsShown("UIChat/Person_0000"); });
+    player.Tap("UIChat/Person_0000");
+  }
+
+  void Send(std::string_view text) {
+    player.TypeInto("UIChat/InputBg", text);
+    player.Tap("UIChat/BtnSent");
+  }
+
+  const int64_t bo = SeedNamed("bo", "Bo");
+  const int64_t ada = SeedNamed("ada", "Ada");
+  std::unique_ptr<test::TestClient> bo_game;
+  std::unique_ptr<test::ChatSocket> bo_chat;
+};
+
+TEST_F(Chat, TwoPlayersTalkInPrivate) {
+  BoComesOnLine();
+  player.EnterCastle("ada");
+  OpenChat();
+  player.Screenshot("chat_league");
+  TalkToBo();
+  EXPECT_EQ(player.Text("UIChat/Person_0000/PersonName"), "Bo");
+  EXPECT_TRUE(player.Reads(player.Text("UIChat/Person_0000/PersonInfo"), "Online · Lv. 2"));
+
+  Send("hello");
+  const JsonValue heard = BoReceives();
+  EXPECT_EQ(heard.Item("chatContent").AsString(), "hello");
+  EXPECT_EQ(heard.Item("sourceId").AsLong(), ada);
+  player.WaitUntil("Ada's own message shows", [&] { return player.IsShown("UIChat/ChatItem_0000/MyMsg"); });
+  EXPECT_EQ(player.Text("UIChat/ChatItem_0000/MyMessageInfo"), "hello");
+
+  // Bo's client claims to be Ada; the message arrives as his.
+  BoSays(ada, "hello Ada", ada);
+  player.WaitUntil("Bo's answer shows", [&] { return player.IsShown("UIChat/ChatItem_0001/OthersMsg"); });
+  EXPECT_EQ(player.Text("UIChat/ChatItem_0001/MessageInfo"), "hello Ada");
+  EXPECT_EQ(player.Text("UIChat/ChatItem_0001/RoleName"), "Bo");
+  EXPECT_TRUE(player.Reads(player.Text("UIChat/ChatItem_0001/LvTf"), "Lv. 2"));
+  player.Screenshot("chat_private");
+
+  // A bad word is masked whole, the hyphens between its letters too.
+  Send("you i-d-i-o-t");
+  EXPECT_EQ(BoReceives().Item("chatContent").AsString(), "you *********");
+}
+
+TEST_F(Chat, AMessageFromAnotherPartnerBringsAHeadAndABadge) {
+  BoComesOnLine();
+  const int64_t cy = SeedNamed("cy", "Cy");
+  player.EnterCastle("ada");
+  OpenChat();
+  TalkToBo();
+  Send("hello");
+  BoReceives();
+
+  test::TestClient cy_game = server.LogIn("cy");
+  cy_game.Ask(proto::C2S_RequestChatLoginToken());
+  test::ChatSocket cy_chat(server.ChatPort());
+  cy_chat.LogIn(cy, cy_game.Pushes<proto::Task_ChatLoginToken>().back().token());
+  JsonValue message(JsonType::Object);
+  message.SetItem("chatType", 4);
+  message.SetItem("chatContent", "psst");
+  message.SetItem("sourceName", "Cy");
+  JsonValue receivers(JsonType::Array);
+  receivers.Append(std::to_string(ada));
+  cy_chat.Send(
+      test::ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", JsonWriter::Write(message)}}));
+
+  player.WaitUntil("Cy's head has a badge", [&] { return player.IsShown("UIChat/Head_0001/HeadBadge"); });
+  EXPECT_EQ(player.Text("UIChat/Head_0001/HeadName"), "Cy");
+  EXPECT_FALSE(player.IsShown("UIChat/ChatItem_0001")) << "Bo's conversation stays on the screen";
+  EXPECT_EQ(ChatDataManager::S().receiverId, bo) << "and the reply still goes to Bo";
+  player.Screenshot("chat_new_partner");
+}
+
+TEST_F(Chat, AnAwayPlayersMessagesAndTheConversationAndPhrasesLast) {
+  BoComesOnLine();
+  BoSays(ada, "while you were away", bo);
+  player.EnterCastle("ada");
+  OpenChat();
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitUntil("Bo's head", [&] { return player.IsShown("UIChat/Head_0000"); });
+  player.Tap("UIChat/Head_0000");
+  player.WaitUntil("the message that waited", [&] { return player.IsShown("UIChat/ChatItem_0000/OthersMsg"); });
+  EXPECT_EQ(player.Text("UIChat/ChatItem_0000/MessageInfo"), "while you were away");
+  Send("good to see you");
+  BoReceives();
+
+  player.Restart();
+  OpenChat();
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitUntil("Bo's head again", [&] { return player.IsShown("UIChat/Head_0000"); });
+  player.Tap("UIChat/Head_0000");
+  player.WaitUntil("the conversation again", [&] { return player.IsShown("UIChat/ChatItem_0001/MyMsg"); });
+  EXPECT_EQ(player.Text("UIChat/ChatItem_0001/MyMessageInfo"), "good to see you");
+  player.Tap("UIChat/QuickTalk");
+  player.Tap("UIChat/RecentWordTog");
+  player.WaitFor("UIChat/EntryButton_0000");
+  EXPECT_EQ(player.Text("UIChat/EntryButton_0000/QuickWordInfo"), "good to see you");
+  player.Screenshot("chat_recent_phrases");
+}
+
+TEST_F(Chat, AnItemArrivesAsALinkThatOpensItsTip) {
+  server.Seed("ada").Gear(kSword, proto::CookProduction, 12);
+  BoComesOnLine();
+  player.EnterCastle("ada");
+  OpenChat();
+  TalkToBo();
+  player.Tap("UIChat/BtnEmoji");
+  player.Tap("UIChat/Emoji_0000");
+  player.Tap("UIChat/FuncTab_0002");
+  player.Screenshot("chat_equipment_picker");
+  player.Tap("UIChat/Equip_0000");
+  player.Tap("UIChat/CloseChatFunction");
+  player.Tap("UIChat/BtnSent");
+  const std::string sent = BoReceives().Item("chatContent").AsString();
+  EXPECT_THAT(sent, testing::StartsWith("😀[-2#")) << "the emoji as itself, the item as a link";
+
+  BoSays(ada, sent, bo);
+  player.WaitUntil("Bo's link shows", [&] { return player.IsShown("UIChat/ChatItem_0001/OthersMsg"); });
+  EXPECT_THAT(player.Text("UIChat/ChatItem_0001/MessageInfo"), testing::StartsWith("😀["));
+  EXPECT_THAT(player.Text("UIChat/ChatItem_0001/MessageInfo"), testing::Not(testing::HasSubstr("#")));
+  player.Tap("UIChat/ChatItem_0001/MessageInfo");
+  player.WaitFor("UUIWarehouseItemTip");
+  player.Screenshot("chat_item_tip");
+}
+
+TEST_F(Chat, TheSettingsSwitchChannels) {
+  player.EnterCastle("ada");
+  OpenChat();
+  player.Tap("UIChat/BtnSetup");
+  player.WaitFor("UIChatSetup/TogLeague");
+  EXPECT_TRUE(player.Get<engine::Toggle>("UIChatSetup/TogLeague").IsOn());
+  player.Tap("UIChatSetup/TogLeague");
+  EXPECT_EQ(engine::Preferences::GetInt("PrefsChatLeague", 1), 0);
+  player.Screenshot("chat_settings");
+}
+
+}  // namespace
+}  // namespace game
