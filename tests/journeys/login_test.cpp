@@ -349,7 +349,7 @@ TEST_F(Login, AnEmptyOrGarbledServerListIsToldAndTriedAgain) {
   for (const std::string_view list : {"[]", "[{\"ip\": 7, garbage"}) {
     SCOPED_TRACE(list);
     ListHost host{std::string(list)};
-    config.SetServer(server.Address(), host.Url());
+    config.SetServer(server.Address(), host.Url(), server.ChatUrl());
     player.Launch("ada");
     player.WaitForText("The server cannot be reached", 15);
     player.Screenshot("no_server_list");
