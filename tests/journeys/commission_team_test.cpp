@@ -224,6 +224,7 @@ TEST_F(CommissionTeam, TheOfflineReportListsWhatEndedMeanwhileAndClaimsItByRowAn
       commission.set_type(proto::CT_Battle_Commission);
       commission.set_status(status);
       commission.set_on_off_line_status(proto::OffLineStatus);
+      commission.set_spawn_id(context.tables.GetConfigByID<game::row::BattleCommission>(row)->MonsterSpawn);
       commission.set_reward_gold(200);
       commission.set_reward_exp(20);
       commission.set_reward_risker_exp(30);

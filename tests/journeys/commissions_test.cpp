@@ -13,6 +13,7 @@
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "server/rule.h"
@@ -29,9 +30,11 @@ constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
 
 class Commissions : public Journey {
  protected:
-  // The city offers no commissions of its own here, so that the list can be empty, and holds only those seeded.
+  // The city offers no commissions of its own here, so that the list can be empty, and holds only those seeded: nor
+  // do the level points on open land offer their levels.
   Commissions() {
     SetTable<game::row::LabourCommission>("[]");
+    SetTable<game::row::LevelData>("[]");
     SetTable<game::row::BattleCommission>(Battles());
   }
 
