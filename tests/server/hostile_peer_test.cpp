@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "server/accounts.h"
+#include "server/realm.h"
 #include "server/server.h"
 #include "support/engine/log_watch.h"
 #include "support/server/test_client.h"
@@ -95,6 +96,7 @@ class HostilePeer : public testing::Test {
 };
 
 TEST_F(HostilePeer, CannotEnterAnotherPlayersAccount) {
+  server.Run([](server::Realm& realm) { realm.FoundPlayer("ada"); });  // a castle of her own to look at
   TestClient owner(server.Port());
   const proto::S2C_Login login = owner.Ask(test::LoginRequest("ada", "ada's install"));
   ASSERT_TRUE(game::IsOk(login.code()));
