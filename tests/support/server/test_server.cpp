@@ -72,18 +72,6 @@ void TestServer::FoundLoggingIn(Realm& realm, const game::Message& frame) {
   }
 }
 
-bool TestServer::HasRole(Realm& realm, const game::Message& frame) {
-  try {
-    const auto login = game::ProtoTool::GetMessage(frame);
-    const auto player =
-        realm.Players().FindAccount(server::AccountOfToken(static_cast<const proto::C2S_Login&>(*login).token()));
-    return player && player->has_role();
-  } catch (const server::Refusal&) {
-  } catch (const game::ProtocolError&) {
-  }
-  return false;
-}
-
 void TestServer::Restart() {
   Stop();
   Start();
@@ -267,9 +255,6 @@ void TestServer::MeetFault(Realm& realm, server::Session& session, const game::M
       succeeded.set_msg(proto::OK);
       std::unique_ptr<game::ProtoMessage> reply = server::NewReply(service, succeeded);
       if (GiveUnknownIds(*reply) == 0) reply.reset(service.reply->New());
-      // A login says truly whether the account has a character, so that an unknown player is one to enter, not one
-      // to create.
-      if (auto* login = dynamic_cast<proto::S2C_Login*>(reply.get())) login->set_is_create(HasRole(realm, frame));
       return session.Send(server::ReplyFrame(frame, *reply));
     }
     case Fault::kNone:

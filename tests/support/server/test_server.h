@@ -148,8 +148,6 @@ class TestServer {
   bool FaultWaits(const game::MessageType* request);
   bool Intercept(server::Realm& realm, server::Session& session, const game::Message& frame);
   void FoundLoggingIn(server::Realm& realm, const game::Message& frame);
-  // Whether the account that the login names has a character.
-  static bool HasRole(server::Realm& realm, const game::Message& frame);
   void MeetFault(server::Realm& realm, server::Session& session, const game::Message& frame, Fault fault);
   void PassTime();
   // `served` is what the server has read and written on all its connections.
