@@ -180,7 +180,7 @@ TEST_F(ChatService, TheLeagueRoomTakesPostsFromMembers) {
   post.set_channel_id(99);
   EXPECT_EQ(clients[0]->Ask(post).code().msg(), proto::Error) << "no other room";
   server.Seed("cy").With([](server::Context& context) { context.player.clear_role(); });
-  server.FoundAtLogin(false);
+  server.FoundAtLogin(false);  // else the login gives cy a role again
   post.set_channel_id(server::ChatService::kSharedLeague);
   EXPECT_EQ(server.LogIn("cy").Ask(post).code().msg(), proto::Error) << "not a member without a role";
   EXPECT_FALSE(bo->Next());

@@ -12,6 +12,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/ui_building_up_grade_new.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
@@ -307,6 +308,7 @@ class DoubleTaps : public ChargeOnce, public testing::WithParamInterface<DoubleT
       cave.set_id(context.NewId());
       cave.set_config_id(kCave);
       cave.set_type(proto::CT_Battle_Commission);
+      cave.set_spawn_id(context.tables.GetConfigByID<row::BattleCommission>(kCave)->MonsterSpawn);  // its monsters
       cave.set_status(proto::CST_SUCCESS_NotReward);
       cave.set_reward_gold(kCaveGold);
       cave.add_risker_id(context.player.riskers(0).risker_id());

@@ -125,14 +125,15 @@ Coroutine UAppliaction::ConnectAndLogIn(std::string token) {
   OfferLoginAgain(Item("TIP_NET_CONNECT_FAILURE"), given);
 }
 
-// A player without a character goes to create one; a player whom the server names no castle that the game can open is
-// not let in, and tries again, as after a refusal.
+// A player without a character goes to create one; a player whom the server names no castle that the game can open, or
+// that gives no session, is not let in, and tries again, as after a refusal.
 std::optional<std::string> UAppliaction::OnLoginReply(const proto::S2C_Login& reply) {
   if (!IsOk(reply.code())) {
     NetClient::S().Disconnect();
     return GetErrorCode(reply.code());
   }
-  if (reply.player_id() <= 0 || (reply.is_create() && !CastleGate::SceneOf(reply.race_type()))) {
+  if (reply.player_id() <= 0 || reply.session().empty() ||
+      (reply.is_create() && !CastleGate::SceneOf(reply.race_type()))) {
     Debuger::LogWaringFormat("The login names no castle: player {0}, character {1}, race {2}", reply.player_id(),
                              reply.is_create(), reply.race_type());
     NetClient::S().Disconnect();
