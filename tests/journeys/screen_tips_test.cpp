@@ -159,7 +159,6 @@ TEST_F(ScreenTips, EachSuccessIsCelebratedOnceInARowAndOnlyTheLastIsRemembered) 
 }
 
 TEST_F(ScreenTips, TheArrowsGoToTheNeighboursOnlyWhileTheMapIsOpen) {
-  const LogLines unbuilt;
   const Ref<CommissionTag> alone = TapPoint(kMill, "Commission_Repairs");
   EXPECT_FALSE(alone->Root()->FindBelow("SwitchLeft")->Get<Button>()->IsInteractable()) << "no map, no neighbours";
   EXPECT_FALSE(alone->Root()->FindBelow("SwitchRight")->Get<Button>()->IsInteractable());
@@ -168,7 +167,7 @@ TEST_F(ScreenTips, TheArrowsGoToTheNeighboursOnlyWhileTheMapIsOpen) {
   const Ref<CommissionTag> tag = TapPoint(kMill, "Commission_Repairs");
   ASSERT_TRUE(tag->Root()->FindBelow("SwitchRight")->Get<Button>()->IsInteractable());
   player.Tap(Part(tag, "SwitchRight"));
-  EXPECT_THAT(unbuilt.Lines(), Contains(HasSubstr("OnExplorePointByPointID")));
+  EXPECT_EQ(map->currentPointId, kFairground) << "the map moves on to the next point";
 
   // Out of view the arrows are forgotten, and found again when it comes back.
   anchor_->SetPosition(anchor_->Position() - CastleCameraControllor::MainCamera()->GetNode().Forward() * 200.f);

@@ -215,7 +215,8 @@ TEST(LevelCommissionRules, ALevelIsReckonedAtItsStartAndPaysItsOutcome) {
   });
   TestClient ada = server.LogIn("ada");
   const auto level = [&] {
-    for (const auto& each : ada.Ask(proto::C2S_QueryCommissionQueue()).queue()) {
+    const auto reply = ada.Ask(proto::C2S_QueryCommissionQueue());
+    for (const auto& each : reply.queue()) {
       if (each.type() == proto::CT_Level_Commission) return each;
     }
     return proto::CommissionInfo();

@@ -82,7 +82,8 @@ TEST_F(CommissionAndQuestRules, TheCityOffersCommissionsByLevel) {
   EXPECT_EQ(std::ranges::count_if(pushes,
                                   [](const auto& push) {
                                     return push.info().type() != proto::CT_Battle_Commission &&
-                                           push.info().type() != proto::CT_Order_Commission;
+                                           push.info().type() != proto::CT_Order_Commission &&
+                                           push.info().type() != proto::CT_Level_Commission;
                                   }),
             2);
 }
@@ -200,6 +201,7 @@ TEST(CommissionRefreshRules, AGivenUpCommissionComesBackAfterItsWaitOrForItsDiam
   tables.Set<game::row::LabourCommission>(R"([{"ID": 3001, "Type": 2, "BaseTime": 60, "DeleteTime": 300},
                                                {"ID": 3002, "Type": 2, "BaseTime": 60}])");
   tables.Set<game::row::BattleCommission>("[]");
+  tables.Set<game::row::LevelData>("[]");
   TestServer server;
   server.UseTables(tables);
   PlayerSeed seed = server.Seed("ada");
