@@ -12,6 +12,7 @@ pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
+pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 

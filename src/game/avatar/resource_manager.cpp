@@ -13,6 +13,12 @@ LoadedObject ResourceAgentDefault::LoadObject(std::string_view path) {
   return {};
 }
 
+std::optional<std::string> ResourceAgentDefault::LoadText(std::string_view path) {
+  if (const Shared<TextAsset> text = ResourcesManager::S().TryLoad<TextAsset>(path)) return text->text;
+  Debuger::LogErrorFormat("failed to  load text {0}", path);
+  return std::nullopt;
+}
+
 void ResourceAgentDefault::UnloadObject(Ref<Node> object) { ResourcesManager::S().UnloadObject(object); }
 
 void ResourceManager::SetLoaderAgent(std::unique_ptr<ResourceAgent> agent) {
@@ -24,6 +30,12 @@ LoadedObject ResourceManager::LoadObject(std::string_view path) {
   if (loader_) return loader_->LoadObject(path);
   Debuger::LogError("please set  resource loader agent");
   return {};
+}
+
+std::optional<std::string> ResourceManager::LoadText(std::string_view path) {
+  if (loader_) return loader_->LoadText(path);
+  Debuger::LogError("please set  resource loader agent");
+  return std::nullopt;
 }
 
 void ResourceManager::UnloadObject(Ref<Node> object) {

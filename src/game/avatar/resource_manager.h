@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/render/texture.h"
 #include "engine/scene/templates/template.h"
@@ -19,6 +21,8 @@ class ResourceAgent {
  public:
   virtual ~ResourceAgent() = default;
   virtual LoadedObject LoadObject(std::string_view path) = 0;
+  // A text asset's text; none where there is none.
+  virtual std::optional<std::string> LoadText(std::string_view path) = 0;
   virtual void UnloadObject(Ref<Node> object) = 0;
 };
 
@@ -26,6 +30,7 @@ class ResourceAgent {
 class ResourceAgentDefault : public ResourceAgent {
  public:
   LoadedObject LoadObject(std::string_view path) override;
+  std::optional<std::string> LoadText(std::string_view path) override;
   void UnloadObject(Ref<Node> object) override;
 };
 
@@ -34,6 +39,7 @@ class ResourceManager : public XSingleton<ResourceManager> {
  public:
   void SetLoaderAgent(std::unique_ptr<ResourceAgent> agent);
   LoadedObject LoadObject(std::string_view path);
+  std::optional<std::string> LoadText(std::string_view path);
   void UnloadObject(Ref<Node> object);
 
   void OnCreated() override { GetNode().KeepAcrossScenes(); }
