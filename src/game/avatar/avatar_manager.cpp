@@ -1,6 +1,7 @@
 #include "game/avatar/avatar_manager.h"
 
 #include "engine/scene/component_type.h"
+#include "game/avatar/camera/camera_manager.h"
 #include "game/avatar/face/avatar_data.h"
 #include "game/avatar/resource_manager.h"
 #include "game/config/rows.h"
@@ -238,6 +239,11 @@ Ref<Node> AvatarManager::GUIModelByLooksGroup(int32_t looks_id, Ref<Node> parent
   if (!avatar) return {};
   PlaceAndBuild(*avatar, parent, Vec3(0), Quat(), ScaleOfPercent(looks->UIScale), layer);
   return avatar->GetNode();
+}
+
+Ref<CameraManager> AvatarManager::CameraManger() const {
+  if (!camera_manager_) Debuger::LogError("avatar camera manager is null");
+  return camera_manager_;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 namespace game {
 
 class AvatarData;
+class CameraManager;
 
 // Builds every character's model. What it gives belongs to the caller, and is none when the tables or the assets lack
 // what was asked for. Placements are local to `parent`.
@@ -52,6 +53,9 @@ class AvatarManager : public XSingleton<AvatarManager> {
   const std::vector<Ptr<const row::AnimationSound>>& AniSounds() const { return ani_sounds_; }
   Ref<AvatarData> AData() const { return face_data_; }
   void LoadAvatarData();
+  // The avatar cameras' registry, which whoever sets up a face-editing scene assigns. None is logged.
+  Ref<CameraManager> CameraManger() const;
+  void SetCameraManger(Ref<CameraManager> cameras) { camera_manager_ = std::move(cameras); }
 
   void OnCreated() override;
 
@@ -68,6 +72,7 @@ class AvatarManager : public XSingleton<AvatarManager> {
   std::vector<Ptr<const row::AvatarDefault>> avatar_defaults_;
   std::vector<Ptr<const row::AnimationSound>> ani_sounds_;
   Ref<AvatarData> face_data_;
+  Ref<CameraManager> camera_manager_;
 };
 
 }  // namespace game
