@@ -70,8 +70,20 @@ void Texture::ApplySampling(bool is_new) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, sampling.compare_depth ? GL_COMPARE_REF_TO_TEXTURE : GL_NONE);
 }
 
+DepthStencilTexture::DepthStencilTexture(Int2 size) : Texture(Picture{glm::max(size, 1)}, {.smooth = false}) {}
+
+uint32_t DepthStencilTexture::Upload() const {
+  const bool is_new = !handle_;
+  glBindTexture(GL_TEXTURE_2D, is_new ? handle_.Create(GpuKind::kTexture) : handle_.Id());
+  if (is_new) glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, Size().x, Size().y);
+  ApplySampling(is_new);
+  return handle_.Id();
+}
+
 RenderTexture::RenderTexture(Int2 size, TargetFormat format)
-    : Texture(Picture{glm::max(size, 1)}, {.smooth = format != TargetFormat::kDepth}), format_(format) {}
+    : Texture(Picture{glm::max(size, 1)}, {.smooth = format != TargetFormat::kDepth}), format_(format) {
+  if (format == TargetFormat::kColorAndDepth) depth_ = MakeShared<DepthStencilTexture>(size);
+}
 
 const Picture& RenderTexture::Pixels() const {
   if (!framebuffer_ || format_ == TargetFormat::kDepth) return picture_ = Picture::Filled(Size(), colors::kClear);
@@ -99,11 +111,7 @@ uint32_t RenderTexture::Framebuffer() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Create(GpuKind::kFramebuffer));
   const GLenum attachment = format_ == TargetFormat::kDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
-  if (format_ == TargetFormat::kColorAndDepth) {
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Create(GpuKind::kRenderbuffer));
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Size().x, Size().y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
-  }
+  if (depth_) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_->Upload(), 0);
   return framebuffer_.Id();
 }
 

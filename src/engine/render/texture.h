@@ -50,12 +50,22 @@ class Texture {
 
 enum class TargetFormat { kColor, kColorAndDepth, kDepth };
 
+// The depth and stencil of a kColorAndDepth target, which a shader reads as depth from 0 at the near plane to 1 at
+// the far one. It is sampled unsmoothed.
+class DepthStencilTexture : public Texture {
+ public:
+  explicit DepthStencilTexture(Int2 size);
+  uint32_t Upload() const override;
+};
+
 // A texture that is drawn into. kColorAndDepth has a stencil too.
 class RenderTexture : public Texture {
  public:
   explicit RenderTexture(Int2 size, TargetFormat format = TargetFormat::kColorAndDepth);
 
   TargetFormat Format() const { return format_; }
+  // What was drawn into the depth of a kColorAndDepth target; none for the other formats.
+  const Shared<DepthStencilTexture>& DepthTexture() const { return depth_; }
   // Reads back what was drawn; all clear if nothing was.
   const Picture& Pixels() const override;
 
@@ -66,7 +76,7 @@ class RenderTexture : public Texture {
  private:
   TargetFormat format_;
   mutable GpuHandle framebuffer_;
-  mutable GpuHandle depth_;
+  Shared<DepthStencilTexture> depth_;
 };
 
 // A target with any content, from a small pool. It is lent to nobody else for as long as it is held.

@@ -167,30 +167,52 @@ class ScenePass {
   bool has_shadows_ = false;
 };
 
-std::vector<Shared<Material>> EffectPasses(const Camera& camera) {
-  std::vector<Shared<Material>> passes;
+// One step from the picture so far to the next: a pass, or an effect that draws itself.
+struct EffectStep {
+  Shared<Material> pass;
+  ScreenEffect* effect = nullptr;
+};
+
+std::vector<EffectStep> EffectSteps(const Camera& camera) {
+  std::vector<EffectStep> steps;
   if (camera.clear > ClearMode::kColor || (camera.target && camera.target->Format() == TargetFormat::kDepth)) {
-    return passes;
+    return steps;
   }
+  std::vector<Shared<Material>> passes;
   if (camera.IsAntialiased()) passes.push_back(MakeShared<Material>("Screen/Antialias"));
+  const auto add_passes = [&] {
+    for (Shared<Material>& pass : passes) {
+      if (pass && pass->shader) steps.push_back({.pass = std::move(pass)});
+    }
+    passes.clear();
+  };
   for (const Ref<ScreenEffect>& effect : camera.GetNode().GetAll<ScreenEffect>()) {
-    if (effect && effect->IsEnabled()) effect->AddPasses(passes);
+    if (!effect || !effect->IsEnabled()) continue;
+    effect->AddPasses(passes);
+    add_passes();
+    if (effect->RendersImage()) steps.push_back({.effect = effect.get()});
   }
-  std::erase_if(passes, [](const Shared<Material>& pass) { return !pass || !pass->shader; });
-  return passes;
+  add_passes();
+  return steps;
 }
 
 }  // namespace
 
 void DrawCamera(const Camera& camera) {
-  const std::vector<Shared<Material>> passes = EffectPasses(camera);
-  if (passes.empty()) return ScenePass(camera).Draw(camera.target.get());
+  const std::vector<EffectStep> steps = EffectSteps(camera);
+  if (steps.empty()) return ScenePass(camera).Draw(camera.target.get());
 
-  Shared<RenderTexture> source = BorrowTarget(camera.PixelSize());
-  Shared<RenderTexture> spare = BorrowTarget(camera.PixelSize());
-  ScenePass(camera).Draw(source.get());
-  for (const Shared<Material>& pass : passes) {
-    Painter(&pass == &passes.back() ? camera.target.get() : spare.get(), {}).Fill(*pass, {.texture = source.get()});
+  const Shared<RenderTexture> scene = BorrowTarget(camera.PixelSize());
+  ScenePass(camera).Draw(scene.get());
+  Shared<RenderTexture> source = scene, spare = BorrowTarget(camera.PixelSize());
+  for (const EffectStep& step : steps) {
+    const RenderTexture* destination = &step == &steps.back() ? camera.target.get() : spare.get();
+    if (step.pass) {
+      Painter(destination, {}).Fill(*step.pass, {.texture = source.get()});
+    } else {
+      step.effect->RenderImage({.color = *source, .depth = scene->DepthTexture(), .camera = camera}, destination);
+    }
+    // The scene's target keeps its depth for the steps after: the passes write none.
     std::swap(source, spare);
   }
 }

@@ -1,6 +1,8 @@
 #include "engine/render/camera/screen_effect.h"
 
 #include "engine/assets/xml_fields.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {
@@ -18,6 +20,11 @@ REGISTER_ASSET_LOADER(PostProfile, ".profile", LoadProfile);
 }  // namespace
 
 REGISTER_COMPONENT(PostProcessing);
+
+void DrawImage(const Texture& source, const RenderTexture* destination, const Material* material) {
+  if (material) return Painter(destination, {}).Fill(*material, {.texture = &source});
+  Painter(destination, {}).Fill(Material("Screen/Copy"), {.texture = &source});
+}
 
 void PostProcessing::AddPasses(std::vector<Shared<Material>>& passes) {
   if (profile) passes.insert(passes.end(), profile->passes.begin(), profile->passes.end());

@@ -1,0 +1,2 @@
+<!-- The blur that the depth of field mixes in. -->
+<Shader base="Screen/Blur"/>

@@ -1,0 +1,2 @@
+<!-- The bloom of the cutscenes and the image effect control. -->
+<Shader base="Screen/Bloom"/>

@@ -1,0 +1,2 @@
+<!-- The blur of the image effect control and of its bloom. -->
+<Shader base="Screen/Blur"/>

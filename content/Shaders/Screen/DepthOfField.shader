@@ -1,0 +1,28 @@
+<!-- Mixes the picture with its blurred copy `_BlurTex` by how far each pixel's depth lies from the focus.
+     `_DepthParams`: near plane, far plane, 1 for an orthographic camera. `_Focus`: distance, half the width that stays
+     sharp, the range over which the blur grows, 1 to blur what is nearer too. -->
+<Shader base="Screen/Copy">
+  <Texture name="_BlurTex"/>
+  <Texture name="_DepthTex"/>
+  <Vector name="_DepthParams" value="0.3 1000 0 0"/>
+  <Vector name="_Focus" value="10 0 5 0"/>
+  <Keyword name="VISUALIZE"/>
+  <Fragment><![CDATA[
+    float Distance(float depth) {
+      float near = _DepthParams.x, far = _DepthParams.y;
+      if (_DepthParams.z > 0.5) return mix(near, far, depth);
+      return 2.0 * near * far / (far + near - (depth * 2.0 - 1.0) * (far - near));
+    }
+
+    void main() {
+      float off = Distance(textureLod(_DepthTex, vUv, 0.0).r) - _Focus.x;
+      if (_Focus.w < 0.5) off = max(off, 0.0);
+      float blur = clamp((abs(off) - _Focus.y) / max(_Focus.z, 0.0001), 0.0, 1.0);
+#ifdef VISUALIZE
+      oColor = vec4(off > 0.0 ? blur : 0.0, off < 0.0 ? blur : 0.0, 0.0, 1.0);
+#else
+      oColor = mix(textureLod(_MainTex, vUv, 0.0), textureLod(_BlurTex, vUv, 0.0), blur);
+#endif
+    }
+  ]]></Fragment>
+</Shader>

@@ -1,0 +1,67 @@
+#include "engine/render/camera/standard_effects.h"
+
+#include "engine/render/camera/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(BlurEffect);
+REGISTER_COMPONENT(BloomEffect);
+REGISTER_COMPONENT(DepthOfField);
+
+namespace {
+
+Int2 Shrunk(Int2 size, int halvings) { return glm::max(size >> std::clamp(halvings, 0, 8), Int2(1)); }
+
+}  // namespace
+
+Shared<RenderTexture> BlurSteps::Run(const Texture& source) const {
+  const Int2 size = Shrunk(source.Size(), downsample);
+  Shared<RenderTexture> small = BorrowTarget(size), spare = BorrowTarget(size);
+  DrawImage(source, small.get());
+  Material pass(shader);
+  for (int step = 0; step < iterations; ++step) {
+    const float reach = spread * static_cast<float>(step + 1);
+    pass.SetVector("_Direction", Vec4(reach / static_cast<float>(size.x), 0, 0, 0));
+    DrawImage(*small, spare.get(), &pass);
+    pass.SetVector("_Direction", Vec4(0, reach / static_cast<float>(size.y), 0, 0));
+    DrawImage(*spare, small.get(), &pass);
+  }
+  return small;
+}
+
+void BlurEffect::RenderImage(const ScreenImage& source, const RenderTexture* destination) {
+  DrawImage(*blur.Run(source.color), destination);
+}
+
+void BloomEffect::RenderImage(const ScreenImage& source, const RenderTexture* destination) {
+  const Shared<RenderTexture> bright = BorrowTarget(Shrunk(source.color.Size(), high_resolution ? 1 : 2));
+  Material pass(shader);
+  pass.SetFloat("_Threshold", threshold);
+  pass.EnableKeyword("BLOOM_BRIGHT");
+  DrawImage(source.color, bright.get(), &pass);
+
+  pass.DisableKeyword("BLOOM_BRIGHT");
+  pass.SetFloat("_Intensity", intensity);
+  pass.SetTexture("_BloomTex", blur.Run(*bright));
+  DrawImage(source.color, destination, &pass);
+}
+
+float DepthOfField::DistanceOf(const Camera& camera, Vec3 point) {
+  return glm::dot(point - camera.GetNode().Position(), camera.GetNode().Forward());
+}
+
+void DepthOfField::RenderImage(const ScreenImage& source, const RenderTexture* destination) {
+  Material pass(shader);
+  pass.SetTexture("_BlurTex", blur.Run(source.color));
+  pass.SetTexture("_DepthTex", source.depth);
+  pass.SetVector("_DepthParams",
+                 Vec4(source.camera.near_clip, source.camera.far_clip, source.camera.orthographic ? 1 : 0, 0));
+  pass.SetVector("_Focus", Vec4(focus_distance, focal_size, focus_range, foreground ? 1 : 0));
+  pass.SetKeyword("VISUALIZE", visualize);
+  DrawImage(source.color, destination, &pass);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/camera/screen_effect.h"
+
+namespace engine {
+
+// Blurs a picture into a target of its own size, by way of a smaller one: Gaussian passes across and down, each
+// spreading further than the one before.
+struct BlurSteps {
+  // The small target is the source's size halved this many times.
+  int downsample = 1;
+  // In pixels of the small target.
+  float spread = 3;
+  int iterations = 2;
+  std::string shader = "Screen/Blur";
+  FIELDS(downsample, spread, iterations, shader)
+
+  // Returns the small target, blurred.
+  Shared<RenderTexture> Run(const Texture& source) const;
+};
+
+// Softens the whole picture.
+class BlurEffect : public ScreenEffect {
+ public:
+  bool RendersImage() const override { return true; }
+  void RenderImage(const ScreenImage& source, const RenderTexture* destination) override;
+
+  BlurSteps blur;
+  FIELDS(blur)
+};
+
+// Lets what is brighter than the threshold glow over its neighbours.
+class BloomEffect : public ScreenEffect {
+ public:
+  bool RendersImage() const override { return true; }
+  void RenderImage(const ScreenImage& source, const RenderTexture* destination) override;
+
+  float threshold = 0.25f;
+  float intensity = 0.75f;
+  // The glow is gathered at a half (high) or a quarter (low) of the picture's size.
+  bool high_resolution = false;
+  BlurSteps blur{.downsample = 0, .spread = 1, .iterations = 1};
+  std::string shader = "Screen/Bloom";
+  FIELDS(threshold, intensity, high_resolution, blur, shader)
+};
+
+// Keeps sharp what lies at the focus distance from the camera, and blurs what lies further, and nearer if
+// `foreground`, the more the further from it.
+class DepthOfField : public ScreenEffect {
+ public:
+  bool RendersImage() const override { return true; }
+  void RenderImage(const ScreenImage& source, const RenderTexture* destination) override;
+  // The distance, along the camera's view, of a point in the world.
+  static float DistanceOf(const Camera& camera, Vec3 point);
+
+  float focus_distance = 10;
+  // Stays sharp within this of the focus distance.
+  float focal_size = 0;
+  // Over which the blur grows to its fullest beyond that.
+  float focus_range = 5;
+  bool foreground = false;
+  // Shows the blur in place of the picture: red behind the focus, green before it.
+  bool visualize = false;
+  BlurSteps blur{.downsample = 1, .spread = 1.2f, .iterations = 3};
+  std::string shader = "Screen/DepthOfField";
+  FIELDS(focus_distance, focal_size, focus_range, foreground, visualize, blur, shader)
+};
+
+}  // namespace engine
