@@ -86,7 +86,7 @@ TEST_F(FaceDocuments, AreStoredInThePlayersFolderWholeAndByTheirOwnBytes) {
 
 TEST_F(FaceDocuments, AreNeitherStoredNorReadOutsideThePlayersFolder) {
   constexpr std::string_view kOutside = "castellan_face_escape";
-  for (const std::string_view path : {"doc:../castellan_face_escape", "doc:/tmp/castellan_face_escape",
+  for (const std::string_view path : {"doc:../x", "doc:../castellan_face_escape", "doc:/tmp/castellan_face_escape",
                                       "doc:a/../../castellan_face_escape", "doc:", "res:Faces/x", "web:x", "do"}) {
     EXPECT_FALSE(Storage::Save(path, "{}")) << path;
     EXPECT_EQ(log.TakeErrors().size(), 1u) << path;

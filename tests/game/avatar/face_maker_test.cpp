@@ -183,7 +183,7 @@ TEST_F(FaceMakers, ABoneFaceSavedToTheDocumentsLoadsBackIdentical) {
   EXPECT_NEAR(other->GetNode().FindBelow("Head")->LocalEuler().z, Head()->LocalEuler().z, 1e-3);
   ASSERT_TRUE(copy.Save("doc:copy"));
   EXPECT_EQ(storage::Storage::Load("doc:copy"), saved);
-  EXPECT_FALSE(copy.Save("doc:../castellan_face_escape"));
+  EXPECT_FALSE(copy.Save("doc:../x"));
   EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
