@@ -29,6 +29,9 @@ class UIBuildingView : public UUIAutoGenWindow {
   static void ShowNavigation(int64_t building_id, bool auto_close = true, bool mask = true);
   static void SetBackFrom(bool from_recruiting) { Global<BackFromRecruiting>().value = from_recruiting; }
 
+  // What the player lacks of the recipe's materials, by the item to buy for each, with the count.
+  static tsl::ordered_map<int32_t, int64_t> MaterialShortage(const row::RecipeItem& recipe);
+
   void SetBuildingData(int64_t building_id);
   // The configuration id of the building that it shows, or -1.
   int32_t GetBuildingDataID() const;

@@ -325,13 +325,7 @@ bool UIBuildingView::CheckMaterialEnough(int32_t recipe_id, const proto::Buildin
     Debuger::LogErrorFormat("EquipP{0} lack ReciptItem config", recipe_id);
     return false;
   }
-  UUIAssetNotEnoughTip::Assets missing;
-  for (size_t k = 0; k < recipe->MaterialIDs.size() && k < recipe->MaterialNums.size(); ++k) {
-    const int32_t type = recipe->MaterialType.Or(k, 1);
-    const int32_t id = recipe->MaterialIDs[k];
-    const int64_t owned = type == 1 ? PlayerDataManager::S().GetItemNumByType(id) : 0;
-    if (recipe->MaterialNums[k] > owned) missing[id] += recipe->MaterialNums[k] - owned;
-  }
+  const UUIAssetNotEnoughTip::Assets missing = MaterialShortage(*recipe);
   if (missing.empty()) return true;
   const Ref<UUIAssetNotEnoughTip> tip = UUIManager::S().TryToCreateWindow<UUIAssetNotEnoughTip>();
   if (!tip) return false;
@@ -351,6 +345,28 @@ bool UIBuildingView::CheckMaterialEnough(int32_t recipe_id, const proto::Buildin
       missing);
   tip->ShowAsConfirm(/*auto_close=*/true);
   return false;
+}
+
+// An item counts the player's stock of it. A series of equipment counts every piece of it, and a shortage is bought as
+// the series' first piece; an unknown series is none owned, bought as itself.
+UUIAssetNotEnoughTip::Assets UIBuildingView::MaterialShortage(const row::RecipeItem& recipe) {
+  const PlayerDataManager& store = PlayerDataManager::S();
+  UUIAssetNotEnoughTip::Assets missing;
+  for (size_t k = 0; k < recipe.MaterialIDs.size() && k < recipe.MaterialNums.size(); ++k) {
+    const int32_t type = recipe.MaterialType.Or(k, 1);
+    int32_t key = recipe.MaterialIDs[k];
+    int64_t owned = 0;
+    if (type == 1) {
+      owned = store.GetItemNumByType(key);
+    } else if (type == 2) {
+      if (const auto series = FindRow<row::EquipSeries>(key)) {
+        for (const int32_t equip : series->EquipIDs) owned += store.GetItemNumByType(equip);
+        if (!series->EquipIDs.empty()) key = series->EquipIDs.front();
+      }
+    }
+    if (recipe.MaterialNums[k] > owned) missing[key] += recipe.MaterialNums[k] - owned;
+  }
+  return missing;
 }
 
 void UIBuildingView::RequestProduceNewGoods(int32_t recipe_id, int32_t line_index) {
