@@ -47,6 +47,7 @@ TEST_F(TimeOfDay, OddLengthsOfTheStagesStillGoRound) {
       day.SwitchTODDaySub();
       StepSeconds(1.5);
       EXPECT_LT(day.GetDSType(), proto::DST_MAX) << lengths;
+      EXPECT_EQ(day.TimeOfDay().size(), 5) << lengths;
     }
     TODManager::Reset();
     Step();
@@ -66,6 +67,27 @@ TEST_F(TimeOfDay, AStartAtNightLightsTheLamps) {
   EXPECT_TRUE(lamp->IsActive());
   day.SetTODDaySub(proto::DST_MORNING);
   EXPECT_FALSE(lamp->IsActive());
+}
+
+// The shown clock runs 05:00 to 08:00 through the morning's hold of 100 s, and waits at 08:00 through its blend.
+TEST_F(TimeOfDay, TheClockCrossesEachPartOfTheDayInItsHold) {
+  SetStageLengths("100|50|100|50|100|50|100|50");
+  TODManager& day = TODManager::S();
+  TimerManager::S().SetServerTime(0);
+  day.InitTOD();
+  ASSERT_EQ(day.GetDSType(), proto::DST_MORNING);
+  double now = 0;
+  for (const auto& [at, clock] : {std::pair(0.5, "05:00"),
+                                  {50.5, "06:30"},
+                                  {99.5, "07:58"},
+                                  {101, "08:00"},
+                                  {149, "08:00"},
+                                  {151, "08:00"},
+                                  {200.5, "12:30"}}) {
+    StepSeconds(at - now);
+    now = at;
+    EXPECT_EQ(day.TimeOfDay(), clock) << at << " s into the morning";
+  }
 }
 
 }  // namespace

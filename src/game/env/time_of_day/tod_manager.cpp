@@ -171,11 +171,12 @@ std::string TODManager::TimeOfDay() const {
   const size_t part = GetDSType();
   const int64_t start = starts[part];
   const int64_t end = part == proto::DST_NIGHT ? starts[0] + kSecondsOnClock : starts[part + 1];
-  // The clock runs on through the blend, so that it never goes back.
-  const DaySub& hold = stages_[part * kStagesPerPart];
-  const int64_t span = int64_t{hold.Time} + (hold.NextIndex != 0 ? stages_[hold.NextIndex].Time : 0);
-  const int64_t elapsed = std::min(ToInt<int64_t>(Elapsed()) + (current_->NeedUpdate ? hold.Time : 0), span);
-  const int64_t minutes = (start + (end - start) * elapsed / span) % kSecondsOnClock / 60;
+  // The hold runs the clock from the part's start to its end; the blend after it stays at the end, so that the clock
+  // never goes back when the next part's hold begins there.
+  const int64_t span = stages_[part * kStagesPerPart].Time;
+  const int64_t elapsed = current_->NeedUpdate ? span : std::clamp<int64_t>(ToInt<int64_t>(Elapsed()), 0, span);
+  const int64_t seconds = span > 0 ? start + (end - start) * elapsed / span : end;
+  const int64_t minutes = seconds % kSecondsOnClock / 60;
   return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60);
 }
 
