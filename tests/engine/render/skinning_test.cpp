@@ -68,6 +68,46 @@ TEST_F(Skinning, HundredsOfBonesEachMoveTheirOwnVertices) {
   EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1);
 }
 
+// Each sub-mesh of each part is a sub-mesh of the whole, in order, with its own material, even where two share one;
+// each brings its part's vertices and bones with it, and a bind pose for every bone.
+TEST_F(Skinning, EverySubMeshOfEveryPartStaysASubMeshOfItsOwn) {
+  const Shared<Material> cloth = Assets::Load<Material>("Materials/Unlit");
+  MeshData two = Mesh::Primitive("Quad")->Data();
+  two.joints.assign(4, {0, 1, 0, 0});
+  two.weights.assign(4, {0.5f, 0.5f, 0, 0});
+  two.bind_poses.assign(2, Mat4(1));
+  const auto count = static_cast<uint32_t>(two.indices.size());
+  two.indices.insert(two.indices.end(), two.indices.begin(), two.indices.end());
+  two.sub_meshes = {{0, count}, {count, count}};
+  const Ref<Node> stage = Build(R"(<SkinnedMeshRenderer name="Two" bones="A; B"/><Node name="A"/><Node name="B"/>
+      <SkinnedMeshRenderer name="One" mesh="Quad"/>)");
+  const Ref<SkinnedMeshRenderer> first = stage->Find("Two")->Get<SkinnedMeshRenderer>();
+  first->mesh = MakeShared<Mesh>(two);
+  first->SetSharedMaterials({cloth, cloth});
+  const Ref<SkinnedMeshRenderer> second = stage->Find("One")->Get<SkinnedMeshRenderer>();
+  second->SetSharedMaterial(cloth);
+  const std::array parts = {first, second};
+
+  const Ref<SkinnedMeshRenderer> whole = Node::Create("Whole")->Add<SkinnedMeshRenderer>();
+  whole->Merge(parts);
+  const MeshData& merged = whole->mesh->Data();
+  ASSERT_EQ(whole->mesh->SubMeshCount(), 3);
+  EXPECT_EQ(whole->SharedMaterials(), Renderer::Materials({cloth, cloth, cloth}));
+  EXPECT_EQ(merged.positions.size(), 3 * 4);
+  EXPECT_THAT(whole->bones, ElementsAre(Ref(*stage->Find("A")), Ref(*stage->Find("B")), Ref(*stage->Find("A")),
+                                        Ref(*stage->Find("B")), Ref(second->GetNode())));
+  EXPECT_EQ(merged.bind_poses.size(), whole->bones.size());
+  for (int i = 0; i < 3; ++i) {
+    const SubMesh range = whole->mesh->SubMeshAt(i);
+    EXPECT_EQ(range.count, count) << i;
+    for (uint32_t k = range.first; k < range.first + range.count; ++k) {
+      EXPECT_GE(merged.indices[k], 4u * i) << i;
+      EXPECT_LT(merged.indices[k], 4u * (i + 1)) << i << ": its own copy of the vertices";
+    }
+  }
+  EXPECT_EQ(merged.joints[4], (glm::u16vec4(2, 3, 2, 2))) << "the second copy moves by its own run of bones";
+}
+
 TEST_F(Skinning, WeightsShareAVertexBetweenBones) {
   MeshData data = Mesh::Primitive("Quad")->Data();
   data.joints.assign(4, {0, 1, 2, 3});

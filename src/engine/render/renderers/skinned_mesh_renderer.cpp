@@ -31,30 +31,28 @@ REGISTER_COMPONENT(SkinnedMeshRenderer);
 void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts) {
   MeshData whole;
   std::vector<Ref<Node>> all_bones;
-  tsl::ordered_map<Shared<Material>, std::vector<uint32_t>> triangles;
+  Materials materials;
   std::map<std::string, float> shape_weights;
   for (const Ref<SkinnedMeshRenderer>& part : parts) {
     if (!part || !part->mesh) continue;
     std::vector<Ref<Node>> part_bones;
     const MeshData data = SkinOf(*part, part_bones);
-    const uint32_t first_vertex = whole.AppendVertices(data);
-    all_bones.insert(all_bones.end(), part_bones.begin(), part_bones.end());
+    // Each sub-mesh brings the part's whole vertex set and its own run of bones, so that it stays a sub-mesh of its
+    // own with its own material, whatever the other sub-meshes share.
     for (int i = 0; i < part->mesh->SubMeshCount(); ++i) {
+      const uint32_t first_vertex = whole.AppendVertices(data);
+      all_bones.insert(all_bones.end(), part_bones.begin(), part_bones.end());
       const SubMesh range = part->mesh->SubMeshAt(i);
-      std::vector<uint32_t>& indices = triangles[part->MaterialOf(i)];
-      for (uint32_t k = 0; k < range.count; ++k) indices.push_back(first_vertex + data.indices.at(range.first + k));
+      whole.sub_meshes.push_back({static_cast<uint32_t>(whole.indices.size()), range.count});
+      for (uint32_t k = 0; k < range.count; ++k)
+        whole.indices.push_back(first_vertex + data.indices.at(range.first + k));
+      materials.push_back(part->MaterialOf(i));
     }
     for (int i = 0; i < std::ssize(data.blend_shapes); ++i) {
       shape_weights[data.blend_shapes[i].name] = part->BlendShapeWeight(i);
     }
   }
 
-  Materials materials;
-  for (const auto& [material, indices] : triangles) {
-    materials.push_back(material);
-    whole.sub_meshes.push_back({static_cast<uint32_t>(whole.indices.size()), static_cast<uint32_t>(indices.size())});
-    whole.indices.insert(whole.indices.end(), indices.begin(), indices.end());
-  }
   if (holders_ > 0) CountHeldChange();
   weights_.clear();
   for (const BlendShape& shape : whole.blend_shapes) weights_.push_back(shape_weights[shape.name]);

@@ -12,8 +12,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
  public:
   static constexpr float kFullWeight = 100;
 
-  // Takes the meshes, bones, materials and blend shape weights of `parts` as its own, with one sub-mesh for each
-  // material. The parts stay as they are.
+  // Takes the meshes, bones, materials and blend shape weights of `parts` as its own: every sub-mesh of every part
+  // becomes one sub-mesh, in order, with its own material, its part's whole vertex set and its own run of bones (and
+  // bind poses). Materials that two sub-meshes share are not merged. The parts stay as they are.
   void Merge(std::span<const Ref<SkinnedMeshRenderer>> parts);
 
   // Weights are not clamped. An index that the mesh does not have reads as 0 and cannot be set.
