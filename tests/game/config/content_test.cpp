@@ -44,6 +44,24 @@ TEST(Content, TheBackgroundsOfTipsHideWhatIsBeneathThem) {
   }
 }
 
+// The icons are of a castle of old: no shop open all hours, roadworks, paper lantern, vase of a museum or fortune
+// teller's ball, and the pictures drawn in their place decode.
+TEST(Content, TheIconsBelongToTheCastlesWorld) {
+  constexpr std::string_view kOutOfPlace[] = {"🏪", "🏬", "🚧", "🏮", "🏺", "🔮", "🚗", "📱", "💻", "⌚"};
+  const FilePath content = SourceFolder() / "content";
+  for (const char* folder : {"SpritePrefab", "UIWindows"}) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(content / folder)) {
+      const std::string text = ReadFile(file.path()).value_or("");
+      for (const std::string_view icon : kOutOfPlace) EXPECT_EQ(text.find(icon), std::string::npos) << file.path();
+    }
+  }
+  for (const char* drawn : {"BuildingIcon/Fence", "ItemIcon/Clay", "ItemIcon/Crystal"}) {
+    const std::optional<std::string> file = ReadFile(content / fmt::format("SpritePrefab/{}.svg", drawn));
+    ASSERT_TRUE(file) << drawn;
+    EXPECT_TRUE(engine::DecodePicture(*file)) << drawn;
+  }
+}
+
 // The game's relations over tables that start empty.
 class ContentCheck : public testing::Test {
  protected:
