@@ -65,6 +65,64 @@ TEST_F(CastleView, ACameraThatGetsIntoABuildingBacksOutAndUp) {
   for (const Ref<MeshRenderer>& mesh : hall->Building().GetAllInTree<MeshRenderer>()) EXPECT_TRUE(mesh->IsEnabled());
 }
 
+// Build looks from above, as far out as the player had zoomed where the view from above allows; a building's panel
+// looks close at its building, and the castle comes back as the player left it when the panel closes.
+TEST_F(CastleView, BuildAndABuildingsPanelLeaveTheViewAsThePlayerHadIt) {
+  player.EnterCastle("ada");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  camera->SetDistance(45).SetRoationX(25);
+  StepSeconds(1);
+  player.Tap("UICastle/BtnNav");
+  player.Tap("UICastle/BtnFuncBuit");
+  player.WaitFor("UIBuilding/Entry_0000");
+  StepSeconds(1);
+  EXPECT_EQ(camera->TargetDistance, 45) << "zoomed out, as it was";
+  EXPECT_EQ(camera->TargetRotaionX, CastleCameraControllor::Min2DRotationX) << "from above";
+  player.Screenshot("build_keeps_the_zoom");
+  PressKey(Key::kBack);
+  player.WaitUntilGone("UIBuilding");
+
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);
+  ASSERT_TRUE(bakery);
+  camera->SetLookAt(bakery->WorldCenter() + Vec3(4, 0, 4));
+  StepSeconds(2);
+  const CastleCameraControllor::View before = camera->TargetView();
+  TapAt(OnScreen(bakery->WorldCenter()));
+  player.WaitFor("UIBuildingView/CloseDetailBtn");
+  StepSeconds(1);
+  EXPECT_NE(camera->TargetDistance, before.distance) << "close to the bakery";
+  player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitUntilGone("UIBuildingView/CloseDetailBtn");
+  StepSeconds(2);
+  EXPECT_LT(glm::distance(camera->TargetLookAtPos, before.look_at), 0.01f) << "back where the player left it";
+  EXPECT_EQ(camera->TargetDistance, before.distance);
+  EXPECT_EQ(camera->TargetRotaionX, before.pitch);
+  player.Screenshot("castle_after_a_panel_closed");
+}
+
+// The castle's button shows, in both views, only once the view has wandered far, which on the castle's land is out to
+// its corner past the gate, and brings the view back to the castle.
+TEST_F(CastleView, TheCastleButtonShowsFarOutAndBringsTheViewBack) {
+  player.EnterCastle("ada");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  const Vec3 home = camera->TargetLookAtPos;
+  for (const bool from_above : {true, false}) {
+    if (!from_above) player.Tap("UICastle/BtnChangeView");
+    for (const Vec3 way : {Vec3(-1, 0, 1), Vec3(-1, 0, -1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
+      for (int drag = 0; drag < 60; ++drag) camera->MoveOffset(way * 100.f);
+      StepSeconds(1);
+      const bool past_the_gate = way == Vec3(1, 0, -1);
+      EXPECT_EQ(player.IsShown("UICastle/CameraGoHomeBtn"), past_the_gate)
+          << from_above << " " << camera->TargetLookAtPos.x << ", " << camera->TargetLookAtPos.z;
+    }
+    player.Screenshot(from_above ? "castle_button_from_above" : "castle_button_in_the_free_view");
+    player.Tap("UICastle/CameraGoHomeBtn");
+    StepSeconds(2);
+    EXPECT_LT(glm::distance(camera->TargetLookAtPos, home), 1) << from_above;
+    EXPECT_FALSE(player.IsShown("UICastle/CameraGoHomeBtn")) << from_above;
+  }
+}
+
 TEST_F(CastleView, AHighlightedBuildingGlowsUntilItIsLetGo) {
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().GetBuildingByIdAndIndex(kBakery, 0);

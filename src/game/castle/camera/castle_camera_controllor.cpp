@@ -109,6 +109,12 @@ void CastleCameraControllor::RecoverCameraData() {
       std::tie(LastTargetRotaionX, LastTargetRotaionY, LastTargetRotaionZ, LastTargetDistance);
 }
 
+void CastleCameraControllor::ReturnTo(const View& view) {
+  std::tie(TargetRotaionX, TargetRotaionY, TargetRotaionZ, TargetDistance) =
+      std::tie(view.pitch, view.yaw, view.roll, view.distance);
+  SetLookAt(view.look_at);
+}
+
 Coroutine CastleCameraControllor::ResetDis() {
   constexpr float kSlowDamping = 6;
   damping_ = kSlowDamping;

@@ -87,6 +87,14 @@ class CastleCameraControllor : public Component {
   bool StopMoving() const;
   void SaveLastCameraData();
   void RecoverCameraData();
+  // Where it looks from and at, to come back to after a panel has moved it.
+  struct View {
+    Vec3 look_at;
+    float pitch = 0, yaw = 0, roll = 0, distance = 0;
+  };
+  View TargetView() const { return {TargetLookAtPos, TargetRotaionX, TargetRotaionY, TargetRotaionZ, TargetDistance}; }
+  // Glides back to the view, no longer following what it followed.
+  void ReturnTo(const View& view);
   Coroutine ResetDis();
 
   Ref<Node> Target() const { return target_; }

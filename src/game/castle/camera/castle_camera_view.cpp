@@ -70,10 +70,14 @@ void CastleCameraControllor::RefreshCameraViewStatus() {
   }
 }
 
+// The view turns to look from above, and keeps as much of the player's zoom as the view from above allows: one zoomed
+// out stays out, and one come close backs away only as far as the nearest view from above.
 void CastleCameraControllor::ChangeCameraViewTo2D() {
   if (IsView2DRange()) return;
   SetMoveDamping(kOverviewDamping, kOverviewSeconds);
-  SetDistance(Min2DDistance).SetRoationX(Min2DRotationX).SetRoationY(kOverviewYaw);
+  SetDistance(std::clamp(TargetDistance, Min2DDistance, Max2DDistance))
+      .SetRoationX(Min2DRotationX)
+      .SetRoationY(kOverviewYaw);
   ClampRoationX(Min2DRotationX, Max2DRotationX).ClampDistance(Min2DDistance, Max2DDistance);
 }
 

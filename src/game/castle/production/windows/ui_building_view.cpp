@@ -62,7 +62,16 @@ void UIBuildingView::ShowNavigation(int64_t building_id, bool, bool) {
     Debuger::LogErrorFormat("UIBuildingView: no building of id {0}", building_id);
     return;
   }
+  panel->KeepViewBefore();
   panel->ShowAsNavigationWindow(/*auto_close=*/true, /*mask=*/true, /*translucent=*/false);
+}
+
+// Before the tap that opens the panel turns the view to the building, and only the first time: the panel's own looks
+// at its building and its re-openings are no view to come back to.
+void UIBuildingView::KeepViewBefore() {
+  if (const auto camera = CastleCameraControllor::CurrentControllor(); camera && !view_before_) {
+    view_before_ = camera->TargetView();
+  }
 }
 
 void UIBuildingView::SetBuildingData(int64_t building_id) {
@@ -126,6 +135,7 @@ void UIBuildingView::OnShow() {
     HideWindow(true, true);
     return;
   }
+  KeepViewBefore();
   ShowData(false);
   AudioMgr::S().PlaySound(SoundID::EShowMenu);
   UITools::SetTopInfoStyle(TopInfoStyle::Storage);
@@ -416,7 +426,15 @@ void UIBuildingView::OnHide() {
   StopHighlight();
   HidePreview();
   DestroyFigure();
-  if (const auto camera = CastleCameraControllor::CurrentControllor()) camera->RecoverCameraData();
+  // Its looks at the building, however often they came, saved their own close-up: the castle comes back into view as
+  // the player left it, where it was and as near.
+  const auto camera = CastleCameraControllor::CurrentControllor();
+  if (camera && view_before_) {
+    camera->ReturnTo(*view_before_);
+  } else if (camera) {
+    camera->RecoverCameraData();
+  }
+  view_before_.reset();
 }
 
 }  // namespace game

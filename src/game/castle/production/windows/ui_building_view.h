@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/data/records.h"
 #include "game/data/xin_recognizer.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
@@ -63,6 +64,7 @@ class UIBuildingView : public UUIAutoGenWindow {
   void OnHide() override;
 
  private:
+  void KeepViewBefore();
   struct BackFromRecruiting {
     bool value = false;
   };
@@ -204,6 +206,8 @@ class UIBuildingView : public UUIAutoGenWindow {
   bool HasFunc(proto::BuildingFuncType type) const;
 
   int64_t building_id_ = -1;
+  // The castle's view from before the panel looked at its building, to which it returns when the panel closes.
+  std::optional<CastleCameraControllor::View> view_before_;
   Shared<BuildingInfoData> building_data_;
   Shared<RiskerInfoData> working_risker_;
   Shared<RiskerInfoData> assigned_risker_;
