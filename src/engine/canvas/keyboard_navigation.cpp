@@ -27,6 +27,16 @@ bool IsReachable(const Selectable& control, const UiEvents& events) {
   return !hits.empty() && hits.front()->GetNode().IsInside(control.GetNode());
 }
 
+// What stands over the middle of the screen is no control but covers the screen, as the mask that keeps taps away
+// while a window opens does.
+bool IsMasked(const UiEvents& events) {
+  const std::vector<Ref<Graphic>> hits = events.Raycast(Vec2(Screen::Size()) / 2.f);
+  if (hits.empty()) return false;
+  const Graphic& front = *hits.front();
+  const Vec2 size = front.Rect().ScreenBox().Size(), screen = Vec2(Screen::Size());
+  return size.x * size.y >= screen.x * screen.y / 2 && !front.GetNode().GetInParents<Selectable>();
+}
+
 // Near ones are preferred, and those that lie straight ahead.
 Ref<Selectable> NextControl(const Selectable& from, Vec2 direction, const UiEvents& events) {
   Ref<Selectable> best;
@@ -86,30 +96,60 @@ void Click(Selectable& control) {
 }  // namespace
 
 void KeyboardNavigation::Process(UiEvents& events) {
-  const Vec2 move = TakeMove();
-  const bool submits = Input::WasButtonPressed(submit_button);
-  const bool cancels = Input::WasButtonPressed(cancel_button);
-  if ((move == Vec2(0) && !submits && !cancels) || !events.enabled) return;
+  // Every key pressed counts, in the order pressed, also when a quick hand pressed one twice in a frame or pressed the
+  // next before the frame saw the first let go. A key that comes while nothing can be reached, as while a window
+  // opens under a mask, waits for it with those after it, for a while; a key held down repeats after them.
+  const float now = Time::Unscaled();
+  for (const Key key : Input::Presses()) waiting_.push_back({key, now});
+  bool moved = false;
+  while (!waiting_.empty()) {
+    const auto [key, pressed_at] = waiting_.front();
+    const Vec2 move(Input::AxisOf(key, horizontal_axis), Input::AxisOf(key, vertical_axis));
+    Action action = Action::kMove;
+    if (move == Vec2(0)) {
+      if (std::ranges::count(Input::ButtonKeys(submit_button), key)) {
+        action = Action::kSubmit;
+      } else if (std::ranges::count(Input::ButtonKeys(cancel_button), key)) {
+        action = Action::kCancel;
+      } else {
+        waiting_.pop_front();
+        continue;
+      }
+    }
+    if (!Act(events, move, action) && now - pressed_at < key_patience) break;
+    moved = moved || action == Action::kMove;
+    waiting_.pop_front();
+  }
+  const Vec2 held = TakeMove(moved || !waiting_.empty());
+  if (held != Vec2(0)) Act(events, held, Action::kMove);
+}
 
+bool KeyboardNavigation::Act(UiEvents& events, Vec2 move, Action action) {
+  if (!events.enabled || IsMasked(events)) return false;
   const Ref<Selectable> control = events.Selected() ? events.Selected()->Get<Selectable>() : nullptr;
-  if (control && control.As<InputField>()) return;
+  if (control && control.As<InputField>()) return true;
   if (!control || !IsReachable(*control, events)) {
-    if (move == Vec2(0)) return;
-    if (const Ref<Selectable> first = NearestToMiddle(events)) {
+    const Ref<Selectable> first = NearestToMiddle(events);
+    if (!first) return false;
+    if (action == Action::kMove) {
       Enter(*first);
       focused_ = first->GetNode();
     }
-    return;
+    return true;
   }
-  if (move != Vec2(0)) {
-    focused_ = MoveFrom(*control, move, events)->GetNode();
-    return;
+  switch (action) {
+    case Action::kMove:
+      focused_ = MoveFrom(*control, move, events)->GetNode();
+      break;
+    case Action::kSubmit:
+      focused_ = control->GetNode();
+      Click(*control);
+      break;
+    case Action::kCancel:
+      Deliver(Ref(control->GetNode()), &CancelHandler::OnCancel);
+      break;
   }
-  if (submits) {
-    focused_ = control->GetNode();
-    return Click(*control);
-  }
-  Deliver(Ref(control->GetNode()), &CancelHandler::OnCancel);
+  return true;
 }
 
 Ref<Selectable> KeyboardNavigation::Focused(const UiEvents& events) const {
@@ -118,12 +158,17 @@ Ref<Selectable> KeyboardNavigation::Focused(const UiEvents& events) const {
   return control && IsReachable(*control, events) ? control : nullptr;
 }
 
-Vec2 KeyboardNavigation::TakeMove() {
+Vec2 KeyboardNavigation::TakeMove(bool pressed_now) {
   const Vec2 direction(std::clamp(Input::GetAxis(horizontal_axis), -1.f, 1.f),
                        std::clamp(Input::GetAxis(vertical_axis), -1.f, 1.f));
   const bool is_new = std::exchange(held_direction_, direction) != direction;
-  if (!is_new && Time::Unscaled() < next_move_time_) return Vec2(0);
-  next_move_time_ = Time::Unscaled() + (is_new ? repeat_delay : 1 / input_actions_per_second);
+  if (pressed_now || is_new) {
+    next_move_time_ = Time::Unscaled() + repeat_delay;
+    // A way newly held by a key that the frame saw go down has moved already.
+    return pressed_now ? Vec2(0) : direction;
+  }
+  if (Time::Unscaled() < next_move_time_) return Vec2(0);
+  next_move_time_ = Time::Unscaled() + 1 / input_actions_per_second;
   return direction;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -26,11 +28,22 @@ class KeyboardNavigation {
   // A held key repeats after this many seconds, so many times a second.
   float repeat_delay = 0.5f;
   float input_actions_per_second = 10;
+  // How long a key waits for something that it can reach, in seconds.
+  float key_patience = 1;
 
  private:
-  // Zero unless a move is due in this frame.
-  Vec2 TakeMove();
+  enum class Action { kMove, kSubmit, kCancel };
 
+  // False where it found nothing to act on that could be reached, as under a mask: the key is to wait.
+  bool Act(UiEvents& events, Vec2 move, Action action);
+  // Zero unless a held key's move is due in this frame; a key pressed in it starts the wait for the repeat again.
+  Vec2 TakeMove(bool pressed_now);
+
+  struct Waiting {
+    Key key;
+    float pressed_at;
+  };
+  std::deque<Waiting> waiting_;
   Ref<Node> focused_;
   Vec2 held_direction_;
   float next_move_time_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <vector>
@@ -22,6 +23,7 @@ class InputState {
     pressed.reset();
     released.reset();
     keystrokes.clear();
+    presses.clear();
     mouse_delta = {};
     wheel = 0;
     mouse_has_clicked_ = false;
@@ -36,6 +38,7 @@ class InputState {
   std::deque<InputEvent> queue;
   KeySet down, pressed, released;
   std::vector<Keystroke> keystrokes;
+  std::vector<Key> presses;
   std::vector<Touch> touches;
   Vec2 mouse;
   Vec2 mouse_delta;
@@ -56,6 +59,7 @@ class InputState {
       return false;  // a tap within one frame is held down for that frame, as a key that is polled must see it
     }
     if (down[index] != event.down) (event.down ? pressed : released).set(index);
+    if (event.down && !down[index]) presses.push_back(event.key);
     down[index] = event.down;
     return true;
   }
@@ -109,17 +113,37 @@ bool Input::WasPressed(Key key) { return State().pressed[static_cast<size_t>(key
 bool Input::WasReleased(Key key) { return State().released[static_cast<size_t>(key)]; }
 std::span<const Keystroke> Input::Keystrokes() { return State().keystrokes; }
 
+std::span<const Key> Input::Presses() { return State().presses; }
+
 float Input::GetAxis(std::string_view name) {
-  const auto held = [](Key arrow, Key letter) { return IsDown(arrow) || IsDown(letter) ? 1.f : 0.f; };
-  if (name == "Horizontal") return held(Key::kRight, Key::kD) - held(Key::kLeft, Key::kA);
-  if (name == "Vertical") return held(Key::kUp, Key::kW) - held(Key::kDown, Key::kS);
-  return 0;
+  const auto held = [&](float way) {
+    return std::ranges::any_of(AxisKeys(name, way), [](Key key) { return IsDown(key); }) ? 1.f : 0.f;
+  };
+  return held(1) - held(-1);
+}
+
+std::span<const Key> Input::AxisKeys(std::string_view name, float way) {
+  static constexpr Key kRight[] = {Key::kRight, Key::kD}, kLeft[] = {Key::kLeft, Key::kA};
+  static constexpr Key kUp[] = {Key::kUp, Key::kW}, kDown[] = {Key::kDown, Key::kS};
+  if (name == "Horizontal") return way > 0 ? kRight : kLeft;
+  if (name == "Vertical") return way > 0 ? kUp : kDown;
+  return {};
+}
+
+float Input::AxisOf(Key key, std::string_view name) {
+  if (std::ranges::count(AxisKeys(name, 1), key)) return 1;
+  return std::ranges::count(AxisKeys(name, -1), key) ? -1.f : 0.f;
+}
+
+std::span<const Key> Input::ButtonKeys(std::string_view name) {
+  static constexpr Key kSubmit[] = {Key::kEnter, Key::kSpace}, kCancel[] = {Key::kEscape};
+  if (name == "Submit") return kSubmit;
+  if (name == "Cancel") return kCancel;
+  return {};
 }
 
 bool Input::WasButtonPressed(std::string_view name) {
-  if (name == "Submit") return WasPressed(Key::kEnter) || WasPressed(Key::kSpace);
-  if (name == "Cancel") return WasPressed(Key::kEscape);
-  return false;
+  return std::ranges::any_of(ButtonKeys(name), [](Key key) { return WasPressed(key); });
 }
 Vec2 Input::MousePosition() { return State().mouse; }
 Vec2 Input::MouseDelta() { return State().mouse_delta; }

@@ -76,11 +76,18 @@ class Input {
   static bool WasPressed(Key key);
   static bool WasReleased(Key key);
   static std::span<const Keystroke> Keystrokes();
+  // The keys and buttons pressed in this frame, in the order they went down; a key that repeats while held is not
+  // among them again.
+  static std::span<const Key> Presses();
   // "Horizontal" (right or D against left or A) and "Vertical" (up or W against down or S), from -1 to 1; any other
   // name is 0.
   static float GetAxis(std::string_view name);
+  // What the key alone adds to the axis: 1, -1 or 0.
+  static float AxisOf(Key key, std::string_view name);
   // "Submit" (Enter or Space) and "Cancel" (Escape); any other name is never pressed.
   static bool WasButtonPressed(std::string_view name);
+  // The keys of the button; none for a name that is no button.
+  static std::span<const Key> ButtonKeys(std::string_view name);
 
   static Vec2 MousePosition();
   static Vec2 MouseDelta();
@@ -96,6 +103,10 @@ class Input {
   static void Post(InputEvent event);
   // For the frame loop.
   static void BeginFrame();
+
+ private:
+  // The keys that move the axis that way, for `way` 1 or -1.
+  static std::span<const Key> AxisKeys(std::string_view name, float way);
 };
 
 }  // namespace engine

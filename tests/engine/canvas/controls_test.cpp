@@ -85,6 +85,26 @@ TEST_F(Controls, KeysGoToTheNextControlThatAPointerCouldReachAndClickIt) {
   EXPECT_EQ(heard, "ABAB");
 }
 
+// Each key pressed counts, in order, however many come in before the frame: also one key twice, and a key that goes
+// down before the frame has seen the one before it let go.
+TEST_F(Controls, KeysQuickerThanAFrameAreAllHandledInOrder) {
+  Show("<Button name='A' at='-300 0'/><Button name='B' at='0 0'/><Button name='C' at='300 0'/>");
+  std::string heard;
+  for (const char* name : {"A", "B", "C"}) ui.Get<Button>(name).clicked.Connect(owner, [&, name] { heard += name; });
+  ui.Tap("A");
+  for (const Key key : {Key::kRight, Key::kRight, Key::kEnter, Key::kLeft, Key::kSpace}) {
+    for (const bool down : {true, false}) Input::Post(KeyEvent{key, down});
+  }
+  Step(8);
+  EXPECT_EQ(heard, "ACB");
+  for (const auto& [key, down] :
+       {std::pair(Key::kLeft, true), {Key::kEnter, true}, {Key::kLeft, false}, {Key::kEnter, false}}) {
+    Input::Post(KeyEvent{key, down});
+  }
+  Step(4);
+  EXPECT_EQ(heard, "ACBA") << "pressed together";
+}
+
 // The frame stands round the control that the keys reached, and only while they are the way in use.
 TEST_F(Controls, KeysStartAtTheMiddleAndAFrameMarksWhatTheyReachedUntilThePointerTakesOver) {
   Node& page = Show(R"(<Button name='A' at='-300 0'/><Button name='B' at='40 0'/><Button name='C' at='300 0'/>

@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "engine/platform/app.h"
 #include "engine/render/renderers/renderer.h"
 #include "game/avatar/utils.h"
 #include "game/castle/buildings/build_level_up_icon_update.h"
@@ -121,6 +123,18 @@ TEST_F(CastleView, TheCastleButtonShowsFarOutAndBringsTheViewBack) {
     EXPECT_LT(glm::distance(camera->TargetLookAtPos, home), 1) << from_above;
     EXPECT_FALSE(player.IsShown("UICastle/CameraGoHomeBtn")) << from_above;
   }
+}
+
+// A quick hand leaves the game with the keys alone: Escape asks, the arrows go to the box's buttons and Enter agrees,
+// though all of it came in quicker than the game draws a frame.
+TEST_F(CastleView, KeysQuickerThanAFrameLeaveTheGame) {
+  player.EnterCastle("ada");
+  player.WaitForInput();
+  for (const Key key : {Key::kEscape, Key::kRight, Key::kRight, Key::kEnter}) {
+    for (const bool down : {true, false}) Input::Post(KeyEvent{key, down});
+  }
+  Step(15);
+  EXPECT_TRUE(App::WantsToQuit());
 }
 
 TEST_F(CastleView, AHighlightedBuildingGlowsUntilItIsLetGo) {
