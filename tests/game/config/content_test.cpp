@@ -62,6 +62,23 @@ TEST(Content, TheIconsBelongToTheCastlesWorld) {
   }
 }
 
+// What the townspeople call out is about the town the player has: no dish that a new city cannot cook yet, not even by
+// another of its names.
+TEST(Content, TheTownspeopleSpeakOfTheFoodOfANewCity) {
+  constexpr std::string_view kNotYetCooked[] = {"soup", "stew", "cheese", "pie", "cake"};
+  const std::string words = ReadFile(SourceFolder() / "content/Configs/Dictionary_en.json").value_or("");
+  ASSERT_FALSE(words.empty());
+  int lines = 0;
+  for (size_t at = words.find("\"Key\": \"Npc_"); at != std::string::npos; at = words.find("\"Key\": \"Npc_", at + 1)) {
+    std::string line = words.substr(at, words.find('\n', at) - at);
+    if (line.find("_Talk") == std::string::npos) continue;
+    ++lines;
+    std::ranges::transform(line, line.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const std::string_view dish : kNotYetCooked) EXPECT_EQ(line.find(dish), std::string::npos) << line;
+  }
+  EXPECT_GT(lines, 5);
+}
+
 // The game's relations over tables that start empty.
 class ContentCheck : public testing::Test {
  protected:
