@@ -102,14 +102,15 @@ TEST_F(CastleView, BuildAndABuildingsPanelLeaveTheViewAsThePlayerHadIt) {
   player.Screenshot("castle_after_a_panel_closed");
 }
 
-// The castle's button shows, in both views, only once the view has wandered far, which on the castle's land is out to
-// its corner past the gate, and brings the view back to the castle.
+// The castle's button shows, in both views, only once the view has wandered far, which on the castle's land is out
+// past the wall to the meadow by the river, and brings the view back to the castle.
 TEST_F(CastleView, TheCastleButtonShowsFarOutAndBringsTheViewBack) {
   player.EnterCastle("ada");
   const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
   const Vec3 home = camera->TargetLookAtPos;
-  for (const bool from_above : {true, false}) {
-    if (!from_above) player.Tap("UICastle/BtnChangeView");
+  for (const bool changed_view : {false, true}) {
+    if (changed_view) player.Tap("UICastle/BtnChangeView");
+    const bool from_above = camera->CameraType() == CameraViewType::Camera2D;
     for (const Vec3 way : {Vec3(-1, 0, 1), Vec3(-1, 0, -1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
       for (int drag = 0; drag < 60; ++drag) camera->MoveOffset(way * 100.f);
       StepSeconds(1);
