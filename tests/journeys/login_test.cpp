@@ -157,7 +157,13 @@ TEST_F(Login, ResettingTheSettingsSaysSoAndForgetsTheLastName) {
   const std::string reset = UAppliaction::S().Item("UI_SelectServer_SettingsReset");
   player.Tap("UUISelectServer/ClearCache");
   player.WaitForText(reset);
+  StepSeconds(0.5);
   player.Screenshot("select_server_reset");
+  for (const Box2& notice : player.NoticePlates()) {
+    for (const char* part : {"UUISelectServer/_name", "UUISelectServer/bt_connect", "UUISelectServer/ClearCache"}) {
+      EXPECT_FALSE(notice.Overlaps(player.Get<UiRect>(part).ScreenBox())) << part << " is read beside it";
+    }
+  }
   ChooseServer();
   EnterName("ada");
   player.WaitFor("UUILoading");

@@ -89,12 +89,12 @@ void UUITipDrawer::OnUpdate() {
   }
   // A stack that would reach the bar at the top of the screen, or the title of a window, comes down as a whole.
   for (const Ref<UUINotify>& tip : stack) tip->offset.y -= overshoot;
-  const float aside = UUINotify::ClearOfWindows(stack);
-  for (const Ref<UUINotify>& tip : stack) tip->offset.y += aside;
+  const Vec2 aside = UUINotify::ClearOfWindows(stack);
+  for (const Ref<UUINotify>& tip : stack) tip->offset += aside;
   // A stack moved aside, as above a window, has no foot to rise from that is not in the window: new notices there pop
   // up in their places, and so does one still on its way up from the foot when the stack is moved aside later, as the
   // window it rises over opens, rather than sliding across the window.
-  if (aside != 0) {
+  if (aside != Vec2(0)) {
     for (const Ref<UUINotify>& tip : stack) {
       const bool far_below = tip->Rect()->AnchoredPosition().y < tip->offset.y - kNotifySpacing;
       if (far_below || std::ranges::find(fresh, tip) != fresh.end()) tip->Rect()->SetAnchoredPosition(tip->offset);

@@ -267,8 +267,8 @@ TEST_F(Warehouse, ANoticeThatHasFadedOutLeavesItsPlaceToTheNext) {
   Screen::SetSize(Screen::kDefaultSize);
 }
 
-// Two notices close together, where the warehouse leaves no room for both clear of its buttons: the older one, pushed
-// onto Sell and Tidy up, fades away at once rather than stand over them at full strength.
+// Two notices close together, where the warehouse leaves no room for both clear of its buttons and title: the older
+// one, pushed onto Sell and Tidy up, fades away at once rather than stand over them at full strength.
 TEST_F(Warehouse, AnOlderNoticePushedOntoTheButtonsGivesWay) {
   player.EnterCastle("ada");
   for (const Int2 size : {Int2(1280, 800), Int2(1136, 640)}) {
@@ -285,7 +285,7 @@ TEST_F(Warehouse, AnOlderNoticePushedOntoTheButtonsGivesWay) {
       for (const Ref<UUINotify>& notice : UUIManager::S().LiveTips<UUINotify>()) {
         const Ref<Node> plate = notice->Root()->FindBelow("Image");
         if (plate->Get<CanvasGroup>()->Alpha() < 1) continue;
-        for (const char* button : {"UIWarehouse/BtnSale", "UIWarehouse/BtnPack"}) {
+        for (const char* button : {"UIWarehouse/BtnSale", "UIWarehouse/BtnPack", "UIWarehouse/_ribbon"}) {
           ASSERT_FALSE(plate->Get<UiRect>()->ScreenBox().Overlaps(player.Get<UiRect>(button).ScreenBox()))
               << size.x << ", " << button << ", frame " << frame;
         }

@@ -71,13 +71,13 @@ struct PartsAbove {
 
 // How far the stack of notices stood moved aside in the frame before.
 struct KeptAside {
-  float shift = 0;
+  Vec2 shift{0};
 };
 
-// The boxes of the stack, moved up by `shift`.
-std::vector<Box2> Moved(std::span<const Box2> placed, float shift) {
+// The boxes of the stack, moved by `shift`.
+std::vector<Box2> Moved(std::span<const Box2> placed, Vec2 shift) {
   std::vector<Box2> moved;
-  for (const Box2& box : placed) moved.push_back({box.min + Vec2(0, shift), box.max + Vec2(0, shift)});
+  for (const Box2& box : placed) moved.push_back({box.min + shift, box.max + shift});
   return moved;
 }
 
@@ -109,11 +109,13 @@ Coroutine UUINotify::Follow() {
   co_await FloatAway();
 }
 
-float UUINotify::Ceiling(float middle) const {
+float UUINotify::Ceiling(float middle) const { return CeilingAt({offset.x, middle}); }
+
+float UUINotify::CeilingAt(Vec2 middle) const {
   const Vec2 screen = UUIManager::S().Size();
   const Vec2 size = box_->Size();
-  const float left = (screen.x - size.x) / 2, right = (screen.x + size.x) / 2;
-  const float at = screen.y / 2 + middle;
+  const float left = (screen.x - size.x) / 2 + middle.x, right = (screen.x + size.x) / 2 + middle.x;
+  const float at = screen.y / 2 + middle.y;
   float bar_bottom = screen.y;
   const auto lower_to = [&](std::span<const Box2> parts) {
     for (const Box2& part : parts) {
@@ -130,9 +132,9 @@ float UUINotify::Floor() { return kNotifyFloor - UUIManager::S().Size().y / 2; }
 
 float UUINotify::LowestWhole() const { return kNotifyScreenEdge + box_->Size().y / 2 - UUIManager::S().Size().y / 2; }
 
-float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
-  float& kept = Global<KeptAside>().shift;
-  if (stack.empty()) return kept = 0;
+Vec2 UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
+  Vec2& kept = Global<KeptAside>().shift;
+  if (stack.empty()) return kept = Vec2(0);
   const std::vector<Box2>& headings = PartsAbove::OfThisFrame().headings;
   std::vector<Box2> screen = TaggedBoxes(kTipTag);
   std::ranges::copy(UUIManager::S().ScreenControlBoxes(), std::back_inserter(screen));
@@ -162,17 +164,21 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
   }
   const float lowest = std::ranges::min(placed, {}, [](const Box2& box) { return box.min.y; }).min.y;
   const float highest = std::ranges::max(placed, {}, [](const Box2& box) { return box.max.y; }).max.y;
-  const auto has_room = [&](float shift) {
-    return lowest + shift >= kNotifyScreenEdge && std::ranges::all_of(stack, [&](const Ref<UUINotify>& notify) {
-             return notify->offset.y + shift <= notify->Ceiling(notify->offset.y + shift);
+  const float leftmost = std::ranges::min(placed, {}, [](const Box2& box) { return box.min.x; }).min.x;
+  const float rightmost = std::ranges::max(placed, {}, [](const Box2& box) { return box.max.x; }).max.x;
+  const auto has_room = [&](Vec2 shift) {
+    return lowest + shift.y >= kNotifyScreenEdge && leftmost + shift.x >= kNotifyScreenEdge &&
+           rightmost + shift.x <= middle.x * 2 - kNotifyScreenEdge &&
+           std::ranges::all_of(stack, [&](const Ref<UUINotify>& notify) {
+             return notify->offset.y + shift.y <= notify->CeilingAt(notify->offset + shift);
            });
   };
   // Near enough to touch is too near: a step just clear of one box must not end against another, as a tab's badge
   // stands above the tab.
   const Vec2 margin(kNotifyTipGap / 2);
-  const auto clear_of = [&](std::span<const Box2> parts, bool over_headings) -> std::optional<float> {
+  const auto clear_of = [&](std::span<const Box2> parts, bool over_headings) -> std::optional<Vec2> {
     for (const Ref<UUINotify>& notify : stack) notify->over_headings_ = over_headings;
-    const auto covers = [&](float shift) {
+    const auto covers = [&](Vec2 shift) {
       return std::ranges::any_of(Moved(placed, shift), [&](const Box2& notify) {
         const Box2 near{notify.min - margin, notify.max + margin};
         return std::ranges::any_of(parts, [&](const Box2& part) { return near.Overlaps(part); });
@@ -185,20 +191,33 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
       shifts.push_back(part.max.y + kNotifyTipGap - lowest);
       shifts.push_back(part.min.y - kNotifyTipGap - highest);
     }
-    shifts.push_back(kept);
-    std::ranges::stable_sort(shifts, {}, [&](float shift) { return std::abs(shift - kept); });
-    for (const float shift : shifts) {
+    shifts.push_back(kept.y);
+    std::ranges::stable_sort(shifts, {}, [&](float shift) { return std::abs(shift - kept.y); });
+    // Straight up or down first, in the middle, where notices are looked for. Where that has no free place, as where
+    // a window's card and the game's name leave none, one beside them that covers nothing: just clear of a part, to
+    // its left or right, the nearest to where the stack stood.
+    std::vector<Vec2> places;
+    for (const float shift : shifts) places.emplace_back(0, shift);
+    std::vector<Vec2> aside;
+    for (const Box2& part : parts) {
+      for (const float across : {part.max.x + kNotifyTipGap - leftmost, part.min.x - kNotifyTipGap - rightmost}) {
+        for (const float shift : {0.f, kept.y}) aside.emplace_back(across, shift);
+      }
+    }
+    std::ranges::stable_sort(aside, {}, [&](Vec2 shift) { return glm::distance(shift, kept); });
+    std::ranges::copy(aside, std::back_inserter(places));
+    for (const Vec2 shift : places) {
       if (has_room(shift) && !covers(shift)) return shift;
     }
     return std::nullopt;
   };
   // As it fades, each rises no farther than to what it stood clear of. One that stands over a heading fades where it
   // stands: rising, it would come onto the title ribbon above, which would show through it until it could not be read.
-  const auto rise_under = [&](std::span<const Box2> parts, float shift) {
+  const auto rise_under = [&](std::span<const Box2> parts, Vec2 shift) {
     const std::vector<Box2> moved = Moved(placed, shift);
     for (size_t i = 0; i < stack.size(); ++i) {
       const Box2& notify = moved[i];
-      float limit = stack[i]->over_headings_ ? stack[i]->offset.y + shift : std::numeric_limits<float>::max();
+      float limit = stack[i]->over_headings_ ? stack[i]->offset.y + shift.y : std::numeric_limits<float>::max();
       for (const Box2& part : parts) {
         const bool is_above = part.min.y >= notify.max.y;
         if (is_above && part.min.x < notify.max.x + margin.x && notify.min.x - margin.x < part.max.x) {
@@ -212,7 +231,7 @@ float UUINotify::ClearOfWindows(std::span<const Ref<UUINotify>> stack) {
        {std::pair(std::span<const Box2>(framed), false), std::pair(std::span<const Box2>(every_titled), false),
         std::pair(std::span<const Box2>(every_control), true), std::pair(std::span<const Box2>(top_titled), false),
         std::pair(std::span<const Box2>(top_controls), true)}) {
-    if (const std::optional<float> shift = clear_of(parts, over_headings)) {
+    if (const std::optional<Vec2> shift = clear_of(parts, over_headings)) {
       rise_under(parts, *shift);
       return kept = *shift;
     }

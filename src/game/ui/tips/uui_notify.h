@@ -29,7 +29,10 @@ class UUINotify : public UUITip {
   // the top and, unless it stands over them, of the headings of the windows above it (their title ribbons, and what is
   // tagged "Heading" with them), so that both read.
   float Ceiling(float middle) const;
-  // How far a stack of notices moves up, or down where that is below 0, to cover nothing that the player reads or taps
+  // The same for its middle at `middle`, also sideways.
+  float CeilingAt(Vec2 middle) const;
+  // How far a stack of notices moves up, or down where that is below 0, and sideways where straight up or down has no
+  // free place, to cover nothing that the player reads or taps
   // on the screen and the windows opened over it: the nearest way that keeps each notice under its ceiling and on the
   // screen. A window full of controls leaves no such place; there the stack stands clear of the windows' frames if it
   // can, as above a window's title, else clear of their titles and controls, else clear of their controls alone, over
@@ -39,7 +42,7 @@ class UUINotify : public UUITip {
   // every window leave no room, those of the screen and of the window on top. 0 where the stack covers none. The way is
   // the nearest to where the stack stood in the frame before, where it stays if no way has room, so that it does not
   // jump to and fro over a window whose parts are still sliding into their places.
-  static float ClearOfWindows(std::span<const Ref<UUINotify>> stack);
+  static Vec2 ClearOfWindows(std::span<const Ref<UUINotify>> stack);
 
  private:
   void OnCreate() override;
