@@ -27,11 +27,12 @@ bool IsReachable(const Selectable& control, const UiEvents& events) {
   return !hits.empty() && hits.front()->GetNode().IsInside(control.GetNode());
 }
 
-// What stands over the middle of the screen is no control but covers the screen, as the mask that keeps taps away
-// while a window opens does.
+// What stands over the middle of the screen draws nothing and is no control, but covers the screen: a mask that keeps
+// taps away for a moment, as while a window opens. A picture behind a whole screen, or the dimming behind a window,
+// is no mask.
 bool IsMasked(const UiEvents& events) {
   const std::vector<Ref<Graphic>> hits = events.Raycast(Vec2(Screen::Size()) / 2.f);
-  if (hits.empty()) return false;
+  if (hits.empty() || !hits.front().As<HitArea>()) return false;
   const Graphic& front = *hits.front();
   const Vec2 size = front.Rect().ScreenBox().Size(), screen = Vec2(Screen::Size());
   return size.x * size.y >= screen.x * screen.y / 2 && !front.GetNode().GetInParents<Selectable>();
