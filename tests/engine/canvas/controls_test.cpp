@@ -105,6 +105,23 @@ TEST_F(Controls, KeysQuickerThanAFrameAreAllHandledInOrder) {
   EXPECT_EQ(heard, "ACBA") << "pressed together";
 }
 
+// Keys that come while a mask that draws nothing keeps taps away wait for it to go, as while a window opens; a
+// picture behind the screen is no mask.
+TEST_F(Controls, KeysWaitForAMaskToGo) {
+  Node& page = Show(R"(<Image name='Picture' anchor='fill' takesHits='true'/><Button name='A' at='-200 0'/>
+      <Button name='B' at='200 0'/><HitArea name='Mask' anchor='fill' active='false'/>)");
+  std::string heard;
+  for (const char* name : {"A", "B"}) ui.Get<Button>(name).clicked.Connect(owner, [&, name] { heard += name; });
+  ui.Tap("A");
+  page.Find("Mask")->SetActive(true);
+  for (const Key key : {Key::kRight, Key::kEnter}) PressKey(key);
+  Step(4);
+  EXPECT_EQ(heard, "A") << "masked";
+  page.Find("Mask")->SetActive(false);
+  Step(4);
+  EXPECT_EQ(heard, "AB");
+}
+
 // The frame stands round the control that the keys reached, and only while they are the way in use.
 TEST_F(Controls, KeysStartAtTheMiddleAndAFrameMarksWhatTheyReachedUntilThePointerTakesOver) {
   Node& page = Show(R"(<Button name='A' at='-300 0'/><Button name='B' at='40 0'/><Button name='C' at='300 0'/>
