@@ -9,6 +9,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/avatar_rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/app/framework/app_config.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -39,7 +40,18 @@ class CharacterCreation : public Journey {
     player.WaitFor("UICreateCharacter/Next");
     StepSeconds(1);
   }
+  // Past the creation window with a name, to the partner.
+  void ToPartner() {
+    player.Tap("UICreateCharacter/Next");
+    player.WaitFor("UIChosePartner/StarGame");
+    StepSeconds(1);
+  }
   static Ref<CharacterGate> Gate() { return UAppliaction::Get<CharacterGate>(); }
+  // The adventurer who joined last, after the city's first people.
+  static const proto::RiskerInfo& Newest(const server::Player& saved) { return *saved.riskers().rbegin(); }
+  static bool IsParked(const Ref<AvatarScene>& figure) {
+    return figure && figure->GetNode().Position().x == CharacterGate::AfarCry.x;
+  }
   std::string SentLook() { return server.GetPlayer("fresh").riskers(0).custom_avatar().SerializeAsString(); }
 };
 
@@ -89,10 +101,13 @@ TEST_F(CharacterCreation, ANamedLookEntersTheCastleOfItsRaceAndComesBackAfterARe
   const int32_t hair = gate->Player->AvatarIds.at(proto::A_HAIR);
   EXPECT_EQ(hair, 107) << "the third style of a woman's hair";
 
-  player.Tap("UICreateCharacter/Next");
+  ToPartner();
+  const std::string partner = player.Text("UIChosePartner/Name");
+  player.Tap("UIChosePartner/StarGame");
   player.WaitForCastle();
   const server::Player saved = server.GetPlayer("fresh");
   EXPECT_EQ(saved.role().name(), name);
+  EXPECT_EQ(Newest(saved).name(), partner) << "the partner came along";
   EXPECT_EQ(saved.role().race(), proto::RT_Human);
   EXPECT_EQ(saved.riskers(0).risker_sex(), proto::ST_Female);
   EXPECT_EQ(SentLook(), look);
@@ -119,55 +134,103 @@ TEST_F(CharacterCreation, ARefusedCreationShowsWhyAndTheCreationWindowAgainWithT
   ToCreation();
   player.Tap("UICreateCharacter/Female");
   player.TypeInto("UICreateCharacter/Name", "Maud");
+  ToPartner();
   server.RefuseNext<proto::C2S_CreateRole>();
-  player.Tap("UICreateCharacter/Next");
+  player.Tap("UIChosePartner/StarGame");
   player.WaitFor("UICreateCharacter/Next");
   EXPECT_TRUE(player.ShowsText("That did not work."));
   EXPECT_EQ(player.Text("UICreateCharacter/Name"), "Maud");
   EXPECT_EQ(Gate()->PlayerSexType, proto::ST_Female);
+  EXPECT_FALSE(IsParked(Gate()->Player)) << "the lord is back on the stand";
   EXPECT_FALSE(server.GetPlayer("fresh").has_role());
 
-  player.Tap("UICreateCharacter/Next");
+  ToPartner();
+  player.Tap("UIChosePartner/StarGame");
   player.WaitForCastle();
   EXPECT_EQ(server.GetPlayer("fresh").role().name(), "Maud");
   EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("S2C_CreateRole"))) << "the refusal, as logged";
+}
+
+TEST_F(CharacterCreation, APartnerOfEitherSexComesAlongUnderANameOfItsOwn) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  player.TypeInto("UICreateCharacter/Name", "Maud");
+  ToPartner();
+  const Ref<CharacterGate> gate = Gate();
+  EXPECT_TRUE(IsParked(gate->Player)) << "the lord steps aside for the partner";
+  ASSERT_TRUE(gate->Partner);
+  EXPECT_FALSE(IsParked(gate->Partner));
+  EXPECT_EQ(gate->PartnerID, 11) << "the first man on offer";
+  EXPECT_FALSE(player.Text("UIChosePartner/Name").empty()) << "a name was rolled for him";
+
+  player.Tap("UIChosePartner/Female");
+  EXPECT_EQ(gate->PartnerID, 12);
+  player.Tap("UIChosePartner/ItemBG_0001");
+  EXPECT_EQ(gate->PartnerID, 14);
+  EXPECT_EQ(gate->Partner->Sex, proto::ST_Female);
+  EXPECT_FALSE(player.Get<Toggle>("UIChosePartner/ItemBG_0000").IsOn());
+
+  player.TypeInto("UIChosePartner/Name", "");
+  player.Tap("UIChosePartner/StarGame");
+  player.WaitForText("Please give your character a name.");
+  player.TypeInto("UIChosePartner/Name", "Maud");
+  player.Tap("UIChosePartner/StarGame");
+  player.WaitForText("Your partner needs a name of its own.");
+  EXPECT_TRUE(player.IsShown("UIChosePartner/StarGame"));
+  EXPECT_THAT(server.Requests<proto::C2S_CreateRole>(), IsEmpty());
+
+  player.Tap("UIChosePartner/Back");
+  player.WaitFor("UICreateCharacter/Next");
+  EXPECT_FALSE(IsParked(gate->Player));
+  EXPECT_TRUE(IsParked(gate->Partner));
+  ToPartner();
+  EXPECT_FALSE(IsParked(gate->Partner)) << "the chosen partner stands again";
+  player.Tap("UIChosePartner/Shaizi");
+  const std::string name = player.Text("UIChosePartner/Name");
+  ASSERT_FALSE(name.empty());
+  player.Tap("UIChosePartner/StarGame");
+  player.WaitForCastle();
+  const server::Player saved = server.GetPlayer("fresh");
+  EXPECT_EQ(Newest(saved).name(), name);
+  EXPECT_EQ(Newest(saved).risker_sex(), proto::ST_Female);
+  EXPECT_EQ(Newest(saved).config_id(), FindRow<row::DefaultPeople>(14)->PeopleBaseGenerateId);
 }
 
 TEST_F(CharacterCreation, TheFineFaceSlidersReshapeTheFaceAndBackAsksBeforeDroppingTheChange) {
   ArriveAsNewPlayer();
   ToCreation();
   const Ref<CharacterGate> gate = Gate();
-  const float cheek = gate->Player->GetFaceMorpher("face_cheek");
+  const float forehead = gate->Player->GetFaceMorpher("lian_et_aotu");
   player.Tap("UICreateCharacter/Adjustment");
   player.WaitFor("UIExquisiteCharacter/Save");
   StepSeconds(1);
   player.Screenshot("creation_fine_face");
   player.WaitForInput();
   player.DragBy("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider", {120, 0});
-  const float shaped = gate->Player->GetFaceMorpher("face_cheek");
-  EXPECT_GT(shaped, cheek + 5) << "the slider moved the cheeks";
+  const float shaped = gate->Player->GetFaceMorpher("lian_et_aotu");
+  EXPECT_GT(shaped, forehead + 5) << "the slider moved the forehead";
 
   player.Tap("UIExquisiteCharacter/Back");
   player.WaitFor("UUIMessageBox");
   EXPECT_TRUE(player.ShowsText("Leave without keeping the changes to the face?"));
   player.Tap("UUIMessageBox/Bt_OK");
   player.WaitFor("UICreateCharacter/Next");
-  EXPECT_EQ(std::trunc(gate->Player->GetFaceMorpher("face_cheek")), std::trunc(cheek)) << "OK put the face back";
+  EXPECT_EQ(std::trunc(gate->Player->GetFaceMorpher("lian_et_aotu")), std::trunc(forehead)) << "OK put the face back";
 
   player.Tap("UICreateCharacter/Adjustment");
   player.WaitFor("UIExquisiteCharacter/Save");
   player.WaitForInput();
   player.DragBy("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider", {120, 0});
-  const float kept = gate->Player->GetFaceMorpher("face_cheek");
+  const float kept = gate->Player->GetFaceMorpher("lian_et_aotu");
   player.Tap("UIExquisiteCharacter/Save");
   player.WaitFor("UICreateCharacter/Next");
-  EXPECT_EQ(gate->Player->GetFaceMorpher("face_cheek"), kept);
+  EXPECT_EQ(gate->Player->GetFaceMorpher("lian_et_aotu"), kept);
   player.Tap("UICreateCharacter/Adjustment");
   player.WaitFor("UIExquisiteCharacter/Save");
   StepSeconds(0.5f);
   const float shown = player.Get<Slider>("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider").Fraction();
-  EXPECT_NEAR(shown, (kept - 50 + 50) / 100, 0.02f) << "the saved cheeks show again on the slider";
-  EXPECT_EQ(gate->Player->GetFaceMorpher("face_cheek"), kept) << "reopening applies nothing over the saved face";
+  EXPECT_NEAR(shown, (kept - 50 + 50) / 100, 0.02f) << "the saved forehead shows again on the slider";
+  EXPECT_EQ(gate->Player->GetFaceMorpher("lian_et_aotu"), kept) << "reopening applies nothing over the saved face";
 }
 
 // A share code taken apart and put together again with one field of its own, for codes that no game would make.

@@ -26,7 +26,7 @@ proto::C2S_CreateRole Choice() {
   request.set_defaulte_people_id(-1);
   proto::AvatarMorpher& look = *request.mutable_custom_avatar();
   proto::MorpherItem& cheek = *look.add_morpher_data();
-  cheek.set_key("face_cheek");
+  cheek.set_key("lian_lianjia_aotu");
   cheek.set_value(250);  // beyond what a face takes: the figure clamps it, not the server
   look.mutable_skin_color()->set_r(900);
   look.add_avatar_cfg_ids(103);
@@ -129,7 +129,7 @@ TEST_F(RoleCreation, EachFaultOfTheChoiceIsRefusedAndChangesNothing) {
        }},
       {"long face",
        [](auto& r) {
-         for (int i = 0; i < 200; ++i) r.mutable_custom_avatar()->add_morpher_data()->set_key("face_jaw");
+         for (int i = 0; i < 200; ++i) r.mutable_custom_avatar()->add_morpher_data()->set_key("lian_xiae_aotu");
        }},
   };
   for (const auto& [name, spoil] : faults) {

@@ -232,7 +232,7 @@ uint32_t MeshData::AppendVertices(const MeshData& other) {
 
   for (const BlendShape& shape : other.blend_shapes) {
     auto same = std::ranges::find(blend_shapes, shape.name, &BlendShape::name);
-    if (same == blend_shapes.end()) same = blend_shapes.insert(same, {shape.name});
+    if (same == blend_shapes.end()) same = blend_shapes.insert(same, {shape.name, {}, shape.weight});
     for (const BlendShape::Move& move : shape.moves)
       same->moves.push_back({first + move.vertex, move.position, move.normal});
   }

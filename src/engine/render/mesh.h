@@ -31,6 +31,8 @@ struct BlendShape {
 
   std::string name;
   std::vector<Move> moves;
+  // The weight that the model holds it at, 100 being full: some shapes have their plain form in the middle.
+  float weight = 0;
 };
 
 // Triangles, clockwise when seen from the front. Each vertex channel is empty or as long as `positions`.

@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::string_view kSkinMask = "_SkinMask";
 
+// Every shape goes back to the weight of the model as made, which for the keys of a face is their middle.
 void ClearBlendShapes(Node& model) {
   for (const Ref<SkinnedMeshRenderer>& renderer : model.GetAllInTree<SkinnedMeshRenderer>()) {
-    const int count = renderer->mesh ? static_cast<int>(renderer->mesh->Data().blend_shapes.size()) : 0;
-    for (int shape = 0; shape < count; ++shape) renderer->SetBlendShapeWeight(shape, 0);
+    if (!renderer->mesh) continue;
+    const std::vector<BlendShape>& shapes = renderer->mesh->Data().blend_shapes;
+    for (int shape = 0; shape < std::ssize(shapes); ++shape) renderer->SetBlendShapeWeight(shape, shapes[shape].weight);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
+#include "game/avatar/windows/ui_chose_partner.h"
 #include "game/avatar/windows/ui_chose_race.h"
 #include "game/avatar/windows/ui_create_character.h"
 #include "game/castle/gates/castle_gate.h"
@@ -405,6 +406,10 @@ void CharacterGate::EnterGame() {
   Call(request, kMasked, [gate = Ref(this)](const proto::S2C_CreateRole& reply) {
     if (!gate) return;
     if (!IsOk(reply.code())) {
+      // The lord steps back onto the stand when the partner had it.
+      if (const Ref<UIChosePartner> partner = UUIManager::S().GetUIWindow<UIChosePartner>()) {
+        return partner->ShowCharacterUI();
+      }
       UUIManager::S().TryToCreateWindow<UICreateCharacter>()->ShowWindow();
       return;
     }

@@ -36,12 +36,38 @@ TEST_F(AvatarTest, EveryLookFitsEveryBodyAndEverySavedShapeExists) {
   }
 }
 
+// The keys of the face are sliders: the face as made holds each at 50, and each moves it visibly.
+TEST_F(AvatarTest, EveryKeyOfTheFaceReshapesItFromTheMiddle) {
+  constexpr float kVisible = 0.004f;
+  for (const auto race : {proto::RT_Human, proto::RT_Sprite}) {
+    for (const auto sex : {proto::ST_Male, proto::ST_Female}) {
+      const auto avatar = Avatars().GAvatarScene(race, sex, {}, {}, {}, Vec3(1), "Avatar");
+      const auto face = ModelOf(*avatar, proto::A_FACEBASE)->GetInTree<SkinnedMeshRenderer>();
+      const std::vector<BlendShape>& shapes = face->mesh->Data().blend_shapes;
+      int keys = 0;
+      for (const auto& row : AllRows<row::MorpherKey>()) {
+        for (const std::string& key : row->Param) {
+          ++keys;
+          const int index = face->mesh->BlendShapeIndex(key);
+          ASSERT_GE(index, 0) << key;
+          EXPECT_EQ(face->BlendShapeWeight(index), 50) << key;
+          float most = 0;
+          for (const BlendShape::Move& move : shapes[index].moves) most = std::max(most, glm::length(move.position));
+          EXPECT_GT(most, kVisible) << key;
+        }
+      }
+      EXPECT_EQ(keys, 48);
+      EXPECT_EQ(face->BlendShapeWeight(face->mesh->BlendShapeIndex("Blink")), 0) << "expressions start from none";
+    }
+  }
+}
+
 TEST_F(AvatarTest, APooledFaceKeepsNothingOfItsLastWearer) {
   const auto first = Person();
   Wear(*first, {kCroppedHair, kBlondHair, kBlueEyes, kFreckles, kJollyFace});
   const Ref<Node> face = ModelOf(*first, proto::A_FACEBASE);
   ASSERT_TRUE(first->FaceMat()->GetTexture("_EyeTex") && first->FaceMat()->GetTexture("_TattooTex"));
-  ASSERT_EQ(ShapeWeightOf(*face, "face_cheek"), 80);
+  ASSERT_EQ(ShapeWeightOf(*face, "lian_lianjia_aotu"), 80);
   first->SetTrigger("Ani_Dead");
   StepSeconds(1);
   first->DestroyAvatar();
@@ -51,22 +77,22 @@ TEST_F(AvatarTest, APooledFaceKeepsNothingOfItsLastWearer) {
   Step(2);
   ASSERT_EQ(ModelOf(*second, proto::A_FACEBASE), face);
   EXPECT_FALSE(second->FaceMat()->GetTexture("_EyeTex") || second->FaceMat()->GetTexture("_TattooTex"));
-  EXPECT_EQ(ShapeWeightOf(*face, "face_cheek"), 0);
+  EXPECT_EQ(ShapeWeightOf(*face, "lian_lianjia_aotu"), 50) << "the face as made";
   EXPECT_EQ(ShapeWeightOf(*face, "Worry"), 0);
   EXPECT_THAT(face->GetInTree<Renderer>()->MaterialOf(1)->GetColor("_HairColor"), LooksLike(second->HairColor()));
 }
 
 TEST_F(AvatarTest, BothFaceLevelsAreShapedAndAnimated) {
   const auto avatar = Person();
-  avatar->SetFaceMorpher(std::vector<MorpherData>{{"face_cheek", 20}, {"face_jaw", 130}});
-  avatar->SetFaceMorpher("face_eye_scale", 130);
+  avatar->SetFaceMorpher(std::vector<MorpherData>{{"lian_lianjia_aotu", 20}, {"lian_xiae_aotu", 130}});
+  avatar->SetFaceMorpher("yan_zt_dx", 130);
   avatar->SetTrigger("Ani_Dead");
   StepSeconds(1);
   for (const int level : {0, 1}) {
     Node& face = *ModelOf(*avatar, proto::A_FACEBASE, level);
-    EXPECT_EQ(ShapeWeightOf(face, "face_cheek"), 50);
-    EXPECT_EQ(ShapeWeightOf(face, "face_jaw"), 100);
-    EXPECT_EQ(ShapeWeightOf(face, "face_eye_scale"), 130);
+    EXPECT_EQ(ShapeWeightOf(face, "lian_lianjia_aotu"), 50);
+    EXPECT_EQ(ShapeWeightOf(face, "lian_xiae_aotu"), 100);
+    EXPECT_EQ(ShapeWeightOf(face, "yan_zt_dx"), 130);
     EXPECT_EQ(ShapeWeightOf(face, "Blink"), 100);
   }
   EXPECT_EQ(avatar->GetFaceMorpher("tail"), -1);

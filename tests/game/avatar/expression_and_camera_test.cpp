@@ -116,9 +116,9 @@ TEST_F(AvatarCameras, GlideToAFaceAndBackHome) {
   Wear(*avatar, {kCroppedHair});
   WriteAsset(
       "Faces/Close.json",
-      R"({"Contollers":[{"name":"face_cheek","min":"face_jaw","max":"face_cheek","camera_dist":0.8,"styles":null}]})");
+      R"({"Contollers":[{"name":"lian_lianjia_aotu","min":"lian_xiae_aotu","max":"lian_lianjia_aotu","camera_dist":0.8,"styles":null}]})");
   FaceMakerMorpher close("res:Faces/Close", std::vector{ModelOf(*avatar, proto::A_FACEBASE)}, Vec3(0, 0, -1));
-  close.OnActiveController("face_cheek");
+  close.OnActiveController("lian_lianjia_aotu");
   const Vec3 at = ModelOf(*avatar, proto::A_FACEBASE)->Position() + FaceMakerMorpher::kLookAtOffset;
   const Vec3 there = at + Vec3(0, 0, -0.8f);
 

@@ -12,8 +12,8 @@ namespace {
 using namespace game;
 
 constexpr std::string_view kMorpherConfig = R"({"Contollers":[
-  {"name":"face_cheek","min":"face_jaw","max":"face_cheek","camera_dist":1.5,"styles":[{"Key":"round","value":60}]},
-  {"name":"face_nose_scale","min":"face_nose_pos_y","max":"face_nose_scale","camera_dist":1,"styles":null}]})";
+  {"name":"lian_lianjia_aotu","min":"lian_xiae_aotu","max":"lian_lianjia_aotu","camera_dist":1.5,"styles":[{"Key":"round","value":60}]},
+  {"name":"bizi_by_kz","min":"bizi_zt_sx","max":"bizi_by_kz","camera_dist":1,"styles":null}]})";
 
 constexpr std::string_view kBoneConfig = R"({
   "joints":[
@@ -48,33 +48,33 @@ class FaceMakers : public AvatarTest {
 
 TEST_F(FaceMakers, AMorpherControllerStepsWithinItsRangeAndSetsItsPairOfShapes) {
   FaceMakerMorpher maker("res:Faces/Morpher", Faces(), Vec3(0, 0, 1));
-  morpher::Controller& cheek = *maker.GetJoint("face_cheek");
+  morpher::Controller& cheek = *maker.GetJoint("lian_lianjia_aotu");
   cheek.Adjust(95);
-  maker.OnControllerAdd("face_cheek");
+  maker.OnControllerAdd("lian_lianjia_aotu");
   EXPECT_EQ(cheek.Value, 100);
-  EXPECT_EQ(Weight("face_cheek"), 100);
-  EXPECT_EQ(Weight("face_cheek", 1), 100);
-  EXPECT_EQ(Weight("face_jaw"), 0);
-  maker.OnControllerAdd("face_cheek");
+  EXPECT_EQ(Weight("lian_lianjia_aotu"), 100);
+  EXPECT_EQ(Weight("lian_lianjia_aotu", 1), 100);
+  EXPECT_EQ(Weight("lian_xiae_aotu"), 0);
+  maker.OnControllerAdd("lian_lianjia_aotu");
   EXPECT_EQ(cheek.Value, 100);
 
   cheek.Adjust(-5);
-  maker.OnControllerReduce("face_cheek");
+  maker.OnControllerReduce("lian_lianjia_aotu");
   EXPECT_EQ(cheek.Value, -15);
-  EXPECT_EQ(Weight("face_jaw"), 15);
-  EXPECT_EQ(Weight("face_cheek"), 0);
-  for (int step = 0; step < 12; ++step) maker.OnControllerReduce("face_cheek");
+  EXPECT_EQ(Weight("lian_xiae_aotu"), 15);
+  EXPECT_EQ(Weight("lian_lianjia_aotu"), 0);
+  for (int step = 0; step < 12; ++step) maker.OnControllerReduce("lian_lianjia_aotu");
   EXPECT_EQ(cheek.Value, -100);
 
   cheek.Adjust(150);  // set directly, not clamped
-  EXPECT_EQ(Weight("face_cheek"), 150);
+  EXPECT_EQ(Weight("lian_lianjia_aotu"), 150);
 
-  maker.OnControllerSelect("face_cheek", "round");
-  EXPECT_EQ(Weight("face_cheek"), 60);
-  for (const std::string_view style : {"", "square"}) maker.OnControllerSelect("face_cheek", style);
-  maker.OnControllerSelect("face_nose_scale", "round");  // no styles at all
-  EXPECT_EQ(Weight("face_cheek"), 60);
-  EXPECT_EQ(Weight("face_nose_scale"), 0);
+  maker.OnControllerSelect("lian_lianjia_aotu", "round");
+  EXPECT_EQ(Weight("lian_lianjia_aotu"), 60);
+  for (const std::string_view style : {"", "square"}) maker.OnControllerSelect("lian_lianjia_aotu", style);
+  maker.OnControllerSelect("bizi_by_kz", "round");  // no styles at all
+  EXPECT_EQ(Weight("lian_lianjia_aotu"), 60);
+  EXPECT_EQ(Weight("bizi_by_kz"), 50) << "as the face was made";
   EXPECT_TRUE(log.TakeErrors().empty());
 
   maker.OnControllerAdd("tail");
@@ -87,30 +87,31 @@ TEST_F(FaceMakers, AMorpherControllerStepsWithinItsRangeAndSetsItsPairOfShapes) 
 
 TEST_F(FaceMakers, AMorpherFaceSavedToTheDocumentsLoadsBackIdentical) {
   FaceMakerMorpher maker("res:Faces/Morpher", Faces(), Vec3(0, 0, 1));
-  maker.GetJoint("face_cheek")->Adjust(-30);
-  maker.GetJoint("face_nose_scale")->Adjust(70);
+  maker.GetJoint("lian_lianjia_aotu")->Adjust(-30);
+  maker.GetJoint("bizi_by_kz")->Adjust(70);
   ASSERT_TRUE(maker.Save("doc:makerdata"));
   EXPECT_EQ(storage::Storage::Load("doc:makerdata"),
-            R"({"maker_type":1,"Contollers":[{"name":"face_cheek","value":-30.0},)"
-            R"({"name":"face_nose_scale","value":70.0}]})");
+            R"({"maker_type":1,"Contollers":[{"name":"lian_lianjia_aotu","value":-30.0},)"
+            R"({"name":"bizi_by_kz","value":70.0}]})");
 
   const Ref<AvatarScene> other = Person();
   Wear(*other, {kCroppedHair});
   FaceMakerMorpher copy("res:Faces/Morpher", std::vector{ModelOf(*other, proto::A_FACEBASE)}, Vec3(0, 0, 1));
   copy.Load("doc:makerdata");
-  EXPECT_EQ(copy.GetJoint("face_cheek")->Value, -30);
-  EXPECT_EQ(copy.GetJoint("face_nose_scale")->Value, 70);
-  EXPECT_EQ(copy.GetBlendShapeWeight("face_jaw"), 30);
+  EXPECT_EQ(copy.GetJoint("lian_lianjia_aotu")->Value, -30);
+  EXPECT_EQ(copy.GetJoint("bizi_by_kz")->Value, 70);
+  EXPECT_EQ(copy.GetBlendShapeWeight("lian_xiae_aotu"), 30);
   EXPECT_EQ(copy.Serialize()->Count(), maker.Serialize()->Count());
 
   EXPECT_FALSE(maker.Save("doc:../castellan_face_escape"));
   EXPECT_FALSE(std::filesystem::exists(Home().parent_path() / "castellan_face_escape"));
   EXPECT_EQ(log.TakeErrors().size(), 1u);
 
-  ASSERT_TRUE(storage::Storage::Save("doc:other", R"({"maker_type":null,"Contollers":[)"
-                                                  R"({"name":"ears","value":5},{"name":"face_cheek","value":2}]})"));
+  ASSERT_TRUE(storage::Storage::Save("doc:other",
+                                     R"({"maker_type":null,"Contollers":[)"
+                                     R"({"name":"ears","value":5},{"name":"lian_lianjia_aotu","value":2}]})"));
   copy.Load("doc:other");
-  EXPECT_EQ(copy.GetJoint("face_cheek")->Value, 2);
+  EXPECT_EQ(copy.GetJoint("lian_lianjia_aotu")->Value, 2);
   EXPECT_EQ(copy.GetFaceMakerType(), FaceMakerType::Morpher);
   copy.Load("doc:nothing");
   ASSERT_TRUE(storage::Storage::Save("doc:broken", "{"));
@@ -122,10 +123,10 @@ TEST_F(FaceMakers, AMorpherFaceSavedToTheDocumentsLoadsBackIdentical) {
 
 TEST_F(FaceMakers, AMorpherWithoutAConfigurationOnlySetsWeights) {
   FaceMakerMorpher maker(Faces(), Vec3(0, 0, 1));
-  maker.SetBlendShapeWeight("face_jaw", 40);
-  EXPECT_EQ(Weight("face_jaw", 1), 40);
-  maker.OnControllerSelect("face_cheek", "round");
-  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("can't find joint : face_cheek"));
+  maker.SetBlendShapeWeight("lian_xiae_aotu", 40);
+  EXPECT_EQ(Weight("lian_xiae_aotu", 1), 40);
+  maker.OnControllerSelect("lian_lianjia_aotu", "round");
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("can't find joint : lian_lianjia_aotu"));
   EXPECT_EQ(storage::Storage::Load("doc:none"), std::nullopt);
   ASSERT_TRUE(maker.Save("doc:empty"));
   EXPECT_EQ(storage::Storage::Load("doc:empty"), R"({"maker_type":1,"Contollers":[]})");
@@ -212,8 +213,8 @@ TEST_F(FaceMakers, ASheetShowsEachWayOfShapingAFace) {
   person(-1.2f);  // as made
   const Ref<AvatarScene> shaped = person(-0.4f);
   FaceMakerMorpher morpher("res:Faces/Morpher", face_of(shaped), Vec3(0, 0, -1));
-  morpher.GetJoint("face_cheek")->Adjust(100);
-  morpher.GetJoint("face_nose_scale")->Adjust(100);
+  morpher.GetJoint("lian_lianjia_aotu")->Adjust(100);
+  morpher.GetJoint("bizi_by_kz")->Adjust(100);
   const Ref<AvatarScene> boned = person(0.4f);
   for (const Ref<Animator>& animator : boned->GetNode().GetAllInTree<Animator>()) animator->SetEnabled(false);
   FaceMakerBone bones("res:Faces/Bone", Ref(boned->GetNode()), Vec3(0, 0, -1));

@@ -110,6 +110,13 @@ FaceSet& FaceSet::Morph(std::string_view shape, const std::function<Vec3(Vec3)>&
   return *this;
 }
 
+FaceSet& FaceSet::Slider(std::string_view shape, const std::function<Vec3(Vec3)>& place) {
+  const int index = model_->ShapeIndex(shape);
+  model_->sliders.insert(index);
+  EachCorner([&](Corner& corner) { corner.shifts[index] += 2.f * (place(corner.position) - corner.position); });
+  return *this;
+}
+
 void FaceSet::EachFace(const std::function<void(Face&)>& change) {
   for (const size_t face : faces_) change(model_->faces[face]);
 }

@@ -70,6 +70,9 @@ class FaceSet {
   FaceSet& Bones(std::string_view upper, std::string_view lower, float blend);
   // Adds to the blend shape of that name; `place` says where a corner goes at full weight.
   FaceSet& Morph(std::string_view shape, const std::function<Vec3(Vec3)>& place);
+  // A shape that goes both ways: the model holds it at half weight, `place` says where a corner goes at full weight,
+  // and at none it goes as far the other way.
+  FaceSet& Slider(std::string_view shape, const std::function<Vec3(Vec3)>& place);
 
  private:
   void EachFace(const std::function<void(Face&)>& change);

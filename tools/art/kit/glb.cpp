@@ -162,6 +162,11 @@ class GlbWriter {
       if (skinned) AddWeights(surface, primitive);
       if (morphs) AddShapes(surface, primitive);
     }
+    if (morphs && !model_.sliders.empty()) {
+      for (int shape = 0; shape < std::ssize(model_.shapes); ++shape) {
+        mesh.weights.push_back(model_.sliders.contains(shape) ? 0.5 : 0);
+      }
+    }
     if (morphs) {
       mesh.extras =
           Value(Value::Object{{"targetNames", Value(Value::Array(model_.shapes.begin(), model_.shapes.end()))}});
@@ -169,7 +174,7 @@ class GlbWriter {
   }
 
   tinygltf::Primitive MakePrimitive(const Surface& surface, Vec3 origin) {
-    const auto position = [&](const Vertex& vertex) { return ToFile(vertex.corner->position - origin); };
+    const auto position = [&](const Vertex& vertex) { return ToFile(PlainPosition(*vertex.corner) - origin); };
     const auto normal = [](const Vertex& vertex) { return ToFile(vertex.normal); };
     const auto color = [](const Vertex& vertex) { return glm::u16vec4(glm::round(ToFile(vertex.color) * 65535.f)); };
     tinygltf::Primitive primitive;
@@ -181,6 +186,16 @@ class GlbWriter {
         AddData(surface.Column(color), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     file_.accessors.back().normalized = true;
     return primitive;
+  }
+
+  // Where a corner is with every shape at the weight the model holds it at: a slider at half weight stands in the
+  // middle of its way, which the corner's own position is.
+  Vec3 PlainPosition(const Corner& corner) const {
+    Vec3 position = corner.position;
+    for (const auto& [shape, shift] : corner.shifts) {
+      if (model_.sliders.contains(shape)) position -= shift / 2.f;
+    }
+    return position;
   }
 
   int JointIndex(int node) const {

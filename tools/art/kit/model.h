@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "art/kit/catalogue.h"
 #include "art/kit/clip.h"
@@ -37,8 +38,8 @@ class Model {
   FaceSet Box(Vec3 size, Color color);
   // A box whose top has another width and depth: a battered wall, or with a top of no depth a hipped roof.
   FaceSet Taper(Vec3 size, Vec2 top, Color color);
-  // A box with its edges cut off.
-  FaceSet Rounded(Vec3 size, float bevel, Color color);
+  // A box with its edges cut off, its upright sides in as many bands, one above the other.
+  FaceSet Rounded(Vec3 size, float bevel, Color color, int bands = 1);
   FaceSet Cylinder(float radius, float height, Color color, int sides = 8);
   FaceSet Cone(float radius, float height, Color color, int sides = 8);
   // Turns a profile of {radius, height} points, from the bottom up, round the Y axis.
@@ -101,6 +102,8 @@ class Model {
   std::vector<ModelNode> nodes;
   std::vector<ModelMaterial> materials = {{"Main"}};
   std::vector<std::string> shapes;
+  // The shapes that are held at half weight (FaceSet::Slider), by index.
+  std::set<int> sliders;
   std::deque<Clip> clips;
   // The path of an .animator file to play, in place of the model's own clips.
   std::string animator;

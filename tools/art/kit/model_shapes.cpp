@@ -118,11 +118,14 @@ FaceSet Model::Taper(Vec3 size, Vec2 top, Color color) {
   return Loft({Rectangle({size.x, size.z}, 0), Rectangle(top, size.y)}, color);
 }
 
-FaceSet Model::Rounded(Vec3 size, float bevel, Color color) {
+FaceSet Model::Rounded(Vec3 size, float bevel, Color color, int bands) {
   const Vec2 full(size.x, size.z), inset = full - 2 * bevel;
-  return Loft({Rectangle(inset, 0), Rectangle(full, bevel, bevel), Rectangle(full, size.y - bevel, bevel),
-               Rectangle(inset, size.y)},
-              color);
+  std::vector<Ring> rings = {Rectangle(inset, 0)};
+  for (int band = 0; band <= bands; ++band) {
+    rings.push_back(Rectangle(full, std::lerp(bevel, size.y - bevel, float(band) / float(bands)), bevel));
+  }
+  rings.push_back(Rectangle(inset, size.y));
+  return Loft(rings, color);
 }
 
 FaceSet Model::Cylinder(float radius, float height, Color color, int sides) {

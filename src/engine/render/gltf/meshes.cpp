@@ -6,6 +6,9 @@ namespace {
 
 using Attributes = std::map<std::string, int>;
 
+// glTF weighs a shape from 0 to 1, we from 0 to 100.
+constexpr double kFullShape = 100;
+
 // glTF's colours are linear; ours are as the screen shows them.
 float ToScreen(double linear) {
   return static_cast<float>(linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055);
@@ -107,6 +110,8 @@ MeshData ReadPrimitive(const GltfDocument& document, const tinygltf::Mesh& mesh,
   for (int i = 0; i < std::ssize(primitive.targets); ++i) {
     data.blend_shapes.push_back(
         ReadShape(document, primitive.targets[i], GltfShapeName(mesh, i), data.positions.size()));
+    if (i < std::ssize(mesh.weights))
+      data.blend_shapes.back().weight = static_cast<float>(mesh.weights[i] * kFullShape);
   }
   if (const std::string fault = data.Fault(); !fault.empty()) {
     document.Fail(fmt::format("mesh \"{}\": {}", mesh.name, fault));

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_scene.h"
 #include "game/avatar/character_gate.h"
+#include "game/avatar/windows/ui_chose_partner.h"
 #include "game/avatar/windows/ui_chose_race.h"
 #include "game/avatar/windows/ui_create_character_sharephoto.h"
 #include "game/avatar/windows/ui_exquisite_character.h"
@@ -267,7 +268,7 @@ void UICreateCharacter::ShowPartner() {
   if (Trim(typed).empty()) return UUITipDrawer::S().ShowNotifyWord("UI_Charactor_InNick");
   if (!gate_) return;
   gate_->PlayerName = std::string(Trim(typed));
-  gate_->EnterGame();
+  UUIManager::S().TryToCreateWindow<UIChosePartner>()->ShowWindow();
   HideWindow();
 }
 
