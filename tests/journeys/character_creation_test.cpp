@@ -208,6 +208,12 @@ TEST_F(CharacterCreation, TheFineFaceSlidersReshapeTheFaceAndBackAsksBeforeDropp
   player.WaitForInput();
   player.DragBy("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider", {120, 0});
   const float shaped = gate->Player->GetFaceMorpher("lian_et_aotu");
+  player.Tap("UIExquisiteCharacter/MorpherToggle_0002");
+  player.DragBy("UIExquisiteCharacter/MorpherRow_0000/AvatarSlider", {160, 0});
+  player.DragBy("UIExquisiteCharacter/MorpherRow_0002/AvatarSlider", {160, 0});
+  StepSeconds(0.5f);
+  player.Screenshot("creation_fine_face_shaped");
+  player.Tap("UIExquisiteCharacter/MorpherToggle_0000");
   EXPECT_GT(shaped, forehead + 5) << "the slider moved the forehead";
 
   player.Tap("UIExquisiteCharacter/Back");
@@ -347,6 +353,23 @@ TEST_P(CreationScreens, FitTheScreen) {
   player.WaitFor("UIPhotochose/BtnCamerachose");
   StepSeconds(1);
   player.Screenshot("creation_import_" + size);
+  player.Tap("UIPhotochose/Button");
+  player.WaitUntilGone("UIPhotochose");
+  player.Tap("UICreateCharacter/Adjustment");
+  player.WaitFor("UIExquisiteCharacter/Save");
+  StepSeconds(1);
+  player.Screenshot("creation_fine_face_" + size);
+  player.Tap("UIExquisiteCharacter/Eye");
+  player.Tap("UIExquisiteCharacter/MorpherToggle_0001");
+  StepSeconds(1);
+  player.Screenshot("creation_fine_eyes_" + size);
+  player.Tap("UIExquisiteCharacter/Save");
+  player.WaitFor("UICreateCharacter/Next");
+  player.TypeInto("UICreateCharacter/Name", "Maud");
+  ToPartner();
+  player.Tap("UIChosePartner/Female");
+  StepSeconds(1);
+  player.Screenshot("creation_partner_" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CreationScreens, testing::Values(Int2(1136, 640), Int2(2560, 1080)),

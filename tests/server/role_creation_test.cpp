@@ -105,10 +105,10 @@ TEST_F(RoleCreation, ABodyPieceTakesThePlaceOfTheOneInItsSlot) {
 TEST_F(RoleCreation, AChosenPartnerJoinsUnderItsName) {
   proto::C2S_CreateRole request = Choice();
   request.set_defaulte_people_id(kHumanPartner);
-  request.set_cooperate("Tom");
+  request.set_cooperate(" Rowena Fletcher ");  // longer than a lord's name may be, as a rolled one can be
   ASSERT_EQ(Create(request), proto::OK);
   const server::Player player = server.GetPlayer("ada");
-  EXPECT_EQ(player.riskers().rbegin()->name(), "Tom");
+  EXPECT_EQ(player.riskers().rbegin()->name(), "Rowena Fletcher");
 }
 
 // A sex or race that the schema does not know is refused by the wire itself, in both directions.
@@ -121,6 +121,11 @@ TEST_F(RoleCreation, EachFaultOfTheChoiceIsRefusedAndChangesNothing) {
       {"not a body piece", [](auto& r) { r.add_equipment_ids(kSwordNotABodyPiece); }},
       {"no such piece", [](auto& r) { r.add_equipment_ids(99999); }},
       {"not a partner", [](auto& r) { r.set_defaulte_people_id(kRecruitNotAPartner); }},
+      {"long partner name",
+       [](auto& r) {
+         r.set_defaulte_people_id(kHumanPartner);
+         r.set_cooperate("Rowena Fletcherwhisper");
+       }},
       {"no partner id", [](auto& r) { r.set_defaulte_people_id(0); }},
       {"partner of another race",
        [](auto& r) {

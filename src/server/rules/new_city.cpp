@@ -18,6 +18,8 @@ constexpr int32_t kStartingStockDrop = 1;
 constexpr int32_t kNoPartner = -1;
 // As long as the creation window's name field lets a name be.
 constexpr size_t kLongestRoleName = 12;
+// A partner's name is a given and a family name, as the creation window rolls it.
+constexpr size_t kLongestPartnerName = 20;
 
 // The client takes over no property that the role did not come with, so it has them all.
 void AddRole(Player& player) {
@@ -77,9 +79,9 @@ ON_NEW_PLAYER(FoundCity, Turn::kFirst);
 // Both races have a castle of their own.
 bool HasCastle(proto::RaceType race) { return race == proto::RT_Human || race == proto::RT_Sprite; }
 
-std::string RoleNameOf(std::string_view typed) {
+std::string RoleNameOf(std::string_view typed, size_t longest = kLongestRoleName) {
   const std::string_view name = engine::Trim(typed);
-  Require(!name.empty() && engine::CodePointCount(name) <= kLongestRoleName);
+  Require(!name.empty() && engine::CodePointCount(name) <= longest);
   return std::string(name);
 }
 
@@ -162,7 +164,7 @@ void CreateRole(Context& context, const proto::C2S_CreateRole& request, proto::S
   reply.set_risker_id(lead.risker_id());
   if (!partner) return;
   proto::RiskerInfo& mate = AddRisker(context, partner->ID);
-  if (!engine::Trim(request.cooperate()).empty()) mate.set_name(RoleNameOf(request.cooperate()));
+  if (!engine::Trim(request.cooperate()).empty()) mate.set_name(RoleNameOf(request.cooperate(), kLongestPartnerName));
 }
 RULE(CreateRole);
 
