@@ -4,6 +4,7 @@
 #include "game/avatar/avatar_scene.h"
 #include "game/avatar/character_gate.h"
 #include "game/avatar/chose_race_player_ani.h"
+#include "game/avatar/qr_code_param.h"
 #include "game/avatar/web_camera_logic.h"
 #include "game/avatar/windows/ui_create_character_sharephoto.h"
 #include "game/castle/gates/castle_gate.h"
@@ -291,6 +292,17 @@ TEST_F(CharacterCreation, ASavedSharePhotoImportsItsLookThroughTheCamera) {
   player.WaitFor("UICreateCharacter_Sharephoto/save");
   StepSeconds(1);
   player.Screenshot("creation_share");
+  const Ref<UICreateCharacter_Sharephoto> share = UUIManager::S().GetUIWindow<UICreateCharacter_Sharephoto>();
+  const Shared<Texture> composed = share->Photo();
+  const Ref<QRCodeParam> tuning = Node::Create("Tuning")->Add<QRCodeParam>();
+  StepSeconds(0.2f);
+  EXPECT_EQ(share->Photo(), composed) << "nothing to draw again";
+  tuning->m_qrcodeLen = 200;
+  StepSeconds(0.2f);
+  EXPECT_NE(share->Photo(), composed) << "the tuned code is drawn afresh";
+  tuning->m_qrcodeLen = UICreateCharacter_Sharephoto::kQrcodeLen;
+  StepSeconds(0.2f);
+  tuning->GetNode().Destroy();
   player.Tap("UICreateCharacter_Sharephoto/save");
   player.WaitForText("Saved to");
   const std::string saved = UUIManager::S().GetUIWindow<UICreateCharacter_Sharephoto>()->SavePath();

@@ -60,6 +60,27 @@ Shared<Texture> QRCode::GenerateQRImage2(std::string_view content, int width, in
   return MakeShared<Texture>(std::move(picture));
 }
 
+Picture QRCode::Draw(std::string_view content, Int2 size, int margin) {
+  ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+  if (margin >= 0) writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(margin);
+  const ZXing::BitMatrix matrix = writer.encode(std::string(content), size.x, size.y);
+  Picture picture = Picture::Filled({matrix.width(), matrix.height()}, Color{1, 1, 1, 1});
+  for (int y = 0; y < matrix.height(); ++y) {
+    for (int x = 0; x < matrix.width(); ++x) {
+      if (matrix.get(x, y)) picture.Set({x, y}, Color{0, 0, 0, 1});
+    }
+  }
+  return picture;
+}
+
+Shared<Texture> QRCode::GenerateQRImage1(std::string_view content, int width, int height) {
+  return MakeShared<Texture>(Draw(content, {width, height}, 1));
+}
+
+Shared<Texture> QRCode::GetQRTexture(std::string_view content, int side) {
+  return MakeShared<Texture>(Draw(content, {side, side}, -1));
+}
+
 std::string QRCode::DecodeColData(const Picture& pixels) {
   if (pixels.size.x <= 0 || pixels.size.y <= 0 ||
       pixels.bytes.size() < size_t(pixels.size.x) * size_t(pixels.size.y) * Picture::kPixelBytes) {

@@ -19,6 +19,17 @@ TEST(QRCode, ACodeReadsBackWithItsFaceInTheMiddle) {
   EXPECT_EQ(QRCode::DecodeQR(*QRCode::GenerateQRImage2(kCode, 128, 128)), kCode);
 }
 
+// The writer's own pictures stand upright, at the size asked for.
+TEST(QRCode, TheWritersOwnPicturesReadBack) {
+  const Shared<Texture> framed = QRCode::GenerateQRImage1(kCode, 200, 120);
+  EXPECT_EQ(framed->Size(), Int2(200, 120));
+  EXPECT_EQ(QRCode::DecodeQR(*framed), kCode);
+  const Shared<Texture> square = QRCode::GetQRTexture(kCode, 150);
+  EXPECT_EQ(square->Size(), Int2(150, 150));
+  EXPECT_EQ(square->Pixels().At({0, 0}), (Color{1, 1, 1, 1})) << "the writer's own margin";
+  EXPECT_EQ(QRCode::DecodeQR(*square), kCode);
+}
+
 TEST(QRCode, AFaceLargerThanTheCodeIsClippedToIt) {
   const Picture face = Picture::Filled({999, 7}, Color{0, 0, 1, 1});
   const Shared<Texture> image = QRCode::GenerateQRImage3("a", 21, 21, face);
