@@ -60,6 +60,14 @@ void UICreateCharacter_Sharephoto::GenerateQRCode(int center_len, int qrcode_len
   const Int2 size = glm::max(Int2(photo_->Rect().ScreenBox().Size()), Int2(1));
   Picture photo = UIUtils::CaptureByCamera(*camera, size, {}, true);
   if (photo.size.x <= 0 || photo.size.y <= 0) return;
+  // The numbers are of the window's own layout, which a larger screen draws with more pixels.
+  const float width = photo_->Rect().Size().x;
+  const float scale = width > 0 ? static_cast<float>(size.x) / width : 1;
+  const auto pixels = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+  center_len = pixels(center_len);
+  qrcode_len = pixels(qrcode_len);
+  x = static_cast<int>(std::lround(x * scale));
+  y = static_cast<int>(std::lround(y * scale));
   if (const Ref<Camera> head = gate->HeadCamera()) {
     const Picture icon = UIUtils::CaptureByCamera(*head, {center_len, center_len}, {}, true);
     const Shared<Texture> code = QRCode::GenerateQRImage3(gate->GenerateCRCodeStr(), qrcode_len, qrcode_len, icon);
