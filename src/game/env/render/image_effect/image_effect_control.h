@@ -43,7 +43,8 @@ class ImageEffectControl : public Component {
   Ref<engine::BlurEffect> blur;
   Ref<engine::DepthOfField> dof;
   Ref<MotionBlurCommon> motionBlur;
-  FIELDS(isConfig, StartUseBloom, StartUseBlur, StartUseDOF, StartUseFlash, StartUseMotionBlur, motionBlur)
+  FIELDS(isConfig, StartUseBloom, StartUseBlur, StartUseDOF, StartUseFlash, StartUseMotionBlur, bloomSettings,
+         blurSetting, dofSetting, flashSetting, motionBlurSetting, motionBlur)
 
  private:
   enum Operation { kOpen, kClose };
