@@ -100,6 +100,22 @@ TEST_F(ImageEffects, EveryControlHearsTheEventsUntilItIsDestroyed) {
   EXPECT_FALSE(EventSystem::Instance().notifacation.contains("OpenEffect"));
 }
 
+TEST_F(ImageEffects, AControlTakesTheEffectsAnotherStartsWithButNotItsChoices) {
+  Send("OpenEffect", GFXType::BLUR, MakeShared<BlurSetting>());
+  ImageEffectControl other;
+  other.StartUseBloom = other.StartUseMotionBlur = true;
+  other.bloomSettings = MakeShared<BloomSetting>();
+  other.bloomSettings->threshold = 0.4f;
+  other.motionBlurSetting = MakeShared<MotionBlurSetting>();
+  control->RuntimeConfig(other);
+  EXPECT_TRUE(control->bloom->IsEnabled() && control->motionBlur->IsEnabled());
+  EXPECT_EQ(control->bloomSettings, other.bloomSettings);
+  EXPECT_EQ(control->bloom->threshold, 0.4f);
+  EXPECT_EQ(control->motionBlur->setting, other.motionBlurSetting);
+  EXPECT_FALSE(control->blur->IsEnabled() || control->dof->IsEnabled() || control->flash->IsEnabled());
+  EXPECT_FALSE(control->StartUseBloom);
+}
+
 TEST_F(ImageEffects, ACallbackAddedDuringASendIsCalledInIt) {
   EventSystem events;
   std::vector<std::string> heard;

@@ -47,6 +47,12 @@ class FaceMakerBone : public IFaceMaker {
   bool IsConfigured() const { return m_isSuccess; }
 
  private:
+  // The controller's gesture of the same kind, given the name too; a name that is no controller is logged.
+  template <class... Arguments>
+  void Forward(std::string_view name, void (bone::Controller::*gesture)(std::string_view, Arguments...),
+               std::type_identity_t<Arguments>... arguments) {
+    if (bone::Controller* controller = GetController(name)) (controller->*gesture)(name, arguments...);
+  }
   bool SetFace(const Ref<Node>& face);
   void BuildController(const serializer::Data& entry);
 

@@ -50,6 +50,17 @@ class ImageEffectControl : public Component {
   enum Operation { kOpen, kClose };
 
   void Unsubscribe();
+  // Another control's choice of one effect: its setting, applied, when it starts with the effect; else none.
+  template <class Setting, class Effect>
+  void Take(bool used, Shared<Setting>& mine, const Shared<Setting>& theirs,
+            void (ImageEffectControl::*apply)(const Shared<Setting>&), const Ref<Effect>& effect) {
+    if (!used) {
+      if (effect) effect->SetEnabled(false);
+      return;
+    }
+    mine = theirs;
+    (this->*apply)(mine);
+  }
 };
 
 }  // namespace game::image_effect
