@@ -164,39 +164,4 @@ void FaceMakerBone::OnActiveController(std::string_view name) {
   if (bone::Controller* controller = GetController(name)) controller->OnActive();
 }
 
-void FaceMakerBone::OnControllerMove(std::string_view name, Vec3 value) {
-  Forward(name, &bone::Controller::OnMove, value);
-}
-void FaceMakerBone::OnControllerMoveAdd(std::string_view name, bool x, bool y, bool z) {
-  Forward(name, &bone::Controller::OnMoveAdd, x, y, z);
-}
-void FaceMakerBone::OnControllerMoveReduce(std::string_view name, bool x, bool y, bool z) {
-  Forward(name, &bone::Controller::OnMoveReduce, x, y, z);
-}
-void FaceMakerBone::OnControllerScale(std::string_view name, Vec3 value) {
-  Forward(name, &bone::Controller::OnScale, value);
-}
-void FaceMakerBone::OnControllerScaleAdd(std::string_view name, bool x, bool y, bool z) {
-  Forward(name, &bone::Controller::OnScaleAdd, x, y, z);
-}
-void FaceMakerBone::OnControllerScaleReduce(std::string_view name, bool x, bool y, bool z) {
-  Forward(name, &bone::Controller::OnScaleReduce, x, y, z);
-}
-void FaceMakerBone::OnControllerRotation(std::string_view name, float angle) {
-  Forward(name, &bone::Controller::OnRotation, angle);
-}
-void FaceMakerBone::OnControllerRotationAdd(std::string_view name) { Forward(name, &bone::Controller::OnRotationAdd); }
-void FaceMakerBone::OnControllerRotationReduce(std::string_view name) {
-  Forward(name, &bone::Controller::OnRotationReduce);
-}
-void FaceMakerBone::OnControllerAction(std::string_view name, std::string_view action, float v) {
-  Forward(name, &bone::Controller::OnAction, action, v);
-}
-void FaceMakerBone::OnControllerActionAdd(std::string_view name, std::string_view action) {
-  Forward(name, &bone::Controller::OnActionAdd, action);
-}
-void FaceMakerBone::OnControllerActionReduce(std::string_view name, std::string_view action) {
-  Forward(name, &bone::Controller::OnActionReduce, action);
-}
-
 }  // namespace game
