@@ -77,8 +77,8 @@ void DepthOfField::OpenBokeh(const ScreenImage& source, const Texture& blurred,
                              const RenderTexture* destination) const {
   Material pass(bokeh->shader);
   SetFocus(pass, source);
-  pass.SetVector("_Bokeh", Vec4(std::max(bokeh->scale, 0.f), bokeh->intensity, bokeh->threshold_luminance,
-                                bokeh->threshold_contrast));
+  pass.SetVector("_Bokeh", Vec4(std::clamp(bokeh->scale, 0.f, Bokeh::kWidest), bokeh->intensity,
+                                bokeh->threshold_luminance, bokeh->threshold_contrast));
   pass.SetVector("_BokehPlace", Vec4(bokeh->background ? 1 : 0, bokeh->foreground ? 1 : 0, 0, 0));
   const Shared<RenderTexture> points = BorrowTarget(Shrunk(source.color.Size(), 1 + std::max(bokeh->downsample, 0)));
   pass.EnableKeyword("BOKEH_POINTS");

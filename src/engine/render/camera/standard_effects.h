@@ -49,6 +49,9 @@ class BloomEffect : public ScreenEffect {
 
 // Opens the bright points of what a depth of field blurs into discs of light, as large as the blur there.
 struct Bokeh {
+  // Each pixel looks this far for the discs that reach it, so wider ones are cut to it.
+  static constexpr float kWidest = 8;
+
   // The widest disc's radius, in texels of the target where the points are looked for.
   float scale = 2.4f;
   // What a disc adds of its point's colour.
