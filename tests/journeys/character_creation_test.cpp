@@ -273,6 +273,9 @@ TEST_F(CharacterCreation, AShareCodeBringsBackTheLookAndAStrangeOneChangesNothin
     EXPECT_EQ(gate->WriteCustomData().SerializeAsString(), male);
   }
 
+  const Shared<Texture> shot = gate->CaptureCharacter(Box2{{0, 0}, {120, 80}}, "", true);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Size(), Int2(120, 80));
   ASSERT_TRUE(gate->DecodeCRCodeStr(code));
   StepSeconds(0.5f);
   EXPECT_EQ(gate->PlayerSexType, proto::ST_Female);

@@ -1,5 +1,6 @@
 #include "game/avatar/character_gate.h"
 
+#include "engine/platform/folders.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -26,6 +27,7 @@
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/net/call.h"
 #include "game/ui/ext/colors.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -347,6 +349,16 @@ void CharacterGate::FogAnim() {
 }
 
 void CharacterGate::DetectionFace(int32_t) { CharacterCameraTransform(State_Face_Far); }
+
+Shared<Texture> CharacterGate::CaptureCharacter(Box2 rect, const std::string& file_name, bool alpha) {
+  const Ref<Camera> camera = characterCamera_ ? characterCamera_->Get<Camera>() : nullptr;
+  if (!camera) return nullptr;
+  const Int2 size = glm::max(Int2(glm::round(rect.Size())), Int2(1));
+  return MakeShared<Texture>(UIUtils::CaptureByCamera(*camera, size, file_name, alpha));
+}
+
+FilePath CharacterGate::PhotoPath() { return Global<Folders>().home / "face.png"; }
+FilePath CharacterGate::QRCodePath() { return Global<Folders>().home / "QRCode.png"; }
 
 std::vector<std::string> CharacterGate::MorpherKeys() {
   std::vector<std::string> keys;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "game/core/app/u_gate.h"
 #include "game/net/wire/schema.h"
@@ -12,6 +13,7 @@
 namespace engine {
 class Camera;
 class Material;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -63,6 +65,11 @@ class CharacterGate : public UGate {
   void SetBeginArtAnimation(bool on);
   bool BeginArtAnimation() const { return beginArtAnimation_; }
   void DetectionFace(int32_t photo_type);
+  // The creation camera's view of the figure, of the rectangle's size.
+  Shared<Texture> CaptureCharacter(Box2 rect, const std::string& file_name, bool alpha);
+  // The face photo and the QR picture in the player's folder.
+  static FilePath PhotoPath();
+  static FilePath QRCodePath();
   void EnterGame();
 
   // The look on show as a share code: a web link that carries it after its "#".

@@ -12,11 +12,11 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A triangle on one bone, with a sparse morph target and a clip that moves the bone and the target.
+// A triangle on one bone, with a sparse morph target held at half weight and a clip that moves the bone and the target.
 constexpr std::string_view kSmallModel = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0,1]}],
   "nodes":[{"name":"Body","mesh":0,"skin":0},{"name":"Hip","translation":[1,2,3],"children":[2]},{"name":"Toe"}],
   "skins":[{"joints":[2]}],
-  "meshes":[{"extras":{"targetNames":["Grin"]},"primitives":[{"indices":1,"material":0,"targets":[{"POSITION":6}],
+  "meshes":[{"extras":{"targetNames":["Grin"]},"weights":[0.5],"primitives":[{"indices":1,"material":0,"targets":[{"POSITION":6}],
     "attributes":{"POSITION":0,"JOINTS_0":2,"WEIGHTS_0":3}}]}],
   "materials":[{"name":"Clay","pbrMetallicRoughness":{"baseColorFactor":[0.214,1,0,1]}}],
   "animations":[{"name":"Kick","samplers":[{"input":4,"output":5},{"input":4,"output":4}],"channels":[
@@ -63,6 +63,8 @@ TEST_F(Gltf, AModelArrivesLeftHandedWithSkinShapesAndClips) {
   EXPECT_THAT(body->SharedMaterial()->MainColor(), LooksLike(Color{0.5f, 1, 0}));
   ASSERT_EQ(body->mesh->BlendShapeIndex("Grin"), 0);
   EXPECT_THAT(data.blend_shapes[0].moves, ElementsAre(testing::FieldsAre(2, -kRight, Vec3(0))));
+  EXPECT_EQ(data.blend_shapes[0].weight, 50) << "the weight the model holds it at";
+  EXPECT_FLOAT_EQ(body->BlendShapeWeight(0), 50);
 
   model->Get<Animator>()->Advance(0.25f);
   EXPECT_THAT(body->bones[0]->Position(), IsWithin(1e-5f, Vec3(-1.25f, 2, 3)));
