@@ -359,21 +359,19 @@ TEST_P(CreationScreens, FitTheScreen) {
   player.Tap("UICreateCharacter/Hair");
   StepSeconds(1);
   player.Screenshot("creation_hair_" + size);
-  player.Tap("UICreateCharacter/Share");
-  player.WaitFor("UICreateCharacter_Sharephoto/save");
-  StepSeconds(1);
-  player.Screenshot("creation_share_" + size);
+  // Opens a window by its button, and takes its picture once it has come.
+  const auto open = [&](std::string_view button, std::string_view shown, std::string_view shot) {
+    player.Tap(button);
+    player.WaitFor(shown);
+    StepSeconds(1);
+    player.Screenshot(fmt::format("creation_{}_{}", shot, size));
+  };
+  open("UICreateCharacter/Share", "UICreateCharacter_Sharephoto/save", "share");
   player.Tap("UICreateCharacter_Sharephoto/CloseBtn");
-  player.Tap("UICreateCharacter/Import");
-  player.WaitFor("UIPhotochose/BtnCamerachose");
-  StepSeconds(1);
-  player.Screenshot("creation_import_" + size);
+  open("UICreateCharacter/Import", "UIPhotochose/BtnCamerachose", "import");
   player.Tap("UIPhotochose/Button");
   player.WaitUntilGone("UIPhotochose");
-  player.Tap("UICreateCharacter/Adjustment");
-  player.WaitFor("UIExquisiteCharacter/Save");
-  StepSeconds(1);
-  player.Screenshot("creation_fine_face_" + size);
+  open("UICreateCharacter/Adjustment", "UIExquisiteCharacter/Save", "fine_face");
   player.Tap("UIExquisiteCharacter/Eye");
   player.Tap("UIExquisiteCharacter/MorpherToggle_0001");
   StepSeconds(1);
