@@ -164,6 +164,13 @@ TEST_F(CharacterCreation, APartnerOfEitherSexComesAlongUnderANameOfItsOwn) {
   EXPECT_EQ(gate->PartnerID, 11) << "the first man on offer";
   EXPECT_FALSE(player.Text("UIChosePartner/Name").empty()) << "a name was rolled for him";
 
+  const Quat facing = gate->Partner->GetNode().Rotation();
+  player.DragBy("UIChosePartner/Operate", {160, 0});
+  EXPECT_NE(gate->Partner->GetNode().Rotation(), facing) << "a drag turns the partner";
+  player.Tap("UIChosePartner/Operate");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(gate->Partner->BodyAnimator()->IsInState("Base Layer.Happy")) << "a tap cheers the partner";
+
   player.Tap("UIChosePartner/Female");
   EXPECT_EQ(gate->PartnerID, 12);
   player.Tap("UIChosePartner/ItemBG_0001");
