@@ -1130,14 +1130,17 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     const auto found = std::ranges::find(ada.commissions(), row, &proto::CommissionInfo::config_id);
     return found == ada.commissions().end() ? proto::CST_None : found->status();
   }
-  // The first commission of the list that shows the button.
+  // The first commission of the list that shows the button, scrolled to.
   void TapInTheList(std::string_view button) {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000");
     StepSeconds(0.5f);
     for (int i = 0; i < kMostCommissions; ++i) {
       const std::string path = fmt::format("UICommissionMain/CommissionItem_{:04}/{}", i, button);
-      if (player.IsShown(path)) return player.Tap(path);
+      if (!player.IsShown(path)) continue;
+      // Records whose ids name nothing are listed too, and may push the row below the fold.
+      player.ScrollTo(path);
+      return player.Tap(path);
     }
     throw std::runtime_error(fmt::format("no {} in the list", button));
   }
