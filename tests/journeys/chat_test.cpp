@@ -124,6 +124,11 @@ TEST_F(Chat, TwoPlayersTalkInPrivate) {
   EXPECT_EQ(heard.Item("sourceId").AsLong(), ada);
   player.WaitUntil("Ada's own message shows", [&] { return player.IsShown("UIChat/ChatItem_0000/MyMsg"); });
   EXPECT_EQ(player.Text("UIChat/ChatItem_0000/MyMessageInfo"), "hello");
+  proto::Task_ChatInfo title;
+  title.mutable_chat_info()->set_title("Baker of the Realm");
+  server.Push("ada", title);
+  player.WaitUntil("Ada's messages take her new title",
+                   [&] { return player.Text("UIChat/ChatItem_0000/MyTextTitle") == "Baker of the Realm"; });
 
   // Bo's client claims to be Ada; the message arrives as his.
   BoSays(ada, "hello Ada", ada);
