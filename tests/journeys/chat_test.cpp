@@ -1,4 +1,5 @@
 // Two players on one server: Ada plays the game, Bo is a second client of the same server and its chat service.
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
 #include "game/core/json/json_tool.h"
@@ -234,6 +235,7 @@ TEST_F(Chat, ASenderHasACardAndAHeadThatCanBeClosed) {
   BoSays(ada, "hi there", bo);
   player.WaitUntil("the private tab counts it", [&] { return player.IsShown("UIChat/TogRoot_0001/MsgNumBg"); });
   EXPECT_EQ(player.Text("UIChat/TogRoot_0001/TxtMsgNum"), "1");
+  EXPECT_FALSE(player.IsShown("UIChat/TogRoot_0000/MsgNumBg")) << "only the private tab counts";
   player.Tap("UIChat/TogRoot_0001");
   EXPECT_FALSE(player.IsShown("UIChat/ToggleTab"));
   EXPECT_EQ(player.Text("UIChat/Head_0000/HeadName"), "Bo");
@@ -268,6 +270,29 @@ TEST_F(Chat, ASenderHasACardAndAHeadThatCanBeClosed) {
   player.Tap("UIChat/BtnBackFromPrivate");
   EXPECT_TRUE(player.IsShown("UIChat/ToggleTab"));
   EXPECT_FALSE(player.IsShown("UIChat/Privatechat"));
+}
+
+TEST_F(Chat, MessagesThatComeWhileTheListIsScrolledUpAreCounted) {
+  BoComesOnLine();
+  for (int i = 0; i < 12; ++i) BoSays(ada, fmt::format("line {}", i), bo);
+  player.EnterCastle("ada");
+  OpenChat();
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitFor("UIChat/Head_0000");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  player.WaitFor("UIChat/ChatItem_0011");
+  EXPECT_FALSE(player.IsShown("UIChat/JumpTag")) << "the list stands at the newest";
+
+  player.Get<engine::ScrollView>("UIChat/ChatBubbleRoot").ScrollToTop();
+  player.WaitForInput();
+  BoSays(ada, "are you there?", bo);
+  BoSays(ada, "hello?", bo);
+  player.WaitFor("UIChat/ChatItem_0013");
+  player.WaitFor("UIChat/JumpTag");
+  EXPECT_TRUE(player.Reads(player.Text("UIChat/JumpTagTf"), "2 new"));
+  player.Screenshot("chat_new_messages");
+  player.Get<engine::ScrollView>("UIChat/ChatBubbleRoot").SetNormalizedPosition(engine::kAxisY, 0);
+  player.WaitUntilGone("UIChat/JumpTag");
 }
 
 TEST_F(Chat, TheSettingsSwitchChannels) {

@@ -228,6 +228,7 @@ void UIChat::OnUpdateUIData() {
 
 void UIChat::ChangeChannel(ChatType type) {
   CurrentChatType = type;
+  hasScrolled = false;
   const bool is_private = type == ChatType::Private;
   const int64_t partner = ChatDataManager::S().receiverId;
   channel_tabs_->SetActive(!is_private);
@@ -249,6 +250,10 @@ void UIChat::UpdateChatMsg(ChatType type, int64_t id) {
   }
   if (!IsVisable()) return;
   if (type != CurrentChatType) return RefreshPrivateCount();
+  if (messages_.Count() > 0) {
+    const MessageRow& last = messages_[messages_.Count() - 1];
+    if (last.Root()->IsActive()) hasScrolled = !IsInSight(last);
+  }
   const ChatList& list = ChatManager::S().GetChatListByChannel2(type, id);
   messages_.Show(list, [this](MessageRow& row, const Shared<SData_Chat>& chat) {
     row.window = Ref(this);
@@ -256,9 +261,45 @@ void UIChat::UpdateChatMsg(ChatType type, int64_t id) {
     FillMessage(row, *chat);
   });
   RebuildLayoutNow(message_scroll_->GetNode());
-  message_scroll_->SetNormalizedPosition(kAxisY, 0);
-  MarkShownRead();
+  if (hasScrolled) {
+    ShowUnreadCount(static_cast<int>(std::ranges::count(list, false, &SData_Chat::hasRead)));
+  } else {
+    message_scroll_->SetNormalizedPosition(kAxisY, 0);
+    MarkShownRead();
+    ShowUnreadCount(0);
+  }
+  lastContentY = message_scroll_->NormalizedPosition().y;
   if (type == ChatType::Private) RefreshPrivateCount();
+}
+
+bool UIChat::IsInSight(const MessageRow& row) const {
+  const Ref<UiRect> view = message_scroll_->Viewport();
+  const Ref<UiRect> rect = row.Root()->Get<UiRect>();
+  if (!view || !rect) return true;
+  const Box2 seen = view->ScreenBox(), box = rect->ScreenBox();
+  return box.max.y > seen.min.y + 1 && box.min.y < seen.max.y - 1;
+}
+
+void UIChat::ShowUnreadCount(int count) {
+  jump_->GetNode().SetActive(count > 0);
+  if (count > 0) SetWord(jump_text_, "UI_Chat_NewMsg", count);
+}
+
+void UIChat::OnUpdate() {
+  const float position = message_scroll_->NormalizedPosition().y;
+  if (position == lastContentY) return;
+  lastContentY = position;
+  int unread = 0;
+  for (MessageRow& row : messages_) {
+    if (!row.chat || row.chat->hasRead) continue;
+    if (IsInSight(row))
+      row.chat->hasRead = true;
+    else
+      ++unread;
+  }
+  ShowUnreadCount(unread);
+  // Scrolled back to the newest, new messages scroll the list again.
+  if (unread == 0 && messages_.Count() > 0) hasScrolled = !IsInSight(messages_[messages_.Count() - 1]);
 }
 
 void UIChat::AddPartnersOf(const ChatList& list) {
@@ -280,12 +321,21 @@ void UIChat::FillMessage(MessageRow& row, const SData_Chat& chat) {
     SetText(row.my_name, chat.sourceName);
     SetText(row.my_level, level);
     const Shared<proto::ChatInfo> bubble = PlayerDataManager::S().ChatBubbleInfo;
-    SetText(row.my_title, bubble ? bubble->title() : std::string());
+    const std::string title = bubble ? bubble->title() : std::string();
+    SetText(row.my_title, title);
+    row.my_title_root->SetActive(!title.empty());
+    const Shared<RiskerInfoData> leader = PlayerDataManager::S().PlayerLeaderInfo;
+    const int32_t sex = leader ? leader->Info().risker_sex() : chat.srcSex;
+    row.my_male->SetActive(sex == proto::ST_Male);
+    row.my_female->SetActive(sex == proto::ST_Female);
     SetText(row.my_text, shown);
   } else {
     SetText(row.name, chat.sourceName);
     SetText(row.level, level);
     SetText(row.title, chat.title);
+    row.title_root->SetActive(!chat.title.empty());
+    row.male->SetActive(chat.srcSex == proto::ST_Male);
+    row.female->SetActive(chat.srcSex == proto::ST_Female);
     SetText(row.text, shown);
   }
 }
@@ -365,9 +415,10 @@ void UIChat::HeadRow::RefreshMsgCount() {
 void UIChat::RefreshPrivateCount() {
   const std::vector<ChatType> channels = ChatModel::GetChannelTypes();
   for (int i = 0; i < std::ssize(channels) && i < tabs_.Count(); ++i) {
-    if (channels[static_cast<size_t>(i)] != ChatType::Private) continue;
+    // Only the private tab counts its messages.
     ChannelTab& tab = tabs_[i];
-    const int32_t unread = tab.toggle->IsOn() ? 0 : ChatManager::S().GetUnreadPrivateMsgCount(0);
+    const bool counts = channels[static_cast<size_t>(i)] == ChatType::Private && !tab.toggle->IsOn();
+    const int32_t unread = counts ? ChatManager::S().GetUnreadPrivateMsgCount(0) : 0;
     tab.badge->SetActive(unread > 0);
     SetText(tab.count, std::to_string(unread));
   }
@@ -391,6 +442,7 @@ void UIChat::ChooseHead(HeadRow& head) {
   ChatDataManager::S().receiverId = head.info->Id;
   SetPrivateChatTitel(true);
   fast_chat_->SetActive(false);
+  hasScrolled = false;
   UpdateChatMsg(ChatType::Private, head.info->Id);
   head.SetSelectBg(true);
 }

@@ -56,6 +56,8 @@ class UIChat : public UUIAutoGenWindow {
   void OnShow() override;
   void OnHide() override;
   void OnUpdateUIData() override;
+  // Marks the messages read that have been scrolled into sight, and counts the others.
+  void OnUpdate() override;
 
  private:
   struct ChannelTab : UITableItem {
@@ -100,6 +102,8 @@ class UIChat : public UUIAutoGenWindow {
     Control<Text> name{this, "RoleName"}, level{this, "LvTf"}, title{this, "TextTitle"};
     Control<Text> text{this, "MessageInfo"};
     Control<Button> my_head{this, "MyHeadframe"}, head{this, "Headframe"};
+    Control<Node> my_male{this, "MyImgMale"}, my_female{this, "MyImgFemale"}, my_title_root{this, "MyTitleRoot"};
+    Control<Node> male{this, "ImgMale"}, female{this, "ImgFemale"}, title_root{this, "TitleRoot"};
     std::vector<int32_t> links;
     Ref<UIChat> window;
     Shared<SData_Chat> chat;
@@ -149,6 +153,8 @@ class UIChat : public UUIAutoGenWindow {
   void ShowQuickWords(bool recent);
   void Pick(const Shared<BaseChatHref>& link);
   void MarkShownRead();
+  bool IsInSight(const MessageRow& row) const;
+  void ShowUnreadCount(int count);
 
   UITableManager<ChannelTab> tabs_{this, "ToggleTab"};
   UITableManager<HeadRow> heads_{this, "HeadIconGrid"};
@@ -164,7 +170,7 @@ class UIChat : public UUIAutoGenWindow {
   Control<Node> channel_tabs_{this, "ToggleTab"}, private_view_{this, "Privatechat"};
   Control<Node> partner_label_{this, "PrivatechatLabel"}, no_union_{this, "NoUnionchat"};
   Control<Node> no_private_{this, "Noprivatechat"}, fast_chat_{this, "FastChatRoot"};
-  Control<Text> partner_title_{this, "PrivateChatTf"};
+  Control<Text> partner_title_{this, "PrivateChatTf"}, jump_text_{this, "JumpTagTf"};
   Control<Button> back_{this, "BtnBackFromPrivate"}, people_open_{this, "BtnFriendlistOpen"};
   Control<Button> join_union_{this, "BtnJoinUnion"}, topic_{this, "Topic"};
   Control<Node> person_list_{this, "Personlist"}, person_card_{this, "PersonCard"};
@@ -185,6 +191,9 @@ class UIChat : public UUIAutoGenWindow {
   // The links picked into the input, by name, in the order picked.
   std::map<std::string, std::vector<Shared<BaseChatHref>>> hrefDic;
   bool bad_words_loaded_ = false;
+  // The newest message was out of sight when the list was last filled, so a new one does not scroll it.
+  bool hasScrolled = false;
+  float lastContentY = 0;
 };
 
 // The chat's four channel switches.
