@@ -112,16 +112,21 @@ Shared<ITranslateProcessor> Translator::GetTranslateProcessor(const TranslateReq
   return nullptr;
 }
 
-bool TranslateSDKProcessor::IsAvailable(const TranslateRequest& request) const {
-  if (!mProcessData) return false;
+bool IsServedBy(const TranslateProcessData* data, const TranslateRequest& request) {
+  if (!data) return false;
   switch (request.Type()) {
     case TranslateRequestType::TRT_Recognize:
       return true;
     case TranslateRequestType::TRT_Translate:
     case TranslateRequestType::TRT_TextToSpeech:
-      return mProcessData->IsAvailable(request.From(), request.To());
+      return data->IsAvailable(request.From(), request.To());
   }
   return false;
+}
+
+const std::string& VoiceAt(const std::vector<std::string>& voices, int32_t index) {
+  const auto count = static_cast<int32_t>(voices.size());
+  return voices[static_cast<size_t>(((index % count) + count) % count)];
 }
 
 void TranslateSDKProcessor::ProcessEvent(const std::vector<std::string>& parts,
@@ -144,10 +149,7 @@ bool SpeechSDKProcessor::IsAvailable(const TranslateRequest& request) const {
 }
 
 void SpeechSDKProcessor::Execute(const Shared<TranslateRequest>& request) {
-  if (!mVoiceList.empty()) {
-    const auto count = static_cast<int32_t>(mVoiceList.size());
-    SetSpeaker(mVoiceList[static_cast<size_t>(((request->VoiceIndex() % count) + count) % count)]);
-  }
+  if (!mVoiceList.empty()) SetSpeaker(VoiceAt(mVoiceList, request->VoiceIndex()));
   const int32_t serial = TranslateEngine::Instance().CreateSDKEventSerialNumber(
       [this](const std::vector<std::string>& parts, const Shared<TranslateRequest>& target) {
         ProcessEvent(parts, target);

@@ -143,6 +143,12 @@ class TranslateProcessData {
   virtual bool IsAvailable(LanguageType from, LanguageType to) const = 0;
 };
 
+// How a processor with that language data answers whether it serves the request: recognition always, translation
+// and speech for languages that the data knows, nothing without data.
+bool IsServedBy(const TranslateProcessData* data, const TranslateRequest& request);
+// The voice at the request's index, counted round the list.
+const std::string& VoiceAt(const std::vector<std::string>& voices, int32_t index);
+
 class BaseTranslateProcessData : public TranslateProcessData {
  public:
   // Both languages are known.
@@ -197,7 +203,7 @@ using SDKEventUnitProcessHandler =
 class TranslateSDKProcessor : public ITranslateProcessor {
  public:
   void Execute(const Shared<TranslateRequest>&) override {}
-  bool IsAvailable(const TranslateRequest& request) const override;
+  bool IsAvailable(const TranslateRequest& request) const override { return IsServedBy(mProcessData.get(), request); }
   Shared<TranslateProcessData> GetData() const { return mProcessData; }
   // Calls the handler that the event's second part names.
   void ProcessEvent(const std::vector<std::string>& parts, const Shared<TranslateRequest>& target);

@@ -84,18 +84,6 @@ TranslateHttpProcessor::TranslateHttpProcessor() {
 
 void TranslateHttpProcessor::Execute(const Shared<TranslateRequest>& request) { CreateHttpRequest(request)->Request(); }
 
-bool TranslateHttpProcessor::IsAvailable(const TranslateRequest& request) const {
-  if (!mProcessData) return false;
-  switch (request.Type()) {
-    case TranslateRequestType::TRT_Recognize:
-      return true;
-    case TranslateRequestType::TRT_Translate:
-    case TranslateRequestType::TRT_TextToSpeech:
-      return mProcessData->IsAvailable(request.From(), request.To());
-  }
-  return false;
-}
-
 Shared<HttpRequest> TranslateHttpProcessor::CreateHttpRequest(const Shared<TranslateRequest>& request) {
   GenerateParamMap(*request);
   auto http = MakeShared<HttpRequest>();
@@ -245,8 +233,7 @@ bool TextToSpeechHttpProcessor::IsAvailable(const TranslateRequest& request) con
 void TextToSpeechHttpProcessor::GenerateParamMap(const TranslateRequest& request) {
   SetParam("tex", HttpHelper::UrlEncode(request.Content()));
   SetParam("cuid", "111");
-  const auto count = static_cast<int32_t>(mVoiceList.size());
-  SetParam("per", mVoiceList[static_cast<size_t>(((request.VoiceIndex() % count) + count) % count)]);
+  SetParam("per", VoiceAt(mVoiceList, request.VoiceIndex()));
 }
 
 AccessTokenProcessor::AccessTokenProcessor() {

@@ -85,7 +85,7 @@ class TranslateHttpProcessor : public ITranslateProcessor {
   TranslateHttpProcessor();
 
   void Execute(const Shared<TranslateRequest>& request) override;
-  bool IsAvailable(const TranslateRequest& request) const override;
+  bool IsAvailable(const TranslateRequest& request) const override { return IsServedBy(mProcessData.get(), request); }
   Shared<TranslateProcessData> GetData() const { return mProcessData; }
 
   Shared<HttpRequest> CreateHttpRequest(const Shared<TranslateRequest>& request);
