@@ -211,6 +211,11 @@ TEST_F(Chat, AnItemArrivesAsALinkThatOpensItsTip) {
   TalkToBo();
   player.Tap("UIChat/BtnEmoji");
   player.Tap("UIChat/Emoji_0000");
+  player.Tap("UIChat/FuncTab_0001");
+  player.WaitFor("UIChat/Risker_0000");
+  EXPECT_THAT(player.Text("UIChat/Risker_0000/TextPropertyNum"), testing::MatchesRegex("[0-9]+"));
+  EXPECT_TRUE(player.FigureClippedTo("UIChat/Risker_0000/BgHead"));
+  player.Screenshot("chat_adventurer_picker");
   player.Tap("UIChat/FuncTab_0002");
   player.Screenshot("chat_equipment_picker");
   player.Tap("UIChat/Equip_0000");

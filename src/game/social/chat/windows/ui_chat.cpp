@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/platform/preferences.h"
+#include "game/avatar/avatar_manager.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/item_rows.h"
@@ -34,6 +35,10 @@ REGISTER_WINDOW(UIChatSetup);
 namespace {
 
 constexpr std::string_view kBadWordsFile = "BadWords.text";
+// An adventurer's head and shoulders in the picker.
+constexpr Vec3 kPickerFigurePosition{0, -100, 0};
+constexpr Vec3 kPickerFigureTurn{0, 180, 0};
+constexpr float kPickerFigureScale = 100;
 
 // The display tags of a message, "[-id#name]", shown as "[name]"; the ids of their links, in order.
 std::pair<std::string, std::vector<int32_t>> ShownText(const std::string& content) {
@@ -192,10 +197,22 @@ void UIChat::OnShow() {
     riskers.push_back(risker);
   }
   riskers_.Show(riskers, [this](RiskerRow& row, const Shared<RiskerInfoData>& risker) {
+    const bool same = row.risker && row.risker->risker_id() == risker->Info().risker_id();
     row.window = Ref(this);
     row.risker = MakeShared<proto::RiskerInfo>(risker->Info());
     SetText(row.name, ConfigMgrHelp::GetRiskerName(risker->Info()));
     SetWord(row.level, "UI_Chat_Level", risker->Level());
+    SetText(row.power, std::to_string(risker->Power()));
+    if (const auto profession = risker->Profession()) UITools::SetRiskerProfession(row.profession, profession);
+    const proto::QualityType quality = risker->Info().quality();
+    const bool rated = quality >= proto::QT_S && quality <= proto::QT_C;
+    row.quality->GetNode().SetActive(rated);
+    if (rated) UITools::SetRiskerQuality2(row.quality, risker.get());
+    // A figure that is there already only changes its clothes.
+    if (same && row.figure) return row.figure->SetEquip(risker->Equip());
+    if (row.figure) row.figure->GetNode().Destroy();
+    row.figure = AvatarManager::S().GAvatarUI(risker, row.head, kPickerFigurePosition, FromEuler(kPickerFigureTurn),
+                                              Vec3(kPickerFigureScale), "UI");
   });
   std::vector<Shared<proto::Item>> items;
   for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {

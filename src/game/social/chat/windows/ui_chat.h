@@ -11,6 +11,7 @@
 
 namespace game {
 
+class AvatarUI;
 class BaseChatHref;
 class BaseRelation;
 class UUIWarehouseItemTip;
@@ -122,9 +123,13 @@ class UIChat : public UUIAutoGenWindow {
   struct RiskerRow : UITableItem {
     void OnCreate() override;
     Control<Button> button{this, "."};
-    Control<Text> name{this, "TextName"}, level{this, "LvTf"};
+    Control<Text> name{this, "TextName"}, level{this, "LvTf"}, power{this, "TextPropertyNum"};
+    Control<Node> head{this, "BgHead"};
+    Control<Image> profession{this, "Occupation"}, quality{this, "Quality"};
     Ref<UIChat> window;
     Shared<proto::RiskerInfo> risker;
+    // The adventurer's figure, drawn in the head.
+    Ref<AvatarUI> figure;
   };
   struct EquipRow : UITableItem {
     void OnCreate() override;
