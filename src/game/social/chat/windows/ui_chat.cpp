@@ -87,7 +87,7 @@ void UIChat::InitModel() {
   for (int i = 0; i < std::ssize(functions); ++i) {
     FuncTab& tab = func_tabs_[i];
     const ChatFuncType type = functions[static_cast<size_t>(i)];
-    SetWord(tab.label, "UI_Chat_FuncType_" + std::string(EnumName(type)));
+    SetWord(tab.label, fmt::format("UI_Chat_FuncType_{0}", EnumName(type)));
     tab.toggle->SetOnSilently(i == 0);
     AddListener(*this, tab.toggle, [this, type](bool on) {
       if (on) ShowFunction(type);
