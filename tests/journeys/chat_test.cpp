@@ -5,6 +5,7 @@
 #include "game/core/json/json_tool.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
+#include "game/social/relations/friend_manager.h"
 #include "support/game/journey.h"
 #include "support/server/chat_socket.h"
 
@@ -255,6 +256,11 @@ TEST_F(Chat, ASenderHasACardAndAHeadThatCanBeClosed) {
   EXPECT_TRUE(player.IsShown("UIChat/BtnAddFriend"));
   EXPECT_FALSE(player.IsShown("UIChat/InvateJoinUnion")) << "every player of the server is in its league";
   player.Screenshot("chat_person_card");
+  player.Tap("UIChat/BtnAddFriend");
+  player.WaitUntil("Bo is a friend", [&] { return FriendManager::S().IsFriend(bo); });
+  player.Tap("UIChat/ClosePersonCard");
+  player.Tap("UIChat/ChatItem_0000/Headframe");
+  EXPECT_FALSE(player.IsShown("UIChat/BtnAddFriend")) << "a friend is not asked again";
   player.Tap("UIChat/BtnStartChat");
   EXPECT_FALSE(player.IsShown("UIChat/PersonCard"));
   EXPECT_FALSE(player.IsShown("UIChat/Head_0001")) << "Bo is a partner once";
@@ -272,6 +278,9 @@ TEST_F(Chat, ASenderHasACardAndAHeadThatCanBeClosed) {
   EXPECT_EQ(ChatDataManager::S().receiverId, 0);
   Send("anyone?");
   player.WaitForText("Pick a person to talk to first.");
+  player.Tap("UIChat/BtnFriendlistOpen");
+  EXPECT_EQ(player.Text("UIChat/Relation_0000/TextName"), "Bo") << "among the friends";
+  player.Tap("UIChat/PersonlistClose");
   player.Tap("UIChat/BtnBackFromPrivate");
   EXPECT_TRUE(player.IsShown("UIChat/ToggleTab"));
   EXPECT_FALSE(player.IsShown("UIChat/Privatechat"));
