@@ -102,5 +102,38 @@ TEST_F(ExploreMap, ReadsInBothLanguagesAtEverySize) {
   }
 }
 
+// The world map lists home and the beach beyond the sea; home leads back to the explore map, and the beach, with no
+// point of it offered yet, says that it cannot be reached.
+TEST_F(ExploreMap, TheWorldMapListsTheMapsAndLeadsBackToTheExploreMap) {
+  Enter();
+  OpenTheMap();
+  player.Tap("UIExploreMode/WorldMap");
+  player.WaitFor("UIWorldMap/MapNameBtn_0001");
+  EXPECT_TRUE(player.Reads(player.Text("UIWorldMap/MapNameBtn_0000/MapName"), "Home"));
+  EXPECT_TRUE(player.Reads(player.Text("UIWorldMap/MapNameBtn_0001/MapName"), "Dream Beach"));
+  player.Tap("UIWorldMap/MapNameBtn_0001");
+  player.WaitForText("That land cannot be reached yet.");
+  EXPECT_TRUE(player.IsShown("UIWorldMap/MapNameBtn_0000")) << "it stays";
+  player.Tap("UIWorldMap/MapNameBtn_0000");
+  player.WaitFor("UIExploreMode/CommisionDetailRoot");
+  EXPECT_FALSE(player.IsShown("UIWorldMap/Panel"));
+
+  for (const char* language : {"en", "zh"}) {
+    game::UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      engine::Screen::SetSize(size);
+      OpenTheMap();
+      player.Tap("UIExploreMode/WorldMap");
+      player.WaitFor("UIWorldMap/MapNameBtn_0001");
+      player.Screenshot(fmt::format("world_map_{}_{}", language, size.x));
+      player.Tap("UIWorldMap/Close");
+      player.WaitFor("UIExploreMode/CommisionDetailRoot");
+      CloseTheMap();
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,13 +1,13 @@
 #include "game/commission/windows/ui_world_map.h"
 
 #include "engine/base/global.h"
+#include "engine/canvas/canvas.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/u_appliaction.h"
-#include "game/ui/ext/colors.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
@@ -75,7 +75,8 @@ void UIWorldMap::UpdateBtns() {
   for (MapRow& row : rows_) {
     if (row.mapID == kCastleMap) continue;
     row.unlock = IsMapOffered(row.mapID);
-    SetGrayState(Ref<Button>(row.MapNameBtn), !row.unlock);
+    // Grey, but it still answers a tap, with why it cannot go.
+    row.MapNameBtn->GetNode().GetOrAdd<CanvasGroup>()->SetGray(!row.unlock);
   }
 }
 

@@ -21,7 +21,7 @@ class UIWorldMap : public UUIAutoGenWindow {
 
  private:
   struct MapRow : UITableItem {
-    Control<Button> MapNameBtn{this, "MapNameBtn"};
+    Control<Button> MapNameBtn{this, "."};  // the row is the button
     Control<Text> MapName{this, "MapName"};
     bool unlock = false;
     int32_t mapID = 0;
