@@ -171,10 +171,11 @@ TEST_F(LevelStaging, TheStripReadsInBothLanguagesAtEverySize) {
   for (const char* language : {"en", "zh"}) {
     game::UAppliaction::SetKey("languageCode", language);
     player.Restart();
+    player.WaitUntil("the fight goes on", [&] { return !MonstersOnStage().empty(); }, 20);
+    ShowTheStrip();
     for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
       engine::Screen::SetSize(size);
-      player.WaitUntil("the fight goes on", [&] { return !MonstersOnStage().empty(); }, 20);
-      if (!player.IsShown("UICastle/TabLevel")) ShowTheStrip();
+      StepSeconds(1);
       player.Screenshot(fmt::format("level_staging_strip_{}_{}", language, size.x));
     }
     engine::Screen::SetSize(engine::Screen::kDefaultSize);
