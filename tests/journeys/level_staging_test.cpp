@@ -6,9 +6,13 @@
 
 #include "engine/base/files.h"
 #include "engine/platform/screen.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/level_point_view.h"
 #include "game/commission/level_simulater.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/core/app/u_appliaction.h"
@@ -22,7 +26,7 @@ namespace {
 
 using game::LevelSimulater;
 
-constexpr int32_t kHollow = 2001;
+constexpr int32_t kHollow = 2001, kHollowPoint = 1;
 // The Hollow's boss, the goblin, and its time.
 constexpr int32_t kGoblin = 3;
 constexpr float kBossShare = 0.6f;
@@ -118,10 +122,17 @@ TEST_F(LevelStaging, TheTeamGathersOnceAndTheBossComesOnlyLateInTheTime) {
   player.WaitUntil("the fight's clock runs", [&] { return Stager()->SuccessStart() && Hollow().end_time() > 0; });
   EXPECT_TRUE(StandAtTheLevel());
   EXPECT_EQ(Stager()->TimeOfDead().size(), 1u) << "one falls, the weakest";
+  const auto point = game::CastlePerceptionView::S().FindOne<game::LevelPointView>(
+      [](const game::LevelPointView& each) { return each.configID == kHollowPoint; });
+  ASSERT_TRUE(point);
+  EXPECT_TRUE(point->GetNode().Get<game::LevelPointShowTip>()) << "the point counts the level down";
 
   player.WaitUntil("a monster comes", [&] { return !MonstersOnStage().empty(); }, 20);
   ShowTheStrip();
   player.Screenshot("level_staging_strip");
+  if (const auto camera = game::CastleGate::CameraControllor()) camera->SetLookAt(point->GetNode().Position());
+  StepSeconds(2);
+  player.Screenshot("level_staging_point_countdown");
 
   const auto commission = game::CommissionManager::S().GetCommission(kHollow, proto::CT_Level_Commission);
   float boss_share = -1;

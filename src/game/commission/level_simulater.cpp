@@ -331,6 +331,8 @@ bool LevelSimulater::FindLevelPoint() {
   });
   if (!found) return false;
   exit_pos_ = found->GetNode().Position();
+  // The point shows the time that the level has left, also for a level started since the point was made.
+  LevelPointShowTip::CreateTip(found->GetNode(), data_)->SetView(found);
   return true;
 }
 
