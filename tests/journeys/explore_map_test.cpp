@@ -84,7 +84,7 @@ TEST_F(ExploreMap, ItOpensOnTheFirstPointAndAWonPointLiftsItsMistAndLeavesAChest
   EXPECT_GT(server::CountOf(server.GetPlayer("ada"), kGold), gold);
 }
 
-// The map at the two sizes, in both languages.
+// The map and the world map at the two sizes, in both languages.
 TEST_F(ExploreMap, ReadsInBothLanguagesAtEverySize) {
   Enter();
   for (const char* language : {"en", "zh"}) {
@@ -95,6 +95,11 @@ TEST_F(ExploreMap, ReadsInBothLanguagesAtEverySize) {
       OpenTheMap();
       StepSeconds(1);
       player.Screenshot(fmt::format("explore_map_{}_{}", language, size.x));
+      player.Tap("UIExploreMode/WorldMap");
+      player.WaitFor("UIWorldMap/MapNameBtn_0001");
+      player.Screenshot(fmt::format("world_map_{}_{}", language, size.x));
+      player.Tap("UIWorldMap/Close");
+      player.WaitFor("UIExploreMode/CommisionDetailRoot");
       CloseTheMap();
       StepSeconds(1);
     }
@@ -117,22 +122,6 @@ TEST_F(ExploreMap, TheWorldMapListsTheMapsAndLeadsBackToTheExploreMap) {
   player.Tap("UIWorldMap/MapNameBtn_0000");
   player.WaitFor("UIExploreMode/CommisionDetailRoot");
   EXPECT_FALSE(player.IsShown("UIWorldMap/Panel"));
-
-  for (const char* language : {"en", "zh"}) {
-    game::UAppliaction::SetKey("languageCode", language);
-    player.Restart();
-    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
-      engine::Screen::SetSize(size);
-      OpenTheMap();
-      player.Tap("UIExploreMode/WorldMap");
-      player.WaitFor("UIWorldMap/MapNameBtn_0001");
-      player.Screenshot(fmt::format("world_map_{}_{}", language, size.x));
-      player.Tap("UIWorldMap/Close");
-      player.WaitFor("UIExploreMode/CommisionDetailRoot");
-      CloseTheMap();
-    }
-    engine::Screen::SetSize(engine::Screen::kDefaultSize);
-  }
 }
 
 }  // namespace

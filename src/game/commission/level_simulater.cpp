@@ -20,6 +20,7 @@
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/views/characters/monster_view.h"
+#include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/level_point_view.h"
@@ -47,13 +48,12 @@ REGISTER_COMPONENT(LevelSimulater);
 namespace {
 
 constexpr std::string_view kLevelScene = "LevelScene/Guanqia";
-constexpr char kFlagEffect[] = "SceneEffect_ChaQi";
 constexpr float kStepSeconds = 1, kAttackerSeconds = 0.2f, kAssembledSeconds = 0.5f, kMonsterLeaveSeconds = 3;
 constexpr float kBossShare = 0.6f, kRowsShare = 0.4f;
 // A figure nearer than this to its place is left where it is.
 constexpr float kNearEnough = 1;
 constexpr float kMonsterAhead = 1.5f;
-constexpr float kFlagScale = 0.8f, kFlagAhead = 1;
+constexpr float kFlagScale = 0.8f, kFlagAhead = 1, kFlagHiddenSeconds = 1;
 constexpr float kSceneSpacing = 100, kSceneDistance = 1000;
 constexpr int32_t kBossHp = 10'000'000;
 constexpr int kFullRate = 100'000;
@@ -657,37 +657,13 @@ void LevelSimulater::PlayShowFlagAnim() {
   obj_flag_->SetActive(true);
   if (HasScene()) obj_flag_->SetPosition(inspector_->from->Position() + Vec3(0, 0, kFlagAhead));
   if (const Ref<Animator> animator = obj_flag_->Get<Animator>()) animator->SetTrigger("FlagDown");
-  UAppliaction::S().StartWork(ShowFlag(obj_flag_));
+  UAppliaction::S().StartWork(BattleCommissionController::ShowFlagEffect(obj_flag_, kFlagHiddenSeconds));
 }
 
 void LevelSimulater::PlayHideFlagAnim() {
   if (!obj_flag_) return;
   if (const Ref<Animator> animator = obj_flag_->Get<Animator>()) animator->SetTrigger("FlagUp");
-  UAppliaction::S().StartWork(HideFlag(obj_flag_));
-}
-
-Coroutine LevelSimulater::ShowFlag(Ref<Node> flag) {
-  Ref<Node> effect = flag ? flag->FindBelow(kFlagEffect) : nullptr;
-  if (!effect) co_return;
-  effect->SetActive(false);
-  co_await Seconds(1);
-  if (!effect) co_return;
-  effect->SetActive(true);
-  co_await Seconds(2);
-  if (effect) effect->SetActive(false);
-}
-
-Coroutine LevelSimulater::HideFlag(Ref<Node> flag) {
-  Ref<Node> effect = flag ? flag->FindBelow(kFlagEffect) : nullptr;
-  co_await Seconds(0.4f);
-  if (effect) {
-    effect->SetActive(false);
-    effect->SetActive(true);
-  }
-  co_await Seconds(1);
-  if (effect) effect->SetActive(false);
-  co_await Seconds(0.2f);
-  if (flag) flag->SetActive(false);
+  UAppliaction::S().StartWork(BattleCommissionController::HideFlag(obj_flag_));
 }
 
 }  // namespace game

@@ -86,8 +86,6 @@ class LevelSimulater : public Component {
   static Coroutine BeginSimulater(Ref<LevelSimulater> self);
   static Coroutine Wave(Ref<LevelSimulater> self);
   static Coroutine DoEndSimulater(Ref<LevelSimulater> self, Shared<CommissionInfoData> data);
-  static Coroutine ShowFlag(Ref<Node> flag);
-  static Coroutine HideFlag(Ref<Node> flag);
 
   bool HasScene() const { return obj_ && inspector_ && inspector_->from && inspector_->to && inspector_->init; }
   void LoadScene();
