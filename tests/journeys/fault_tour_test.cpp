@@ -36,6 +36,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
+#include "game/social/relations/league_manager.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
@@ -1129,14 +1130,17 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     const auto found = std::ranges::find(ada.commissions(), row, &proto::CommissionInfo::config_id);
     return found == ada.commissions().end() ? proto::CST_None : found->status();
   }
-  // The first commission of the list that shows the button.
+  // The first commission of the list that shows the button, scrolled to.
   void TapInTheList(std::string_view button) {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000");
     StepSeconds(0.5f);
     for (int i = 0; i < kMostCommissions; ++i) {
       const std::string path = fmt::format("UICommissionMain/CommissionItem_{:04}/{}", i, button);
-      if (player.IsShown(path)) return player.Tap(path);
+      if (!player.IsShown(path)) continue;
+      // Records whose ids name nothing are listed too, and may push the row below the fold.
+      player.ScrollTo(path);
+      return player.Tap(path);
     }
     throw std::runtime_error(fmt::format("no {} in the list", button));
   }
@@ -1379,13 +1383,15 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   static constexpr int32_t kFullDurability = 100, kGatheringPlace = 6;
   int64_t bram_ = 0, tobin_ = 0, rowena_ = 0, town_hall_ = 0, armour_ = 0;
 
-  // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
+  // Bo lives nearby and has talked to the player before; Cy comes to live nearby, is met, and becomes a friend. Every
+  // lord of the server is in its one league, whose members are no strangers: Cy founds hers once the player's castle
+  // has loaded, so that the league the castle read does not list her. Where the castle has loaded again since, another
+  // newcomer comes.
+  static std::function<void(server::Context&)> Named(std::string name) {
+    return [name](server::Context& context) { context.player.mutable_role()->set_name(name); };
+  }
   void SetUpNeighbours() {
-    const auto named = [](std::string name) {
-      return [name](server::Context& context) { context.player.mutable_role()->set_name(name); };
-    };
-    bo_ = server.Seed("bo").With(named("Bo")).Id();
-    cy_ = server.Seed("cy").With(named("Cy")).Id();
+    bo_ = server.Seed("bo").With(Named("Bo")).Id();
     server.Seed("ada").With([bo = bo_](server::Context& context) {
       proto::StrangerInfo& stranger = *context.player.add_strangers();
       stranger.set_player_id(bo);
@@ -1395,14 +1401,22 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   void TheNeighbours() {
     Visit("the neighbours", [&] {
       NeighborManager::S().RequestNeighborList();
-      player.WaitUntil("Cy nearby", [&] { return bool(ChatModel::S().GetNeighbor(cy_)); });
+      player.WaitUntil("Bo nearby", [&] { return bool(ChatModel::S().GetNeighbor(bo_)); });
     });
     Visit("the strangers", [&] {
       StrangerManager::S().RequestStrangerList();
       player.WaitUntil("Bo known", [&] { return bool(ChatModel::S().GetStranger(bo_)); });
     });
-    Visit("a stranger met", [&] {
-      if (!ChatModel::S().GetStranger(cy_)) StrangerManager::S().AddToStrangerList(*ChatModel::S().GetNeighbor(cy_));
+    int newcomers = 0;
+    Visit("a newcomer met", [&] {
+      if (!cy_ || !ChatModel::S().GetStranger(cy_)) {
+        if (!cy_ || LeagueManager::S().IsLeagueFriend(cy_)) {
+          cy_ = server.Seed(fmt::format("cy{}", ++newcomers)).With(Named("Cy")).Id();
+        }
+        NeighborManager::S().RequestNeighborList();
+        player.WaitUntil("Cy nearby", [&] { return bool(ChatModel::S().GetNeighbor(cy_)); });
+        StrangerManager::S().AddToStrangerList(*ChatModel::S().GetNeighbor(cy_));
+      }
       player.WaitUntil("Cy met", [&] { return bool(ChatModel::S().GetStranger(cy_)); });
     });
     Visit("a friend", [&] {

@@ -100,12 +100,6 @@ TEST_F(HostilePeer, CannotEnterAnotherPlayersAccount) {
   TestClient owner(server.Port());
   const proto::S2C_Login login = owner.Ask(test::LoginRequest("ada", "ada's install"));
   ASSERT_TRUE(game::IsOk(login.code()));
-  proto::C2S_CreateRole role;  // a new account enters its city once it has made its character
-  role.set_sex_type(proto::ST_Female);
-  role.set_race_type(proto::RT_Human);
-  role.set_player_name("Ada");
-  role.set_defaulte_people_id(-1);
-  ASSERT_TRUE(game::IsOk(owner.Ask(role).code()));
   ASSERT_TRUE(game::IsOk(owner.Ask(proto::C2S_QueryCityInfo()).code()));
 
   TestClient peer(server.Port());

@@ -7,17 +7,26 @@
   <Vector name="_DepthParams" value="0.3 1000 0 0"/>
   <Vector name="_Focus" value="10 0 5 0"/>
   <Keyword name="VISUALIZE"/>
-  <Fragment><![CDATA[
+  <Common><![CDATA[
     float Distance(float depth) {
       float near = _DepthParams.x, far = _DepthParams.y;
       if (_DepthParams.z > 0.5) return mix(near, far, depth);
       return 2.0 * near * far / (far + near - (depth * 2.0 - 1.0) * (far - near));
     }
 
+    // How far behind the focus (above 0) or before it (below 0) the scene lies there.
+    float OffFocus(vec2 uv) {
+      float off = Distance(textureLod(_DepthTex, uv, 0.0).r) - _Focus.x;
+      return _Focus.w < 0.5 ? max(off, 0.0) : off;
+    }
+
+    // From 0, sharp, to 1, as blurred as it gets.
+    float BlurOf(float off) { return clamp((abs(off) - _Focus.y) / max(_Focus.z, 0.0001), 0.0, 1.0); }
+  ]]></Common>
+  <Fragment><![CDATA[
     void main() {
-      float off = Distance(textureLod(_DepthTex, vUv, 0.0).r) - _Focus.x;
-      if (_Focus.w < 0.5) off = max(off, 0.0);
-      float blur = clamp((abs(off) - _Focus.y) / max(_Focus.z, 0.0001), 0.0, 1.0);
+      float off = OffFocus(vUv);
+      float blur = BlurOf(off);
 #ifdef VISUALIZE
       oColor = vec4(off > 0.0 ? blur : 0.0, off < 0.0 ? blur : 0.0, 0.0, 1.0);
 #else

@@ -107,6 +107,38 @@ TEST_F(ScreenEffects, DepthOfFieldKeepsTheFocusSharpAndBlursWhatLiesBeyond) {
   EXPECT_LT(Sharpness(back, kNear), Sharpness(plain, kNear) * 0.6f);
 }
 
+TEST_F(ScreenEffects, BokehOpensTheBrightPointsThatTheBlurWouldDimIntoDiscsOfLight) {
+  // Lanterns far behind the focus, and one in it.
+  const auto lantern = [&](Vec2 on_screen, float distance, float size) {
+    const Vec3 at = camera->ScreenRay(on_screen).At(distance);
+    return fmt::format(R"(<MeshRenderer mesh="Sphere" materials="Materials/Unlit" scale="{}" position="{} {} {}"/>)",
+                       size, at.x, at.y, at.z);
+  };
+  const std::vector<Vec2> far = {{80, 270}, {240, 270}, {400, 270}};
+  const Vec2 sharp{120, 70};
+  std::string lanterns = lantern(sharp, 12, 0.3f);
+  for (const Vec2 place : far) lanterns += lantern(place, 30, 0.5f);
+  Build(lanterns);
+  const Ref<DepthOfField> dof = camera->GetNode().Add<DepthOfField>();
+  dof->focus_distance = DepthOfField::DistanceOf(*camera, camera->ScreenRay(sharp).At(12));
+  dof->focal_size = 2;
+  dof->focus_range = 20;
+  const Picture blurred = Capture();
+  dof->bokeh = Bokeh{.scale = 4, .intensity = 0.4f, .threshold_luminance = 0.95f, .threshold_contrast = 0.3f};
+  const Picture opened = Screenshot("effects_bokeh");
+
+  // A disc round each far lantern, wider than the blurred lantern was; the one in focus stays as it was.
+  for (const Vec2 place : far) {
+    EXPECT_GT(Brightness(opened.At(place + Vec2(8, 0))), Brightness(blurred.At(place + Vec2(8, 0))) + 0.15f);
+    EXPECT_NEAR(Brightness(opened.At(place + Vec2(30, 0))), Brightness(blurred.At(place + Vec2(30, 0))), 0.02f);
+  }
+  EXPECT_EQ(opened.At(sharp), blurred.At(sharp));
+  EXPECT_GT(DifferingPixels(opened, blurred), 1500);
+
+  dof->bokeh->background = false;  // before the focus nothing is blurred, so nothing opens
+  EXPECT_EQ(DifferingPixels(Capture(), blurred), 0);
+}
+
 TEST_F(ScreenEffects, BlurSoftensThePictureAndItsPassesStayInOrderWithOtherEffects) {
   const Ref<BlurEffect> blur = camera->GetNode().Add<BlurEffect>();
   const Picture soft = Capture();

@@ -23,7 +23,8 @@ constexpr std::string_view kBoneConfig = R"({
   "controller":[
     {"name":"head","response":[{"gesture":"tilt","joint":"head_tilt","scaler":1},
                                {"gesture":"move_y","joint":"head_lift","scaler":1},
-                               {"gesture":"move_y","joint":"no_such_joint","scaler":1}],
+                               {"gesture":"move_y","joint":"no_such_joint","scaler":1},
+                               {"gesture":"scale_x","joint":"head_width","scaler":1}],
      "bound_x":0,"bound_y":0,"bound_z":0,"camara_dist":2}]})";
 
 class FaceMakers : public AvatarTest {
@@ -151,6 +152,14 @@ TEST_F(FaceMakers, ABoneJointStepsByATenthOfItsRangeAndHoldsToIt) {
     EXPECT_NEAR(maker.GetJoint("head_tilt")->GetCurrentAjustValue(), tilt, 1e-5) << input;
   }
   EXPECT_NEAR(Head()->LocalEuler().z, 4, 1e-3);  // opposite
+  // A step on each axis asked for that has a gesture, up or down.
+  maker.Adjust("head_width", 0);
+  maker.OnControllerScaleAdd("head", true, false, true);
+  maker.OnControllerScaleReduce("head", false, true, false);
+  EXPECT_EQ(width.GetCurrentAjustValue(), 1);
+  maker.OnControllerMoveReduce("head", true, true, false);
+  EXPECT_NEAR(maker.GetJoint("head_lift")->GetCurrentAjustValue(), -0.1f, 1e-6);
+  maker.Adjust("head_width", 5);
   maker.OnControllerMove("head", Vec3(0.5f, 0, 0.5f));
   EXPECT_NEAR(Head()->LocalPosition().y, place.y + 0.5f, 1e-5);  // only move_y, whose top is +T
   EXPECT_EQ(head.GetAllBones(), std::vector<std::string>{"Head"});

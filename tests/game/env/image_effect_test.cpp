@@ -1,3 +1,5 @@
+#include "engine/assets/assets.h"
+#include "engine/base/records/xml.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/properties.h"
 #include "engine/render/texture.h"
@@ -96,6 +98,22 @@ TEST_F(ImageEffects, EveryControlHearsTheEventsUntilItIsDestroyed) {
   EXPECT_FALSE(control);
   EXPECT_FALSE(eye->Get<MotionBlurCommon>() || eye->Get<LightningFlash>() || eye->Get<engine::BloomEffect>());
   EXPECT_FALSE(EventSystem::Instance().notifacation.contains("OpenEffect"));
+}
+
+TEST_F(ImageEffects, AControlTakesTheEffectsAnotherStartsWithButNotItsChoices) {
+  Send("OpenEffect", GFXType::BLUR, MakeShared<BlurSetting>());
+  ImageEffectControl other;
+  other.StartUseBloom = other.StartUseMotionBlur = true;
+  other.bloomSettings = MakeShared<BloomSetting>();
+  other.bloomSettings->threshold = 0.4f;
+  other.motionBlurSetting = MakeShared<MotionBlurSetting>();
+  control->RuntimeConfig(other);
+  EXPECT_TRUE(control->bloom->IsEnabled() && control->motionBlur->IsEnabled());
+  EXPECT_EQ(control->bloomSettings, other.bloomSettings);
+  EXPECT_EQ(control->bloom->threshold, 0.4f);
+  EXPECT_EQ(control->motionBlur->setting, other.motionBlurSetting);
+  EXPECT_FALSE(control->blur->IsEnabled() || control->dof->IsEnabled() || control->flash->IsEnabled());
+  EXPECT_FALSE(control->StartUseBloom);
 }
 
 TEST_F(ImageEffects, ACallbackAddedDuringASendIsCalledInIt) {
@@ -201,6 +219,49 @@ class InTheVillage : public StageTest {
     StepSeconds(1);
   }
 };
+
+TEST_F(StageTest, ASceneSetsTheEffectsOfItsCameraFromSettingsFiles) {
+  Screen::SetSize({480, 320});
+  ASSERT_TRUE(Scenes::LoadNow("VillageEffects"));
+  Step();
+  const Ref<ImageEffectControl> control = Camera::Main()->GetNode().Get<ImageEffectControl>();
+  ASSERT_TRUE(control);
+  ASSERT_TRUE(control->bloom->IsEnabled() && control->dof->IsEnabled());
+  EXPECT_EQ(control->bloom->threshold, 0.6f);
+  EXPECT_TRUE(control->bloom->high_resolution);
+  EXPECT_EQ(control->dof->blur.downsample, 2);  // medium
+  EXPECT_EQ(control->dof->blur.iterations, 4);  // very high
+  EXPECT_TRUE(control->dof->foreground);
+  ASSERT_TRUE(control->dof->bokeh);
+  EXPECT_EQ(control->dof->bokeh->scale, 3);
+  EXPECT_EQ(control->dof->bokeh->shader, "Game/ImageEffect/Dof/Bokeh34");
+  EXPECT_FALSE(control->flash->IsEnabled() || control->motionBlur->IsEnabled());
+  const LigthFlashSetting& storm = *control->flashSetting;
+  ASSERT_EQ(storm.effectRate.size(), 3u);
+  EXPECT_EQ(storm.effectRate[1].value, 1.4f);
+  EXPECT_EQ(storm.effectLength, 4);
+  EXPECT_THAT(Evaluate(storm.colorGradient, 0.5f), LooksLike(Color(0.8f, 0.9f, 1, 1)));
+  Screenshot("effects_scene");
+  control->dofSetting->bokehSupport = false;  // a device without it blurs alone
+  control->settingDOF(control->dofSetting);
+  EXPECT_FALSE(control->dof->bokeh);
+
+  // The camera's animation opens the settings of the same files.
+  const Ref<EventProxy> proxy = Camera::Main()->GetNode().Get<EventProxy>();
+  proxy->OnMessage("SendOpenEvent", "1");
+  EXPECT_TRUE(control->motionBlur->IsEnabled());
+  EXPECT_EQ(control->motionBlur->setting, control->motionBlurSetting);
+  EXPECT_TRUE(control->motionBlur->setting->extraBlur);
+  proxy->OnMessage("SendOpenEvent", "0");
+  EXPECT_EQ(control->flash->ligthFlashSetting, control->flashSetting);
+
+  // A file of another kind than the field, and one of no kind, are faults of the content.
+  EXPECT_THROW(Assets::Require<MotionBlurSetting>("Village/Effects/Glow"), engine::ContentError);
+  WriteAsset("Village/Effects/Odd.effect", R"(<FogSetting density="1"/>)");
+  WriteAsset("Village/Effects/Bad.effect", R"(<BloomSetting threshold="bright"/>)");
+  EXPECT_THROW(Assets::Require<EffectSetting>("Village/Effects/Odd"), engine::ContentError);
+  EXPECT_THROW(Assets::Require<BloomSetting>("Village/Effects/Bad"), engine::ContentError);
+}
 
 TEST_F(InTheVillage, MotionBlurTrailsTheCastleAsTheCameraPans) {
   const Ref<Node> eye = Ref(Camera::Main()->GetNode());

@@ -361,7 +361,15 @@ engine::Vec2 JourneyHarness::OnScreen(engine::Vec3 world) {
 engine::Box2 JourneyHarness::ShownBox(engine::Node& root) {
   std::optional<Box2> seen;
   for (const Ref<Graphic>& part : root.GetAllInTree<Graphic>(Search::kActive)) {
-    const Box2 box = part->Rect().ScreenBox();
+    Box2 box = part->Rect().ScreenBox();
+    // What an enabled clip mask above it cuts away, such as the rows of a list scrolled out of its view, is not shown.
+    for (Ref<engine::Node> above = part->GetNode().Parent(); above; above = above->Parent()) {
+      const Ref<engine::ClipMask> mask = above->Get<engine::ClipMask>();
+      if (!mask || !mask->IsEnabled()) continue;
+      const Box2 clip = mask->Rect().ScreenBox();
+      box = {glm::max(box.min, clip.min), glm::min(box.max, clip.max)};
+    }
+    if (box.max.x <= box.min.x || box.max.y <= box.min.y) continue;
     seen = seen ? Box2{glm::min(seen->min, box.min), glm::max(seen->max, box.max)} : box;
   }
   return seen.value_or(Box2{});

@@ -96,7 +96,8 @@ class JourneyHarness : public NetworkHarness {
   static game::UAppliaction& Root() { return game::UAppliaction::S(); }
   // Where a point of the world shows through the camera of the castle or map that is up.
   static engine::Vec2 OnScreen(engine::Vec3 world);
-  // The box round all that a node and those below it show, in pixels; empty where nothing shows.
+  // The box round all that a node and those below it show, in pixels, within their clip masks; empty where nothing
+  // shows.
   static engine::Box2 ShownBox(engine::Node& root);
   // In the store only, as the server's records would have it: the production building works with that adventurer,
   // on one line that makes the item for so many seconds more.

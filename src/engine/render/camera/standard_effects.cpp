@@ -53,15 +53,39 @@ float DepthOfField::DistanceOf(const Camera& camera, Vec3 point) {
   return glm::dot(point - camera.GetNode().Position(), camera.GetNode().Forward());
 }
 
-void DepthOfField::RenderImage(const ScreenImage& source, const RenderTexture* destination) {
-  Material pass(shader);
-  pass.SetTexture("_BlurTex", blur.Run(source.color));
+void DepthOfField::SetFocus(Material& pass, const ScreenImage& source) const {
   pass.SetTexture("_DepthTex", source.depth);
   pass.SetVector("_DepthParams",
                  Vec4(source.camera.near_clip, source.camera.far_clip, source.camera.orthographic ? 1 : 0, 0));
   pass.SetVector("_Focus", Vec4(focus_distance, focal_size, focus_range, foreground ? 1 : 0));
+}
+
+void DepthOfField::RenderImage(const ScreenImage& source, const RenderTexture* destination) {
+  Material pass(shader);
+  pass.SetTexture("_BlurTex", blur.Run(source.color));
+  SetFocus(pass, source);
   pass.SetKeyword("VISUALIZE", visualize);
-  DrawImage(source.color, destination, &pass);
+  if (!bokeh || visualize) return DrawImage(source.color, destination, &pass);
+  const Shared<RenderTexture> blurred = BorrowTarget(source.color.Size());
+  DrawImage(source.color, blurred.get(), &pass);
+  OpenBokeh(source, *blurred, destination);
+}
+
+// The bright points are picked from the sharp picture into a small target, each with the blur at its place; every
+// pixel of the blurred picture then gathers the discs of the points around it that reach it.
+void DepthOfField::OpenBokeh(const ScreenImage& source, const Texture& blurred,
+                             const RenderTexture* destination) const {
+  Material pass(bokeh->shader);
+  SetFocus(pass, source);
+  pass.SetVector("_Bokeh", Vec4(std::clamp(bokeh->scale, 0.f, Bokeh::kWidest), bokeh->intensity,
+                                bokeh->threshold_luminance, bokeh->threshold_contrast));
+  pass.SetVector("_BokehPlace", Vec4(bokeh->background ? 1 : 0, bokeh->foreground ? 1 : 0, 0, 0));
+  const Shared<RenderTexture> points = BorrowTarget(Shrunk(source.color.Size(), 1 + std::max(bokeh->downsample, 0)));
+  pass.EnableKeyword("BOKEH_POINTS");
+  DrawImage(source.color, points.get(), &pass);
+  pass.DisableKeyword("BOKEH_POINTS");
+  pass.SetTexture("_PointsTex", points);
+  DrawImage(blurred, destination, &pass);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/camera/screen_effect.h"
@@ -46,6 +47,27 @@ class BloomEffect : public ScreenEffect {
   FIELDS(threshold, intensity, high_resolution, blur, shader)
 };
 
+// Opens the bright points of what a depth of field blurs into discs of light, as large as the blur there.
+struct Bokeh {
+  // Each pixel looks this far for the discs that reach it, so wider ones are cut to it.
+  static constexpr float kWidest = 8;
+
+  // The widest disc's radius, in texels of the target where the points are looked for.
+  float scale = 2.4f;
+  // What a disc adds of its point's colour.
+  float intensity = 0.15f;
+  // A point is at least this bright, and brighter than the mean of its surroundings by `threshold_contrast`.
+  float threshold_luminance = 0.55f;
+  float threshold_contrast = 0.1f;
+  // The points are looked for in the picture's size halved once and this many times more.
+  int downsample = 1;
+  // Which of the blurred parts open their points: behind the focus, before it, or both.
+  bool background = true;
+  bool foreground = false;
+  std::string shader = "Screen/Bokeh";
+  FIELDS(scale, intensity, threshold_luminance, threshold_contrast, downsample, background, foreground, shader)
+};
+
 // Keeps sharp what lies at the focus distance from the camera, and blurs what lies further, and nearer if
 // `foreground`, the more the further from it.
 class DepthOfField : public ScreenEffect {
@@ -65,7 +87,14 @@ class DepthOfField : public ScreenEffect {
   bool visualize = false;
   BlurSteps blur{.downsample = 1, .spread = 1.2f, .iterations = 3};
   std::string shader = "Screen/DepthOfField";
-  FIELDS(focus_distance, focal_size, focus_range, foreground, visualize, blur, shader)
+  // None: no discs.
+  std::optional<Bokeh> bokeh;
+  FIELDS(focus_distance, focal_size, focus_range, foreground, visualize, blur, shader, bokeh)
+
+ private:
+  // The depth and the focus, for a pass that reads them.
+  void SetFocus(Material& pass, const ScreenImage& source) const;
+  void OpenBokeh(const ScreenImage& source, const Texture& blurred, const RenderTexture* destination) const;
 };
 
 }  // namespace engine

@@ -20,6 +20,22 @@ void IFaceMaker::Load(std::string_view path) {
   Deserialize(root);
 }
 
+serializer::Data FaceDocument::Entry(std::string_view name, float value) {
+  serializer::Data entry = serializer::Serializer::CreateDataobject();
+  entry->Set(Name, serializer::IDataobject::From(std::string(name)));
+  entry->Set(Value, serializer::IDataobject::From(static_cast<double>(value)));
+  return entry;
+}
+
+serializer::Data IFaceMaker::Document(std::string_view list, std::vector<serializer::Data> entries) const {
+  serializer::Data root = serializer::Serializer::CreateDataobject();
+  root->Set(FaceDocument::MakerType, serializer::IDataobject::From(static_cast<int32_t>(m_FaceMakerType)));
+  serializer::Data items = serializer::NewEmptyArray();
+  for (serializer::Data& entry : entries) items->Add(std::move(entry));
+  root->Set(list, items);
+  return root;
+}
+
 void IFaceMaker::SetFaceMakerType(const serializer::IDataobject& maker_type) {
   m_FaceMakerType = static_cast<FaceMakerType>(static_cast<int>(static_cast<double>(maker_type)));
 }

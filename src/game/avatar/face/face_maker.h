@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/avatar/lib/dataobject.h"
 #include "game/core/prelude.h"
@@ -8,6 +9,16 @@
 namespace game {
 
 enum class FaceMakerType { Bone, Morpher };
+
+// The keys that both kinds of face document share.
+struct FaceDocument {
+  static constexpr std::string_view MakerType = "maker_type";
+  static constexpr std::string_view Name = "name";
+  static constexpr std::string_view Value = "value";
+
+  // One named value of a document's list: a joint's or a controller's.
+  static serializer::Data Entry(std::string_view name, float value);
+};
 
 // A way of shaping a face, whose values are kept as a face document.
 class IFaceMaker {
@@ -33,6 +44,14 @@ class IFaceMaker {
 
   // From a document's "maker_type", a number truncated to an integer.
   void SetFaceMakerType(const serializer::IDataobject& maker_type);
+  // The face document: "maker_type", and the entries of each of `parts` as a list under `list`.
+  template <class Table>
+  serializer::Data Document(std::string_view list, const Table& parts) const {
+    std::vector<serializer::Data> entries;
+    for (const auto& [name, part] : parts) entries.push_back(part->Export());
+    return Document(list, std::move(entries));
+  }
+  serializer::Data Document(std::string_view list, std::vector<serializer::Data> entries) const;
 
   Vec3 m_Forward;
   FaceMakerType m_FaceMakerType;

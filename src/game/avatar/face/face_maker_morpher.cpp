@@ -108,14 +108,7 @@ void FaceMakerMorpher::OnActiveController(std::string_view name) {
   if (const Ref<CameraManager> cameras = AvatarManager::S().CameraManger()) cameras->Watch(at, pos);
 }
 
-Data FaceMakerMorpher::Serialize() {
-  Data root = serializer::Serializer::CreateDataobject();
-  root->Set(Configure::MakerType, IDataobject::From(static_cast<int32_t>(m_FaceMakerType)));
-  Data list = serializer::NewEmptyArray();
-  for (const auto& [name, controller] : m_ContollerTable) list->Add(controller->Export());
-  root->Set(Configure::Contollers, list);
-  return root;
-}
+Data FaceMakerMorpher::Serialize() { return Document(Configure::Contollers, m_ContollerTable); }
 
 void FaceMakerMorpher::Deserialize(const Data& data) {
   const Data controllers = (*data)[Configure::Contollers];

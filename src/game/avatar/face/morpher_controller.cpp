@@ -19,13 +19,11 @@ bool SetShapeWeight(const FaceLevels& levels, std::string_view name, float value
   return true;
 }
 
-void Controller::Add() {
-  Value = std::min(Value + kStep, MAX_VALUE);
-  Apply();
-}
+void Controller::Add() { Step(kStep); }
+void Controller::Reduce() { Step(-kStep); }
 
-void Controller::Reduce() {
-  Value = std::max(Value - kStep, MIN_VALUE);
+void Controller::Step(float by) {
+  Value = std::clamp(Value + by, MIN_VALUE, MAX_VALUE);
   Apply();
 }
 
@@ -52,11 +50,6 @@ void Controller::SelectOne(std::string_view joint, std::string_view style) {
   WriteWeight(std::string(joint), found->second);
 }
 
-serializer::Data Controller::Export() const {
-  serializer::Data entry = serializer::Serializer::CreateDataobject();
-  entry->Set(Configure::Name, serializer::IDataobject::From(Name));
-  entry->Set(Configure::Value, serializer::IDataobject::From(static_cast<double>(Value)));
-  return entry;
-}
+serializer::Data Controller::Export() const { return FaceDocument::Entry(Name, Value); }
 
 }  // namespace game::morpher

@@ -12,16 +12,13 @@
 namespace game::morpher {
 
 // The keys of a blend-shape face document.
-struct Configure {
+struct Configure : FaceDocument {
   static constexpr std::string_view Contollers = "Contollers";
-  static constexpr std::string_view Name = "name";
   static constexpr std::string_view Min = "min";
   static constexpr std::string_view Max = "max";
   static constexpr std::string_view Styles = "styles";
   static constexpr std::string_view Key = "Key";
-  static constexpr std::string_view Value = "value";
   static constexpr std::string_view CameraDist = "camera_dist";
-  static constexpr std::string_view MakerType = "maker_type";
 };
 
 // The face's parts, by the names of their blend shapes.
@@ -76,6 +73,7 @@ class Controller : public IController {
   std::optional<tsl::ordered_map<std::string, float>> Styles;
 
  private:
+  void Step(float by);
   void Apply();
   void WriteWeight(const std::string& shape, float weight);
 

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "game/avatar/face/face_maker.h"
+
 namespace game::bone {
 
 // The keys of a bone face document.
-struct Configure {
+struct Configure : FaceDocument {
   static constexpr std::string_view Controller = "controller";
   static constexpr std::string_view Recognizer = "recognizer";
   static constexpr std::string_view ControllerName = "name";
@@ -17,9 +19,7 @@ struct Configure {
   static constexpr std::string_view Gesture = "gesture";
   static constexpr std::string_view Joint = "joint";
   static constexpr std::string_view Scaler = "scaler";
-  static constexpr std::string_view MakerType = "maker_type";
   static constexpr std::string_view Joints = "joints";
-  static constexpr std::string_view Name = "name";
   static constexpr std::string_view Bone = "bone";
   static constexpr std::string_view Adjustors = "adjustors";
   static constexpr std::string_view Affect = "affect";
@@ -27,7 +27,6 @@ struct Configure {
   static constexpr std::string_view Relation = "relation";
   static constexpr std::string_view Same = "same";
   static constexpr std::string_view Opposite = "opposite";
-  static constexpr std::string_view Value = "value";
   static constexpr std::string_view p_x = "p_x", p_y = "p_y", p_z = "p_z";
   static constexpr std::string_view r_x = "r_x", r_y = "r_y", r_z = "r_z";
   static constexpr std::string_view s_x = "s_x", s_y = "s_y", s_z = "s_z";

@@ -7,6 +7,13 @@ namespace game::bone {
 
 using Operation = Configure::Operation;
 
+namespace {
+
+constexpr Controller::Axes kMove{Operation::MoveX, Operation::MoveY, Operation::MoveZ};
+constexpr Controller::Axes kScale{Operation::ScaleX, Operation::ScaleY, Operation::ScaleZ};
+
+}  // namespace
+
 void Controller::Drive(std::string_view gesture, float input) {
   const auto found = m_Operations.find(std::string(gesture));
   if (found == m_Operations.end()) return;
@@ -22,42 +29,22 @@ void Controller::Step(std::string_view gesture, bool up) {
   for (const ConPair& pair : found->second) up ? pair.Joint->Add() : pair.Joint->Reduce();
 }
 
-void Controller::OnMove(std::string_view, Vec3 value) {
-  Drive(Operation::MoveX, value.x);
-  Drive(Operation::MoveY, value.y);
-  Drive(Operation::MoveZ, value.z);
+void Controller::Drive(const Axes& gestures, Vec3 input) {
+  for (int axis = 0; axis < 3; ++axis) Drive(gestures[axis], input[axis]);
 }
 
-void Controller::OnMoveAdd(std::string_view, bool x, bool y, bool z) {
-  if (x) Step(Operation::MoveX, true);
-  if (y) Step(Operation::MoveY, true);
-  if (z) Step(Operation::MoveZ, true);
+void Controller::Step(const Axes& gestures, glm::bvec3 axes, bool up) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (axes[axis]) Step(gestures[axis], up);
+  }
 }
 
-void Controller::OnMoveReduce(std::string_view, bool x, bool y, bool z) {
-  if (x) Step(Operation::MoveX, false);
-  if (y) Step(Operation::MoveY, false);
-  if (z) Step(Operation::MoveZ, false);
-}
-
-void Controller::OnScale(std::string_view, Vec3 value) {
-  Drive(Operation::ScaleX, value.x);
-  Drive(Operation::ScaleY, value.y);
-  Drive(Operation::ScaleZ, value.z);
-}
-
-void Controller::OnScaleAdd(std::string_view, bool x, bool y, bool z) {
-  if (x) Step(Operation::ScaleX, true);
-  if (y) Step(Operation::ScaleY, true);
-  if (z) Step(Operation::ScaleZ, true);
-}
-
-void Controller::OnScaleReduce(std::string_view, bool x, bool y, bool z) {
-  if (x) Step(Operation::ScaleX, false);
-  if (y) Step(Operation::ScaleY, false);
-  if (z) Step(Operation::ScaleZ, false);
-}
-
+void Controller::OnMove(std::string_view, Vec3 value) { Drive(kMove, value); }
+void Controller::OnMoveAdd(std::string_view, bool x, bool y, bool z) { Step(kMove, {x, y, z}, true); }
+void Controller::OnMoveReduce(std::string_view, bool x, bool y, bool z) { Step(kMove, {x, y, z}, false); }
+void Controller::OnScale(std::string_view, Vec3 value) { Drive(kScale, value); }
+void Controller::OnScaleAdd(std::string_view, bool x, bool y, bool z) { Step(kScale, {x, y, z}, true); }
+void Controller::OnScaleReduce(std::string_view, bool x, bool y, bool z) { Step(kScale, {x, y, z}, false); }
 void Controller::OnRotation(std::string_view, float angle) { Drive(Operation::Rotate, angle); }
 void Controller::OnRotationAdd(std::string_view) { Step(Operation::Rotate, true); }
 void Controller::OnRotationReduce(std::string_view) { Step(Operation::Rotate, false); }

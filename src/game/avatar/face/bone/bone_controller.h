@@ -2,6 +2,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <array>
+
 #include "engine/render/material.h"
 #include "game/avatar/face/bone/bone_joint.h"
 #include "game/avatar/face/face_maker.h"
@@ -58,9 +60,16 @@ class Controller : public IController {
   void OnActive() override {}
   void SetDatasets(const Dataset&) {}
 
+ public:
+  // The gestures of the three axes of a move or a scale.
+  using Axes = std::array<std::string_view, 3>;
+
  private:
+  // Every joint of the gesture's responses, to the input's place in its range, or a step up or down.
   void Drive(std::string_view gesture, float input);
   void Step(std::string_view gesture, bool up);
+  void Drive(const Axes& gestures, Vec3 input);
+  void Step(const Axes& gestures, glm::bvec3 axes, bool up);
 
   tsl::ordered_map<std::string, std::vector<ConPair>> m_Operations;
   std::vector<Ref<Node>> m_TransformList;

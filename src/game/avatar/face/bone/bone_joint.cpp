@@ -114,11 +114,6 @@ float Joint::GetFlipper(std::string_view bone) const {
   return found == m_AdjustorTable.end() ? 0 : found->second.GetFlipper();
 }
 
-serializer::Data Joint::Export() const {
-  serializer::Data entry = serializer::Serializer::CreateDataobject();
-  entry->Set(Configure::Name, serializer::IDataobject::From(Name));
-  entry->Set(Configure::Value, serializer::IDataobject::From(static_cast<double>(m_Value)));
-  return entry;
-}
+serializer::Data Joint::Export() const { return FaceDocument::Entry(Name, m_Value); }
 
 }  // namespace game::bone

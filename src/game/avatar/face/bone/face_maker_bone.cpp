@@ -149,14 +149,7 @@ void FaceMakerBone::ApplyModification() {
   }
 }
 
-Data FaceMakerBone::Serialize() {
-  Data root = serializer::Serializer::CreateDataobject();
-  root->Set(Configure::MakerType, IDataobject::From(static_cast<int32_t>(m_FaceMakerType)));
-  Data list = serializer::NewEmptyArray();
-  for (const auto& [name, joint] : m_JointTable) list->Add(joint->Export());
-  root->Set(Configure::Joints, list);
-  return root;
-}
+Data FaceMakerBone::Serialize() { return Document(Configure::Joints, m_JointTable); }
 
 void FaceMakerBone::Deserialize(const Data& data) {
   const Data joints = (*data)[Configure::Joints];
@@ -169,43 +162,6 @@ void FaceMakerBone::Deserialize(const Data& data) {
 
 void FaceMakerBone::OnActiveController(std::string_view name) {
   if (bone::Controller* controller = GetController(name)) controller->OnActive();
-}
-
-void FaceMakerBone::OnControllerMove(std::string_view name, Vec3 value) {
-  if (bone::Controller* controller = GetController(name)) controller->OnMove(name, value);
-}
-void FaceMakerBone::OnControllerMoveAdd(std::string_view name, bool x, bool y, bool z) {
-  if (bone::Controller* controller = GetController(name)) controller->OnMoveAdd(name, x, y, z);
-}
-void FaceMakerBone::OnControllerMoveReduce(std::string_view name, bool x, bool y, bool z) {
-  if (bone::Controller* controller = GetController(name)) controller->OnMoveReduce(name, x, y, z);
-}
-void FaceMakerBone::OnControllerScale(std::string_view name, Vec3 value) {
-  if (bone::Controller* controller = GetController(name)) controller->OnScale(name, value);
-}
-void FaceMakerBone::OnControllerScaleAdd(std::string_view name, bool x, bool y, bool z) {
-  if (bone::Controller* controller = GetController(name)) controller->OnScaleAdd(name, x, y, z);
-}
-void FaceMakerBone::OnControllerScaleReduce(std::string_view name, bool x, bool y, bool z) {
-  if (bone::Controller* controller = GetController(name)) controller->OnScaleReduce(name, x, y, z);
-}
-void FaceMakerBone::OnControllerRotation(std::string_view name, float angle) {
-  if (bone::Controller* controller = GetController(name)) controller->OnRotation(name, angle);
-}
-void FaceMakerBone::OnControllerRotationAdd(std::string_view name) {
-  if (bone::Controller* controller = GetController(name)) controller->OnRotationAdd(name);
-}
-void FaceMakerBone::OnControllerRotationReduce(std::string_view name) {
-  if (bone::Controller* controller = GetController(name)) controller->OnRotationReduce(name);
-}
-void FaceMakerBone::OnControllerAction(std::string_view name, std::string_view action, float v) {
-  if (bone::Controller* controller = GetController(name)) controller->OnAction(name, action, v);
-}
-void FaceMakerBone::OnControllerActionAdd(std::string_view name, std::string_view action) {
-  if (bone::Controller* controller = GetController(name)) controller->OnActionAdd(name, action);
-}
-void FaceMakerBone::OnControllerActionReduce(std::string_view name, std::string_view action) {
-  if (bone::Controller* controller = GetController(name)) controller->OnActionReduce(name, action);
 }
 
 }  // namespace game

@@ -31,22 +31,43 @@ class FaceMakerBone : public IFaceMaker {
   void Deserialize(const serializer::Data& data) override;
   void OnActiveController(std::string_view name) override;
 
-  void OnControllerMove(std::string_view name, Vec3 value);
-  void OnControllerMoveAdd(std::string_view name, bool x, bool y, bool z);
-  void OnControllerMoveReduce(std::string_view name, bool x, bool y, bool z);
-  void OnControllerScale(std::string_view name, Vec3 value);
-  void OnControllerScaleAdd(std::string_view name, bool x, bool y, bool z);
-  void OnControllerScaleReduce(std::string_view name, bool x, bool y, bool z);
-  void OnControllerRotation(std::string_view name, float angle);
-  void OnControllerRotationAdd(std::string_view name);
-  void OnControllerRotationReduce(std::string_view name);
-  void OnControllerAction(std::string_view name, std::string_view action, float v);
-  void OnControllerActionAdd(std::string_view name, std::string_view action);
-  void OnControllerActionReduce(std::string_view name, std::string_view action);
+  // Each of these gives the controller of that name its gesture of the same kind.
+  void OnControllerMove(std::string_view name, Vec3 value) { Forward(name, &bone::Controller::OnMove, value); }
+  void OnControllerMoveAdd(std::string_view name, bool x, bool y, bool z) {
+    Forward(name, &bone::Controller::OnMoveAdd, x, y, z);
+  }
+  void OnControllerMoveReduce(std::string_view name, bool x, bool y, bool z) {
+    Forward(name, &bone::Controller::OnMoveReduce, x, y, z);
+  }
+  void OnControllerScale(std::string_view name, Vec3 value) { Forward(name, &bone::Controller::OnScale, value); }
+  void OnControllerScaleAdd(std::string_view name, bool x, bool y, bool z) {
+    Forward(name, &bone::Controller::OnScaleAdd, x, y, z);
+  }
+  void OnControllerScaleReduce(std::string_view name, bool x, bool y, bool z) {
+    Forward(name, &bone::Controller::OnScaleReduce, x, y, z);
+  }
+  void OnControllerRotation(std::string_view name, float angle) { Forward(name, &bone::Controller::OnRotation, angle); }
+  void OnControllerRotationAdd(std::string_view name) { Forward(name, &bone::Controller::OnRotationAdd); }
+  void OnControllerRotationReduce(std::string_view name) { Forward(name, &bone::Controller::OnRotationReduce); }
+  void OnControllerAction(std::string_view name, std::string_view action, float v) {
+    Forward(name, &bone::Controller::OnAction, action, v);
+  }
+  void OnControllerActionAdd(std::string_view name, std::string_view action) {
+    Forward(name, &bone::Controller::OnActionAdd, action);
+  }
+  void OnControllerActionReduce(std::string_view name, std::string_view action) {
+    Forward(name, &bone::Controller::OnActionReduce, action);
+  }
 
   bool IsConfigured() const { return m_isSuccess; }
 
  private:
+  // The controller's gesture of the same kind, given the name too; a name that is no controller is logged.
+  template <class... Arguments>
+  void Forward(std::string_view name, void (bone::Controller::*gesture)(std::string_view, Arguments...),
+               std::type_identity_t<Arguments>... arguments) {
+    if (bone::Controller* controller = GetController(name)) (controller->*gesture)(name, arguments...);
+  }
   bool SetFace(const Ref<Node>& face);
   void BuildController(const serializer::Data& entry);
 

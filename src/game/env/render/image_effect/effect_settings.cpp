@@ -1,6 +1,7 @@
 #include "game/env/render/image_effect/effect_settings.h"
 
 #include "engine/render/camera/camera.h"
+#include "engine/scene/field_file.h"
 #include "engine/scene/node.h"
 
 namespace game::image_effect {
@@ -21,10 +22,52 @@ Color Evaluate(const std::vector<GradientKey>& gradient, float t) {
 
 namespace {
 
+template <class Kind>
+Shared<EffectSetting> Read(const XmlFile& file) {
+  auto setting = MakeShared<Kind>();
+  ReadFields(file, file.Root(), *setting);
+  return setting;
+}
+
+struct SettingKind {
+  std::string_view name;
+  Shared<EffectSetting> (*read)(const XmlFile&);
+};
+constexpr SettingKind kKinds[] = {{"BloomSetting", Read<BloomSetting>},
+                                  {"BlurSetting", Read<BlurSetting>},
+                                  {"DOFSetting", Read<DOFSetting>},
+                                  {"LigthFlashSetting", Read<LigthFlashSetting>},
+                                  {"MotionBlurSetting", Read<MotionBlurSetting>}};
+
+Shared<EffectSetting> LoadSetting(const AssetFile& asset) {
+  const XmlFile file(asset.name, asset.bytes);
+  const std::string_view kind = file.Root().name();
+  const auto found = std::ranges::find(kKinds, kind, &SettingKind::name);
+  if (found == std::end(kKinds)) file.Fail(file.Root(), fmt::format("<{}> is no kind of effect setting", kind));
+  return found->read(file);
+}
+
+// A field of one kind shares the setting that the file holds with every other that names it.
+template <class Kind>
+Shared<Kind> LoadSettingOf(const AssetFile& asset) {
+  Shared<Kind> setting = Assets::Require<EffectSetting>(asset.path).template As<Kind>();
+  if (!setting) throw ContentError(fmt::format("{}: holds another kind of effect setting", asset.name));
+  return setting;
+}
+
+constexpr std::string_view kSettingFile = ".effect";
+REGISTER_ASSET_LOADER(EffectSetting, kSettingFile, LoadSetting);
+REGISTER_ASSET_LOADER(BloomSetting, kSettingFile, LoadSettingOf<BloomSetting>);
+REGISTER_ASSET_LOADER(BlurSetting, kSettingFile, LoadSettingOf<BlurSetting>);
+REGISTER_ASSET_LOADER(DOFSetting, kSettingFile, LoadSettingOf<DOFSetting>);
+REGISTER_ASSET_LOADER(LigthFlashSetting, kSettingFile, LoadSettingOf<LigthFlashSetting>);
+REGISTER_ASSET_LOADER(MotionBlurSetting, kSettingFile, LoadSettingOf<MotionBlurSetting>);
+
 constexpr std::string_view kBloomShader = "Game/ImageEffect/FastBloom";
 constexpr std::string_view kBlurShader = "Game/ImageEffect/FastBlur";
 constexpr std::string_view kDofShader = "Game/ImageEffect/Dof/DepthOfField34";
 constexpr std::string_view kDofBlurShader = "Game/ImageEffect/Dof/SeparableWeightedBlurDof34";
+constexpr std::string_view kBokehShader = "Game/ImageEffect/Dof/Bokeh34";
 
 }  // namespace
 
@@ -60,6 +103,18 @@ void Apply(const DOFSetting& setting, engine::DepthOfField& dof, const Camera* c
               .spread = setting.maxBlurSpread,
               .iterations = static_cast<int>(setting.bluriness),
               .shader = std::string(kDofBlurShader)};
+  dof.bokeh.reset();
+  if (setting.bokeh && setting.bokehSupport) {
+    const int destination = static_cast<int>(setting.bokehDestination);
+    dof.bokeh = engine::Bokeh{.scale = setting.bokehScale,
+                              .intensity = setting.bokehIntensity,
+                              .threshold_luminance = setting.bokehThresholdLuminance,
+                              .threshold_contrast = setting.bokehThresholdContrast,
+                              .downsample = setting.bokehDownsample,
+                              .background = (destination & static_cast<int>(BokehDestination::Background)) != 0,
+                              .foreground = (destination & static_cast<int>(BokehDestination::Foreground)) != 0,
+                              .shader = std::string(kBokehShader)};
+  }
 }
 
 }  // namespace game::image_effect

@@ -12,7 +12,8 @@ namespace game::image_effect {
 BOOST_DEFINE_ENUM_CLASS(GFXType, BLUR, BLOOM, DOF, LIGHTFLASH, MOTIONBLUR)
 BOOST_DEFINE_ENUM_CLASS(GFXState, OPEN, CLOSE)
 
-// The settings of one screen effect, made in the scene data or with these defaults.
+// The settings of one screen effect, made with these defaults or read from a .effect file whose root element names
+// its kind, <BloomSetting threshold="0.4"/>; a field of that kind in a scene or template is the file's path.
 struct EffectSetting {
   virtual ~EffectSetting() = default;
   virtual GFXType Kind() const = 0;
@@ -46,9 +47,13 @@ struct BlurSetting : EffectSetting {
 };
 
 enum class Dof34QualitySetting { OnlyBackground = 1, BackgroundAndForeground = 2 };
+BOOST_DESCRIBE_ENUM(Dof34QualitySetting, OnlyBackground, BackgroundAndForeground)
 enum class DofResolution { High = 2, Medium = 3, Low = 4 };
+BOOST_DESCRIBE_ENUM(DofResolution, High, Medium, Low)
 enum class BokehDestination { Background = 1, Foreground = 2, BackgroundAndForeground = 3 };
+BOOST_DESCRIBE_ENUM(BokehDestination, Background, Foreground, BackgroundAndForeground)
 enum class DofBlurriness { Low = 1, High = 2, VeryHigh = 4 };
+BOOST_DESCRIBE_ENUM(DofBlurriness, Low, High, VeryHigh)
 
 struct DOFSetting : EffectSetting {
   GFXType Kind() const override { return GFXType::DOF; }
@@ -63,7 +68,7 @@ struct DOFSetting : EffectSetting {
   float focalZEndCurve = 1;
   bool visualize = false;
   BokehDestination bokehDestination = BokehDestination::Background;
-  // Kept in focus when set.
+  // Kept in focus when set. Given by code: a settings file cannot point into a scene.
   Ref<Node> objectFocus;
   float focalSize = 0;
   DofBlurriness bluriness = DofBlurriness::High;
@@ -76,18 +81,23 @@ struct DOFSetting : EffectSetting {
   int32_t bokehDownsample = 1;
   bool bokeh = false;
   bool bokehSupport = true;
+  FIELDS(quality, resolution, simpleTweakMode, focalPoint, smoothness, focalZDistance, focalZStartCurve, focalZEndCurve,
+         visualize, bokehDestination, focalSize, bluriness, maxBlurSpread, foregroundBlurExtrude, bokehScale,
+         bokehIntensity, bokehThresholdContrast, bokehThresholdLuminance, bokehDownsample, bokeh, bokehSupport)
 };
 
 // Keys of time and value, straight from one to the next.
 struct CurveKey {
   float time = 0;
   float value = 0;
+  FIELDS(time, value)
 };
 
 // Colours over 0 to 1, straight from one key to the next.
 struct GradientKey {
   float time = 0;
   Color color;
+  FIELDS(time, color)
 };
 Color Evaluate(const std::vector<GradientKey>& gradient, float t);
 
@@ -99,6 +109,7 @@ struct LigthFlashSetting : EffectSetting {
   float effectLength = 5;
   std::vector<GradientKey> colorGradient;
   float singleLength = 0.5f;
+  FIELDS(blendTexture, effectRate, effectLength, colorGradient, singleLength)
 };
 
 struct MotionBlurSetting : EffectSetting {

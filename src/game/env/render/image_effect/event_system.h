@@ -49,6 +49,7 @@ class EventProxy : public Component {
   void OnMessage(std::string_view name, std::string_view text) override;
 
   std::vector<Shared<EffectSetting>> configs;
+  FIELDS(configs)
 
  private:
   const EffectSetting* ConfigAt(int index) const;

@@ -94,27 +94,12 @@ void ImageEffectControl::settingMotionBlur(const Shared<MotionBlurSetting>& sett
 }
 
 void ImageEffectControl::RuntimeConfig(const ImageEffectControl& other) {
-  if (other.StartUseFlash)
-    settingFlash(flashSetting = other.flashSetting);
-  else
-    SwitchOff(flash);
-  if (other.StartUseBloom)
-    settingBloom(bloomSettings = other.bloomSettings);
-  else
-    SwitchOff(bloom);
-  if (other.StartUseBlur)
-    settingBlur(blurSetting = other.blurSetting);
-  else
-    SwitchOff(blur);
-  if (other.StartUseDOF)
-    settingDOF(dofSetting = other.dofSetting);
-  else
-    SwitchOff(dof);
-  if (other.StartUseMotionBlur) {
-    settingMotionBlur(motionBlurSetting = other.motionBlurSetting);
-  } else {
-    SwitchOff(motionBlur);
-  }
+  Take(other.StartUseFlash, flashSetting, other.flashSetting, &ImageEffectControl::settingFlash, flash);
+  Take(other.StartUseBloom, bloomSettings, other.bloomSettings, &ImageEffectControl::settingBloom, bloom);
+  Take(other.StartUseBlur, blurSetting, other.blurSetting, &ImageEffectControl::settingBlur, blur);
+  Take(other.StartUseDOF, dofSetting, other.dofSetting, &ImageEffectControl::settingDOF, dof);
+  Take(other.StartUseMotionBlur, motionBlurSetting, other.motionBlurSetting, &ImageEffectControl::settingMotionBlur,
+       motionBlur);
 }
 
 void ImageEffectControl::OpenEvent(const EventData& data) {

@@ -43,12 +43,24 @@ class ImageEffectControl : public Component {
   Ref<engine::BlurEffect> blur;
   Ref<engine::DepthOfField> dof;
   Ref<MotionBlurCommon> motionBlur;
-  FIELDS(isConfig, StartUseBloom, StartUseBlur, StartUseDOF, StartUseFlash, StartUseMotionBlur, motionBlur)
+  FIELDS(isConfig, StartUseBloom, StartUseBlur, StartUseDOF, StartUseFlash, StartUseMotionBlur, bloomSettings,
+         blurSetting, dofSetting, flashSetting, motionBlurSetting, motionBlur)
 
  private:
   enum Operation { kOpen, kClose };
 
   void Unsubscribe();
+  // Another control's choice of one effect: its setting, applied, when it starts with the effect; else none.
+  template <class Setting, class Effect>
+  void Take(bool used, Shared<Setting>& mine, const Shared<Setting>& theirs,
+            void (ImageEffectControl::*apply)(const Shared<Setting>&), const Ref<Effect>& effect) {
+    if (!used) {
+      if (effect) effect->SetEnabled(false);
+      return;
+    }
+    mine = theirs;
+    (this->*apply)(mine);
+  }
 };
 
 }  // namespace game::image_effect

@@ -30,6 +30,7 @@ class LightningFlash : public engine::ScreenEffect {
   bool isCheck = true;
   bool GradientON = false;
   float GradientTime = 0;
+  FIELDS(flashShader, ligthFlashSetting)
 
  private:
   void FlashStep(float frame_time);

@@ -20,6 +20,7 @@ class MotionBlurCommon : public engine::ScreenEffect {
   Shared<RenderTexture> accumTexture;
   Shared<Shader> blurShader;
   Shared<Material> material;
+  FIELDS(setting, blurShader)
 };
 
 }  // namespace game::image_effect
