@@ -24,6 +24,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/data/models/item_data.h"
@@ -44,6 +45,7 @@
 #include "journeys/faults.h"
 #include "journeys/store_summary.h"
 #include "server/rules/buildings/buildings.h"
+#include "server/rules/commission_kinds.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 
@@ -147,6 +149,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_KillMonster", Leg::kLife},
     // Commissions, quests, a profession and the city's promotion.
     {"C2S_RewardCommission", Leg::kTasks},
+    {"C2S_BattleCommissionAssembled", Leg::kTasks},
+    {"C2S_QueryFinishBattleCommission", Leg::kTasks},
     {"C2S_CompleteCommissionImmediately", Leg::kTasks},
     {"C2S_WaitRefreshCommission", Leg::kTasks},
     {"C2S_RemoveCommission", Leg::kTasks},
@@ -216,6 +220,9 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_StartCommission",
      "sent from a commission's detail window, which the tour does not open yet; its journeys "
      "play a refused start"},
+    {"C2S_CreateRole",
+     "sent from the creation of a new player's character, which the tour does not play yet; its journeys play a "
+     "refused creation"},
     {"C2S_OneKeyRewardCommission",
      "sent from the report of commissions that ended while the player was away, which "
      "no control of this build opens"},
@@ -1106,6 +1113,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         commission.set_id(context.NewId());
         commission.set_config_id(row);
         commission.set_type(proto::CT_Battle_Commission);
+        commission.set_spawn_id(context.tables.GetConfigByID<row::BattleCommission>(row)->MonsterSpawn);
         commission.set_status(status);
         commission.set_reward_gold(300);
       };
@@ -1123,6 +1131,42 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
           risker.set_risker_state(proto::RST_COMMISSION_LIFE);
         }
       }
+    });
+  }
+  // The wolves under way with the lead, as a start of theirs leaves them, or as they stand: their monsters in the
+  // meadow, the team gone out, and the fight's clock waiting for it to gather. The castle is told again, so that it
+  // stages the fight once more where a fault broke it off.
+  static constexpr double kFightSeconds = 60;
+  void SendTheLeadAgainstTheWolves() {
+    server.Seed("ada").With([](server::Context& context) {
+      auto& commissions = *context.player.mutable_commissions();
+      proto::CommissionInfo& wolves = *std::ranges::find(commissions, kWolves, &proto::CommissionInfo::config_id);
+      if (wolves.status() != proto::CST_Doing) {
+        const auto spawn = context.tables.GetConfigByID<row::MonsterSpawn>(
+            context.tables.GetConfigByID<row::BattleCommission>(kWolves)->MonsterSpawn);
+        wolves.set_status(proto::CST_Doing);
+        wolves.set_result_type(proto::CRT_NONE);
+        wolves.set_spawn_id(spawn->ID);
+        wolves.set_start_time(context.now);
+        wolves.set_end_time(0);
+        wolves.clear_risker_id();
+        for (const proto::RiskerInfo& risker : context.player.riskers()) {
+          if (risker.is_lead()) wolves.add_risker_id(risker.risker_id());
+        }
+        wolves.clear_monsters();
+        proto::MonsterGroup& group = *wolves.add_monsters();
+        group.set_spawn_id(spawn->ID);
+        const auto kinds = context.tables.GetConfigByID<row::MonsterGroup>(spawn->MonsterGroup.at(0));
+        for (const int32_t kind : kinds->MonsterID) {
+          proto::Monster& monster = *group.add_monster_group() =
+              server::MakeMonster(context, *context.tables.GetConfigByID<row::Monster>(kind), spawn->ID);
+          monster.set_commission_id(wolves.id());
+        }
+        server::SetTeam(context, wolves, /*out=*/true, proto::RST_COMMISSION_FIGHTING);
+      }
+      proto::Task_CommissionStatusChange change;
+      *change.mutable_info() = wolves;
+      context.Push(change);
     });
   }
   proto::CommissionStatusType CommissionStatus(int32_t row) {
@@ -1155,6 +1199,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       lost.set_id(context.NewId());
       lost.set_config_id(kBandits);
       lost.set_type(proto::CT_Battle_Commission);
+      lost.set_spawn_id(context.tables.GetConfigByID<row::BattleCommission>(kBandits)->MonsterSpawn);
       lost.set_status(proto::CST_FAIL_NotReward);
       lost.set_result_type(proto::CRT_Failure);
       lost.set_reward_gold(100);
@@ -1183,6 +1228,14 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         player.Tap("UUIMessageBoxFrame/BtnSure");
       }
       player.WaitUntil("the wolves back", [&] { return CommissionStatus(kWolves) == proto::CST_None; });
+    });
+    Visit("a battle fought in the castle", [&] {
+      const auto fought = [&] {
+        const proto::CommissionStatusType status = CommissionStatus(kWolves);
+        return status == proto::CST_SUCCESS_NotReward || status == proto::CST_FAIL_NotReward;
+      };
+      if (!fought()) SendTheLeadAgainstTheWolves();
+      player.WaitUntil("the wolves fought", fought, kFightSeconds);
     });
     Visit("a commission finished for diamonds", [&] {
       // The city's own commissions have no list of their own yet: the store's entry is the one that the list uses.
