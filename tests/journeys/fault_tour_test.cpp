@@ -668,10 +668,13 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       if (!bakery) throw std::runtime_error("no bakery");
       Gate().CameraControllor()->SetLookAt(CellMiddle({12, 47}));
       StepSeconds(2);
-      PressAt(OnScreen(bakery->WorldCenter()));
+      // Lifted by its walls low down: the level-up tip of a building nearby may float across its middle.
+      const Vec3 low = (bakery->WorldBottom() + bakery->WorldCenter()) * 0.5f;
+      PressAt(OnScreen(low));
       StepSeconds(1);
       Release();
       Step(2);
+      // Lifted, it is taken by its middle, clear of the buttons under it.
       PressAt(OnScreen(bakery->WorldCenter()));
       Step();
       GlideTo(CellOnScreen(kBakeryMovedTo), 12);
