@@ -84,7 +84,7 @@ TEST_F(ExploreMap, ItOpensOnTheFirstPointAndAWonPointLiftsItsMistAndLeavesAChest
   EXPECT_GT(server::CountOf(server.GetPlayer("ada"), kGold), gold);
 }
 
-// The map at the two sizes, in both languages.
+// The map and the world map at the two sizes, in both languages.
 TEST_F(ExploreMap, ReadsInBothLanguagesAtEverySize) {
   Enter();
   for (const char* language : {"en", "zh"}) {
@@ -95,11 +95,33 @@ TEST_F(ExploreMap, ReadsInBothLanguagesAtEverySize) {
       OpenTheMap();
       StepSeconds(1);
       player.Screenshot(fmt::format("explore_map_{}_{}", language, size.x));
+      player.Tap("UIExploreMode/WorldMap");
+      player.WaitFor("UIWorldMap/MapNameBtn_0001");
+      player.Screenshot(fmt::format("world_map_{}_{}", language, size.x));
+      player.Tap("UIWorldMap/Close");
+      player.WaitFor("UIExploreMode/CommisionDetailRoot");
       CloseTheMap();
       StepSeconds(1);
     }
     engine::Screen::SetSize(engine::Screen::kDefaultSize);
   }
+}
+
+// The world map lists home and the beach beyond the sea; home leads back to the explore map, and the beach, with no
+// point of it offered yet, says that it cannot be reached.
+TEST_F(ExploreMap, TheWorldMapListsTheMapsAndLeadsBackToTheExploreMap) {
+  Enter();
+  OpenTheMap();
+  player.Tap("UIExploreMode/WorldMap");
+  player.WaitFor("UIWorldMap/MapNameBtn_0001");
+  EXPECT_TRUE(player.Reads(player.Text("UIWorldMap/MapNameBtn_0000/MapName"), "Home"));
+  EXPECT_TRUE(player.Reads(player.Text("UIWorldMap/MapNameBtn_0001/MapName"), "Dream Beach"));
+  player.Tap("UIWorldMap/MapNameBtn_0001");
+  player.WaitForText("That land cannot be reached yet.");
+  EXPECT_TRUE(player.IsShown("UIWorldMap/MapNameBtn_0000")) << "it stays";
+  player.Tap("UIWorldMap/MapNameBtn_0000");
+  player.WaitFor("UIExploreMode/CommisionDetailRoot");
+  EXPECT_FALSE(player.IsShown("UIWorldMap/Panel"));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The level points on the meadow: a tap on one opens its card, and the card leads into the level's own commission.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/ui_rect.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
 #include "game/commission/level_point_view.h"
+#include "game/commission/level_simulater.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/sim/elements/places.h"
@@ -16,7 +20,7 @@
 namespace test {
 namespace {
 
-constexpr int32_t kHollowPoint = 1, kBurrowPoint = 2;
+constexpr int32_t kHollowPoint = 1, kBurrowPoint = 2, kHollow = 2001;
 
 class LevelPoints : public Journey {
  protected:
@@ -68,6 +72,36 @@ TEST_F(LevelPoints, ALockedPointTellsWhatItWaitsFor) {
   TapPoint(kBurrowPoint);
   player.WaitForText("Needs city level 3");
   EXPECT_FALSE(player.IsShown("UILevelPoint/StartLevel")) << "no card for a point that only shows";
+}
+
+// Two fighters dragged into the level's team set out from its detail window: the flag drops at the level and the team
+// gathers, while the server holds the level under way with its clock waiting.
+TEST_F(LevelPoints, ATeamStartedFromTheDetailWindowGathersUnderTheLevelsFlag) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kHollowPoint)); });
+  TapPoint(kHollowPoint);
+  player.WaitFor("UILevelPoint/StartLevel");
+  player.Tap("UILevelPoint/StartLevel");
+  player.WaitFor("UIEntrustDetail/TeamItem_0000");
+  player.WaitForInput();
+  for (const int place : {0, 1}) {
+    const engine::Vec2 to =
+        player.Get<engine::UiRect>(fmt::format("UIEntrustDetail/TeamItem_{:04}", place)).ScreenBox().Center();
+    player.DragTo(fmt::format("UIEntrustDetail/RiskerItem_{:04}/Figure", place), to);
+    player.WaitFor(fmt::format("UIEntrustDetail/TeamItem_{:04}/Property", place));
+  }
+  player.Tap("UIEntrustDetail/BtnStart");
+  if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");  // a weak team asks first
+  const auto level = [] { return game::CommissionManager::S().GetCommission(kHollow, proto::CT_Level_Commission); };
+  player.WaitUntil("the level is under way", [&] { return level() && level()->IsCommissionDoing(); });
+  const engine::Ref<game::LevelSimulater> stager = game::CommissionManager::S().GetSimulater(*level());
+  ASSERT_TRUE(stager);
+  EXPECT_TRUE(stager->IsConcentrating()) << "the flag has dropped";
+  EXPECT_EQ(stager->RiskerIds().size(), 2u);
+  EXPECT_EQ(level()->Info().end_time(), 0);
+  player.WaitUntil("the team has gathered", [&] { return !stager->IsConcentrating(); }, 90);
+  player.WaitUntil("the clock runs", [&] { return level()->CanCountDown(); });
+  EXPECT_EQ(server.Requests<proto::C2S_BattleCommissionAssembled>().size(), 1u);
 }
 
 // The card at the two sizes, in both languages.

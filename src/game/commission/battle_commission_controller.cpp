@@ -48,6 +48,7 @@ constexpr float kFakeFightSeconds = 300;
 constexpr float kMonsterLeaveSeconds = 5;
 constexpr int32_t kGatheringPoint = 100;
 constexpr char kFlagEffect[] = "SceneEffect_ChaQi";
+constexpr float kFlagHiddenSeconds = 0.2f;
 
 void Kill(sim::Character& character) {
   if (!character.Dead()) character.Damage(character, character.HP() + 1);
@@ -420,7 +421,7 @@ void BattleCommissionController::PlayShowFlagAnim(const CommissionInfoData* comm
   objFlag->SetPosition(place);
   objFlag->SetActive(true);
   if (const Ref<Animator> animator = objFlag->Get<Animator>()) animator->SetTrigger("FlagDown");
-  UAppliaction::S().StartWork(ShowFlagEffect(objFlag));
+  UAppliaction::S().StartWork(ShowFlagEffect(objFlag, kFlagHiddenSeconds));
 }
 
 void BattleCommissionController::PlayHideFlagAnim() {
@@ -429,11 +430,11 @@ void BattleCommissionController::PlayHideFlagAnim() {
   UAppliaction::S().StartWork(HideFlag(objFlag));
 }
 
-Coroutine BattleCommissionController::ShowFlagEffect(Ref<Node> flag) {
+Coroutine BattleCommissionController::ShowFlagEffect(Ref<Node> flag, float hidden_seconds) {
   Ref<Node> effect = flag ? flag->FindBelow(kFlagEffect) : nullptr;
   if (!effect) co_return;
   effect->SetActive(false);
-  co_await Seconds(0.2f);
+  co_await Seconds(hidden_seconds);
   if (!effect) co_return;
   effect->SetActive(true);
   co_await Seconds(2);

@@ -62,6 +62,9 @@ class BattleCommissionController : public XSingleton<BattleCommissionController>
   // The flag stands before the commission's gathering place; at the origin without a commission.
   void PlayShowFlagAnim(const CommissionInfoData* commission);
   void PlayHideFlagAnim();
+  // The sparkle of a flag's planting, after it has been hidden for a while; and the flag's going.
+  static Coroutine ShowFlagEffect(Ref<Node> flag, float hidden_seconds);
+  static Coroutine HideFlag(Ref<Node> flag);
 
   static constexpr int kFormationSize = 5;
   // One adventurer's place in the formation; -1 while it has none.
@@ -92,8 +95,6 @@ class BattleCommissionController : public XSingleton<BattleCommissionController>
  private:
   static Coroutine GotoFighting(Ref<BattleCommissionController> self, Shared<CommissionInfoData> commission);
   static Coroutine FinishCommission(Ref<BattleCommissionController> self, Shared<CommissionInfoData> commission);
-  static Coroutine ShowFlagEffect(Ref<Node> flag);
-  static Coroutine HideFlag(Ref<Node> flag);
 
   Ref<Node> objFlag;
   std::vector<int64_t> delets;

@@ -2,6 +2,7 @@
 #include "game/commission/level_point_view.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/render/camera/camera.h"
 #include "engine/scene/component_type.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -15,6 +16,7 @@
 #include "game/config/tables/rows/story_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/sim/elements/places.h"
+#include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 
@@ -47,6 +49,7 @@ void SetGrey(Control<Button>& button, bool grey) {
 
 REGISTER_COMPONENT(LevelPointInspector);
 REGISTER_COMPONENT(LevelPointView);
+REGISTER_COMPONENT(LevelPointShowTip);
 REGISTER_WINDOW(UILevelPoint);
 
 Ptr<const row::LevelSpawn> LevelPointView::Config() const { return config_; }
@@ -54,6 +57,32 @@ Ptr<const row::LevelSpawn> LevelPointView::Config() const { return config_; }
 void LevelPointView::SetConfig(Ptr<const row::LevelSpawn> config) {
   config_ = config;
   configID = config ? config->ID : 0;
+  const Shared<CommissionInfoData> live = GetCommission(/*unlock=*/true);
+  if (live && live->IsLevelCommission()) LevelPointShowTip::CreateTip(GetNode(), live)->SetView(this);
+}
+
+Vec3 LevelPointView::GetViewPos() const {
+  const Vec3 foot = GetNode().Position();
+  return Box ? foot + Vec3(0, Box->size.y, 0) : foot;
+}
+
+Ref<LevelPointShowTip> LevelPointShowTip::CreateTip(Node& point, Shared<CommissionInfoData> data) {
+  const Ref<LevelPointShowTip> tip = point.GetOrAdd<LevelPointShowTip>();
+  tip->Data = std::move(data);
+  return tip;
+}
+
+void LevelPointShowTip::OnUpdate() {
+  if (!Data) return;
+  if (Data->Info().status() == proto::CST_SUCCESS) return Destroy();
+  if (!Data->CanCountDown() || Data->GetRemainTime() <= 0 || !view_) return;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 point = camera->WorldToViewport(view_->GetViewPos());
+  const bool inside = point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+  if (!UIUtils::CheckCameraDistance(GetNode()) || point.z <= 0 || !inside) return;
+  index_ = UUITipDrawer::S().DrawCollect(index_, Data->Info().start_time(), Data->Info().end_time(), point,
+                                         /*is_collect=*/false);
 }
 
 void LevelPointView::UpdateBarrierPointInfo(const proto::BarrierPointInfo& info) {

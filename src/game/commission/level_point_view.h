@@ -26,6 +26,8 @@ class LevelPointView : public VisableElementView, public virtual sim::ILevelPoin
   void TapLevelPoint();
   // The tip of its first unlock condition; empty without one.
   std::string GetLockTips() const;
+  // Where its tips float: the top of its box, or its foot without one.
+  Vec3 GetViewPos() const;
 
   proto::BarrierPointInfo BarrierPointInfoData;
   int32_t configID = 0;
@@ -34,6 +36,21 @@ class LevelPointView : public VisableElementView, public virtual sim::ILevelPoin
 
  private:
   Ptr<const row::LevelSpawn> config_;
+};
+
+// Floats the time left of the level that runs at its point over it, until the level is claimed.
+class LevelPointShowTip : public Component {
+ public:
+  // The point's own, made when it has none.
+  static Ref<LevelPointShowTip> CreateTip(Node& point, Shared<CommissionInfoData> data);
+  void SetView(Ref<LevelPointView> view) { view_ = std::move(view); }
+  void OnUpdate() override;
+
+  Shared<CommissionInfoData> Data;
+
+ private:
+  Ref<LevelPointView> view_;
+  int index_ = -1;
 };
 
 }  // namespace game

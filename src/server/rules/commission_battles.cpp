@@ -14,6 +14,19 @@
 #include "server/rules/riskers/riskers.h"
 
 namespace server {
+
+size_t DrawByWeight(Context& context, const game::row::IntList& weights, size_t count) {
+  int32_t total = 0;
+  for (size_t i = 0; i < count; ++i) total += std::max(weights.Or(i, 1), 0);
+  int32_t draw = total > 0 ? context.random.Range(0, total) : 0;
+  size_t chosen = 0;
+  for (; chosen + 1 < count; ++chosen) {
+    draw -= std::max(weights.Or(chosen, 1), 0);
+    if (draw < 0) break;
+  }
+  return chosen;
+}
+
 namespace {
 
 // Odds at the recommended power; a team of two thirds more is certain to win, and one of no power to lose.
@@ -77,14 +90,7 @@ void DrawMonsters(Context& context, proto::CommissionInfo& commission) {
   commission.clear_monster_group_id();
   const auto spawn = context.tables.GetConfigByID<row::MonsterSpawn>(commission.spawn_id());
   if (!spawn || spawn->MonsterGroup.empty()) return;
-  int32_t total = 0;
-  for (size_t i = 0; i < spawn->MonsterGroup.size(); ++i) total += std::max(spawn->SpawnWeight.Or(i, 1), 0);
-  int32_t draw = total > 0 ? context.random.Range(0, total) : 0;
-  size_t chosen = 0;
-  for (; chosen + 1 < spawn->MonsterGroup.size(); ++chosen) {
-    draw -= std::max(spawn->SpawnWeight.Or(chosen, 1), 0);
-    if (draw < 0) break;
-  }
+  const size_t chosen = DrawByWeight(context, spawn->SpawnWeight, spawn->MonsterGroup.size());
   const auto config = context.tables.GetConfigByID<row::MonsterGroup>(spawn->MonsterGroup[chosen]);
   if (!config) return;
   commission.add_monster_group_id(config->ID);

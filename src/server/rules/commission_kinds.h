@@ -26,6 +26,8 @@ std::vector<int64_t> CheckTeam(Context& context, std::span<const int64_t> ids, i
 // places, zeros included, as its preview was.
 void StartBattle(Context& context, proto::CommissionInfo& commission);
 void StartLevel(Context& context, proto::CommissionInfo& commission, std::span<const int64_t> slots);
+// One of `count` choices, drawn by their weights; a missing weight counts 1 and a negative one 0.
+size_t DrawByWeight(Context& context, const game::row::IntList& weights, size_t count);
 // When a battle under way is over by the clock.
 int64_t BattleDueTime(const Context& context, const proto::CommissionInfo& commission);
 void EndBattle(Context& context, proto::CommissionInfo& commission);

@@ -77,6 +77,11 @@ void OfferLevels(Context& context, const std::vector<proto::SceneAreaInfo>& area
         commission.set_reward_exp(level->BaseCityExp);
         commission.set_reward_risker_exp(level->BasePeopleExp);
         commission.set_reward_adventure_point(level->BaseAdventurePoint);
+        // The monsters that the level shows and stages: one of its groups.
+        if (!level->MonsterGroupID.empty()) {
+          const size_t group = DrawByWeight(context, level->MonsterGroupWeight, level->MonsterGroupID.size());
+          commission.add_monster_group_id(level->MonsterGroupID[group]);
+        }
         PushCommission(context, commission);
       }
     }

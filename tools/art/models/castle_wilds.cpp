@@ -186,4 +186,20 @@ MODEL("Models/LevelPoint/guanqia") {
   m.Disc(1.3f, kGold, 16).At(0, 0.03f, 0).In("effect");
 }
 
+// The field of a level battle: a round meadow with a worn track from the team's line to the monsters' side, ringed
+// by trees and rocks so that the level's camera sees no edge.
+MODEL("Models/LevelScene/Field") {
+  m.Disc(16, kMeadow, 24);
+  m.Box({3, 0.04f, 14}, kPath).At(0, 0.02f, 0);
+  for (int i = 0; i < 14; ++i) {
+    const float angle = float(i) * 2 * 3.14159265f / 14;
+    const Vec2 place{std::sin(angle) * 13, std::cos(angle) * 13};
+    if (i % 3 == 0) {
+      Rock(m, m.Between(0.8f, 1.4f)).At(place.x, 0, place.y);
+    } else {
+      (i % 2 == 0 ? Pine(m) : Oak(m, kLeaf)).At(place.x, 0, place.y);
+    }
+  }
+}
+
 }  // namespace art

@@ -374,7 +374,9 @@ void UIEntrustDetail::OnStarted(Ref<UIEntrustDetail> window, const proto::Commis
       break;
     case proto::CT_Level_Commission: {
       const std::vector<int64_t> team(started.risker_id().begin(), started.risker_id().end());
-      CommissionManager::S().StartSimulater(team, stored);
+      if (const Ref<LevelSimulater> stager = CommissionManager::S().StartSimulater(team, stored)) {
+        stager->PlayFlagAnim();
+      }
       if (window && window->IsVisable() && stored && stored->CanCommissionStart()) {
         ConfigMgrHelp::TraceCommission(stored);
       }

@@ -43,6 +43,17 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   bool IsAvailable(const RiskerInfoData& risker) const;
   // Negative when the left one comes first: the free ones, then by power falling and level rising.
   int SortBattle(const RiskerInfoData& left, const RiskerInfoData& right) const;
+  // What one adventurer alone would bring to the level: its rate, and how many of its threats and pressures it meets.
+  struct LevelOdds {
+    int32_t rate = 0;
+    int matches = 0;
+  };
+  LevelOdds CalcSuccessRate(const Shared<RiskerInfoData>& risker) const;
+  int SortLevel(const RiskerInfoData& left, LevelOdds left_odds, const RiskerInfoData& right,
+                LevelOdds right_odds) const;
+  int SortLabour(const RiskerInfoData& left, const RiskerInfoData& right) const;
+  // By the comparer of the commission's kind.
+  void SortCandidates(std::vector<Shared<RiskerInfoData>>& riskers) const;
 
   // The text of a win rate in hundred-thousandths, with one decimal: "100.0%".
   static std::string RateText(int32_t rate);

@@ -3,6 +3,7 @@
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/commission/commission_info_data.h"
+#include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_entrust_detail.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
@@ -38,6 +39,55 @@ int UIEntrustDetail::SortBattle(const RiskerInfoData& left, const RiskerInfoData
   return 0;
 }
 
+UIEntrustDetail::LevelOdds UIEntrustDetail::CalcSuccessRate(const Shared<RiskerInfoData>& risker) const {
+  proto::LevelCommissionResult result;
+  if (!LevelSkillController::exec_success({risker}, commissionData, result)) return {};
+  const auto used = std::ranges::count_if(result.threaten_pressure(), [](const auto& each) { return each.is_used(); });
+  return {result.win_rate(), static_cast<int>(used) + result.terrain_pressure_size() + result.race_pressure_size()};
+}
+
+int UIEntrustDetail::SortLevel(const RiskerInfoData& left, LevelOdds left_odds, const RiskerInfoData& right,
+                               LevelOdds right_odds) const {
+  const bool left_free = IsAvailable(left), right_free = IsAvailable(right);
+  if (left_free != right_free) return left_free ? -1 : 1;
+  if (left_odds.rate != right_odds.rate) return left_odds.rate > right_odds.rate ? -1 : 1;
+  if (left_odds.matches != right_odds.matches) return left_odds.matches > right_odds.matches ? -1 : 1;
+  if (left.Power() != right.Power()) return left.Power() > right.Power() ? -1 : 1;
+  if (left.Level() != right.Level()) return left.Level() > right.Level() ? -1 : 1;
+  return 0;
+}
+
+int UIEntrustDetail::SortLabour(const RiskerInfoData& left, const RiskerInfoData& right) const {
+  const bool left_free = IsAvailable(left), right_free = IsAvailable(right);
+  if (left_free != right_free) return left_free ? -1 : 1;
+  if (left_free) {
+    if (!commissionData->IsCelebrationCommission()) {
+      const int32_t left_capacity = commissionData->GetRiskerCapacity(&left, IndexAddRisker);
+      const int32_t right_capacity = commissionData->GetRiskerCapacity(&right, IndexAddRisker);
+      if (left_capacity != right_capacity) return left_capacity > right_capacity ? -1 : 1;
+    }
+    if (left.Level() != right.Level()) return left.Level() > right.Level() ? -1 : 1;
+    return 0;
+  }
+  if (left.IsCommission() != right.IsCommission()) return left.IsCommission() ? -1 : 1;
+  return 0;
+}
+
+// A level's odds are reckoned once for each candidate, not at every comparison.
+void UIEntrustDetail::SortCandidates(std::vector<Shared<RiskerInfoData>>& riskers) const {
+  if (commissionData->IsBattleCommission()) {
+    std::ranges::stable_sort(riskers, [this](const auto& a, const auto& b) { return SortBattle(*a, *b) < 0; });
+  } else if (commissionData->IsLevelCommission()) {
+    std::vector<std::pair<Shared<RiskerInfoData>, LevelOdds>> rated;
+    for (const auto& risker : riskers) rated.emplace_back(risker, CalcSuccessRate(risker));
+    std::ranges::stable_sort(
+        rated, [this](const auto& a, const auto& b) { return SortLevel(*a.first, a.second, *b.first, b.second) < 0; });
+    for (size_t i = 0; i < rated.size(); ++i) riskers[i] = rated[i].first;
+  } else {
+    std::ranges::stable_sort(riskers, [this](const auto& a, const auto& b) { return SortLabour(*a, *b) < 0; });
+  }
+}
+
 void UIEntrustDetail::ClearRisker() {
   selectedRisker.fill(nullptr);
   IndexAddRisker = 0;
@@ -53,7 +103,7 @@ void UIEntrustDetail::ShowRiskerList() {
                                                     ? PlayerDataManager::S().AllFightRisker()
                                                     : PlayerDataManager::S().AllLifeRisker();
   std::erase_if(riskers, [](const auto& risker) { return !risker; });
-  std::ranges::stable_sort(riskers, [this](const auto& a, const auto& b) { return SortBattle(*a, *b) < 0; });
+  SortCandidates(riskers);
   SetWord(list_hint_, riskers.empty() ? "UI_Commission_NoRisker" : "UI_Commission_SelectRisker");
   candidates_.Show(riskers, [this](CandidateRow& row, const Shared<RiskerInfoData>& risker) {
     row.window = this;
