@@ -28,7 +28,7 @@ class FirstLesson : public test::Journey {
   static bool FunctionsOpen() { return UUIManager::S().GetUIWindow<UICastle>()->GetObjFuncActive(); }
 };
 
-TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusButtonToTheHouseAndBackWhenTheMenuCloses) {
+TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAndNotAgainOnceItIsDrawnOut) {
   WithTheShippedLessons();
   player.EnterCastle("newbie");
   WaitForArrowAt("BtnNav");
@@ -71,6 +71,26 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusButtonToTheHouseAndBackWhenTheMenu
   player.WaitUntilGone("UIBuilding");
   WaitForArrowAt("BtnNav");
   EXPECT_FALSE(player.IsShown("UIGuideDragArrow/UI_dianji"));
+
+  // Drawing the house out of the menu ends the lesson, which is kept on the server and not played again.
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnFuncBuit");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIBuilding/Entry_0000");
+  StepSeconds(0.5f);
+  const Vec2 from = player.Reach("UIBuilding/Entry_0000");
+  PressAt(from);
+  Step();
+  GlideTo(from + Vec2(0, 60), 6);
+  GlideTo(from + Vec2(0, 260), 10);
+  player.WaitUntil("the lesson is kept",
+                   [&] { return testing::Value(server.GetPlayer("newbie").guide_records(), testing::Contains(10)); });
+  Release();
+  StepSeconds(1);
+  player.Restart();
+  player.WaitForCastle();
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
 }
 
 }  // namespace
