@@ -1,9 +1,12 @@
+#include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/windows/ui_building.h"
 #include "game/core/xml/xml_parser.h"
 #include "game/data/player_data_manager.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/guide_step_judgment.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
 namespace game::guide {
@@ -226,6 +229,61 @@ TEST_F(Tutorial, AResetEndsTheTickThatCausedItAndOutdatesReplies) {
   EXPECT_THAT(SentRecords(), ElementsAre(10));
   EXPECT_THAT(TakeTrace(), testing::Not(Contains("b")));
   EXPECT_TRUE(Runner().FirstGuideStep());
+}
+
+TEST_F(Tutorial, ActionsOnWindowsThatAreNotOpenFailAndShowNothing) {
+  constexpr std::string_view kAbsent[] = {
+      R"(<CloseVidozBookAction guid="diary"/>)",
+      R"(<StoryEndAnimationAction guid="story"/>)",
+      R"(<SetRecruitRiskerRectViewAction guid="shop-row" eRiskerProperty="CookProduction"/>)",
+      R"(<OverEventUIWithNotifyMessageAction guid="shop-button" notifyMessage="UI_Risker_Rescuit"/>)",
+      R"(<CheckRiskerShopAvailableAction guid="shop-empty"/>)",
+      R"(<SetRecruitRiskerLiftTagParticleEffectAction guid="shop-light"/>)",
+      R"(<BuildingSwitchTabAction guid="tab" Tab="ELife"/>)",
+      R"(<HighLightBuildingInListAction guid="entry" ShowType="EFunction"/>)",
+      R"(<CameraCtrlFocusBuildAction guid="no-such-building" BuildId="999"/>)",
+      R"(<CheckUIComponentClickAction guid="no-such-control" uiPath="UICastle/Nowhere"/>)",
+      R"(<ShowGuideArrowAction guid="no-such-target" UserToken="UICastle/Nowhere" WaitForUIComponentInSeconds="0.2"/>)",
+  };
+  std::string actions = Probe("wait", R"(frames="30")");
+  for (const std::string_view action : kAbsent) actions += action;
+  Begin(Lesson(10, kOnSummon, {actions}));
+  Runner().FireEvent(SummonRisker);
+  StepSeconds(0.6f);
+  for (const std::string_view guid : {"diary", "story", "shop-row", "shop-button", "shop-empty", "shop-light", "tab",
+                                      "entry", "no-such-building", "no-such-control", "no-such-target"}) {
+    EXPECT_EQ(Runner().GetRunStateOfAction(guid), GuideRunState::Failure) << guid;
+  }
+  EXPECT_FALSE(UUIManager::S().GetUIWindow<UIBuilding>());
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+  ASSERT_TRUE(StepUntil([] { return !Runner().IsGuideRunning(); }));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(UUIManager::S().IsInputBlocked()) << "the arrow's hold on the input went with its step";
+  log.TakeErrors();
+}
+
+TEST_F(Tutorial, ALockLastsUntilItsStepIsLeftAndAClickCheckTakesTheClickFromItsControl) {
+  Begin(Lesson(
+      10, kOnSummon,
+      {R"(<LockOperaterAction guid="lock" lockType="TapEvent" revertTime="1500"/>)" + Probe("hold", R"(frames="90")"),
+       R"(<CheckUIComponentClickAction guid="click" uiPath="UICastle/Root_Panel/BtnNav"/>)"}));
+  Runner().FireEvent(SummonRisker);
+  StepSeconds(1);
+  EXPECT_FALSE(Root().EnableOnTap);
+  EXPECT_EQ(Runner().GetRunStateOfAction("lock"), GuideRunState::Running);
+  StepSeconds(1);
+  EXPECT_EQ(Runner().GetRunStateOfAction("lock"), GuideRunState::Success);
+  EXPECT_FALSE(Root().EnableOnTap) << "its success lifts nothing";
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Root().EnableOnTap);
+
+  const auto functions_open = [] { return UUIManager::S().GetUIWindow<UICastle>()->GetObjFuncActive(); };
+  player.Tap("UICastle/BtnNav");
+  ASSERT_TRUE(StepUntil([] { return !Runner().IsGuideRunning(); }));
+  EXPECT_FALSE(functions_open()) << "the tutorial took the click";
+  player.Tap("UICastle/BtnNav");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(functions_open());
 }
 
 TEST_F(Tutorial, ALevelUpFromTheServerStartsTheLessonsOfCityLevels) {

@@ -10,6 +10,10 @@ namespace game {
 void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>&) { Unbuilt(); }
 void UIRecruitRisker::ShowRecruit(ERecruitType, std::function<void(UIRecruitRisker&)>) { Unbuilt(); }
 void UIRecruitRisker::PreSetShowAbilityParticleEffect(proto::RiskerPropertyType) { Unbuilt(); }
+bool UIRecruitRisker::CheckRiskerShopNotAvailable(int32_t) const { return Unbuilt<bool>(); }
+Ref<Node> UIRecruitRisker::GetFeatureRiskerLifeTag(proto::RiskerPropertyType, int32_t) const {
+  return Unbuilt<Ref<Node>>();
+}
 
 void CastlePrizePoolCfg::CamToRoom() { Unbuilt(); }
 

@@ -36,6 +36,8 @@ class StoryManager : public XSingleton<StoryManager> {
   void Clear();
 
   void QueryStoryInfo();
+  // The option that the player took last in a dialog, from 0.
+  int32_t Appreciated = 0;
   void UpdateStoryInfo(const proto::QuestInfo& info);
 
   // Those under way.

@@ -1,5 +1,6 @@
 #include "support/game/journey.h"
 
+#include <fstream>
 #include <numeric>
 
 #include "engine/canvas/canvas.h"
@@ -397,11 +398,18 @@ JourneyHarness::JourneyHarness()
         if (message.starts_with(kNote)) missing_keys_.emplace(message.substr(kNote.size()));
       }) {
   config.SetServer(server.Address(), server.ServerListUrl(), server.ChatUrl());
+  // The shipped lessons would lead every new player by the hand; a journey that plays them asks for them.
+  WriteAsset(kLessonList, R"([{"files": []}])");
   // For a look at every screen in another language: the game starts in it, and the shots go to a folder of their own.
   if (const char* language = std::getenv(kShotsLanguageVariable); language && *language) {
     game::UAppliaction::SetKey(game::UAppliaction::kLanguageCodeKey, language);
     shots_folder_ /= language;
   }
+}
+
+void JourneyHarness::WithTheShippedLessons() {
+  std::ifstream shipped(SourceFolder() / "content" / kLessonList);
+  WriteAsset(kLessonList, std::string(std::istreambuf_iterator<char>(shipped), {}));
 }
 
 // Both ends may be reading `tables_`, whose own end touches a global.

@@ -103,6 +103,9 @@ class JourneyHarness : public NetworkHarness {
   // on one line that makes the item for so many seconds more.
   static void PutOneLineAtWork(int64_t building, int64_t risker, int32_t item, double seconds_left);
 
+  // The tutorial as it is shipped; journeys play without it unless they call this before the launch.
+  void WithTheShippedLessons();
+
   // Replaces a table for the client and the server. Before the launch.
   template <class Row>
   void SetTable(std::string json) {
@@ -116,6 +119,8 @@ class JourneyHarness : public NetworkHarness {
   Player player{*this};
 
  private:
+  static constexpr std::string_view kLessonList = "GuideConfigs/guide.json";
+
   void SetTableFile(std::string_view name, std::string json);
 
   std::optional<TestTables> tables_;

@@ -12,6 +12,9 @@ class UIStory : public UUIAutoGenWindow {
   void OnCompleteOneStory(const Shared<StoryData>& quest);
   // Opens on that quest.
   void RefreshView(const Shared<StoryData>& quest);
+  // The player's praise or blame of the chosen quest, sent to the server; the callback comes with the reply.
+  void GoodBtnClick(std::function<void()> callback);
+  void BadBtnClick(std::function<void()> callback);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
 #include "game/story/windows/ui_story.h"
+#include "game/story/windows/ui_vidoz.h"
 #include "game/story/windows/uui_dailog.h"
 #include "game/story/windows/uui_floatdialog.h"
 
@@ -12,6 +13,10 @@ void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbui
 
 void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
+void UIStory::GoodBtnClick(std::function<void()>) { Unbuilt(); }
+void UIStory::BadBtnClick(std::function<void()>) { Unbuilt(); }
+
+void UIVidoz::OnClickCloseBtn() { Unbuilt(); }
 
 void UUIDailog::ShowDailogById(int32_t, DialogSelectedCallBack, std::any, int64_t) { Unbuilt(); }
 

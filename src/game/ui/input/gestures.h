@@ -19,6 +19,9 @@ class GestureSource : public Component {
     reported_.DisconnectAll();
     if (callback) reported_.Connect(owner, std::move(callback));
   }
+  // Hears it beside the callback, until `StopWatching`.
+  void Watch(const Object& owner, Callback callback) { reported_.Connect(owner, std::move(callback)); }
+  void StopWatching(const Object& owner) { reported_.Disconnect(owner); }
 
  protected:
   bool HasCallback() const { return reported_.HasListeners(); }

@@ -6,7 +6,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/guide/drag_gesture_action_impl.h"
-#include "game/guide/guide_hole_effect.h"
+#include "game/guide/visuals/guide_hole_effect.h"
 #include "game/ui/uui_tip_drawer.h"
 
 namespace game {
@@ -59,7 +59,7 @@ void OverEventHandler::OnPointerClick(PointerEvent&) {
 
 void OverEventHandler::PointAtRect() {
   if (!hole_effect_) hole_effect_ = guide::GuideHoleEffect::Create();
-  if (hole_effect_) hole_effect_->StartTween(*enabled_rects_.front());
+  if (hole_effect_) hole_effect_->StartTween(enabled_rects_.front()->GetNode());
 }
 
 void OverEventHandler::OnUpdate() {

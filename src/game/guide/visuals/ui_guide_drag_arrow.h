@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/ui/window.h"
+
+namespace game::guide {
+
+// Moves a hand that presses at a start point, slides to an end point, lifts, vanishes, and after a pause does it again.
+// The press and the lift are the hand shrinking and growing back.
+class GuideAnimatorFunctions : public Component {
+ public:
+  static constexpr float kPressSeconds = 0.3f, kLiftSeconds = 0.3f, kPressedScale = 0.8f;
+
+  void Init();
+  // Points local to the holder's parent.
+  void Show(Vec3 srcPos, Vec3 descPos, float lastTime, float interval);
+  // Screen points, placed a frame later.
+  void Show(Vec2 screenStartPos, Vec2 screenDestPos, float lastTime, float interval);
+  Vec2 ScreenPointToArrowLocalPos(Vec2 screen);
+
+  void OnDianJiComplete();
+  void OnDragFinish();
+  void OnDianJiUpComplete();
+  void OnUpdate() override;
+
+  Ref<Node> m_ArrowAni;
+  Vec3 m_DefaultPos{0, 0, -500};
+  Vec3 m_TargetPos{0, 0, -500};
+  float m_lastTime = 0;
+  float m_interval = 0;
+  float m_remainTime = 0;
+  bool m_nextShow = false;
+  Ref<Node> m_moveTrans;
+
+ private:
+  enum class Phase { kIdle, kDown, kSlide, kUp };
+  void Press();
+  Coroutine ShowOnScreen(Vec2 start, Vec2 end, float lastTime, float interval);
+
+  Phase phase_ = Phase::kIdle;
+  float phase_time_ = 0;
+};
+
+// The hand that shows the player a drag.
+class UIGuideDragArrow : public UUIAutoGenWindow {
+ public:
+  void ShowDragGesture(int guideId, Vec3 srcPos, Vec3 descPos, float duration, int count);
+  void ShowDragGesture(Vec3 srcPos, Vec3 destPos, float lastTime, float interval);
+  void ShowScreenDragGesture(Vec2 srcScreen, Vec2 dstScreen, float lastTime, float interval);
+
+  Ref<GuideAnimatorFunctions> AniFuns() const { return m_AniFuns; }
+
+ protected:
+  void InitModel() override;
+  bool NeedMaskTip() const override { return false; }
+
+ private:
+  void Open();
+
+  Ref<GuideAnimatorFunctions> m_AniFuns;
+  Control<UiRect> arrow_parent_{this, "ArrowParent0"};
+  Control<Node> hand_{this, "UI_dianji"};
+};
+
+}  // namespace game::guide
