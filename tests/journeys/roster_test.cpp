@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "game/config/tables/rows/risker_rows.h"
@@ -179,6 +180,31 @@ TEST_F(Roster, DismissingAnAdventurerAsksFirstAndTheServerLetsItGo) {
   player.WaitUntil("the server lets him go", [&] { return NameOnServer(bram) == "(gone)"; });
   player.WaitUntilGone("UIAdventurer");
   player.WaitUntil("the roster follows", [&] { return List()->Listed().size() == before - 1; });
+}
+
+// However long the roster, it makes only the lines that the list shows and one more, and each adventurer's figure
+// once, however far it is scrolled.
+TEST_F(Roster, TwoHundredAdventurersScrollOnAFewLines) {
+  auto seed = server.Seed("ada");
+  for (int i = 0; i < 200; ++i) seed.Risker(kHazel + i % 7);
+  player.EnterCastle("ada");
+  Open();
+  RiskerGrid& grid = *List()->Grid();
+  ASSERT_GE(grid.Datas().size(), 200u);
+  const size_t lines = grid.gridItems().size();
+  EXPECT_LE(lines, 5u) << "a viewport of 352 shows three lines of 140";
+  auto& scroll = player.Get<engine::ScrollView>("UIAdventurerList/ListScroll");
+  for (const float to : {0.8f, 0.5f, 0.1f, 0.f, 0.5f, 1.f}) {
+    scroll.SetNormalizedPosition(engine::kAxisY, to);
+    StepSeconds(0.2f);
+    EXPECT_EQ(grid.gridItems().size(), lines);
+  }
+  player.Screenshot("roster_scrolled");
+  EXPECT_LE(grid.AvatarCount(), grid.Datas().size()) << "one figure per adventurer at most";
+  const size_t figures = grid.AvatarCount();
+  scroll.SetNormalizedPosition(engine::kAxisY, 1);
+  StepSeconds(0.2f);
+  EXPECT_EQ(grid.AvatarCount(), figures) << "back at the top, the first figures are used again";
 }
 
 // The roster, its panels and the sheet at the two sizes, in both languages.

@@ -21,8 +21,8 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFigurePosition{0, -168, -200};
-constexpr float kFigureScale = 300;
+constexpr Vec3 kFigurePosition{0, -150, -200};
+constexpr float kFigureScale = 150;
 
 bool OnTab(const RiskerInfoData& risker, RiskerListTabType tab) {
   if (tab == RiskerListTabType::Lab) return risker.Info().risker_job() == proto::LifeRisker;
@@ -134,7 +134,7 @@ void UIAdventurer::SetRiskerHeader(bool same_risker) {
   rename_->SetInteractable(!risker.IsLead());
   rename_icon_->SetActive(!risker.IsLead());
   const auto base = FindRow<row::PeopleBaseGenerate>(risker.Info().config_id());
-  kick_->GetNode().SetActive(!base || base->isRemove < 1);
+  kick_->GetNode().SetActive(!risker.IsLead() && (!base || base->isRemove < 1));
 }
 
 void UIAdventurer::SetRiskerModel() {

@@ -23,8 +23,9 @@ namespace game {
 namespace {
 
 // The line's figure stands in its picture, facing the player.
-constexpr Vec3 kRowFigurePosition{0, -115, -150};
-constexpr float kRowFigureScale = 180;
+constexpr Vec3 kRowFigurePosition{56, -56, -150};
+constexpr float kRowFigureScale = 66;
+constexpr float kSlotIconScale = 0.45f;
 constexpr Vec3 kParked{20000, 20000, 20000};
 
 constexpr std::pair<const char*, SortType> kSorts[] = {{"DropGrid/Default", SortType::Default},
@@ -179,7 +180,7 @@ void RiskerGridItem::RefreshEquip(const RiskerInfoData& risker) {
     Show(Part<Node>(node, "QualityIcon"), true);
     UITools::SetItemQuality2(Part<Image>(node, "QualityIcon"), id);
     Show(Part<Node>(node, "ObjPrefab"), true);
-    UITools::SetItemIcon(Part<Image>(node, "ObjPrefab"), id);
+    UITools::SetItemIcon(Part<Image>(node, "ObjPrefab"), id, kSlotIconScale);
   }
 }
 
