@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFigurePosition{0, -150, -200};
+constexpr Vec3 kFigurePosition{0, -118, -200};
 constexpr float kFigureScale = 150;
 
 bool OnTab(const RiskerInfoData& risker, RiskerListTabType tab) {

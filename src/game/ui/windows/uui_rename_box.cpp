@@ -14,7 +14,8 @@ Ref<UUIRenameBox> UUIRenameBox::ShowRenameBox(Confirm confirm) {
   if (!box) return nullptr;
   box->confirm_ = std::move(confirm);
   box->input_->SetText("");
-  box->ShowAsDialog(/*auto_close=*/true);
+  // Above the sheet's figure, as every box that asks something is.
+  box->ShowAsConfirmWithBg(/*auto_close=*/true);
   return box;
 }
 
