@@ -7,6 +7,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_list.h"
+#include "game/ui/ext/panel_animations.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
@@ -40,6 +41,8 @@ class Roster : public Journey {
     throw std::runtime_error("no line shows the adventurer");
   }
   void OpenSheetOf(int64_t id) {
+    ScrollTo(player.Get<engine::ScrollView>("UIAdventurerList/ListScroll"), RowOf(id));
+    StepSeconds(0.3f);
     player.Tap(*RowOf(id).Find("BtnDetails"));
     player.WaitFor("UIAdventurer/TextName");
     player.WaitForInput();
