@@ -39,7 +39,7 @@ namespace {
 using namespace game;
 using MainScreen = Journey;
 
-constexpr int32_t kRiskerFeature = 11, kQuestFeature = 14, kDiaryFeature = 15;
+constexpr int32_t kQuestFeature = 14, kDiaryFeature = 15;
 
 template <class Push>
 Push Parse(std::string_view text) {
@@ -163,27 +163,31 @@ TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.EnterCastle("ada");
   EXPECT_FALSE(player.IsShown("UICastle/BtnStroy")) << "quests are locked";
   player.Tap("UICastle/BtnNav");
-  const Ref<Button> heroes = player.WaitFor("UICastle/BtnFuncRisker").Get<Button>();
-  EXPECT_FALSE(heroes->IsInteractable());
+  const Ref<Button> recruit = player.WaitFor("UICastle/BtnFuncRecurit").Get<Button>();
+  EXPECT_FALSE(recruit->IsInteractable());
   player.Screenshot("main_screen_locked");
   const auto page = UUIManager::S().GetCurrentNavigationWindow();
-  for (const char* locked : {"UICastle/BtnFuncRisker", "UICastle/BtnFuncRecurit"}) {
-    SCOPED_TRACE(locked);
-    player.Tap(locked);
-    player.WaitForText("Not open yet");
-    EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page) << "nothing opens";
-    player.Screenshot("main_screen_locked_tapped");
-    player.WaitUntil("the notice has gone", [&] { return !player.ShowsText("Not open yet"); });
-  }
+  player.Tap("UICastle/BtnFuncRecurit");
+  player.WaitForText("Not open yet");
+  EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page) << "nothing opens";
+  player.Screenshot("main_screen_locked_tapped");
+  player.WaitUntil("the notice has gone", [&] { return !player.ShowsText("Not open yet"); });
 
-  server.Seed("ada").Feature(kRiskerFeature).Feature(kQuestFeature);
-  player.WaitUntil("the heroes are free", [&] { return heroes->IsInteractable(); });
+  server.Seed("ada").Feature(kQuestFeature);
   player.WaitFor("UICastle/BtnStroy");
-  player.Tap("UICastle/BtnFuncRisker");
-  StepSeconds(0.5f);
-  EXPECT_FALSE(player.ShowsText("Not open yet")) << "an open feature says nothing of its lock";
   player.Tap("UICastle/BtnNav");
   player.WaitUntilGone("UICastle/BtnFuncRisker");
+}
+
+// The heroes are there to be looked at from the first day.
+TEST_F(MainScreen, TheHeroesButtonIsOpenFromTheStart) {
+  player.EnterCastle("ada");
+  player.Tap("UICastle/BtnNav");
+  const Ref<Button> heroes = player.WaitFor("UICastle/BtnFuncRisker").Get<Button>();
+  EXPECT_TRUE(heroes->IsInteractable());
+  player.Tap("UICastle/BtnFuncRisker");
+  player.WaitFor("UIAdventurerList");
+  EXPECT_FALSE(player.ShowsText("Not open yet"));
 }
 
 // Building is open from the first day: its button is not greyed, and opens the menu without a word of a lock.

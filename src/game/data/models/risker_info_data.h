@@ -20,6 +20,9 @@ enum class RiskerListTabType { All, Lab, Fight };
 inline constexpr std::array LifeRiskerProperties = {
     proto::BuildingProduction, proto::MakeProduction, proto::GoldProduction, proto::FarmeProduction,
     proto::CollectProduction,  proto::LuckProduction, proto::CookProduction};
+// The fighting figures, in the order in which they are shown.
+inline constexpr std::array FightRiskerProperties = {proto::Strength, proto::Charm,   proto::Intelligence,
+                                                     proto::Mental,   proto::Stamina, proto::Luck};
 
 // What an update changed. `bigStateChange` also holds when the adventurer turns from work, rest or death to another
 // state, since its behaviour has to start afresh then.

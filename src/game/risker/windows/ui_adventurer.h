@@ -1,20 +1,73 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include <optional>
+#include <vector>
+
+#include "game/data/models/risker_info_data.h"
+#include "game/ui/window.h"
 
 namespace game {
 
-class RiskerInfoData;
-
+class AvatarUI;
 struct EquipData;
 
-// An adventurer's sheet.
+// An adventurer's sheet: its figure, its header and its details, with arrows through the roster's order.
 class UIAdventurer : public UUIAutoGenWindow {
  public:
+  enum class TabType : uint8_t { Detail = 1, Equip = 2, Biography = 3, ChangeJob = 4 };
+
+  // The roster's order, which the arrows step through.
+  void SetFilterCondition(SortType sort, RiskerListTabType tab);
   void RefreshEquipGridInfo(const Shared<EquipData>& piece);
+  // Redraws the sheet if it shows that adventurer.
   void RefreshRiskerInfo(const Shared<RiskerInfoData>& risker);
   // `same_risker` keeps the page that was open.
   void SetRiskerData(const Shared<RiskerInfoData>& risker, bool same_risker);
+  void SetRiskerInfo(int64_t risker_id);
+  void ChangeNextRisker(bool next);
+  // Asks the server for the new name.
+  void RequestRename(const std::string& name);
+
+  const Shared<RiskerInfoData>& Shown() const { return riskerData; }
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  void OnUpdateUIData() override;
+
+ private:
+  struct PropertyRow : UITableItem {
+    Control<Text> name{this, "ItemTxtProperty"};
+    Control<Text> value{this, "TxtValue"};
+  };
+
+  void SetRiskerHeader(bool same_risker);
+  void SetRiskerModel();
+  void SetSecondProperty();
+  void SetSkill();
+
+  Shared<RiskerInfoData> riskerData;
+  std::vector<Shared<RiskerInfoData>> riskerSortedList;
+  SortType sortType = SortType::Default;
+  RiskerListTabType filterType = RiskerListTabType::All;
+  Ref<AvatarUI> character;
+  int64_t lastRiskerId = 0;
+  int32_t PrePower = 0;
+  int32_t preLevel = 0;
+
+  Control<Button> close_{this, "Close"};
+  Control<Button> left_{this, "ArrowLeft"}, right_{this, "ArrowRight"};
+  Control<Node> figure_{this, "ImgRoleRotation"};
+  Control<Text> name_{this, "TextName"}, level_{this, "LvTf"}, power_{this, "PowerTf"};
+  Control<Text> profession_name_{this, "OccupationNameRTf"}, state_name_{this, "StateName"};
+  Control<Slider> exp_{this, "SliderExp"};
+  Control<Image> quality_{this, "Quality"}, occupation_{this, "Occupation"};
+  Control<Node> position_{this, "Position"};
+  Control<Button> rename_{this, "BtnRename"}, kick_{this, "BtnClickOut"}, heart_{this, "BtnHeart"};
+  Control<Node> rename_icon_{this, "BtnRenameIcon"};
+  Control<Node> no_skill_{this, "TxtNoSkill"};
+  Control<Text> skills_{this, "GridSkill"};
+  UITableManager<PropertyRow> properties_{this, "GridProperty"};
 };
 
 }  // namespace game
