@@ -1,0 +1,68 @@
+#include "game/story/cutscene/cutscene_items.h"
+
+#include "engine/render/camera/camera.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/env/render/image_effect/image_effect_control.h"
+#include "game/env/time_of_day/tod_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(MainCameraVisibleEvent);
+REGISTER_COMPONENT(PauseTODEvent);
+REGISTER_COMPONENT(BloomEvent);
+REGISTER_COMPONENT(DOFEvent);
+REGISTER_COMPONENT(MotionBlurEvent);
+
+void MainCameraVisibleEvent::Trigger() {
+  if (!UAppliaction::Get<CastleGate>()) return;
+  if (const Ref<CastleCameraControllor> camera = CastleGate::CameraControllor()) camera->CameraActive(Visible);
+}
+
+void PauseTODEvent::Trigger() {
+  if (PlayedByPlay()) TODManager::S().SetStopTOD(Pause);
+}
+
+namespace {
+
+void Configure(const image_effect::BloomSetting& setting, engine::BloomEffect& effect, Node&) {
+  image_effect::Apply(setting, effect);
+}
+void Configure(const image_effect::DOFSetting& setting, engine::DepthOfField& effect, Node& actor) {
+  image_effect::Apply(setting, effect, actor.Get<Camera>().get());
+}
+void Configure(const Shared<image_effect::MotionBlurSetting>& setting, image_effect::MotionBlurCommon& effect) {
+  effect.setting = setting;
+}
+
+}  // namespace
+
+template <class Setting, class Effect>
+void ScreenEffectAction<Setting, Effect>::Trigger(Node& actor) {
+  if (!PlayedByPlay() || !image_effect::ImageEffectControl::isShowLateEffect()) return;
+  if (!setting) setting = MakeShared<Setting>();
+  effect_ = actor.GetOrAdd<Effect>();
+  if constexpr (std::is_same_v<Setting, image_effect::MotionBlurSetting>) {
+    Configure(setting, *effect_);
+  } else {
+    Configure(*setting, *effect_, actor);
+  }
+  effect_->SetEnabled(true);
+}
+
+template <class Setting, class Effect>
+void ScreenEffectAction<Setting, Effect>::End(Node&) {
+  if (!effect_) return;
+  effect_->SetEnabled(false);
+  effect_->DestroyNow();
+  effect_ = nullptr;
+}
+
+template class ScreenEffectAction<image_effect::BloomSetting, engine::BloomEffect>;
+template class ScreenEffectAction<image_effect::DOFSetting, engine::DepthOfField>;
+template class ScreenEffectAction<image_effect::MotionBlurSetting, image_effect::MotionBlurCommon>;
+
+}  // namespace game
