@@ -6,6 +6,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/env/audio/audio_mgr.h"
 #include "game/env/render/image_effect/image_effect_control.h"
 #include "game/env/time_of_day/tod_manager.h"
 
@@ -13,6 +14,13 @@ namespace game {
 
 REGISTER_COMPONENT(MainCameraVisibleEvent);
 REGISTER_COMPONENT(PauseTODEvent);
+REGISTER_COMPONENT(DaySubControlEvent);
+REGISTER_COMPONENT(TODControlLight);
+REGISTER_COMPONENT(TODLightDataEvent);
+REGISTER_COMPONENT(WeatherControlEvent);
+REGISTER_COMPONENT(PauseBGMEvent);
+REGISTER_COMPONENT(PlaySoundAtPointEvent);
+REGISTER_COMPONENT(PlaySoundEvent);
 REGISTER_COMPONENT(BloomEvent);
 REGISTER_COMPONENT(DOFEvent);
 REGISTER_COMPONENT(MotionBlurEvent);
@@ -24,6 +32,56 @@ void MainCameraVisibleEvent::Trigger() {
 
 void PauseTODEvent::Trigger() {
   if (PlayedByPlay()) TODManager::S().SetStopTOD(Pause);
+}
+
+void DaySubControlEvent::Trigger() {
+  if (PlayedByPlay()) TODManager::S().SetTODDaySub(static_cast<proto::DaySubType>(DSType));
+}
+
+void TODControlLight::Trigger() {
+  if (PlayedByPlay()) TODManager::S().SetLightActive(LightActive);
+}
+
+void TODLightDataEvent::Trigger() {
+  if (!PlayedByPlay()) return;
+  Use ? TODManager::S().SetCutsceneTOD(DSType) : TODManager::S().RevertMainLightData();
+}
+
+void WeatherControlEvent::Trigger() { Begin ? TODManager::S().WeatherBegin(WType) : TODManager::S().WeatherStop(); }
+
+void PauseBGMEvent::Trigger() {
+  if (!PlayedByPlay()) return;
+  if (!AudioMgr::S().PauseBGM(Pause)) AudioMgr::S().PlayCastleBGM();
+}
+
+void PlaySoundAtPointEvent::Trigger() {
+  if (PlayedByPlay()) sound_ = AudioMgr::S().PlaySound(EventPath, Position);
+}
+
+void PlaySoundAtPointEvent::Reverse() {
+  if (sound_.IsValid()) sound_.Stop();
+}
+
+void PlaySoundEvent::Trigger(Node& actor) {
+  if (!PlayedByPlay()) return;
+  sound_ = AudioMgr::S().PlaySound(EventPath, actor.Position());
+  if (sound_.IsValid()) sound_.SetVolume(1);
+}
+
+void PlaySoundEvent::Reverse(Node&) {
+  if (sound_.IsValid()) AudioMgr::S().Stop(sound_);
+}
+
+void PlaySoundEvent::Pause() {
+  if (sound_.IsValid()) sound_.SetPaused(true);
+}
+
+void PlaySoundEvent::Resume() {
+  if (sound_.IsValid()) sound_.SetPaused(false);
+}
+
+void PlaySoundEvent::Stop() {
+  if (sound_.IsValid()) sound_.SetPaused(true);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "game/env/render/image_effect/effect_settings.h"
 #include "game/env/render/image_effect/motion_blur_common.h"
 #include "game/story/cutscene/cutscene.h"
@@ -22,6 +23,81 @@ class PauseTODEvent : public TimelineGlobalEvent {
 
   bool Pause = true;
   FIELDS_AFTER(TimelineItem, Pause)
+};
+
+// Jumps the time of day to a stage, by the number of its `DaySubType`.
+class DaySubControlEvent : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+
+  int32_t DSType = 0;
+  FIELDS_AFTER(TimelineItem, DSType)
+};
+
+class TODControlLight : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+
+  bool LightActive = false;
+  FIELDS_AFTER(TimelineItem, LightActive)
+};
+
+// Lights the cutscene as that stage of the day (`Use`), or gives the day its own light back.
+class TODLightDataEvent : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+
+  bool Use = true;
+  int32_t DSType = 0;
+  FIELDS_AFTER(TimelineItem, Use, DSType)
+};
+
+// Brings on a weather, by the number of its type, or sunshine; also in a preview.
+class WeatherControlEvent : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+
+  int32_t WType = 0;
+  bool Begin = true;
+  FIELDS_AFTER(TimelineItem, WType, Begin)
+};
+
+// Pauses or resumes the music; with none to resume, the castle's starts.
+class PauseBGMEvent : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+
+  bool Pause = false;
+  FIELDS_AFTER(TimelineItem, Pause)
+};
+
+class PlaySoundAtPointEvent : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+  void Reverse() override;
+
+  std::string EventPath;
+  Vec3 Position{0};
+  FIELDS_AFTER(TimelineItem, EventPath, Position)
+
+ private:
+  SoundHandle sound_;
+};
+
+// A sound at the actor, which pauses and resumes with the cutscene.
+class PlaySoundEvent : public TimelineActorEvent {
+ public:
+  void Trigger(Node& actor) override;
+  void Reverse(Node& actor) override;
+  void Pause() override;
+  void Resume() override;
+  void Stop() override;
+
+  std::string EventPath;
+  FIELDS_AFTER(TimelineItem, EventPath)
+
+ private:
+  SoundHandle sound_;
 };
 
 // A screen effect of its own on the actor's camera for the span, where the device shows late effects.

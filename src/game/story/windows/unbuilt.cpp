@@ -2,6 +2,8 @@
 
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
+#include "game/story/windows/ui_movie_dialoge.h"
+#include "game/story/windows/ui_movie_skip.h"
 #include "game/story/windows/ui_story.h"
 #include "game/story/windows/uui_dailog.h"
 #include "game/story/windows/uui_floatdialog.h"
@@ -14,6 +16,10 @@ void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
 
 void UUIDailog::ShowDailogById(int32_t, DialogSelectedCallBack, std::any, int64_t) { Unbuilt(); }
+void UUIDailog::ShowCutsceneDialogById(int32_t, DialogSelectedCallBack) { Unbuilt(); }
+
+void UIMovieSkip::SetRunningTime(float, int32_t) { Unbuilt(); }
+void UIMovieDialoge::ShowMovieDialoge(int32_t) { Unbuilt(); }
 
 void UIActivitySevenDays::RefreshList() { Unbuilt(); }
 bool UIMaoshe::InMaoShe() { return Unbuilt<bool>(); }

@@ -17,6 +17,8 @@ class UUIDailog : public UUIAutoGenWindow {
  public:
   // The caller shows the window afterwards. -1 names no adventurer.
   void ShowDailogById(int32_t dialog_id, DialogSelectedCallBack complete, std::any user_state, int64_t risker_id);
+  // For a cutscene, which the window pauses while it plays.
+  void ShowCutsceneDialogById(int32_t dialog_id, DialogSelectedCallBack complete);
 };
 
 }  // namespace game
