@@ -85,6 +85,9 @@ class StoryManager : public XSingleton<StoryManager> {
   // Hands what is kept on this machine to the root.
   void SaveSignStateList();
 
+  // The option that the player chose last in a dialog; a dialog left without a choice keeps it.
+  int32_t Appreciated = 0;
+
  private:
   std::vector<Shared<StoryData>> quests_;
   std::optional<std::vector<proto::StorySignSaveData>> choices_;  // read on first use

@@ -5,7 +5,6 @@
 #include "game/story/windows/ui_movie_dialoge.h"
 #include "game/story/windows/ui_movie_skip.h"
 #include "game/story/windows/ui_story.h"
-#include "game/story/windows/uui_dailog.h"
 #include "game/story/windows/uui_floatdialog.h"
 
 namespace game {
@@ -14,9 +13,6 @@ void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbui
 
 void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
-
-void UUIDailog::ShowDailogById(int32_t, DialogSelectedCallBack, std::any, int64_t) { Unbuilt(); }
-void UUIDailog::ShowCutsceneDialogById(int32_t, DialogSelectedCallBack) { Unbuilt(); }
 
 void UIMovieSkip::SetRunningTime(float, int32_t) { Unbuilt(); }
 void UIMovieDialoge::ShowMovieDialoge(int32_t) { Unbuilt(); }
