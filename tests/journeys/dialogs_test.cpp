@@ -1,3 +1,5 @@
+#include "game/story/cutscene/cutscene.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/uui_dailog.h"
 #include "game/ui/uui_manager.h"
@@ -91,6 +93,60 @@ TEST_F(Dialogs, SkipEndsASkippableSequenceAndAMissingOneCallsBackAtOnce) {
   EXPECT_EQ(Ended().calls, 2);
   EXPECT_EQ(Ended().sequence, 0);
   EXPECT_EQ(Ended().index, 0);
+}
+
+class Cutscenes : public Dialogs {
+ protected:
+  static game::CutsceneMgr& Manager() { return game::CutsceneMgr::S(); }
+
+  void PlayWelcome() {
+    Manager().PlayCutscene("GateWelcome", [this] { ++ends; });
+    ASSERT_TRUE(Manager().InCutscene());
+  }
+
+  // The castle answers again: its main screen is up and a building opens its panel.
+  void ExpectPlayable() {
+    EXPECT_FALSE(Manager().InCutscene());
+    player.WaitFor("UICastle");
+    player.WaitForInput();
+  }
+
+  int ends = 0;
+};
+
+TEST_F(Cutscenes, TheGreetingPlaysWholeWaitingForItsDialog) {
+  Enter();
+  PlayWelcome();
+  player.WaitFor("UUIDailog/lb_left");
+  const engine::Ref<game::Cutscene> cutscene = Manager().CurCutscene();
+  ASSERT_TRUE(cutscene);
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Paused) << "the dialog holds the cutscene";
+  player.Screenshot("cutscene_dialog");
+  StepSeconds(3);
+  EXPECT_TRUE(Manager().InCutscene());
+
+  for (int tap = 0; tap < 8 && player.IsShown("UUIDailog"); ++tap) {
+    player.Tap("UUIDailog/TapAnywhere");
+    StepSeconds(0.1);
+  }
+  player.WaitUntilGone("UUIDailog");
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Playing) << "the end of the dialog lets it go on";
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+  ExpectPlayable();
+}
+
+TEST_F(Cutscenes, SkippingOrStoppingInTheMiddleLeavesTheCastlePlayable) {
+  Enter();
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    PlayWelcome();
+    player.WaitFor("UUIDailog/lb_left");
+    skip ? Manager().SkipCutscene() : Manager().StopCutscene();
+    player.WaitUntilGone("UUIDailog");
+    EXPECT_EQ(ends, skip ? 1 : 2);
+    if (skip) ExpectPlayable();
+    EXPECT_FALSE(Manager().InCutscene());
+  }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "game/story/cutscene/cutscene_items.h"
 
 #include "engine/render/camera/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/grid/castle_area_inspector.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/render/image_effect/image_effect_control.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/ui/uui_tip_drawer.h"
 
 namespace game {
 
@@ -21,6 +25,8 @@ REGISTER_COMPONENT(WeatherControlEvent);
 REGISTER_COMPONENT(PauseBGMEvent);
 REGISTER_COMPONENT(PlaySoundAtPointEvent);
 REGISTER_COMPONENT(PlaySoundEvent);
+REGISTER_COMPONENT(VisibleGameFog);
+REGISTER_COMPONENT(AddTipWords);
 REGISTER_COMPONENT(BloomEvent);
 REGISTER_COMPONENT(DOFEvent);
 REGISTER_COMPONENT(MotionBlurEvent);
@@ -82,6 +88,39 @@ void PlaySoundEvent::Resume() {
 
 void PlaySoundEvent::Stop() {
   if (sound_.IsValid()) sound_.SetPaused(true);
+}
+
+void VisibleGameFog::Trigger() {
+  const Ref<CastleAreaInspector> inspector = CastleAreaInspector::Current();
+  if (!inspector) return;
+  if (index == -1) return inspector->GetNode().SetActive(Visible);
+  for (const CastleAreaInspector::Area& area : inspector->areas) {
+    if (area.index != index) continue;
+    if (!area.root) {
+      engine::LogWarning("CastleAreaInspector root is null!");
+      continue;
+    }
+    area.root->SetActive(Visible);
+  }
+}
+
+void AddTipWords::Trigger(Node&) {
+  if (!PlayedByPlay() || camera_) return;
+  Global<Graphics>().cameras.ForEachRunning([&](Camera& camera) {
+    if (camera.GetNode().Tag() == kCameraTag) camera_ = camera;
+  });
+  if (camera_) {
+    const std::string text = UAppliaction::S().Item(Words);
+    if (!text.empty()) Words = text;
+  }
+}
+
+void AddTipWords::UpdateTime(Node& actor, float time, float) {
+  if (!camera_ || time >= Duration || !PlayerDataManager::S().RoleInfo()) return;
+  const Vec3 point = camera_->WorldToViewport(actor.Position() + Offset);
+  const bool inside =
+      point.x >= rect.x && point.x <= rect.x + rect.z && point.y >= rect.y && point.y <= rect.y + rect.w;
+  if (point.z > 0 && inside) tipID = UUITipDrawer::S().DrawWords(tipID, Words, point);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/render/camera/camera.h"
 #include "game/env/render/image_effect/effect_settings.h"
 #include "game/env/render/image_effect/motion_blur_common.h"
 #include "game/story/cutscene/cutscene.h"
@@ -98,6 +99,34 @@ class PlaySoundEvent : public TimelineActorEvent {
 
  private:
   SoundHandle sound_;
+};
+
+// Shows or hides the castle's fog of the areas with that index, or the whole inspector for -1; also in a preview.
+class VisibleGameFog : public TimelineGlobalEvent {
+ public:
+  void Trigger() override;
+
+  int32_t index = -1;
+  bool Visible = false;
+  FIELDS_AFTER(TimelineItem, index, Visible)
+};
+
+// Words over the actor, seen through the cutscene's camera, for the span.
+class AddTipWords : public TimelineActorAction {
+ public:
+  static constexpr std::string_view kCameraTag = "Cutscene";
+
+  void Trigger(Node& actor) override;
+  void UpdateTime(Node& actor, float time, float delta) override;
+
+  std::string Words;
+  Vec3 Offset{0};
+  Vec4 rect{0, 0, 1, 1};
+  int32_t tipID = 0;
+  FIELDS_AFTER(TimelineItem, Words, Offset, rect, tipID)
+
+ private:
+  Ref<Camera> camera_;
 };
 
 // A screen effect of its own on the actor's camera for the span, where the device shows late effects.

@@ -71,8 +71,10 @@ void UUIDailog::ShowDailogById(int32_t dialog_id, DialogSelectedCallBack complet
   ShowDailog(FindRow<row::DialogSequence>(dialog_id), std::move(complete), std::move(user_state));
 }
 
+// The cutscene waits while the dialog plays; its item resumes it from the callback.
 void UUIDailog::ShowCutsceneDialogById(int32_t dialog_id, DialogSelectedCallBack complete) {
   NoCutscene = false;
+  CutsceneMgr::S().PauseCutscene();
   ShowDailogById(dialog_id, std::move(complete), {}, -1);
 }
 
