@@ -78,8 +78,14 @@ Ref<Node> BuildActor(std::string_view key) {
 
 }  // namespace
 
+// The cutscene that plays ends first. One that its callback starts is ended too: the latest request wins.
 void CutsceneMgr::PlayCutscene(std::string_view name, std::function<void()> finished) {
-  StopCutscene();
+  for (int ends = 0; curCutscene_ && ends < kMostEndsBeforePlay; ++ends) StopCutscene();
+  if (curCutscene_) {
+    Debuger::LogWaringFormat("Cutscene {0} is not played: the cutscenes before it keep starting others", name);
+    if (finished) finished();
+    return;
+  }
   const Ref<Node> instance = LoadCutscene(name);
   const Ref<Cutscene> cutscene = instance ? instance->GetInTree<Cutscene>() : Ref<Cutscene>();
   if (!cutscene) {
@@ -140,7 +146,7 @@ void CutsceneMgr::SetDynamicRisker(const Shared<RiskerInfoData>&) {
 Ref<Node> CutsceneMgr::LoadCutscene(std::string_view name) {
   std::string path(CutscenePath);
   path.replace(path.find("{0}"), 3, name);
-  const Shared<Template> source = ResourcesManager::S().Load<Template>(path);
+  const Shared<Template> source = ResourcesManager::S().TryLoad<Template>(path);
   return source ? source->Instantiate() : Ref<Node>();
 }
 

@@ -25,6 +25,7 @@ class CutsceneMgr : public XSingleton<CutsceneMgr> {
   static constexpr std::string_view Firstdengdao = "Firstdengdao";
   static constexpr float kHideCameraDelay = 3.5f;
   static constexpr float kCutsceneShadowDistance = 20;
+  static constexpr int kMostEndsBeforePlay = 8;
 
   void OnCreated() override { GetNode().KeepAcrossScenes(); }
 

@@ -70,7 +70,7 @@ class CastleTaps : public Journey {
   }
 };
 
-constexpr int32_t kMayor = 1, kInnkeeper = 2;
+constexpr int32_t kMayor = 1, kInnkeeper = 2, kGuard = 3;
 
 TEST_F(CastleTaps, ABuildingIsSelectedAndAimedAtAndTheOpenGroundLetsGo) {
   player.EnterCastle("ada");
@@ -568,6 +568,25 @@ TEST_F(CastleTaps, APressedAdventurerIsSelectedAndAHardPressBringsTheCameraClose
   Gate().On3DTouch(Gesture{});
   EXPECT_EQ(Gate().CameraControllor()->Target(), someone->GetBone(BoneType::BODY));
   EXPECT_FALSE(Gate().CurrentElementView());
+}
+
+TEST_F(CastleTaps, TheGuardTalksAtATapAndTheServerHearsWhenTheTalkEnds) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the guard", [] { return bool(Townsperson(kGuard)); });
+  TapTownsperson(Townsperson(kGuard));
+  player.WaitFor("UUIDailog/lb_left");
+  player.Tap("UUIDailog/TapAnywhere");
+  EXPECT_TRUE(player.Reads(player.Text("UUIDailog/lb_left"),
+                           "Halt! Oh, it's you. The gate has been quiet since the wolves went north."));
+  player.Screenshot("dialog_guard");
+  EXPECT_THAT(server.RequestNames(), testing::Not(testing::Contains("C2S_NpcDialogSeq")));
+  for (int tap = 0; tap < 8 && player.IsShown("UUIDailog"); ++tap) {
+    player.Tap("UUIDailog/TapAnywhere");
+    StepSeconds(0.1);
+  }
+  player.WaitUntilGone("UUIDailog");
+  player.WaitForReplies();
+  EXPECT_THAT(server.RequestNames(), testing::Contains("C2S_NpcDialogSeq"));
 }
 
 }  // namespace

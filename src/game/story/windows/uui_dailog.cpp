@@ -83,6 +83,9 @@ void UUIDailog::ShowDailog(Ptr<const row::DialogSequence> sequence, DialogSelect
   _userState = std::move(user_state);
   if (_userState.has_value()) Debuger::LogWaringFormat("Set callback State: {0}", _userState.type().name());
   if (!sequence) {
+    // Nothing is left of an earlier sequence to be shown instead.
+    group_ = nullptr;
+    OnCompleted = nullptr;
     if (complete) complete(nullptr, 0, _userState);
     return;
   }
@@ -102,7 +105,11 @@ void UUIDailog::OnShow() {
   UUIAutoGenWindow::OnShow();
   if (const Ref<UICastle> castle = UUIManager::S().GetUIWindow<UICastle>()) castle->HideWidgetsWhenShowUUIDailog();
   HideSides();
-  ShowNextDialog(false);
+  if (group_) {
+    ShowNextDialog(false);
+  } else {
+    HideWindow();
+  }
 }
 
 void UUIDailog::OnHide() {
