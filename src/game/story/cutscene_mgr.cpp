@@ -66,8 +66,9 @@ Ref<Node> BuildActor(std::string_view key) {
   if (kind == CutsceneMgr::PlayerSelfKey) return BuildAvatar(PlayerDataManager::S().PlayerLeaderInfo);
   if (kind == CutsceneMgr::PartnerKey) return BuildAvatar(PlayerDataManager::S().PlayerPartnerInfo);
   if (kind == CutsceneMgr::GroupKey) {
+    const int32_t looks = ParseKeyNumber(key, colon);
     float height = 0;
-    return AvatarManager::S().GModelByLooksGroup(ParseKeyNumber(key, colon), {}, height, kAvatarLayer);
+    return AvatarManager::S().GModelByLooksGroup(looks, {}, height, kAvatarLayer);
   }
   if (kind == CutsceneMgr::RiskerKey) {
     const Shared<RiskerInfoData> other = OtherRisker(ParseKeyNumber(key, colon));

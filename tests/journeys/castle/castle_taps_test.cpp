@@ -585,8 +585,8 @@ TEST_F(CastleTaps, TheGuardTalksAtATapAndTheServerHearsWhenTheTalkEnds) {
     StepSeconds(0.1);
   }
   player.WaitUntilGone("UUIDailog");
-  player.WaitForReplies();
-  EXPECT_THAT(server.RequestNames(), testing::Contains("C2S_NpcDialogSeq"));
+  player.WaitUntil("the talk to reach the server",
+                   [&] { return std::ranges::count(server.RequestNames(), std::string("C2S_NpcDialogSeq")) == 1; });
 }
 
 }  // namespace

@@ -115,6 +115,17 @@ std::vector<Ref<Node>> TimelineItem::Actors() const {
   return {actor};
 }
 
+// A span that the play head leaves backwards ends, and starts again when the head comes back.
+void TimelineItem::GoBackOverSpan(float time) {
+  if (!started_ || time >= Firetime + Duration) return;
+  if (time < Firetime) {
+    Finish();
+    Reset();
+  } else {
+    done_ = false;
+  }
+}
+
 void TimelineGlobalEvent::Enter(float time, float) {
   if (done_ || time < Firetime) return;
   done_ = true;
@@ -154,15 +165,7 @@ void TimelineGlobalAction::Enter(float time, float delta) {
   if (time >= end) Finish();
 }
 
-void TimelineGlobalAction::GoBack(float time) {
-  if (!started_ || time >= Firetime + Duration) return;
-  if (time < Firetime) {
-    Finish();
-    Reset();
-  } else {
-    done_ = false;
-  }
-}
+void TimelineGlobalAction::GoBack(float time) { GoBackOverSpan(time); }
 
 void TimelineGlobalAction::Finish() {
   if (!started_ || done_) return;
@@ -186,15 +189,7 @@ void TimelineActorAction::Enter(float time, float delta) {
   if (time >= end) Finish();
 }
 
-void TimelineActorAction::GoBack(float time) {
-  if (!started_ || time >= Firetime + Duration) return;
-  if (time < Firetime) {
-    Finish();
-    Reset();
-  } else {
-    done_ = false;
-  }
-}
+void TimelineActorAction::GoBack(float time) { GoBackOverSpan(time); }
 
 void TimelineActorAction::Finish() {
   if (!started_ || done_) return;

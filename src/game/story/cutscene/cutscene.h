@@ -85,6 +85,7 @@ class TimelineItem : public Component {
 
  protected:
   void Reset() { done_ = started_ = false; }
+  void GoBackOverSpan(float time);
   // The group's actor, for items below an actor track group.
   std::vector<Ref<Node>> Actors() const;
 

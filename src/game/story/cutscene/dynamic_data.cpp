@@ -18,7 +18,7 @@ REGISTER_COMPONENT(DynamicData);
 namespace {
 
 struct DynamicActors {
-  tsl::ordered_map<std::string, Ref<Node>> byKey;
+  tsl::ordered_map<std::string, Ref<Node>> DynamicDic;
 };
 
 DynamicActors& Actors() { return Global<DynamicActors>(); }
@@ -28,18 +28,18 @@ DynamicActors& Actors() { return Global<DynamicActors>(); }
 void DynamicData::AddDynamicTran(const std::string& name, Ref<Node> node) {
   if (!node) return;
   node->SetParent(CutsceneMgr::S().GetNode(), Keep::kWorld);
-  Actors().byKey.insert_or_assign(name, std::move(node));
+  Actors().DynamicDic.insert_or_assign(name, std::move(node));
 }
 
 Ref<Node> DynamicData::GetTranByKey(std::string_view name) {
-  const auto& actors = Actors().byKey;
+  const auto& actors = Actors().DynamicDic;
   const auto found = actors.find(std::string(name));
   return found == actors.end() ? Ref<Node>() : found->second;
 }
 
 void DynamicData::ClearData() {
-  const auto actors = std::move(Actors().byKey);
-  Actors().byKey.clear();
+  const auto actors = std::move(Actors().DynamicDic);
+  Actors().DynamicDic.clear();
   for (const auto& [key, node] : actors) {
     if (!node) continue;
     if (const Ref<Avatar> avatar = node->Get<Avatar>()) avatar->DestroyAvatar();
@@ -47,7 +47,7 @@ void DynamicData::ClearData() {
   }
 }
 
-size_t DynamicData::Count() { return Actors().byKey.size(); }
+size_t DynamicData::Count() { return Actors().DynamicDic.size(); }
 
 // Once per play: a dynamic actor of the tag takes the stand-in's place, parent and pose.
 Ref<Node> ActorTrackGroup::GetActor() {

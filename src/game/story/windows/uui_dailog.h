@@ -64,8 +64,8 @@ class UUIDailog : public UUIAutoGenWindow {
   };
   struct OptionRow : UITableItem {
     void OnCreate() override;
-    Control<Button> button{this, "bt_option"};
-    Control<Text> label{this, "bt_option/Label"};
+    Control<Button> button{this, "."};
+    Control<Text> label{this, "Text"};
     std::function<void()> on_tap;
   };
 
