@@ -230,6 +230,14 @@ TEST_F(CastleTaps, EachTownspersonAndEachThingItOffersOpenOnlyWindowsOfThisBuild
     for (int icon = 0;; ++icon) {
       SCOPED_TRACE(fmt::format("icon {}", icon));
       TapTownsperson(Townsperson(npc_id));
+      if (player.IsShown("UUIDailog")) {  // one who has nothing but a talk speaks it at once
+        player.Tap("UUIDailog/bt_skip_left");
+        player.WaitUntilGone("UUIDailog");
+        StepSeconds(2);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
+        break;
+      }
       player.WaitFor("UUINPCIcon/NameBar");
       const std::string offer = fmt::format("UUINPCIcon/Icon{}", icon);
       const bool offered = player.IsShown(offer);
