@@ -257,7 +257,7 @@ void UUIDailog::ShowOptions(Side& side, bool on_right) {
   const Vec2 corner = on_right ? Vec2(1, 0) : Vec2(0, 0);
   option_grid_->SetPivot(corner);
   option_grid_->SetAnchors(corner, corner);
-  option_grid_->SetAnchoredPosition({0, kOptionGridHeight});
+  option_grid_->SetAnchoredPosition({on_right ? -kOptionInset : kOptionInset, kOptionGridHeight});
   const auto count = static_cast<float>(option_positions_.size());
   side.box->SetAnchoredPosition(
       {side.box->AnchoredPosition().x, count > 0 ? kOptionHeight * count + kOptionGridHeight : kBoxWithoutOptions});

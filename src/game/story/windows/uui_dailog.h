@@ -26,8 +26,10 @@ class UUIDailog : public UUIAutoGenWindow {
                                     SoundMaleEx = "qingnian", SoundFemaleEx = "nvhai";
   // Where a portrait stands below its side's node.
   static constexpr Vec3 kPortraitPosition{20, -180, -200};
-  static constexpr float kPortraitScale = 450;
+  static constexpr float kPortraitScale = 300;
   static constexpr float kOptionGridHeight = 80, kOptionHeight = 70, kBoxWithoutOptions = 50;
+  // The choices keep clear of the portrait in their corner.
+  static constexpr float kOptionInset = 330;
 
   // The caller shows the window afterwards. -1 names no adventurer.
   void ShowDailogById(int32_t dialog_id, DialogSelectedCallBack complete, std::any user_state, int64_t risker_id);
