@@ -1,9 +1,11 @@
 // Two players on one server: Ada plays the game, Bo is a second client of the same server and its chat service.
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
 #include "game/core/json/json_tool.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
+#include "game/social/relations/friend_manager.h"
 #include "support/game/journey.h"
 #include "support/server/chat_socket.h"
 
@@ -66,10 +68,28 @@ class Chat : public test::Journey {
     player.WaitFor("UIChat/InputBg");
   }
 
+  // The row of the relation panel that shows that name, once it is listed.
+  std::string RelationRow(std::string_view name) {
+    std::string found;
+    player.WaitUntil("the relation is listed", [&] {
+      for (int i = 0; i < 10 && found.empty(); ++i) {
+        const std::string row = fmt::format("UIChat/Relation_{:04}", i);
+        if (player.IsShown(row) && player.Text(row + "/TextName") == name) found = row;
+      }
+      return !found.empty();
+    });
+    return found;
+  }
+
+  // From the league's people to a head of his own, and to his conversation.
   void TalkToBo() {
     player.Tap("UIChat/TogRoot_0001");
-    player.WaitUntil("Bo is listed", [&] { return player.IsShown("UIChat/Person_0000"); });
-    player.Tap("UIChat/Person_0000");
+    player.Tap("UIChat/BtnFriendlistOpen");
+    player.Tap("UIChat/RelationTab_0001");
+    player.Tap(RelationRow("Bo"));
+    player.Tap("UIChat/PersonlistClose");
+    player.WaitFor("UIChat/Head_0000");
+    player.Tap("UIChat/Head_0000/HeadEntry");
   }
 
   void Send(std::string_view text) {
@@ -88,9 +108,17 @@ TEST_F(Chat, TwoPlayersTalkInPrivate) {
   player.EnterCastle("ada");
   OpenChat();
   player.Screenshot("chat_league");
-  TalkToBo();
-  EXPECT_EQ(player.Text("UIChat/Person_0000/PersonName"), "Bo");
-  EXPECT_TRUE(player.Reads(player.Text("UIChat/Person_0000/PersonInfo"), "Online · Lv. 2"));
+  player.Tap("UIChat/TogRoot_0001");
+  player.Tap("UIChat/BtnFriendlistOpen");
+  player.Tap("UIChat/RelationTab_0001");
+  const std::string bo_row = RelationRow("Bo");
+  EXPECT_TRUE(player.Reads(player.Text(bo_row + "/TextTimeOnline"), "Online"));
+  EXPECT_TRUE(player.Reads(player.Text(bo_row + "/LvTf"), "Lv. 2"));
+  player.Screenshot("chat_people");
+  player.Tap(bo_row);
+  player.Tap("UIChat/PersonlistClose");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  EXPECT_TRUE(player.Reads(player.Text("UIChat/PrivateChatTf"), "Talking with Bo"));
 
   Send("hello");
   const JsonValue heard = BoReceives();
@@ -98,6 +126,11 @@ TEST_F(Chat, TwoPlayersTalkInPrivate) {
   EXPECT_EQ(heard.Item("sourceId").AsLong(), ada);
   player.WaitUntil("Ada's own message shows", [&] { return player.IsShown("UIChat/ChatItem_0000/MyMsg"); });
   EXPECT_EQ(player.Text("UIChat/ChatItem_0000/MyMessageInfo"), "hello");
+  proto::Task_ChatInfo title;
+  title.mutable_chat_info()->set_title("Baker of the Realm");
+  server.Push("ada", title);
+  player.WaitUntil("Ada's messages take her new title",
+                   [&] { return player.Text("UIChat/ChatItem_0000/MyTextTitle") == "Baker of the Realm"; });
 
   // Bo's client claims to be Ada; the message arrives as his.
   BoSays(ada, "hello Ada", ada);
@@ -134,8 +167,10 @@ TEST_F(Chat, AMessageFromAnotherPartnerBringsAHeadAndABadge) {
   cy_chat.Send(
       test::ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", JsonWriter::Write(message)}}));
 
-  player.WaitUntil("Cy's head has a badge", [&] { return player.IsShown("UIChat/Head_0001/HeadBadge"); });
+  player.WaitUntil("Cy's head has a badge", [&] { return player.IsShown("UIChat/Head_0001/MsgNumBg"); });
   EXPECT_EQ(player.Text("UIChat/Head_0001/HeadName"), "Cy");
+  EXPECT_EQ(player.Text("UIChat/Head_0001/TxtMsgNum"), "1");
+  EXPECT_FALSE(player.IsShown("UIChat/Head_0000/MsgNumBg")) << "the chosen head shows no badge";
   EXPECT_FALSE(player.IsShown("UIChat/ChatItem_0001")) << "Bo's conversation stays on the screen";
   EXPECT_EQ(ChatDataManager::S().receiverId, bo) << "and the reply still goes to Bo";
   player.Screenshot("chat_new_partner");
@@ -148,7 +183,7 @@ TEST_F(Chat, AnAwayPlayersMessagesAndTheConversationAndPhrasesLast) {
   OpenChat();
   player.Tap("UIChat/TogRoot_0001");
   player.WaitUntil("Bo's head", [&] { return player.IsShown("UIChat/Head_0000"); });
-  player.Tap("UIChat/Head_0000");
+  player.Tap("UIChat/Head_0000/HeadEntry");
   player.WaitUntil("the message that waited", [&] { return player.IsShown("UIChat/ChatItem_0000/OthersMsg"); });
   EXPECT_EQ(player.Text("UIChat/ChatItem_0000/MessageInfo"), "while you were away");
   Send("good to see you");
@@ -158,14 +193,15 @@ TEST_F(Chat, AnAwayPlayersMessagesAndTheConversationAndPhrasesLast) {
   OpenChat();
   player.Tap("UIChat/TogRoot_0001");
   player.WaitUntil("Bo's head again", [&] { return player.IsShown("UIChat/Head_0000"); });
-  player.Tap("UIChat/Head_0000");
-  player.WaitUntil("the conversation again", [&] { return player.IsShown("UIChat/ChatItem_0001/MyMsg"); });
-  EXPECT_EQ(player.Text("UIChat/ChatItem_0001/MyMessageInfo"), "good to see you");
   player.Tap("UIChat/QuickTalk");
   player.Tap("UIChat/RecentWordTog");
   player.WaitFor("UIChat/EntryButton_0000");
   EXPECT_EQ(player.Text("UIChat/EntryButton_0000/QuickWordInfo"), "good to see you");
   player.Screenshot("chat_recent_phrases");
+  player.Tap("UIChat/QuickTalkCloseBg");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  player.WaitUntil("the conversation again", [&] { return player.IsShown("UIChat/ChatItem_0001/MyMsg"); });
+  EXPECT_EQ(player.Text("UIChat/ChatItem_0001/MyMessageInfo"), "good to see you");
 }
 
 TEST_F(Chat, AnItemArrivesAsALinkThatOpensItsTip) {
@@ -176,6 +212,11 @@ TEST_F(Chat, AnItemArrivesAsALinkThatOpensItsTip) {
   TalkToBo();
   player.Tap("UIChat/BtnEmoji");
   player.Tap("UIChat/Emoji_0000");
+  player.Tap("UIChat/FuncTab_0001");
+  player.WaitFor("UIChat/Risker_0000");
+  EXPECT_THAT(player.Text("UIChat/Risker_0000/TextPropertyNum"), testing::MatchesRegex("[0-9]+"));
+  EXPECT_TRUE(player.FigureClippedTo("UIChat/Risker_0000/BgHead"));
+  player.Screenshot("chat_adventurer_picker");
   player.Tap("UIChat/FuncTab_0002");
   player.Screenshot("chat_equipment_picker");
   player.Tap("UIChat/Equip_0000");
@@ -191,6 +232,81 @@ TEST_F(Chat, AnItemArrivesAsALinkThatOpensItsTip) {
   player.Tap("UIChat/ChatItem_0001/MessageInfo");
   player.WaitFor("UUIWarehouseItemTip");
   player.Screenshot("chat_item_tip");
+}
+
+TEST_F(Chat, ASenderHasACardAndAHeadThatCanBeClosed) {
+  BoComesOnLine();
+  player.EnterCastle("ada");
+  OpenChat();
+  BoSays(ada, "hi there", bo);
+  player.WaitUntil("the private tab counts it", [&] { return player.IsShown("UIChat/TogRoot_0001/MsgNumBg"); });
+  EXPECT_EQ(player.Text("UIChat/TogRoot_0001/TxtMsgNum"), "1");
+  EXPECT_FALSE(player.IsShown("UIChat/TogRoot_0000/MsgNumBg")) << "only the private tab counts";
+  player.Tap("UIChat/TogRoot_0001");
+  EXPECT_FALSE(player.IsShown("UIChat/ToggleTab"));
+  EXPECT_EQ(player.Text("UIChat/Head_0000/HeadName"), "Bo");
+  EXPECT_EQ(player.Text("UIChat/Head_0000/TxtMsgNum"), "1");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  EXPECT_FALSE(player.IsShown("UIChat/Head_0000/MsgNumBg"));
+
+  player.Tap("UIChat/ChatItem_0000/Headframe");
+  player.WaitFor("UIChat/PersonCard");
+  EXPECT_EQ(player.Text("UIChat/PersonCardName"), "Bo");
+  EXPECT_TRUE(player.Reads(player.Text("UIChat/PersonCardLvTf"), "Lv. 2"));
+  EXPECT_TRUE(player.IsShown("UIChat/BtnAddFriend"));
+  EXPECT_FALSE(player.IsShown("UIChat/InvateJoinUnion")) << "every player of the server is in its league";
+  player.Screenshot("chat_person_card");
+  player.Tap("UIChat/BtnAddFriend");
+  player.WaitUntil("Bo is a friend", [&] { return FriendManager::S().IsFriend(bo); });
+  player.Tap("UIChat/ClosePersonCard");
+  player.Tap("UIChat/ChatItem_0000/Headframe");
+  EXPECT_FALSE(player.IsShown("UIChat/BtnAddFriend")) << "a friend is not asked again";
+  player.Tap("UIChat/BtnStartChat");
+  EXPECT_FALSE(player.IsShown("UIChat/PersonCard"));
+  EXPECT_FALSE(player.IsShown("UIChat/Head_0001")) << "Bo is a partner once";
+
+  Send("and hello to you");
+  BoReceives();
+  player.WaitFor("UIChat/ChatItem_0001/MyMsg");
+  player.Tap("UIChat/ChatItem_0001/MyHeadframe");
+  player.Tap("UIChat/BtnStartChat");
+  player.WaitForText("That is you.");
+
+  player.Tap("UIChat/ClosePersonCard");
+  player.Tap("UIChat/Head_0000/PrivateClose");
+  EXPECT_FALSE(player.IsShown("UIChat/Head_0000"));
+  EXPECT_EQ(ChatDataManager::S().receiverId, 0);
+  Send("anyone?");
+  player.WaitForText("Pick a person to talk to first.");
+  player.Tap("UIChat/BtnFriendlistOpen");
+  EXPECT_EQ(player.Text("UIChat/Relation_0000/TextName"), "Bo") << "among the friends";
+  player.Tap("UIChat/PersonlistClose");
+  player.Tap("UIChat/BtnBackFromPrivate");
+  EXPECT_TRUE(player.IsShown("UIChat/ToggleTab"));
+  EXPECT_FALSE(player.IsShown("UIChat/Privatechat"));
+}
+
+TEST_F(Chat, MessagesThatComeWhileTheListIsScrolledUpAreCounted) {
+  BoComesOnLine();
+  for (int i = 0; i < 12; ++i) BoSays(ada, fmt::format("line {}", i), bo);
+  player.EnterCastle("ada");
+  OpenChat();
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitFor("UIChat/Head_0000");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  player.WaitFor("UIChat/ChatItem_0011");
+  EXPECT_FALSE(player.IsShown("UIChat/JumpTag")) << "the list stands at the newest";
+
+  player.Get<engine::ScrollView>("UIChat/ChatBubbleRoot").ScrollToTop();
+  player.WaitForInput();
+  BoSays(ada, "are you there?", bo);
+  BoSays(ada, "hello?", bo);
+  player.WaitFor("UIChat/ChatItem_0013");
+  player.WaitFor("UIChat/JumpTag");
+  EXPECT_TRUE(player.Reads(player.Text("UIChat/JumpTagTf"), "2 new"));
+  player.Screenshot("chat_new_messages");
+  player.Get<engine::ScrollView>("UIChat/ChatBubbleRoot").SetNormalizedPosition(engine::kAxisY, 0);
+  player.WaitUntilGone("UIChat/JumpTag");
 }
 
 TEST_F(Chat, TheSettingsSwitchChannels) {

@@ -291,6 +291,7 @@ TEST_F(OrderBoard, TheCommissionWindowsReadInBothLanguagesAtEverySize) {
     won.set_id(context.NewId());
     won.set_config_id(kWolves);
     won.set_type(proto::CT_Battle_Commission);
+    won.set_spawn_id(context.tables.GetConfigByID<game::row::BattleCommission>(kWolves)->MonsterSpawn);
     won.set_status(proto::CST_SUCCESS_NotReward);
     won.set_on_off_line_status(proto::OffLineStatus);
     won.set_reward_gold(200);

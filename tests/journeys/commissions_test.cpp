@@ -27,6 +27,7 @@ using game::CommissionManager;
 
 constexpr int32_t kCommissionFeature = 13;
 constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003;
+constexpr int32_t kBeach = 1;
 
 class Commissions : public Journey {
  protected:
@@ -50,7 +51,8 @@ class Commissions : public Journey {
     player.EnterCastle("ada");
   }
 
-  // The wolves are on offer, the bandits being fought, and the cave done, with two of the city's adventurers.
+  // The wolves are on offer, the bandits being fought, and the cave done, with two of the city's adventurers. The
+  // fights under way are out on the beach, where the castle stages none of them.
   void OfferBattles(proto::CommissionStatusType cave_status = proto::CST_SUCCESS_NotReward) {
     server.Seed("ada").With([cave_status](server::Context& context) {
       const auto add = [&](int32_t row, proto::CommissionStatusType status) -> proto::CommissionInfo& {
@@ -70,7 +72,9 @@ class Commissions : public Journey {
       proto::CommissionInfo& bandits = add(kBandits, proto::CST_Doing);
       bandits.set_start_time(context.now);
       bandits.set_end_time(context.now + 600'000);
+      bandits.set_scene_id(kBeach);
       proto::CommissionInfo& cave = add(kCave, cave_status);
+      if (cave_status == proto::CST_Doing) cave.set_scene_id(kBeach);
       for (const proto::RiskerInfo& risker : context.player.riskers()) {
         if (cave.risker_id_size() < 2) cave.add_risker_id(risker.risker_id());
       }

@@ -24,6 +24,7 @@
 #include "game/castle/windows/ui_building_function.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/data/models/item_data.h"
@@ -36,6 +37,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
+#include "game/social/relations/league_manager.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
@@ -43,6 +45,7 @@
 #include "journeys/faults.h"
 #include "journeys/store_summary.h"
 #include "server/rules/buildings/buildings.h"
+#include "server/rules/commission_kinds.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 
@@ -146,6 +149,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_KillMonster", Leg::kLife},
     // Commissions, quests, a profession and the city's promotion.
     {"C2S_RewardCommission", Leg::kTasks},
+    {"C2S_BattleCommissionAssembled", Leg::kTasks},
+    {"C2S_QueryFinishBattleCommission", Leg::kTasks},
     {"C2S_CompleteCommissionImmediately", Leg::kTasks},
     {"C2S_WaitRefreshCommission", Leg::kTasks},
     {"C2S_RemoveCommission", Leg::kTasks},
@@ -215,6 +220,9 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_StartCommission",
      "sent from a commission's detail window, which the tour does not open yet; its journeys "
      "play a refused start"},
+    {"C2S_CreateRole",
+     "sent from the creation of a new player's character, which the tour does not play yet; its journeys play a "
+     "refused creation"},
     {"C2S_OneKeyRewardCommission",
      "sent from the report of commissions that ended while the player was away, which "
      "no control of this build opens"},
@@ -660,10 +668,13 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       if (!bakery) throw std::runtime_error("no bakery");
       Gate().CameraControllor()->SetLookAt(CellMiddle({12, 47}));
       StepSeconds(2);
-      PressAt(OnScreen(bakery->WorldCenter()));
+      // Lifted by its walls low down: the level-up tip of a building nearby may float across its middle.
+      const Vec3 low = (bakery->WorldBottom() + bakery->WorldCenter()) * 0.5f;
+      PressAt(OnScreen(low));
       StepSeconds(1);
       Release();
       Step(2);
+      // Lifted, it is taken by its middle, clear of the buttons under it.
       PressAt(OnScreen(bakery->WorldCenter()));
       Step();
       GlideTo(CellOnScreen(kBakeryMovedTo), 12);
@@ -1105,6 +1116,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         commission.set_id(context.NewId());
         commission.set_config_id(row);
         commission.set_type(proto::CT_Battle_Commission);
+        commission.set_spawn_id(context.tables.GetConfigByID<row::BattleCommission>(row)->MonsterSpawn);
         commission.set_status(status);
         commission.set_reward_gold(300);
       };
@@ -1124,19 +1136,58 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
     });
   }
+  // The wolves under way with the lead, as a start of theirs leaves them, or as they stand: their monsters in the
+  // meadow, the team gone out, and the fight's clock waiting for it to gather. The castle is told again, so that it
+  // stages the fight once more where a fault broke it off.
+  static constexpr double kFightSeconds = 60;
+  void SendTheLeadAgainstTheWolves() {
+    server.Seed("ada").With([](server::Context& context) {
+      auto& commissions = *context.player.mutable_commissions();
+      proto::CommissionInfo& wolves = *std::ranges::find(commissions, kWolves, &proto::CommissionInfo::config_id);
+      if (wolves.status() != proto::CST_Doing) {
+        const auto spawn = context.tables.GetConfigByID<row::MonsterSpawn>(
+            context.tables.GetConfigByID<row::BattleCommission>(kWolves)->MonsterSpawn);
+        wolves.set_status(proto::CST_Doing);
+        wolves.set_result_type(proto::CRT_NONE);
+        wolves.set_spawn_id(spawn->ID);
+        wolves.set_start_time(context.now);
+        wolves.set_end_time(0);
+        wolves.clear_risker_id();
+        for (const proto::RiskerInfo& risker : context.player.riskers()) {
+          if (risker.is_lead()) wolves.add_risker_id(risker.risker_id());
+        }
+        wolves.clear_monsters();
+        proto::MonsterGroup& group = *wolves.add_monsters();
+        group.set_spawn_id(spawn->ID);
+        const auto kinds = context.tables.GetConfigByID<row::MonsterGroup>(spawn->MonsterGroup.at(0));
+        for (const int32_t kind : kinds->MonsterID) {
+          proto::Monster& monster = *group.add_monster_group() =
+              server::MakeMonster(context, *context.tables.GetConfigByID<row::Monster>(kind), spawn->ID);
+          monster.set_commission_id(wolves.id());
+        }
+        server::SetTeam(context, wolves, /*out=*/true, proto::RST_COMMISSION_FIGHTING);
+      }
+      proto::Task_CommissionStatusChange change;
+      *change.mutable_info() = wolves;
+      context.Push(change);
+    });
+  }
   proto::CommissionStatusType CommissionStatus(int32_t row) {
     const server::Player ada = server.GetPlayer("ada");
     const auto found = std::ranges::find(ada.commissions(), row, &proto::CommissionInfo::config_id);
     return found == ada.commissions().end() ? proto::CST_None : found->status();
   }
-  // The first commission of the list that shows the button.
+  // The first commission of the list that shows the button, scrolled to.
   void TapInTheList(std::string_view button) {
     player.Tap("UICastle/BtnFuncCommissior");
     player.WaitFor("UICommissionMain/CommissionItem_0000");
     StepSeconds(0.5f);
     for (int i = 0; i < kMostCommissions; ++i) {
       const std::string path = fmt::format("UICommissionMain/CommissionItem_{:04}/{}", i, button);
-      if (player.IsShown(path)) return player.Tap(path);
+      if (!player.IsShown(path)) continue;
+      // Records whose ids name nothing are listed too, and may push the row below the fold.
+      player.ScrollTo(path);
+      return player.Tap(path);
     }
     throw std::runtime_error(fmt::format("no {} in the list", button));
   }
@@ -1151,6 +1202,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       lost.set_id(context.NewId());
       lost.set_config_id(kBandits);
       lost.set_type(proto::CT_Battle_Commission);
+      lost.set_spawn_id(context.tables.GetConfigByID<row::BattleCommission>(kBandits)->MonsterSpawn);
       lost.set_status(proto::CST_FAIL_NotReward);
       lost.set_result_type(proto::CRT_Failure);
       lost.set_reward_gold(100);
@@ -1179,6 +1231,14 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         player.Tap("UUIMessageBoxFrame/BtnSure");
       }
       player.WaitUntil("the wolves back", [&] { return CommissionStatus(kWolves) == proto::CST_None; });
+    });
+    Visit("a battle fought in the castle", [&] {
+      const auto fought = [&] {
+        const proto::CommissionStatusType status = CommissionStatus(kWolves);
+        return status == proto::CST_SUCCESS_NotReward || status == proto::CST_FAIL_NotReward;
+      };
+      if (!fought()) SendTheLeadAgainstTheWolves();
+      player.WaitUntil("the wolves fought", fought, kFightSeconds);
     });
     Visit("a commission finished for diamonds", [&] {
       // The city's own commissions have no list of their own yet: the store's entry is the one that the list uses.
@@ -1379,13 +1439,15 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   static constexpr int32_t kFullDurability = 100, kGatheringPlace = 6;
   int64_t bram_ = 0, tobin_ = 0, rowena_ = 0, town_hall_ = 0, armour_ = 0;
 
-  // Bo has talked to the player before; Cy lives nearby, is met, and becomes a friend.
+  // Bo lives nearby and has talked to the player before; Cy comes to live nearby, is met, and becomes a friend. Every
+  // lord of the server is in its one league, whose members are no strangers: Cy founds hers once the player's castle
+  // has loaded, so that the league the castle read does not list her. Where the castle has loaded again since, another
+  // newcomer comes.
+  static std::function<void(server::Context&)> Named(std::string name) {
+    return [name](server::Context& context) { context.player.mutable_role()->set_name(name); };
+  }
   void SetUpNeighbours() {
-    const auto named = [](std::string name) {
-      return [name](server::Context& context) { context.player.mutable_role()->set_name(name); };
-    };
-    bo_ = server.Seed("bo").With(named("Bo")).Id();
-    cy_ = server.Seed("cy").With(named("Cy")).Id();
+    bo_ = server.Seed("bo").With(Named("Bo")).Id();
     server.Seed("ada").With([bo = bo_](server::Context& context) {
       proto::StrangerInfo& stranger = *context.player.add_strangers();
       stranger.set_player_id(bo);
@@ -1395,14 +1457,22 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   void TheNeighbours() {
     Visit("the neighbours", [&] {
       NeighborManager::S().RequestNeighborList();
-      player.WaitUntil("Cy nearby", [&] { return bool(ChatModel::S().GetNeighbor(cy_)); });
+      player.WaitUntil("Bo nearby", [&] { return bool(ChatModel::S().GetNeighbor(bo_)); });
     });
     Visit("the strangers", [&] {
       StrangerManager::S().RequestStrangerList();
       player.WaitUntil("Bo known", [&] { return bool(ChatModel::S().GetStranger(bo_)); });
     });
-    Visit("a stranger met", [&] {
-      if (!ChatModel::S().GetStranger(cy_)) StrangerManager::S().AddToStrangerList(*ChatModel::S().GetNeighbor(cy_));
+    int newcomers = 0;
+    Visit("a newcomer met", [&] {
+      if (!cy_ || !ChatModel::S().GetStranger(cy_)) {
+        if (!cy_ || LeagueManager::S().IsLeagueFriend(cy_)) {
+          cy_ = server.Seed(fmt::format("cy{}", ++newcomers)).With(Named("Cy")).Id();
+        }
+        NeighborManager::S().RequestNeighborList();
+        player.WaitUntil("Cy nearby", [&] { return bool(ChatModel::S().GetNeighbor(cy_)); });
+        StrangerManager::S().AddToStrangerList(*ChatModel::S().GetNeighbor(cy_));
+      }
       player.WaitUntil("Cy met", [&] { return bool(ChatModel::S().GetStranger(cy_)); });
     });
     Visit("a friend", [&] {

@@ -108,9 +108,11 @@ TEST_F(Quests, ARunningCommissionFailsWithinASecondOfItsEnd) {
   SetTable<game::row::BattleCommission>(R"([{"ID": 1}])");
   Enter();
   const int64_t end = game::TimerManager::S().ServerTick().WholeMilliseconds() + 3000;
-  Push<proto::Task_CommissionQueue>(fmt::format(
-      "queue {{id: 4 config_id: 1 status: CST_DELAY}} queue {{id: 5 config_id: 1 status: CST_Doing end_time: {}}}",
-      end));
+  // A fight on the beach, which the castle does not stage, so that only its time ends it.
+  Push<proto::Task_CommissionQueue>(
+      fmt::format("queue {{id: 4 config_id: 1 status: CST_DELAY}} queue {{id: 5 config_id: 1 status: CST_Doing "
+                  "scene_id: 1 end_time: {}}}",
+                  end));
   player.WaitUntil("it arrives", [] { return bool(CommissionManager::S().GetCommission(1)); });
   EXPECT_FALSE(CommissionManager::S().GetCommissionById(4));
   const auto commission = CommissionManager::S().GetCommissionById(5);
@@ -200,7 +202,7 @@ TEST_F(Quests, CommissionPushesKeepTheStoreAndSetTheirMarks) {
   };
   for (const auto& [info, fight_mark] :
        {Case{"id: 1 config_id: 1", true}, Case{"id: 2 config_id: 2", false},
-        Case{"id: 1 config_id: 1 status: CST_Doing", false}, Case{"id: 3 config_id: 3", true},
+        Case{"id: 1 config_id: 1 status: CST_Doing scene_id: 1", false}, Case{"id: 3 config_id: 3", true},
         Case{"id: 9 config_id: 3 status: CST_DELAY", false}}) {
     Push<proto::Task_CommissionStatusChange>("info {" + info + "}");
     Step(3);
@@ -261,10 +263,14 @@ TEST_F(Quests, AWonFogLiftsOverItsAreaHereAndIsAnnouncedForAnotherMap) {
 }
 
 TEST_F(Quests, TheExploreButtonShowsTheFirstPointThatWaitsOrIsReady) {
-  SetTable<game::row::BattleCommission>(R"([{"ID": 1, "StrengthRecommend": 40}, {"ID": 2, "StrengthRecommend": 90},
-                                             {"ID": 3}])");
-  SetTable<game::row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 3, "Liner": 1},
-                                            {"ID": 2, "UnlockGameID": 1}, {"ID": 3, "UnlockGameID": 2}])");
+  // Locked, so that only the pushes below offer them.
+  SetTable<game::row::BattleCommission>(R"([{"ID": 1, "StrengthRecommend": 40, "CommissionUnlockConditionID": [99]},
+                                             {"ID": 2, "StrengthRecommend": 90, "CommissionUnlockConditionID": [99]},
+                                             {"ID": 3, "CommissionUnlockConditionID": [99]}])");
+  // Points of the beach, whose fights the castle does not stage.
+  SetTable<game::row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 3, "Liner": 1, "MapID": 1},
+                                            {"ID": 2, "UnlockGameID": 1, "MapID": 1},
+                                            {"ID": 3, "UnlockGameID": 2, "MapID": 1}])");
   Enter();
   const auto state = [] {
     int32_t power = -1;
@@ -277,10 +283,11 @@ TEST_F(Quests, TheExploreButtonShowsTheFirstPointThatWaitsOrIsReady) {
     std::pair<int32_t, int32_t> shown;
   };
   for (const auto& [pushed, shown] :
-       {Case{"id: 3 config_id: 3 status: CST_SUCCESS_NotReward", {0, 0}}, Case{"id: 2 config_id: 2", {1, 90}},
-        Case{"id: 1 config_id: 1 status: CST_Doing", {1, 90}}, Case{"id: 1 config_id: 1 status: CST_FAIL", {1, 40}},
+       {Case{"id: 3 config_id: 3 status: CST_SUCCESS_NotReward scene_id: 1", {0, 0}},
+        Case{"id: 2 config_id: 2", {1, 90}}, Case{"id: 1 config_id: 1 status: CST_Doing scene_id: 1", {1, 90}},
+        Case{"id: 1 config_id: 1 status: CST_FAIL scene_id: 1", {1, 40}},
         Case{"id: 2 config_id: 2 status: CST_SUCCESS_UnLockFog", {1, 40}},
-        Case{"id: 1 config_id: 1 status: CST_FAIL_NotReward", {2, 0}}}) {
+        Case{"id: 1 config_id: 1 status: CST_FAIL_NotReward scene_id: 1", {2, 0}}}) {
     Push<proto::Task_CommissionStatusChange>("info {" + pushed + "}");
     Step(3);
     EXPECT_EQ(state(), shown) << pushed;

@@ -237,6 +237,7 @@ TEST(CommissionRefreshRules, AGivenUpCommissionComesBackAfterItsWaitOrForItsDiam
   EXPECT_EQ(wait_over(), proto::OK);
   EXPECT_EQ(harvest().status(), proto::CST_REMOVE_WAIT_REFRESH) << "not yet";
   server.AdvanceClock(1);
+  EXPECT_EQ(harvest().status(), proto::CST_REMOVE_WAIT_REFRESH) << "not before the client's word";
   EXPECT_EQ(wait_over(), proto::OK);
   EXPECT_EQ(harvest().status(), proto::CST_None);
   EXPECT_EQ(harvest().next_refresh_time(), 0);

@@ -26,10 +26,20 @@ class Exchange {
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     if (IsLoopback(request.url)) curl_easy_setopt(handle_, CURLOPT_NOPROXY, "*");
     if (request.form) curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, Encode(*request.form).c_str());
+    for (const auto& [name, value] : request.headers) {
+      if ((name + value).find_first_of("\r\n") != std::string::npos || name.empty() ||
+          name.find(':') != std::string::npos)
+        continue;
+      headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    }
+    if (headers_) curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
   }
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
-  ~Exchange() { curl_easy_cleanup(handle_); }
+  ~Exchange() {
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+  }
 
   CURL* Handle() const { return handle_; }
 
@@ -73,6 +83,7 @@ class Exchange {
   }
 
   CURL* handle_ = curl_easy_init();
+  curl_slist* headers_ = nullptr;
   size_t size_limit_;
 };
 

@@ -16,6 +16,8 @@ struct HttpRequest {
   std::string url;
   // With a form it is a POST, and otherwise a GET.
   std::optional<Form> form;
+  // Sent as "name: value"; one whose name or value holds a line break is left out.
+  std::vector<std::pair<std::string, std::string>> headers;
   std::chrono::milliseconds time_limit = std::chrono::seconds(20);
   size_t size_limit = 16 << 20;
 };

@@ -369,17 +369,21 @@ void CleanCommissionRefreshTime(Context& context, const proto::C2S_CleanCommissi
 }
 RULE(CleanCommissionRefreshTime);
 
-void RefreshDueCommissions(Context& context) {
+void RefreshDueCommissions(Context& context, bool orders_only) {
   for (proto::CommissionInfo& commission : *context.player.mutable_commissions()) {
+    if (orders_only && commission.type() != proto::CT_Order_Commission) continue;
     if (IsWaitingForRefresh(commission) && commission.next_refresh_time() <= context.now) Refresh(context, commission);
   }
 }
-ON_TIME_PASSING(RefreshDueCommissions);
 
-// The client asks once a wait has run out by its clock; the clock of the server has seen to it already.
+// The order board fills up again by the server's clock. Every other commission given up waits for the client's word
+// once the wait has run out by its clock, which the client answers with the news of the new one.
+void RefreshDueOrders(Context& context) { RefreshDueCommissions(context, true); }
+ON_TIME_PASSING(RefreshDueOrders);
+
 void WaitRefreshCommission(Context& context, const proto::C2S_WaitRefreshCommission&,
                            proto::S2C_WaitRefreshCommission&) {
-  RefreshDueCommissions(context);
+  RefreshDueCommissions(context, false);
 }
 RULE(WaitRefreshCommission);
 

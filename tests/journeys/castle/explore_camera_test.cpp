@@ -24,12 +24,19 @@ class ExploreCamera : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
-    SetTable<row::BattleCommission>(R"([{"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5}])");
-    SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 4, "MapIndex": 14, "Liner": 1},
-                                        {"ID": 2, "UnlockGameID": 1, "MapIndex": 11},
-                                        {"ID": 3, "UnlockGameID": 2, "MapIndex": 12},
-                                        {"ID": 4, "UnlockGameID": 5, "MapIndex": 15, "MapID": 1},
-                                        {"ID": 5, "UnlockGameID": 3, "MapIndex": 13}])");
+    // No level points on the land: their places are read, and kept, when the castle loads, before ours are added.
+    SetTable<row::LevelSpawn>("[]");
+    // Locked, so that the server offers none of them by itself.
+    SetTable<row::BattleCommission>(R"([{"ID": 1, "CommissionUnlockConditionID": [99]},
+                                       {"ID": 2, "CommissionUnlockConditionID": [99]},
+                                       {"ID": 3, "CommissionUnlockConditionID": [99]},
+                                       {"ID": 4, "CommissionUnlockConditionID": [99]},
+                                       {"ID": 5, "CommissionUnlockConditionID": [99]}])");
+    SetTable<row::ExplorePointData>(R"([{"ID": 1, "UnlockGameID": 4, "MapIndex": 34, "Liner": 1},
+                                        {"ID": 2, "UnlockGameID": 1, "MapIndex": 31},
+                                        {"ID": 3, "UnlockGameID": 2, "MapIndex": 32},
+                                        {"ID": 4, "UnlockGameID": 5, "MapIndex": 35, "MapID": 1},
+                                        {"ID": 5, "UnlockGameID": 3, "MapIndex": 33}])");
   }
 
   void Enter() {
@@ -44,7 +51,8 @@ class ExploreCamera : public Journey {
   void Push(int32_t config_id, std::string_view status) {
     proto::Task_CommissionStatusChange change;
     ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
-        fmt::format("info {{ id: {0} config_id: {0} type: CT_Battle_Commission status: {1} }}", config_id, status),
+        fmt::format("info {{ id: {0} config_id: {0} type: CT_Battle_Commission status: {1} spawn_id: 1 }}", config_id,
+                    status),
         &change));
     server.Push("ada", change);
     player.WaitUntil(std::string(status), [&] {
@@ -53,11 +61,11 @@ class ExploreCamera : public Journey {
     });
   }
 
-  static inline const std::map<int32_t, Vec3> kPlaces{{11, {30, -1.3f, 140}},
-                                                      {12, {34, -1.3f, 130}},
-                                                      {13, {24, -1.3f, 120}},
-                                                      {14, {40, -1.3f, 110}},
-                                                      {15, {20, -1.3f, 100}}};
+  static inline const std::map<int32_t, Vec3> kPlaces{{31, {30, -1.3f, 140}},
+                                                      {32, {34, -1.3f, 130}},
+                                                      {33, {24, -1.3f, 120}},
+                                                      {34, {40, -1.3f, 110}},
+                                                      {35, {20, -1.3f, 100}}};
 };
 
 TEST_F(ExploreCamera, TheMapOpensAtTheFirstPointStillToWinElseAtTheLastWon) {
@@ -69,14 +77,14 @@ TEST_F(ExploreCamera, TheMapOpensAtTheFirstPointStillToWinElseAtTheLastWon) {
     int32_t place;
   };
   for (const auto& [config_id, status, place] : {
-           Case{5, "CST_Doing", 0},  // on the beach
-           Case{1, "CST_SUCCESS", 11},
-           Case{2, "CST_SUCCESS", 12},
-           Case{3, "CST_SUCCESS", 13},
-           Case{4, "CST_SUCCESS", 13},  // a side point, before them in the table
-           Case{3, "CST_Doing", 13},
-           Case{1, "CST_SUCCESS_UnLockFog", 11},
-           Case{4, "CST_FAIL", 14},
+           Case{5, "CST_None", 0},  // on the beach
+           Case{1, "CST_SUCCESS", 31},
+           Case{2, "CST_SUCCESS", 32},
+           Case{3, "CST_SUCCESS", 33},
+           Case{4, "CST_SUCCESS", 33},  // a side point, before them in the table
+           Case{3, "CST_FAIL", 33},
+           Case{1, "CST_SUCCESS_UnLockFog", 31},
+           Case{4, "CST_FAIL", 34},
        }) {
     Push(config_id, status);
     EXPECT_EQ(UIExploreMode::CalcCameraPos(), place ? kPlaces.at(place) : Vec3(0)) << config_id << " " << status;
@@ -85,7 +93,7 @@ TEST_F(ExploreCamera, TheMapOpensAtTheFirstPointStillToWinElseAtTheLastWon) {
 
 TEST_F(ExploreCamera, InTheCastleTheCameraGlidesQuicklyForASecondToThePointAsIfItWereTapped) {
   Enter();
-  Push(2, "CST_Doing");
+  Push(2, "CST_None");
   const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
   ASSERT_TRUE(camera && camera->AreaBounds);
   camera->SetTarget(Node::Create("Followed"));
@@ -97,7 +105,7 @@ TEST_F(ExploreCamera, InTheCastleTheCameraGlidesQuicklyForASecondToThePointAsIfI
   EXPECT_EQ(camera->TargetRotaionY, 35);
   // The point, a little to the right of the screen's middle and below it.
   Vec3 aside_of_point;
-  camera->AreaBounds->ClosedPoint(kPlaces.at(12) + Vec3(5.3175f, 3.7233f, 3.6571f), aside_of_point);
+  camera->AreaBounds->ClosedPoint(kPlaces.at(32) + Vec3(5.3175f, 3.7233f, 3.6571f), aside_of_point);
   EXPECT_LT(glm::distance(camera->TargetLookAtPos, aside_of_point), 1e-3f);
   EXPECT_EQ(camera->GetDamping(), 15);
   StepSeconds(0.9f);

@@ -6,6 +6,8 @@
 #include "game/data/pushes/pushes.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_model.h"
+#include "game/social/chat/windows/ui_chat.h"
+#include "game/social/chatlib/chat_system.h"
 #include "game/social/relations/league_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
@@ -83,6 +85,17 @@ class Handle_Task_WorldChat : public TaskHandler<proto::Task_WorldChat> {
   }
 };
 SERVER_TASK(Handle_Task_WorldChat);
+
+// The player's chat title and bubble, which every message sent carries.
+class Handle_Task_ChatInfo : public TaskHandler<proto::Task_ChatInfo> {
+  void DoTask(const proto::Task_ChatInfo& task) override {
+    LogModule::DebugLog(fmt::format("Task-----ChatInfo---------Title: {}, bubble id: {}", task.chat_info().title(),
+                                    task.chat_info().bubble_id()));
+    PlayerDataManager::S().UpdateChatBubbleInfo(task.chat_info());
+    UUIManager::S().UpdateUIData<UIChat>();
+  }
+};
+SERVER_TASK(Handle_Task_ChatInfo);
 
 class Handle_Task_LeagueInfo : public TaskHandler<proto::Task_LeagueInfo> {
   void DoTask(const proto::Task_LeagueInfo& task) override {

@@ -14,6 +14,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/windows/ui_chat.h"
+#include "game/social/chatlib/chat_system.h"
+#include "game/social/chatlib/translate_http.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 
@@ -57,6 +59,32 @@ void ChatManager::ParseReturnChatMessage(Shared<SData_Chat> chat) {
   auto& queue = chat->chatType == ChatType::Private ? unHandledPriorityList : unHandledList;
   if (queue.size() >= kMostUnhandled) queue.pop_front();
   queue.push_back(std::move(chat));
+}
+
+void ChatManager::ParseReturnChatMessageWithTranslate(Shared<SData_Chat> chat) {
+  if (TranslateAppID.empty() || TranslateAppKey.empty() || TextTranslateProcessor::URL.empty())
+    return S().ParseReturnChatMessage(std::move(chat));
+  TranslateEngine& engine = TranslateEngine::Instance();
+  engine.SetTranslateServiceKey(TranslateAppID, TranslateAppKey);
+  engine.InitTranslator(TranslatorType::WebService);
+  const std::string content = chat->chatContent;
+  TranslateMaps.insert_or_assign(mTranslateNo, std::move(chat));
+  engine.Translate(content, LanguageType::LT_SimplifiedChinese, LanguageType::LT_English, &OnTranslateResponse,
+                   mTranslateNo);
+  mTranslateNo = mTranslateNo + 1 >= std::numeric_limits<int32_t>::max() ? 0 : mTranslateNo + 1;
+}
+
+void ChatManager::OnTranslateResponse(const TranslateResponse& response) {
+  const auto found = TranslateMaps.find(response.mSerialNumber);
+  if (found == TranslateMaps.end()) return;
+  Shared<SData_Chat> chat = std::move(found->second);
+  TranslateMaps.erase(found);
+  if (response.mIsError) {
+    LogModule::ErrorLog("TranslateRequestCallback error " + response.mContent);
+  } else if (!response.mContent.empty()) {
+    chat->chatContent += "\nPS: " + response.mContent;
+  }
+  S().ParseReturnChatMessage(std::move(chat));
 }
 
 void ChatManager::Tick(float) {

@@ -9,6 +9,7 @@
 
 #include "game/core/singleton.h"
 #include "game/social/chat/s_data_chat.h"
+#include "game/social/chatlib/translate_engine.h"
 #include "game/social/chatlib/web_packets.h"
 
 namespace game {
@@ -37,6 +38,10 @@ class ChatManager : public XSingleton<ChatManager> {
   // A received message: from a peer, or from the service itself, whose system links alone are honoured.
   void AnalyzeChatConent(const std::string& text, bool from_service = false);
   void ParseReturnChatMessage(Shared<SData_Chat> chat);
+  // Delivers the message once its text has been translated from Chinese to English, with the translation below it;
+  // at once, untranslated, while the translation service is not set up.
+  static void ParseReturnChatMessageWithTranslate(Shared<SData_Chat> chat);
+  static void OnTranslateResponse(const TranslateResponse& response);
   void Tick(float elapsed_ms);
   void UpdateChannelChaterList(const Shared<SData_Chat>& chat, ChatType type);
   void RecordPrivateChatList(int64_t partner, const Shared<SData_Chat>& chat);
@@ -53,6 +58,9 @@ class ChatManager : public XSingleton<ChatManager> {
   void InitPrivateChatDataFromLocal(int64_t player_id);
   void SaveChatLocalMessage() const;
 
+  // The translation service's credentials; translation is off while they are empty.
+  static inline std::string TranslateAppID, TranslateAppKey;
+
  private:
   std::deque<Shared<SData_Chat>> unHandledList;
   std::deque<Shared<SData_Chat>> unHandledPriorityList;
@@ -61,6 +69,10 @@ class ChatManager : public XSingleton<ChatManager> {
   std::map<int64_t, ChatList> privateChatDic;
   std::string PRIVATECHATXMLPATH;
   double chatIntervalTimer = 0;
+
+  // The messages that wait for their translation, by serial.
+  static inline int32_t mTranslateNo = 0;
+  static inline std::map<int32_t, Shared<SData_Chat>> TranslateMaps;
 };
 
 // Reads and writes the conversations: a versioned JSON file, written whole beside the old one and then put in its

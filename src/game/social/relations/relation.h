@@ -26,6 +26,7 @@ class BaseRelation {
   std::string Name;
   int32_t Level = 0;
   int64_t LastLogoutTime = 0;  // seconds
+  proto::SexType Sex = proto::ST_Male;
   proto::OOL_OnOffLineStatus Status{};
 };
 
@@ -49,6 +50,7 @@ class Relation final : public BaseRelation {
     Level = record.level();
     LastLogoutTime = record.last_online_time_second();
     Status = record.on_off_line_status();
+    Sex = record.sex();
   }
 };
 

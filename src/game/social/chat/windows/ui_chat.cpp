@@ -3,11 +3,14 @@
 #include <regex>
 
 #include "engine/platform/preferences.h"
+#include "game/avatar/avatar_manager.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/system_rows.h"
+#include "game/core/ext/display_text.h"
 #include "game/core/res/utility.h"
+#include "game/core/time/timer_manager.h"
 #include "game/data/consts.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/risker_info_data.h"
@@ -19,6 +22,7 @@
 #include "game/social/chat/illegal_word_detection.h"
 #include "game/social/chatlib/recommend.h"
 #include "game/social/relations/acquaintances.h"
+#include "game/social/relations/friend_manager.h"
 #include "game/social/relations/league_manager.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
@@ -31,6 +35,10 @@ REGISTER_WINDOW(UIChatSetup);
 namespace {
 
 constexpr std::string_view kBadWordsFile = "BadWords.text";
+// An adventurer's head and shoulders in the picker.
+constexpr Vec3 kPickerFigurePosition{0, -100, 0};
+constexpr Vec3 kPickerFigureTurn{0, 180, 0};
+constexpr float kPickerFigureScale = 100;
 
 // The display tags of a message, "[-id#name]", shown as "[name]"; the ids of their links, in order.
 std::pair<std::string, std::vector<int32_t>> ShownText(const std::string& content) {
@@ -79,7 +87,7 @@ void UIChat::InitModel() {
   for (int i = 0; i < std::ssize(functions); ++i) {
     FuncTab& tab = func_tabs_[i];
     const ChatFuncType type = functions[static_cast<size_t>(i)];
-    SetWord(tab.label, "UI_Chat_FuncType_" + std::string(EnumName(type)));
+    SetWord(tab.label, fmt::format("UI_Chat_FuncType_{0}", EnumName(type)));
     tab.toggle->SetOnSilently(i == 0);
     AddListener(*this, tab.toggle, [this, type](bool on) {
       if (on) ShowFunction(type);
@@ -130,6 +138,52 @@ void UIChat::InitModel() {
   });
   ShowFunction(ChatFuncType::Emoji);
   CurrentChatType = channels.front();
+
+  OnClick(join_union_, [] { UUITipDrawer::S().ShowNotify("Please Use GM Join one Alliance!"); });
+  OnClick(topic_, [] { UUITipDrawer::S().ShowNotify("[Test]Comming soon! "); });
+  OnClick(back_, [this] { LeavePrivate(); });
+  OnClick(people_open_, [this] {
+    person_list_->SetActive(true);
+    ChangeRelationType(curRelationType);
+  });
+  OnClick(person_list_close_, [this] { person_list_->SetActive(false); });
+  const std::vector<proto::FunctionStatus> relation_types = ChatModel::GetRelationTypes();
+  relation_tabs_.SetCount(static_cast<int>(relation_types.size()));
+  for (int i = 0; i < std::ssize(relation_types); ++i) {
+    RelationTab& tab = relation_tabs_[i];
+    const proto::FunctionStatus type = relation_types[static_cast<size_t>(i)];
+    SetWord(tab.label, "UI_Chat_RelationType_" + proto::FunctionStatus_Name(type));
+    tab.toggle->SetOnSilently(i == 0);
+    AddListener(*this, tab.toggle, [this, type](bool on) {
+      if (on) ChangeRelationType(type);
+    });
+  }
+  curRelationType = relation_types.front();
+  OnClick(card_close_, [this] {
+    person_card_->SetActive(false);
+    showCardPlayerInfo = nullptr;
+  });
+  OnClick(add_friend_, [this] {
+    if (showCardPlayerInfo) FriendManager::S().RequestAddFriend(showCardPlayerInfo->sourceId);
+  });
+  OnClick(start_chat_, [this] {
+    if (!showCardPlayerInfo) return;
+    if (showCardPlayerInfo->sourceId == PlayerDataManager::S().PlayerID())
+      return UUITipDrawer::S().ShowNotifyWord("UI_Chat_Tip_Canot_Operate_Self");
+    AddToPrivateChatList(GetRelation(*showCardPlayerInfo));
+    person_card_->SetActive(false);
+  });
+  OnClick(invite_, [] { UUITipDrawer::S().ShowNotify("[Test]Invite him to Union"); });
+
+  // The conversations kept from before are partners again.
+  for (const auto& [partner, list] : ChatManager::S().Conversations()) {
+    SData_Chat known;
+    known.sourceId = partner;
+    for (const auto& chat : list) {
+      if (chat->sourceId == partner) known = *chat;
+    }
+    if (const Shared<BaseRelation> relation = GetRelation(known)) ChatModel::S().AddActiveFriendEntry(relation);
+  }
 }
 
 void UIChat::OnShow() {
@@ -143,10 +197,22 @@ void UIChat::OnShow() {
     riskers.push_back(risker);
   }
   riskers_.Show(riskers, [this](RiskerRow& row, const Shared<RiskerInfoData>& risker) {
+    const bool same = row.risker && row.risker->risker_id() == risker->Info().risker_id();
     row.window = Ref(this);
     row.risker = MakeShared<proto::RiskerInfo>(risker->Info());
     SetText(row.name, ConfigMgrHelp::GetRiskerName(risker->Info()));
     SetWord(row.level, "UI_Chat_Level", risker->Level());
+    SetText(row.power, std::to_string(risker->Power()));
+    if (const auto profession = risker->Profession()) UITools::SetRiskerProfession(row.profession, profession);
+    const proto::QualityType quality = risker->Info().quality();
+    const bool rated = quality >= proto::QT_S && quality <= proto::QT_C;
+    row.quality->GetNode().SetActive(rated);
+    if (rated) UITools::SetRiskerQuality2(row.quality, risker.get());
+    // A figure that is there already only changes its clothes.
+    if (same && row.figure) return row.figure->SetEquip(risker->Equip());
+    if (row.figure) row.figure->GetNode().Destroy();
+    row.figure = AvatarManager::S().GAvatarUI(risker, row.head, kPickerFigurePosition, FromEuler(kPickerFigureTurn),
+                                              Vec3(kPickerFigureScale), "UI");
   });
   std::vector<Shared<proto::Item>> items;
   for (const auto& [id, item] : PlayerDataManager::S().MainItems()) {
@@ -160,54 +226,105 @@ void UIChat::OnShow() {
   function_->SetActive(false);
   quick_root_->SetActive(false);
   jump_->GetNode().SetActive(false);
+  person_list_->SetActive(false);
+  person_card_->SetActive(false);
   ChangeChannel(CurrentChatType);
 }
 
 void UIChat::OnHide() {
   UUIAutoGenWindow::OnHide();
   ChatDataManager::S().receiverId = 0;
-  partner_name_.clear();
   input_->SetText("");
   hrefDic.clear();
 }
 
 void UIChat::OnUpdateUIData() {
-  ShowPeople();
+  if (person_list_->IsActive()) ChangeRelationType(curRelationType);
   ChangeChannel(CurrentChatType);
 }
 
 void UIChat::ChangeChannel(ChatType type) {
   CurrentChatType = type;
+  hasScrolled = false;
   const bool is_private = type == ChatType::Private;
-  heads_panel_->SetActive(is_private);
-  heads_title_->SetActive(is_private);
-  no_union_->GetNode().SetActive(type == ChatType::Alliance && ChatDataManager::S().AllianceGroup < 0);
   const int64_t partner = ChatDataManager::S().receiverId;
-  no_private_->GetNode().SetActive(is_private && partner <= 0);
-  partner_label_->GetNode().SetActive(is_private && partner > 0);
-  if (is_private && partner > 0) SetWord(partner_label_, "UI_Chat_With", partner_name_);
+  channel_tabs_->SetActive(!is_private);
+  private_view_->SetActive(is_private);
+  no_private_->SetActive(is_private);
+  no_union_->SetActive(type == ChatType::Alliance && ChatDataManager::S().AllianceGroup < 0);
+  fast_chat_->SetActive((type == ChatType::Alliance && LeagueManager::S().HasLeague()) || (is_private && partner <= 0));
+  SetPrivateChatTitel(is_private && partner > 0);
   if (is_private) RefreshPrivateHeadList();
   UpdateChatMsg(type, is_private ? partner : 0);
+  RefreshPrivateCount();
 }
 
 void UIChat::UpdateChatMsg(ChatType type, int64_t id) {
-  if (!IsVisable()) return;
-  if (type == ChatType::Private) {
+  if (type == ChatType::Private && (CurrentChatType != ChatType::Private || id != ChatDataManager::S().receiverId)) {
     // A message of another conversation brings a head and a badge, not that conversation.
-    const int64_t partner = ChatDataManager::S().receiverId;
-    if (CurrentChatType != ChatType::Private || id != partner) {
-      RefreshPrivateHeadList();
-      return RefreshPrivateBadge();
-    }
+    AddPartnersOf(ChatManager::S().GetChatListByChannel2(type, id));
+    return RefreshPrivateCount();
   }
-  if (type != CurrentChatType) return RefreshPrivateBadge();
+  if (!IsVisable()) return;
+  if (type != CurrentChatType) return RefreshPrivateCount();
+  if (messages_.Count() > 0) {
+    const MessageRow& last = messages_[messages_.Count() - 1];
+    if (last.Root()->IsActive()) hasScrolled = !IsInSight(last);
+  }
   const ChatList& list = ChatManager::S().GetChatListByChannel2(type, id);
-  messages_.Show(list, [this](MessageRow& row, const Shared<SData_Chat>& chat) { FillMessage(row, *chat); });
+  messages_.Show(list, [this](MessageRow& row, const Shared<SData_Chat>& chat) {
+    row.window = Ref(this);
+    row.chat = chat;
+    FillMessage(row, *chat);
+  });
   RebuildLayoutNow(message_scroll_->GetNode());
-  message_scroll_->SetNormalizedPosition(kAxisY, 0);
-  MarkShownRead();
-  if (type == ChatType::Private) RefreshPrivateHeadList();
-  RefreshPrivateBadge();
+  if (hasScrolled) {
+    ShowUnreadCount(static_cast<int>(std::ranges::count(list, false, &SData_Chat::hasRead)));
+  } else {
+    message_scroll_->SetNormalizedPosition(kAxisY, 0);
+    MarkShownRead();
+    ShowUnreadCount(0);
+  }
+  lastContentY = message_scroll_->NormalizedPosition().y;
+  if (type == ChatType::Private) RefreshPrivateCount();
+}
+
+bool UIChat::IsInSight(const MessageRow& row) const {
+  const Ref<UiRect> view = message_scroll_->Viewport();
+  const Ref<UiRect> rect = row.Root()->Get<UiRect>();
+  if (!view || !rect) return true;
+  const Box2 seen = view->ScreenBox(), box = rect->ScreenBox();
+  return box.max.y > seen.min.y + 1 && box.min.y < seen.max.y - 1;
+}
+
+void UIChat::ShowUnreadCount(int count) {
+  jump_->GetNode().SetActive(count > 0);
+  if (count > 0) SetWord(jump_text_, "UI_Chat_NewMsg", count);
+}
+
+void UIChat::OnUpdate() {
+  const float position = message_scroll_->NormalizedPosition().y;
+  if (position == lastContentY) return;
+  lastContentY = position;
+  int unread = 0;
+  for (MessageRow& row : messages_) {
+    if (!row.chat || row.chat->hasRead) continue;
+    if (IsInSight(row))
+      row.chat->hasRead = true;
+    else
+      ++unread;
+  }
+  ShowUnreadCount(unread);
+  // Scrolled back to the newest, new messages scroll the list again.
+  if (unread == 0 && messages_.Count() > 0) hasScrolled = !IsInSight(messages_[messages_.Count() - 1]);
+}
+
+void UIChat::AddPartnersOf(const ChatList& list) {
+  for (const auto& chat : list) {
+    if (chat->sourceId <= 0 || chat->sourceId == PlayerDataManager::S().PlayerID()) continue;
+    if (std::ranges::count(ChatModel::S().ActiveFriendsEntry, chat->sourceId, &BaseRelation::Id) > 0) continue;
+    AddToPrivateChatList(GetRelation(*chat));
+  }
 }
 
 void UIChat::FillMessage(MessageRow& row, const SData_Chat& chat) {
@@ -221,17 +338,31 @@ void UIChat::FillMessage(MessageRow& row, const SData_Chat& chat) {
     SetText(row.my_name, chat.sourceName);
     SetText(row.my_level, level);
     const Shared<proto::ChatInfo> bubble = PlayerDataManager::S().ChatBubbleInfo;
-    SetText(row.my_title, bubble ? bubble->title() : std::string());
+    const std::string title = bubble ? bubble->title() : std::string();
+    SetText(row.my_title, title);
+    row.my_title_root->SetActive(!title.empty());
+    const Shared<RiskerInfoData> leader = PlayerDataManager::S().PlayerLeaderInfo;
+    const int32_t sex = leader ? leader->Info().risker_sex() : chat.srcSex;
+    row.my_male->SetActive(sex == proto::ST_Male);
+    row.my_female->SetActive(sex == proto::ST_Female);
     SetText(row.my_text, shown);
   } else {
     SetText(row.name, chat.sourceName);
     SetText(row.level, level);
     SetText(row.title, chat.title);
+    row.title_root->SetActive(!chat.title.empty());
+    row.male->SetActive(chat.srcSex == proto::ST_Male);
+    row.female->SetActive(chat.srcSex == proto::ST_Female);
     SetText(row.text, shown);
   }
 }
 
 void UIChat::MessageRow::OnCreate() {
+  for (const Ref<Button>& button : {Ref<Button>(my_head), Ref<Button>(head)}) {
+    OnClick(button, [this] {
+      if (window) window->OpenPersonCard(chat);
+    });
+  }
   const auto open_links = [this] {
     for (const int32_t id : links) {
       ChatModel::S().GetHerfById(id)->DoClickAction();
@@ -248,92 +379,200 @@ void UIChat::MarkShownRead() {
   for (const auto& chat : list) chat->hasRead = true;
 }
 
+Shared<BaseRelation> UIChat::GetRelation(const SData_Chat& chat) const {
+  const int64_t id = chat.sourceId;
+  if (id <= 0) return nullptr;
+  if (auto relation = FriendManager::S().GetFriendById(id)) return relation;
+  if (auto relation = LeagueManager::S().GetLeagueFriend(id)) return relation;
+  if (auto relation = ChatModel::S().GetNeighbor(id)) return relation;
+  if (auto relation = ChatModel::S().GetStranger(id)) return relation;
+  proto::StrangerInfo stranger;
+  stranger.set_player_id(id);
+  stranger.set_name(chat.sourceName);
+  stranger.set_level(chat.level);
+  stranger.set_on_off_line_status(proto::OnLineStatus);
+  stranger.set_sex(chat.srcSex == proto::ST_Female ? proto::ST_Female : proto::ST_Male);
+  return MakeShared<StrangerRelation>(stranger);
+}
+
+void UIChat::AddToPrivateChatList(const Shared<BaseRelation>& relation) {
+  if (!relation || !ChatModel::S().AddActiveFriendEntry(relation)) return;
+  RefreshPrivateHeadList();
+  StrangerManager::S().AddToStrangerList(*relation);
+}
+
 void UIChat::RefreshPrivateHeadList() {
-  if (!IsVisable()) return;
-  struct Head {
-    int64_t id;
-    std::string name;
-    int32_t unread;
-  };
-  std::vector<Head> heads;
-  const int64_t self = PlayerDataManager::S().PlayerID();
-  for (const auto& [partner, list] : ChatManager::S().Conversations()) {
-    std::string name;
-    for (const auto& chat : list) {
-      if (chat->sourceId != self && !chat->sourceName.empty()) name = chat->sourceName;
-    }
-    if (name.empty() && partner == ChatDataManager::S().receiverId) name = partner_name_;
-    for (const auto& partner_entry : ChatModel::S().ActiveFriendsEntry) {
-      if (partner_entry->Id == partner && name.empty()) name = partner_entry->Name;
-    }
-    heads.push_back(
-        {partner, name.empty() ? std::to_string(partner) : name, ChatManager::S().GetUnreadPrivateMsgCount(partner)});
-  }
-  heads_.Show(heads, [this](HeadRow& row, const Head& head) {
+  const std::vector<Shared<BaseRelation>>& partners = ChatModel::S().ActiveFriendsEntry;
+  no_private_->SetActive(partners.empty() && CurrentChatType == ChatType::Private);
+  const int64_t receiver = ChatDataManager::S().receiverId;
+  heads_.Show(partners, [this, receiver](HeadRow& row, const Shared<BaseRelation>& partner) {
     row.window = Ref(this);
-    row.id = head.id;
-    row.partner = head.name;
-    SetText(row.name, head.name);
-    row.badge->SetActive(head.unread > 0 && head.id != ChatDataManager::S().receiverId);
-    SetText(row.count, std::to_string(head.unread));
+    row.info = partner;
+    SetText(row.name, partner->Name.empty() ? std::to_string(partner->Id) : partner->Name);
+    row.SetSelectBg(partner->Id == receiver);
   });
 }
 
-void UIChat::RefreshPrivateBadge() {
+void UIChat::HeadRow::SetSelectBg(bool selected) {
+  IsSelected = selected;
+  select->SetActive(selected);
+  close->GetNode().SetActive(selected);
+  const int32_t unread = selected ? 0 : ChatManager::S().GetUnreadPrivateMsgCount(info->Id);
+  SetText(count, std::to_string(unread));
+  badge->SetActive(!selected && unread > 0);
+}
+
+void UIChat::HeadRow::RefreshMsgCount() {
+  if (select->IsActive()) return;
+  const int32_t unread = ChatManager::S().GetUnreadPrivateMsgCount(info->Id);
+  SetText(count, std::to_string(unread));
+  badge->SetActive(unread > 0);
+}
+
+void UIChat::RefreshPrivateCount() {
   const std::vector<ChatType> channels = ChatModel::GetChannelTypes();
   for (int i = 0; i < std::ssize(channels) && i < tabs_.Count(); ++i) {
+    // Only the private tab counts its messages.
     ChannelTab& tab = tabs_[i];
-    const bool counts = channels[static_cast<size_t>(i)] == ChatType::Private && CurrentChatType != ChatType::Private;
+    const bool counts = channels[static_cast<size_t>(i)] == ChatType::Private && !tab.toggle->IsOn();
     const int32_t unread = counts ? ChatManager::S().GetUnreadPrivateMsgCount(0) : 0;
     tab.badge->SetActive(unread > 0);
     SetText(tab.count, std::to_string(unread));
   }
-}
-
-void UIChat::RefreshOnlineStatus(int64_t, proto::OOL_OnOffLineStatus, proto::FunctionStatus) { ShowPeople(); }
-
-void UIChat::ShowPeople() {
-  std::vector<Shared<BaseRelation>> people;
-  const auto add = [&](const Shared<BaseRelation>& person) {
-    if (std::ranges::none_of(people, [&](const auto& each) { return each->Id == person->Id; }))
-      people.push_back(person);
-  };
-  for (const auto& member : LeagueManager::S().Leagues()) {
-    if (member->Id != PlayerDataManager::S().PlayerID()) add(member);
-  }
-  for (const auto& neighbor : ChatModel::S().NeighborList()) add(neighbor);
-  for (const auto& stranger : ChatModel::S().StrangerList()) add(stranger);
-  people_.Show(people, [this](PersonRow& row, const Shared<BaseRelation>& person) {
-    row.window = Ref(this);
-    row.id = person->Id;
-    row.partner = person->Name;
-    SetText(row.name, person->Name);
-    SetWord(row.info, person->IsOnline() ? "UI_Chat_Online" : "UI_Chat_Offline", person->Level);
-  });
-}
-
-void UIChat::ChoosePartner(int64_t id, const std::string& name) {
-  ChatDataManager::S().receiverId = id;
-  partner_name_ = name;
-  for (int i = 0; i < tabs_.Count(); ++i) {
-    if (ChatModel::GetChannelTypes()[static_cast<size_t>(i)] == ChatType::Private)
-      tabs_[i].toggle->SetOnSilently(true);
-    else
-      tabs_[i].toggle->SetOnSilently(false);
-  }
-  ChangeChannel(ChatType::Private);
+  for (HeadRow& head : heads_) head.RefreshMsgCount();
 }
 
 void UIChat::HeadRow::OnCreate() {
-  OnClick(button, [this] {
-    if (window) window->ChoosePartner(id, partner);
+  OnClick(entry, [this] {
+    if (window) window->ChooseHead(*this);
+  });
+  OnClick(close, [this] {
+    if (window) window->CloseHead(*this);
   });
 }
 
-void UIChat::PersonRow::OnCreate() {
-  OnClick(button, [this] {
-    if (window) window->ChoosePartner(id, partner);
+void UIChat::ChooseHead(HeadRow& head) {
+  const auto listed = std::ranges::find(relationList, head.info->Id, &BaseRelation::Id);
+  // A partner who came by a message is not listed, though his head knows his name.
+  SetWord(partner_title_, "UI_Chat_PrivateChatTitle", listed != relationList.end() ? (*listed)->Name : head.info->Name);
+  for (HeadRow& each : heads_) each.SetSelectBg(false);
+  ChatDataManager::S().receiverId = head.info->Id;
+  SetPrivateChatTitel(true);
+  fast_chat_->SetActive(false);
+  hasScrolled = false;
+  UpdateChatMsg(ChatType::Private, head.info->Id);
+  head.SetSelectBg(true);
+}
+
+void UIChat::CloseHead(HeadRow& head) {
+  const Shared<BaseRelation> partner = head.info;
+  if (ChatModel::S().DeleteActiveFriendEntry(partner->Id)) {
+    // The head row is rebuilt, so the row at hand now shows another partner or none.
+    ChatDataManager::S().receiverId = 0;
+    RefreshPrivateHeadList();
+    SetPrivateChatTitel(false);
+    fast_chat_->SetActive(CurrentChatType == ChatType::Private);
+    UpdateChatMsg(ChatType::Private, 0);
+  }
+  for (HeadRow& each : heads_) {
+    if (each.info == partner) each.SetSelectBg(false);
+  }
+  ChatDataManager::S().receiverId = 0;
+}
+
+void UIChat::LeavePrivate() {
+  person_list_->SetActive(false);
+  for (HeadRow& head : heads_) head.SetSelectBg(false);
+  ChatDataManager::S().receiverId = 0;
+  if (tabs_.Count() > 0) {
+    if (tabs_[0].toggle->IsOn())
+      ChangeChannel(ChatModel::GetChannelTypes().front());
+    else
+      tabs_[0].toggle->SetOn(true);
+  }
+}
+
+void UIChat::SetPrivateChatTitel(bool shown) { partner_label_->SetActive(shown); }
+
+void UIChat::ChangeRelationType(proto::FunctionStatus type) {
+  curRelationType = type;
+  std::vector<Shared<BaseRelation>> list;
+  switch (type) {
+    case proto::Fun_Friend:
+      list.assign(FriendManager::S().Friends().begin(), FriendManager::S().Friends().end());
+      break;
+    case proto::Fun_League:
+      list.assign(LeagueManager::S().Leagues().begin(), LeagueManager::S().Leagues().end());
+      break;
+    case proto::Fun_Stranger:
+      list.assign(ChatModel::S().StrangerList().begin(), ChatModel::S().StrangerList().end());
+      break;
+    case proto::Fun_Near:
+      list.assign(ChatModel::S().NeighborList().begin(), ChatModel::S().NeighborList().end());
+      break;
+    default:
+      break;
+  }
+  for (const Shared<BaseRelation>& relation : list) {
+    if (std::ranges::count(relationList, relation->Id, &BaseRelation::Id) == 0) relationList.push_back(relation);
+  }
+  relations_.Show(list, [this](RelationRow& row, const Shared<BaseRelation>& relation) {
+    row.window = Ref(this);
+    row.relation = relation;
+    SetText(row.name, relation->Name);
+    SetWord(row.level, "UI_Chat_Level", relation->Level);
+    SetText(row.sex, relation->Sex == proto::ST_Female ? "♀" : "♂");
+    row.ShowOnlineState();
   });
+}
+
+void UIChat::RelationRow::ShowOnlineState() {
+  const bool online = relation->IsOnline();
+  frame->GetOrAdd<CanvasGroup>()->SetGray(!online);
+  if (online) {
+    SetWord(this->online, "UI_Chat_OnLine_State");
+    this->online->SetColor(Color::Hex(0x8FDB66));
+  } else if (relation->IsOffline()) {
+    const double away = TimerManager::S().ServerTick().TotalSeconds() - double(relation->LastLogoutTime);
+    SetText(this->online, ToTimeStringForChat(std::max(0.0, away)));
+    this->online->SetColor(Color::Hex(0x9A9A9A));
+  }
+}
+
+void UIChat::RelationRow::OnCreate() {
+  OnClick(button, [this] {
+    if (!window || !relation) return;
+    if (relation->Id == PlayerDataManager::S().PlayerID())
+      return UUITipDrawer::S().ShowNotifyWord("UI_Chat_Tip_Canot_Operate_Self");
+    window->AddToPrivateChatList(relation);
+  });
+}
+
+void UIChat::RefreshOnlineStatus(int64_t player_id, proto::OOL_OnOffLineStatus status, proto::FunctionStatus function) {
+  const auto listed = std::ranges::find(relationList, player_id, &BaseRelation::Id);
+  if (listed == relationList.end()) return;
+  (*listed)->UpdateStatus(status);
+  if (function != curRelationType) return;
+  for (RelationRow& row : relations_) row.ShowOnlineState();
+}
+
+void UIChat::RefreshFriendOnlineStatus(int64_t player_id) {
+  for (RelationRow& row : relations_) {
+    if (row.relation && row.relation->Id == player_id) row.ShowOnlineState();
+  }
+}
+
+void UIChat::OpenPersonCard(const Shared<SData_Chat>& chat) {
+  if (!chat) return;
+  person_list_->SetActive(false);
+  person_card_->SetActive(true);
+  SetWord(card_level_, "UI_Chat_Level", chat->level);
+  SetWord(card_league_, "UI_Chat_LeagueName", chat->leagueName);
+  card_league_->GetNode().SetActive(!chat->leagueName.empty());
+  SetText(card_name_, chat->sourceName);
+  showCardPlayerInfo = chat;
+  add_friend_->GetNode().SetActive(!FriendManager::S().IsFriend(chat->sourceId));
+  invite_->GetNode().SetActive(!LeagueManager::S().HasLeague());
 }
 
 void UIChat::ShowFunction(ChatFuncType type) {

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class AvatarUI;
 class BaseChatHref;
 class BaseRelation;
 class UUIWarehouseItemTip;
@@ -25,45 +26,74 @@ class UIChat : public UUIAutoGenWindow {
   void UpdateChatMsg(ChatType type, int64_t id);
   // Stands an item's tip where the window keeps room for it.
   void PlaceItemTip(UUIWarehouseItemTip& tip);
-  void RefreshPrivateHeadList();
-  void RefreshOnlineStatus(int64_t player_id, proto::OOL_OnOffLineStatus status, proto::FunctionStatus function);
   // Sends by the window's rules: filtered, remembered, its picked links put in.
   void SendMessage(const std::string& text);
-  // The partner of the private view; 0 for none.
-  void ChoosePartner(int64_t id, const std::string& name);
+
+  // The private view: one head for each partner, in the order they came.
+  void RefreshPrivateHeadList();
+  // The private tab's badge and every head's.
+  void RefreshPrivateCount();
+  // A known relation of the message's sender, or a new stranger made of the message; none for no sender.
+  Shared<BaseRelation> GetRelation(const SData_Chat& chat) const;
+  // Makes the relation a partner with a head of its own, unless it is one already.
+  void AddToPrivateChatList(const Shared<BaseRelation>& relation);
+  // Lists the relations of that kind in the relation panel.
+  void ChangeRelationType(proto::FunctionStatus type);
+  void RefreshOnlineStatus(int64_t player_id, proto::OOL_OnOffLineStatus status, proto::FunctionStatus function);
+  void RefreshFriendOnlineStatus(int64_t player_id);
+  void SetPrivateChatTitel(bool shown);
+  // The card of the message's sender.
+  void OpenPersonCard(const Shared<SData_Chat>& chat);
 
   ChatType CurrentChatType = ChatType::World;
+  proto::FunctionStatus curRelationType = proto::Fun_Friend;
+  // Every relation listed in the relation panel since the window was built, each once.
+  std::vector<Shared<BaseRelation>> relationList;
+  // The message whose sender's card is open.
+  Shared<SData_Chat> showCardPlayerInfo;
 
  protected:
   void InitModel() override;
   void OnShow() override;
   void OnHide() override;
   void OnUpdateUIData() override;
+  // Marks the messages read that have been scrolled into sight, and counts the others.
+  void OnUpdate() override;
 
  private:
   struct ChannelTab : UITableItem {
     Control<Toggle> toggle{this, "."};
-    Control<Text> label{this, "Text"};
+    Control<Text> label{this, "ToggleTf"};
     Control<Node> badge{this, "MsgNumBg"};
     Control<Text> count{this, "TxtMsgNum"};
   };
   struct HeadRow : UITableItem {
     void OnCreate() override;
-    Control<Button> button{this, "."};
+    void SetSelectBg(bool selected);
+    void RefreshMsgCount();
+    Control<Button> entry{this, "HeadEntry"}, close{this, "PrivateClose"};
+    Control<Node> select{this, "SelectBg"};
     Control<Text> name{this, "HeadName"};
-    Control<Node> badge{this, "HeadBadge"};
-    Control<Text> count{this, "HeadBadgeNum"};
+    Control<Node> badge{this, "MsgNumBg"};
+    Control<Text> count{this, "TxtMsgNum"};
     Ref<UIChat> window;
-    int64_t id = 0;
-    std::string partner;
+    Shared<BaseRelation> info;
+    bool IsSelected = false;
   };
-  struct PersonRow : UITableItem {
+  struct RelationTab : UITableItem {
+    Control<Toggle> toggle{this, "."};
+    Control<Text> label{this, "Label"};
+  };
+  struct RelationRow : UITableItem {
     void OnCreate() override;
+    void ShowOnlineState();
     Control<Button> button{this, "."};
-    Control<Text> name{this, "PersonName"}, info{this, "PersonInfo"};
+    // Greyed with what it holds, the head.
+    Control<Node> frame{this, "Headframe"};
+    Control<Text> name{this, "TextName"}, level{this, "LvTf"}, sex{this, "ImgSexual"};
+    Control<Text> online{this, "TextTimeOnline"};
     Ref<UIChat> window;
-    int64_t id = 0;
-    std::string partner;
+    Shared<BaseRelation> relation;
   };
   struct MessageRow : UITableItem {
     void OnCreate() override;
@@ -72,7 +102,12 @@ class UIChat : public UUIAutoGenWindow {
     Control<Text> my_text{this, "MyMessageInfo"};
     Control<Text> name{this, "RoleName"}, level{this, "LvTf"}, title{this, "TextTitle"};
     Control<Text> text{this, "MessageInfo"};
+    Control<Button> my_head{this, "MyHeadframe"}, head{this, "Headframe"};
+    Control<Node> my_male{this, "MyImgMale"}, my_female{this, "MyImgFemale"}, my_title_root{this, "MyTitleRoot"};
+    Control<Node> male{this, "ImgMale"}, female{this, "ImgFemale"}, title_root{this, "TitleRoot"};
     std::vector<int32_t> links;
+    Ref<UIChat> window;
+    Shared<SData_Chat> chat;
   };
   struct FuncTab : UITableItem {
     Control<Toggle> toggle{this, "."};
@@ -88,9 +123,13 @@ class UIChat : public UUIAutoGenWindow {
   struct RiskerRow : UITableItem {
     void OnCreate() override;
     Control<Button> button{this, "."};
-    Control<Text> name{this, "TextName"}, level{this, "LvTf"};
+    Control<Text> name{this, "TextName"}, level{this, "LvTf"}, power{this, "TextPropertyNum"};
+    Control<Node> head{this, "BgHead"};
+    Control<Image> profession{this, "Occupation"}, quality{this, "Quality"};
     Ref<UIChat> window;
     Shared<proto::RiskerInfo> risker;
+    // The adventurer's figure, drawn in the head.
+    Ref<AvatarUI> figure;
   };
   struct EquipRow : UITableItem {
     void OnCreate() override;
@@ -109,16 +148,23 @@ class UIChat : public UUIAutoGenWindow {
 
   void ChangeChannel(ChatType type);
   void FillMessage(MessageRow& row, const SData_Chat& chat);
-  void ShowPeople();
+  void ShowRelations();
+  void ChooseHead(HeadRow& head);
+  void CloseHead(HeadRow& head);
+  void LeavePrivate();
+  // The senders of a conversation that came while another one was shown.
+  void AddPartnersOf(const ChatList& list);
   void ShowFunction(ChatFuncType type);
   void ShowQuickWords(bool recent);
   void Pick(const Shared<BaseChatHref>& link);
-  void RefreshPrivateBadge();
   void MarkShownRead();
+  bool IsInSight(const MessageRow& row) const;
+  void ShowUnreadCount(int count);
 
   UITableManager<ChannelTab> tabs_{this, "ToggleTab"};
-  UITableManager<HeadRow> heads_{this, "Heads"};
-  UITableManager<PersonRow> people_{this, "People"};
+  UITableManager<HeadRow> heads_{this, "HeadIconGrid"};
+  UITableManager<RelationTab> relation_tabs_{this, "RelationToggle"};
+  UITableManager<RelationRow> relations_{this, "RelationListContent"};
   UITableManager<MessageRow> messages_{this, "Content"};
   UITableManager<FuncTab> func_tabs_{this, "ToggleFunctions"};
   UITableManager<EmojiRow> emoji_{this, "EmojiGroup"};
@@ -126,9 +172,18 @@ class UIChat : public UUIAutoGenWindow {
   UITableManager<EquipRow> equips_{this, "EquipGroup"};
   UITableManager<WordRow> words_{this, "QuickTalkContend"};
   Control<ScrollView> message_scroll_{this, "ChatBubbleRoot"};
-  Control<Text> partner_label_{this, "PrivatechatLabel"}, no_union_{this, "NoUnionchatTf"};
-  Control<Text> no_private_{this, "NoprivatechatTf"};
-  Control<Node> heads_panel_{this, "_heads"}, heads_title_{this, "HeadsTitle"};
+  Control<Node> channel_tabs_{this, "ToggleTab"}, private_view_{this, "Privatechat"};
+  Control<Node> partner_label_{this, "PrivatechatLabel"}, no_union_{this, "NoUnionchat"};
+  Control<Node> no_private_{this, "Noprivatechat"}, fast_chat_{this, "FastChatRoot"};
+  Control<Text> partner_title_{this, "PrivateChatTf"}, jump_text_{this, "JumpTagTf"};
+  Control<Button> back_{this, "BtnBackFromPrivate"}, people_open_{this, "BtnFriendlistOpen"};
+  Control<Button> join_union_{this, "BtnJoinUnion"}, topic_{this, "Topic"};
+  Control<Node> person_list_{this, "Personlist"}, person_card_{this, "PersonCard"};
+  Control<Button> person_list_close_{this, "PersonlistClose"}, card_close_{this, "ClosePersonCard"};
+  Control<Text> card_level_{this, "PersonCardLvTf"}, card_name_{this, "PersonCardName"};
+  Control<Text> card_league_{this, "LeagueName"};
+  Control<Button> add_friend_{this, "BtnAddFriend"}, start_chat_{this, "BtnStartChat"};
+  Control<Button> invite_{this, "InvateJoinUnion"};
   Control<Button> jump_{this, "JumpTag"}, send_{this, "BtnSent"}, emoji_button_{this, "BtnEmoji"};
   Control<Button> setup_{this, "BtnSetup"}, quick_{this, "QuickTalk"}, close_{this, "Close"};
   Control<Button> close_function_{this, "CloseChatFunction"}, close_quick_{this, "QuickTalkCloseBg"};
@@ -140,8 +195,10 @@ class UIChat : public UUIAutoGenWindow {
 
   // The links picked into the input, by name, in the order picked.
   std::map<std::string, std::vector<Shared<BaseChatHref>>> hrefDic;
-  std::string partner_name_;
   bool bad_words_loaded_ = false;
+  // The newest message was out of sight when the list was last filled, so a new one does not scroll it.
+  bool hasScrolled = false;
+  float lastContentY = 0;
 };
 
 // The chat's four channel switches.
