@@ -208,7 +208,7 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ClickOpenFunction",
      "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
-    {"C2S_NpcDialogSeq", "sent when a dialog ends, and this build has no dialog window"},
+    {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
     {"C2S_SetPriorityCollectionPoint",

@@ -65,6 +65,7 @@ std::optional<std::vector<proto::StorySignSaveData>> DecodeChoices(const std::st
 void StoryManager::Clear() {
   quests_.clear();
   choices_.reset();
+  Appreciated = 0;
 }
 
 bool StoryManager::IsMainLine(const row::QuestBase* config) { return config && config->TypeOrigin == 0; }

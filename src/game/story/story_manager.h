@@ -36,8 +36,6 @@ class StoryManager : public XSingleton<StoryManager> {
   void Clear();
 
   void QueryStoryInfo();
-  // The option that the player took last in a dialog, from 0.
-  int32_t Appreciated = 0;
   void UpdateStoryInfo(const proto::QuestInfo& info);
 
   // Those under way.
@@ -86,6 +84,9 @@ class StoryManager : public XSingleton<StoryManager> {
   std::vector<proto::StorySignSaveData>& GetSignStateList();
   // Hands what is kept on this machine to the root.
   void SaveSignStateList();
+
+  // The option that the player chose last in a dialog; a dialog left without a choice keeps it.
+  int32_t Appreciated = 0;
 
  private:
   std::vector<Shared<StoryData>> quests_;

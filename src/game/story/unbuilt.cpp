@@ -1,12 +1,9 @@
 #include "engine/base/unbuilt.h"
 
-#include "game/story/cutscene_mgr.h"
 #include "game/story/maoshe_cfg.h"
 #include "game/story/story_help_base.h"
 
 namespace game {
-
-bool CutsceneMgr::InCutscene() const { return Unbuilt<bool>(); }
 
 void MaosheCfg::CamToMaoShe() { Unbuilt(); }
 

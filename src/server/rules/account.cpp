@@ -1,4 +1,5 @@
 // Logins, and the platform accounts that are bound to a player.
+#include "engine/base/text.h"
 #include "server/accounts.h"
 
 namespace server {
@@ -22,7 +23,27 @@ void AnswerReLogin(Context& context, const proto::C2S_ReLogin& request, proto::S
 }
 RULE(AnswerReLogin);
 
-RULE(Acknowledge<proto::C2S_FirstOpenApplication>);
+// The mail box's letter: 1 once the box has been opened, 2 once the letter is signed.
+constexpr int32_t kMailBoxOpened = 1, kLetterSigned = 2;
+constexpr size_t kLongestCityName = 8;
+
+void OpenMailBox(Context& context, const proto::C2S_FirstOpenApplication&, proto::S2C_FirstOpenApplication&) {
+  proto::Role& role = *context.player.mutable_role();
+  if (role.application_process() < kMailBoxOpened) role.set_application_process(kMailBoxOpened);
+}
+RULE(OpenMailBox);
+
+// A name of up to eight characters, without the marks that would make the interface read it as formatting.
+void SignLetter(Context& context, const proto::C2S_UpdateCityName& request, proto::S2C_UpdateCityName& reply) {
+  const std::string_view name = engine::Trim(request.name());
+  Require(!name.empty() && engine::CodePointCount(name) <= kLongestCityName &&
+          name.find_first_of("<>") == std::string_view::npos);
+  proto::Role& role = *context.player.mutable_role();
+  role.set_city_name(std::string(name));
+  role.set_application_process(kLetterSigned);
+  reply.set_name(role.city_name());
+}
+RULE(SignLetter);
 RULE(Acknowledge<proto::C2S_LoadingOk>);
 RULE(Acknowledge<proto::C2S_LogMessage>);
 

@@ -70,7 +70,7 @@ class CastleTaps : public Journey {
   }
 };
 
-constexpr int32_t kMayor = 1, kInnkeeper = 2;
+constexpr int32_t kMayor = 1, kInnkeeper = 2, kGuard = 3;
 
 TEST_F(CastleTaps, ABuildingIsSelectedAndAimedAtAndTheOpenGroundLetsGo) {
   player.EnterCastle("ada");
@@ -230,6 +230,14 @@ TEST_F(CastleTaps, EachTownspersonAndEachThingItOffersOpenOnlyWindowsOfThisBuild
     for (int icon = 0;; ++icon) {
       SCOPED_TRACE(fmt::format("icon {}", icon));
       TapTownsperson(Townsperson(npc_id));
+      if (player.IsShown("UUIDailog")) {  // one who has nothing but a talk speaks it at once
+        player.Tap("UUIDailog/bt_skip_left");
+        player.WaitUntilGone("UUIDailog");
+        StepSeconds(2);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
+        break;
+      }
       player.WaitFor("UUINPCIcon/NameBar");
       const std::string offer = fmt::format("UUINPCIcon/Icon{}", icon);
       const bool offered = player.IsShown(offer);
@@ -568,6 +576,25 @@ TEST_F(CastleTaps, APressedAdventurerIsSelectedAndAHardPressBringsTheCameraClose
   Gate().On3DTouch(Gesture{});
   EXPECT_EQ(Gate().CameraControllor()->Target(), someone->GetBone(BoneType::BODY));
   EXPECT_FALSE(Gate().CurrentElementView());
+}
+
+TEST_F(CastleTaps, TheGuardTalksAtATapAndTheServerHearsWhenTheTalkEnds) {
+  player.EnterCastle("ada");
+  player.WaitUntil("the guard", [] { return bool(Townsperson(kGuard)); });
+  TapTownsperson(Townsperson(kGuard));
+  player.WaitFor("UUIDailog/lb_left");
+  player.Tap("UUIDailog/TapAnywhere");
+  EXPECT_TRUE(player.Reads(player.Text("UUIDailog/lb_left"),
+                           "Halt! Oh, it's you. The gate has been quiet since the wolves went north."));
+  player.Screenshot("dialog_guard");
+  EXPECT_THAT(server.RequestNames(), testing::Not(testing::Contains("C2S_NpcDialogSeq")));
+  for (int tap = 0; tap < 8 && player.IsShown("UUIDailog"); ++tap) {
+    player.Tap("UUIDailog/TapAnywhere");
+    StepSeconds(0.1);
+  }
+  player.WaitUntilGone("UUIDailog");
+  player.WaitUntil("the talk to reach the server",
+                   [&] { return std::ranges::count(server.RequestNames(), std::string("C2S_NpcDialogSeq")) == 1; });
 }
 
 }  // namespace

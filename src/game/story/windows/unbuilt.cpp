@@ -2,9 +2,10 @@
 
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
+#include "game/story/windows/ui_movie_dialoge.h"
+#include "game/story/windows/ui_movie_skip.h"
 #include "game/story/windows/ui_story.h"
 #include "game/story/windows/ui_vidoz.h"
-#include "game/story/windows/uui_dailog.h"
 #include "game/story/windows/uui_floatdialog.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void UIStory::BadBtnClick(std::function<void()>) { Unbuilt(); }
 
 void UIVidoz::OnClickCloseBtn() { Unbuilt(); }
 
-void UUIDailog::ShowDailogById(int32_t, DialogSelectedCallBack, std::any, int64_t) { Unbuilt(); }
+void UIMovieSkip::SetRunningTime(float, int32_t) { Unbuilt(); }
+void UIMovieDialoge::ShowMovieDialoge(int32_t) { Unbuilt(); }
 
 void UIActivitySevenDays::RefreshList() { Unbuilt(); }
 bool UIMaoshe::InMaoShe() { return Unbuilt<bool>(); }

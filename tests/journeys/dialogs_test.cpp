@@ -1,0 +1,153 @@
+#include "game/config/tables/rows/story_rows.h"
+#include "game/story/cutscene/cutscene.h"
+#include "game/story/cutscene_mgr.h"
+#include "game/story/story_manager.h"
+#include "game/story/windows/uui_dailog.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using game::UUIDailog;
+
+constexpr std::string_view kInnGreeting = "Evening! The stew's hot and the beds are aired.";
+
+class Dialogs : public Journey {
+ protected:
+  struct Ending {
+    int32_t sequence = 0;
+    int32_t index = -2;
+    int calls = 0;
+    std::string state;
+  };
+
+  void Enter() {
+    server.Seed("ada");
+    player.EnterCastle("ada");
+  }
+
+  void Open(int32_t id) {
+    const engine::Ref<UUIDailog> dialog = game::UUIManager::S().TryToCreateWindow<UUIDailog>();
+    ASSERT_TRUE(dialog);
+    dialog->ShowDailogById(
+        id,
+        [ending = ending_](game::Ptr<const game::row::DialogSequence> sequence, int32_t index, const std::any& state) {
+          ending->sequence = sequence ? sequence->ID : 0;
+          ending->index = index;
+          ++ending->calls;
+          if (const auto* text = std::any_cast<std::string>(&state)) ending->state = *text;
+        },
+        std::string("opener"), -1);
+    dialog->ShowAsConfirm(false);
+  }
+
+  const Ending& Ended() const { return *ending_; }
+
+ private:
+  std::shared_ptr<Ending> ending_ = std::make_shared<Ending>();
+};
+
+TEST_F(Dialogs, ALineTypesOutATapCompletesItAndTheNextTapGoesOn) {
+  Enter();
+  Open(2);
+  player.WaitFor("UUIDailog/lb_left");
+  StepSeconds(0.2);
+  EXPECT_FALSE(player.IsShown("UUIDailog/bt_countine_left")) << "still typing";
+  player.Tap("UUIDailog/TapAnywhere");
+  EXPECT_TRUE(player.Reads(player.Text("UUIDailog/lb_left"), kInnGreeting)) << "a tap shows it whole";
+  player.WaitFor("UUIDailog/bt_countine_left");
+  player.Screenshot("dialog_line");
+
+  player.Tap("UUIDailog/bt_countine_left");
+  player.Tap("UUIDailog/TapAnywhere");
+  player.WaitFor("UUIDailog/UIOptionGrid/bt_option_0000");
+  player.Screenshot("dialog_options");
+  player.Tap("UUIDailog/TapAnywhere");  // with options on screen a tap elsewhere does nothing
+  player.WaitFor("UUIDailog/UIOptionGrid/bt_option_0000");
+
+  player.Tap("UUIDailog/UIOptionGrid/bt_option_0000");  // "Stay the night", which leads on to another sequence
+  player.WaitFor("UUIDailog/lb_right");
+  EXPECT_EQ(game::StoryManager::S().Appreciated, 0);
+  EXPECT_EQ(Ended().calls, 0);
+  for (int line = 0; line < 4 && Ended().calls == 0; ++line) {
+    player.Tap("UUIDailog/TapAnywhere");
+    StepSeconds(0.1);
+  }
+  player.WaitUntilGone("UUIDailog");
+  EXPECT_EQ(Ended().calls, 1);
+  EXPECT_EQ(Ended().sequence, 3);
+  EXPECT_EQ(Ended().index, -1);
+  EXPECT_EQ(Ended().state, "opener") << "the follow-up keeps the first opener's callback and state";
+}
+
+TEST_F(Dialogs, SkipEndsASkippableSequenceAndAMissingOneCallsBackAtOnce) {
+  Enter();
+  Open(1);
+  player.Tap("UUIDailog/bt_skip_left");
+  player.WaitUntilGone("UUIDailog");
+  EXPECT_EQ(Ended().index, -1);
+  EXPECT_EQ(Ended().sequence, 1);
+
+  Open(99);
+  EXPECT_EQ(Ended().calls, 2);
+  EXPECT_EQ(Ended().sequence, 0);
+  EXPECT_EQ(Ended().index, 0);
+}
+
+class StoryCutscenes : public Dialogs {
+ protected:
+  static game::CutsceneMgr& Manager() { return game::CutsceneMgr::S(); }
+
+  void PlayWelcome() {
+    Manager().PlayCutscene("GateWelcome", [this] { ++ends; });
+    ASSERT_TRUE(Manager().InCutscene());
+  }
+
+  // The castle answers again: its main screen is up and a building opens its panel.
+  void ExpectPlayable() {
+    EXPECT_FALSE(Manager().InCutscene());
+    player.WaitFor("UICastle");
+    player.WaitForInput();
+  }
+
+  int ends = 0;
+};
+
+TEST_F(StoryCutscenes, TheGreetingPlaysWholeWaitingForItsDialog) {
+  Enter();
+  PlayWelcome();
+  player.WaitFor("UUIDailog/lb_left");
+  const engine::Ref<game::Cutscene> cutscene = Manager().CurCutscene();
+  ASSERT_TRUE(cutscene);
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Paused) << "the dialog holds the cutscene";
+  player.Screenshot("cutscene_dialog");
+  StepSeconds(3);
+  EXPECT_TRUE(Manager().InCutscene());
+
+  for (int tap = 0; tap < 8 && player.IsShown("UUIDailog"); ++tap) {
+    player.Tap("UUIDailog/TapAnywhere");
+    StepSeconds(0.1);
+  }
+  player.WaitUntilGone("UUIDailog");
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Playing) << "the end of the dialog lets it go on";
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+  ExpectPlayable();
+}
+
+TEST_F(StoryCutscenes, SkippingOrStoppingInTheMiddleLeavesTheCastlePlayable) {
+  Enter();
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    PlayWelcome();
+    player.WaitFor("UUIDailog/lb_left");
+    skip ? Manager().SkipCutscene() : Manager().StopCutscene();
+    player.WaitUntilGone("UUIDailog");
+    EXPECT_EQ(ends, skip ? 1 : 2);
+    if (skip) ExpectPlayable();
+    EXPECT_FALSE(Manager().InCutscene());
+  }
+}
+
+}  // namespace
+}  // namespace test
