@@ -11,7 +11,7 @@ namespace {
 
 using game::UUIDailog;
 
-constexpr std::string_view kInnGreeting = "Evening! The stew's hot and the beds are aired.";
+constexpr std::string_view kInnGreeting = "Evening! The bread's fresh from the oven and the beds are aired.";
 
 class Dialogs : public Journey {
  protected:

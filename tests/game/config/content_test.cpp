@@ -77,6 +77,11 @@ TEST(Content, TheTownspeopleSpeakOfTheFoodOfANewCity) {
     for (const std::string_view dish : kNotYetCooked) EXPECT_EQ(line.find(dish), std::string::npos) << line;
   }
   EXPECT_GT(lines, 5);
+  // Nor in what they say in a dialog.
+  std::string dialogs = ReadFile(SourceFolder() / "content/Language/en/Dialogs.xml").value_or("");
+  ASSERT_FALSE(dialogs.empty());
+  std::ranges::transform(dialogs, dialogs.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const std::string_view dish : kNotYetCooked) EXPECT_EQ(dialogs.find(dish), std::string::npos) << dish;
 }
 
 // The game's relations over tables that start empty.

@@ -256,9 +256,9 @@ TEST_F(CastleTaps, EachTownspersonAndEachThingItOffersOpenOnlyWindowsOfThisBuild
   EXPECT_GE(offers, 2) << "the mayor's quests";
 }
 
-// The rows that a townsperson's functions may one day hold: a dialog of its own, or one before a quest. While this
-// build has no dialog window, neither opens one, and camera and townsperson go free. The mayor's second quest, not
-// open while the first is under way, is not asked for: the player is told so.
+// The rows that a townsperson's functions may hold: a dialog of its own, or one before a quest. A dialog that the
+// tables have is talked and skipped; once the talk is over, camera and townsperson go free. The mayor's second quest,
+// not open while the first is under way, is not asked for: the player is told so.
 struct OfferedDialog {
   const char* name;
   const char* function;
@@ -267,24 +267,35 @@ struct OfferedDialog {
 
 class ATownspersonsDialog : public CastleTaps, public testing::WithParamInterface<OfferedDialog> {};
 
-TEST_P(ATownspersonsDialog, OpensNoWindowThatThisBuildLacks) {
+TEST_P(ATownspersonsDialog, EndsWithTheCameraAndTheTownspersonFree) {
   SetTable<row::NPCFunction>(fmt::format("[{}]", GetParam().function));
   player.EnterCastle("ada");
   player.WaitUntil("the mayor", [] { return bool(Townsperson(kMayor)); });
   const Ref<NPCView> mayor = Townsperson(kMayor);
-  TapTownsperson(mayor);
-  player.WaitFor("UUINPCIcon/NameBar");
-  server.ForgetRequests();
-  for (int icon = 0; player.IsShown(fmt::format("UUINPCIcon/Icon{}", icon)); ++icon) {
-    player.Tap(fmt::format("UUINPCIcon/Icon{}", icon));
+  const auto skip_a_dialog = [&] {
+    if (!player.IsShown("UUIDailog")) return false;
+    player.Tap("UUIDailog/bt_skip_left");
+    player.WaitUntilGone("UUIDailog");
     StepSeconds(1);
-    if (!player.IsShown("UUINPCIcon/NameBar")) TapTownsperson(mayor);
+    return true;
+  };
+  server.ForgetRequests();
+  TapTownsperson(mayor);
+  StepSeconds(1);
+  if (!skip_a_dialog()) {  // one who has nothing but a talk speaks it at once
+    player.WaitFor("UUINPCIcon/NameBar");
+    for (int icon = 0; player.IsShown(fmt::format("UUINPCIcon/Icon{}", icon)); ++icon) {
+      player.Tap(fmt::format("UUINPCIcon/Icon{}", icon));
+      StepSeconds(1);
+      skip_a_dialog();
+      if (!player.IsShown("UUINPCIcon/NameBar")) TapTownsperson(mayor);
+    }
+    if (GetParam().tells_a_quest_is_not_open) player.WaitForText("That quest is not open.");
+    if (player.IsShown("UUINPCIcon/CloseBtn")) player.Tap("UUINPCIcon/CloseBtn");
   }
-  if (GetParam().tells_a_quest_is_not_open) player.WaitForText("That quest is not open.");
-  player.Tap("UUINPCIcon/CloseBtn");
   StepSeconds(2);
   EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-  EXPECT_FALSE(UUIManager::S().GetUIWindowByName("UUIDailog"));
+  EXPECT_FALSE(player.IsShown("UUIDailog"));
   EXPECT_THAT(server.RequestNames(), testing::Not(testing::Contains("C2S_AcceptQuest")));
   EXPECT_FALSE(UUIManager::S().IsInputBlocked());
   EXPECT_FALSE(Gate().CameraControllor()->Target()) << "the camera is free";
@@ -432,6 +443,14 @@ TEST_F(CastleTaps, AProfessionBuildingOpensNothingWhileTheRosterIsLocked) {
   ASSERT_NE(at, std::string::npos);
   rows.replace(at, workshop.size(), R"("FunctionTypes": [8], "FunctionParams": [0]})");
   SetTable<row::BuildingLevel>(rows);
+  std::string open = ReadFile(SourceFolder() / "content/Configs/Open.json").value_or("[]");
+  for (const std::string row : {R"("SysName": "Rikser", "ShowTye": -1, "OpenConditions": [1])",
+                                R"("SysName": "PeopleTransition", "ShowTye": -1, "OpenConditions": [2])"}) {
+    const size_t row_at = open.find(row);
+    ASSERT_NE(row_at, std::string::npos) << row;
+    open.replace(row_at + row.rfind('[') + 1, 1, "99");  // the roster and new jobs locked
+  }
+  SetTable<row::Open>(open);
   server.Seed("ada").Building(kWorkshop);
   player.EnterCastle("ada");
   const Ref<CastleBuildingView> workshop_view = Views().GetBuildingByIdAndIndex(kWorkshop, 0);
