@@ -1108,7 +1108,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       proto::RiskerInfo& rowena = server::RiskerById(context, rowena_);
       rowena.set_career(kVillager);
       server::SetValue(rowena, proto::RPT_Level, 5);
-      server::RefreshAbilities(context, rowena);
+      server::RefreshAbilities(context, rowena, server::BodyOf(context.player, rowena.risker_id()));
     });
     server.Seed("ada").Diamonds(500).With([](server::Context& context) {
       const auto add = [&](int32_t row, proto::CommissionStatusType status) {
