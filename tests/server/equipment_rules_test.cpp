@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/config/tables/rows/item_rows.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/test_tables.h"
@@ -11,8 +12,8 @@ namespace {
 
 using namespace server;
 
-// The villager's outfit, and a tool of the squire's.
-constexpr int32_t kVillagerTool = 1013, kSquireTool = 1023;
+// The tools of the villager, the squire and the farmer; Hazel is a farmer.
+constexpr int32_t kVillagerTool = 1013, kSquireTool = 1023, kFarmerTool = 1033;
 constexpr int32_t kWeaponPart = proto::EP_ARM;
 
 class EquipmentRules : public testing::Test {
@@ -46,8 +47,9 @@ class EquipmentRules : public testing::Test {
     return 0;
   }
   int64_t WornIn(int32_t config_id) {
-    const auto* body =
-        FindBy(server.GetPlayer("ada").equipment_bodies(), &proto::PeopleEquipmentBody::risker_id, hazel);
+    Hazel();
+    const auto* body = FindBy(state.equipment_bodies(), &proto::PeopleEquipmentBody::risker_id, hazel);
+    if (!body) return 0;
     for (const auto& piece : body->equipment_infos()) {
       if (piece.config_id() == config_id) return piece.equipment_id();
     }
@@ -74,10 +76,10 @@ class EquipmentRules : public testing::Test {
 };
 
 TEST_F(EquipmentRules, APieceFromTheBagTakesItsSlotAndTheOldOneGoesBack) {
-  seed.Gear(kVillagerTool, proto::Strength, 40);
-  const int64_t sword = PieceInBag(kVillagerTool), old = WornIn(kVillagerTool);
+  seed.Gear(kFarmerTool, proto::Strength, 40);
+  const int64_t sword = PieceInBag(kFarmerTool), old = WornIn(kFarmerTool);
   ASSERT_NE(sword, 0);
-  ASSERT_NE(old, 0) << "Hazel wears the villager's tool";
+  ASSERT_NE(old, 0) << "Hazel wears the farmer's tool";
   const int32_t power = ValueOf(Hazel(), proto::RPT_Power), strength = ValueOf(Hazel(), proto::Strength);
 
   const auto reply = Wear(sword);
@@ -91,7 +93,7 @@ TEST_F(EquipmentRules, APieceFromTheBagTakesItsSlotAndTheOldOneGoesBack) {
   EXPECT_THAT(Hazel().risker_equip_id(), testing::Not(testing::Contains(old)));
   EXPECT_EQ(InBag(sword), nullptr);
   ASSERT_NE(InBag(old), nullptr) << "the old piece is back in the bag";
-  EXPECT_EQ(InBag(old)->equipment_info().config_id(), kVillagerTool);
+  EXPECT_EQ(InBag(old)->equipment_info().config_id(), kFarmerTool);
   ASSERT_FALSE(ada.Pushes<proto::Task_RiskerInfo>().empty());
   EXPECT_EQ(ValueOf(ada.Pushes<proto::Task_RiskerInfo>().back().risker_info(0), proto::RPT_Power), reply.power());
   ASSERT_FALSE(ada.Pushes<proto::Task_PeopleEquipmentBody>().empty());
@@ -156,10 +158,17 @@ TEST_F(EquipmentRules, APieceThatIsNotOwnedOrDoesNotFitIsRefusedAndNothingChange
 }
 
 TEST_F(EquipmentRules, TakingOffNeedsRoomInTheBag) {
+  // The warehouse's size follows its buildings, so it is filled with wood.
   seed.With([&](Context& context) {
-    proto::Role& role = *context.player.mutable_role();
-    role.set_package_max_size(
-        static_cast<int32_t>(std::ranges::count(role.items(), proto::BT_MAIN, &proto::Item::barn_type)));
+    const proto::Role& role = context.player.role();
+    const int64_t stack = context.tables.GetConfigByID<game::row::Item>(kWood)->Piles;
+    int64_t room =
+        (role.package_max_size() - std::ranges::count(role.items(), proto::BT_MAIN, &proto::Item::barn_type)) * stack;
+    for (const proto::Item& held : role.items()) {
+      if (held.type() == kWood && held.barn_type() == proto::BT_MAIN) room += stack - held.num();
+    }
+    Grant(context, {{kWood, room}});
+    ASSERT_FALSE(HasRoomFor(context, {kWood, 1}));
   });
   const std::vector<int64_t> worn = Worn();
   EXPECT_EQ(UnWear(kWeaponPart).code().msg(), kWarehouseFull);
