@@ -215,7 +215,8 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
-    {"C2S_RemoveRisker", "no control of this build lets an adventurer go, and the local server has no rule for it"},
+    {"C2S_RemoveRisker", "sent from an adventurer's sheet, which the tour does not open yet"},
+    {"C2S_UpdateRiskerName", "sent from the rename box of an adventurer's sheet, which the tour does not open yet"},
     {"C2S_SetPriorityCollectionPoint",
      "sent from the window that marks a collection point, which no control of this build opens, and the local server "
      "has no rule for it"},

@@ -1,5 +1,6 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/windows/ui_building.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
@@ -91,6 +92,21 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
   player.WaitForCastle();
   StepSeconds(2);
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+}
+
+TEST_F(FirstLesson, ACastleThatHasGrownPastItsFirstLevelIsNotLed) {
+  WithTheShippedLessons();
+  server.Seed("veteran").Level(2);
+  player.EnterCastle("veteran");
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+  EXPECT_FALSE(UAppliaction::S().Runner().FirstGuideStep());
+  EXPECT_THAT(server.GetPlayer("veteran").guide_records(), testing::Contains(10));
+  // The castle's functions answer the plus at once.
+  player.Tap("UICastle/Root_Panel/BtnNav");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(FunctionsOpen());
 }
 
 }  // namespace

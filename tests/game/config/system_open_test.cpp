@@ -21,7 +21,7 @@ TEST_F(FeatureUnlocks, FollowTheServerAndAreForgottenWithThePlayer) {
   Features().QueryInitList();
   FinishRequests();
   EXPECT_TRUE(Features().IsSystemOpenByName("Building") && Features().IsSystemOpenByName("Unheard of"));
-  EXPECT_FALSE(Features().IsSystemOpenByName("Rikser"));
+  EXPECT_FALSE(Features().IsSystemOpenByName("RecruitAdv"));
 
   Store().SetPlayerID(77);
   Receive({kCommissionFeature});
