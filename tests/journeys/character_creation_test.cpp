@@ -327,8 +327,6 @@ TEST_F(CharacterCreation, ASavedSharePhotoImportsItsLookThroughTheCamera) {
   tuning->m_qrcodeLen = 200;
   StepSeconds(0.2f);
   EXPECT_NE(share->Photo(), composed) << "the tuned code is drawn afresh";
-  tuning->m_qrcodeLen = UICreateCharacter_Sharephoto::kQrcodeLen;
-  StepSeconds(0.2f);
   tuning->GetNode().Destroy();
   player.Tap("UICreateCharacter_Sharephoto/save");
   player.WaitForText("Saved to");

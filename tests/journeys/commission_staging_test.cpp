@@ -2,6 +2,7 @@
 // fight is fought out in front of the gate.
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -74,6 +75,15 @@ class CommissionStaging : public Journey {
     StepSeconds(1);
   }
 
+  // The team's flags that stand in the castle.
+  static std::vector<engine::Ref<engine::Node>> Flags() {
+    std::vector<engine::Ref<engine::Node>> flags;
+    for (const auto& top : engine::Scenes::TopNodes()) {
+      if (top->IsActive() && top->FindBelow("SceneEffect_ChaQi")) flags.push_back(top);
+    }
+    return flags;
+  }
+
   size_t Assembled() { return server.Requests<proto::C2S_BattleCommissionAssembled>().size(); }
 };
 
@@ -87,12 +97,15 @@ TEST_F(CommissionStaging, TheTeamGathersUnderTheFlagTellsTheServerOnceAndFightsT
   });
   EXPECT_EQ(Assembled(), 0) << "the team is still on its way";
   LookAtTheMeadow();
+  EXPECT_EQ(Flags().size(), 1u);
   player.Screenshot("commission_staging_gathering");
   player.WaitUntil("both stand at the flag", [&] { return Assembled() == 1; }, 60);
   EXPECT_TRUE(StandInFormation());
   player.WaitUntil("the fight's clock runs", [&] { return Wolves().end_time() > 0; });
   StepSeconds(1);
   player.Screenshot("commission_staging_fight");
+  StepSeconds(1);
+  EXPECT_THAT(Flags(), testing::IsEmpty()) << "the flag goes when the team has gathered";
 
   player.WaitUntil(
       "the wolves are won or lost",
@@ -102,6 +115,10 @@ TEST_F(CommissionStaging, TheTeamGathersUnderTheFlagTellsTheServerOnceAndFightsT
       },
       400);
   EXPECT_EQ(Assembled(), 1) << "exactly once";
+  StepSeconds(3);
+  LookAtTheMeadow();
+  player.Screenshot("commission_staging_after");
+  EXPECT_THAT(Flags(), testing::IsEmpty()) << "and does not come back";
 }
 
 TEST_F(CommissionStaging, AfterARestartInTheMiddleOfTheFightTheTeamStandsInFormationAtOnce) {

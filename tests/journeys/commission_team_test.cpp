@@ -3,6 +3,8 @@
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_entrust_detail.h"
 #include "game/config/tables/rows/commission_rows.h"
@@ -335,6 +337,14 @@ TEST_F(OrderBoard, TheCommissionWindowsReadInBothLanguagesAtEverySize) {
       player.TapRisker(lead);
       player.WaitFor("UIRiskerMonsterFightInfo/TxtName");
       player.Screenshot("follow_panel_" + suffix);
+      // Nothing stands between the camera and the adventurer here: the buildings beside it are drawn as they are.
+      int see_through = 0;
+      for (const auto& renderer : engine::FindComponents<engine::Renderer>()) {
+        see_through += std::ranges::count_if(renderer->SharedMaterials(), [](const auto& material) {
+          return material && material->shader && material->shader->Name() == "Game/XRayLight";
+        });
+      }
+      EXPECT_EQ(see_through, 0);
       game::UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
       player.WaitUntilGone("UIRiskerMonsterFightInfo");
     }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/base/files.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/platform/screen.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
@@ -187,6 +188,10 @@ TEST_F(LevelStaging, TheStripReadsInBothLanguagesAtEverySize) {
     for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
       engine::Screen::SetSize(size);
       StepSeconds(1);
+      // A strip, under the castle's buttons, with the level's picture at its own proportions.
+      const engine::Box2 strip = player.Get<engine::UiRect>("UICastle/level_battle").ScreenBox();
+      EXPECT_LE(strip.Size().y, 0.25f * static_cast<float>(size.y)) << size.x;
+      EXPECT_FALSE(strip.Overlaps(player.Get<engine::UiRect>("UICastle/BtnNav").ScreenBox())) << size.x;
       player.Screenshot(fmt::format("level_staging_strip_{}_{}", language, size.x));
     }
     engine::Screen::SetSize(engine::Screen::kDefaultSize);

@@ -18,15 +18,29 @@ constexpr int kLevelH = 8, kLevelM = 4;
 // A place in texture terms, x to the right and y upward, as a place of the picture, whose rows count downward.
 Int2 PictureRow(Int2 place, int height) { return {place.x, height - 1 - place.y}; }
 
+ZXing::BitMatrix Encode(std::string_view content, Int2 size, int margin, int ecc_level) {
+  return ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+      .setEncoding(ZXing::CharacterSet::UTF8)
+      .setMargin(margin)
+      .setEccLevel(ecc_level)
+      .encode(std::string(content), size.x, size.y);
+}
+
 }  // namespace
+
+// The writer draws each module in the same whole number of pixels and pads the rest, so a code asked to be a little
+// smaller may be drawn a good deal smaller, and an icon of the same size would hide too much of it to be read.
+int QRCode::IconRoom(std::string_view content, int side) {
+  const int modules = Encode(content, {1, 1}, 0, kLevelH).width();
+  if (modules <= 0) return 0;
+  // Three tenths of the modules' width covers a tenth of them, which leaves the highest correction room for those that
+  // the icon's edges cut.
+  return std::max(1, side / modules) * modules * 3 / 10;
+}
 
 Picture QRCode::Compose(std::string_view content, Int2 size, int margin, int ecc_level, Color set,
                         const Picture* icon) {
-  const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                      .setEncoding(ZXing::CharacterSet::UTF8)
-                                      .setMargin(margin)
-                                      .setEccLevel(ecc_level)
-                                      .encode(std::string(content), size.x, size.y);
+  const ZXing::BitMatrix matrix = Encode(content, size, margin, ecc_level);
   const int width = matrix.width(), height = matrix.height();
   Picture picture = Picture::Filled({width, height}, Color{1, 1, 1, 1});
   for (int i = 0; i < height; ++i) {

@@ -15,6 +15,8 @@ class QRCode {
  public:
   // Black on white with no margin and the highest error correction, so that `icon` may cover its middle.
   static Shared<Texture> GenerateQRImage3(std::string_view content, int width, int height, const Picture& icon);
+  // The largest side of an icon in the middle of such a code, `side` wide, that leaves the code readable.
+  static int IconRoom(std::string_view content, int side);
   // Red on white with a margin of one module and medium error correction.
   static Shared<Texture> GenerateQRImage2(std::string_view content, int width, int height);
   // The writer's own picture of the code, of that size, with a margin of one module: black on white, upright.

@@ -37,6 +37,24 @@ TEST(QRCode, AFaceLargerThanTheCodeIsClippedToIt) {
   EXPECT_EQ(image->Pixels().bytes.size(), size_t(image->Size().x * image->Size().y * Picture::kPixelBytes));
 }
 
+// However much smaller than asked the writer draws a long code, a face as large as the room for it leaves it readable.
+TEST(QRCode, AFaceWithinTheRoomOfTheCodeLeavesItReadable) {
+  // A look as the creation window shares it, which a face of 64 pixels hid on a code asked to be 200 wide.
+  constexpr std::string_view kLook =
+      "https://castellan.game/"
+      "look#H4sIAAAAAAAAA42OXQ6AMAiDb2T4HXA3Dm83o1Hjg6wbX1pCxk3tN8XFPjme6aeYfgxBuZYCBvb6LfL3JG2eKeoK"
+      "0jRlDZBYEPxmcA4J84NmzbyokrSQn0dKcB0/zBZTdIVJtB7pHSdDqV38AAAA";
+  for (const std::string_view code : {kCode, kLook}) {
+    for (int side = 120; side <= 320; side += 20) {
+      const int room = QRCode::IconRoom(code, side);
+      EXPECT_GT(room, side / 7) << side;
+      EXPECT_LE(room, side * 3 / 10) << side;
+      const Picture face = Picture::Filled({room, room}, Color{0.9f, 0.6f, 0.4f, 1});
+      EXPECT_EQ(QRCode::DecodeQR(*QRCode::GenerateQRImage3(code, side, side, face)), code) << side;
+    }
+  }
+}
+
 TEST(QRCode, APictureWithoutACodeReadsAsNothing) {
   EXPECT_EQ(QRCode::DecodeColData(Picture::Filled({64, 64}, Color{1, 1, 1, 1})), "");
   EXPECT_EQ(QRCode::DecodeColData(Picture{}), "");

@@ -186,8 +186,8 @@ TEST_F(Sky, AHouseThatHidesTheFollowedFigureTurnsSeeThrough) {
   });
   ASSERT_FALSE(houses.empty());
   const Ref<CastleBuildingView> house = houses.front();
-  // Straight behind the middle of the house, as the camera looks.
-  const Vec3 middle = house->WorldCenter() + kUp * 2.5f;
+  // Straight behind the middle of the house's walls, as the camera looks, so that the walls hide the figure's feet.
+  const Vec3 middle = house->WorldCenter() + kUp * 1.f;
   const Vec3 forward = eye->Forward();
   const float ground = camera.TargetLookAtPos.y;
   const Vec3 behind = middle + forward * ((ground - middle.y) / forward.y);

@@ -69,8 +69,10 @@ void UICreateCharacter_Sharephoto::GenerateQRCode(int center_len, int qrcode_len
   x = static_cast<int>(std::lround(x * scale));
   y = static_cast<int>(std::lround(y * scale));
   if (const Ref<Camera> head = gate->HeadCamera()) {
+    const std::string text = gate->GenerateCRCodeStr();
+    center_len = std::min(center_len, QRCode::IconRoom(text, qrcode_len));
     const Picture icon = UIUtils::CaptureByCamera(*head, {center_len, center_len}, {}, true);
-    const Shared<Texture> code = QRCode::GenerateQRImage3(gate->GenerateCRCodeStr(), qrcode_len, qrcode_len, icon);
+    const Shared<Texture> code = QRCode::GenerateQRImage3(text, qrcode_len, qrcode_len, icon);
     // A photo narrower than the code's place keeps the code whole at its right edge.
     const Int2 origin{std::clamp(x, 0, std::max(0, photo.size.x - code->Size().x)),
                       std::clamp(y, 0, std::max(0, photo.size.y - code->Size().y))};
