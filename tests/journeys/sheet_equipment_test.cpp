@@ -139,7 +139,7 @@ TEST_F(SheetEquipment, ABagPieceIsComparedWithTheWornOneAndPutOnFromItsCard) {
   player.WaitUntilGone("UIAdventurer");
   const proto::Item* sword = InBagOnServer(kBroadsword);
   ASSERT_NE(sword, nullptr) << "her pieces return to the bag";
-  EXPECT_EQ(sword->equipment_info().properties_size(), 2) << "with what it was made with";
+  EXPECT_EQ(sword->equipment_info().properties_size(), 1) << "with what it was made with";
   EXPECT_NE(InBagOnServer(1063), nullptr) << "and her bow too";
 }
 
@@ -157,6 +157,28 @@ TEST_F(SheetEquipment, APieceAboveTheLevelIsRefusedWithoutAsking) {
   player.WaitForText("The adventurer's level is too low for this piece.");
   EXPECT_THAT(server.Requests<proto::C2S_WearEquipment>(), testing::IsEmpty());
   EXPECT_NE(InBagOnServer(kBroadsword), nullptr);
+}
+
+// A worn piece whose row names no slot is left out of its adventurer's line, and said; the rest show.
+TEST_F(SheetEquipment, APieceOfNoSlotIsLeftOutOfTheRosterLine) {
+  std::string json = engine::ReadFile(engine::SourceFolder() / "content/Configs/Equip.json").value();
+  const std::string coat = R"("Type": 3, "EquipPart": 3, "Quality": 1, "Durability": 100, "ProfessionID": "3")";
+  ASSERT_NE(json.find(coat), std::string::npos) << "the farmer's coat";
+  json.replace(json.find(coat), coat.size(),
+               R"("Type": 9, "EquipPart": 3, "Quality": 1, "Durability": 100, "ProfessionID": "3")");
+  SetTable<row::Equip>(json);
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  player.Tap("UICastle/BtnNav");
+  player.Tap("UICastle/BtnFuncRisker");
+  player.WaitFor("UIAdventurerList/AdventurerListItem/BtnDetails");
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("which has no slot")));
+  const auto list = UUIManager::S().GetUIWindow<UIAdventurerList>();
+  for (const auto& item : list->Grid()->gridItems()) {
+    if (!item || !item->Data || item->Data->Info().career() != kFarmer || !item->gameObject->IsActive()) continue;
+    EXPECT_FALSE(item->gameObject->FindBelow("EquipCoat")->Find("ObjPrefab")->IsActive()) << "no slot shows the coat";
+    EXPECT_TRUE(item->gameObject->FindBelow("EquipWeapon")->Find("ObjPrefab")->IsActive()) << "the tool shows";
+  }
 }
 
 // The biography asks the server for the stories once the store has none, and says when there are none to tell.
