@@ -117,8 +117,9 @@ TEST_F(SheetEquipment, TheSwordGoesOnTheWeaponSlotAndNowhereElseAndThePowerCount
   player.WaitUntil("the power falls back", [&] { return Sheet()->Shown()->Power() == power; });
 }
 
-// A bag piece beside a worn one is weighed on two cards, and the button on the right puts it on.
-TEST_F(SheetEquipment, ABagPieceIsComparedWithTheWornOneAndPutOnFromItsCard) {
+// A bag piece beside a worn one is weighed on two cards, and the button on the right puts it on; a worn piece dragged
+// onto one of its kind in the bag changes place with it.
+TEST_F(SheetEquipment, APieceIsWeighedOnItsCardPutOnSwappedBackByADragAndLeftInTheBagByADismissal) {
   auto seed = server.Seed("ada");
   const int64_t rowena = seed.RiskerId(kRowena);
   player.EnterCastle("ada");
@@ -133,14 +134,27 @@ TEST_F(SheetEquipment, ABagPieceIsComparedWithTheWornOneAndPutOnFromItsCard) {
                    [&] { return testing::Value(WornOnServer(rowena), testing::Contains(kBroadsword)); });
   player.WaitUntilGone("UUIEquipTip");
 
-  // Dismissed, she leaves the sword in the bag as it was made.
+  // Dragged from its slot onto the bow in the bag, the sword changes place with it.
+  StepSeconds(0.5f);
+  player.DragTo("UIAdventurer/SlotWeapon", player.CenterOf(CellOf(1063)), 12);
+  player.WaitUntil("the bow is worn again",
+                   [&] { return testing::Value(WornOnServer(rowena), testing::Contains(1063)); });
+  EXPECT_NE(InBagOnServer(kBroadsword), nullptr);
+  player.WaitUntil("the bag shows the sword", [&] {
+    return std::ranges::any_of(Sheet()->EquipPanel().Shown(),
+                               [](const auto& piece) { return piece->EquipInfo->config_id() == kBroadsword; });
+  });
+  ASSERT_NE(player.TryFind("UIAdventurer/SlotWeapon"), nullptr);
+
+  // Dismissed, she leaves what she wore in the bag, and the sword is as it was made.
   player.Tap("UIAdventurer/BtnClickOut");
   player.Tap("UUIMessageBox/Bt_OK");
   player.WaitUntilGone("UIAdventurer");
+  EXPECT_NE(InBagOnServer(1063), nullptr) << "her bow returns to the bag";
+  EXPECT_NE(InBagOnServer(1061), nullptr) << "and her coat";
   const proto::Item* sword = InBagOnServer(kBroadsword);
-  ASSERT_NE(sword, nullptr) << "her pieces return to the bag";
+  ASSERT_NE(sword, nullptr);
   EXPECT_EQ(sword->equipment_info().properties_size(), 1) << "with what it was made with";
-  EXPECT_NE(InBagOnServer(1063), nullptr) << "and her bow too";
 }
 
 TEST_F(SheetEquipment, APieceAboveTheLevelIsRefusedWithoutAsking) {
