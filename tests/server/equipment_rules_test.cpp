@@ -175,6 +175,17 @@ TEST_F(EquipmentRules, ADismissedAdventurersPiecesComeBackAsTheyWere) {
   EXPECT_GE(worn, 3u);
 }
 
+TEST_F(EquipmentRules, TidyingTheBagKeepsEachPieceAsItWas) {
+  seed.Gear(kFarmerTool, proto::Strength, 40).Item(kWood, 3);
+  const int64_t piece = PieceInBag(kFarmerTool);
+  ASSERT_TRUE(game::IsOk(ada.Ask(proto::C2S_ClearUpBarn()).code()));
+  const proto::Item* kept = InBag(piece);
+  ASSERT_NE(kept, nullptr) << "the piece keeps its id";
+  ASSERT_EQ(kept->equipment_info().properties_size(), 1);
+  EXPECT_EQ(kept->equipment_info().properties(0).value(), 40);
+  EXPECT_EQ(Wear(piece).code().msg(), proto::OK) << "and can still be put on";
+}
+
 TEST_F(EquipmentRules, TakingOffNeedsRoomInTheBag) {
   // The warehouse's size follows its buildings, so it is filled with wood.
   seed.With([&](Context& context) {
