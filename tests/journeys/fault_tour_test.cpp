@@ -217,6 +217,9 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "sent from an adventurer's sheet, which the tour does not open yet"},
     {"C2S_UpdateRiskerName", "sent from the rename box of an adventurer's sheet, which the tour does not open yet"},
+    {"C2S_WearEquipment", "sent from the equipment tab of an adventurer's sheet, which the tour does not open yet"},
+    {"C2S_UnWearEquipment", "sent from the equipment tab of an adventurer's sheet, which the tour does not open yet"},
+    {"C2S_QueryFreeStory", "sent from the biography tab of an adventurer's sheet, which the tour does not open yet"},
     {"C2S_SetPriorityCollectionPoint",
      "sent from the window that marks a collection point, which no control of this build opens, and the local server "
      "has no rule for it"},

@@ -104,10 +104,11 @@ TEST_P(TipsAtEverySize, TheTopBarsTips) {
 }
 
 TEST_P(TipsAtEverySize, TheTipsOfGoodsAndGearInTheWarehouse) {
-  constexpr int32_t kTool = 1013;
+  constexpr int32_t kTool = 1013, kBroadsword = 2003;
   server.Seed("ada").Item(kCake, 2).Gear(kTool, proto::CookProduction, 12).With([](server::Context& context) {
     for (proto::Item& item : *context.player.mutable_role()->mutable_items()) {
       if (item.type() == kTool) item.set_index(10);
+      if (item.type() == kBroadsword) item.set_index(12);  // the starter bag's, in the middle row as the tool
       if (item.type() == kCake) item.set_index(18);
     }
   });

@@ -160,7 +160,8 @@ TEST_F(CityRules, DiamondsPayForWhatIsShortAtTheClientsPrice) {
 }
 
 TEST_F(CityRules, GoodsOverflowIntoTheTemporaryWarehouseAndNoFurther) {
-  constexpr int kRoomForClay = 15 * 20, kTemporaryRoom = 20 * 20;
+  // Of the 20 cells, five hold the starter goods and one the broadsword.
+  constexpr int kRoomForClay = 14 * 20, kTemporaryRoom = 20 * 20;
   seed.With([](Context& context) {
     EXPECT_TRUE(HasRoomFor(context, {kClay, kRoomForClay}));
     EXPECT_FALSE(HasRoomFor(context, {kClay, kRoomForClay + 1}));

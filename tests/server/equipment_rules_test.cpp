@@ -157,6 +157,35 @@ TEST_F(EquipmentRules, APieceThatIsNotOwnedOrDoesNotFitIsRefusedAndNothingChange
   EXPECT_EQ(Wear(PieceInBag(1033)).code().msg(), proto::OK) << "at its level it fits";
 }
 
+TEST_F(EquipmentRules, ADismissedAdventurersPiecesComeBackAsTheyWere) {
+  seed.Gear(kFarmerTool, proto::Strength, 40);
+  const int64_t sword = PieceInBag(kFarmerTool);
+  ASSERT_EQ(Wear(sword).code().msg(), proto::OK);
+  const size_t worn = Worn().size();
+  proto::C2S_RemoveRisker dismiss;
+  dismiss.set_risker_id(hazel);
+  ASSERT_EQ(ada.Ask(dismiss).code().msg(), proto::OK);
+  state = server.GetPlayer("ada");
+  const proto::Item* back = FindBy(state.role().items(), &proto::Item::id, sword);
+  ASSERT_NE(back, nullptr) << "the piece keeps its id";
+  EXPECT_EQ(back->barn_type(), proto::BT_MAIN);
+  ASSERT_EQ(back->equipment_info().properties_size(), 1) << "and what it was made with";
+  EXPECT_EQ(back->equipment_info().properties(0).value(), 40);
+  EXPECT_EQ(std::ranges::count(state.role().items(), kFarmerTool, &proto::Item::type), 2) << "both farmer's tools";
+  EXPECT_GE(worn, 3u);
+}
+
+TEST_F(EquipmentRules, TidyingTheBagKeepsEachPieceAsItWas) {
+  seed.Gear(kFarmerTool, proto::Strength, 40).Item(kWood, 3);
+  const int64_t piece = PieceInBag(kFarmerTool);
+  ASSERT_TRUE(game::IsOk(ada.Ask(proto::C2S_ClearUpBarn()).code()));
+  const proto::Item* kept = InBag(piece);
+  ASSERT_NE(kept, nullptr) << "the piece keeps its id";
+  ASSERT_EQ(kept->equipment_info().properties_size(), 1);
+  EXPECT_EQ(kept->equipment_info().properties(0).value(), 40);
+  EXPECT_EQ(Wear(piece).code().msg(), proto::OK) << "and can still be put on";
+}
+
 TEST_F(EquipmentRules, TakingOffNeedsRoomInTheBag) {
   // The warehouse's size follows its buildings, so it is filled with wood.
   seed.With([&](Context& context) {

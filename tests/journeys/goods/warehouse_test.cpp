@@ -512,14 +512,15 @@ TEST_F(Warehouse, TheGearTabShowsOnlyTheChosenKindOfPiece) {
     for (int i = 0; i < 30; ++i) count += player.IsShown(fmt::format("UIWarehouse/warehouse_{:04}/Icon", i));
     return count;
   };
-  EXPECT_EQ(shown(), 8);
+  // The starter bag holds a broadsword as well.
+  EXPECT_EQ(shown(), 9);
   EXPECT_FALSE(player.IsShown("UIWarehouse/EquipGroups"));
   player.Tap("UIWarehouse/TabEquip");
-  EXPECT_EQ(shown(), 3);
+  EXPECT_EQ(shown(), 4);
   player.Tap("UIWarehouse/EquipDefense");
   EXPECT_EQ(shown(), 2) << "the coat and the hat";
   player.Tap("UIWarehouse/EquipWeapon");
-  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(shown(), 2) << "the tool and the broadsword";
   player.Screenshot("warehouse_weapons");
   // Grown by the row of kinds, the window still keeps below the bar of gold and diamonds.
   const Box2 ribbon = player.Find("UIWarehouse/_ribbon").Get<UiRect>()->ScreenBox();

@@ -22,6 +22,13 @@ FAMILY {
     m.Box({0.32f, 0.06f, 0.08f}, kGold).At(0, 0.1f, 0);
     m.Lathe({{0.085, 0.16}, {0.1, 0.72}, {0, 0.9}}, Shade(kSteel, 1.15f), 4).Yaw(45).Scale(1, 1, 0.45f);
   });
+  // Longer and wider than the squire's sword, with a blued blade and a broad guard, so it is told apart at a glance.
+  AddHungPart("Weapon/Broadsword", [](Model& m) {
+    Shaft(m, 0.14f, 0.1f);
+    m.Ball(0.07f, kRed, 0).At(0, -0.16f, 0);
+    m.Box({0.42f, 0.07f, 0.1f}, kGold).At(0, 0.1f, 0);
+    m.Lathe({{0.13, 0.16}, {0.14, 0.86}, {0, 1.08}}, Color::Hex(0x9CC8F0), 4).Yaw(45).Scale(1, 1, 0.4f);
+  });
   AddHungPart("Weapon/Bow", [](Model& m) {
     for (const float side : {-1.f, 1.f}) {
       m.Beam({0, 0, 0.03f}, {0, side * 0.32f, -0.03f}, 0.06f, kTimber);

@@ -15,7 +15,9 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
+#include "game/risker/windows/uui_equip_tip.h"
 #include "game/ui/ui_tools.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/windows/uui_rename_box.h"
 
 namespace game {
@@ -56,17 +58,84 @@ void UIAdventurer::InitModel() {
   SetWord(FindChild<Text>("TxtSkillTitle"), "UI_Risker_Skill_Title");
   SetWord(FindChild<Text>("TxtNoSkill"), "UI_Risker_Skill_NoSkill");
   SetWord(FindChild<Text>("RightPowerTf"), "UI_Risker_Sort_Power");
+  equip_panel_ = MakeOwned<AdventurerEquipPanel>();
+  equip_panel_->Init(*this);
+  biography_panel_ = MakeOwned<AdventurerBiographyPanel>();
+  biography_panel_->Init(*this);
+  InitTabs();
 }
+
+void UIAdventurer::InitTabs() {
+  const std::pair<Control<Toggle>*, TabType> tabs[] = {
+      {&tab_info_, TabType::Detail}, {&tab_equip_, TabType::Equip}, {&tab_biography_, TabType::Biography}};
+  for (const auto& [toggle, tab] : tabs) {
+    AddListener(*this, *toggle, [this, tab](bool on) {
+      if (!on) return;
+      AudioMgr::S().PlaySound(SoundID::EClick);
+      TabSelect(tab);
+    });
+  }
+  tab_info_->SetOn(true);
+  TabSelect(TabType::Detail);
+}
+
+void UIAdventurer::TabSelect(TabType tab) {
+  if (_curTab == tab) return;
+  if (_curTab == TabType::Equip) UUIManager::S().TryToHideWindow<UUIEquipTip>();
+  _curTab = tab;
+  for (const char* panel : {"Info", "Biography", "ObjEquip", "InfoRoot", "RoleEquipGrid"}) {
+    if (const auto node = FindChild<Node>(panel)) node->SetActive(false);
+  }
+  const auto show = [this](const char* panel) {
+    if (const auto node = FindChild<Node>(panel)) node->SetActive(true);
+  };
+  switch (tab) {
+    case TabType::Detail:
+      show("Info"), show("InfoRoot");
+      break;
+    case TabType::Equip:
+      show("RoleEquipGrid"), show("ObjEquip"), show("InfoRoot");
+      if (riskerData && UIRedFlagTools::GetRiskInfoDataEquipRed(*riskerData)) {
+        UIRedFlagTools::EaseAllRiskerEquipRedFlag();
+      }
+      break;
+    case TabType::Biography:
+      show("Biography"), show("InfoRoot");
+      biography_panel_->ResetStory();
+      break;
+    case TabType::ChangeJob:
+      break;
+  }
+  SetRedDots();
+}
+
+void UIAdventurer::SetRedDots() {
+  equip_red_->SetActive(riskerData && UIRedFlagTools::GetRiskInfoDataEquipRed(*riskerData));
+}
+
+void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>& piece) { equip_panel_->RefreshEquipGridInfo(piece); }
+
+void UIAdventurer::HideBtnCloseTipBg(bool clear_selection) { equip_panel_->HideBtnCloseTipBg(clear_selection); }
 
 void UIAdventurer::OnShow() {
   UUIAutoGenWindow::OnShow();
+  equip_panel_->InitEquip();
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
 }
 
 void UIAdventurer::OnUpdateUIData() {
   if (!riskerData) return;
   // A dismissed adventurer leaves the sheet with it.
-  if (!PlayerDataManager::S().GetRiskerInfoById(riskerData->ID())) HideWindow();
+  if (!PlayerDataManager::S().GetRiskerInfoById(riskerData->ID())) {
+    HideWindow();
+    return;
+  }
+  SetRedDots();
+}
+
+void UIAdventurer::OnHide() {
+  UUIAutoGenWindow::OnHide();
+  UUIManager::S().TryToHideWindow<UUIEquipTip>();
 }
 
 void UIAdventurer::SetFilterCondition(SortType sort, RiskerListTabType tab) {
@@ -92,6 +161,8 @@ void UIAdventurer::ChangeNextRisker(bool next) {
   }
   index = next ? (index + 1 >= size ? 0 : index + 1) : (index - 1 < 0 ? size - 1 : index - 1);
   SetRiskerInfo(riskerSortedList[static_cast<size_t>(index)]->ID());
+  equip_panel_->InitEquip();
+  if (_curTab == TabType::Biography) biography_panel_->ResetStory();
 }
 
 void UIAdventurer::SetRiskerInfo(int64_t risker_id) {
@@ -108,10 +179,12 @@ void UIAdventurer::SetRiskerData(const Shared<RiskerInfoData>& risker, bool same
   if (!risker) return;
   riskerData = risker;
   if (risker->IsNew) UIRedFlagTools::DeleteAdventererNewTag(risker->ID());
+  equip_panel_->SetEquipOnRisker(risker->Equip());
   SetRiskerModel();
   SetRiskerHeader(same_risker);
   SetSecondProperty();
   SetSkill();
+  SetRedDots();
 }
 
 void UIAdventurer::SetRiskerHeader(bool same_risker) {
@@ -142,6 +215,7 @@ void UIAdventurer::SetRiskerModel() {
   if (character) character->GetNode().Destroy();
   character = AvatarManager::S().GAvatarUI(riskerData, figure_, kFigurePosition, FromEuler({4, 180, 0}),
                                            Vec3(kFigureScale), "UI");
+  if (character) character->WeaponVisible(true);
   lastRiskerId = riskerData->ID();
 }
 

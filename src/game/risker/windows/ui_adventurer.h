@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/data/models/risker_info_data.h"
+#include "game/risker/windows/adventurer_biography_panel.h"
+#include "game/risker/windows/adventurer_equip_panel.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -19,6 +21,10 @@ class UIAdventurer : public UUIAutoGenWindow {
   // The roster's order, which the arrows step through.
   void SetFilterCondition(SortType sort, RiskerListTabType tab);
   void RefreshEquipGridInfo(const Shared<EquipData>& piece);
+  // The equipment comparison tip has gone; with `clear_selection`, no piece stays chosen.
+  void HideBtnCloseTipBg(bool clear_selection);
+  // Shows the panels of that page; the page that is shown already stays as it is.
+  void TabSelect(TabType tab);
   // Redraws the sheet if it shows that adventurer.
   void RefreshRiskerInfo(const Shared<RiskerInfoData>& risker);
   // `same_risker` keeps the page that was open.
@@ -29,11 +35,15 @@ class UIAdventurer : public UUIAutoGenWindow {
   void RequestRename(const std::string& name);
 
   const Shared<RiskerInfoData>& Shown() const { return riskerData; }
+  Ref<AvatarUI> Figure() const { return character; }
+  AdventurerEquipPanel& EquipPanel() const { return *equip_panel_; }
+  std::optional<TabType> CurrentTab() const { return _curTab; }
 
  protected:
   void InitModel() override;
   void OnShow() override;
   void OnUpdateUIData() override;
+  void OnHide() override;
 
  private:
   struct PropertyRow : UITableItem {
@@ -41,6 +51,8 @@ class UIAdventurer : public UUIAutoGenWindow {
     Control<Text> value{this, "TxtValue"};
   };
 
+  void InitTabs();
+  void SetRedDots();
   void SetRiskerHeader(bool same_risker);
   void SetRiskerModel();
   void SetSecondProperty();
@@ -54,6 +66,9 @@ class UIAdventurer : public UUIAutoGenWindow {
   int64_t lastRiskerId = 0;
   int32_t PrePower = 0;
   int32_t preLevel = 0;
+  std::optional<TabType> _curTab;
+  Owned<AdventurerEquipPanel> equip_panel_;
+  Owned<AdventurerBiographyPanel> biography_panel_;
 
   Control<Button> close_{this, "Close"};
   Control<Button> left_{this, "ArrowLeft"}, right_{this, "ArrowRight"};
@@ -68,6 +83,9 @@ class UIAdventurer : public UUIAutoGenWindow {
   Control<Node> no_skill_{this, "TxtNoSkill"};
   Control<Text> skills_{this, "GridSkill"};
   UITableManager<PropertyRow> properties_{this, "GridProperty"};
+  Control<Toggle> tab_info_{this, "ToggleInfo"}, tab_equip_{this, "ToggleEquip"};
+  Control<Toggle> tab_biography_{this, "ToggleBiography"};
+  Control<Node> equip_red_{this, "EquipRedDot"};
 };
 
 }  // namespace game

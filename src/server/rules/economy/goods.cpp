@@ -104,15 +104,19 @@ class Ledger {
     Change(stack, 1);
   }
 
-  // Fills up the stacks of each kind and closes the gaps between them, in the order of their kinds.
+  // Fills up the stacks of each kind and closes the gaps between them, in the order of their kinds. A piece of
+  // equipment stays as it is, with its id and what it was made with.
   void Repack() {
+    const auto repacked = [](const proto::Item& stack) {
+      return stack.barn_type() == proto::BT_MAIN && !stack.has_equipment_info();
+    };
     std::map<int32_t, int64_t> counts;
     for (const proto::Item& stack : role_.items()) {
-      if (stack.barn_type() == proto::BT_MAIN) counts[stack.type()] += stack.num();
+      if (repacked(stack)) counts[stack.type()] += stack.num();
     }
     for (int i = role_.items_size() - 1; i >= 0; --i) {
       proto::Item& stack = *role_.mutable_items(i);
-      if (stack.barn_type() != proto::BT_MAIN) continue;
+      if (!repacked(stack)) continue;
       Change(stack, -stack.num());
       role_.mutable_items()->DeleteSubrange(i, 1);
     }
@@ -169,8 +173,22 @@ class Ledger {
       info.set_equipment_id(stack.id());
       info.set_config_id(item.ID);
       info.set_durability(piece->Durability);
+      AddFixedProperties(info);
     }
     return stack;
+  }
+
+  // A new piece has the fixed properties of its kind, each at its base.
+  void AddFixedProperties(proto::EquipmentInfo& info) const {
+    const auto values = context_.tables.FirstConfig<row::EquipPropertyValue>(
+        [&](const row::EquipPropertyValue& each) { return each.EquipID == info.config_id(); });
+    if (!values) return;
+    for (size_t i = 0; i < values->FixedPropertyType.size(); ++i) {
+      if (!proto::RiskerPropertyType_IsValid(values->FixedPropertyType[i])) continue;
+      proto::RiskerPropertyValue& property = *info.add_properties();
+      property.set_type(static_cast<proto::RiskerPropertyType>(values->FixedPropertyType[i]));
+      property.set_value(values->FixedPropertyBase.Or(i));
+    }
   }
 
   int32_t FirstFreeCell(proto::BarnType barn) const {

@@ -33,7 +33,8 @@ int32_t PartOf(const Context& context, const proto::EquipmentInfo& piece) {
   return row ? row->Type : 0;
 }
 
-// Takes the piece of that slot off the body, and gives it; none if the slot is empty.
+// Takes the piece of that slot off the body, and gives it; none if the slot is empty. The client is told that the piece
+// is off, since the body that follows lists only what stays on.
 std::optional<proto::EquipmentInfo> TakeOff(Context& context, proto::RiskerInfo& risker, int32_t part) {
   auto& worn = *BodyFor(context, risker.risker_id()).mutable_equipment_infos();
   const auto found = std::ranges::find_if(worn, [&](const auto& piece) { return PartOf(context, piece) == part; });
@@ -43,6 +44,10 @@ std::optional<proto::EquipmentInfo> TakeOff(Context& context, proto::RiskerInfo&
   auto& ids = *risker.mutable_risker_equip_id();
   const auto gone = std::ranges::remove(ids, piece.equipment_id());
   ids.erase(gone.begin(), gone.end());
+  proto::Task_PeopleEquipmentBody off;
+  off.mutable_people_equipment_bodys()->set_risker_id(risker.risker_id());
+  *off.mutable_people_equipment_bodys()->add_equipment_infos() = piece;
+  context.Push(off);
   return piece;
 }
 

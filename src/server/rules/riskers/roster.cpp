@@ -38,18 +38,15 @@ void FreePosts(Context& context, int64_t risker_id) {
   }
 }
 
-// What it wore goes back into the bag, which has to take it all.
+// What it wore goes back into the bag as it was, and the bag has to take it all.
 void ReturnPieces(Context& context, int64_t risker_id) {
   auto& bodies = *context.player.mutable_equipment_bodies();
-  Amounts pieces;
   for (const proto::PeopleEquipmentBody& body : bodies) {
     if (body.risker_id() != risker_id) continue;
-    for (const proto::EquipmentInfo& piece : body.equipment_infos()) pieces.push_back({piece.config_id(), 1});
+    for (const proto::EquipmentInfo& piece : body.equipment_infos()) StorePiece(context, piece);
   }
-  for (const Amount& piece : pieces) Require(HasRoomFor(context, piece), kWarehouseFull);
   const auto worn = std::ranges::remove(bodies, risker_id, &proto::PeopleEquipmentBody::risker_id);
   bodies.erase(worn.begin(), worn.end());
-  Grant(context, pieces);
 }
 
 void RemoveRisker(Context& context, const proto::C2S_RemoveRisker& request, proto::S2C_RemoveRisker&) {
@@ -60,6 +57,9 @@ void RemoveRisker(Context& context, const proto::C2S_RemoveRisker& request, prot
   auto& riskers = *context.player.mutable_riskers();
   const auto gone = std::ranges::remove(riskers, request.risker_id(), &proto::RiskerInfo::risker_id);
   riskers.erase(gone.begin(), gone.end());
+  auto& stories = *context.player.mutable_free_stories();
+  const auto told = std::ranges::remove(stories, request.risker_id(), &proto::RiskerFreeStoryManager::risker_id);
+  stories.erase(told.begin(), told.end());
 }
 RULE(RemoveRisker);
 
