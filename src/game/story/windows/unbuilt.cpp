@@ -2,10 +2,7 @@
 
 #include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
-#include "game/story/windows/ui_movie_dialoge.h"
-#include "game/story/windows/ui_movie_skip.h"
 #include "game/story/windows/ui_story.h"
-#include "game/story/windows/ui_vidoz.h"
 #include "game/story/windows/uui_floatdialog.h"
 
 namespace game {
@@ -16,11 +13,6 @@ void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::GoodBtnClick(std::function<void()>) { Unbuilt(); }
 void UIStory::BadBtnClick(std::function<void()>) { Unbuilt(); }
-
-void UIVidoz::OnClickCloseBtn() { Unbuilt(); }
-
-void UIMovieSkip::SetRunningTime(float, int32_t) { Unbuilt(); }
-void UIMovieDialoge::ShowMovieDialoge(int32_t) { Unbuilt(); }
 
 void UIActivitySevenDays::RefreshList() { Unbuilt(); }
 bool UIMaoshe::InMaoShe() { return Unbuilt<bool>(); }
