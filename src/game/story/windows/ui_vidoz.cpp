@@ -33,6 +33,7 @@ void UIVidoz::InitTemplate() {
 
 void UIVidoz::InitModel() {
   AddPageFromTemplate(kDiaryTemplate);
+  AddPageFromTemplate(kTreasureTemplate);
   for (const auto& tab : _toggleList) {
     for (const Ref<Graphic>& graphic : tab->GetNode().GetAllInTree<Graphic>()) _vidozUIGraphics.push_back(graphic);
   }
