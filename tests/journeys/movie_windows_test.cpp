@@ -6,6 +6,7 @@
 #include "game/story/cutscene/cutscene.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/windows/ui_movie_eraser.h"
+#include "game/story/windows/ui_movie_on_touch.h"
 #include "game/story/windows/ui_movie_skip.h"
 #include "game/story/windows/ui_requisition_notify.h"
 #include "game/ui/uui_manager.h"
@@ -127,6 +128,62 @@ TEST_F(MovieWindows, ARequisitionLetterFliesIntoTheLetterButton) {
   none->ShowAsNotify();
   StepSeconds(0.5);
   EXPECT_FALSE(player.IsShown("UIRequisitionNotify")) << "no quest, no letter";
+}
+
+// A circle whose centre and three points wait to be touched half a second in.
+constexpr std::string_view kMagicCircle = R"xml(<Node name="MagicCircle">
+  <Cutscene name="Timeline" duration="3">
+    <With.DynamicData/>
+    <ShowWindow firetime="0.5" winName="UIMovieOnTouch" winType="ConfirmBox"/>
+  </Cutscene>
+  <Node name="ALL"><Node name="effect">
+    <Node name="fazhen_xin_2">
+      <Node name="zhongxinquan" active="false"/><Node name="wujiaoxing" active="false"/>
+      <Node name="wai" active="false"/><Node name="dong" active="false"/>
+      <Node name="jiaohu"><Node name="Particle System (6)" active="false"/><Node name="Particle System (7)" active="false"/>
+        <Node name="Particle System (8)" active="false"/></Node>
+    </Node>
+    <Node name="fazhen_xin_5" active="false"/><Node name="fazhen_xin_5_Clone"/>
+    <Node name="fazhen_xin_guangxian" active="false"/><Node name="wujiaoxin_lizituowei" active="false"/>
+    <Node name="dianliang_1" active="false"/><Node name="dianliang_2" active="false"/><Node name="dianliang_3" active="false"/>
+  </Node></Node>
+</Node>)xml";
+
+TEST_F(MovieWindows, TheCircleChargesItsPointsLightInTurnAndTheCutsceneGoesOn) {
+  WriteAsset("Cutscene/MagicCircle.xml", kMagicCircle);
+  Enter();
+  CutsceneMgr::S().PlayCutscene("MagicCircle", [this] { ++ends; });
+  player.WaitFor("UIMovieOnTouch/ClickCenter");
+  const engine::Ref<game::Cutscene> cutscene = CutsceneMgr::S().CurCutscene();
+  EXPECT_EQ(cutscene->State(), CutsceneState::Paused);
+  player.Screenshot("cutscene_touch_circle");
+  const auto scale = [&](std::string_view button) { return player.Find(button).LocalScale().x; };
+  EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 0);
+
+  player.Tap("UIMovieOnTouch/ClickCenter");
+  StepSeconds(3.8);
+  EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 1) << "the charge offers the first point";
+  EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint2"), 0);
+  for (int point = 1; point <= 3; ++point) {
+    player.Tap(fmt::format("UIMovieOnTouch/ClickPoint{0}", point));
+    if (point < 3) EXPECT_EQ(scale(fmt::format("UIMovieOnTouch/ClickPoint{0}", point + 1)), 1);
+  }
+  EXPECT_EQ(cutscene->State(), CutsceneState::Paused) << "it waits a moment after the last point";
+  StepSeconds(1);
+  EXPECT_EQ(cutscene->State(), CutsceneState::Playing);
+  player.WaitUntilGone("UIMovieOnTouch");
+  log.TakeErrors();
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+}
+
+TEST_F(MovieWindows, ACircleWithoutItsGuideEffectLetsTheCutsceneGoOnAtOnce) {
+  std::string bare(kMagicCircle);
+  bare.replace(bare.find("fazhen_xin_5\""), 12, "something_else");
+  WriteAsset("Cutscene/MagicCircle.xml", bare);
+  Enter();
+  CutsceneMgr::S().PlayCutscene("MagicCircle", [this] { ++ends; });
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+  EXPECT_FALSE(player.IsShown("UIMovieOnTouch"));
 }
 
 }  // namespace

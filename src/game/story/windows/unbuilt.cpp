@@ -8,6 +8,7 @@
 namespace game {
 
 void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbuilt(); }
+void UUIFloatdialog::ShowDailogById(int32_t, Ref<Node>, CompleteCallBack) { Unbuilt(); }
 
 void UIStory::OnCompleteOneStory(const Shared<StoryData>&) { Unbuilt(); }
 void UIStory::RefreshView(const Shared<StoryData>&) { Unbuilt(); }
