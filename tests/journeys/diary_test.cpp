@@ -65,7 +65,9 @@ TEST_F(Diary, WipingALineWithEnoughTearsOpensItOnTheServer) {
   EXPECT_THAT(ServerLines(), ElementsAre(1, 3));
   Wipe(2);
   EXPECT_THAT(ServerLines(), ElementsAre(1, 3)) << "five tears are too few";
-  player.WaitForText("You need more tears to read this line.");
+  player.WaitUntil("the notice", [&] {
+    return player.ShowsText("You need more tears to read this line.") || player.ShowsText("眼泪不够");
+  });
   EXPECT_FALSE(Sentence(2)->ReachedEnd());
   player.Screenshot("diary_two_lines_open");
 }

@@ -43,7 +43,7 @@ TEST_F(MovieWindows, TheGuardsLineShowsAndATapBringsOutTheSkipButton) {
   Enter();
   PlayWelcome();
   player.WaitFor("UIMovieDialoge/TextDesc");
-  EXPECT_EQ(player.Text("UIMovieDialoge/TextTitle"), "Guard Bertram");
+  EXPECT_TRUE(player.Reads(player.Text("UIMovieDialoge/TextTitle"), "Guard Bertram"));
   EXPECT_TRUE(player.Reads(player.Text("UIMovieDialoge/TextDesc"),
                            "The gate creaks open, and the village below waits for its new lord."));
   player.WaitFor("UIMovieSkip/Image");
@@ -52,7 +52,7 @@ TEST_F(MovieWindows, TheGuardsLineShowsAndATapBringsOutTheSkipButton) {
 
   player.Tap("UIMovieSkip/Image");
   player.WaitFor("UIMovieSkip/BtnSkip");
-  EXPECT_EQ(player.Text("UIMovieSkip/BtnSkip"), "Skip");
+  EXPECT_TRUE(player.Reads(player.Text("UIMovieSkip/BtnSkip"), "Skip"));
   player.Screenshot("cutscene_skip_button");
   const engine::Ref<game::UIMovieSkip> skip = UUIManager::S().GetUIWindow<game::UIMovieSkip>();
   player.Tap("UIMovieSkip/BtnSkip");

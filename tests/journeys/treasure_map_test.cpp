@@ -42,7 +42,7 @@ TEST_F(TreasureMap, AnOpenPointPaysOnceAndTheChestWaitsForTheWholeMap) {
   EnterWithTheHollowDone();
   EXPECT_EQ(Point(1).State(), EExtraPointState::UnLocked);
   EXPECT_EQ(Point(2).State(), EExtraPointState::Locked);
-  EXPECT_EQ(player.Text("UIVidoz/textSchedule"), "50% explored");
+  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/textSchedule"), "50% explored"));
   player.Screenshot("treasure_map");
 
   const int64_t wood = Wood();
@@ -56,12 +56,13 @@ TEST_F(TreasureMap, AnOpenPointPaysOnceAndTheChestWaitsForTheWholeMap) {
 
   player.Tap("UIVidoz/extraPoint_1");
   player.WaitFor("UIVidoz/Vidoz_BoxTips/Bottom");
-  EXPECT_EQ(player.Text("UIVidoz/Vidoz_BoxTips/Bottom"), "You dug it up already.");
+  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/Vidoz_BoxTips/Bottom"), "You dug it up already."));
   EXPECT_FALSE(player.IsShown("UIVidoz/Vidoz_BoxTips/BtnSure")) << "no second claim";
   EXPECT_EQ(server.Requests<proto::C2S_ReceiveLevelReward>().size(), 1u);
   player.Tap("UIVidoz/Vidoz_BoxTips/Bg");
   player.WaitUntilGone("UIVidoz/Vidoz_BoxTips");
 
+  StepSeconds(3);  // the dug-up goods have flown to the warehouse
   player.Tap("UIVidoz/treasureBox");
   player.WaitFor("UIVidoz/Vidoz_BoxTips/BtnSure");
   EXPECT_FALSE(player.Get<engine::Button>("UIVidoz/Vidoz_BoxTips/BtnSure").IsInteractable())

@@ -239,8 +239,11 @@ void UIVidozSentence::OnDrag(PointerEvent& event) {
     curPointer = end + kEndBeyond;
   }
   for (const Ref<UIVidozDiaryLine>& line : lines) {
-    if (line) line->ShowLine(curPointer);
+    // Past the end of the words nothing is left to reveal, so the dust goes from the whole line.
+    if (!line) continue;
+    reachEnd ? line->ShowAllText() : line->ShowLine(curPointer);
   }
+  if (reachEnd && mofaziStall) mofaziStall->SetActive(false);
   if (reachEnd && OnSentenceFadeEnd) OnSentenceFadeEnd();
 }
 
