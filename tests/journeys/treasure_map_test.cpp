@@ -11,18 +11,21 @@ namespace {
 using game::EExtraPointState;
 using game::UITreasureExtraPoint;
 
-constexpr int32_t kDiaryFeature = 15, kHollowLevel = 2001, kWood = 101;
+constexpr int32_t kDiaryFeature = 15, kHollowLevel = 2001, kBurrowLevel = 2002, kWood = 101, kDiamond = 2;
 
 class TreasureMap : public Journey {
  protected:
-  // The Hollow, the meadow's first level point, is done; the Burrow is not.
-  void EnterWithTheHollowDone() {
-    server.Seed("ada").Feature(kDiaryFeature).With([](server::Context& context) {
-      proto::CommissionInfo& won = *context.player.add_commissions();
-      won.set_id(context.NewId());
-      won.set_config_id(kHollowLevel);
-      won.set_type(proto::CT_Level_Commission);
-      won.set_status(proto::CST_SUCCESS);
+  // The Hollow, the meadow's first level point, is done; the Burrow too when asked.
+  void EnterWithTheHollowDone(bool burrow_too = false) {
+    server.Seed("ada").Feature(kDiaryFeature).Level(burrow_too ? 3 : 1).With([burrow_too](server::Context& context) {
+      for (const int32_t level : {kHollowLevel, kBurrowLevel}) {
+        if (level == kBurrowLevel && !burrow_too) continue;
+        proto::CommissionInfo& won = *context.player.add_commissions();
+        won.set_id(context.NewId());
+        won.set_config_id(level);
+        won.set_type(proto::CT_Level_Commission);
+        won.set_status(proto::CST_SUCCESS);
+      }
     });
     player.EnterCastle("ada");
     player.Tap("UICastle/BtnVidOzBook");
@@ -49,6 +52,12 @@ TEST_F(TreasureMap, AnOpenPointPaysOnceAndTheChestWaitsForTheWholeMap) {
   player.Tap("UIVidoz/extraPoint_1");
   player.WaitFor("UIVidoz/Vidoz_BoxTips/BtnSure");
   player.Screenshot("treasure_point_reward");
+  server.RefuseNext<proto::C2S_ReceiveLevelReward>();
+  player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
+  log.TakeErrors();
+  EXPECT_FALSE(Point(1).AlreadyGot()) << "a refused claim leaves the point to be dug up";
+  EXPECT_EQ(Wood(), wood);
+  player.Tap("UIVidoz/extraPoint_1");
   player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
   player.WaitUntilGone("UIVidoz/Vidoz_BoxTips");
   EXPECT_EQ(Wood(), wood + 40);
@@ -58,7 +67,7 @@ TEST_F(TreasureMap, AnOpenPointPaysOnceAndTheChestWaitsForTheWholeMap) {
   player.WaitFor("UIVidoz/Vidoz_BoxTips/Bottom");
   EXPECT_TRUE(player.Reads(player.Text("UIVidoz/Vidoz_BoxTips/Bottom"), "You dug it up already."));
   EXPECT_FALSE(player.IsShown("UIVidoz/Vidoz_BoxTips/BtnSure")) << "no second claim";
-  EXPECT_EQ(server.Requests<proto::C2S_ReceiveLevelReward>().size(), 1u);
+  EXPECT_EQ(server.Requests<proto::C2S_ReceiveLevelReward>().size(), 2u);
   player.Tap("UIVidoz/Vidoz_BoxTips/Bg");
   player.WaitUntilGone("UIVidoz/Vidoz_BoxTips");
 
@@ -68,6 +77,24 @@ TEST_F(TreasureMap, AnOpenPointPaysOnceAndTheChestWaitsForTheWholeMap) {
   EXPECT_FALSE(player.Get<engine::Button>("UIVidoz/Vidoz_BoxTips/BtnSure").IsInteractable())
       << "half of the map is not all of it";
   player.Screenshot("treasure_chest");
+}
+
+TEST_F(TreasureMap, TheChestOfAWholeMapOpensOnce) {
+  EnterWithTheHollowDone(/*burrow_too=*/true);
+  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/textSchedule"), "100% explored"));
+  const int64_t diamonds = server::CountOf(server.GetPlayer("ada"), kDiamond);
+  player.Tap("UIVidoz/treasureBox");
+  server.RefuseNext<proto::C2S_ReceiveClearMapReward>();
+  player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
+  log.TakeErrors();
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kDiamond), diamonds) << "refused";
+  player.Tap("UIVidoz/treasureBox");
+  player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kDiamond), diamonds + 20);
+  if (!player.IsShown("UIVidoz/Vidoz_BoxTips/Bottom")) player.Tap("UIVidoz/treasureBox");
+  player.WaitFor("UIVidoz/Vidoz_BoxTips/Bottom");
+  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/Vidoz_BoxTips/Bottom"), "Already opened"));
+  EXPECT_FALSE(player.IsShown("UIVidoz/Vidoz_BoxTips/BtnSure"));
 }
 
 }  // namespace
