@@ -17,6 +17,7 @@
 #include "game/net/call.h"
 #include "game/story/vidoz_red_point_checker.h"
 #include "game/story/windows/vidoz/ui_vidoz_sentence.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
@@ -25,16 +26,6 @@
 namespace game {
 
 REGISTER_COMPONENT(UIVidozDiary);
-
-namespace {
-
-template <class T>
-Ref<T> Below(Node& node, std::string_view name) {
-  const Ref<Node> found = node.FindBelow(name);
-  return found ? found->Get<T>() : nullptr;
-}
-
-}  // namespace
 
 void UIVidozDiary::OnEnabled() {
   if (!set_up_) SetUp();
@@ -53,13 +44,13 @@ Ref<UIVidozSentence> UIVidozDiary::Sentence(int32_t line) const {
 void UIVidozDiary::SetUp() {
   set_up_ = true;
   Node& node = GetNode();
-  _Photo = Below<Image>(node, "Photo");
-  _ResImg = Below<Image>(node, "ResImg");
-  _ResLabel = Below<Text>(node, "ResLabel");
+  _Photo = FindChild<Image>(node, "Photo");
+  _ResImg = FindChild<Image>(node, "ResImg");
+  _ResLabel = FindChild<Text>(node, "ResLabel");
   _TipBg = node.FindBelow("TipBg");
   _trConsumeItem = node.FindBelow("ConsumeItem");
   for (int32_t line = 1; line <= kLines; ++line) {
-    sentences[line - 1] = Below<UIVidozSentence>(node, fmt::format("Sentence{0}", line));
+    sentences[line - 1] = FindChild<UIVidozSentence>(node, fmt::format("Sentence{0}", line));
   }
   const std::vector<std::string_view> cost = Split(Constants()->VidOz_Dairy_Item, '|');
   if (cost.size() == 2) {
@@ -158,12 +149,12 @@ Coroutine UIVidozDiary::PlayCostLabel(Ref<UIVidozDiary> page, int32_t line) {
   if (!page->_trConsumeItem || !sentence) co_return;
   const Ref<Node> label = page->_trConsumeItem->Clone(page->_trConsumeItem->Parent());
   label->SetActive(true);
-  if (const Ref<Image> icon = Below<Image>(*label, "Icon")) {
+  if (const Ref<Image> icon = FindChild<Image>(*label, "Icon")) {
     icon->SetAlpha(1);
     UITools::SetItemSprite(icon, page->_consumeId);
     icon->Rect().SetSize({kIconSize, kIconSize});
   }
-  if (const Ref<Text> text = Below<Text>(*label, "Text")) {
+  if (const Ref<Text> text = FindChild<Text>(*label, "Text")) {
     text->SetAlpha(1);
     text->SetText(fmt::format("-{0}", page->_consumeNum));
   }

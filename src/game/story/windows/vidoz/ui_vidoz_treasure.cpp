@@ -16,6 +16,7 @@
 #include "game/story/vidoz_red_point_checker.h"
 #include "game/story/windows/vidoz/ui_treasure_map.h"
 #include "game/ui/ext/listeners.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/ext/texts.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/tips/uui_vidoz_tips.h"
@@ -26,20 +27,10 @@ namespace game {
 REGISTER_COMPONENT(UIVidozTreasure);
 REGISTER_COMPONENT(UIVidozTreasureBox);
 
-namespace {
-
-template <class T>
-Ref<T> Below(Node& node, std::string_view name) {
-  const Ref<Node> found = node.FindBelow(name);
-  return found ? found->Get<T>() : nullptr;
-}
-
-}  // namespace
-
 void UIVidozTreasure::OnCreated() {
   trMapParent = GetNode().FindBelow("MapParent");
-  btnPre = Below<Button>(GetNode(), "BtnPre");
-  btnNext = Below<Button>(GetNode(), "BtnNext");
+  btnPre = FindChild<Button>(GetNode(), "BtnPre");
+  btnNext = FindChild<Button>(GetNode(), "BtnNext");
   for (const Ref<Graphic>& graphic : GetNode().GetAllInTree<Graphic>()) {
     _graphics.emplace_back(graphic, graphic->GetColor().a);
   }
@@ -151,9 +142,9 @@ void UIVidozTreasure::Turn(int32_t step) {
 }
 
 void UIVidozTreasureBox::OnCreated() {
-  iconBox = Below<Image>(GetNode(), "iconBox");
-  textTitle = Below<Text>(GetNode(), "textTitle");
-  textSchedule = Below<Text>(GetNode(), "textSchedule");
+  iconBox = FindChild<Image>(GetNode(), "iconBox");
+  textTitle = FindChild<Text>(GetNode(), "textTitle");
+  textSchedule = FindChild<Text>(GetNode(), "textSchedule");
   OnMouseSingleClick(*this, GetNode(), [this] { OnTap(); });
 }
 
