@@ -97,5 +97,31 @@ TEST_F(TreasureMap, TheChestOfAWholeMapOpensOnce) {
   EXPECT_FALSE(player.IsShown("UIVidoz/Vidoz_BoxTips/BtnSure"));
 }
 
+TEST_F(TreasureMap, AnEmptyPlaceCountsForNothingAndAClaimOfAPlaceTheMapLacksIsLeftOut) {
+  // The meadow has an empty place between its two points, and the Burrow's note shows under a condition not met.
+  SetTable<game::row::SceneArea>(R"([{"ID": 1, "UnlockCondition": 1, "Name": "Area_Town_Name"},
+      {"ID": 2, "UnlockCondition": 1, "Name": "Area_Meadow_Name", "Levels": [1, -1, 2], "ExtraPoints": [1, 3, 2]},
+      {"ID": 3, "MapDataID": 1, "UnlockCondition": 99, "Name": "Area_Beach_Name", "LevelFog": [1]},
+      {"ID": 4, "UnlockCondition": 99, "Name": "Area_Woods_Name"}, {"ID": 5, "UnlockCondition": 99, "Name": "Area_Ford_Name"}])");
+  SetTable<game::row::ExtraPoint>(R"([{"ID": 1, "Type": 1, "ShowCondition": -1, "GetDesc": "ExtraPoint_Hollow_Got",
+      "LockedTitle": "ExtraPoint_Hollow_LockedTitle", "LockedDesc": "ExtraPoint_Hollow_LockedDesc", "Params": ["", "", "21"]},
+      {"ID": 2, "Type": 6, "ShowCondition": 99, "LockedTitle": "ExtraPoint_Burrow_LockedTitle",
+      "LockedDesc": "ExtraPoint_Burrow_LockedDesc", "Params": ["ExtraPoint_Burrow_Note"]}])");
+  proto::S2C_QueryReceiveMapReward claims;
+  claims.mutable_code()->set_msg(proto::OK);
+  for (const int32_t level_num : {1, 7, 0}) {
+    proto::LevelRewardInfo& claim = *claims.mutable_receive_map_reward()->add_received_level_reward();
+    claim.set_mini_map_id(1);
+    claim.set_area_id(2);
+    claim.set_level_num(level_num);
+  }
+  // At the loading and again as the book opens.
+  for (int asked = 0; asked < 2; ++asked) server.AnswerNext<proto::C2S_QueryReceiveMapReward>(claims);
+  EnterWithTheHollowDone();
+  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/textSchedule"), "50% explored")) << "two points, one done";
+  EXPECT_TRUE(Point(1).AlreadyGot());
+  EXPECT_FALSE(player.IsShown("UIVidoz/extraPoint_2")) << "its condition is not met";
+}
+
 }  // namespace
 }  // namespace test
