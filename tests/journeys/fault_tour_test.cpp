@@ -229,6 +229,12 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_StartCommission",
      "sent from a commission's detail window, which the tour does not open yet; its journeys "
      "play a refused start"},
+    {"C2S_DiaryUnlockLine",
+     "sent when a line of the diary book is wiped open; the diary's journeys play a refused unlock"},
+    {"C2S_ReceiveLevelReward",
+     "sent from a point of the diary's treasure map; the treasure map's journeys play a refused claim"},
+    {"C2S_ReceiveClearMapReward",
+     "sent from the chest of the diary's treasure map; the treasure map's journeys play a refused claim"},
     {"C2S_OneKeyRewardCommission",
      "sent from the report of commissions that ended while the player was away, which "
      "no control of this build opens"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include "game/ui/window.h"
 
 namespace game {
 
@@ -9,6 +9,23 @@ class UIMovieSkip : public UUIAutoGenWindow {
  public:
   // `time` 0 skips the whole cutscene; `show` 0 shows the skip button at once, otherwise after a tap.
   void SetRunningTime(float time, int32_t show);
+
+  float time = 0;
+  bool defaultShow = true;
+  bool bSkip = false;
+
+ protected:
+  void InitModel() override;
+  void OnShow() override;
+  bool NeedMaskTip() const override { return false; }
+
+ private:
+  void OnTapArea();
+  void OnSkip();
+
+  Control<Button> image_{this, "Image"};
+  Control<Button> skip_{this, "BtnSkip"};
+  Control<Text> label_{this, "Text"};
 };
 
 }  // namespace game

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "game/data/player_data_manager.h"
+#include "game/story/windows/ui_vidoz.h"
+#include "game/story/windows/vidoz/ui_vidoz_diary.h"
+#include "game/story/windows/vidoz/ui_vidoz_sentence.h"
+#include "game/ui/uui_manager.h"
+#include "server/rules/economy/goods.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using game::UIVidoz;
+using game::UIVidozDiary;
+using game::UIVidozSentence;
+using testing::ElementsAre;
+
+constexpr int32_t kDiaryFeature = 15;
+constexpr int64_t kTearsPerLine = 10;  // the price of a line, in diamonds
+
+class Diary : public Journey {
+ protected:
+  void Enter(int64_t tears, std::vector<int32_t> open_lines = {}) {
+    server.Seed("ada").Feature(kDiaryFeature).Diamonds(tears).With([open_lines](server::Context& context) {
+      for (const int32_t line : open_lines) context.player.add_diary_lines(line);
+    });
+    player.EnterCastle("ada");
+    player.Tap("UICastle/BtnVidOzBook");
+    player.WaitFor("UIVidoz/Sentence1");
+    StepSeconds(1);
+  }
+
+  engine::Ref<UIVidozSentence> Sentence(int32_t line) {
+    const engine::Ref<UIVidozDiary> page = player.Find("UIVidoz/UIVidozDiary").Get<UIVidozDiary>();
+    return page ? page->Sentence(line) : nullptr;
+  }
+
+  // Wipes from the middle of the sentence past its right end.
+  void Wipe(int32_t line) {
+    player.DragBy(fmt::format("UIVidoz/Sentence{0}", line), {320, 0}, 12);
+    StepSeconds(0.5);
+  }
+
+  std::vector<int32_t> ServerLines() {
+    const server::Player saved = server.GetPlayer("ada");
+    return {saved.diary_lines().begin(), saved.diary_lines().end()};
+  }
+  int64_t Tears() { return server::CountOf(server.GetPlayer("ada"), 2); }
+};
+
+TEST_F(Diary, WipingALineWithEnoughTearsOpensItOnTheServer) {
+  Enter(25);
+  player.Screenshot("diary_locked");
+  ASSERT_TRUE(Sentence(1));
+  EXPECT_TRUE(Sentence(1)->IsHidden());
+  Wipe(1);
+  EXPECT_THAT(ServerLines(), ElementsAre(1));
+  EXPECT_EQ(Tears(), 25 - kTearsPerLine);
+  EXPECT_TRUE(Sentence(1)->ReachedEnd());
+  EXPECT_EQ(player.Text("UIVidoz/ResLabel"), "15");
+  EXPECT_THAT(game::PlayerDataManager::S().VidozDiaryUnLockLines, ElementsAre(1));
+
+  Wipe(3);
+  EXPECT_THAT(ServerLines(), ElementsAre(1, 3));
+  Wipe(2);
+  EXPECT_THAT(ServerLines(), ElementsAre(1, 3)) << "five tears are too few";
+  player.WaitUntil("the notice", [&] {
+    return player.ShowsText("You need more tears to read this line.") || player.ShowsText("眼泪不够");
+  });
+  EXPECT_FALSE(Sentence(2)->ReachedEnd());
+  player.Screenshot("diary_two_lines_open");
+}
+
+TEST_F(Diary, TheFifthLineColoursTheKeywordsOfAll) {
+  Enter(15, {1, 2, 3, 4});
+  const engine::Ref<UIVidozSentence> first = Sentence(1);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsHidden());
+  const auto& line = *first->Lines().at(0);
+  EXPECT_EQ(line.ShownText(), line.NoColorStr()) << "no colours before the fifth line";
+
+  Wipe(5);
+  EXPECT_THAT(ServerLines(), ElementsAre(1, 2, 3, 4, 5));
+  StepSeconds(1);
+  EXPECT_THAT(line.ShownText(), testing::HasSubstr("<color=#D9534F")) << "the keyword takes its own colour";
+  player.Screenshot("diary_all_open");
+
+  player.Tap("UIVidoz/CloseBtn");
+  player.WaitUntilGone("UIVidoz");
+  player.Tap("UICastle/BtnVidOzBook");
+  player.WaitFor("UIVidoz/Sentence1");
+  StepSeconds(1);
+  EXPECT_THAT(Sentence(1)->Lines().at(0)->ShownText(), testing::HasSubstr("<color=#D9534F"))
+      << "coloured at once when reopened";
+}
+
+TEST_F(Diary, ARefusedUnlockPutsTheDustBack) {
+  Enter(25);
+  server.RefuseNext<proto::C2S_DiaryUnlockLine>();
+  Wipe(4);
+  log.TakeErrors();
+  EXPECT_THAT(ServerLines(), testing::IsEmpty());
+  EXPECT_TRUE(Sentence(4)->IsHidden());
+  EXPECT_FALSE(Sentence(4)->ReachedEnd()) << "it can be wiped again";
+  Wipe(4);
+  EXPECT_THAT(ServerLines(), ElementsAre(4));
+}
+
+}  // namespace
+}  // namespace test

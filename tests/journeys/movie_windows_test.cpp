@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/node.h"
+#include "game/config/tables/rows/story_rows.h"
+#include "game/data/player_data_manager.h"
+#include "game/story/cutscene/cutscene.h"
+#include "game/story/cutscene_mgr.h"
+#include "game/story/windows/ui_movie_eraser.h"
+#include "game/story/windows/ui_movie_on_touch.h"
+#include "game/story/windows/ui_movie_skip.h"
+#include "game/story/windows/ui_requisition_notify.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using game::CutsceneMgr;
+using game::CutsceneState;
+using game::UUIManager;
+
+class MovieWindows : public Journey {
+ protected:
+  void Enter() {
+    server.Seed("ada");
+    player.EnterCastle("ada");
+  }
+  void PlayWelcome() {
+    CutsceneMgr::S().PlayCutscene("GateWelcome", [this] { ++ends; });
+    ASSERT_TRUE(CutsceneMgr::S().InCutscene());
+  }
+  void ExpectPlayable() {
+    player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+    EXPECT_FALSE(CutsceneMgr::S().InCutscene());
+    player.WaitFor("UICastle");
+    player.WaitForInput();
+  }
+
+  int ends = 0;
+};
+
+TEST_F(MovieWindows, TheGuardsLineShowsAndATapBringsOutTheSkipButton) {
+  Enter();
+  PlayWelcome();
+  player.WaitFor("UIMovieDialoge/TextDesc");
+  EXPECT_TRUE(player.Reads(player.Text("UIMovieDialoge/TextTitle"), "Guard Bertram"));
+  EXPECT_TRUE(player.Reads(player.Text("UIMovieDialoge/TextDesc"),
+                           "The gate creaks open, and the village below waits for its new lord."));
+  player.WaitFor("UIMovieSkip/Image");
+  EXPECT_FALSE(player.IsShown("UIMovieSkip/BtnSkip")) << "the button waits for a tap";
+  player.Screenshot("cutscene_fixed_line");
+
+  player.Tap("UIMovieSkip/Image");
+  player.WaitFor("UIMovieSkip/BtnSkip");
+  EXPECT_TRUE(player.Reads(player.Text("UIMovieSkip/BtnSkip"), "Skip"));
+  player.Screenshot("cutscene_skip_button");
+  const engine::Ref<game::UIMovieSkip> skip = UUIManager::S().GetUIWindow<game::UIMovieSkip>();
+  player.Tap("UIMovieSkip/BtnSkip");
+  if (skip) EXPECT_TRUE(skip->bSkip);
+  ExpectPlayable();
+  EXPECT_FALSE(player.IsShown("UIMovieSkip")) << "the cutscene's end takes its windows away";
+}
+
+TEST_F(MovieWindows, ASkipFromASetTimeJumpsToTheEndOnce) {
+  Enter();
+  PlayWelcome();
+  player.WaitFor("UIMovieSkip/Image");
+  const engine::Ref<game::UIMovieSkip> skip = UUIManager::S().GetUIWindow<game::UIMovieSkip>();
+  ASSERT_TRUE(skip);
+  skip->SetRunningTime(2.5f, 0);
+  skip->HideWindow();
+  StepSeconds(0.2);
+  const engine::Ref<game::UIMovieSkip> again = UUIManager::S().TryToCreateWindow<game::UIMovieSkip>();
+  again->SetRunningTime(2.5f, 0);
+  again->ShowAsConfirm();
+  player.WaitFor("UIMovieSkip/BtnSkip");
+  EXPECT_FALSE(player.IsShown("UIMovieSkip/Image")) << "shown at once, without the tap area";
+  player.Tap("UIMovieSkip/BtnSkip");
+  ExpectPlayable();
+}
+
+TEST_F(MovieWindows, AWipeAcrossTheEraserLetsThePausedCutsceneGoOn) {
+  Enter();
+  PlayWelcome();
+  player.WaitFor("UIMovieSkip/Image");
+  CutsceneMgr::S().PauseCutscene();
+  const engine::Ref<game::UIMovieEraser> eraser = UUIManager::S().TryToCreateWindow<game::UIMovieEraser>();
+  ASSERT_TRUE(eraser);
+  engine::Node& before = *engine::Node::Create("Smudge");
+  engine::Node& after = *engine::Node::Create("Clean");
+  after.SetActive(false);
+  eraser->startEffect = &before;
+  eraser->endEffect = &after;
+  eraser->ShowAsConfirm();
+  player.WaitFor("UIMovieEraser/UIHand");
+  player.Screenshot("cutscene_eraser");
+  player.DragBy("UIMovieEraser/Image", {300, 0});
+  EXPECT_FALSE(before.IsSelfActive());
+  EXPECT_TRUE(after.IsSelfActive());
+  EXPECT_EQ(CutsceneMgr::S().CurCutscene()->State(), CutsceneState::Paused);
+  StepSeconds(1.2);
+  EXPECT_FALSE(after.IsSelfActive());
+  EXPECT_EQ(CutsceneMgr::S().CurCutscene()->State(), CutsceneState::Playing);
+  player.WaitUntilGone("UIMovieEraser");
+  CutsceneMgr::S().SkipCutscene();
+  ExpectPlayable();
+}
+
+TEST_F(MovieWindows, ARequisitionLetterFliesIntoTheLetterButton) {
+  constexpr int32_t kExploreFeature = 18;
+  SetTable<game::row::QuestBase>(
+      R"([{"ID": 1, "Chapter": 1, "Sections": 1, "Name": "Quest_MoreRoofs", "Desc": "Quest_MoreRoofs_Detail",
+      "LevelRequire": -1, "PreQuest": -1, "Target": "StartBuild", "TargetParam": [3, 3]},
+      {"ID": 2, "Chapter": 1, "Sections": 1, "Name": "Quest_FullLarder", "LevelRequire": -1, "PreQuest": -1,
+      "Target": "ItemHave", "TargetParam": [201, 30]}])");
+  server.Seed("ada").Feature(kExploreFeature);
+  player.EnterCastle("ada");
+  player.WaitFor("UICastle/BtnLetter");
+  const engine::Ref<game::UIRequisitionNotify> letter = UUIManager::S().TryToCreateWindow<game::UIRequisitionNotify>();
+  letter->SetData(1);
+  letter->ShowAsNotify();
+  player.WaitFor("UIRequisitionNotify/Desc");
+  StepSeconds(0.5);
+  player.Screenshot("requisition_notify");
+  player.WaitUntilGone("UIRequisitionNotify");
+
+  const engine::Ref<game::UIRequisitionNotify> none = UUIManager::S().TryToCreateWindow<game::UIRequisitionNotify>();
+  none->ShowAsNotify();
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.IsShown("UIRequisitionNotify")) << "no quest, no letter";
+}
+
+// A circle whose centre and three points wait to be touched half a second in.
+constexpr std::string_view kMagicCircle = R"xml(<Node name="MagicCircle">
+  <Cutscene name="Timeline" duration="3">
+    <With.DynamicData/>
+    <ShowWindow firetime="0.5" winName="UIMovieOnTouch" winType="ConfirmBox"/>
+  </Cutscene>
+  <Node name="ALL"><Node name="effect">
+    <Node name="fazhen_xin_2">
+      <Node name="zhongxinquan" active="false"/><Node name="wujiaoxing" active="false"/>
+      <Node name="wai" active="false"/><Node name="dong" active="false"/>
+      <Node name="jiaohu"><Node name="Particle System (6)" active="false"/><Node name="Particle System (7)" active="false"/>
+        <Node name="Particle System (8)" active="false"/></Node>
+    </Node>
+    <Node name="fazhen_xin_5" active="false"/><Node name="fazhen_xin_5_Clone"/>
+    <Node name="fazhen_xin_guangxian" active="false"/><Node name="wujiaoxin_lizituowei" active="false"/>
+    <Node name="dianliang_1" active="false"/><Node name="dianliang_2" active="false"/><Node name="dianliang_3" active="false"/>
+  </Node></Node>
+</Node>)xml";
+
+TEST_F(MovieWindows, TheCircleChargesItsPointsLightInTurnAndTheCutsceneGoesOn) {
+  WriteAsset("Cutscene/MagicCircle.xml", kMagicCircle);
+  Enter();
+  CutsceneMgr::S().PlayCutscene("MagicCircle", [this] { ++ends; });
+  player.WaitFor("UIMovieOnTouch/ClickCenter");
+  const engine::Ref<game::Cutscene> cutscene = CutsceneMgr::S().CurCutscene();
+  EXPECT_EQ(cutscene->State(), CutsceneState::Paused);
+  player.Screenshot("cutscene_touch_circle");
+  const auto scale = [&](std::string_view button) { return player.Find(button).LocalScale().x; };
+  EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 0);
+
+  player.Tap("UIMovieOnTouch/ClickCenter");
+  StepSeconds(3.8);
+  EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 1) << "the charge offers the first point";
+  EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint2"), 0);
+  for (int point = 1; point <= 3; ++point) {
+    player.Tap(fmt::format("UIMovieOnTouch/ClickPoint{0}", point));
+    if (point < 3) EXPECT_EQ(scale(fmt::format("UIMovieOnTouch/ClickPoint{0}", point + 1)), 1);
+  }
+  EXPECT_EQ(cutscene->State(), CutsceneState::Paused) << "it waits a moment after the last point";
+  StepSeconds(1);
+  EXPECT_EQ(cutscene->State(), CutsceneState::Playing);
+  player.WaitUntilGone("UIMovieOnTouch");
+  log.TakeErrors();
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+}
+
+TEST_F(MovieWindows, ACircleWithoutItsGuideEffectLetsTheCutsceneGoOnAtOnce) {
+  std::string bare(kMagicCircle);
+  bare.replace(bare.find("fazhen_xin_5\""), 12, "something_else");
+  WriteAsset("Cutscene/MagicCircle.xml", bare);
+  Enter();
+  CutsceneMgr::S().PlayCutscene("MagicCircle", [this] { ++ends; });
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+  EXPECT_FALSE(player.IsShown("UIMovieOnTouch"));
+}
+
+}  // namespace
+}  // namespace test
