@@ -65,6 +65,19 @@ bool Panel::RepeatButton(PanelRect place, std::string_view label) {
   return ImGui::IsItemActive() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
 }
 
+float Panel::HorizontalScrollbar(PanelRect place, float value, float thumb, float left, float right) {
+  const float last = std::max(left, right - thumb);
+  float at = std::clamp(value, left, last);
+  const std::string name = Place(place);
+  const float padding = std::max(0.f, (place.height - ImGui::GetFontSize()) / 2);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {ImGui::GetStyle().FramePadding.x, padding});
+  ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, thumb > 0 && right > left ? place.width * thumb / (right - left) : 0);
+  ImGui::SetNextItemWidth(place.width);
+  ImGui::SliderFloat(name.c_str(), &at, left, last, "");
+  ImGui::PopStyleVar(2);
+  return at;
+}
+
 bool Panel::Toggle(PanelRect place, std::string_view label, bool& on) {
   return ImGui::Checkbox(Place(place, label).c_str(), &on);
 }
@@ -146,6 +159,11 @@ bool Panel::Button(std::string_view label, const PanelSizes& sizes) {
   if (sizes.most.x > 0) size.x = std::min(size.x, sizes.most.x);
   if (sizes.most.y > 0) size.y = std::min(size.y, sizes.most.y);
   return ImGui::Button(name.c_str(), ToIm(size));
+}
+
+bool Panel::RepeatButton(std::string_view label, Vec2 size) {
+  ImGui::Button(Flow(label).c_str(), ToIm(size));
+  return ImGui::IsItemActive() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
 }
 
 bool Panel::Toggle(std::string_view label, bool& on) { return ImGui::Checkbox(Flow(label).c_str(), &on); }

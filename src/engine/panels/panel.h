@@ -57,6 +57,9 @@ class Panel {
   // Buttons in rows of `columns`, of which the one at `selected` looks pressed; gives the one pressed last, or
   // `selected`.
   int SelectionGrid(PanelRect place, int selected, std::span<const std::string> labels, int columns);
+  // A bar across whose thumb, `thumb` wide in the bar's units, starts at `value`; gives where it starts now, from
+  // `left` to `right` less the thumb.
+  float HorizontalScrollbar(PanelRect place, float value, float thumb, float left, float right);
   bool TextField(PanelRect place, std::string& text);
   // Many lines that can be scrolled, selected and copied, but not changed.
   void TextArea(PanelRect place, std::string_view text);
@@ -73,6 +76,7 @@ class Panel {
   bool Button(std::string_view label, Vec2 size = {});
   // As large as its label needs, within the bounds.
   bool Button(std::string_view label, const PanelSizes& sizes);
+  bool RepeatButton(std::string_view label, Vec2 size = {});
   bool Toggle(std::string_view label, bool& on);
   bool TextField(std::string& text, float width = 0);
   // Side by side.

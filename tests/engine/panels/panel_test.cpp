@@ -107,6 +107,16 @@ TEST_F(Panels, RepeatButtonsTogglesGridsAndSizedButtonsTakeThePointerWhereTheyAr
   EXPECT_EQ(wide_clicks, 1);
 }
 
+TEST_F(Panels, AScrollbarsThumbIsDraggedAcrossItsRangeLessItsOwnWidth) {
+  float value = 0;
+  Show([&](Panel& panel) { value = panel.HorizontalScrollbar({100, 50, 400, 50}, value, 5, -180, 180); });
+  EXPECT_EQ(value, 0) << "a value inside the range stays";
+  Drag(FromTop(302, 75), FromTop(700, 75));
+  EXPECT_EQ(value, 175);
+  Drag(FromTop(495, 75), FromTop(0, 75));
+  EXPECT_EQ(value, -180);
+}
+
 TEST_F(Panels, ARowWiderThanItsViewScrollsAcross) {
   Vec2 scroll;
   int last = 0;
