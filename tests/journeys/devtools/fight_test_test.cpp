@@ -1,4 +1,6 @@
 #include "engine/render/camera/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/devtools/pvp_test/bullet.h"
 #include "game/devtools/pvp_test/char_controller.h"
 #include "game/devtools/pvp_test/net_work.h"
 #include "game/devtools/pvp_test/player.h"
@@ -73,6 +75,56 @@ TEST_F(FightTest, AnAccountWithARoleGoesStraightToTheFightAndAClickOnTheGroundRu
     if (other != runner) EXPECT_EQ(other->curState(), test_pvp::StateType::kIdle) << "only one runs";
   }
   player.Screenshot("fight_test_ran");
+}
+
+TEST_F(FightTest, ALateAnswerReachesNoRequestOfAnotherTypeAndAReconnectFailsWhatWasAsked) {
+  server.Seed("late");
+  ConnectAs("late");
+  test_pvp::NetWork& network = test_pvp::NetWork::S();
+  server.Hold<proto::C2S_TestPvP>();
+  TestPvP::I()->test_pvp_req();
+  StepSeconds(11);  // past the time-out: answered at once as failed, and not sent again
+  EXPECT_FALSE(network.HasRequestInFlight());
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("Code=Error -->Utility.proto.S2C_TestPvP")));
+
+  server.Hold<proto::C2S_TestPvE>();
+  TestPvP::I()->test_pve_req();
+  player.WaitUntil("the test in flight", [&] { return network.HasRequestInFlight(); });
+  server.Release();  // the late answer comes first, then the one that is waited for
+  player.WaitUntil("the answer", [&] { return !network.HasRequestInFlight(); });
+  EXPECT_EQ(TestPvP::I()->Fighters().begin()->second->GetNode().Tag(), "pvp_group_a");
+
+  bool failed = false;
+  server.Hold<proto::C2S_TestPvP>();
+  auto asked = RPCHandler<proto::C2S_TestPvP>::CreateRpcRequest(network);
+  asked->CallBack(
+      [&](const proto::S2C_TestPvP& reply, const std::any&) { failed = reply.code().msg() == proto::Error; });
+  asked->Send();
+  player.WaitUntil("the request in flight", [&] { return network.HasRequestInFlight(); });
+  network.Connect();
+  EXPECT_TRUE(failed) << "what was asked of the old connection is answered as failed";
+  EXPECT_FALSE(network.HasRequestInFlight());
+  server.Release();
+  StepSeconds(1);
+  log.TakeErrors();
+}
+
+TEST_F(FightTest, AFireBallAtAFighterThatIsGoneIsNotCastAndOneInFlightGoesWithIt) {
+  server.Seed("caster");
+  ConnectAs("caster");
+  const auto& fighters = TestPvP::I()->Fighters();
+  ASSERT_GE(fighters.size(), 2);
+  CharController& caster = *fighters.begin()->second;
+  CharController& target = *std::next(fighters.begin())->second;
+  caster.castFireBall(nullptr);
+  Step();
+  EXPECT_TRUE(FindComponents<test_pvp::Bullet>().empty());
+  caster.castFireBall(&target.GetNode());
+  Step();
+  ASSERT_EQ(FindComponents<test_pvp::Bullet>().size(), 1);
+  target.GetNode().Destroy();
+  Step(2);
+  EXPECT_TRUE(FindComponents<test_pvp::Bullet>().empty());
 }
 
 }  // namespace
