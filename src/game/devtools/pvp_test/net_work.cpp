@@ -47,7 +47,7 @@ void NetWork::TryToSend(Shared<IHandler> handler, bool need_mask, bool /*immedia
 void NetWork::SendFailure(IHandler& handler) {
   handler.ShowError = false;
   std::unique_ptr<ProtoMessage> response(handler.ResponsePrototype().New());
-  if (!response->GetDescriptor()->FindFieldByName("code")) return;  // it could never be told of the failure
+  if (!response->GetDescriptor()->FindFieldByName(_P_CODE)) return;  // it could never be told of the failure
   HandleAnswer(handler, *response);
 }
 
@@ -55,8 +55,8 @@ void NetWork::SendFailure(IHandler& handler) {
 void NetWork::HandleAnswer(IHandler& handler, ProtoMessage& message) {
   Guarded("a fight test reply", [&] {
     handler.DoHanlde(message);
-    if (!message.GetDescriptor()->FindFieldByName("code")) return;
-    const proto::ErrorCode& code = *MutableErrorCode(message);
+    if (!message.GetDescriptor()->FindFieldByName(_P_CODE)) return;
+    const proto::ErrorCode& code = *MutableErrorCode(message, _P_CODE);
     if (code.msg() == proto::OK) return;
     const std::string name = NameOf(code.msg());
     if (Debuger::NeedLog(LogerType::Error)) {
@@ -68,6 +68,7 @@ void NetWork::HandleAnswer(IHandler& handler, ProtoMessage& message) {
 
 void NetWork::DoHandle(Response response) {
   const std::string type_name = response.type ? FullName(response.type) : "an unknown type";
+  if (response.body) LogRequest("R:<{0}>{1}", *response.body);
   if (!current_) return Debuger::LogError("Current Request is empty,so no handler for:" + type_name);
   // Without sequence numbers, an answer that comes after its request timed out could reach the next one.
   if (!response.body || response.type != current_->handler->ResponsePrototype().GetDescriptor()) {

@@ -16,6 +16,8 @@ namespace game::test_pvp {
 class NetWork : public XSingleton<NetWork>, public IRpcManager, private IProtoMessageHandler, private ITaskSeqHandler {
  public:
   static constexpr double TIME_OUT = 10;
+  // The result that every answer carries.
+  static constexpr const char* _P_CODE = "code";
 
   // One request, from its queueing until its answer.
   struct RequestHandler {

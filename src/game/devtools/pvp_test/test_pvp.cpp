@@ -330,7 +330,7 @@ void TestPvP::move_to_target(int64_t risker_id, Vec3 /*from*/, int64_t target_ri
   const Vec3 apart = at - mover->GetNode().Position();
   Vec3 destination = at;
   if (glm::dot(apart, apart) > 1) {
-    Debuger::Log(fmt::format("move_to_target 修正目标位置 {} {}", PointText(at), PointText(at)));
+    Debuger::LogFormat("move_to_target 修正目标位置 {0} {1}", PointText(at), PointText(at));
     destination = at - glm::normalize(apart);
   }
   Debuger::Log(fmt::format("move_to_target {} {}", risker_id, PointText(destination)));
