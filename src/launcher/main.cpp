@@ -18,10 +18,8 @@ namespace {
 
 using namespace engine;
 
-constexpr std::string_view kFirstScene = "Start";
-
-void CheckContent(const FilePath& content) {
-  if (!std::filesystem::exists(content / "Scenes" / fmt::format("{}.xml", kFirstScene))) {
+void CheckContent(const FilePath& content, const std::string& first_scene) {
+  if (!std::filesystem::exists(content / "Scenes" / fmt::format("{}.xml", first_scene))) {
     throw std::runtime_error(fmt::format("the game's content is not in {}", content.string()));
   }
 }
@@ -50,14 +48,14 @@ void RunFrames(Engine& engine, const Options& options) {
 // Returns whether the game has asked to be started again.
 bool Play(const Options& options) {
   const FilePath& content = options.engine.folders.content;
-  CheckContent(content);
+  CheckContent(content, options.first_scene);
   auto config = game::AppConfig::Read(options.config.empty() ? content / game::AppConfig::kFileName : options.config);
   const auto local_server = StartLocalServer(options.engine, config);
   Engine engine(options.engine);
   Global<game::AppConfig>() = std::move(config);
   PlatformServices::Install(std::make_unique<DesktopServices>(options.account, game::kProgramVersion));
   if (local_server) game::RememberLocalServer(local_server->Address());
-  if (!Scenes::LoadNow(kFirstScene)) throw std::runtime_error("the first scene cannot be loaded");
+  if (!Scenes::LoadNow(options.first_scene)) throw std::runtime_error("the first scene cannot be loaded");
   RunFrames(engine, options);
   return App::WantsToRestart();
 }

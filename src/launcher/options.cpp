@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "engine/base/text.h"
@@ -16,6 +17,10 @@ using engine::FilePath;
 
 constexpr int kLargestSide = 16384;
 constexpr int kUsageError = 2;
+
+// The developers' start-up scenes, by the names that --start takes.
+const std::map<std::string, std::string> kDeveloperScenes = {
+    {"skill-editor", "MagicEditorStart"}, {"avatar-editor", "AvatarEditorStart"}, {"fight-test", "FightTest"}};
 
 FilePath DefaultHome() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return FilePath(data) / "castellan";
@@ -56,6 +61,10 @@ void Declare(CLI::App& app, Options& options) {
   CLI::Option* frames = app.add_option("--frames", options.frames, "Quit after so many frames")->type_name("N");
   frames->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
+  app.add_option("--start", options.first_scene,
+                 "Start in a developers' scene: skill-editor, avatar-editor or fight-test")
+      ->type_name("TOOL")
+      ->transform(CLI::CheckedTransformer(kDeveloperScenes).description(""));
 }
 
 }  // namespace

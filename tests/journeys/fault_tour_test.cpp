@@ -208,6 +208,10 @@ const std::multimap<std::string, Leg> kTouredAgain = {
 
 // The rest of what the game sends, and why the tour does not bring it about.
 const std::map<std::string, std::string> kNotToured = {
+    {"C2S_TestPvP",
+     "sent by the fight test, a developers' scene with a client of its own; its journeys play a late answer"},
+    {"C2S_TestPvE",
+     "sent by the fight test, a developers' scene with a client of its own; its journeys play a late answer"},
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
     {"C2S_ClickOpenFunction",

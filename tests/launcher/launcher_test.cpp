@@ -35,10 +35,16 @@ TEST_F(Launcher, AnAccountIsLoggedInOnTheLocalServer) {
   EXPECT_FALSE(std::filesystem::is_empty(folder.Path() / "home/server/players"));
 }
 
+TEST_F(Launcher, StartsInADevelopersScene) {
+  EXPECT_EQ(Launch("--frames 20 --size 320x200 --start fight-test --screenshot a.png"), 0) << errors;
+  EXPECT_THAT(ReadFile(folder.Path() / "a.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
   SaveFile(folder.Path() / "broken.json", "{");
-  for (const char* options : {"--config broken.json", "--fast", "--account a#b", "--account '   ' --frames 3",
-                              "--size 12", "--frames 0", "--content nowhere", "--config nothing.json"}) {
+  for (const char* options :
+       {"--config broken.json", "--fast", "--account a#b", "--account '   ' --frames 3", "--size 12", "--frames 0",
+        "--start castle", "--content nowhere", "--config nothing.json"}) {
     EXPECT_GT(Launch(options), 0) << options;
     EXPECT_THAT(errors, testing::MatchesRegex("castellan: [^\n]+\n"));
   }

@@ -154,7 +154,7 @@ TEST_F(ServerTest, EveryRequestGetsExactlyOneReply) {
     ASSERT_EQ(reply.SeqIndex, request.SeqIndex);
   }
   EXPECT_EQ(client.Exchange(game::MakePing(1)).Class, MessageClass::Ping);
-  EXPECT_EQ(client.Ask(proto::C2S_TestPvP()).code().msg(), proto::Error);
+  EXPECT_EQ(client.Ask(proto::C2S_DeleteFriend()).code().msg(), proto::Error);
   EXPECT_NE(client.Ask(proto::C2S_ValidateSdkLogin()).status(), 0);
 }
 

@@ -109,15 +109,19 @@ bool Says(std::string_view format, std::string_view words, Player::Wording wordi
 
 Player::Player(JourneyHarness& game) : UiDriver(game), game_(game) {}
 
-void Player::Launch(std::string account) {
+void Player::Launch(std::string account) { Start(std::move(account), "Start"); }
+
+void Player::LaunchScene(std::string first_scene) { Start({}, std::move(first_scene)); }
+
+void Player::Start(std::string account, std::string first_scene) {
   if (come_back_) game_.RestartEngine();
-  come_back_ = [=, this] { Launch(account); };
+  come_back_ = [=, this] { Start(account, first_scene); };
   english_.reset();
   played_.reset();
   UseTestDevice();
   Global<game::AppConfig>() = game_.config;
   PlatformServices::Install(std::make_unique<DesktopServices>(account, "test"));
-  if (!Scenes::LoadNow("Start")) throw std::runtime_error("the first scene cannot be loaded");
+  if (!Scenes::LoadNow(first_scene)) throw std::runtime_error("the first scene cannot be loaded");
   game_.Step();
 }
 

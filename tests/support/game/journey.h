@@ -23,6 +23,8 @@ class Player : public UiDriver {
 
   // Starts the game as the launcher does; with an account, as its --account does.
   void Launch(std::string account = {});
+  // Starts in another first scene, as the launcher's --start does.
+  void LaunchScene(std::string first_scene);
   // Launches with that account, and waits until the login has been answered.
   void LogIn(std::string account);
   // The same, and on until the castle is there and takes input.
@@ -73,6 +75,7 @@ class Player : public UiDriver {
  private:
   static constexpr double kPatience = 10;
 
+  void Start(std::string account, std::string first_scene);
   void WaitForReplies();
   // The texts, in the language that is played, of those whose English text has these words so.
   std::vector<std::string> Translations(std::string_view english, Wording wording) const;
