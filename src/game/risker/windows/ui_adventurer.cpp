@@ -14,6 +14,8 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
+#include "game/risker/change_job_manager.h"
+#include "game/risker/windows/ui_adventurer_change_job.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_rename_box.h"
@@ -56,17 +58,46 @@ void UIAdventurer::InitModel() {
   SetWord(FindChild<Text>("TxtSkillTitle"), "UI_Risker_Skill_Title");
   SetWord(FindChild<Text>("TxtNoSkill"), "UI_Risker_Skill_NoSkill");
   SetWord(FindChild<Text>("RightPowerTf"), "UI_Risker_Sort_Power");
+  change_job_ = MakeOwned<UIAdventurerChangeJob>();
+  change_job_->Init(*this, FindChild<Node>("ObjChangeJob"));
+  const std::pair<Control<Toggle>*, TabType> tabs[] = {{&toggle_info_, TabType::Detail},
+                                                       {&toggle_change_job_, TabType::ChangeJob}};
+  for (const auto& [toggle, tab] : tabs) {
+    AddListener(*this, *toggle, [this, tab](bool on) {
+      if (on) TabSelect(tab);
+    });
+  }
+  toggle_info_->SetOn(true);
+}
+
+// The job-change tab has a panel of its own; the others share the sheet's columns.
+void UIAdventurer::TabSelect(TabType tab) {
+  if (_curTab == tab) return;
+  _curTab = tab;
+  change_job_->ShowChangeJob(tab == TabType::ChangeJob);
+  OnUpdateUIData();
+}
+
+void UIAdventurer::ShowArrows() {
+  const bool arrows = riskerSortedList.size() > 1 && _curTab != TabType::ChangeJob;
+  left_->GetNode().SetActive(arrows);
+  right_->GetNode().SetActive(arrows);
 }
 
 void UIAdventurer::OnShow() {
   UUIAutoGenWindow::OnShow();
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
+  if (riskerData) ChangeJobManager::S().RequestChangeJobProperty(riskerData->ID());
 }
 
 void UIAdventurer::OnUpdateUIData() {
   if (!riskerData) return;
   // A dismissed adventurer leaves the sheet with it.
-  if (!PlayerDataManager::S().GetRiskerInfoById(riskerData->ID())) HideWindow();
+  if (!PlayerDataManager::S().GetRiskerInfoById(riskerData->ID())) {
+    HideWindow();
+    return;
+  }
+  ActiveSelfObject(job_red_dot_, UIRedFlagTools::GetRiskerInfoDataJobRed(*riskerData));
 }
 
 void UIAdventurer::SetFilterCondition(SortType sort, RiskerListTabType tab) {
@@ -77,9 +108,7 @@ void UIAdventurer::SetFilterCondition(SortType sort, RiskerListTabType tab) {
     if (risker && OnTab(*risker, tab)) riskerSortedList.push_back(risker);
   }
   RiskerInfoData::SortWithSortType(sort, riskerSortedList);
-  const bool arrows = riskerSortedList.size() > 1;
-  left_->GetNode().SetActive(arrows);
-  right_->GetNode().SetActive(arrows);
+  ShowArrows();
 }
 
 void UIAdventurer::ChangeNextRisker(bool next) {

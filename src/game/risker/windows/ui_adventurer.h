@@ -10,6 +10,7 @@ namespace game {
 
 class AvatarUI;
 struct EquipData;
+class UIAdventurerChangeJob;
 
 // An adventurer's sheet: its figure, its header and its details, with arrows through the roster's order.
 class UIAdventurer : public UUIAutoGenWindow {
@@ -29,6 +30,11 @@ class UIAdventurer : public UUIAutoGenWindow {
   void RequestRename(const std::string& name);
 
   const Shared<RiskerInfoData>& Shown() const { return riskerData; }
+  UIAdventurerChangeJob& ChangeJobPanel() { return *change_job_; }
+  void TabSelect(TabType tab);
+  std::optional<TabType> CurrentTab() const { return _curTab; }
+  // The arrows show when there is somebody to step to.
+  void ShowArrows();
 
  protected:
   void InitModel() override;
@@ -68,6 +74,11 @@ class UIAdventurer : public UUIAutoGenWindow {
   Control<Node> no_skill_{this, "TxtNoSkill"};
   Control<Text> skills_{this, "GridSkill"};
   UITableManager<PropertyRow> properties_{this, "GridProperty"};
+
+  std::optional<TabType> _curTab;
+  Owned<UIAdventurerChangeJob> change_job_;
+  Control<Toggle> toggle_info_{this, "ToggleInfo"}, toggle_change_job_{this, "ToggleChangeJob"};
+  Control<Node> job_red_dot_{this, "JobRedDot"};
 };
 
 }  // namespace game
