@@ -94,8 +94,12 @@ TEST_F(JobChange, AReadyVillagerBecomesAFarmerTaughtByAFarmer) {
   StepSeconds(5);
   player.Screenshot("job_change_ceremony");
   player.WaitFor("UINewRiskerJob/SkillBg");
+  StepSeconds(0.5f);
+  player.Screenshot("job_change_skills");
   player.Tap("UINewRiskerJob/SkillBg");
   player.WaitFor("UINewRiskerJob/Close");
+  StepSeconds(1.2f);
+  player.Screenshot("job_change_done");
   player.Tap("UINewRiskerJob/Close");
   player.WaitUntilGone("UINewRiskerJob");
   EXPECT_THAT(PlayerDataManager::S().GetRiskerInfoById(mabel_)->Info().skills(), testing::Contains(4));
@@ -132,6 +136,55 @@ TEST_F(JobChange, TheJobTreeOpensOnTheAdventurersJobAndListsALockedJobsCondition
   EXPECT_EQ(tree->ViewState(), 0);
   EXPECT_TRUE(player.IsShown("UIJobTree/life_type") && player.IsShown("UIJobTree/fight_type"));
   player.Screenshot("job_tree_overview");
+}
+
+// Each window of a job change, in both languages and at the smallest and the widest screen.
+TEST_F(JobChange, TheWindowsReadInBothLanguagesAtEverySize) {
+  SeedReadyVillager();
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} {}", language, size.x));
+      engine::Screen::SetSize(size);
+      const auto shot = [&](std::string_view name) {
+        player.Screenshot(fmt::format("{}_{}_{}", name, language, size.x));
+      };
+      OpenSheetOf(mabel_);
+      player.Tap("UIAdventurer/ToggleChangeJob");
+      player.WaitFor("UIAdventurer/LoopScrollView/Cell");
+      StepSeconds(1);
+      shot("job_change");
+      player.Tap("UIAdventurer/IconTutor");
+      player.WaitFor("UUISimpleTips/Btn");
+      shot("job_tutor_tip");
+      player.Tap("UUISimpleTips/Btn");
+      player.WaitFor("UIChangeProfessionTutor/BtnStart");
+      StepSeconds(1);
+      shot("job_tutor_picker");
+      player.Tap("UIChangeProfessionTutor/BtnStart");
+      player.WaitUntilGone("UIChangeProfessionTutor");
+      player.Tap("UIAdventurer/BtnIllustrations");
+      player.WaitFor("UIJobTree/backRootview");
+      StepSeconds(0.5f);
+      shot("job_tree");
+      player.Tap("UIJobTree/Close");
+      player.WaitUntilGone("UIJobTree");
+      player.Tap("UIAdventurer/Close");
+      player.WaitUntilGone("UIAdventurer");
+      player.Tap("UIAdventurerList/Close");
+      player.WaitUntilGone("UIAdventurerList");
+      proto::Task_UpdateUnlockProfession unlocked;
+      unlocked.add_transition_id(kArcher);
+      server.Push("ada", unlocked);
+      player.WaitFor("UINewProfession/TextFuncName");
+      StepSeconds(1);
+      shot("job_new_profession");
+      player.Tap("UINewProfession/Close");
+      player.WaitUntilGone("UINewProfession");
+    }
+  }
 }
 
 TEST(Ceremony, LinesAlternateFromTheTutorAndStopAtTheShorterList) {

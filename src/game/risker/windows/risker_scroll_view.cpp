@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr Vec3 kFigurePosition{0, 5.8f, 500};
-constexpr float kFigureScale = 150;
+constexpr float kFigureScale = 118;
 // A cell at the edge of the view is drawn this much smaller and fainter than the one in the middle.
 constexpr float kSmallestScale = 0.6f, kFaintestAlpha = 0.35f;
 // A drag that ends slower than this, in cells a second, snaps at once.

@@ -12,6 +12,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/log/debuger.h"
+#include "game/core/res/resources_path_cache.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/audio/audio_mgr.h"
@@ -224,7 +225,7 @@ void UIAdventurerChangeJob::SetUnlockCondition(const row::PeopleTransition& cand
   unlock_.Show(lines, [](ConditionRow& row, const ConditionData& line) {
     row.condition = line;
     row.material.reset();
-    LoadSprite(row.icon, line.icon);
+    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("Icon", line.icon));
     row.num->SetText(line.GetConditionDesc());
   });
 }
@@ -253,7 +254,7 @@ void UIAdventurerChangeJob::SetChangeCondition(const row::PeopleTransition& cand
     row.condition = line.condition;
     row.material = line.material;
     if (line.condition) {
-      LoadSprite(row.icon, line.condition->icon);
+      LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("Icon", line.condition->icon));
       row.num->SetText(line.condition->GetConditionDesc());
     } else {
       UITools::SetItemSprite(row.icon, line.material->itemId);
@@ -332,7 +333,7 @@ void UIAdventurerChangeJob::SetKillInfo(const row::PeopleTransition& candidate, 
     row.skill_id = entry.first;
     const auto skill = FindRow<row::Skill>(entry.first);
     if (!skill) return Debuger::LogErrorFormat("SkillID {0} dont exit!", entry.first);
-    LoadSprite(row.icon, skill->SkillIcon);
+    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
     SetWord(row.get, entry.second < 1 ? "UI_ChangeJob_MustGet" : "UI_ChangeJob_ProbablyGet");
   });
 }

@@ -7,6 +7,7 @@
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
+#include "game/core/res/resources_path_cache.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/risker/windows/ui_adventurer.h"
@@ -140,7 +141,7 @@ void UIChangeProfessionTutor::ShowSkills() {
     row.skill_id = entry.first;
     const auto skill = FindRow<row::Skill>(entry.first);
     if (!skill) return Debuger::LogErrorFormat("SkillID {0} dont exit!", entry.first);
-    LoadSprite(row.icon, skill->SkillIcon);
+    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
     SetWord(row.get, entry.second < 1 ? "UI_ChangeJob_MustGet" : "UI_ChangeJob_ProbablyGet");
   });
 }

@@ -10,6 +10,7 @@
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
+#include "game/core/res/resources_path_cache.h"
 #include "game/risker/change_job_manager.h"
 #include "game/risker/condition_data.h"
 #include "game/ui/widgets/graphics/ui_mask_clip.h"
@@ -244,7 +245,7 @@ void UIJobTree::RefreshInfoView() {
     ++at;
   }
   conditions_.Show(lines, [](ConditionRow& row, const ConditionData& line) {
-    LoadSprite(row.icon, line.icon);
+    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("Icon", line.icon));
     row.text->SetText(line.GetConditionDesc());
   });
 }

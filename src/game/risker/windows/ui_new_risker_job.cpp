@@ -9,6 +9,7 @@
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
+#include "game/core/res/resources_path_cache.h"
 #include "game/data/player_data_manager.h"
 
 namespace game {
@@ -61,6 +62,8 @@ void UINewRiskerJob::SetData(int64_t risker_id, int32_t transition_id, std::vect
   if (_risker) {
     student_figure_ = AvatarManager::S().GAvatarUI(_risker, student_place_, kFigurePosition, FromEuler({0, 180, 0}),
                                                    Vec3(kFigureScale), "UI");
+    // Dressed for the new job at once, as the sheet will show it.
+    if (student_figure_ && transition) student_figure_->ReplaceEquip(*_risker, transition->EquipGroupID);
   }
   if (_teacher) {
     tutor_figure_ = AvatarManager::S().GAvatarUI(_teacher, tutor_place_, kFigurePosition, FromEuler({0, 180, 0}),
@@ -75,12 +78,13 @@ void UINewRiskerJob::SetData(int64_t risker_id, int32_t transition_id, std::vect
     }
   }
   skill_rows_.Show(learned, [](SkillRow& row, const Ptr<const row::Skill>& skill) {
-    LoadSprite(row.icon, skill->SkillIcon);
+    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
     SetWord(row.name, skill->SkillName);
     SetWord(row.desc, skill->SkillDesc);
   });
-  skill_icons_.Show(learned,
-                    [](SkillIcon& row, const Ptr<const row::Skill>& skill) { LoadSprite(row.icon, skill->SkillIcon); });
+  skill_icons_.Show(learned, [](SkillIcon& row, const Ptr<const row::Skill>& skill) {
+    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
+  });
   const auto profession = _risker ? _risker->Profession() : nullptr;
   if (profession) {
     SetWord(player_name_, profession->ProfessionName);
