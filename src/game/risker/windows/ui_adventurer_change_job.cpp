@@ -276,12 +276,18 @@ void UIAdventurerChangeJob::SetPropertyInfo(const row::PeopleTransition& candida
     if (type == proto::Def) value = static_cast<int32_t>(risker.CalcRiskerDef());
     if (type == proto::Attack) value = risker.CalcRiskerAtk();
     row.value->SetText(std::to_string(value));
-    const bool gain_shown = !top_job && reference;
-    ActiveSelfObject(row.add, gain_shown);
-    if (!gain_shown) return;
-    const int32_t gain = CalcAddVal(type, candidate.ID) - CalcAddVal(type, reference->ID);
-    row.add->SetText(gain >= 0 ? "+" + std::to_string(gain) : std::to_string(gain));
+    ActiveSelfObject(row.add, false);
+    if (!top_job) SetAdditionProperty(row, type, candidate, reference);
   });
+}
+
+void UIAdventurerChangeJob::SetAdditionProperty(AttributeRow& row, proto::RiskerPropertyType type,
+                                                const row::PeopleTransition& candidate,
+                                                Ptr<const row::PeopleTransition> reference) const {
+  if (!reference) return;
+  const int32_t gain = CalcAddVal(type, candidate.ID) - CalcAddVal(type, reference->ID);
+  ActiveSelfObject(row.add, true);
+  row.add->SetText(gain >= 0 ? "+" + std::to_string(gain) : std::to_string(gain));
 }
 
 int32_t UIAdventurerChangeJob::CalcAddVal(proto::RiskerPropertyType type, int32_t transition_id) const {
@@ -304,16 +310,6 @@ int32_t UIAdventurerChangeJob::CalcAddVal(proto::RiskerPropertyType type, int32_
   return value_of(type).value_or(0);
 }
 
-void UIAdventurerChangeJob::SkillRow::OnCreate() {
-  OnClick(button, SoundID::EClick, [this] {
-    const auto skill = FindRow<row::Skill>(skill_id);
-    if (!skill) return;
-    UUISimpleItemInfo::Show(Root(), UUISimpleItemInfo::Builder()
-                                        .SetTitle(UAppliaction::S().Item(skill->SkillName))
-                                        .SetDesc(UAppliaction::S().Item(skill->SkillDesc)));
-  });
-}
-
 void UIAdventurerChangeJob::SetKillInfo(const row::PeopleTransition& candidate, bool top_job) {
   ActiveSelfObject(skill_root_, !top_job);
   if (top_job) return;
@@ -330,12 +326,10 @@ void UIAdventurerChangeJob::SetKillInfo(const row::PeopleTransition& candidate, 
   for (size_t i = 0; i < ids.size(); ++i)
     rows.emplace_back(ids[i], i < pool->SkillWeight.size() ? pool->SkillWeight[i] : 0);
   skills_.Show(rows, [](SkillRow& row, const std::pair<int32_t, int32_t>& entry) {
-    row.skill_id = entry.first;
-    const auto skill = FindRow<row::Skill>(entry.first);
-    if (!skill) return Debuger::LogErrorFormat("SkillID {0} dont exit!", entry.first);
-    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
-    SetWord(row.get, entry.second < 1 ? "UI_ChangeJob_MustGet" : "UI_ChangeJob_ProbablyGet");
+    SetSkillData(row, entry.first, entry.second);
   });
 }
+
+void UIAdventurerChangeJob::SetSkillData(SkillRow& row, int32_t skill_id, int32_t weight) { row.Set(skill_id, weight); }
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/risker/condition_data.h"
 #include "game/risker/windows/risker_scroll_view.h"
+#include "game/risker/windows/skill_chance_row.h"
 #include "game/ui/window.h"
 
 namespace game {
 
 class AvatarUI;
 class UIAdventurer;
+class UIMaskClip;
 
 // A material that a job change consumes.
 struct ConsumeItemData {
@@ -53,14 +55,7 @@ class UIAdventurerChangeJob : public ControlOwner {
   struct AttributeRow : UITableItem {
     Control<Text> name{this, "TextName"}, value{this, "TextValue"}, add{this, "TextAdd"};
   };
-  struct SkillRow : UITableItem {
-    void OnCreate() override;
-
-    Control<Image> icon{this, "IconSkill"};
-    Control<Text> get{this, "TextGet"};
-    Control<Button> button{this, "."};
-    int32_t skill_id = 0;
-  };
+  using SkillRow = SkillChanceRow;
   struct DotRow : UITableItem {
     Control<Node> on{this, "On"};
   };
@@ -73,7 +68,13 @@ class UIAdventurerChangeJob : public ControlOwner {
   void SetChangeCondition(const row::PeopleTransition& candidate);
   void SetPropertyInfo(const row::PeopleTransition& candidate, bool top_job);
   void SetKillInfo(const row::PeopleTransition& candidate, bool top_job);
+  // The gain of the candidate over the adventurer's own step; none without that step.
+  void SetAdditionProperty(AttributeRow& row, proto::RiskerPropertyType type, const row::PeopleTransition& candidate,
+                           Ptr<const row::PeopleTransition> reference) const;
   int32_t CalcAddVal(proto::RiskerPropertyType type, int32_t transition_id) const;
+  static void SetSkillData(SkillRow& row, int32_t skill_id, int32_t weight);
+  // By material, the number needed of each that the player has too few of.
+  AssetsNotEnoughProcedure::Assets GetLackMat() const;
   Shared<RiskerInfoData> GetRecommandTutor(const row::PeopleTransition& candidate) const;
   void ShowTutorTip();
   void OnTransfer();
@@ -87,6 +88,7 @@ class UIAdventurerChangeJob : public ControlOwner {
   Vec2 info_rest_{0};
   Shared<RiskerInfoData> tutorData;
   Ref<AvatarUI> tutorCharacter;
+  Ref<UIMaskClip> tutorMask;
   std::unique_ptr<AssetsNotEnoughProcedure> procedure_;
   AssetsNotEnoughProcedure::Assets lacking_;
 

@@ -44,7 +44,7 @@ void UIAdventurerChangeJob::UpdateTutor(const row::PeopleTransition& candidate) 
   if (needed) {
     if (const auto recommended = GetRecommandTutor(candidate)) SetTutor(recommended);
   }
-  if (const auto clip = icon_tutor_->GetNode().Get<UIMaskClip>()) clip->SetDirty();
+  if (tutorMask) tutorMask->SetDirty();
 }
 
 Shared<RiskerInfoData> UIAdventurerChangeJob::GetRecommandTutor(const row::PeopleTransition& candidate) const {
@@ -61,9 +61,9 @@ void UIAdventurerChangeJob::SetTutor(const Shared<RiskerInfoData>& tutor) {
   tutorCharacter = nullptr;
   ActiveSelfObject(tutor_empty_, !tutor);
   if (!tutor) return;
-  const auto clip = icon_tutor_->GetNode().GetOrAdd<UIMaskClip>();
+  if (!tutorMask) tutorMask = icon_tutor_->GetNode().GetOrAdd<UIMaskClip>();
   tutorCharacter = AvatarManager::S().GAvatarUI(tutor, icon_tutor_->GetNode(), kTutorPosition, FromEuler({0, 180, 0}),
-                                                Vec3(kTutorScale), clip->GetClipRect(), "UI");
+                                                Vec3(kTutorScale), tutorMask->GetClipRect(), "UI");
 }
 
 void UIAdventurerChangeJob::ClearTutor() { SetTutor(nullptr); }
@@ -124,13 +124,7 @@ void UIAdventurerChangeJob::DoChangeJob() {
   const bool materials = ConfigMgrHelp::MatchConsume(*curProfession);
   if (conditions && materials) return RequestChangeJob();
   if (!conditions) return UUITipDrawer::S().ShowNotifyWord("UI_ChangeJob_NotEnoughCondition");
-  // What is short, by material, as the procedure counts it.
-  AssetsNotEnoughProcedure::Assets needed;
-  const auto& ids = curProfession->MaterialIDs;
-  const auto& counts = curProfession->MaterialNums;
-  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
-    if (ids[i] > 0 && PlayerDataManager::S().GetItemNumByType(ids[i]) < counts[i]) needed[ids[i]] = counts[i];
-  }
+  const AssetsNotEnoughProcedure::Assets needed = GetLackMat();
   if (!procedure_) {
     procedure_ = std::make_unique<AssetsNotEnoughProcedure>([this](AssetsNotEnoughProcedure::ErrorCode code) {
       using Code = AssetsNotEnoughProcedure::ErrorCode;
@@ -142,6 +136,16 @@ void UIAdventurerChangeJob::DoChangeJob() {
   lacking_ = needed;
   procedure_->SetConsumeAssets(needed);
   procedure_->Execute();
+}
+
+AssetsNotEnoughProcedure::Assets UIAdventurerChangeJob::GetLackMat() const {
+  AssetsNotEnoughProcedure::Assets lacking;
+  const auto& ids = curProfession->MaterialIDs;
+  const auto& counts = curProfession->MaterialNums;
+  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+    if (ids[i] > 0 && PlayerDataManager::S().GetItemNumByType(ids[i]) < counts[i]) lacking[ids[i]] = counts[i];
+  }
+  return lacking;
 }
 
 void UIAdventurerChangeJob::BuyLackingMaterials(const AssetsNotEnoughProcedure::Assets& lacking) {

@@ -60,16 +60,6 @@ void UIChangeProfessionTutor::CandidateRow::OnCreate() {
   });
 }
 
-void UIChangeProfessionTutor::SkillRow::OnCreate() {
-  OnClick(button, SoundID::EClick, [this] {
-    const auto skill = FindRow<row::Skill>(skill_id);
-    if (!skill) return;
-    UUISimpleItemInfo::Show(Root(), UUISimpleItemInfo::Builder()
-                                        .SetTitle(UAppliaction::S().Item(skill->SkillName))
-                                        .SetDesc(UAppliaction::S().Item(skill->SkillDesc)));
-  });
-}
-
 void UIChangeProfessionTutor::SetData(Ptr<const row::PeopleTransition> transition, Shared<RiskerInfoData> recommended) {
   transition_ = std::move(transition);
   auto candidates = transition_ ? PlayerDataManager::S().GetRiskerByProfessionID(transition_->Tutor) : RiskerList{};
@@ -137,13 +127,8 @@ void UIChangeProfessionTutor::ShowSkills() {
     if (pool->SkillID[i] > 0)
       rows.emplace_back(pool->SkillID[i], i < pool->SkillWeight.size() ? pool->SkillWeight[i] : 0);
   }
-  skills_.Show(rows, [](SkillRow& row, const std::pair<int32_t, int32_t>& entry) {
-    row.skill_id = entry.first;
-    const auto skill = FindRow<row::Skill>(entry.first);
-    if (!skill) return Debuger::LogErrorFormat("SkillID {0} dont exit!", entry.first);
-    LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
-    SetWord(row.get, entry.second < 1 ? "UI_ChangeJob_MustGet" : "UI_ChangeJob_ProbablyGet");
-  });
+  skills_.Show(
+      rows, [](SkillChanceRow& row, const std::pair<int32_t, int32_t>& entry) { row.Set(entry.first, entry.second); });
 }
 
 void UIChangeProfessionTutor::RebuildSlot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/models/risker_info_data.h"
+#include "game/risker/windows/skill_chance_row.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -36,14 +37,6 @@ class UIChangeProfessionTutor : public UUIAutoGenWindow {
     Ref<AvatarUI> figure;
     UIChangeProfessionTutor* window = nullptr;
   };
-  struct SkillRow : UITableItem {
-    void OnCreate() override;
-
-    Control<Image> icon{this, "IconSkill"};
-    Control<Text> get{this, "TextGet"};
-    Control<Button> button{this, "."};
-    int32_t skill_id = 0;
-  };
 
   void ShowSkills();
 
@@ -55,7 +48,7 @@ class UIChangeProfessionTutor : public UUIAutoGenWindow {
   Control<Node> slot_{this, "Slot"}, empty_{this, "EmptySlot"}, no_risker_{this, "TextNoRisker"};
   Control<Text> tutor_desc_{this, "TextTutorDesc"};
   UITableManager<CandidateRow> candidates_{this, "Candidates"};
-  UITableManager<SkillRow> skills_{this, "SkillList"};
+  UITableManager<SkillChanceRow> skills_{this, "SkillList"};
 };
 
 }  // namespace game

@@ -43,10 +43,7 @@ std::vector<UINewRiskerJob::TalkLine> UINewRiskerJob::BuildTalk(const row::Peopl
 
 void UINewRiskerJob::InitModel() {
   OnClick(close_, SoundID::EClick, [this] { HideWindow(); });
-  OnClick(skill_bg_, SoundID::EClick, [this] {
-    ActiveSelfObject(skill_area_, false);
-    Finish();
-  });
+  OnClick(skill_bg_, SoundID::EClick, [this] { SkillBgClick(); });
   SetWord(skills_title_, "UI_change_job_xidexinjineng");
   SetWord(change_title_, "UI_change_job_jinengbianhua");
 }
@@ -159,6 +156,11 @@ Coroutine UINewRiskerJob::Play(Ref<UINewRiskerJob> window) {
   }
   co_await Seconds(kBeforeClosing);
   if (window) window->Finish();
+}
+
+void UINewRiskerJob::SkillBgClick() {
+  ActiveSelfObject(skill_area_, false);
+  Finish();
 }
 
 void UINewRiskerJob::Finish() {

@@ -40,6 +40,8 @@ class UINewRiskerJob : public UUIAutoGenWindow {
   };
 
   static Coroutine Play(Ref<UINewRiskerJob> window);
+  // A tap on the skills closes them and ends the play at once.
+  void SkillBgClick();
   void Finish();
   void DestroyFigures();
 
