@@ -29,6 +29,7 @@ namespace {
 
 constexpr Vec3 kTutorPosition{0, -130, 0};
 constexpr float kTutorScale = 130;
+constexpr Vec2 kTipOffset{0, 48};
 
 int TaughtSkills(const RiskerInfoData& tutor) {
   const auto profession = tutor.Profession();
@@ -70,7 +71,7 @@ void UIAdventurerChangeJob::ClearTutor() { SetTutor(nullptr); }
 
 void UIAdventurerChangeJob::ShowTutorTip() {
   if (!curProfession) return Debuger::LogErrorFormat("curProfession is null!");
-  const auto profession = FindRow<row::PeopleProfession>(curProfession->Tutor);
+  const auto profession = FindRow<row::PeopleProfession>(curProfession->ProfessionID);
   const std::string desc = UAppliaction::S().FormatWord(
       "UI_ChangeJob_TutorDesc", profession ? UAppliaction::S().Item(profession->ProfessionName) : std::string());
   const Ptr<const row::PeopleTransition> candidate = curProfession;
@@ -83,16 +84,19 @@ void UIAdventurerChangeJob::ShowTutorTip() {
       picker->ShowAsNavigationWindow();
     };
   };
+  Ref<UUISimpleTips> tip;
   if (chosen) {
-    UUISimpleTips::CreateTitleDescBtnTips("UI_ChangeJob_ProfessionTutor", desc, "UI_Produce_Change_Risker",
-                                          open_picker(chosen));
+    tip = UUISimpleTips::CreateTitleDescBtnTips("UI_ChangeJob_ProfessionTutor", desc, "UI_Produce_Change_Risker",
+                                                open_picker(chosen));
   } else if (GetRecommandTutor(*curProfession)) {
-    UUISimpleTips::CreateTitleDescBtnTips("UI_ChangeJob_ProfessionTutor", desc, "UI_ChangeJob_TutorAdd",
-                                          open_picker(nullptr));
+    tip = UUISimpleTips::CreateTitleDescBtnTips("UI_ChangeJob_ProfessionTutor", desc, "UI_ChangeJob_TutorAdd",
+                                                open_picker(nullptr));
   } else {
-    UUISimpleTips::CreateTitleDescBtnTips("UI_ChangeJob_ProfessionTutor", desc, "UI_ChangeJob_TutorGet",
-                                          [] { UUITipDrawer::S().ShowNotifyWord("UI_Castle_Tips_NotOpen"); });
+    tip = UUISimpleTips::CreateTitleDescBtnTips("UI_ChangeJob_ProfessionTutor", desc, "UI_ChangeJob_TutorGet",
+                                                [] { UUITipDrawer::S().ShowNotifyWord("UI_Castle_Tips_NotOpen"); });
   }
+  // Above the slot, beside the transfer button.
+  if (tip) tip->SetPosition(icon_tutor_->GetNode(), kTipOffset);
 }
 
 void UIAdventurerChangeJob::OnTransfer() {
