@@ -1108,7 +1108,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
-  static constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003, kFarmerStep = 3;
+  static constexpr int32_t kWolves = 1001, kBandits = 1002, kCave = 1003, kFarmerStep = kFarmer;
   static constexpr int kMostCommissions = 8;
   // The wolves on offer, to be given up for ten minutes; the cave explored and waiting to be claimed; and the harvest
   // under way for an hour with two of the city's people.
@@ -1120,6 +1120,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     server.Seed("ada").Level(3).Building(kWorkshop).Building(kHouse).Building(kHouse).Feature(kCommissionFeature);
     // Rowena, a villager of level 5, may become a farmer.
     rowena_ = server.Seed("ada").RiskerId(kRowena);
+    hazel_ = server.Seed("ada").RiskerId(kHazel);
     server.Seed("ada").With([&](server::Context& context) {
       proto::RiskerInfo& rowena = server::RiskerById(context, rowena_);
       rowena.set_career(kVillager);
@@ -1313,7 +1314,8 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
     });
     Visit("a new profession", [&] {
-      if (career() != kFarmer) ChangeJobManager::S().RequestChangeProfession(rowena_, 0, kFarmerStep);
+      // Hazel, a farmer, teaches her.
+      if (career() != kFarmer) ChangeJobManager::S().RequestChangeProfession(rowena_, hazel_, kFarmerStep);
       player.WaitUntil("Rowena a farmer", [&] { return career() == kFarmer; });
       player.WaitUntil("the store's farmer",
                        [&] { return PlayerDataManager::S().GetRiskerInfoById(rowena_)->Info().career() == kFarmer; });
@@ -1453,7 +1455,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   }
   static constexpr int32_t kFenceTalk = 1, kDreamBeach = 1, kVillagersArmour = 1011, kArmour = 3;
   static constexpr int32_t kFullDurability = 100, kGatheringPlace = 6;
-  int64_t bram_ = 0, tobin_ = 0, rowena_ = 0, town_hall_ = 0, armour_ = 0;
+  int64_t bram_ = 0, tobin_ = 0, rowena_ = 0, hazel_ = 0, town_hall_ = 0, armour_ = 0;
 
   // Bo lives nearby and has talked to the player before; Cy comes to live nearby, is met, and becomes a friend. Every
   // lord of the server is in its one league, whose members are no strangers: Cy founds hers once the player's castle

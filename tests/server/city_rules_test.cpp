@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "game/config/tables/rows/building_rows.h"
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
+#include "support/server/starter_ids.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -67,6 +70,9 @@ TEST_F(CityRules, ANewCityHasItsVillageAndPeople) {
 }
 
 TEST_F(CityRules, AdventurersWearTheCoatHatAndToolOfTheirProfession) {
+  // The equipment group of each profession's step, whose pieces are 1000 + 10 x group + 1 to 3.
+  const std::map<int32_t, int32_t> outfit = {{kSquire, 2}, {kVillager, 1}, {kKnight, 5},
+                                             {kArcher, 6}, {kFarmer, 3},   {kArtisan, 4}};
   const proto::S2C_QueryCityInfo city = ada.Ask(proto::C2S_QueryCityInfo());
   ASSERT_EQ(city.people_equipment_body_size(), city.risker_info_size());
   for (int i = 0; i < city.risker_info_size(); ++i) {
@@ -75,7 +81,7 @@ TEST_F(CityRules, AdventurersWearTheCoatHatAndToolOfTheirProfession) {
     EXPECT_EQ(body.risker_id(), risker.risker_id());
     ASSERT_EQ(body.equipment_infos_size(), 3);
     for (int piece = 0; piece < 3; ++piece) {
-      EXPECT_EQ(body.equipment_infos(piece).config_id(), 1000 + risker.career() * 10 + piece + 1);
+      EXPECT_EQ(body.equipment_infos(piece).config_id(), 1000 + outfit.at(risker.career()) * 10 + piece + 1);
       EXPECT_EQ(body.equipment_infos(piece).equipment_id(), risker.risker_equip_id(piece));
     }
   }

@@ -7,6 +7,7 @@
 #include "server/rules/riskers/riskers.h"
 #include "support/engine/log_watch.h"
 #include "support/game/test_tables.h"
+#include "support/server/starter_ids.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -283,10 +284,10 @@ TEST(QuestEvents, AreCountedForTheGoalsThatNameThem) {
 TEST(ProfessionRules, AStepOpensWithItsConditionsAndIsTakenAtItsPrice) {
   TestTables tables;
   tables.Set<game::row::PeopleTransition>(R"([
-      {"ID": 101, "ProfessionID": 1, "Stage": 1, "NextTransition": [103, 104]},
-      {"ID": 103, "ProfessionID": 3, "Stage": 2, "Unlockcondition": [2], "Transitioncondition": [201],
+      {"ID": 2, "ProfessionID": 2, "Stage": 1, "NextTransition": [8, 9]},
+      {"ID": 8, "ProfessionID": 8, "Stage": 2, "Unlockcondition": [2], "Transitioncondition": [201],
        "MaterialIDs": [1], "MaterialNums": [500]},
-      {"ID": 104, "ProfessionID": 4, "Stage": 2}])");
+      {"ID": 9, "ProfessionID": 9, "Stage": 2}])");
   TestServer server;
   server.UseTables(tables);
   PlayerSeed seed = server.Seed("ada");
@@ -301,19 +302,19 @@ TEST(ProfessionRules, AStepOpensWithItsConditionsAndIsTakenAtItsPrice) {
     const auto info = ada.Ask(proto::C2S_UnlockProfessionInfo()).unlock_profession_info();
     return std::vector<int32_t>(info.unlock_transition_id().begin(), info.unlock_transition_id().end());
   };
-  EXPECT_EQ(unlocked(), (std::vector{101, 104}));
+  EXPECT_EQ(unlocked(), (std::vector{2, 9}));
   proto::C2S_ChangeProfession change;
   change.set_risker_id(hazel);
-  change.set_next_profession(103);
+  change.set_next_profession(8);
   EXPECT_EQ(ada.Ask(change).code().msg(), kConditionNotMet) << "locked";
 
   seed.Level(2);
   ada.Ask(proto::C2S_QueryQuestList());
-  EXPECT_EQ(unlocked(), (std::vector{101, 104, 103}));
+  EXPECT_EQ(unlocked(), (std::vector{2, 9, 8}));
   const auto pushed = ada.Pushes<proto::Task_UpdateUnlockProfession>();
   ASSERT_FALSE(pushed.empty());
-  EXPECT_EQ(pushed.back().transition_id(0), 103);
-  EXPECT_EQ(ada.Ask(change).code().msg(), kConditionNotMet) << "level 5 is wanted";
+  EXPECT_EQ(pushed.back().transition_id(0), 8);
+  EXPECT_EQ(ada.Ask(change).code().msg(), kConditionNotMet) << "level 2 is wanted";
 
   seed.With([&](Context& context) { GrantRiskerExp(context, RiskerById(context, hazel), 1'000'000); });
   seed.Gold(499);
@@ -324,14 +325,43 @@ TEST(ProfessionRules, AStepOpensWithItsConditionsAndIsTakenAtItsPrice) {
   EXPECT_EQ(ada.Ask(preview).change_properties_size(), 2);
   const auto reply = ada.Ask(change);
   EXPECT_EQ(reply.code().msg(), proto::OK);
-  EXPECT_EQ(reply.next_profession(), 103);
+  EXPECT_EQ(reply.next_profession(), 8);
   const server::Player player = server.GetPlayer("ada");
   for (const auto& risker : player.riskers()) {
     if (risker.risker_id() == hazel) EXPECT_EQ(risker.career(), kFarmer);
   }
-  change.set_next_profession(104);
+  change.set_next_profession(9);
   EXPECT_EQ(ada.Ask(change).code().msg(), proto::Error) << "not a step from a farmer";
 }
 
 }  // namespace
+// In the starter tree a farmer is taught by a farmer: the server takes no tutor of another job, nor the student
+// itself, nor none; the new step brings its profession's own skill.
+TEST(ProfessionRules, AStepThatNamesATutorIsTaughtByOneOfItsJobAndBringsItsSkills) {
+  TestServer server;
+  PlayerSeed seed = server.Seed("ada");
+  TestClient ada = server.LogIn("ada");
+  const int64_t mabel = seed.RiskerId(kMabel), hazel = seed.RiskerId(kHazel), rowena = seed.RiskerId(kRowena);
+  seed.With([&](Context& context) { GrantRiskerExp(context, RiskerById(context, mabel), 1'000); });
+  proto::C2S_ChangeProfession change;
+  change.set_risker_id(mabel);
+  change.set_next_profession(kFarmer);
+  EXPECT_EQ(ada.Ask(change).code().msg(), kConditionNotMet) << "no tutor";
+  change.set_tutor_id(mabel);
+  EXPECT_EQ(ada.Ask(change).code().msg(), proto::Error) << "her own tutor";
+  change.set_tutor_id(rowena);
+  EXPECT_EQ(ada.Ask(change).code().msg(), kConditionNotMet) << "an archer teaches no farming";
+  change.set_tutor_id(hazel);
+  const auto reply = ada.Ask(change);
+  ASSERT_EQ(reply.code().msg(), proto::OK);
+  EXPECT_THAT(reply.skill_id(), testing::ElementsAre(4));
+  const server::Player player = server.GetPlayer("ada");
+  for (const auto& risker : player.riskers()) {
+    if (risker.risker_id() != mabel) continue;
+    EXPECT_EQ(risker.career(), kFarmer);
+    EXPECT_THAT(risker.skills(), testing::Contains(4));
+  }
+  EXPECT_NE(ada.Ask(change).code().msg(), proto::OK) << "a farmer takes no farmer's step again";
+}
+
 }  // namespace test

@@ -233,7 +233,7 @@ TEST_F(EarningRules, OnlyAStackOfTheOverflowIsThrownAway) {
 // first gatherings of an item that the constants give away.
 TEST(MiningRules, APointTakesItsProfessionAndThoseItLeadsToAndItsListedOreIsFinishedForNothing) {
   TestTables tables;
-  tables.Set<game::row::MineralPoint>(R"([{"ID": 1, "MineralID": 101, "CarreId": 1, "Ability": 203,
+  tables.Set<game::row::MineralPoint>(R"([{"ID": 1, "MineralID": 101, "CarreId": 2, "Ability": 203,
                                            "ProductionTime": 30, "ProduceSpeed": 4, "WorkerAddIndex": 2}])");
   TestServer server;
   server.UseTables(tables);

@@ -78,7 +78,7 @@ TEST_F(QuestRules, ALabourCommissionTellsWhatItAsksOfEachPlace) {
       .Set<row::LabourCommissionTarget>(R"([{"ID": 1, "LabourTargetType": 2, "TargetNum": [202, 0, 30, 200, 0, 40]},
                                             {"ID": 2, "LabourTargetType": 1, "TargetNum": [203, 50]},
                                             {"ID": 3, "LabourTargetType": 3, "TargetNum": [7, 1]}])")
-      .Set<row::LabourCommissionPick>(R"([{"ID": 1, "LabourCommissionCondition": 1, "ConditionNum": [3, -1, 4]}])");
+      .Set<row::LabourCommissionPick>(R"([{"ID": 1, "LabourCommissionCondition": 1, "ConditionNum": [8, -1, 4]}])");
   const auto commission = [](int id, std::string_view type) {
     return CommissionInfoData(Make<proto::CommissionInfo>("id: {0} config_id: {0} type: {1}", id, type));
   };

@@ -31,13 +31,13 @@ TEST_F(RedDotRules, TheDiaryCallsWhileALineIsAffordableAndTheDiaryUnfinished) {
 
 TEST_F(RedDotRules, AJobDotShowsForWhoMayTakeAnOpenStepUntilItIsSeen) {
   const auto villager = [](int64_t id, int level) {
-    return Hire(id, fmt::format("career: 1 properties < type: RPT_Level value: {} >", level));
+    return Hire(id, fmt::format("career: 2 properties < type: RPT_Level value: {} >", level));
   };
   LogInAs("ada");
   ChangeJobManager::S().RequestUnlockProfessionList();
   FinishRequests();
-  const auto ready = villager(1, 5), young = villager(2, 4);
-  ASSERT_TRUE(ChangeJobManager::S().IsProfessionUnlock(1, 3));  // the farmer's step is open from the start
+  const auto ready = villager(1, 2), young = villager(2, 1);
+  ASSERT_TRUE(ChangeJobManager::S().IsProfessionUnlock(1, 8));  // the farmer's step is open from the start
   EXPECT_TRUE(UIRedFlagTools::GetRiskerInfoDataJobRed(*ready));
   EXPECT_TRUE(UIRedFlagTools::GetRiskerRedFlag(*ready));
   EXPECT_FALSE(UIRedFlagTools::GetRiskerInfoDataJobRed(*young));
@@ -49,10 +49,10 @@ TEST_F(RedDotRules, AJobDotShowsForWhoMayTakeAnOpenStepUntilItIsSeen) {
 }
 
 TEST_F(RedDotRules, AnEquipmentDotFollowsTheCheckOfTheBagAndIsClearedForAll) {
-  tables->Set<row::PeopleProfessionBattle>(R"([{"ID": 2, "PhysicalAttackStrength": 150000}])");
-  tables->Set<row::FightPower>(R"([{"ID": 1, "ProfessionID": 2, "PhysicalAttackFightingPower": 200000}])");
-  const auto squire = Hire(1, "career: 2 risker_job: FightRisker properties < type: RPT_Level value: 1 >");
-  const auto villager = Hire(2, "career: 1 properties < type: RPT_Level value: 1 >");
+  tables->Set<row::PeopleProfessionBattle>(R"([{"ID": 1, "PhysicalAttackStrength": 150000}])");
+  tables->Set<row::FightPower>(R"([{"ID": 1, "ProfessionID": 1, "PhysicalAttackFightingPower": 200000}])");
+  const auto squire = Hire(1, "career: 1 risker_job: FightRisker properties < type: RPT_Level value: 1 >");
+  const auto villager = Hire(2, "career: 2 properties < type: RPT_Level value: 1 >");
   Store().TryToAdd(
       Make<proto::Item>("id: 77 type: 1021 num: 1 equipment_info < equipment_id: 77 config_id: 1021 "
                         "properties < type: Attack value: 30000 > >"));

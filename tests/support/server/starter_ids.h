@@ -20,7 +20,7 @@ inline constexpr int32_t kBread = 201, kCarrotSoup = 202, kCheese = 203, kAppleP
 inline constexpr int32_t kPlank = 206, kBrick = 207, kNails = 208, kCloth = 209, kChair = 210;
 
 // PeopleProfession
-inline constexpr int32_t kVillager = 1, kSquire = 2, kFarmer = 3, kArtisan = 4, kKnight = 5, kArcher = 6;
+inline constexpr int32_t kSquire = 1, kVillager = 2, kKnight = 3, kArcher = 4, kFarmer = 8, kArtisan = 9;
 
 // DefaultPeople, and the `config_id` of the adventurer made from each.
 inline constexpr int32_t kLead = 1, kHazel = 2, kBram = 3, kMabel = 4, kFinn = 5, kNell = 6, kTobin = 7, kRowena = 8;

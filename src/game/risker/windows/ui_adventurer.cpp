@@ -14,6 +14,8 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
+#include "game/risker/change_job_manager.h"
+#include "game/risker/windows/ui_adventurer_change_job.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
 #include "game/risker/windows/uui_equip_tip.h"
 #include "game/ui/ui_tools.h"
@@ -62,12 +64,22 @@ void UIAdventurer::InitModel() {
   equip_panel_->Init(*this);
   biography_panel_ = MakeOwned<AdventurerBiographyPanel>();
   biography_panel_->Init(*this);
+  change_job_ = MakeOwned<UIAdventurerChangeJob>();
+  change_job_->Init(*this, FindChild<Node>("ObjChangeJob"));
   InitTabs();
 }
 
+void UIAdventurer::ShowArrows() {
+  const bool arrows = riskerSortedList.size() > 1 && _curTab != TabType::ChangeJob;
+  left_->GetNode().SetActive(arrows);
+  right_->GetNode().SetActive(arrows);
+}
+
 void UIAdventurer::InitTabs() {
-  const std::pair<Control<Toggle>*, TabType> tabs[] = {
-      {&tab_info_, TabType::Detail}, {&tab_equip_, TabType::Equip}, {&tab_biography_, TabType::Biography}};
+  const std::pair<Control<Toggle>*, TabType> tabs[] = {{&tab_info_, TabType::Detail},
+                                                       {&tab_equip_, TabType::Equip},
+                                                       {&tab_biography_, TabType::Biography},
+                                                       {&tab_change_job_, TabType::ChangeJob}};
   for (const auto& [toggle, tab] : tabs) {
     AddListener(*this, *toggle, [this, tab](bool on) {
       if (!on) return;
@@ -106,11 +118,14 @@ void UIAdventurer::TabSelect(TabType tab) {
     case TabType::ChangeJob:
       break;
   }
+  // The job-change page has a panel of its own over the sheet's columns.
+  change_job_->ShowChangeJob(tab == TabType::ChangeJob);
   SetRedDots();
 }
 
 void UIAdventurer::SetRedDots() {
   equip_red_->SetActive(riskerData && UIRedFlagTools::GetRiskInfoDataEquipRed(*riskerData));
+  job_red_->SetActive(riskerData && UIRedFlagTools::GetRiskerInfoDataJobRed(*riskerData));
 }
 
 void UIAdventurer::RefreshEquipGridInfo(const Shared<EquipData>& piece) { equip_panel_->RefreshEquipGridInfo(piece); }
@@ -121,6 +136,7 @@ void UIAdventurer::OnShow() {
   UUIAutoGenWindow::OnShow();
   equip_panel_->InitEquip();
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
+  if (riskerData) ChangeJobManager::S().RequestChangeJobProperty(riskerData->ID());
 }
 
 void UIAdventurer::OnUpdateUIData() {
@@ -146,9 +162,7 @@ void UIAdventurer::SetFilterCondition(SortType sort, RiskerListTabType tab) {
     if (risker && OnTab(*risker, tab)) riskerSortedList.push_back(risker);
   }
   RiskerInfoData::SortWithSortType(sort, riskerSortedList);
-  const bool arrows = riskerSortedList.size() > 1;
-  left_->GetNode().SetActive(arrows);
-  right_->GetNode().SetActive(arrows);
+  ShowArrows();
 }
 
 void UIAdventurer::ChangeNextRisker(bool next) {

@@ -12,6 +12,7 @@ namespace game {
 
 class AvatarUI;
 struct EquipData;
+class UIAdventurerChangeJob;
 
 // An adventurer's sheet: its figure, its header and its details, with arrows through the roster's order.
 class UIAdventurer : public UUIAutoGenWindow {
@@ -37,7 +38,10 @@ class UIAdventurer : public UUIAutoGenWindow {
   const Shared<RiskerInfoData>& Shown() const { return riskerData; }
   Ref<AvatarUI> Figure() const { return character; }
   AdventurerEquipPanel& EquipPanel() const { return *equip_panel_; }
+  UIAdventurerChangeJob& ChangeJobPanel() { return *change_job_; }
   std::optional<TabType> CurrentTab() const { return _curTab; }
+  // The arrows show when there is somebody to step to.
+  void ShowArrows();
 
  protected:
   void InitModel() override;
@@ -69,6 +73,7 @@ class UIAdventurer : public UUIAutoGenWindow {
   std::optional<TabType> _curTab;
   Owned<AdventurerEquipPanel> equip_panel_;
   Owned<AdventurerBiographyPanel> biography_panel_;
+  Owned<UIAdventurerChangeJob> change_job_;
 
   Control<Button> close_{this, "Close"};
   Control<Button> left_{this, "ArrowLeft"}, right_{this, "ArrowRight"};
@@ -84,8 +89,8 @@ class UIAdventurer : public UUIAutoGenWindow {
   Control<Text> skills_{this, "GridSkill"};
   UITableManager<PropertyRow> properties_{this, "GridProperty"};
   Control<Toggle> tab_info_{this, "ToggleInfo"}, tab_equip_{this, "ToggleEquip"};
-  Control<Toggle> tab_biography_{this, "ToggleBiography"};
-  Control<Node> equip_red_{this, "EquipRedDot"};
+  Control<Toggle> tab_biography_{this, "ToggleBiography"}, tab_change_job_{this, "ToggleChangeJob"};
+  Control<Node> equip_red_{this, "EquipRedDot"}, job_red_{this, "JobRedDot"};
 };
 
 }  // namespace game
