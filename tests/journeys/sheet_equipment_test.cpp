@@ -176,10 +176,10 @@ TEST_F(SheetEquipment, APieceAboveTheLevelIsRefusedWithoutAsking) {
 // A worn piece whose row names no slot is left out of its adventurer's line, and said; the rest show.
 TEST_F(SheetEquipment, APieceOfNoSlotIsLeftOutOfTheRosterLine) {
   std::string json = engine::ReadFile(engine::SourceFolder() / "content/Configs/Equip.json").value();
-  const std::string coat = R"("Type": 3, "EquipPart": 3, "Quality": 1, "Durability": 100, "ProfessionID": "3")";
+  const std::string coat = R"("Type": 3, "EquipPart": 3, "Quality": 1, "Durability": 100, "ProfessionID": "8")";
   ASSERT_NE(json.find(coat), std::string::npos) << "the farmer's coat";
   json.replace(json.find(coat), coat.size(),
-               R"("Type": 9, "EquipPart": 3, "Quality": 1, "Durability": 100, "ProfessionID": "3")");
+               R"("Type": 9, "EquipPart": 3, "Quality": 1, "Durability": 100, "ProfessionID": "8")");
   SetTable<row::Equip>(json);
   server.Seed("ada");
   player.EnterCastle("ada");

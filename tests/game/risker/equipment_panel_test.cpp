@@ -45,7 +45,7 @@ class EquipmentPanel : public StoreTest {
 
 // A squire's bag: what it can wear comes first, then what adds most to its power, then the finer piece.
 TEST_F(EquipmentPanel, TheBagShowsTheWearableThenThePowerfulThenTheFine) {
-  const auto squire = Hire(1, "career: 2 risker_job: FightRisker properties {type: RPT_Level value: 1}");
+  const auto squire = Hire(1, "career: 1 risker_job: FightRisker properties {type: RPT_Level value: 1}");
   const row::Equip plain = Open(1), fine = Open(2, 3), strong = Open(3);
   row::Equip workers = Open(4), helmet = Open(5);
   workers.JobLimit = proto::LifeRisker;
