@@ -83,7 +83,7 @@ class FirstLesson : public test::Journey {
   }
 
   // Grass in the starter castle's first view, where a house stands free.
-  static constexpr Vec2 kFreeLand{420, 170};
+  static constexpr Vec2 kFreeLand{460, 250};
   static constexpr int32_t kHouse = 3, kBakery = 4;
 };
 
@@ -122,7 +122,7 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
   player.Screenshot("first_lesson_hand");
   EXPECT_GT(glm::distance(hand->GetNode().LocalPosition(), start), 50.0f);
   player.WaitUntil("the hand's next press", [&] {
-    return hand->m_ArrowAni->IsActive() && hand->GetNode().LocalPosition() == hand->m_DefaultPos;
+    return hand->m_ArrowAni->GetNode().IsActive() && hand->GetNode().LocalPosition() == hand->m_DefaultPos;
   });
 
   // Closing the menu instead of dragging goes back to the plus.
