@@ -9,6 +9,7 @@
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
+#include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
@@ -243,6 +244,11 @@ TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBr
   EXPECT_TRUE(player.IsShown("UIBuildingView/Line_0000/TextTime")) << "the bread is baking on the first line";
   EXPECT_FALSE(player.IsShown("UIBuildingView/Line_0001/TextTime"));
   player.Screenshot("first_lesson_bread");
+  // The recipe's own drag, switched off while the lesson relayed it, is back, and was told whose drop it was.
+  const Ref<OnDragEvent> drag = player.Find(first_recipe).Get<OnDragEvent>();
+  ASSERT_TRUE(drag);
+  EXPECT_TRUE(drag->IsEnabled());
+  EXPECT_TRUE(drag->IsForGuide);
   EXPECT_THAT(Records(), testing::IsSupersetOf({10, 20, 30, 40}));
 
   player.Restart();
