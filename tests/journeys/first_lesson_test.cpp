@@ -1,10 +1,15 @@
+#include "engine/platform/screen.h"
+#include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/main_screen/ui_castle.h"
+#include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/data/models/building_info_data.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
+#include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
@@ -27,9 +32,63 @@ class FirstLesson : public test::Journey {
     return UUIManager::S().GetTranByNamePath(window_path)->Get<UiRect>()->ScreenBox().Center();
   }
   static bool FunctionsOpen() { return UUIManager::S().GetUIWindow<UICastle>()->GetObjFuncActive(); }
+  static bool PointsAtBuilding(int32_t level_id) {
+    const Ref<UIGuideArrow> arrow = Arrow();
+    if (!arrow || !arrow->IsVisable() || !arrow->Data().m_Target) return false;
+    const auto buildings = CastlePerceptionView::S().GetBuildingListByBuildLevelId(level_id);
+    return !buildings.empty() && buildings.back()->GetNode().Path() == arrow->Data().m_Target->Path();
+  }
+  void WaitForArrowAtBuilding(int32_t level_id) {
+    // The house's work takes its builder twelve seconds.
+    constexpr double kWorkSeconds = 30;
+    player.WaitUntil(
+        fmt::format("the arrow at building {}", level_id), [&] { return PointsAtBuilding(level_id); }, kWorkSeconds);
+    StepSeconds(1);
+  }
+  std::vector<int32_t> Records() {
+    const auto stored = server.GetPlayer("newbie");
+    return {stored.guide_records().begin(), stored.guide_records().end()};
+  }
+  void WaitForRecord(int32_t record) {
+    player.WaitUntil(fmt::format("record {} is kept", record),
+                     [&] { return std::ranges::count(Records(), record) > 0; });
+  }
+
+  // From the plus to the house drawn out of the menu, held over free land.
+  void DrawTheHouseOut() {
+    WaitForArrowAt("BtnNav");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("BtnFuncBuit");
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitFor("UIBuilding/Entry_0000");
+    StepSeconds(0.5f);
+    const Vec2 from = player.Reach("UIBuilding/Entry_0000");
+    PressAt(from);
+    Step();
+    GlideTo(from + Vec2(0, 60), 6);
+    GlideTo(from + Vec2(0, 260), 10);
+    GlideTo(kFreeLand, 10);
+    Release();
+    StepSeconds(1);
+  }
+  // The house laid out and confirmed, and its builder chosen where the arrows point.
+  void LayOutTheHouseWithABuilder() {
+    DrawTheHouseOut();
+    player.Tap("UIBuildingFunction/ContentItem_0002");
+    WaitForArrowAt("SelectRiskerBtn");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("BtnStartWork");
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitUntilGone("UIAssignRisker");
+    WaitForRecord(20);
+  }
+
+  // Grass in the starter castle's first view, where a house stands free.
+  static constexpr Vec2 kFreeLand{460, 250};
+  static constexpr int32_t kHouse = 3, kBakery = 4;
 };
 
-TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAndNotAgainOnceItIsDrawnOut) {
+TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAndNotAgainOnceItIsLaidOut) {
   WithTheShippedLessons();
   player.EnterCastle("newbie");
   WaitForArrowAt("BtnNav");
@@ -64,7 +123,7 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
   player.Screenshot("first_lesson_hand");
   EXPECT_GT(glm::distance(hand->GetNode().LocalPosition(), start), 50.0f);
   player.WaitUntil("the hand's next press", [&] {
-    return hand->m_ArrowAni->IsActive() && hand->GetNode().LocalPosition() == hand->m_DefaultPos;
+    return hand->m_ArrowAni->GetNode().IsActive() && hand->GetNode().LocalPosition() == hand->m_DefaultPos;
   });
 
   // Closing the menu instead of dragging goes back to the plus.
@@ -73,25 +132,130 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
   WaitForArrowAt("BtnNav");
   EXPECT_FALSE(player.IsShown("UIGuideDragArrow/UI_dianji"));
 
-  // Drawing the house out of the menu ends the lesson, which is kept on the server and not played again.
+  // A house drawn out and cancelled is gone, and the plus is shown again.
+  DrawTheHouseOut();
+  EXPECT_EQ(std::ranges::count(Records(), 10), 0);
+  player.Tap("UIBuildingFunction/ContentItem_0001");
+  WaitForArrowAt("BtnNav");
+
+  // Laid out and confirmed, the house is kept on the server, and the plus is not shown again.
+  DrawTheHouseOut();
+  player.Tap("UIBuildingFunction/ContentItem_0002");
+  WaitForRecord(10);
+  WaitForArrowAt("SelectRiskerBtn");
+  player.Restart();
+  player.WaitForCastle();
+  StepSeconds(2);
+  EXPECT_FALSE(PointsAt("BtnNav"));
+  // The house left without a builder is shown, and the button of its bar that asks for one.
+  WaitForArrowAtBuilding(kHouse);
   player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("BtnFuncBuit");
+  WaitForArrowAt("bt_Assign_Risker");
+  player.Screenshot("first_lesson_builder_button");
   player.Tap("UIGuideArrow/Circle");
-  player.WaitFor("UIBuilding/Entry_0000");
-  StepSeconds(0.5f);
-  const Vec2 from = player.Reach("UIBuilding/Entry_0000");
-  PressAt(from);
-  Step();
-  GlideTo(from + Vec2(0, 60), 6);
-  GlideTo(from + Vec2(0, 260), 10);
-  player.WaitUntil("the lesson is kept",
-                   [&] { return testing::Value(server.GetPlayer("newbie").guide_records(), testing::Contains(10)); });
-  Release();
+  WaitForArrowAt("SelectRiskerBtn");
+}
+
+TEST_F(FirstLesson, AGameQuitAfterTheHouseTakesUpTheLessonWhereItWasLeft) {
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  LayOutTheHouseWithABuilder();
+  player.Restart();
+  player.WaitForCastle();
+  StepSeconds(2);
+  EXPECT_FALSE(PointsAt("BtnNav")) << "nothing that was done is played again";
+  EXPECT_THAT(Records(), testing::IsSupersetOf({10, 20}));
+  EXPECT_EQ(std::ranges::count(Records(), 30), 0);
+  WaitForArrowAtBuilding(kHouse);
+  player.Tap("UIGuideArrow/Circle");
+  WaitForRecord(30);
+
+  player.Restart();
+  player.WaitForCastle();
+  // The lesson goes on at the bakery.
+  WaitForArrowAtBuilding(kBakery);
+  EXPECT_THAT(Records(), testing::IsSupersetOf({10, 20, 30}));
+}
+
+TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBreadGoesOnTheFirstLine) {
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  DrawTheHouseOut();
+  player.Screenshot("first_lesson_laid_out");
+  player.Tap("UIBuildingFunction/ContentItem_0002");
+  WaitForArrowAt("SelectRiskerBtn");
+  player.Screenshot("first_lesson_builder");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnStartWork");
+  player.Screenshot("first_lesson_start_work");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitUntilGone("UIAssignRisker");
+  WaitForRecord(20);
+  const auto houses = CastlePerceptionView::S().GetBuildingListByBuildLevelId(kHouse);
+  const Shared<BuildingInfoData> house = houses.back()->DataInfo;
+  EXPECT_GT(house->Info().risker_id(), 0) << "the house has its builder";
+
+  // Built, it is finished by one tap on the arrowed house.
+  WaitForArrowAtBuilding(kHouse);
+  player.Screenshot("first_lesson_finish");
+  EXPECT_EQ(house->GetBuildingStatus(), proto::CREATE);
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitUntil("the house stands", [&] { return house->GetBuildingStatus() == proto::DEFAULT; });
+  WaitForRecord(30);
+
+  // The camera turns to the bakery, whose panel the arrow opens; a cook is chosen where the arrows point.
+  WaitForArrowAtBuilding(kBakery);
+  const auto bakery = CastlePerceptionView::S().GetBuildingListByBuildLevelId(kBakery).back();
+  EXPECT_LT(glm::distance(OnScreen(bakery->WorldCenter()), Vec2(engine::Screen::Size()) * 0.5f), 200.0f);
+  player.Screenshot("first_lesson_bakery");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIBuildingView/BtnAddWorker");
+  WaitForArrowAt("BtnAddWorker");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("SelectRiskerBtn");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnStartWork");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitUntilGone("UIAssignRisker");
   StepSeconds(1);
+
+  // Only the pulsing recipe is taken, and only onto the first line.
+  const std::string first_recipe = "UIBuildingView/Recipe_0000/ImgGoods";
+  const Vec2 first_line = player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods"));
+  player.WaitUntil("the recipe pulses",
+                   [&] { return player.Find("UIBuildingView/Recipe_0000/ImgGoods/Icon").LocalScale().x > 1.05f; });
+  player.Screenshot("first_lesson_recipe");
+  // Covered by the guide but for the pulsing recipe and the first line, the rest is reached by where it is drawn.
+  if (player.IsShown("UIBuildingView/Recipe_0001/ImgGoods")) {
+    Drag(ScreenCenterOf("UIBuildingView/ProductWheel/RadialSliderImage/Recipe_0001/ImgGoods"), first_line, 12);
+    StepSeconds(1);
+    EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty()) << "another recipe stays put";
+  }
+  // Let go over the wheel, it goes back, and is offered again.
+  Drag(player.Reach(first_recipe), player.Reach(first_recipe) + Vec2(-40, 0), 12);
+  StepSeconds(3);
+  EXPECT_TRUE(server.Requests<proto::C2S_ProductionItem>().empty()) << "nothing is made of a recipe let go at once";
+  player.WaitUntil("the recipe pulses again",
+                   [&] { return player.Find("UIBuildingView/Recipe_0000/ImgGoods/Icon").LocalScale().x > 1.05f; });
+  Drag(player.Reach(first_recipe), first_line, 12);
+  WaitForRecord(40);
+  const auto baked = server.Requests<proto::C2S_ProductionItem>();
+  ASSERT_EQ(baked.size(), 1);
+  EXPECT_TRUE(player.IsShown("UIBuildingView/Line_0000/TextTime")) << "the bread is baking on the first line";
+  EXPECT_FALSE(player.IsShown("UIBuildingView/Line_0001/TextTime"));
+  player.Screenshot("first_lesson_bread");
+  // The recipe's own drag, switched off while the lesson relayed it, is back, and was told whose drop it was.
+  const Ref<OnDragEvent> drag = player.Find(first_recipe).Get<OnDragEvent>();
+  ASSERT_TRUE(drag);
+  EXPECT_TRUE(drag->IsEnabled());
+  EXPECT_TRUE(drag->IsForGuide);
+  EXPECT_THAT(Records(), testing::IsSupersetOf({10, 20, 30, 40}));
+
   player.Restart();
   player.WaitForCastle();
   StepSeconds(2);
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
 }
 
 TEST_F(FirstLesson, ACastleThatHasGrownPastItsFirstLevelIsNotLed) {
@@ -102,7 +266,7 @@ TEST_F(FirstLesson, ACastleThatHasGrownPastItsFirstLevelIsNotLed) {
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
   EXPECT_FALSE(UAppliaction::S().Runner().FirstGuideStep());
-  EXPECT_THAT(server.GetPlayer("veteran").guide_records(), testing::Contains(10));
+  EXPECT_THAT(server.GetPlayer("veteran").guide_records(), testing::Contains(40));
   // The castle's functions answer the plus at once.
   player.Tap("UICastle/Root_Panel/BtnNav");
   StepSeconds(0.5f);

@@ -286,6 +286,31 @@ TEST_F(Tutorial, ALockLastsUntilItsStepIsLeftAndAClickCheckTakesTheClickFromItsC
   EXPECT_TRUE(functions_open());
 }
 
+TEST_F(Tutorial, AnArrowLetsGoOfItsOwnHoldOnTheInputOnlyAndAStepEnteredAgainForgetsItsLastPress) {
+  // Twice through the arrow's step: the second time the tap of the first must not count.
+  Begin(Lesson(
+      10, kOnSummon,
+      {R"(<ShowGuideArrowAction guid="arrow" ArrowToObjType="UI" UserToken="UICastle/Root_Panel/BtnNav" CircleScale="1 1 1"/>)",
+       Probe("again", R"(frames="2" fails="true")")},
+      R"(<StepLink actionGuid="again" typ="Failure" toStepGuid="step0"/>)"));
+  Runner().FireEvent(SummonRisker);
+  player.WaitFor("UIGuideArrow/Circle");
+  StepSeconds(0.5f);
+  player.Tap("UIGuideArrow/Circle");
+  ASSERT_TRUE(StepUntil([] { return Runner().GetRunStateOfAction("again") == GuideRunState::Failure; }));
+  StepSeconds(1);
+  EXPECT_EQ(Runner().GetRunStateOfAction("arrow"), GuideRunState::Running) << "the new arrow waits for its own tap";
+  EXPECT_TRUE(player.IsShown("UIGuideArrow/Circle"));
+
+  UUIManager::S().MaskGuide();  // another's hold, which outlasts the arrow
+  Runner().StopByRecordId(10);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(UUIManager::S().IsInputBlocked()) << "the arrow's step let go of its own hold only";
+  UUIManager::S().UnMaskGuide();
+  StepSeconds(0.5f);
+  EXPECT_FALSE(UUIManager::S().IsInputBlocked());
+}
+
 TEST_F(Tutorial, ALevelUpFromTheServerStartsTheLessonsOfCityLevels) {
   Begin(Lesson(50, R"(<TGuideEvent EType="CityLevelUp"/>)", {Probe("level")}));
   server.Seed("ada").Level(2);

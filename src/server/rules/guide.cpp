@@ -20,7 +20,7 @@ ON_NEW_PLAYER(SkipOpeningLesson);
 // given the lesson's last record, which the client takes, as every record of the main line, for all before it done.
 // Kept in step with the highest record of content/GuideConfigs/first_lesson.xml.
 void PassFirstLessonOfAnOlderCastle(Player& player) {
-  constexpr int32_t kFirstLessonEnd = 10;
+  constexpr int32_t kFirstLessonEnd = 40;
   constexpr int32_t kMainLineEnd = 2999;
   constexpr int32_t kLedUpToLevel = 1;
   if (CityLevelOf(player) <= kLedUpToLevel) return;

@@ -150,7 +150,10 @@ class SetUIModalDragableActionImpl : public GuildRunActionCompoiste<SetUIModalDr
     };
     tempDragHandler->onBegDrag = [relay](PointerEvent& event) { relay(&DragHandler::OnBeginDrag, event); };
     tempDragHandler->onDrag = [relay](PointerEvent& event) { relay(&DragHandler::OnDrag, event); };
-    tempDragHandler->onEndDrag = [relay, &done](PointerEvent& event) {
+    tempDragHandler->onEndDrag = [this, relay, &done](PointerEvent& event) {
+      for (const Ref<Component>& component : behaviours) {
+        if (const Ref<OnDragEvent> drag = component.As<OnDragEvent>()) drag->IsForGuide = true;
+      }
       relay(&DragHandler::OnEndDrag, event);
       done = true;
     };
@@ -209,8 +212,8 @@ class SetImageEffectActionImpl : public GuildRunActionCompoiste<SetImageEffectAc
       if (an) an->SetEnabled(false);
       btn->clicked.Connect(*this, [this] { OnClick(); });
     }
-    if (click) click->Watch(*this, [this] { OnClick(); });
-    if (toggle) toggle->changed.Connect(*this, [this](bool) { OnClick(); });
+    if (click) click->Watch(*this, [this, pressed = control] { OnSClick(pressed); });
+    if (toggle) toggle->changed.Connect(*this, [this](bool on) { OnValueChange(on); });
     isRunning = bool(image);
     if (image) UIUtils::SetImageLightAndBig(image, sq, {});
     if (act.model) ui.SetEnableRect(RectOf(control));
@@ -225,6 +228,8 @@ class SetImageEffectActionImpl : public GuildRunActionCompoiste<SetImageEffectAc
   }
 
   void OnClick() { isRunning = false; }
+  void OnSClick(const Ref<Node>&) { isRunning = false; }
+  void OnValueChange(bool) { isRunning = false; }
 
   void Stop() override {
     GuideRunAction::Stop();

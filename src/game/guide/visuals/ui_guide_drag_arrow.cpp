@@ -2,24 +2,53 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
 
 namespace game::guide {
 
+namespace {
+
+constexpr std::string_view kDown = "dianji_down", kUp = "dianji_up";
+constexpr std::string_view kDownEnd = "OnDianJiComplete", kUpEnd = "OnDianJiUpComplete";
+
+}  // namespace
+
+void GuideAnimatorFunctions::AnimReceiver::OnMessage(std::string_view name, std::string_view) {
+  if (name == kDownEnd) OnDianJiComplete();
+  if (name == kUpEnd) OnDianJiUpComplete();
+}
+
 void GuideAnimatorFunctions::Init() {
   m_moveTrans = Ref(&GetNode());
-  m_ArrowAni = GetNode().ChildCount() > 0 ? GetNode().Child(0) : nullptr;
-  if (m_ArrowAni) m_ArrowAni->SetActive(false);
+  m_ArrowAni = GetNode().GetInTree<Animator>();
   m_DefaultPos = GetNode().LocalPosition();
+  if (!m_ArrowAni) return;
+  Node& hand = m_ArrowAni->GetNode();
+  hand.SetActive(false);
+  const Ref<AnimReceiver> receiver = hand.GetOrAdd<AnimReceiver>();
+  receiver->onDianjiUpComplete = [this] { OnDianJiUpComplete(); };
+  receiver->onDianJiComplete = [this] { OnDianJiComplete(); };
+  if (!m_ArrowAni->Controller()) return;
+  for (const Shared<AnimationClip>& clip : m_ArrowAni->Controller()->Clips()) {
+    if (clip->name == kDown) AddEventToClip(*clip, kDownEnd);
+    if (clip->name == kUp) AddEventToClip(*clip, kUpEnd);
+  }
+}
+
+void GuideAnimatorFunctions::AddEventToClip(AnimationClip& clip, std::string_view function_name) {
+  clip.AddEvent({.time = clip.Length(), .name = std::string(function_name)});
 }
 
 void GuideAnimatorFunctions::Show(Vec3 srcPos, Vec3 descPos, float lastTime, float interval) {
+  KillTweens(*m_moveTrans);
   m_moveTrans->SetLocalPosition(srcPos);
   m_DefaultPos = {srcPos.x, srcPos.y, -500};
   m_TargetPos = {descPos.x, descPos.y, -500};
   m_lastTime = lastTime;
   m_interval = interval;
   m_remainTime = 0;
-  Press();
+  PlayDown();
   m_nextShow = false;
 }
 
@@ -42,65 +71,38 @@ Vec2 GuideAnimatorFunctions::ScreenPointToArrowLocalPos(Vec2 screen) {
   return local;
 }
 
-void GuideAnimatorFunctions::Press() {
+void GuideAnimatorFunctions::PlayDown() {
   if (!m_ArrowAni) return;
-  m_ArrowAni->SetActive(true);
-  m_ArrowAni->SetLocalScale(Vec3(1));
-  phase_ = Phase::kDown;
-  phase_time_ = 0;
+  m_ArrowAni->GetNode().SetActive(true);
+  m_ArrowAni->Play(kDown);
 }
 
+// The slide ends with the tween, which ends with the hand's own node.
 void GuideAnimatorFunctions::OnDianJiComplete() {
-  phase_ = Phase::kSlide;
-  phase_time_ = 0;
+  TweenLocalPosition(*m_moveTrans, m_TargetPos, m_lastTime).OnComplete([this] { OnDragFinish(); });
 }
 
 void GuideAnimatorFunctions::OnDragFinish() {
-  phase_ = Phase::kUp;
-  phase_time_ = 0;
+  if (m_ArrowAni) m_ArrowAni->Play(kUp);
 }
 
 void GuideAnimatorFunctions::OnDianJiUpComplete() {
-  phase_ = Phase::kIdle;
   m_nextShow = true;
-  if (m_ArrowAni) m_ArrowAni->SetActive(false);
+  if (m_ArrowAni) m_ArrowAni->GetNode().SetActive(false);
   m_remainTime = m_interval;
 }
 
 void GuideAnimatorFunctions::OnUpdate() {
-  const float delta = Time::Delta();
-  phase_time_ += delta;
-  const auto scale_hand = [&](float scale) {
-    if (m_ArrowAni) m_ArrowAni->SetLocalScale(Vec3(scale));
-  };
-  switch (phase_) {
-    case Phase::kDown:
-      scale_hand(Lerp(1.0f, kPressedScale, std::min(phase_time_ / kPressSeconds, 1.0f)));
-      if (phase_time_ >= kPressSeconds) OnDianJiComplete();
-      return;
-    case Phase::kSlide: {
-      const float t = m_lastTime > 0 ? std::min(phase_time_ / m_lastTime, 1.0f) : 1.0f;
-      const float eased = t * t * (3 - 2 * t);
-      m_moveTrans->SetLocalPosition(m_DefaultPos + (m_TargetPos - m_DefaultPos) * eased);
-      if (t >= 1) OnDragFinish();
-      return;
-    }
-    case Phase::kUp:
-      scale_hand(Lerp(kPressedScale, 1.0f, std::min(phase_time_ / kLiftSeconds, 1.0f)));
-      if (phase_time_ >= kLiftSeconds) OnDianJiUpComplete();
-      return;
-    case Phase::kIdle:
-      break;
-  }
   if (m_remainTime > 0) {
-    m_remainTime -= delta;
+    m_remainTime -= Time::Delta();
   } else if (m_nextShow) {
     m_moveTrans->SetLocalPosition(m_DefaultPos);
-    Press();
+    PlayDown();
     m_nextShow = false;
   }
 }
 REGISTER_COMPONENT(GuideAnimatorFunctions);
+AT_STARTUP(AddComponentType<GuideAnimatorFunctions::AnimReceiver>("AnimReceiver"));
 
 void UIGuideDragArrow::InitModel() {
   CanDestoryWhenHidden = false;

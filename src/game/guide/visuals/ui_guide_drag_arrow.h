@@ -1,14 +1,28 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "game/ui/window.h"
 
 namespace game::guide {
 
 // Moves a hand that presses at a start point, slides to an end point, lifts, vanishes, and after a pause does it again.
-// The press and the lift are the hand shrinking and growing back.
+// The hand's animator presses and lifts it, with its clips "dianji_down" and "dianji_up", whose ends lead on.
 class GuideAnimatorFunctions : public Component {
  public:
-  static constexpr float kPressSeconds = 0.3f, kLiftSeconds = 0.3f, kPressedScale = 0.8f;
+  // On the animator's node, where the clips' events arrive.
+  class AnimReceiver : public Component {
+   public:
+    void OnDianJiComplete() {
+      if (onDianJiComplete) onDianJiComplete();
+    }
+    void OnDianJiUpComplete() {
+      if (onDianjiUpComplete) onDianjiUpComplete();
+    }
+    void OnMessage(std::string_view name, std::string_view text) override;
+
+    std::function<void()> onDianJiComplete;
+    std::function<void()> onDianjiUpComplete;
+  };
 
   void Init();
   // Points local to the holder's parent.
@@ -16,13 +30,14 @@ class GuideAnimatorFunctions : public Component {
   // Screen points, placed a frame later.
   void Show(Vec2 screenStartPos, Vec2 screenDestPos, float lastTime, float interval);
   Vec2 ScreenPointToArrowLocalPos(Vec2 screen);
+  static void AddEventToClip(AnimationClip& clip, std::string_view function_name);
 
   void OnDianJiComplete();
   void OnDragFinish();
   void OnDianJiUpComplete();
   void OnUpdate() override;
 
-  Ref<Node> m_ArrowAni;
+  Ref<Animator> m_ArrowAni;
   Vec3 m_DefaultPos{0, 0, -500};
   Vec3 m_TargetPos{0, 0, -500};
   float m_lastTime = 0;
@@ -32,12 +47,8 @@ class GuideAnimatorFunctions : public Component {
   Ref<Node> m_moveTrans;
 
  private:
-  enum class Phase { kIdle, kDown, kSlide, kUp };
-  void Press();
+  void PlayDown();
   Coroutine ShowOnScreen(Vec2 start, Vec2 end, float lastTime, float interval);
-
-  Phase phase_ = Phase::kIdle;
-  float phase_time_ = 0;
 };
 
 // The hand that shows the player a drag.

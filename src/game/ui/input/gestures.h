@@ -104,6 +104,8 @@ class OnDragEvent : public GestureSource<DragState, PointerEvent&>, public DragH
   // None stands for the nearest above.
   Ref<ScrollView> scrollView;
   bool ForwardsToScrollView = true;
+  // Set when the tutorial hands the end of a drag on to this control.
+  bool IsForGuide = false;
   FIELDS(scrollView)
 
  private:

@@ -37,7 +37,10 @@ Ref<Node> MakeIcon(int32_t item_id, Ref<UiRect> holder) {
   const auto item = FindRow<row::Item>(item_id);
   if (!item || !holder) return nullptr;
   const Ref<Node> icon = ToCreateImageObj(ResourcesManager::S().LoadIcon(*item), holder->GetNode());
-  if (icon) icon->Get<UiRect>()->Stretch();
+  if (!icon) return nullptr;
+  icon->Get<UiRect>()->Stretch();
+  // Named the same whatever it shows, so that the tutorial can point at the picture of a recipe.
+  icon->SetName("Icon");
   return icon;
 }
 
