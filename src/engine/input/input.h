@@ -16,7 +16,7 @@ enum class Key {
   k0, k1, k2, k3, k4, k5, k6, k7, k8, k9,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
   kLeft, kRight, kUp, kDown, kHome, kEnd, kPageUp, kPageDown,
-  kEscape, kEnter, kSpace, kTab, kBackspace, kDelete, kBackquote,
+  kEscape, kEnter, kSpace, kTab, kBackspace, kDelete, kInsert, kBackquote,
   kShift, kControl, kAlt,
   kMouseLeft, kMouseRight, kMouseMiddle,
   kCount,

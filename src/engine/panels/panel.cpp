@@ -60,6 +60,31 @@ bool Panel::Button(PanelRect place, std::string_view label) {
   return ImGui::Button(Place(place, label).c_str(), ToIm(Size(place)));
 }
 
+bool Panel::RepeatButton(PanelRect place, std::string_view label) {
+  ImGui::Button(Place(place, label).c_str(), ToIm(Size(place)));
+  return ImGui::IsItemActive() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+}
+
+bool Panel::Toggle(PanelRect place, std::string_view label, bool& on) {
+  return ImGui::Checkbox(Place(place, label).c_str(), &on);
+}
+
+int Panel::SelectionGrid(PanelRect place, int selected, std::span<const std::string> labels, int columns) {
+  if (labels.empty() || columns < 1) return selected;
+  const int rows = (static_cast<int>(labels.size()) + columns - 1) / columns;
+  const Vec2 cell(place.width / static_cast<float>(columns), place.height / static_cast<float>(rows));
+  for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+    const PanelRect at{place.x + cell.x * static_cast<float>(i % columns),
+                       place.y + cell.y * static_cast<float>(i / columns), cell.x, cell.y};
+    const bool is_selected = i == selected;
+    if (is_selected) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    const bool pressed = ImGui::Button(Place(at, labels[static_cast<size_t>(i)]).c_str(), ToIm(cell));
+    if (is_selected) ImGui::PopStyleColor();
+    if (pressed) selected = i;
+  }
+  return selected;
+}
+
 bool Panel::TextField(PanelRect place, std::string& text) {
   system_.NeedLetters(text);
   const float padding = std::max(0.f, (place.height - ImGui::GetFontSize()) / 2);
@@ -113,6 +138,16 @@ void Panel::Label(std::string_view text, float width) {
 
 bool Panel::Button(std::string_view label, Vec2 size) { return ImGui::Button(Flow(label).c_str(), ToIm(size)); }
 
+bool Panel::Button(std::string_view label, const PanelSizes& sizes) {
+  const std::string name = Flow(label);
+  const ImVec2 padding = ImGui::GetStyle().FramePadding;
+  Vec2 size = Measure(label, ImGui::GetFontSize()) + Vec2(2 * padding.x, 2 * padding.y);
+  size = glm::max(size, sizes.least);
+  if (sizes.most.x > 0) size.x = std::min(size.x, sizes.most.x);
+  if (sizes.most.y > 0) size.y = std::min(size.y, sizes.most.y);
+  return ImGui::Button(name.c_str(), ToIm(size));
+}
+
 bool Panel::Toggle(std::string_view label, bool& on) { return ImGui::Checkbox(Flow(label).c_str(), &on); }
 
 bool Panel::TextField(std::string& text, float width) {
@@ -130,7 +165,20 @@ void Panel::Row(const Body& body) {
 }
 
 void Panel::ScrollView(Vec2& scroll, const Body& body, Vec2 size) {
-  ImGui::BeginChild(Flow().c_str(), ToIm(size), false, ImGuiWindowFlags_HorizontalScrollbar);
+  Scroll(scroll, body, size, ImGuiWindowFlags_HorizontalScrollbar);
+}
+
+void Panel::ScrollViewAcross(Vec2& scroll, const Body& body, Vec2 size) {
+  Scroll(scroll, body, size, ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysHorizontalScrollbar);
+}
+
+void Panel::Space(float pixels) {
+  Flow();
+  ImGui::Dummy(in_row_ ? ImVec2(pixels, 0) : ImVec2(0, pixels));
+}
+
+void Panel::Scroll(Vec2& scroll, const Body& body, Vec2 size, int flags) {
+  ImGui::BeginChild(Flow().c_str(), ToIm(size), false, flags);
   if (ImGui::IsWindowAppearing()) {
     ImGui::SetScrollX(scroll.x);
     ImGui::SetScrollY(scroll.y);

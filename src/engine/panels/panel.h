@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ class PanelSystem;
 
 struct PanelRect {
   float x = 0, y = 0, width = 0, height = 0;
+};
+
+// Bounds of a control's size in a flow; 0 leaves a bound open.
+struct PanelSizes {
+  Vec2 least;
+  Vec2 most;
 };
 
 struct PanelStyle {
@@ -44,6 +51,12 @@ class Panel {
   // Labels understand <color=…> tags.
   void Label(PanelRect place, std::string_view text, const PanelStyle& style = {});
   bool Button(PanelRect place, std::string_view label);
+  // True in every frame in which it is held down.
+  bool RepeatButton(PanelRect place, std::string_view label);
+  bool Toggle(PanelRect place, std::string_view label, bool& on);
+  // Buttons in rows of `columns`, of which the one at `selected` looks pressed; gives the one pressed last, or
+  // `selected`.
+  int SelectionGrid(PanelRect place, int selected, std::span<const std::string> labels, int columns);
   bool TextField(PanelRect place, std::string& text);
   // Many lines that can be scrolled, selected and copied, but not changed.
   void TextArea(PanelRect place, std::string_view text);
@@ -58,11 +71,17 @@ class Panel {
   // A size of 0 is what the content needs; for a field or a scroll view, all that is left.
   void Label(std::string_view text, float width = 0);
   bool Button(std::string_view label, Vec2 size = {});
+  // As large as its label needs, within the bounds.
+  bool Button(std::string_view label, const PanelSizes& sizes);
   bool Toggle(std::string_view label, bool& on);
   bool TextField(std::string& text, float width = 0);
   // Side by side.
   void Row(const Body& body);
   void ScrollView(Vec2& scroll, const Body& body, Vec2 size = {});
+  // With a horizontal bar that shows also while everything fits.
+  void ScrollViewAcross(Vec2& scroll, const Body& body, Vec2 size = {});
+  // Empty pixels before the next control: across in a row, else downwards.
+  void Space(float pixels);
 
  private:
   friend class PanelSystem;
@@ -73,6 +92,7 @@ class Panel {
   std::string Flow(std::string_view label = {});
   void Nest(bool as_row, const Body& body);
   void DrawText(Vec2 corner, std::string_view text, const PanelStyle& style);
+  void Scroll(Vec2& scroll, const Body& body, Vec2 size, int flags);
 
   PanelSystem& system_;
   int control_count_ = 0;

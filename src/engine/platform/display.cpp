@@ -30,29 +30,15 @@ Key ToKey(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return KeyAfter(Key::kA, code - SDLK_a);
   if (code >= SDLK_0 && code <= SDLK_9) return KeyAfter(Key::k0, code - SDLK_0);
   if (code >= SDLK_F1 && code <= SDLK_F12) return KeyAfter(Key::kF1, code - SDLK_F1);
-  static const std::map<SDL_Keycode, Key> kOthers = {{SDLK_LEFT, Key::kLeft},
-                                                     {SDLK_RIGHT, Key::kRight},
-                                                     {SDLK_UP, Key::kUp},
-                                                     {SDLK_DOWN, Key::kDown},
-                                                     {SDLK_HOME, Key::kHome},
-                                                     {SDLK_END, Key::kEnd},
-                                                     {SDLK_PAGEUP, Key::kPageUp},
-                                                     {SDLK_PAGEDOWN, Key::kPageDown},
-                                                     {SDLK_ESCAPE, Key::kEscape},
-                                                     {SDLK_AC_BACK, Key::kBack},
-                                                     {SDLK_RETURN, Key::kEnter},
-                                                     {SDLK_KP_ENTER, Key::kEnter},
-                                                     {SDLK_SPACE, Key::kSpace},
-                                                     {SDLK_TAB, Key::kTab},
-                                                     {SDLK_BACKSPACE, Key::kBackspace},
-                                                     {SDLK_DELETE, Key::kDelete},
-                                                     {SDLK_BACKQUOTE, Key::kBackquote},
-                                                     {SDLK_LSHIFT, Key::kShift},
-                                                     {SDLK_RSHIFT, Key::kShift},
-                                                     {SDLK_LCTRL, Key::kControl},
-                                                     {SDLK_RCTRL, Key::kControl},
-                                                     {SDLK_LALT, Key::kAlt},
-                                                     {SDLK_RALT, Key::kAlt}};
+  static const std::map<SDL_Keycode, Key> kOthers = {
+      {SDLK_LEFT, Key::kLeft},     {SDLK_RIGHT, Key::kRight},       {SDLK_UP, Key::kUp},
+      {SDLK_DOWN, Key::kDown},     {SDLK_HOME, Key::kHome},         {SDLK_END, Key::kEnd},
+      {SDLK_PAGEUP, Key::kPageUp}, {SDLK_PAGEDOWN, Key::kPageDown}, {SDLK_ESCAPE, Key::kEscape},
+      {SDLK_AC_BACK, Key::kBack},  {SDLK_RETURN, Key::kEnter},      {SDLK_KP_ENTER, Key::kEnter},
+      {SDLK_SPACE, Key::kSpace},   {SDLK_TAB, Key::kTab},           {SDLK_BACKSPACE, Key::kBackspace},
+      {SDLK_DELETE, Key::kDelete}, {SDLK_INSERT, Key::kInsert},     {SDLK_BACKQUOTE, Key::kBackquote},
+      {SDLK_LSHIFT, Key::kShift},  {SDLK_RSHIFT, Key::kShift},      {SDLK_LCTRL, Key::kControl},
+      {SDLK_RCTRL, Key::kControl}, {SDLK_LALT, Key::kAlt},          {SDLK_RALT, Key::kAlt}};
   const auto found = kOthers.find(code);
   return found == kOthers.end() ? Key::kNone : found->second;
 }

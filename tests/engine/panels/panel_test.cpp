@@ -70,5 +70,62 @@ TEST_F(Panels, AreDrawnUntilTheirOwnerGoesAndSurviveAnException) {
   EXPECT_NE(Capture().At(FromTop(20, 20)), colors::kBlue);
 }
 
+TEST_F(Panels, RepeatButtonsTogglesGridsAndSizedButtonsTakeThePointerWhereTheyAreDrawn) {
+  int held_frames = 0, selected = 0, wide_clicks = 0;
+  bool on = false;
+  const std::vector<std::string> cells = {"Rain", "Snow", "Sun", "Fog"};
+  Show([&](Panel& panel) {
+    held_frames += panel.RepeatButton({0, 0, 100, 40}, "Faster");
+    panel.Toggle({0, 50, 160, 30}, "Only the scene", on);
+    selected = panel.SelectionGrid({0, 100, 200, 80}, selected, cells, 2);
+    panel.Area({300, 0, 300, 200}, [&] {
+      panel.Space(60);
+      wide_clicks += panel.Button("Go", PanelSizes{.least = {200, 60}, .most = {250, 0}});
+    });
+  });
+  PressAt(FromTop(50, 20));
+  Step(5);
+  Release();
+  Step();
+  EXPECT_GE(held_frames, 5);
+  const int after_release = held_frames;
+  Step(3);
+  EXPECT_EQ(held_frames, after_release);
+
+  TapAt(FromTop(10, 65));
+  EXPECT_TRUE(on);
+  TapAt(FromTop(150, 160));
+  EXPECT_EQ(selected, 3);
+  TapAt(FromTop(20, 110));
+  EXPECT_EQ(selected, 0);
+
+  TapAt(FromTop(310, 30));  // the space above the button
+  EXPECT_EQ(wide_clicks, 0);
+  TapAt(FromTop(480, 90));  // wider than its label needs
+  EXPECT_EQ(wide_clicks, 1);
+  TapAt(FromTop(560, 90));  // beyond its largest width
+  EXPECT_EQ(wide_clicks, 1);
+}
+
+TEST_F(Panels, ARowWiderThanItsViewScrollsAcross) {
+  Vec2 scroll;
+  int last = 0;
+  Show([&](Panel& panel) {
+    panel.Area({0, 0, 300, 120}, [&] {
+      panel.ScrollViewAcross(scroll, [&] {
+        panel.Row([&] {
+          for (int i = 1; i <= 12; ++i) {
+            if (panel.Button(fmt::format("B{}", i), {90, 60})) last = i;
+          }
+        });
+      });
+    });
+  });
+  TapAt(FromTop(45, 30));
+  EXPECT_EQ(last, 1);
+  Drag(FromTop(50, 112), FromTop(290, 112));
+  EXPECT_GT(scroll.x, 0);
+}
+
 }  // namespace
 }  // namespace test
