@@ -1,6 +1,5 @@
 #include "engine/base/unbuilt.h"
 
-#include "game/devtools/base_debug_console.h"
 #include "game/devtools/editor_gate.h"
 
 namespace game {
@@ -9,7 +8,5 @@ void EditorGate::JoinGate() { Unbuilt(); }
 void EditorGate::ExitGate() { Unbuilt(); }
 void EditorGate::Tick() { Unbuilt(); }
 EditorGate::EditorGate(int32_t) { Unbuilt(); }
-
-void BaseDebugConsole::ToggleDebugConsole() { Unbuilt(); }
 
 }  // namespace game
