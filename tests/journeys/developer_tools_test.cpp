@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "game/devtools/adjust_camera/ui_adjust_camera.h"
 #include "game/devtools/base_debug_console.h"
 #include "game/devtools/gm/uui_gm_cmd_send.h"
+#include "game/devtools/rpc_test_form.h"
 #include "game/devtools/simple_debug_console.h"
 #include "game/devtools/test.h"
 #include "game/env/quality/quality_configs.h"
@@ -84,6 +86,55 @@ TEST_F(DeveloperTools, ThePanelShowsItsButtonsOnlyInADebuggingSetUp) {
   Step(2);
   EXPECT_FALSE(UAppliaction::IsDebug());
   EXPECT_FALSE(DebugPanel());
+}
+
+TEST_F(DeveloperTools, FourQuickTapsInTheCornerShowTheButtons) {
+  Debugging();
+  player.EnterCastle("ada");
+  const auto tap_corner = [&](int times, double apart) {
+    for (int i = 0; i < times; ++i) {
+      StepSeconds(apart);
+      game::Test& panel = *DebugPanel();
+      Gesture tap;
+      tap.position = {20, 20};
+      panel.OnTap(tap);
+    }
+  };
+  tap_corner(3, 0.1);
+  EXPECT_FALSE(game::Test::isShowFun());
+  tap_corner(1, 0.1);
+  EXPECT_TRUE(game::Test::isShowFun());
+  tap_corner(4, 0.6);
+  EXPECT_TRUE(game::Test::isShowFun()) << "too slow";
+  Gesture away;
+  away.position = {600, 400};
+  tap_corner(2, 0.1);
+  DebugPanel()->OnTap(away);
+  tap_corner(1, 0.1);
+  EXPECT_FALSE(game::Test::isShowFun()) << "a tap elsewhere neither counts nor resets";
+}
+
+TEST_F(DeveloperTools, TheRpcFormSendsARequestTypedAsJson) {
+  Debugging();
+  player.EnterCastle("ada");
+  Hit(Key::kF5);
+  Press(Button("网络"));
+  RpcTestForm& form = DebugPanel()->RpcForm();
+  const auto gm = std::ranges::find(form.List(), "GMCommandServiceHandler") - form.List().begin();
+  form.Select(static_cast<int>(gm));
+  form.jsonInput = R"({"command":"addgold 5"})";
+  player.Screenshot("rpc_form");
+  const int64_t gold = PlayerDataManager::S().Item(proto::Gold);
+  form.Do();
+  player.WaitUntil("the gold", [&] { return PlayerDataManager::S().Item(proto::Gold) == gold + 5; });
+  form.jsonInput = "null";
+  form.Do();
+  player.WaitUntil("the same again", [&] { return PlayerDataManager::S().Item(proto::Gold) == gold + 10; });
+  form.jsonInput = "{command";
+  form.Do();
+  StepSeconds(1);
+  EXPECT_EQ(log.TakeErrors().size(), 1);
+  EXPECT_EQ(server.Requests<proto::C2S_GMCommand>().size(), 2);
 }
 
 TEST_F(DeveloperTools, HotKeysSetTheTimeScaleAndTheButtonsTheWeather) {

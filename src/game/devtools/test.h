@@ -39,6 +39,7 @@ class Test : public Component {
   void HelpDialog(int32_t dialog_id, int32_t type);
 
   const std::vector<FunTest>& Funs() const { return funs; }
+  RpcTestForm& RpcForm() { return rpc_form_; }
   float Fps() const { return fps; }
   size_t GraphSize() const { return _fpsCount.size(); }
   bool IsShowingStatus() const { return ShowFPS; }

@@ -77,34 +77,32 @@ void UIAdjustCamera::OnShow() {
   ShowNumber(InputScaleMaxDist, camera.ScaleMaxDistance);
 }
 
+// Each field is read as it is written, so the first that is no number ends the writing there.
 void UIAdjustCamera::ApplySettings() {
   if (!cameraControllor) return;
   CastleCameraControllor& camera = *cameraControllor;
-  const auto read = [](const Ref<InputField>& field) { return ParseNumber<float>(Trim(field->GetText())); };
-  const auto min_dist = read(InputMinDist), max_dist = min_dist ? read(InputMaxDist) : std::nullopt;
-  if (!max_dist) return;
-  camera.ClampDistance(*min_dist, *max_dist);
-  const auto damp_dist = read(InputDampDist);
-  if (!damp_dist) return;
-  camera.DampDistance = *damp_dist;
-  const auto min_angle = read(InputMinAngle), max_angle = min_angle ? read(InputMaxAngle) : std::nullopt;
-  if (!max_angle) return;
-  camera.ClampRoationX(*min_angle, *max_angle);
-  const auto damp_rotation = read(InputDampRotation);
-  if (!damp_rotation) return;
-  camera.DampRotation = *damp_rotation;
-  const auto damping = read(InputDamp);
-  if (!damping) return;
-  camera.SetMoveDamping(*damping, -1);
-  using Setting = std::pair<Ref<InputField>, float*>;
-  for (const auto& [field, value] :
-       {Setting{InputSpeedPinch, &camera.SpeedPinch}, Setting{InputSpeedTwist, &camera.SpeedTwist},
-        Setting{InputSpeedMove, &camera.MoveSpeed}, Setting{InputScaleMinDist, &camera.ScaleMinDistance},
-        Setting{InputScaleMaxDist, &camera.ScaleMaxDistance}}) {
-    const auto number = read(field);
-    if (!number) return;
-    *value = *number;
-  }
+  const auto set = [](const Ref<InputField>& field, const std::function<void(float)>& write) {
+    const std::optional<float> number = ParseNumber<float>(Trim(field->GetText()));
+    if (number) write(*number);
+    return number.has_value();
+  };
+  const auto limits = [&](const Ref<InputField>& least, const Ref<InputField>& most,
+                          const std::function<void(float, float)>& clamp) {
+    float low = 0;
+    return set(least, [&](float value) { low = value; }) && set(most, [&](float high) { clamp(low, high); });
+  };
+  const auto field = [&](const Ref<InputField>& input, float& value) {
+    return set(input, [&](float number) { value = number; });
+  };
+  static_cast<void>(
+      limits(InputMinDist, InputMaxDist, [&](float low, float high) { camera.ClampDistance(low, high); }) &&
+      field(InputDampDist, camera.DampDistance) &&
+      limits(InputMinAngle, InputMaxAngle, [&](float low, float high) { camera.ClampRoationX(low, high); }) &&
+      field(InputDampRotation, camera.DampRotation) &&
+      set(InputDamp, [&](float damping) { camera.SetMoveDamping(damping, -1); }) &&
+      field(InputSpeedPinch, camera.SpeedPinch) && field(InputSpeedTwist, camera.SpeedTwist) &&
+      field(InputSpeedMove, camera.MoveSpeed) && field(InputScaleMinDist, camera.ScaleMinDistance) &&
+      field(InputScaleMaxDist, camera.ScaleMaxDistance));
 }
 
 }  // namespace game
