@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
+#include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/log/debuger.h"
 #include "game/data/player_data_manager.h"
 #include "game/devtools/adjust_camera/ui_adjust_camera.h"
@@ -137,6 +138,17 @@ TEST_F(DeveloperTools, TheRpcFormSendsARequestTypedAsJson) {
   EXPECT_EQ(server.Requests<proto::C2S_GMCommand>().size(), 2);
 }
 
+TEST_F(DeveloperTools, TheEventButtonDoesNothingWithoutEvents) {
+  SetTable<row::RiskerEvent>("[]");
+  Debugging();
+  player.EnterCastle("ada");
+  const size_t requests = server.RequestNames().size();
+  Press(Button("事件"));
+  StepSeconds(1);
+  EXPECT_EQ(DebugPanel()->eventindex, 0);
+  EXPECT_EQ(server.RequestNames().size(), requests);
+}
+
 TEST_F(DeveloperTools, HotKeysSetTheTimeScaleAndTheButtonsTheWeather) {
   Debugging();
   player.EnterCastle("ada");
@@ -172,6 +184,8 @@ TEST_F(DeveloperTools, HotKeysSetTheTimeScaleAndTheButtonsTheWeather) {
     Hit(Key::kF9);
     player.WaitForText(fmt::format("HP To max:{}", side));
   }
+  Press(Button("事件"));
+  EXPECT_EQ(DebugPanel()->eventindex, 1);
 }
 
 TEST_F(DeveloperTools, TheConsoleShowsTheDeviceAndAppliesAQualityLevelAtOnce) {

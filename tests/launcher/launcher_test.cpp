@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <regex>
+
 #include "engine/base/files.h"
 #include "support/engine/temp_folder.h"
 
@@ -33,6 +35,16 @@ TEST_F(Launcher, WritesAScreenshotWithNoDisplay) {
 TEST_F(Launcher, AnAccountIsLoggedInOnTheLocalServer) {
   EXPECT_EQ(Launch("--frames 40 --size 320x200 --account ada"), 0) << errors;
   EXPECT_FALSE(std::filesystem::is_empty(folder.Path() / "home/server/players"));
+}
+
+// With its developer tools: the panel, the console on the server list, and a local server that takes GM commands.
+TEST_F(Launcher, ADebuggingSetUpPlaysWithoutAFault) {
+  const std::string shipped = ReadFile(SourceFolder() / "content/AppConfig.json").value_or("");
+  const std::string debugging = std::regex_replace(shipped, std::regex(R"("IsDebug": false)"), R"("IsDebug": true)");
+  ASSERT_NE(debugging, shipped);
+  SaveFile(folder.Path() / "debug.json", debugging);
+  EXPECT_EQ(Launch("--config debug.json --frames 40 --size 320x200 --account ada"), 0) << errors;
+  EXPECT_EQ(Launch("--config debug.json --frames 20 --size 320x200"), 0) << errors;
 }
 
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
