@@ -95,10 +95,7 @@ TEST_F(DeveloperTools, FourQuickTapsInTheCornerShowTheButtons) {
   const auto tap_corner = [&](int times, double apart) {
     for (int i = 0; i < times; ++i) {
       StepSeconds(apart);
-      game::Test& panel = *DebugPanel();
-      Gesture tap;
-      tap.position = {20, 20};
-      panel.OnTap(tap);
+      TapAt({170, 8});
     }
   };
   tap_corner(3, 0.1);

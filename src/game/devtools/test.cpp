@@ -62,7 +62,8 @@ Color Test::BarColor(float delta) { return delta < kFastFrame ? Color(0, 1, 0, 0
 // It stays when the castle's scene replaces the first one, as the root does.
 void Test::OnCreated() {
   GetNode().KeepAcrossScenes();
-  GetNode().GetOrAdd<TapRecognizer>()->recognized.Connect(*this, [this](const Gesture& gesture) { OnTap(gesture); });
+  corner_taps_ = GetNode().Add<TapRecognizer>();
+  corner_taps_->recognized.Connect(*this, [this](const Gesture& gesture) { OnTap(gesture); });
 }
 
 void Test::OnStart() {
@@ -72,7 +73,10 @@ void Test::OnStart() {
 }
 
 void Test::OnUpdate() {
-  if (!UAppliaction::IsDebug()) GetNode().Destroy();
+  if (!UAppliaction::IsDebug()) {
+    Destroy();
+    if (corner_taps_) corner_taps_->Destroy();
+  }
   CountFrame();
   ReadHotKeys();
 }

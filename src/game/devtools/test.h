@@ -13,7 +13,8 @@
 
 namespace engine {
 struct Gesture;
-}
+class TapRecognizer;
+}  // namespace engine
 
 namespace game {
 
@@ -86,6 +87,7 @@ class Test : public Component {
   float tapCount = 0;
   Vec2 position;
   RpcTestForm rpc_form_;
+  Ref<TapRecognizer> corner_taps_;
 };
 
 }  // namespace game
