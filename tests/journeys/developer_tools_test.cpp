@@ -183,6 +183,12 @@ TEST_F(DeveloperTools, HotKeysSetTheTimeScaleAndTheButtonsTheWeather) {
   }
   Press(Button("事件"));
   EXPECT_EQ(DebugPanel()->eventindex, 1);
+
+  std::string logged;
+  const LogListener listener([&](LogLevel, std::string_view message) { logged += message; }, LogListener::Muted::kHear);
+  Debuger::SetLogLevel(LogerType::Error);
+  Hit(Key::kInsert);
+  EXPECT_THAT(logged, HasSubstr(fmt::format("Task seq: {}", Net().LastTaskSeqIndex())));
 }
 
 TEST_F(DeveloperTools, TheConsoleShowsTheDeviceAndAppliesAQualityLevelAtOnce) {

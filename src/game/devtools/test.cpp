@@ -136,7 +136,7 @@ void Test::ReadHotKeys() {
     UUIManager::S().ShowWindowsAsync<UUIGMTools>({}, {.WType = WindowType::Dialog, .AutoClose = false, .Masked = true});
     UUITipDrawer::S().ShowNotify("GMTool");
   }
-  if (held(Key::kInsert)) Debuger::Log(fmt::format("Task seq: {}", NetClient::S().LastTaskSeqIndex()));
+  if (held(Key::kInsert)) NetClient::S().TestSendSeq();
 }
 
 void Test::OnTap(const Gesture& gesture) {
