@@ -39,6 +39,9 @@ constexpr int kDialogOfF3 = 90042;
 constexpr int kNoLod = -1;
 constexpr std::string_view kGood = "#00CD00", kBad = "#FF0000";
 constexpr float kShortestFrame = 1e-6f;
+// clang-format off
+constexpr std::string_view kStatusAfterColour = ">{9}{0:0.0}[{1:0}/{2}]</color> G:{8:0.0}s <color=black>LOD:{7}</color> {4}{3:yy/M/d H:m:s}<color=#76EE00>V:{6}[{5}]</color>";
+// clang-format on
 
 struct DebugPanelState {
   bool is_show_fun = false;
@@ -214,9 +217,7 @@ std::string Test::StatusLine() const {
   const int target = App::TargetFrameRate();
   const std::string_view colour = fps > static_cast<float>(std::min(30, target) - 2) ? kGood : kBad;
   const Ref<UUIManager> windows = &UUIManager::S();
-  return TextUtility::Format("<color=" + std::string(colour) +
-                                 ">{9}{0:0.0}[{1:0}/{2}]</color> G:{8:0.0}s <color=black>LOD:{7}</color> {4}{3:yy/M/d "
-                                 "H:m:s}<color=#76EE00>V:{6}[{5}]</color>",
+  return TextUtility::Format("<color=" + std::string(colour) + std::string(kStatusAfterColour),
                              1 / std::max(Time::Delta(), kShortestFrame), fps, target, TimerManager::S().ServerTime(),
                              proto::NameOf(TODManager::S().GetDSType()), UAppliaction::S().ResourcesVersion,
                              UAppliaction::S().Version, GlobalMaximumLod(), gate_time,
