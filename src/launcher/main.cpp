@@ -24,12 +24,16 @@ void CheckContent(const FilePath& content, const std::string& first_scene) {
   }
 }
 
-// Starts the local server, and supplies its addresses, unless the configuration names another.
+// Starts the local server, and supplies its addresses, unless the configuration names another. A debugging set-up
+// may send it GM commands.
 std::unique_ptr<server::Server> StartLocalServer(const EngineOptions& options, game::AppConfig& config) {
   if (config.NamesServer()) return nullptr;
-  auto server = std::make_unique<server::Server>(server::ServerOptions{
-      .home = options.folders.home / "server", .content = options.folders.content, .seed = options.seed});
+  auto server = std::make_unique<server::Server>(server::ServerOptions{.home = options.folders.home / "server",
+                                                                       .content = options.folders.content,
+                                                                       .seed = options.seed,
+                                                                       .gm_commands = config.IsDebug()});
   config.SetServer(server->Address(), server->ServerListUrl(), server->ChatUrl());
+  if (config.IsDebug()) config.Set(game::AppConfig::kGmToolUrl, server->GmToolUrl());
   return server;
 }
 

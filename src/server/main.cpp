@@ -21,6 +21,7 @@ int ServeUntilInterrupted(const server::ServerOptions& options) {
   const server::Server server(options);
   fmt::print("listening on {}, with the server list at {} and the chat service at {}\n", server.Address(),
              server.ServerListUrl(), server.ChatUrl());
+  if (options.gm_commands) fmt::print("GM commands are taken, with their menu at {}\n", server.GmToolUrl());
   std::fflush(stdout);
   int signal = 0;
   return sigwait(&ending, &signal);
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   app.add_option("--home", options.home, "The folder in which players are saved")->required();
   app.add_option("--content", options.content, "The game's content folder")->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.seed, "The seed of the server's random numbers");
+  app.add_flag("--gm", options.gm_commands, "Take the developers' GM commands, and serve their menu");
   app.set_version_flag("--version", std::string(game::kProgramVersion));
   app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);

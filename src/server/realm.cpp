@@ -51,6 +51,7 @@ game::CastleGridAsset ReadGround(const engine::FilePath& content) {
 Realm::Realm(const ServerOptions& options)
     : clock_(options.clock),
       limits_(options.limits),
+      gm_commands_(options.gm_commands),
       table_loader_(options.tables ? options.tables : std::make_shared<game::FolderConfigLoader>(options.content)),
       tables_(*table_loader_),
       ground_(ReadGround(options.content)),

@@ -58,9 +58,14 @@ class Realm {
   Session* SessionOf(int64_t player_id) const;
   void Deliver(int64_t player_id, game::Message push);
   World GetWorld() {
-    return {
-        tables_, players_, random_, clock_->WallMilliseconds(), [this](int64_t id) { return SessionOf(id) != nullptr; },
-        ground_, chat_};
+    return {tables_,
+            players_,
+            random_,
+            clock_->WallMilliseconds(),
+            [this](int64_t id) { return SessionOf(id) != nullptr; },
+            ground_,
+            chat_,
+            gm_commands_};
   }
 
   // Counts the session's unread bytes, and closes it if it has too many.
@@ -68,6 +73,7 @@ class Realm {
 
   std::shared_ptr<const engine::Clock> clock_;
   const ConnectionLimits limits_;
+  const bool gm_commands_;
   size_t unread_in_all_ = 0;
   std::shared_ptr<game::IConfigLoader> table_loader_;
   game::TableStore tables_;

@@ -39,6 +39,8 @@ struct World {
   const game::CastleGridAsset& ground;
   // The chat service beside the game server.
   ChatService& chat;
+  // Whether developers may change the player by GM commands.
+  bool gm_commands = false;
 };
 
 // What a rule works on. If the rule ends well the player is saved and the pushes go out; if not, neither happened.

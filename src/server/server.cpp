@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "server/realm.h"
+#include "server/rules/gm.h"
 #include "server/transport/sockets.h"
 
 namespace server {
@@ -61,7 +62,12 @@ class Server::Transport {
         chat_port_(chat_.local_endpoint().port()) {
     RaiseDescriptorLimit();
     Accept(game_, game_back_off_, [this](Socket socket) { ServeGame(std::move(socket), realm_, costs_); });
-    Accept(http_, http_back_off_, [this](Socket socket) { ServeHttp(std::move(socket), ServerList(port_), costs_); });
+    auto pages = std::make_shared<HttpPages>();
+    pages->emplace(kServerListPath, ServerList(port_));
+    if (options.gm_commands) pages->emplace(kGmToolPath, GmCommandTree());
+    Accept(http_, http_back_off_, [this, pages = std::shared_ptr<const HttpPages>(std::move(pages))](Socket socket) {
+      ServeHttp(std::move(socket), pages, costs_);
+    });
     Accept(chat_, chat_back_off_, [this](Socket socket) { ServeChat(std::move(socket), realm_.Chat()); });
     if (options.passes_time) AwaitTimeStep();
     thread_ = std::thread([this] { Work(); });
@@ -136,6 +142,8 @@ uint16_t Server::HttpPort() const { return transport_->HttpPort(); }
 std::string Server::Address() const { return fmt::format("{}:{}", kHost, Port()); }
 
 std::string Server::ServerListUrl() const { return fmt::format("http://{}:{}{}", kHost, HttpPort(), kServerListPath); }
+
+std::string Server::GmToolUrl() const { return fmt::format("http://{}:{}{}", kHost, HttpPort(), kGmToolPath); }
 
 uint16_t Server::ChatPort() const { return transport_->ChatPort(); }
 

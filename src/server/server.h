@@ -51,6 +51,8 @@ struct ServerOptions {
   std::shared_ptr<const engine::Clock> clock = std::make_shared<engine::SystemClock>();
   // Whether the server calls `Realm::PassTime` once a real second, or leaves that to its owner.
   bool passes_time = true;
+  // Whether developers' GM commands are carried out, and their menu served over HTTP.
+  bool gm_commands = false;
   ConnectionLimits limits;
 };
 
@@ -70,6 +72,8 @@ class Server {
   // "host:port".
   std::string Address() const;
   std::string ServerListUrl() const;
+  // Where the menu of GM commands is served; they are refused unless the server was started with them.
+  std::string GmToolUrl() const;
   // "ws://host:port", where the chat service listens.
   std::string ChatUrl() const;
 

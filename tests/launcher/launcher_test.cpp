@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <regex>
+
 #include "engine/base/files.h"
 #include "support/engine/temp_folder.h"
 
@@ -38,6 +40,16 @@ TEST_F(Launcher, AnAccountIsLoggedInOnTheLocalServer) {
 TEST_F(Launcher, StartsInADevelopersScene) {
   EXPECT_EQ(Launch("--frames 20 --size 320x200 --start fight-test --screenshot a.png"), 0) << errors;
   EXPECT_THAT(ReadFile(folder.Path() / "a.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+// With its developer tools: the panel, the console on the server list, and a local server that takes GM commands.
+TEST_F(Launcher, ADebuggingSetUpPlaysWithoutAFault) {
+  const std::string shipped = ReadFile(SourceFolder() / "content/AppConfig.json").value_or("");
+  const std::string debugging = std::regex_replace(shipped, std::regex(R"("IsDebug": false)"), R"("IsDebug": true)");
+  ASSERT_NE(debugging, shipped);
+  SaveFile(folder.Path() / "debug.json", debugging);
+  EXPECT_EQ(Launch("--config debug.json --frames 40 --size 320x200 --account ada"), 0) << errors;
+  EXPECT_EQ(Launch("--config debug.json --frames 20 --size 320x200"), 0) << errors;
 }
 
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {

@@ -79,6 +79,8 @@ void NetClient::ReconnectSoon() {
 
 std::string NetClient::ToString() const { return fmt::format("{0}:{1}", ip_, port_); }
 
+void NetClient::TestSendSeq() const { Debuger::LogFormat("Task seq: {0}", last_task_seq_index_); }
+
 void NetClient::OnUpdate() {
   is_connected_ = client_ && client_->IsConnect();
   if (is_connected_) OnVariableChange.Emit();

@@ -31,6 +31,8 @@ class NetClient : public XSingleton<NetClient>, public IRpcManager, private ITas
   bool HasPendingRequests() const { return !requests_.IsEmpty(); }
   PingTicks PingDelay() const { return client_ ? client_->DelayTime() : PingTicks::zero(); }
   int32_t LastTaskSeqIndex() const { return last_task_seq_index_; }
+  // For developers: logs the index of the last task that came, so that a missed one can be told.
+  void TestSendSeq() const;
   // None before the first `Connect`.
   Ref<USocketClient> Client() const { return client_.get(); }
   // Kept up only in debug mode.

@@ -16,9 +16,9 @@ using boost::system::error_code;
 
 class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
  public:
-  HttpExchange(Socket socket, std::string server_list, std::shared_ptr<ConnectionCosts> costs)
+  HttpExchange(Socket socket, std::shared_ptr<const HttpPages> pages, std::shared_ptr<ConnectionCosts> costs)
       : socket_(std::move(socket)),
-        server_list_(std::move(server_list)),
+        pages_(std::move(pages)),
         costs_(std::move(costs)),
         buffer_(costs_->limits.http_request),
         timer_(socket_.get_executor()) {
@@ -44,13 +44,14 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
       if (error && !parser_.is_header_done()) return Respond(http::status::bad_request);
       const auto& request = parser_.get();
       const auto target = request.target();
-      if (target.substr(0, target.find('?')) != kServerListPath) return Respond(http::status::not_found);
+      const auto page = pages_->find(std::string_view(target.substr(0, target.find('?'))));
+      if (page == pages_->end()) return Respond(http::status::not_found);
       if (request.method() != http::verb::get) {
         response_.set(http::field::allow, "GET");
         return Respond(http::status::method_not_allowed);
       }
       response_.set(http::field::content_type, "application/json");
-      response_.body() = server_list_;
+      response_.body() = page->second;
       Respond(http::status::ok);
     });
   }
@@ -69,7 +70,7 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
   void End() { timer_.cancel(); }
 
   Socket socket_;
-  std::string server_list_;
+  std::shared_ptr<const HttpPages> pages_;
   std::shared_ptr<ConnectionCosts> costs_;
   boost::beast::flat_buffer buffer_;
   boost::asio::steady_timer timer_;
@@ -79,9 +80,9 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
 
 }  // namespace
 
-void ServeHttp(Socket socket, std::string server_list, const std::shared_ptr<ConnectionCosts>& costs) {
+void ServeHttp(Socket socket, std::shared_ptr<const HttpPages> pages, const std::shared_ptr<ConnectionCosts>& costs) {
   if (costs->http_connections >= costs->limits.http_connections) return;  // closed as it goes
-  std::make_shared<HttpExchange>(std::move(socket), std::move(server_list), costs)->Read();
+  std::make_shared<HttpExchange>(std::move(socket), std::move(pages), costs)->Read();
 }
 
 }  // namespace server

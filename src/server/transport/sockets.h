@@ -3,6 +3,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class Realm;
 using Socket = boost::asio::ip::tcp::socket;
 
 inline constexpr const char* kServerListPath = "/servers";
+inline constexpr const char* kGmToolPath = "/gmtool";
 // The largest text that a chat client may send in one frame.
 inline constexpr size_t kLargestChatFrame = 64 << 10;
 
@@ -33,7 +35,9 @@ struct ConnectionCosts {
 void ServeGame(Socket socket, Realm& realm, const std::shared_ptr<ConnectionCosts>& costs);
 // Speaks WebSocket, in text frames, to the chat service.
 void ServeChat(Socket socket, ChatService& chat);
-// Answers one request: with the list at its path, and otherwise with an error.
-void ServeHttp(Socket socket, std::string server_list, const std::shared_ptr<ConnectionCosts>& costs);
+// The JSON texts served over HTTP, by path.
+using HttpPages = std::map<std::string, std::string, std::less<>>;
+// Answers one request: with the page at its path, and otherwise with an error.
+void ServeHttp(Socket socket, std::shared_ptr<const HttpPages> pages, const std::shared_ptr<ConnectionCosts>& costs);
 
 }  // namespace server

@@ -77,6 +77,11 @@ void TestServer::Restart() {
   Start();
 }
 
+void TestServer::AllowGmCommands() {
+  options_.gm_commands = true;
+  Restart();
+}
+
 void TestServer::UseTables(game::IConfigLoader& tables) {
   options_.tables = std::shared_ptr<game::IConfigLoader>(&tables, [](game::IConfigLoader*) {});
   Restart();

@@ -54,12 +54,16 @@ class TestServer {
   void Restart();
   // Restarts it with other tables, such as a TestTables, which must outlive it.
   void UseTables(game::IConfigLoader& tables);
+  // Restarts it taking GM commands, as a debugging set-up starts it.
+  void AllowGmCommands();
 
   uint16_t Port() const { return options_.port; }
   std::string Address() const { return server_->Address(); }
   std::string ServerListUrl() const { return server_->ServerListUrl(); }
+  uint16_t HttpPort() const { return options_.http_port; }
   uint16_t ChatPort() const { return options_.chat_port; }
   std::string ChatUrl() const { return server_->ChatUrl(); }
+  std::string GmToolUrl() const { return server_->GmToolUrl(); }
   const engine::FilePath& Home() const { return home_.Path(); }
 
   // The player is made with a role and a city, if need be.

@@ -25,6 +25,8 @@ bool AppConfig::NamesServer() const {
   return !values_.Item(kServerHost).AsString().empty() || !values_.Item(kServerListUrl).AsString().empty();
 }
 
+bool AppConfig::IsDebug() const { return values_.Item("IsDebug").AsBoolean(); }
+
 void AppConfig::SetServer(std::string host, std::string server_list_url, std::string chat_service_url) {
   values_.Item(kServerHost) = std::move(host);
   values_.Item(kServerListUrl) = std::move(server_list_url);

@@ -15,6 +15,8 @@ class AppConfig {
   static constexpr std::string_view kServerHost = "ServerHost";
   static constexpr std::string_view kServerListUrl = "ServerListUrl";
   static constexpr std::string_view kChatServiceUrl = "WebSocketURL";
+  // Where the developers' GM tool finds its menu of commands.
+  static constexpr std::string_view kGmToolUrl = "GMToolUrl";
 
   // Throws if the file does not hold a JSON object with the settings that are required.
   static AppConfig Read(const engine::FilePath& file);
@@ -22,6 +24,7 @@ class AppConfig {
   const JsonValue& Values() const { return values_; }
   void Set(std::string_view key, JsonValue value);
   bool NamesServer() const;
+  bool IsDebug() const;
   // `host` is "host:port".
   void SetServer(std::string host, std::string server_list_url, std::string chat_service_url);
 

@@ -1,0 +1,304 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/core/log/debuger.h"
+#include "game/data/player_data_manager.h"
+#include "game/devtools/adjust_camera/ui_adjust_camera.h"
+#include "game/devtools/base_debug_console.h"
+#include "game/devtools/gm/uui_gm_cmd_send.h"
+#include "game/devtools/rpc_test_form.h"
+#include "game/devtools/simple_debug_console.h"
+#include "game/devtools/test.h"
+#include "game/env/quality/quality_configs.h"
+#include "game/env/quality/quality_setting_manager.h"
+#include "game/env/time_of_day/tod_manager.h"
+#include "game/env/weather/weather_system.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+class DeveloperTools : public Journey {
+ protected:
+  void Debugging() {
+    config.Set("IsDebug", true);
+    server.AllowGmCommands();
+    config.Set(AppConfig::kGmToolUrl, server.GmToolUrl());
+  }
+  static Ref<game::Test> DebugPanel() {
+    const auto panels = FindComponents<game::Test>();
+    return panels.empty() ? nullptr : panels.front();
+  }
+  void Press(const FunTest& button) {
+    button.fun();
+    Step();
+  }
+  const FunTest& Button(std::string_view name) {
+    const std::vector<FunTest>& funs = DebugPanel()->Funs();
+    return *std::ranges::find(funs, name, &FunTest::name);
+  }
+  // Held for one frame, then let go; the panel reads held keys at most five times a second.
+  void Hit(Key key) {
+    StepSeconds(game::Test::kKeyRepeat);
+    PressKey(key);
+  }
+  static Vec2 FromTop(float x, float y) { return {x, static_cast<float>(Screen::Size().y) - y}; }
+};
+
+TEST_F(DeveloperTools, ThePanelShowsItsButtonsOnlyInADebuggingSetUp) {
+  player.EnterCastle("ada");
+  EXPECT_FALSE(DebugPanel()) << "gone after the first frame";
+
+  Debugging();
+  player.Restart();
+  player.WaitForCastle();
+  ASSERT_TRUE(DebugPanel());
+  EXPECT_FALSE(game::Test::isShowFun());
+  Hit(Key::kF5);
+  EXPECT_TRUE(game::Test::isShowFun());
+  std::vector<std::string> names;
+  for (const FunTest& fun : DebugPanel()->Funs()) names.push_back(fun.name);
+  EXPECT_THAT(names,
+              ElementsAreArray(
+                  {"IsDebug",     "LandMarks",        "Lod Low", "网络",   "FPS",  "FPSV",     "GMTool",   "关闭引导",
+                   "完成引导",    "获得联盟组ID信息", "Snow",    "Rain",   "后期", "Cutscene", "LogFiter", "SoundLog",
+                   "EnablePress", "开/关测试",        "解锁",    "换天时", "事件", "Camera",   "GetGold",  "关声音"}));
+  Press(Button("FPS"));
+  Press(Button("FPSV"));
+  StepSeconds(1.5);
+  EXPECT_THAT(DebugPanel()->StatusLine(), HasSubstr("G:"));
+  EXPECT_EQ(DebugPanel()->GraphSize(),
+            std::min<size_t>(game::Test::MaxFCount, static_cast<size_t>(Time::FrameCount())));
+  player.Screenshot("debug_panel");
+
+  // The first button switches debugging off, and the panel goes with it.
+  TapAt(FromTop(30, 40));
+  Step(2);
+  EXPECT_FALSE(UAppliaction::IsDebug());
+  EXPECT_FALSE(DebugPanel());
+}
+
+TEST_F(DeveloperTools, FourQuickTapsInTheCornerShowTheButtons) {
+  Debugging();
+  player.EnterCastle("ada");
+  const auto tap_corner = [&](int times, double apart) {
+    for (int i = 0; i < times; ++i) {
+      StepSeconds(apart);
+      TapAt({170, 8});
+    }
+  };
+  tap_corner(3, 0.1);
+  EXPECT_FALSE(game::Test::isShowFun());
+  tap_corner(1, 0.1);
+  EXPECT_TRUE(game::Test::isShowFun());
+  tap_corner(4, 0.6);
+  EXPECT_TRUE(game::Test::isShowFun()) << "too slow";
+  Gesture away;
+  away.position = {600, 400};
+  tap_corner(2, 0.1);
+  DebugPanel()->OnTap(away);
+  tap_corner(1, 0.1);
+  EXPECT_FALSE(game::Test::isShowFun()) << "a tap elsewhere neither counts nor resets";
+}
+
+TEST_F(DeveloperTools, TheRpcFormSendsARequestTypedAsJson) {
+  Debugging();
+  player.EnterCastle("ada");
+  Hit(Key::kF5);
+  Press(Button("网络"));
+  RpcTestForm& form = DebugPanel()->RpcForm();
+  const auto gm = std::ranges::find(form.List(), "GMCommandServiceHandler") - form.List().begin();
+  form.Select(static_cast<int>(gm));
+  form.jsonInput = R"({"command":"addgold 5"})";
+  player.Screenshot("rpc_form");
+  const int64_t gold = PlayerDataManager::S().Item(proto::Gold);
+  form.Do();
+  player.WaitUntil("the gold", [&] { return PlayerDataManager::S().Item(proto::Gold) == gold + 5; });
+  form.jsonInput = "null";
+  form.Do();
+  player.WaitUntil("the same again", [&] { return PlayerDataManager::S().Item(proto::Gold) == gold + 10; });
+  form.jsonInput = "{command";
+  form.Do();
+  StepSeconds(1);
+  EXPECT_EQ(log.TakeErrors().size(), 1);
+  EXPECT_EQ(server.Requests<proto::C2S_GMCommand>().size(), 2);
+}
+
+TEST_F(DeveloperTools, TheEventButtonDoesNothingWithoutEvents) {
+  SetTable<row::RiskerEvent>("[]");
+  Debugging();
+  player.EnterCastle("ada");
+  const size_t requests = server.RequestNames().size();
+  Press(Button("事件"));
+  StepSeconds(1);
+  EXPECT_EQ(DebugPanel()->eventindex, 0);
+  EXPECT_EQ(server.RequestNames().size(), requests);
+}
+
+TEST_F(DeveloperTools, HotKeysSetTheTimeScaleAndTheButtonsTheWeather) {
+  Debugging();
+  player.EnterCastle("ada");
+  Hit(Key::kF2);
+  EXPECT_EQ(Time::Scale(), 5);
+  Hit(Key::kF2);
+  EXPECT_EQ(Time::Scale(), 1);
+  Hit(Key::kF1);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+  Hit(Key::kF2);
+  EXPECT_EQ(Time::Scale(), 5);
+  Hit(Key::kF1);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+  Hit(Key::kF1);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  Press(Button("Rain"));
+  player.WaitUntil("rain", [] { return TODManager::S().GetWeatherType() == WeatherSystem::RAIN; });
+  player.Screenshot("debug_rain");
+  Press(Button("Snow"));
+  EXPECT_EQ(WeatherSystem::Instance().TargetWeatherType(), WeatherSystem::SNOW);
+  EXPECT_FALSE(DebugPanel()->bRain);
+  Press(Button("Snow"));
+  EXPECT_EQ(WeatherSystem::Instance().TargetWeatherType(), WeatherSystem::SUN);
+
+  Debuger::SetLogLevel(LogerType::Debug);
+  for (const LogerType expected :
+       {LogerType::Log, LogerType::Waring, LogerType::Error, LogerType::None, LogerType::Debug}) {
+    Hit(Key::kF10);
+    EXPECT_EQ(Debuger::GetLogLevel(), expected);
+  }
+  for (const char* side : {"risker", "Monster", "risker"}) {
+    Hit(Key::kF9);
+    player.WaitForText(fmt::format("HP To max:{}", side));
+  }
+  Press(Button("事件"));
+  EXPECT_EQ(DebugPanel()->eventindex, 1);
+
+  std::string logged;
+  const LogListener listener([&](LogLevel, std::string_view message) { logged += message; }, LogListener::Muted::kHear);
+  Debuger::SetLogLevel(LogerType::Error);
+  Hit(Key::kInsert);
+  EXPECT_THAT(logged, HasSubstr(fmt::format("Task seq: {}", Net().LastTaskSeqIndex())));
+}
+
+TEST_F(DeveloperTools, TheConsoleShowsTheDeviceAndAppliesAQualityLevelAtOnce) {
+  Debugging();
+  player.Launch();
+  player.WaitFor("UUISelectServer/bt_connect");
+  ASSERT_TRUE(BaseDebugConsole::IsOpen());
+  const Ref<SimpleDebugConsole> console = BaseDebugConsole::debugConsoleGO()->Get<SimpleDebugConsole>();
+  TapAt(FromTop(65, 30));
+  EXPECT_TRUE(console->IsShowingWindow());
+  const auto rows = console->InformationRows();
+  EXPECT_EQ(rows.front().second, Global<Device>().model);
+  player.Screenshot("debug_console");
+
+  const int before = QualitySettingManager::GetInstance().CurQualityLevel;
+  console->m_qualityLevelConfigStr = "high";
+  console->UpdateQuality();
+  EXPECT_EQ(QualitySettingManager::GetInstance().CurQualityLevel, before);
+  const int other = before == 1 ? 2 : 1;
+  console->m_qualityLevelConfigStr = std::to_string(other);
+  console->UpdateQuality();
+  EXPECT_EQ(QualitySettingManager::GetInstance().CurQualityLevel, other);
+  EXPECT_EQ(QualitySettingManager::GetInstance().Config->ID, other);
+
+  console->ToggleOnlyShowScene();
+  console->ToggleCloseUI();
+  console->ToggleCloseUI();
+  EXPECT_TRUE(console->IsOnlyShowingScene());
+  EXPECT_TRUE(UUIManager::S().UICamera()->IsEnabled());
+
+  BaseDebugConsole::ToggleDebugConsole();
+  EXPECT_FALSE(BaseDebugConsole::IsOpen());
+  BaseDebugConsole::ToggleDebugConsole();
+  EXPECT_TRUE(BaseDebugConsole::IsOpen());
+}
+
+TEST_F(DeveloperTools, AGmCommandAddsAnItemToTheWarehouse) {
+  Debugging();
+  player.EnterCastle("ada");
+  Hit(Key::kF12);
+  player.WaitFor("UUIGMTools/Content/bt");
+  EXPECT_EQ(player.Text("UUIGMTools/Content/bt"), "1:Add item");
+  player.Screenshot("gm_tools");
+  player.Tap("UUIGMTools/Content/bt");
+  player.WaitFor("UUIGMCmdSend/lb_name");
+  EXPECT_EQ(player.Text("UUIGMCmdSend/lb_name"), "Add item");
+  player.Tap("UUIGMCmdSend/bt_fun");
+  player.WaitFor("UUIGMItemList/Button");
+  player.Screenshot("gm_items");
+  player.Tap("UUIGMItemList/Button");
+  player.WaitUntilGone("UUIGMItemList");
+  const int32_t item = std::stoi(player.Text("UUIGMCmdSend/InputField/Text"));
+  const int64_t before = PlayerDataManager::S().GetItemNumByType(item);
+  EXPECT_EQ(UUIManager::S().GetUIWindow<UUIGMCmdSend>()->CommandText(), fmt::format("additem {} 0", item));
+  player.Screenshot("gm_form");
+  player.Tap("UUIGMCmdSend/bt_send");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(item), before) << "a count of 0 is refused";
+  log.TakeErrors();
+  player.TypeInto("UUIGMCmdSend/Argument_0001/InputField", "3");
+  player.Tap("UUIGMCmdSend/bt_send");
+  player.WaitForText("Executed:Add item");
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(item), before + 3);
+}
+
+TEST_F(DeveloperTools, AServerWithoutGmCommandsRefusesThem) {
+  config.Set("IsDebug", true);
+  player.EnterCastle("ada");
+  const Ref<UUIGMCmdSend> form = UUIManager::S().TryToCreateWindow<UUIGMCmdSend>();
+  form->SetCmd({.name = "Add gold", .cmd = "addgold", .args = {{.name = "Gold"}}});
+  form->ShowAsDialog(true);
+  player.TypeInto("UUIGMCmdSend/InputField", "100");
+  const int64_t gold = PlayerDataManager::S().Item(proto::Gold);
+  player.Tap("UUIGMCmdSend/bt_send");
+  log.TakeErrors();
+  EXPECT_FALSE(player.ShowsText("Executed:Add gold"));
+  EXPECT_EQ(PlayerDataManager::S().Item(proto::Gold), gold);
+  EXPECT_EQ(server.Requests<proto::C2S_GMCommand>().at(0).command(), "addgold 100");
+}
+
+TEST_F(DeveloperTools, TheCameraTunerMovesTheCastleCamera) {
+  Debugging();
+  player.EnterCastle("ada");
+  Hit(Key::kF5);
+  Press(Button("Camera"));
+  EXPECT_FALSE(game::Test::isShowFun());
+  player.WaitFor("UIAdjustCamera/SliderDist");
+  player.Screenshot("camera_tuner");
+  CastleCameraControllor& camera = *CastleCameraControllor::CurrentControllor();
+  EXPECT_EQ(player.Text("UIAdjustCamera/InputMaxRotation"), "360");
+  const float least = camera.MinDistance, most = camera.MaxDistance();
+  const Ref<UIAdjustCamera> tuner = UUIManager::S().GetUIWindow<UIAdjustCamera>();
+  Slider& distance = *player.Find("UIAdjustCamera/SliderDist").Get<Slider>();
+  distance.SetValue(1);
+  EXPECT_EQ(camera.TargetDistance, most);
+  distance.SetValue(0);
+  EXPECT_EQ(camera.TargetDistance, least);
+  player.Find("UIAdjustCamera/SliderRotation").Get<Slider>()->SetValue(1);
+  EXPECT_EQ(camera.TargetRotaionY, 360);
+  StepSeconds(2);
+  EXPECT_NEAR(camera.GetCameraDistance(), least, 0.5f) << "the camera follows";
+
+  player.TypeInto("UIAdjustCamera/InputMinDist", "20");
+  player.TypeInto("UIAdjustCamera/InputMaxDist", "30");
+  player.TypeInto("UIAdjustCamera/InputDampRotation", "fast");
+  player.TypeInto("UIAdjustCamera/InputSpeedPinch", "0.5");
+  player.Tap("UIAdjustCamera/BtnApply");
+  EXPECT_EQ(camera.MinDistance, 20);
+  EXPECT_EQ(camera.TargetDistance, 20);
+  EXPECT_NE(camera.SpeedPinch, 0.5f) << "what follows a field that is no number is not applied";
+}
+
+}  // namespace
+}  // namespace test
