@@ -1,0 +1,109 @@
+#include "game/castle/production/windows/ui_building_view.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/story/story_data.h"
+#include "game/story/story_manager.h"
+#include "game/story/windows/ui_story.h"
+#include "game/ui/uui_manager.h"
+#include "support/game/journey.h"
+#include "support/server/starter_ids.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using Story = Journey;
+
+// The talk with the guard, which begins once the first quest is claimed.
+constexpr int32_t kGateWatch = 5;
+
+void Claimed(server::Context& context, int32_t config_id) {
+  auto& quests = *context.player.mutable_quests();
+  auto known = std::ranges::find(quests, config_id, &proto::QuestInfo::config_id);
+  proto::QuestInfo& quest = known != quests.end() ? *known : *context.player.add_quests();
+  if (quest.id() == 0) quest.set_id(context.NewId());
+  quest.set_config_id(config_id);
+  quest.set_status(proto::QST_SUCCESS);
+}
+
+proto::QuestStatusType StatusOnServer(TestServer& server, int32_t config_id) {
+  const server::Player ada = server.GetPlayer("ada");
+  const auto quest = std::ranges::find(ada.quests(), config_id, &proto::QuestInfo::config_id);
+  return quest == ada.quests().end() ? proto::QST_None : quest->status();
+}
+
+bool IsMet(int32_t config_id) {
+  const Shared<StoryData> quest = StoryManager::S().GetStoryDataByConfigId(config_id);
+  return quest && quest->CheckFinishState();
+}
+
+// The quest list opens the book on its quest; a met quest is claimed there, the server holds it, and the page turns
+// to the next; Go then takes the camera to the bakery and opens its panel.
+TEST_F(Story, AClaimTurnsThePageAndGoOpensTheBakery) {
+  server.Seed("ada").Level(2).Building(kHouse);
+  player.EnterCastle("ada");
+  player.WaitUntil("the first quest is met", [] { return IsMet(kMoreRoofs); });
+  player.Tap("UICastle/StoryItem_0000/IconQuest");
+  player.WaitFor("UIStory/BtnClaim");
+  EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "More Roofs"));
+  EXPECT_FALSE(player.IsShown("UIStory/BtnGo"));
+  player.Screenshot("story_window_claim");
+
+  player.Tap("UIStory/BtnClaim");
+  player.WaitUntil("the server holds the claim",
+                   [&] { return StatusOnServer(server, kMoreRoofs) == proto::QST_SUCCESS; });
+  player.WaitUntil("the page turns", [&] { return player.Reads(player.Text("UIStory/TextTitle"), "A Full Larder"); });
+  EXPECT_TRUE(player.IsShown("UIStory/BtnGo"));
+  EXPECT_FALSE(player.IsShown("UIStory/catIcon"));
+  player.Screenshot("story_window");
+
+  player.Tap("UIStory/BtnGo");
+  player.WaitUntilGone("UIStory");
+  player.WaitFor("UIBuildingView");
+  const Ref<UIBuildingView> panel = UUIManager::S().GetUIWindow<UIBuildingView>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->GetBuildingDataID(), kBakery);
+}
+
+// Go on the quest of the guard's word walks the camera to the guard, who speaks; the end of the talk reaches the
+// server, which counts it for the quest.
+TEST_F(Story, TheGuardsTalkCountsForItsQuest) {
+  server.Seed("ada").Level(2).With([](server::Context& context) { Claimed(context, kMoreRoofs); });
+  player.EnterCastle("ada");
+  player.WaitUntil("the guard's quest", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kGateWatch)); });
+  const Ref<UIStory> book = UUIManager::S().TryToCreateWindow<UIStory>();
+  ASSERT_TRUE(book);
+  book->RefreshView(StoryManager::S().GetStoryDataByConfigId(kGateWatch));
+  book->ShowAsNavigationWindow();
+  player.WaitFor("UIStory/BtnGo");
+  EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "A Word at the Gate"));
+  player.Tap("UIStory/BtnGo");
+  player.WaitFor("UUIDailog/lb_left");
+  for (int tap = 0; tap < 8 && player.IsShown("UUIDailog"); ++tap) {
+    player.Tap("UUIDailog/TapAnywhere");
+    StepSeconds(0.1);
+  }
+  player.WaitUntilGone("UUIDailog");
+  player.WaitUntil("the talk counts", [] { return IsMet(kGateWatch); });
+}
+
+// The book's contents name the chapters; a chapter that has not begun says so and opens nothing.
+TEST_F(Story, TheBookOpensOnlyChaptersThatHaveBegun) {
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  player.WaitUntil("the first quest", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kMoreRoofs)); });
+  UUIManager::S().TryToCreateWindow<UIStoryBook>()->ShowAsNavigationWindow();
+  player.WaitFor("UIStoryBook/BtnChapter1");
+  EXPECT_FALSE(player.IsShown("UIStoryBook/BtnChapter3")) << "there is no third chapter";
+  player.Screenshot("story_book");
+  player.Tap("UIStoryBook/BtnChapter2");
+  player.WaitForText("This part of the story has not begun yet.");
+  EXPECT_FALSE(player.IsShown("UIStory"));
+  player.Tap("UIStoryBook/BtnChapter1");
+  player.WaitFor("UIStory/BtnGo");
+  EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "More Roofs"));
+  player.Tap("UIStory/BtnBack");
+  player.WaitFor("UIStoryBook/BtnChapter1");
+}
+
+}  // namespace
+}  // namespace test
