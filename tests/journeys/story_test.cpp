@@ -13,8 +13,15 @@ namespace {
 using namespace game;
 using Story = Journey;
 
-// The talk with the guard, which begins once the first quest is claimed.
-constexpr int32_t kGateWatch = 5;
+// The talk with the guard, which begins once the first quest is claimed; then the letter from the capital.
+constexpr int32_t kGateWatch = 5, kNameTheCity = 6;
+
+void OpenBookOn(int32_t config_id) {
+  const Ref<UIStory> book = UUIManager::S().TryToCreateWindow<UIStory>();
+  ASSERT_TRUE(book);
+  book->RefreshView(StoryManager::S().GetStoryDataByConfigId(config_id));
+  book->ShowAsNavigationWindow();
+}
 
 void Claimed(server::Context& context, int32_t config_id) {
   auto& quests = *context.player.mutable_quests();
@@ -70,10 +77,7 @@ TEST_F(Story, TheGuardsTalkCountsForItsQuest) {
   server.Seed("ada").Level(2).With([](server::Context& context) { Claimed(context, kMoreRoofs); });
   player.EnterCastle("ada");
   player.WaitUntil("the guard's quest", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kGateWatch)); });
-  const Ref<UIStory> book = UUIManager::S().TryToCreateWindow<UIStory>();
-  ASSERT_TRUE(book);
-  book->RefreshView(StoryManager::S().GetStoryDataByConfigId(kGateWatch));
-  book->ShowAsNavigationWindow();
+  OpenBookOn(kGateWatch);
   player.WaitFor("UIStory/BtnGo");
   EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "A Word at the Gate"));
   player.Tap("UIStory/BtnGo");
@@ -84,6 +88,42 @@ TEST_F(Story, TheGuardsTalkCountsForItsQuest) {
   }
   player.WaitUntilGone("UUIDailog");
   player.WaitUntil("the talk counts", [] { return IsMet(kGateWatch); });
+}
+
+// The letter of the quest's help takes the city's name: the stamp comes down, and 1.8 s after the tap the server
+// holds the name, once however often the seal is tapped; the top bar shows it, and the quest is met.
+TEST_F(Story, TheLetterNamesTheCityAndTheTopBarShowsIt) {
+  server.Seed("ada").Level(2).With([](server::Context& context) {
+    Claimed(context, kMoreRoofs);
+    Claimed(context, kGateWatch);
+  });
+  player.EnterCastle("ada");
+  player.WaitUntil("the letter's quest", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kNameTheCity)); });
+  OpenBookOn(kNameTheCity);
+  player.Tap("UIStory/BtnGo");
+  player.WaitFor("UIRequisition/InputName");
+  EXPECT_FALSE(player.IsShown("UIRequisition/ImgStamp"));
+  player.Screenshot("requisition_letter");
+
+  player.TypeInto("UIRequisition/InputName", "");
+  player.Tap("UIRequisition/BtnSubmit");
+  player.WaitForText("The register needs a name. Write one first.");
+  player.TypeInto("UIRequisition/InputName", "Ravensby");
+  player.Tap("UIRequisition/BtnSubmit");
+  player.Tap("UIRequisition/BtnSubmit");
+  StepSeconds(1.3);
+  EXPECT_TRUE(player.IsShown("UIRequisition/ImgStamp"));
+  EXPECT_TRUE(server.Requests<proto::C2S_UpdateCityName>().empty()) << "sent only as the stamp has dried";
+  StepSeconds(0.6);
+  player.WaitUntil("the server holds the name",
+                   [&] { return server.GetPlayer("ada").role().city_name() == "Ravensby"; });
+  player.WaitUntilGone("UIRequisition");
+  EXPECT_EQ(server.Requests<proto::C2S_UpdateCityName>().size(), 1);
+  EXPECT_EQ(server.GetPlayer("ada").role().application_process(), 2);
+  player.WaitUntil("the top bar names the city",
+                   [&] { return player.Text("UIPlayerInfo/TextCityTitle") == "Ravensby"; });
+  player.WaitUntil("the letter's quest is met", [] { return IsMet(kNameTheCity); });
+  player.Screenshot("requisition_city_named");
 }
 
 // The book's contents name the chapters; a chapter that has not begun says so and opens nothing.
