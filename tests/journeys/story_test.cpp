@@ -1,5 +1,7 @@
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/data/player_data_manager.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_story.h"
@@ -124,6 +126,42 @@ TEST_F(Story, TheLetterNamesTheCityAndTheTopBarShowsIt) {
                    [&] { return player.Text("UIPlayerInfo/TextCityTitle") == "Ravensby"; });
   player.WaitUntil("the letter's quest is met", [] { return IsMet(kNameTheCity); });
   player.Screenshot("requisition_city_named");
+}
+
+// The server gives the lead a free story when its time comes; half a second later the story's cutscene plays and
+// stops at its question. The answer reaches the server once the choice is made, and the store keeps the record that
+// the biography shows; the story goes on, in a letter, when the next one is due.
+TEST_F(Story, AFreeStoryPlaysItsChoiceAndTheAnswerIsKept) {
+  const auto due = [](server::Context& context) { context.player.set_next_free_story(context.now); };
+  const int64_t lead = server.Seed("ada").RiskerId(kLead);
+  player.EnterCastle("ada");
+  server.Seed("ada").With(due);
+  player.WaitUntil("the story's cutscene", [] { return CutsceneMgr::S().InCutscene(); });
+  player.WaitFor("UISelectStory/Btn02");
+  EXPECT_FALSE(player.IsShown("UISelectStory/Btn03"));
+  EXPECT_TRUE(server.Requests<proto::C2S_SelectFreeStory>().empty());
+  player.Screenshot("free_story_choice");
+  player.Tap("UISelectStory/Btn01");
+  player.WaitUntil("the server keeps the answer", [&] {
+    const server::Player ada = server.GetPlayer("ada");
+    return ada.free_stories_size() == 1 && ada.free_stories(0).current().story_size() == 1;
+  });
+  EXPECT_EQ(server.GetPlayer("ada").free_stories(0).current().story(0).option(), 0);
+  player.WaitUntil("the store keeps it", [&] { return bool(PlayerDataManager::S().GetStoryManager(lead)); });
+  EXPECT_EQ(PlayerDataManager::S().GetStoryManager(lead)->acceptable().id(), 2) << "the line goes on";
+  player.WaitUntil("the cutscene ends", [] { return !CutsceneMgr::S().InCutscene(); });
+
+  server.Seed("ada").With(due);
+  player.WaitFor("UIFreeStoreRequisition/TextFreeStory");
+  EXPECT_FALSE(player.IsShown("UIFreeStoreRequisition/BtnSubmit"));
+  player.Screenshot("free_story_letter");
+  StepSeconds(1);
+  TapAt({40, 40});  // beside the letter
+  player.WaitUntilGone("UIFreeStoreRequisition");
+  player.WaitUntil("the line is closed", [&] {
+    const server::Player ada = server.GetPlayer("ada");
+    return ada.free_stories_size() == 1 && ada.free_stories(0).completed_size() == 1;
+  });
 }
 
 // The book's contents name the chapters; a chapter that has not begun says so and opens nothing.
