@@ -1,9 +1,14 @@
+#include "engine/platform/screen.h"
 #include "game/castle/production/windows/ui_building_view.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
+#include "game/story/windows/ui_requisition.h"
+#include "game/story/windows/ui_select_story.h"
 #include "game/story/windows/ui_story.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
@@ -181,6 +186,47 @@ TEST_F(Story, TheBookOpensOnlyChaptersThatHaveBegun) {
   EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "More Roofs"));
   player.Tap("UIStory/BtnBack");
   player.WaitFor("UIStoryBook/BtnChapter1");
+}
+
+// Each window of the story, in English and Chinese, at the narrowest and the widest screen.
+TEST_F(Story, TheWindowsReadInBothLanguages) {
+  server.Seed("ada").Level(2).With([](server::Context& context) {
+    Claimed(context, kMoreRoofs);
+    Claimed(context, kGateWatch);
+  });
+  player.EnterCastle("ada");
+  const auto shot = [&](auto window, std::string_view shown, std::string_view name) {
+    window->ShowUseInnerType();
+    player.WaitFor(shown);
+    player.Screenshot(name);
+    window->HideWindow();
+    StepSeconds(0.5);
+  };
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    player.WaitUntil("the quests", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kNameTheCity)); });
+    for (const engine::Int2 size : {engine::Int2(1024, 768), engine::Int2(2560, 1080)}) {
+      engine::Screen::SetSize(size);
+      const std::string suffix = fmt::format("{}_{}", language, size.x);
+      OpenBookOn(kFullLarder);
+      player.WaitFor("UIStory/BtnGo");
+      player.Screenshot("story_window_" + suffix);
+      UUIManager::S().GetUIWindow<UIStory>()->HideWindow();
+      StepSeconds(0.5);
+      shot(UUIManager::S().TryToCreateWindow<UIStoryBook>(), "UIStoryBook/BtnChapter1", "story_book_" + suffix);
+      shot(UUIManager::S().TryToCreateWindow<UIRequisition>(), "UIRequisition/InputName", "requisition_" + suffix);
+      const Ref<UIFreeStoreRequisition> letter = UUIManager::S().TryToCreateWindow<UIFreeStoreRequisition>();
+      letter->FreeStoryOpenMail(Root().Item("FreeStory_Wolf_Mail"), {});
+      shot(letter, "UIFreeStoreRequisition/TextFreeStory", "free_story_letter_" + suffix);
+      UISelectStory::SelectScene(FindRow<row::Cutscene>(1), [](int32_t) {});
+      shot(UUIManager::S().TryToCreateWindow<UISelectStory>(), "UISelectStory/Btn02", "free_story_choice_" + suffix);
+      UISelectStory::SelectScene(nullptr, {});
+      const Ref<UIRequisitionNotify> notice = UUIManager::S().TryToCreateWindow<UIRequisitionNotify>();
+      notice->SetData(kNameTheCity);
+      shot(notice, "UIRequisitionNotify/TextDesc", "requisition_notify_" + suffix);
+    }
+  }
 }
 
 }  // namespace
