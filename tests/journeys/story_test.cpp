@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
@@ -6,6 +9,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/story_data.h"
+#include "game/story/story_help_base.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_requisition.h"
 #include "game/story/windows/ui_select_story.h"
@@ -167,6 +171,44 @@ TEST_F(Story, AFreeStoryPlaysItsChoiceAndTheAnswerIsKept) {
     const server::Player ada = server.GetPlayer("ada");
     return ada.free_stories_size() == 1 && ada.free_stories(0).completed_size() == 1;
   });
+}
+
+// A step of help goes to the first of its buildings that stands, or says why there is none; a parameter that does not
+// parse ends a strict step silently and reads 0 in a lenient one, and a kind that is not known only says its name.
+TEST_F(Story, HelpStepsFindTheirPlaceOrSayWhyNot) {
+  SetTable<row::QuestHelp>(R"([
+    {"ID": 1, "HelpType": "SelectBuilding", "HelpParam": ["6|4", "Quest_Help_NoBakery"]},
+    {"ID": 2, "HelpType": "SelectBuilding", "HelpParam": ["6|8", "Quest_Help_NoBakery"]},
+    {"ID": 3, "HelpType": "OpenRikser", "HelpParam": ["x"]},
+    {"ID": 4, "HelpType": "HelpDialog", "HelpParam": ["x"]},
+    {"ID": 5, "HelpType": " Nowhere ", "HelpParam": []}])");
+  std::vector<std::string> warnings;
+  const engine::LogListener listener{[&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::kWarning) warnings.emplace_back(line);
+  }};
+  server.Seed("ada");
+  player.EnterCastle("ada");
+  const auto help = [](int32_t id) { StoryHelpBase::Create(FindRow<row::QuestHelp>(id))->HandleHelp(); };
+
+  help(1);
+  player.WaitFor("UIBuildingView");
+  EXPECT_EQ(UUIManager::S().GetUIWindow<UIBuildingView>()->GetBuildingDataID(), kBakery) << "no workshop stands";
+  UUIManager::S().GetUIWindow<UIBuildingView>()->HideWindow();
+  player.WaitUntilGone("UIBuildingView");
+  help(2);
+  player.WaitForText("Build a bakery first");
+
+  help(3);
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.IsShown("UIAdventurerList"));
+  EXPECT_TRUE(log.TakeErrors().empty());
+  help(4);
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.IsShown("UUIDailog"));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("IntParse Error for str:x return 0")));
+  warnings.clear();
+  help(5);
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("Nowhere")));
 }
 
 // The book's contents name the chapters; a chapter that has not begun says so and opens nothing.
