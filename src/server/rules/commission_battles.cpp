@@ -72,13 +72,7 @@ void OfferBattles(Context& context) {
     // The explore map offers its own, a point at a time.
     if (IsExplorePointCommission(context, row->ID)) continue;
     if (!AreMet(context, row->CommissionUnlockConditionID)) continue;
-    proto::CommissionInfo& commission = AddCommission(context, row->ID, proto::CT_Battle_Commission);
-    commission.set_spawn_id(row->MonsterSpawn);
-    commission.set_reward_gold(row->BaseGold);
-    commission.set_reward_exp(row->BaseCityExp);
-    commission.set_reward_risker_exp(row->BasePeopleExp);
-    commission.set_reward_adventure_point(row->BaseAdventurePoint);
-    PushCommission(context, commission);
+    PushCommission(context, AddBattle(context, *row));
   }
 }
 ON_NEW_PLAYER(OfferBattles, Turn::kLate);
@@ -145,6 +139,16 @@ void QueryFinishBattle(Context& context, const proto::C2S_QueryFinishBattleCommi
 RULE(QueryFinishBattle);
 
 }  // namespace
+
+proto::CommissionInfo& AddBattle(Context& context, const game::row::BattleCommission& row) {
+  proto::CommissionInfo& commission = AddCommission(context, row.ID, proto::CT_Battle_Commission);
+  commission.set_spawn_id(row.MonsterSpawn);
+  commission.set_reward_gold(row.BaseGold);
+  commission.set_reward_exp(row.BaseCityExp);
+  commission.set_reward_risker_exp(row.BasePeopleExp);
+  commission.set_reward_adventure_point(row.BaseAdventurePoint);
+  return commission;
+}
 
 namespace {
 

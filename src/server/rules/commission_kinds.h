@@ -8,6 +8,10 @@
 #include "server/rules/commissions.h"
 #include "server/rules/economy/goods.h"
 
+namespace game::row {
+struct BattleCommission;
+}
+
 namespace server {
 
 // Refuses if the player has none with that id.
@@ -22,6 +26,8 @@ void SetTeam(Context& context, const proto::CommissionInfo& commission, bool out
 // empty places of the client's team and are skipped.
 std::vector<int64_t> CheckTeam(Context& context, std::span<const int64_t> ids, int32_t level, int32_t places);
 
+// A battle of that row on offer: its monsters' spawn and the row's base rewards.
+proto::CommissionInfo& AddBattle(Context& context, const game::row::BattleCommission& row);
 // Of battles and levels: a fixed outcome, the fight's times and its end. A level is reckoned on the client's five
 // places, zeros included, as its preview was.
 void StartBattle(Context& context, proto::CommissionInfo& commission);

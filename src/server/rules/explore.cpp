@@ -34,13 +34,8 @@ void OfferExplorePoints(Context& context) {
     if (latest && latest->status() == proto::CST_SUCCESS) continue;
     waits = true;
     if (latest || !AreMet(context, row->CommissionUnlockConditionID)) continue;
-    proto::CommissionInfo& commission = AddCommission(context, row->ID, proto::CT_Battle_Commission);
-    commission.set_spawn_id(row->MonsterSpawn);
+    proto::CommissionInfo& commission = AddBattle(context, *row);
     commission.set_scene_id(point->MapID);
-    commission.set_reward_gold(row->BaseGold);
-    commission.set_reward_exp(row->BaseCityExp);
-    commission.set_reward_risker_exp(row->BasePeopleExp);
-    commission.set_reward_adventure_point(row->BaseAdventurePoint);
     PushCommission(context, commission);
   }
 }
