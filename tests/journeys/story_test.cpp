@@ -137,12 +137,12 @@ TEST_F(Story, TheLetterNamesTheCityAndTheTopBarShowsIt) {
   player.Screenshot("requisition_city_named");
 }
 
-// The server gives the lead a free story when its time comes; half a second later the story's cutscene plays and
-// stops at its question. The answer reaches the server once the choice is made, and the store keeps the record that
-// the biography shows; the story goes on, in a letter, when the next one is due.
+// The server gives the lead of a city of the fourth level a free story when its time comes; half a second later the
+// story's cutscene plays and stops at its question. The answer reaches the server once the choice is made, and the
+// store keeps the record that the biography shows; the story goes on, in a letter, when the next one is due.
 TEST_F(Story, AFreeStoryPlaysItsChoiceAndTheAnswerIsKept) {
   const auto due = [](server::Context& context) { context.player.set_next_free_story(context.now); };
-  const int64_t lead = server.Seed("ada").RiskerId(kLead);
+  const int64_t lead = server.Seed("ada").Level(4).RiskerId(kLead);
   player.EnterCastle("ada");
   server.Seed("ada").With(due);
   player.WaitUntil("the story's cutscene", [] { return CutsceneMgr::S().InCutscene(); });

@@ -33,12 +33,17 @@ bool IsWaiting(const Player& player, int64_t risker_id) {
          player.pending_free_stories().end();
 }
 
-// The next story of the adventurer's line, or the first story of a line that it has not lived and may live now.
+bool AnyoneHasLived(const Player& player, int32_t story) {
+  return std::ranges::any_of(player.free_stories(), [story](const auto& record) { return HasLived(record, story); });
+}
+
+// The next story of the adventurer's line, or the first story of a line that nobody of the city has lived and that
+// the adventurer may live now.
 Ptr<const row::TFreeStory> AcceptableStory(Context& context, const proto::RiskerInfo& risker) {
   proto::RiskerFreeStoryManager& record = RecordOf(context.player, risker.risker_id());
   if (record.acceptable().id() > 0) return context.tables.GetConfigByID<row::TFreeStory>(record.acceptable().id());
   for (const auto story : context.tables.GetConfigs<row::TFreeStory>()) {
-    if (story->StoryType != kFirstOfLine || HasLived(record, story->ID)) continue;
+    if (story->StoryType != kFirstOfLine || AnyoneHasLived(context.player, story->ID)) continue;
     if (story->Condition > 0 && !IsMet(context, story->Condition, &risker)) continue;
     return story;
   }
