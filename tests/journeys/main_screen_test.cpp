@@ -588,18 +588,11 @@ TEST_F(MainScreen, NoButtonLeadsToAWindowThatIsNotThere) {
   }
   player.Screenshot("main_screen_top_level_open");
 
-  // The quests are listed, but their book stays shut.
+  // The quests of a city of that level are open, and a tap on one opens their book on it.
   player.Tap("UICastle/StoryItem_0000/IconQuest");
-  player.WaitForText("Not open yet");
+  player.WaitFor("UIStory/TextTitle");
+  EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "More Roofs"));
   EXPECT_THAT(warnings, testing::IsEmpty());
-
-  // Opened all the same, the quests ask for a book that this build lacks: that is said once, and nothing opens.
-  server.Seed("ada").Feature(kQuestFeature);
-  player.WaitFor("UICastle/BtnStroy");
-  const auto page = UUIManager::S().GetCurrentNavigationWindow();
-  for (int again = 0; again < 2; ++again) player.Tap("UICastle/StoryItem_0000/IconQuest");
-  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("UIStory")));
-  EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page);
 }
 
 // Gold and diamonds cannot be bought in this build: their plus says so instead of doing nothing.

@@ -8,7 +8,7 @@
 #include "game/story/windows/ui_movie_eraser.h"
 #include "game/story/windows/ui_movie_on_touch.h"
 #include "game/story/windows/ui_movie_skip.h"
-#include "game/story/windows/ui_requisition_notify.h"
+#include "game/story/windows/ui_requisition.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
@@ -119,7 +119,7 @@ TEST_F(MovieWindows, ARequisitionLetterFliesIntoTheLetterButton) {
   const engine::Ref<game::UIRequisitionNotify> letter = UUIManager::S().TryToCreateWindow<game::UIRequisitionNotify>();
   letter->SetData(1);
   letter->ShowAsNotify();
-  player.WaitFor("UIRequisitionNotify/Desc");
+  player.WaitFor("UIRequisitionNotify/TextDesc");
   StepSeconds(0.5);
   player.Screenshot("requisition_notify");
   player.WaitUntilGone("UIRequisitionNotify");

@@ -175,7 +175,8 @@ TargetGroup StoryManager::GetItemTargetData(const proto::QuestInfo& info, const 
     const QuestUITargetData goal{ResourcesPathCache::GetItemIconPath(item->IconRes), Localised(item->Name),
                                  Localised(item->Desc), EntryOrBlank(quest.TargetParam, position),
                                  EntryOrBlank(info.value(), position)};
-    args.insert(args.end(), {goal.name, goal.needCount, goal.curCount, goal.needCount});
+    // The name is kept by the argument: the goal itself ends with this turn of the loop.
+    args.insert(args.end(), {std::string(goal.name), goal.needCount, goal.curCount, goal.needCount});
     goals.push_back(goal);
   }
   return Describe(quest, std::move(goals), args);

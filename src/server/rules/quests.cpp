@@ -18,6 +18,8 @@ namespace {
 
 // A commission goal of this count type takes any commission.
 constexpr int32_t kCountsAny = 2;
+// The mail box's letter is signed with the city's name.
+constexpr int32_t kLetterSigned = 2;
 
 // Where a goal keeps the counts that decide it.
 struct Goal {
@@ -79,6 +81,8 @@ void Measure(const Context& context, const row::QuestBase& row, proto::QuestInfo
     SetValueAt(quest, 1, std::ranges::count(player.riskers(), subject, &proto::RiskerInfo::career));
   } else if (target == "Commission") {
     SetValueAt(quest, 2, CountSucceeded(player, row.CountType == kCountsAny ? 0 : subject));
+  } else if (target == "AppComplete") {
+    SetValueAt(quest, 0, player.role().application_process() >= kLetterSigned ? 1 : 0);
   } else if (target == "CityPromote") {
     SetValueAt(quest, 0, PropertyOf(player, proto::CityPromotion));
   }

@@ -18,6 +18,8 @@ class EltCollectGoldEff;
 
 class UIPlayerInfo : public UUIAutoGenWindow {
  public:
+  // The city's name, or the default one until the letter is signed.
+  void SetCityName();
   UIPlayerInfo& ShowStyle(TopInfoStyle style);
   TopInfoStyle CurStyle() const { return style_; }
   void ForceSetOrder(int order) { GetRootCanvas()->SetSortingOrder(order); }
@@ -114,7 +116,6 @@ class UIPlayerInfo : public UUIAutoGenWindow {
 
   void ShowCityInfoTip(bool show);
   void PlaceCityInfoTip();
-  void SetCityName();
 
   void RefTimeOfDay(proto::DaySubType stage);
   void UpdateTimeOfDay();
