@@ -29,6 +29,11 @@ constexpr int32_t kClaimable = 1, kClaimed = 2;
 // Adventurer qualities run the other way from those of items.
 constexpr int32_t kRiskerQualityFlip = 4;
 constexpr Vec2 kTipOffset{0, 15};
+constexpr int32_t kLowestQuality = 1, kHighestQuality = 3;
+
+// The frame has three steps; an adventurer above the third, whose flipped quality falls below the first, shows the
+// nearest.
+int32_t ShownQuality(int32_t quality) { return std::clamp(quality, kLowestQuality, kHighestQuality); }
 
 // The two numbers of "first|second"; none for a malformed parameter, which then draws nothing.
 std::optional<std::pair<int32_t, std::string>> PairOf(const std::string& param) {
@@ -130,7 +135,7 @@ void UIActivitySevenDays::DayRow::SetOneReward(RewardPlace& place, int32_t type,
       place.avatar->SetLocalScale(Vec3(150));
     }
     if (place.clip) place.clip->Rect().MarkOrderStale();
-    UITools::SetImgQuality(place.quality, kRiskerQualityFlip - base->Quality, false, true);
+    UITools::SetImgQuality(place.quality, ShownQuality(kRiskerQualityFlip - base->Quality), false, true);
     return;
   }
   const auto pair = PairOf(param);
@@ -145,7 +150,7 @@ void UIActivitySevenDays::DayRow::SetOneReward(RewardPlace& place, int32_t type,
     const auto item = FindRow<row::Item>(id);
     if (!item) return;
     place.icon->SetSprite(ResourcesManager::S().LoadItemIcon(item->IconRes));
-    UITools::SetImgQuality(place.quality, item->Quality, false, true);
+    UITools::SetImgQuality(place.quality, ShownQuality(item->Quality), false, true);
   }
   SetText(place.count, count);
   ActiveSelfObject(place.count, count != "1");
