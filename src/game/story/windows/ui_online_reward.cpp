@@ -224,23 +224,16 @@ void UIOnlineReward::OnlineRewardCard::SetCardState(int state) {
   }
 }
 
-void UIOnlineReward::OnlineRewardCard::ToFront() {
-  moveScript->StopMove();
-  _state = kFaceUp;
-  Sequence(*card)
-      .Append(TweenLocalRotation(*_fan, EdgeOn(), kTurnSeconds))
-      .Append(TweenLocalRotation(*_zheng, Flat(), kTurnSeconds))
-      .OnComplete([floating = moveScript] {
-        if (floating) floating->StartMove();
-      });
-}
+void UIOnlineReward::OnlineRewardCard::ToFront() { Turn(*_fan, *_zheng, kFaceUp); }
 
-void UIOnlineReward::OnlineRewardCard::ToBack() {
+void UIOnlineReward::OnlineRewardCard::ToBack() { Turn(*_zheng, *_fan, kFaceDown); }
+
+void UIOnlineReward::OnlineRewardCard::Turn(Node& away, Node& toward, int state) {
   moveScript->StopMove();
-  _state = kFaceDown;
+  _state = state;
   Sequence(*card)
-      .Append(TweenLocalRotation(*_zheng, EdgeOn(), kTurnSeconds))
-      .Append(TweenLocalRotation(*_fan, Flat(), kTurnSeconds))
+      .Append(TweenLocalRotation(away, EdgeOn(), kTurnSeconds))
+      .Append(TweenLocalRotation(toward, Flat(), kTurnSeconds))
       .OnComplete([floating = moveScript] {
         if (floating) floating->StartMove();
       });

@@ -34,6 +34,8 @@ class UIOnlineReward : public UUIAutoGenWindow {
     void SetCardState(int state);
     void ToFront();
     void ToBack();
+    // The side that shows turns edge-on, then the other turns to face the player.
+    void Turn(Node& away, Node& toward, int state);
     Coroutine Gather(Ref<UIOnlineReward> view);
 
     Ref<Image> card;
