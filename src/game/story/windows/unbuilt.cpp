@@ -1,6 +1,5 @@
 #include "engine/base/unbuilt.h"
 
-#include "game/story/windows/ui_activity_seven_days.h"
 #include "game/story/windows/ui_maoshe.h"
 #include "game/story/windows/uui_floatdialog.h"
 
@@ -9,7 +8,6 @@ namespace game {
 void UUIFloatdialog::ShowCurDialog(FDSite, FDSiteType, std::string_view) { Unbuilt(); }
 void UUIFloatdialog::ShowDailogById(int32_t, Ref<Node>, CompleteCallBack) { Unbuilt(); }
 
-void UIActivitySevenDays::RefreshList() { Unbuilt(); }
 bool UIMaoshe::InMaoShe() { return Unbuilt<bool>(); }
 
 }  // namespace game

@@ -5,9 +5,8 @@
 #include "server/rules/buildings/upgrades.h"
 
 namespace server {
-namespace {
 
-void ChangeFreeCount(Context& context, int32_t kind, int32_t change) {
+void GiveFreeBuildings(Context& context, int32_t kind, int32_t change) {
   proto::FreeGoodsInfo* stock = FindBy(context.player.mutable_free_buildings(), &proto::FreeGoodsInfo::config_id, kind);
   if (!stock) {
     stock = context.player.add_free_buildings();
@@ -18,6 +17,8 @@ void ChangeFreeCount(Context& context, int32_t kind, int32_t change) {
   *task.add_builds() = *stock;
   context.Push(task);
 }
+
+namespace {
 
 void PackUpBuild(Context& context, const proto::C2S_PackUpBuild& request, proto::S2C_PackUpBuild& reply) {
   const proto::BuildingInfo& chosen = BuildingById(context, request.build_id());
@@ -36,7 +37,7 @@ void PackUpBuild(Context& context, const proto::C2S_PackUpBuild& request, proto:
     if (is_packed(building)) reply.add_build_ids(building.id());
   }
   buildings.erase(std::remove_if(buildings.begin(), buildings.end(), is_packed), buildings.end());
-  ChangeFreeCount(context, kind, reply.build_ids_size());
+  GiveFreeBuildings(context, kind, reply.build_ids_size());
 }
 RULE(PackUpBuild);
 
@@ -58,7 +59,7 @@ int32_t FreeCountOf(const Player& player, int32_t kind) {
 
 bool TakeFreeBuilding(Context& context, int32_t kind) {
   if (FreeCountOf(context.player, kind) <= 0) return false;
-  ChangeFreeCount(context, kind, -1);
+  GiveFreeBuildings(context, kind, -1);
   return true;
 }
 
