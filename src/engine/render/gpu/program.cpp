@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/text.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -64,9 +67,25 @@ void Program::ListUniforms() {
   }
 }
 
-void Program::Use(std::span<const Properties* const> sources, const Texture* main_texture) const {
+int Program::Use(std::span<const Properties* const> sources, const Texture* main_texture) const {
   glUseProgram(handle_.Id());
-  for (const auto& [name, place, type, texture_unit] : uniforms_) {
+  const auto stamp = [](const Properties* source) { return source ? source->Stamp() : uint64_t{0}; };
+  const bool is_current = std::ranges::equal(sources, source_stamps_, {}, stamp);
+  if (!is_current) {
+    source_stamps_.clear();
+    std::ranges::transform(sources, std::back_inserter(source_stamps_), stamp);
+  }
+  int sent = 0;
+  for (Uniform& uniform : uniforms_) {
+    auto& [name, place, type, texture_unit, texture] = uniform;
+    if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
+      if (!is_current) texture = ValueOr(FindProperty<Shared<Texture>>(sources, name), Texture::White()).get();
+      glActiveTexture(GL_TEXTURE0 + texture_unit);
+      (main_texture && name == kMainTexture ? *main_texture : *texture).Upload();
+      continue;
+    }
+    if (is_current) continue;
+    ++sent;
     if (type == GL_FLOAT) {
       glUniform1f(place, ValueOr(FindProperty<float>(sources, name), 0.f));
     } else if (type == GL_FLOAT_VEC4) {
@@ -75,17 +94,16 @@ void Program::Use(std::span<const Properties* const> sources, const Texture* mai
     } else if (type == GL_FLOAT_MAT4) {
       const Mat4 matrix = ValueOr(FindProperty<Mat4>(sources, name), Mat4(1));
       glUniformMatrix4fv(place, 1, GL_FALSE, &matrix[0].x);
-    } else if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
-      glActiveTexture(GL_TEXTURE0 + texture_unit);
-      const Shared<Texture> texture = ValueOr(FindProperty<Shared<Texture>>(sources, name), Texture::White());
-      (main_texture && name == kMainTexture ? *main_texture : *texture).Upload();
+    } else {
+      --sent;
     }
   }
+  return sent;
 }
 
 bool Program::AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
                         Fingerprint& fingerprint) const {
-  for (const auto& [name, place, type, texture_unit] : uniforms_) {
+  for (const auto& [name, place, type, texture_unit, texture] : uniforms_) {
     if (std::ranges::find(left_out, name) != left_out.end()) continue;
     if (type == GL_FLOAT) {
       fingerprint.Add(ValueOr(FindProperty<float>(sources, name), 0.f));

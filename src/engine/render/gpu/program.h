@@ -20,8 +20,9 @@ class Program {
   bool IsUsable() const { return bool(handle_); }
 
   // Makes it current. Each uniform takes its value from the first of `sources` that has one of its type; sources
-  // may be none. `main_texture` goes before them all.
-  void Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
+  // may be none. `main_texture` goes before them all. The values are looked up and sent again only where a source
+  // has changed since the last time, or is another; returns how many it sent.
+  int Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
   // Adds the values that Use() would give its uniforms, but for those named in `left_out`. False if it reads a
   // texture, whose pixels can change while it stays the same.
   bool AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
@@ -33,12 +34,16 @@ class Program {
     int place;
     uint32_t type;
     int texture_unit;
+    // What it was given when the values were last looked up.
+    const Texture* texture = nullptr;
   };
 
   void ListUniforms();
 
   GpuHandle handle_;
-  std::vector<Uniform> uniforms_;
+  mutable std::vector<Uniform> uniforms_;
+  // The stamps of the sources that the uniforms took their values from last, none for a source that was none.
+  mutable std::vector<uint64_t> source_stamps_;
 };
 
 // The value of `name` in the first of `sources` that has a T for it. A texture that is none counts as no value.
