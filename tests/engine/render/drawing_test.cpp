@@ -149,13 +149,15 @@ TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNone) {
   EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kWhite));
 }
 
-// A shader is given its values again only where they changed since it drew last: things of one material in draw calls
-// of their own cost one set of values between them, and a colour set on the material between frames shows.
+// A shader is given its values again only where they may have changed since it drew last: things of one material in
+// draw calls of their own cost no more values than one of them does, and a colour set on the material between frames
+// shows.
 TEST_F(Drawing, ShadersAreGivenOnlyTheValuesThatChanged) {
   Build(kFlatCamera);
   const auto material = MakeShared<Material>("Unlit");
   const Ref<Node> stage = Build(R"(<MeshRenderer name="Box" mesh="Cube"/>)");
   stage->Find("Box")->Get<Renderer>()->SetSharedMaterial(material);
+  Capture();
   Capture();
   const int with_one = Global<Graphics>().stats.uniforms_sent;
   EXPECT_GT(with_one, 0);
