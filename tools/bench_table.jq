@@ -15,6 +15,8 @@ def times: if . < 0.1 then "\(round(4))x" else "\(round(2))x" end;
 def ms: if . < 1 then "\(. * 1000 | round(1)) us" else "\(round(1)) ms" end;
 # The bytes that a leak in every round would have left at the least: the heap's smallest block, 32 bytes, each time.
 def leaked_by_rounds: 32 * .iterations;
+# The CPU time of a frame is always that of the main thread alone: the driver's rasteriser threads and the local
+# server are left out, and show in the frames a second, which are of wall time.
 # The cost of `$many` against `$few`, by CPU time.
 def ratio($many; $few): (run($many) | cpu_ms) / (run($few) | cpu_ms);
 
@@ -46,7 +48,7 @@ def figure(what; needs; measure; limit; holds):
   figure("2,000 walking figures against 200"; ["WalkingFigures/200", "WalkingFigures/2000"];
     ratio("WalkingFigures/2000"; "WalkingFigures/200") | times; "at most 13x";
     ratio("WalkingFigures/2000"; "WalkingFigures/200") <= 13),
-  figure("The village at 1136x640: frames a second (CPU ms a frame)"; ["DrawVillage"];
+  figure("The village at 1136x640: frames a second (main thread CPU ms a frame)"; ["DrawVillage"];
     run("DrawVillage") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30"; run("DrawVillage").frames >= 30),
   figure("Loading a 10,000-row table against parsing its text"; ["TableLoad", "TableTextParsedByNlohmann"];
     ratio("TableLoad"; "TableTextParsedByNlohmann") | times; "at most 1x";
@@ -85,21 +87,21 @@ def figure(what; needs; measure; limit; holds):
     run("OpenAndCloseAWindow") | .more_nodes == 0 and .more_bytes < leaked_by_rounds),
   figure("A castle of 300 buildings ready, from cold"; ["LoadAndFillCastle/300"];
     run("LoadAndFillCastle/300") | wall_ms | ms; "at most 3300 ms"; (run("LoadAndFillCastle/300") | wall_ms) <= 3300),
-  figure("A frame of 200 adventurers and 300 buildings, drawing aside"; ["LiveCastle/200"];
+  figure("A frame of 200 adventurers and 300 buildings, drawing aside: main thread CPU ms"; ["LiveCastle/200"];
     run("LiveCastle/200") | cpu_ms | ms; "at most 4.2 ms"; (run("LiveCastle/200") | cpu_ms) <= 1000 / 30 / 8),
-  figure("The same with 2,000 adventurers against 200 (CPU ms a frame of 2,000)"; ["LiveCastle/200", "LiveCastle/2000"];
+  figure("The same with 2,000 adventurers against 200 (main thread CPU ms a frame of 2,000)"; ["LiveCastle/200", "LiveCastle/2000"];
     "\(ratio("LiveCastle/2000"; "LiveCastle/200") | times) (\(run("LiveCastle/2000") | cpu_ms | ms))";
     "at most 15x (62.5 ms)";
     ratio("LiveCastle/2000"; "LiveCastle/200") <= 15 and (run("LiveCastle/2000") | cpu_ms) <= 15 * 1000 / 30 / 8),
   (("first_view", "zoomed_out") as $view
     | ("DrawStarterCastle/\($view)") as $name
-    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (CPU ms a frame)"; [$name];
+    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (main thread CPU ms a frame)"; [$name];
         run($name) | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30"; run($name).frames >= 30),
       figure("The same: draw calls, peak memory"; [$name];
         run($name) | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
         run($name) | .draw_calls <= 300 and .peak_MB <= 350)),
   (("33", "50") as $distance
-    | figure("The crowded castle of 300 buildings (bare: no people or windows) at 1136x640, from \($distance) m: frames a second (CPU ms a frame)";
+    | figure("The crowded castle of 300 buildings (bare: no people or windows) at 1136x640, from \($distance) m: frames a second (main thread CPU ms a frame)";
         ["DrawFullCastle/300/\($distance)"];
         run("DrawFullCastle/300/\($distance)") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30";
         run("DrawFullCastle/300/\($distance)").frames >= 30)),

@@ -42,11 +42,12 @@ struct CastleGround {
   Ref<Node> house;
 };
 
+// Rebuild() only drops the mesh; the next one to ask for it builds it.
 void BuildNavigationMesh(benchmark::State& state) {
   CastleGround castle;
   for (auto _ : state) {
     Navigation::Rebuild();
-    benchmark::ClobberMemory();
+    benchmark::DoNotOptimize(Global<NavWorld>().CurrentMesh());
   }
 }
 BENCHMARK(BuildNavigationMesh)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ void DrawVillage(benchmark::State& state) {
   DrawFrames(state, engine);
   CountFrames(state);
 }
-BENCHMARK(DrawVillage)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawVillage)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -48,9 +48,15 @@ double PeakMegabytes() {
   throw std::runtime_error("the peak resident memory cannot be read");
 }
 
+// The buildings that stand in the castle, which should be all that its city asked for.
+size_t PlacedBuildings() {
+  return game::CastlePerceptionView::S().Find<game::CastleBuildingView>([](const auto&) { return true; }).size();
+}
+
 void CountDrawing(benchmark::State& state) {
   CountFrames(state);
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["buildings"] = PlacedBuildings();
 }
 
 // A street of houses, and behind it rows of what takes one cell.
@@ -106,6 +112,7 @@ void LoadAndFillCastle(benchmark::State& state) {
     FilledCastle castle(city);
     while (!castle.fill.IsDone()) engine.RunFrame();
     state.counters["elements"] = castle.simulater.State.ElementCount();
+    state.counters["buildings"] = PlacedBuildings();
   }
 }
 BENCHMARK(LoadAndFillCastle)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -172,7 +179,7 @@ void LiveCastle(benchmark::State& state) {
   for (auto _ : state) game.Step();
   const auto everybody = [](const auto&) { return true; };
   state.counters["people"] = game::CastlePerceptionView::S().Find<game::CastleRiskerView>(everybody).size();
-  state.counters["buildings"] = game::CastlePerceptionView::S().Find<game::CastleBuildingView>(everybody).size();
+  state.counters["buildings"] = PlacedBuildings();
   std::ignore = game.log.TakeErrors();
   std::ignore = game.TakeMissingKeys();
 }

@@ -17,11 +17,12 @@ inline void DrawFrames(benchmark::State& state, engine::Engine& engine) {
   }
 }
 
-// Frames a second, and what the last frame cost the driver.
+// Frames a second, and what the last frame cost the driver: its draw calls, triangles and the values given to shaders.
 inline void CountFrames(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
   state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
+  state.counters["uniforms_sent"] = engine::Global<engine::Graphics>().stats.uniforms_sent;
 }
 
 }  // namespace bench

@@ -201,7 +201,7 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
   const Program* program = ProgramFor(mesh, material, options, sources, shares_corners);
   if (!program) return;
 
-  program->Use(sources, options.texture);
+  const int uniforms_sent = program->Use(sources, options.texture);
   ApplyState(material.State(), options, size_);
   BindInstances(instances);
   glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
@@ -209,6 +209,7 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
 
   DrawStats& stats = Global<Graphics>().stats;
   ++stats.draw_calls;
+  stats.uniforms_sent += uniforms_sent;
   stats.triangles += static_cast<int>(range.count / 3 * instances.size());
 }
 

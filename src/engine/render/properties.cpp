@@ -1,5 +1,7 @@
 #include "engine/render/properties.h"
 
+#include <atomic>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/xml_fields.h"
 #include "engine/base/global.h"
@@ -7,7 +9,20 @@
 
 namespace engine {
 
+uint64_t Properties::NextStamp() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
+Properties& Properties::operator=(const Properties& other) {
+  values_ = other.values_;
+  keywords_ = other.keywords_;
+  stamp_ = NextStamp();
+  return *this;
+}
+
 void Properties::Set(std::string_view name, PropertyValue value) {
+  stamp_ = NextStamp();
   if (const auto found = values_.find(name); found != values_.end()) {
     found->second = std::move(value);
   } else {

@@ -24,6 +24,10 @@ class Properties {
  public:
   using Values = std::map<std::string, PropertyValue, std::less<>>;
 
+  Properties() = default;
+  // A copy is a new set of values, with a stamp of its own.
+  Properties(const Properties& other) : values_(other.values_), keywords_(other.keywords_) {}
+  Properties& operator=(const Properties& other);
   virtual ~Properties() = default;
 
   void Set(std::string_view name, PropertyValue value);
@@ -43,6 +47,10 @@ class Properties {
   const PropertyValue* FindOwn(std::string_view name) const;
   const Values& OwnValues() const { return values_; }
 
+  // Differs from every stamp that this or any other Properties had before: it changes whenever a value is set, so
+  // that what was read from the values can be kept while the stamp stays.
+  uint64_t Stamp() const { return stamp_; }
+
   bool HasSameAs(const Properties& other) const { return values_ == other.values_ && keywords_ == other.keywords_; }
 
   void SetKeyword(std::string_view keyword, bool enabled);
@@ -60,8 +68,11 @@ class Properties {
   template <class T>
   T Get(std::string_view name) const;
 
+  static uint64_t NextStamp();
+
   Values values_;
   std::set<std::string, std::less<>> keywords_;
+  uint64_t stamp_ = NextStamp();
 };
 
 // What every shader sees where its material says nothing.

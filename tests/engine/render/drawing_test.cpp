@@ -149,6 +149,34 @@ TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNone) {
   EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kWhite));
 }
 
+// A shader is given its values again only where they may have changed since it drew last: things of one material in
+// draw calls of their own cost no more values than one of them does, and a colour set on the material between frames
+// shows.
+TEST_F(Drawing, ShadersAreGivenOnlyTheValuesThatChanged) {
+  Build(kFlatCamera);
+  const auto material = MakeShared<Material>("Unlit");
+  const Ref<Node> stage = Build(R"(<MeshRenderer name="Box" mesh="Cube"/>)");
+  stage->Find("Box")->Get<Renderer>()->SetSharedMaterial(material);
+  Capture();
+  Capture();
+  const int with_one = Global<Graphics>().stats.uniforms_sent;
+  EXPECT_GT(with_one, 0);
+
+  const Ref<Node> more = Build(R"(<MeshRenderer name="Ball" mesh="Sphere" position="3 0 0"/>
+      <MeshRenderer name="Square" mesh="Quad" position="-3 0 0"/>)");
+  for (const char* name : {"Ball", "Square"}) more->Find(name)->Get<Renderer>()->SetSharedMaterial(material);
+  const Picture white = Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 3);
+  EXPECT_EQ(Global<Graphics>().stats.uniforms_sent, with_one);
+  for (const int x : {-3, 0, 3}) EXPECT_THAT(Seen(white, x, 0), LooksLike(kWhite)) << x;
+
+  material->SetMainColor(kBlue);
+  const Picture blue = Capture();
+  for (const int x : {-3, 0, 3}) EXPECT_THAT(Seen(blue, x, 0), LooksLike(kBlue)) << x;
+  material->SetMainColor(kRed);
+  EXPECT_THAT(Seen(Capture(), 3, 0), LooksLike(kRed));
+}
+
 // The long box lies off the view's far right corner: it reaches in past the right side where it is too far, and in
 // nearer than the far end where it is too far right, and so it lies wholly outside neither.
 TEST_F(Drawing, WhatLiesPastACornerOfTheViewCostsNothing) {

@@ -25,6 +25,8 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   if (!is_compiled) throw std::runtime_error(std::string(Trim(log.data())));
 }
 
+bool IsSampler(uint32_t type) { return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW; }
+
 template <class T>
 T ValueOr(const T* value, T otherwise) {
   return value ? *value : otherwise;
@@ -58,34 +60,74 @@ void Program::ListUniforms() {
     GLenum type = 0;
     glGetActiveUniform(handle_.Id(), i, name.size(), nullptr, &length, &type, name.data());
     Uniform& uniform = uniforms_.emplace_back(name.data(), glGetUniformLocation(handle_.Id(), name.data()), type, 0);
-    if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW) continue;
+    if (!IsSampler(type)) continue;
     uniform.texture_unit = next_unit++;
     glUniform1i(uniform.place, uniform.texture_unit);
   }
 }
 
-void Program::Use(std::span<const Properties* const> sources, const Texture* main_texture) const {
+size_t Program::Supplier(const Uniform& uniform, std::span<const Properties* const> sources, uint64_t changed) const {
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const bool has_changed = uniform.from == kUnknown || i >= 64 || (changed >> i & 1);
+    if (!has_changed && i < uniform.from) continue;  // it had no value, and still has none
+    if (!has_changed && i == uniform.from) return i;
+    const std::span one(&sources[i], 1);
+    const bool supplies = IsSampler(uniform.type)         ? FindProperty<Shared<Texture>>(one, uniform.name) != nullptr
+                          : uniform.type == GL_FLOAT      ? FindProperty<float>(one, uniform.name) != nullptr
+                          : uniform.type == GL_FLOAT_VEC4 ? FindProperty<Vec4>(one, uniform.name) != nullptr
+                                                          : FindProperty<Mat4>(one, uniform.name) != nullptr;
+    if (supplies) return i;
+  }
+  return sources.size();
+}
+
+int Program::Use(std::span<const Properties* const> sources, const Texture* main_texture) const {
   glUseProgram(handle_.Id());
-  for (const auto& [name, place, type, texture_unit] : uniforms_) {
-    if (type == GL_FLOAT) {
-      glUniform1f(place, ValueOr(FindProperty<float>(sources, name), 0.f));
-    } else if (type == GL_FLOAT_VEC4) {
-      const Vec4 vector = ValueOr(FindProperty<Vec4>(sources, name), Vec4(0));
-      glUniform4fv(place, 1, &vector.x);
-    } else if (type == GL_FLOAT_MAT4) {
-      const Mat4 matrix = ValueOr(FindProperty<Mat4>(sources, name), Mat4(1));
-      glUniformMatrix4fv(place, 1, GL_FALSE, &matrix[0].x);
-    } else if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
-      glActiveTexture(GL_TEXTURE0 + texture_unit);
-      const Shared<Texture> texture = ValueOr(FindProperty<Shared<Texture>>(sources, name), Texture::White());
-      (main_texture && name == kMainTexture ? *main_texture : *texture).Upload();
+  if (source_stamps_.size() != sources.size()) {
+    source_stamps_.assign(sources.size(), 0);
+    for (Uniform& uniform : uniforms_) uniform.from = kUnknown;
+  }
+  uint64_t changed = 0;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const uint64_t stamp = sources[i] ? sources[i]->Stamp() : 0;
+    if (stamp == source_stamps_[i]) continue;
+    source_stamps_[i] = stamp;
+    if (i < 64) changed |= uint64_t{1} << i;
+  }
+  int sent = 0;
+  for (Uniform& uniform : uniforms_) {
+    const size_t from = Supplier(uniform, sources, changed);
+    const bool is_kept = from == uniform.from && (from == sources.size() || (from < 64 && !(changed >> from & 1)));
+    uniform.from = from;
+    const Properties* const* source = from < sources.size() ? &sources[from] : nullptr;
+    const std::span<const Properties* const> supplier = source ? std::span(source, 1) : sources.last(0);
+    if (IsSampler(uniform.type)) {
+      if (!is_kept)
+        uniform.texture = ValueOr(FindProperty<Shared<Texture>>(supplier, uniform.name), Texture::White()).get();
+      glActiveTexture(GL_TEXTURE0 + uniform.texture_unit);
+      (main_texture && uniform.name == kMainTexture ? *main_texture : *uniform.texture).Upload();
+      continue;
+    }
+    if (is_kept) continue;
+    ++sent;
+    if (uniform.type == GL_FLOAT) {
+      glUniform1f(uniform.place, ValueOr(FindProperty<float>(supplier, uniform.name), 0.f));
+    } else if (uniform.type == GL_FLOAT_VEC4) {
+      const Vec4 vector = ValueOr(FindProperty<Vec4>(supplier, uniform.name), Vec4(0));
+      glUniform4fv(uniform.place, 1, &vector.x);
+    } else if (uniform.type == GL_FLOAT_MAT4) {
+      const Mat4 matrix = ValueOr(FindProperty<Mat4>(supplier, uniform.name), Mat4(1));
+      glUniformMatrix4fv(uniform.place, 1, GL_FALSE, &matrix[0].x);
+    } else {
+      --sent;
     }
   }
+  return sent;
 }
 
 bool Program::AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
                         Fingerprint& fingerprint) const {
-  for (const auto& [name, place, type, texture_unit] : uniforms_) {
+  for (const auto& [name, place, type, texture_unit, from, texture] : uniforms_) {
     if (std::ranges::find(left_out, name) != left_out.end()) continue;
     if (type == GL_FLOAT) {
       fingerprint.Add(ValueOr(FindProperty<float>(sources, name), 0.f));
@@ -93,7 +135,7 @@ bool Program::AddInputs(std::span<const Properties* const> sources, std::span<co
       fingerprint.Add(ValueOr(FindProperty<Vec4>(sources, name), Vec4(0)));
     } else if (type == GL_FLOAT_MAT4) {
       fingerprint.Add(ValueOr(FindProperty<Mat4>(sources, name), Mat4(1)));
-    } else if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
+    } else if (IsSampler(type)) {
       return false;
     }
   }

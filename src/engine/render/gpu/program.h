@@ -20,8 +20,9 @@ class Program {
   bool IsUsable() const { return bool(handle_); }
 
   // Makes it current. Each uniform takes its value from the first of `sources` that has one of its type; sources
-  // may be none. `main_texture` goes before them all.
-  void Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
+  // may be none. `main_texture` goes before them all. A value is looked up again only in the sources that are other
+  // than last time or have changed since, and sent only if it may differ; returns how many it sent.
+  int Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
   // Adds the values that Use() would give its uniforms, but for those named in `left_out`. False if it reads a
   // texture, whose pixels can change while it stays the same.
   bool AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
@@ -33,12 +34,21 @@ class Program {
     int place;
     uint32_t type;
     int texture_unit;
+    // The source that gave it its value last time, one past them all for the default, or kUnknown.
+    size_t from = kUnknown;
+    const Texture* texture = nullptr;
   };
+  static constexpr size_t kUnknown = SIZE_MAX;
 
   void ListUniforms();
+  // The first of `sources` that has a value for `uniform`. Those that `changed` has no bit for are as they were the
+  // last time, and are looked into only past the one that gave the value then.
+  size_t Supplier(const Uniform& uniform, std::span<const Properties* const> sources, uint64_t changed) const;
 
   GpuHandle handle_;
-  std::vector<Uniform> uniforms_;
+  mutable std::vector<Uniform> uniforms_;
+  // The stamps of the sources of the last time, zero for a source that was none.
+  mutable std::vector<uint64_t> source_stamps_;
 };
 
 // The value of `name` in the first of `sources` that has a T for it. A texture that is none counts as no value.
