@@ -1,7 +1,6 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/story/windows/ui_activity_seven_days.h"
-#include "game/story/windows/ui_maoshe.h"
 #include "game/story/windows/ui_story.h"
 #include "game/story/windows/uui_floatdialog.h"
 
@@ -16,6 +15,5 @@ void UIStory::GoodBtnClick(std::function<void()>) { Unbuilt(); }
 void UIStory::BadBtnClick(std::function<void()>) { Unbuilt(); }
 
 void UIActivitySevenDays::RefreshList() { Unbuilt(); }
-bool UIMaoshe::InMaoShe() { return Unbuilt<bool>(); }
 
 }  // namespace game
