@@ -12,11 +12,11 @@ constexpr float kRoomWidth = 8, kRoomDepth = 6, kRoomHeight = 4;
 
 MODEL("Models/MaoShe/Room") {
   m.Box({kRoomWidth, 0.1f, kRoomDepth}, kFloor).At(0, -0.1f, 0);
-  m.Panel({kRoomWidth, kRoomHeight}, kWallpaper).At(0, kRoomHeight / 2, kRoomDepth / 2).Yaw(180);
-  m.Panel({kRoomDepth, kRoomHeight}, Shade(kWallpaper, 0.92f)).Yaw(-90).At(kRoomWidth / 2, kRoomHeight / 2, 0).Mirror();
-  m.Disc(1.6f, kRug, 16).Turn(-90, 0, 0).Scale(1.3f, 1, 0.8f).At(0.6f, 0.01f, -0.4f);
-  m.Box({1.6f, 1.2f, 0.06f}, kPane).At(-2, 2.2f, kRoomDepth / 2 - 0.05f);
-  m.Box({1.7f, 0.08f, 0.12f}, kTimber).At(-2, 1.6f, kRoomDepth / 2 - 0.08f);
+  m.Box({kRoomWidth, kRoomHeight, 0.1f}, kWallpaper).At(0, 0, kRoomDepth / 2);
+  m.Box({0.1f, kRoomHeight, kRoomDepth}, Shade(kWallpaper, 0.9f)).At(kRoomWidth / 2, 0, 0).Mirror();
+  m.Disc(1.6f, kRug, 16).Scale(1.3f, 1, 0.8f).At(0.6f, 0.01f, -0.4f);
+  m.Box({1.6f, 1.2f, 0.06f}, kPane).At(-2, 1.6f, kRoomDepth / 2 - 0.08f);
+  m.Box({1.7f, 0.08f, 0.12f}, kTimber).At(-2, 1.56f, kRoomDepth / 2 - 0.1f);
   m.Rounded({1.2f, 0.3f, 0.9f}, 0.12f, kCream, 2).At(1.7f, 0, 0.6f);
 }
 
@@ -29,12 +29,12 @@ MODEL("Models/MaoShe/Stand") {
 
 MODEL("Models/MaoShe/Book") {
   m.Node("Bone039");
-  m.Box({0.5f, 0.66f, 0.1f}, kCover).In("Bone039");
-  m.Box({0.46f, 0.62f, 0.12f}, kCream).At(0.02f, 0.02f, 0).In("Bone039");
-  m.Box({0.06f, 0.66f, 0.12f}, kGold).At(-0.25f, 0, 0).In("Bone039");
+  m.Box({0.5f, 0.66f, 0.12f}, kCover).In("Bone039");
+  m.Box({0.46f, 0.62f, 0.1f}, kCream).At(0.03f, 0.02f, 0).In("Bone039");
+  m.Box({0.06f, 0.66f, 0.13f}, kGold).At(-0.25f, 0, 0).In("Bone039");
 }
 
-MODEL("Models/MaoShe/Backdrop") { m.Panel({7.6f, 3.8f}, Shade(kInk, 1.2f)).Yaw(180); }
+MODEL("Models/MaoShe/Backdrop") { m.Box({7.6f, 3.8f, 0.05f}, Shade(kInk, 1.2f)); }
 
 MODEL("Models/MaoShe/Cat") {
   m.Bone("Body", {0, 0, 0});
