@@ -84,6 +84,12 @@ TEST_F(CatHouse, TheStandSendsOutThreeBooksTheLockedOnesGreyAndTheFloorPutsThemA
   }
   ASSERT_TRUE(room->books[0]->render);
   EXPECT_NE(room->books[0]->render->SharedMaterial(), grey);
+  // The title is the chapter's numeral, in the line that the language reads.
+  const bool chinese = game::UAppliaction::S().Language == "zh";
+  const Ref<engine::TextQuad> title = chinese ? room->books[0]->text : room->books[0]->verticalText;
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->Text(), chinese ? "第一章" : "I");
+  EXPECT_TRUE(title->GetNode().IsActive());
   player.Screenshot("cat_house_books");
 
   TapInRoom(*floor, bare_floor);
