@@ -94,7 +94,11 @@ void CastleGate::OnClickEmpty() {
 }
 
 void CastleGate::OnTap(const Gesture& gesture) {
-  if ((PrizeCfg && PrizeCfg->IsInBeinRoom()) || UIMaoshe::InMaoShe()) return;
+  if (UIMaoshe::InMaoShe()) {
+    if (const Ref<UIMaoshe> room = UUIManager::S().GetUIWindow<UIMaoshe>()) room->onTap(gesture);
+    return;
+  }
+  if (PrizeCfg && PrizeCfg->IsInBeinRoom()) return;
   const Ref<CastleCameraControllor> camera = CameraControllor();
   if (!camera) return;
   if (Simulater && Simulater->StateView && Simulater->StateView->CruiseType() != sim::CruiseType::NONE) {
