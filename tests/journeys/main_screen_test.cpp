@@ -168,10 +168,10 @@ TEST_F(MainScreen, LockedButtonsAreGreyUntilTheirFeatureOpens) {
   player.Screenshot("main_screen_locked");
   const auto page = UUIManager::S().GetCurrentNavigationWindow();
   player.Tap("UICastle/BtnFuncRecurit");
-  player.WaitForText("Not open yet");
+  player.WaitForText("Needs city level 2");
   EXPECT_EQ(UUIManager::S().GetCurrentNavigationWindow(), page) << "nothing opens";
   player.Screenshot("main_screen_locked_tapped");
-  player.WaitUntil("the notice has gone", [&] { return !player.ShowsText("Not open yet"); });
+  player.WaitUntil("the notice has gone", [&] { return !player.ShowsText("Needs city level 2"); });
 
   server.Seed("ada").Feature(kQuestFeature);
   player.WaitFor("UICastle/BtnStroy");

@@ -26,7 +26,6 @@ RULE(ListProductionLines);
 // A player has nothing of these, so the true answer is an empty one.
 RULE(Acknowledge<proto::C2S_QueryPaperQueue>);
 RULE(Acknowledge<proto::C2S_QueryEquipMakeQueue>);
-RULE(Acknowledge<proto::C2S_QueryPrizePoolGroup>);
 RULE(Acknowledge<proto::C2S_SelectChatInfo>);
 RULE(Acknowledge<proto::C2S_QueryUnlockTribe>);
 

@@ -300,7 +300,7 @@ TEST_F(Earnings, RoomsOpenedOnTheirOwnHaveTheirOwnTitleAndCloseButton) {
   player.WaitUntilGone("UIRooms/GridRooms");
 }
 
-// Recruiting stays locked until it has a window: the button of a house with free beds and the town hall's say so, where
+// Recruiting opens at city level 2: before that the button of a house with free beds and the town hall's say so, where
 // they did nothing at all.
 TEST_F(Earnings, RecruitingFromAHouseOrTheTownHallSaysThatItIsNotOpenYet) {
   PlayerSeed seed = server.Seed("ada");
@@ -310,7 +310,7 @@ TEST_F(Earnings, RecruitingFromAHouseOrTheTownHallSaysThatItIsNotOpenYet) {
   player.EnterCastle("ada");
   OpenByTap(house, "UIRooms/BtnRecruit");
   player.Tap("UIRooms/BtnRecruit");
-  player.WaitForText("Not open yet");
+  player.WaitForText("Needs city level 2");
   EXPECT_TRUE(player.IsShown("UIRooms/BtnRecruit")) << "the house stays open";
   player.Tap("UIBuildingView/CloseDetailBtn");
   player.WaitUntilGone("UIRooms/GridRooms");
@@ -319,7 +319,7 @@ TEST_F(Earnings, RecruitingFromAHouseOrTheTownHallSaysThatItIsNotOpenYet) {
   OpenByTap(town_hall, "UIBuildingView/Grid1/Button");
   EXPECT_EQ(player.Text("UIBuildingView/Grid1/Button"), "Recruit");
   player.Tap("UIBuildingView/Grid1/Button");
-  player.WaitForText("Not open yet");
+  player.WaitForText("Needs city level 2");
   EXPECT_TRUE(player.IsShown("UIBuildingView/Grid1/Button"));
 }
 

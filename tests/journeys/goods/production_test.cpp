@@ -378,7 +378,7 @@ TEST_F(Production, TheWorkerListsRecruitEntrySaysItIsNotOpenAndTheNextBuildingOp
   OpenFarm();
   player.Tap("UIBuildingView/BtnAddWorker");
   player.Tap("UIAssignRisker/Candidate_0000/BtnRecruit");
-  player.WaitForText("Not open yet");
+  player.WaitForText("Needs city level 2");
   player.Tap("UIAssignRisker/BtnClose");
   player.WaitUntilGone("UIBuildingView");
 
