@@ -3,6 +3,8 @@
 #include "game/risker/castle_gu_zheng_view.h"
 #include "game/risker/castle_prize_pool_cfg.h"
 
+namespace game {
+
 void CastlePrizePoolCfg::CamToRoom() { Unbuilt(); }
 
 void CastleGuZhengView::SetInfo(const proto::PrizePoolInfo& info) { Unbuilt(); }
