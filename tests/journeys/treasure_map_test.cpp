@@ -93,7 +93,7 @@ TEST_F(TreasureMap, TheChestOfAWholeMapOpensOnce) {
   EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kDiamond), diamonds + 20);
   if (!player.IsShown("UIVidoz/Vidoz_BoxTips/Bottom")) player.Tap("UIVidoz/treasureBox");
   player.WaitFor("UIVidoz/Vidoz_BoxTips/Bottom");
-  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/Vidoz_BoxTips/Bottom"), "Already opened"));
+  EXPECT_TRUE(player.Reads(player.Text("UIVidoz/Vidoz_BoxTips/Bottom"), "Claimed"));
   EXPECT_FALSE(player.IsShown("UIVidoz/Vidoz_BoxTips/BtnSure"));
 }
 
