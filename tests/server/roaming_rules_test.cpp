@@ -32,6 +32,7 @@ class ServerRoaming : public testing::Test {
     client.socket.Write(game::ProtoTool::Create(game::MessageClass::Action, game::Message::kNoSeqIndex,
                                                 game::ContentType::Protobuf, move)
                             .ToBytes());
+    client.CatchUp();  // the step has been taken once the ping that follows it is answered
   }
 
   TestServer server;
