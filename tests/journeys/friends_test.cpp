@@ -33,8 +33,8 @@ class Friends : public test::Journey {
 
   // As the friends button of the main screen opens it.
   void OpenList() {
-    player.WaitFor("UICastle/BtnFriends");
-    UUIManager::S().TryToShowWindowByName("UIFriendList", {.AutoClose = true});
+    Step(120);  // the top buttons slide in after the castle has come; a tap before that misses
+    player.Tap("UICastle/BtnFriends");
     player.WaitFor("UIFriendList/FriendListTableTemplate_0001");
   }
 
