@@ -81,6 +81,23 @@ TEST_F(CharacterCreation, ANewAccountMeetsTheRaceWindowWithItsVillagersAndOnlyTh
   EXPECT_EQ(Gate()->CurRaceType, proto::RT_Human);
   EXPECT_TRUE(player.IsShown("UIChoseRace/BtnHumanChose"));
   EXPECT_FALSE(player.IsShown("UICreateCharacter"));
+
+  // The panel shows the choice as a state of its own: the humans' frame is lit, and comes back when the humans' card
+  // is chosen after the other state.
+  const Ref<Animator> panel = player.Find("UIChoseRace/Panel").Get<Animator>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->IsInState("ChoseRaceHuman"));
+  EXPECT_TRUE(player.IsShown("UIChoseRace/HumanNameTag"));
+  ASSERT_TRUE(panel->Play("ChoseRaceFairy"));
+  Gate()->CurRaceType = proto::RT_Sprite;
+  StepSeconds(0.5f);
+  EXPECT_FALSE(player.IsShown("UIChoseRace/HumanNameTag"));
+  player.Tap("UIChoseRace/BtnHumanUnChose");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(panel->IsInState("ChoseRaceHuman"));
+  EXPECT_TRUE(player.IsShown("UIChoseRace/HumanNameTag"));
+  EXPECT_EQ(Gate()->CurRaceType, proto::RT_Human);
+  player.Screenshot("creation_race_chosen");
 }
 
 TEST_F(CharacterCreation, ANamedLookEntersTheCastleOfItsRaceAndComesBackAfterARestart) {

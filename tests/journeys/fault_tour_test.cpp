@@ -11,6 +11,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/platform/app.h"
 #include "engine/scene/scenes.h"
+#include "game/avatar/character_gate.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
@@ -29,6 +30,7 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/net/net_client.h"
@@ -72,7 +74,8 @@ enum class Leg {
   kDay,
   kSocial,
   kBeach,
-  kReconnect
+  kReconnect,
+  kCreation
 };
 
 // Each request that the game sends, and the leg of the tour that sends it.
@@ -176,6 +179,8 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_SelectStrangerList", Leg::kSocial},
     {"C2S_AddStranger", Leg::kSocial},
     {"C2S_ApplyFriend", Leg::kSocial},
+    // A new account's lord and partner.
+    {"C2S_CreateRole", Leg::kCreation},
 };
 
 // Requests that a leg sends another way than the leg above that tours them, and that meet the fault there as well.
@@ -221,9 +226,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_StartCommission",
      "sent from a commission's detail window, which the tour does not open yet; its journeys "
      "play a refused start"},
-    {"C2S_CreateRole",
-     "sent from the creation of a new player's character, which the tour does not play yet; its journeys play a "
-     "refused creation"},
     {"C2S_OneKeyRewardCommission",
      "sent from the report of commissions that ended while the player was away, which "
      "no control of this build opens"},
@@ -1109,7 +1111,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       proto::RiskerInfo& rowena = server::RiskerById(context, rowena_);
       rowena.set_career(kVillager);
       server::SetValue(rowena, proto::RPT_Level, 5);
-      server::RefreshAbilities(context, rowena);
+      server::RefreshAbilities(context, rowena, server::BodyOf(context.player, rowena.risker_id()));
     });
     server.Seed("ada").Diamonds(500).With([](server::Context& context) {
       const auto add = [&](int32_t row, proto::CommissionStatusType status) {
@@ -1515,6 +1517,49 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
+  // A new account makes its lord, a woman with the third hair of her list, and takes the partner on offer. Whatever
+  // the creation meets, the player gets into the castle with that look: at once, or from the creation window, which
+  // comes back with the choices, or from the partner's window where it was left.
+  void TheCreation() {
+    server.FoundAtLogin(false);
+    player.LogIn("ada");
+    player.WaitFor("UIChoseRace/BtnHumanChose");
+    player.WaitUntilGone("UUILoading");
+    player.Tap("UIChoseRace/BtnHumanChose");
+    player.WaitFor("UICreateCharacter/Next");
+    for (const char* control : {"UICreateCharacter/Female", "UICreateCharacter/Waiguan", "UICreateCharacter/Hair",
+                                "UICreateCharacter/Style_0002"}) {
+      player.Tap(control);
+    }
+    player.TypeInto("UICreateCharacter/Name", "Maud");
+    const auto gate = [] { return UAppliaction::Get<CharacterGate>(); };
+    ASSERT_TRUE(gate());
+    const std::string look = gate()->WriteCustomData().SerializeAsString();
+    server.FaultNext<proto::C2S_CreateRole>(TheFault());
+    const auto in = [] { return UAppliaction::Get<CastleGate>() != nullptr; };
+    for (int attempt = 0; attempt < kAttempts && !in(); ++attempt) {
+      if (player.IsShown("UICreateCharacter/Next") && gate()) {
+        EXPECT_EQ(player.Text("UICreateCharacter/Name"), "Maud");
+        EXPECT_EQ(gate()->PlayerSexType, proto::ST_Female);
+        EXPECT_EQ(gate()->WriteCustomData().SerializeAsString(), look) << "the look is not as it was chosen";
+        player.Tap("UICreateCharacter/Next");
+      }
+      if (player.IsShown("UIChosePartner/StarGame")) player.Tap("UIChosePartner/StarGame");
+      std::ignore = StepUntil(in, TheFault() == Fault::kLateAnswer ? RequestHandler::TIME_OUT + 1 : 2);
+      server.Release();
+      StepSeconds(1);
+      if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");
+    }
+    player.WaitForCastle();
+    const server::Player saved = server.GetPlayer("ada");
+    EXPECT_EQ(saved.role().name(), "Maud");
+    EXPECT_EQ(saved.riskers(0).risker_sex(), proto::ST_Female);
+    EXPECT_EQ(saved.riskers(0).custom_avatar().SerializeAsString(), look);
+    const Shared<RiskerInfoData> lead = PlayerDataManager::S().GetLeadInfo();
+    ASSERT_TRUE(lead);
+    EXPECT_EQ(lead->Info().custom_avatar().SerializeAsString(), look) << "the castle's lord has another look";
+  }
+
   int64_t shop_ = 0, ready_shop_ = 0, house_ = 0, full_house_ = 0, far_house_ = 0, bakery_ = 0, farm_ = 0,
           workshop_ = 0, mine_ = 0;
   int64_t warehouse_ = 0;
@@ -1595,6 +1640,8 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
   if (TheLeg() == Leg::kLoading || TheLeg() == Leg::kLoginScreen) {
     server.FaultFirstOfEachType(TheFault());
     TheLoading();
+  } else if (TheLeg() == Leg::kCreation) {
+    TheCreation();
   } else {
     player.EnterCastle("ada");
     server.FaultFirstOfEachType(TheFault());
@@ -1645,7 +1692,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     default:
       break;
   }
-  const std::set<std::string> faulted = server.FaultedTypes();
+  std::set<std::string> faulted = server.FaultedTypes();
+  // The creation queues its fault for its one request, as a stop that sends a request another way does.
+  if (TheLeg() == Leg::kCreation && !server.FaultWaits<proto::C2S_CreateRole>()) faulted.insert("C2S_CreateRole");
   ExpectPlayable();
   std::set<std::string> expected;
   const Leg toured = TheLeg() == Leg::kLoginScreen ? Leg::kLoading : TheLeg();
@@ -1667,9 +1716,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods",    "Building", "Ruin",
-                             "Production", "Mine",        "Settings", "Story",    "Life",     "Tasks",
-                             "Day",        "Social",      "Beach",    "Reconnect"};
+  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods",     "Building", "Ruin",
+                             "Production", "Mine",        "Settings", "Story",     "Life",     "Tasks",
+                             "Day",        "Social",      "Beach",    "Reconnect", "Creation"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -1679,7 +1728,8 @@ INSTANTIATE_TEST_SUITE_P(, FaultTour,
                          testing::Combine(testing::Values(Leg::kLoading, Leg::kLoginScreen, Leg::kLand, Leg::kGoods,
                                                           Leg::kBuilding, Leg::kRuin, Leg::kProduction, Leg::kMine,
                                                           Leg::kSettings, Leg::kStory, Leg::kLife, Leg::kTasks,
-                                                          Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect),
+                                                          Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect,
+                                                          Leg::kCreation),
                                           testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
                                                           Fault::kEmptyReply, Fault::kUnknownIds)),
                          NameOf);

@@ -295,7 +295,7 @@ TEST(ProfessionRules, AStepOpensWithItsConditionsAndIsTakenAtItsPrice) {
   seed.With([&](Context& context) {
     proto::RiskerInfo& risker = RiskerById(context, hazel);
     risker.set_career(kVillager);
-    RefreshAbilities(context, risker);
+    RefreshAbilities(context, risker, BodyOf(context.player, risker.risker_id()));
   });
   const auto unlocked = [&] {
     const auto info = ada.Ask(proto::C2S_UnlockProfessionInfo()).unlock_profession_info();

@@ -148,7 +148,9 @@ TEST_F(HostilePeer, FramesTooLargeAndRepliesNeverReadAreDropped) {
   for (std::thread& sender : senders) sender.join();
   EXPECT_EQ(refused, 8) << "each sender is cut off long before it is done";
   for (const RawSocket& socket : deaf) EXPECT_TRUE(IsEndedByServer(socket));
-  EXPECT_LT(memory.Stop(), before + 250 * kMegabyte);
+  const size_t highest = memory.Stop();
+  RecordProperty("most_megabytes_added", std::to_string((highest - std::min(highest, before)) / kMegabyte));
+  EXPECT_LT(highest, before + 250 * kMegabyte);
   EXPECT_TRUE(LogsIn(server.Port(), "ada", "ada's install"));
   log.TakeErrors();
 }
@@ -179,7 +181,10 @@ TEST(HostilePeerCrowd, ANewPlayerLogsInBesideAThousandConnections) {
   for (size_t i = 0; i < kCrowd; i += 2) crowd[i].Write(HeaderOf(MessageClass::Request, 1000));  // half a request
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(LogsIn(server.Port(), "newcomer", "the newcomer's install"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  const auto took = std::chrono::steady_clock::now() - start;
+  RecordProperty("login_milliseconds",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  EXPECT_LT(took, 1s);
 }
 
 // Every request gets an answer, and one that takes too long or is too large gets a short one.

@@ -44,6 +44,15 @@ int32_t KeyOf(proto::RaceType race, proto::SexType sex) { return race * 10 + sex
 // Truncates toward zero, as the look is stored.
 int64_t Whole(float value) { return std::isfinite(value) ? static_cast<int64_t>(value) : 0; }
 
+// A refused role leaves the player where they were: the creation window comes back with all that was chosen, and the
+// lord steps back onto the stand when the partner had it.
+void ShowCreationAgain() {
+  if (const Ref<UIChosePartner> partner = UUIManager::S().GetUIWindow<UIChosePartner>()) {
+    return partner->ShowCharacterUI();
+  }
+  UUIManager::S().TryToCreateWindow<UICreateCharacter>()->ShowWindow();
+}
+
 }  // namespace
 
 void CharacterGate::JoinGate() {
@@ -403,7 +412,6 @@ void CharacterGate::GenerateAvatarByCRCodeData(proto::RaceType race, proto::SexT
   if (window) window->ChangeQRSex(sex);
 }
 
-// A refused role leaves the player where they were: the creation window comes back with all that was chosen.
 void CharacterGate::EnterGame() {
   proto::C2S_CreateRole request;
   request.set_sex_type(PlayerSexType);
@@ -417,19 +425,21 @@ void CharacterGate::EnterGame() {
   request.set_defaulte_people_id(PartnerID);
   Call(request, kMasked, [gate = Ref(this)](const proto::S2C_CreateRole& reply) {
     if (!gate) return;
-    if (!IsOk(reply.code())) {
-      // The lord steps back onto the stand when the partner had it.
-      if (const Ref<UIChosePartner> partner = UUIManager::S().GetUIWindow<UIChosePartner>()) {
-        return partner->ShowCharacterUI();
+    if (!IsOk(reply.code())) return ShowCreationAgain();
+    // The castle is entered once the server holds it: a success that made no role would lead into a castle that the
+    // server refuses, with no way back to the creation.
+    Call(proto::C2S_QueryCityInfo(), kMasked, [gate](const proto::S2C_QueryCityInfo& city) {
+      if (!gate) return;
+      if (!IsOk(city.code())) {
+        Debuger::LogWaring("The server has no castle for the role that it says it made");
+        return ShowCreationAgain();
       }
-      UUIManager::S().TryToCreateWindow<UICreateCharacter>()->ShowWindow();
-      return;
-    }
-    UAppliaction::S().MyRaceType = gate->CurRaceType;
-    PlayerDataManager::S().IsCreated = true;
-    UUIManager::S().TryToCreateWindow<UUILoading>()->ShowTopInfo();
-    UAppliaction::S().GoToCastle(gate->CurRaceType);
-    SDKManager::S().SendAFEventByName("registration");
+      UAppliaction::S().MyRaceType = gate->CurRaceType;
+      PlayerDataManager::S().IsCreated = true;
+      UUIManager::S().TryToCreateWindow<UUILoading>()->ShowTopInfo();
+      UAppliaction::S().GoToCastle(gate->CurRaceType);
+      SDKManager::S().SendAFEventByName("registration");
+    });
   });
 }
 

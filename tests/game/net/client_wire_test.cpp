@@ -98,14 +98,17 @@ TEST_F(ClientWire, ABadPushCostsOnlyItself) {
   std::atomic<int> exceptions = 0;
   const LogListener counter([&](LogLevel level, std::string_view) { exceptions += level == LogLevel::kException; },
                             LogListener::Muted::kHear);
-  Answer(Hex("02 00 00000000 00000000 00000000") +        // a class without a handler
-         Hex("08 00 01000000 01000000 00000000") +        // an unknown id
-         Hex("08 00 23270000 02000000 01000000 08") +     // a truncated body
-         Hex("08 00 23270000 03000000 02000000 08 0d") +  // its handler throws
-         kNotify2 + Hex("08 00 214e0000 07000000 00000000"));
-  EXPECT_THAT(Seen(), ElementsAre(-2));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("id 1"), HasSubstr("malformed"), HasSubstr("unlucky"),
-                                            HasSubstr("No handle:Utility.proto.Void")));
+  Answer(Hex("02 00 00000000 00000000 00000000") +                    // a class without a handler
+         Hex("08 00 01000000 01000000 00000000") +                    // an unknown id
+         Hex("08 00 23270000 02000000 01000000 08") +                 // a truncated body
+         Hex("08 00 23270000 03000000 02000000 08 0d") +              // its handler throws
+         Hex("08 01 23270000 04000000 06000000") + R"({"id":)" +      // a text cut short
+         Hex("08 01 23270000 05000000 0a000000") + R"({"id":[1]})" +  // a list for a number
+         Hex("08 01 23270000 06000000 08000000") + R"({"id":4})" + kNotify2 + Hex("08 00 214e0000 07000000 00000000"));
+  EXPECT_THAT(Seen(), ElementsAre(4, -2));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(HasSubstr("id 1"), HasSubstr("malformed"), HasSubstr("unlucky"), HasSubstr("malformed"),
+                          HasSubstr("malformed"), HasSubstr("No handle:Utility.proto.Void")));
   EXPECT_EQ(exceptions, 1) << "only the handler's own; what cannot be read is told before it is handled";
   EXPECT_EQ(Net().LastTaskSeqIndex(), 7);
   EXPECT_TRUE(Net().IsConnected());

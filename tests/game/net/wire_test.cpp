@@ -97,8 +97,15 @@ TEST(Wire, JsonBodiesUseTheProtocolsNames) {
     return ProtoTool::GetMessage({frame.Class, frame.Type, frame.Flag, 0, std::move(text)})->SerializeAsString();
   };
   EXPECT_EQ(read(R"({"roadPotions":[{"rotation":"R180"}],"other":1,"Config":"7"})"), road.SerializeAsString());
-  for (const char* text : {R"({"roadPotions":[{"rotation":9}]})", R"({"Config":"x"})", "{"}) {
+  EXPECT_THROW(read(R"({"roadPotions":[{"rotation":9}]})"), ProtocolError) << "no such rotation";
+  // Malformed text is told without an exception as well.
+  for (const char* text : {R"({"Config":"x"})", "{", R"({"Config":1,"Config":2})", R"({"roadPotions":[3]})", "[1]",
+                           R"({"Config":true})"}) {
     EXPECT_THROW(read(text), ProtocolError) << text;
+    proto::C2S_ConstructRoad told;
+    std::string why_not;
+    EXPECT_FALSE(TryMessageFromJson(text, told, why_not)) << text;
+    EXPECT_THAT(why_not, HasSubstr("malformed C2S_ConstructRoad")) << text;
   }
 }
 

@@ -777,5 +777,33 @@ TEST_F(Placing, RentThatShowsBeforeTheHouseIsFullIsCollectedForTheTimeRented) {
   EXPECT_EQ(Owned(kGold), gold + 6);
 }
 
+// The shop, the lantern and the fence show the pictures of a castle of old that the icon sheet names for them.
+TEST_F(Placing, TheShopLanternAndFenceCardsShowTheirOwnPictures) {
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  std::map<std::string, std::string> seen;  // name on the card, picture
+  const auto look = [&](const std::string& shot) {
+    for (int i = 0; player.IsShown(fmt::format("UIBuilding/Entry_{:04}", i)); ++i) {
+      const std::string entry = fmt::format("UIBuilding/Entry_{:04}", i);
+      const Shared<Sprite>& picture = player.Get<Image>(entry + "/RawImage").GetSprite();
+      seen[player.Text(entry + "/TextName")] = picture ? picture->Name() : "";
+    }
+    player.Screenshot(shot);
+  };
+  for (int category = 0; category < 3; ++category) {
+    ChooseInMenu(fmt::format("UIBuilding/Category_{:04}", category));
+    look(fmt::format("placing_build_menu_pictures_{}", category));
+  }
+  ChooseInMenu(kDecorations);
+  ChooseInMenu(kOtherDecorations);
+  look("placing_build_menu_pictures_decorations");
+  // Scales, a candle, and a paling fence drawn for the game.
+  for (const auto& [name, picture] : std::map<std::string, std::string>{
+           {"Shop", "\u2696\uFE0F"}, {"Lantern", "\U0001F56F\uFE0F"}, {"Fence", "Fence"}}) {
+    ASSERT_TRUE(seen.contains(name)) << name << " is in the menu";
+    EXPECT_EQ(seen[name], picture) << name;
+  }
+}
+
 }  // namespace
 }  // namespace test

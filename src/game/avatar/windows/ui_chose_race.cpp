@@ -61,8 +61,10 @@ void UIChoseRace::InitModel() {
   LeftRange_ = (width / reference) * LeftRange_ - 0.5f * width * ((width / height) / 1.775f - 1);
   RightRange_ = (width / reference) * RightRange_;
 
+  choseAnimator_ = panel_->Get<Animator>();
   OnClick(btnHumanUnChose_, [this] {
     if (!gate_ || gate_->CurRaceType == proto::RT_Human) return;
+    PlayChoice("ChoseRaceHuman");
     gate_->CurRaceType = proto::RT_Human;
     ChangeRace();
   });
@@ -86,8 +88,10 @@ void UIChoseRace::InitModel() {
     models_.push_back(model);
   }
   if (gate_ && gate_->CurRaceType != proto::RT_Human) {
+    PlayChoice("ChoseRaceFairy");
     ChangeRace();
   } else {
+    PlayChoice("ChoseRaceHuman");
     if (const Shared<Material> material = humanRawImage_->GetMaterial())
       material->SetFloat(kHumanMaterialRange, RightRange_);
     PlaceEffect(true, 0);
@@ -126,6 +130,11 @@ void UIChoseRace::ReleaseBackground() {
   }
   if (background.bg3D) background.bg3D->Destroy();
   background = {};
+}
+
+void UIChoseRace::PlayChoice(std::string_view state) {
+  if (!choseAnimator_ || !choseAnimator_->Play(state))
+    Debuger::LogWaringFormat("The race window cannot play {0}", state);
 }
 
 void UIChoseRace::PlaceEffect(bool at_human, float seconds) {

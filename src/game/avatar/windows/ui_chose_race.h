@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -36,6 +37,8 @@ class UIChoseRace : public UUIAutoGenWindow {
  private:
   void InitBackground();
   void PlaceEffect(bool at_human, float seconds);
+  // The panel's state for the race chosen: "ChoseRaceHuman" or "ChoseRaceFairy".
+  void PlayChoice(std::string_view state);
 
   Ref<CharacterGate> gate_;
   float leftEffetPos_ = -393;
@@ -45,6 +48,7 @@ class UIChoseRace : public UUIAutoGenWindow {
   float time_ = 0;
   std::vector<int32_t> lookGroupIDList_{102, 103, 104, 36, 1};
   std::vector<Ref<Node>> models_;
+  Ref<Animator> choseAnimator_;
 
   Control<Node> panel_{this, "Panel"};
   Control<Image> humanRawImage_{this, "HumanRawImage"};

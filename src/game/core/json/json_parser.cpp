@@ -58,7 +58,18 @@ JsonValue JsonParser::ParseValue() {
       return JsonValue(JsonType::Null);
     default:
       FailHere(kUnrecognizedToken);
+      return JsonValue(JsonType::Null);
   }
+}
+
+std::optional<JsonValue> JsonParser::TryDecode(std::string& why_not) {
+  checked_ = true;
+  failure_.clear();
+  JsonValue value = ParseValue();
+  checked_ = false;
+  if (failure_.empty()) return value;
+  why_not = std::move(failure_);
+  return std::nullopt;
 }
 
 int JsonParser::Line() const { return 1 + static_cast<int>(std::ranges::count(json_.substr(0, index_), '\n')); }
@@ -67,7 +78,9 @@ JsonValue JsonParser::ParseObject() {
   JsonValue object;
   ReadObject([&](std::string_view name) {
     std::string own_name(name);
-    object.SetItem(std::move(own_name), ParseValue());
+    JsonValue value = ParseValue();
+    if (checked_ && std::as_const(object).IsMember(own_name)) return Fail("Repeated member \"" + own_name + '"');
+    object.SetItem(std::move(own_name), std::move(value));
   });
   return object;
 }
@@ -87,7 +100,8 @@ JsonValue JsonParser::ParseNumber() {
     if (!MarksFraction(json_[index_])) return ToJsonNumber(json_.substr(start, index_ - start), has_fraction);
     has_fraction = true;
   }
-  throw JsonException("Unexpected end of string whilst parsing number");
+  Fail("Unexpected end of string whilst parsing number");
+  return JsonValue(0);
 }
 
 std::string_view JsonParser::ParseName() {
@@ -102,7 +116,10 @@ std::string_view JsonParser::ParseString(std::string& buffer) {
   while (true) {
     const auto rest = json_.substr(index_);
     const auto stop = std::ranges::find_if(rest, [](char c) { return c == '"' || c == '\\'; });
-    if (stop == rest.end()) throw JsonException(kUnfinishedString);
+    if (stop == rest.end()) {
+      Fail(kUnfinishedString);
+      return {};
+    }
     const std::string_view run(rest.begin(), stop);
     index_ += run.size() + 1;
     if (*stop == '"') return buffer.empty() ? run : std::string_view(buffer.append(run));
@@ -115,7 +132,7 @@ void JsonParser::ParseEscape(std::string& buffer) {
   static constexpr std::string_view kEscapes = "\"\\/bfnrt";
   static constexpr std::string_view kMeanings = "\"\\/\b\f\n\r\t";
 
-  if (index_ == json_.size()) throw JsonException(kUnfinishedString);
+  if (index_ == json_.size()) return Fail(kUnfinishedString);
   const char escape = json_[index_];
   index_ += engine::CodePoints(json_.substr(index_), 0, 1).size();
   if (escape == 'u') {
@@ -149,12 +166,13 @@ bool JsonParser::ParseUnicode(char32_t& code_unit) {
 }
 
 void JsonParser::Open(Token opening) {
-  if (NextToken() != opening) FailHere(kUnrecognizedToken);
-  if (++depth_ > kMaxDepth) throw JsonException("Parser encountered maximum depth of " + std::to_string(kMaxDepth));
+  if (NextToken() != opening) return FailHere(kUnrecognizedToken);
+  if (++depth_ > kMaxDepth) Fail("Parser encountered maximum depth of " + std::to_string(kMaxDepth));
 }
 
 bool JsonParser::HasMoreBefore(Token closing) {
   while (LookAhead() == Token::Comma) ConsumeToken();
+  if (look_ahead_ == Token::End) return false;
   if (look_ahead_ != closing) return true;
   ConsumeToken();
   --depth_;
@@ -173,7 +191,10 @@ JsonParser::Token JsonParser::NextTokenCore() {
          (IsJsonBlank(json_[index_]) || (may_have_byte_order_mark && IsBeyondAscii(json_[index_])))) {
     ++index_;
   }
-  if (index_ == json_.size()) throw JsonException("Reached end of string unexpectedly");
+  if (index_ == json_.size()) {
+    Fail("Reached end of string unexpectedly");
+    return Token::End;
+  }
 
   const char first = json_[index_++];
   switch (first) {
@@ -199,6 +220,7 @@ JsonParser::Token JsonParser::NextTokenCore() {
   if (Skip("false")) return Token::False;
   if (Skip("null")) return Token::Null;
   FailHere("Could not find token at index ");
+  return Token::End;
 }
 
 bool JsonParser::Skip(std::string_view expected) {
@@ -207,8 +229,15 @@ bool JsonParser::Skip(std::string_view expected) {
   return true;
 }
 
-void JsonParser::FailHere(std::string_view problem) const {
-  throw JsonException(std::string(problem) + std::to_string(engine::CodePointCount(json_.substr(0, index_))));
+void JsonParser::FailHere(std::string_view problem) {
+  Fail(std::string(problem) + std::to_string(engine::CodePointCount(json_.substr(0, index_))));
+}
+
+void JsonParser::Fail(std::string problem) {
+  if (!checked_) throw JsonException(problem);
+  if (failure_.empty()) failure_ = std::move(problem);
+  index_ = json_.size();
+  look_ahead_ = Token::End;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,9 @@ class JsonParser {
     Number,
     True,
     False,
-    Null
+    Null,
+    // Past the end of a checked reading that has failed: nothing more is read.
+    End
   };
 
   static constexpr int kMaxDepth = 128;
@@ -37,6 +40,8 @@ class JsonParser {
   explicit JsonParser(std::string_view json) : json_(json) {}
 
   JsonValue Decode() { return ParseValue(); }
+  // The whole value, or nothing and why, without an exception: for text from outside, whose faults are expected.
+  std::optional<JsonValue> TryDecode(std::string& why_not);
 
   // What comes next, without consuming it.
   Token LookAhead() { return look_ahead_ != Token::None ? look_ahead_ : look_ahead_ = NextTokenCore(); }
@@ -78,7 +83,9 @@ class JsonParser {
   void ConsumeToken() { look_ahead_ = Token::None; }
   Token NextTokenCore();
   bool Skip(std::string_view expected);
-  [[noreturn]] void FailHere(std::string_view problem) const;
+  // Throws, or in a checked reading notes the first fault and skips to the end.
+  void FailHere(std::string_view problem);
+  void Fail(std::string problem);
 
   std::string_view json_;
   std::string name_buffer_;
@@ -86,6 +93,8 @@ class JsonParser {
   Token look_ahead_ = Token::None;
   size_t index_ = 0;
   int depth_ = 0;
+  bool checked_ = false;
+  std::string failure_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/records/parse.h"
 #include "game/core/json/json_tool.h"
 #include "game/net/wire/frame.h"
 
@@ -133,6 +134,60 @@ void ReadRecord(const JsonValue& record, ProtoMessage& message) {
   }
 }
 
+// Whether the value reads as a number of the kind, as the tree's conversions take it: a missing value is 0.
+template <class Number>
+bool ReadsAsNumber(const JsonValue& value) {
+  if (value.IsNull() || value.IsInt() || value.IsLong() || value.IsDouble()) return true;
+  Number number{};
+  return value.IsString() && engine::ParseValue(value.AsString(), number);
+}
+
+bool IsWholeRecord(const JsonValue& record, const MessageType& type);
+
+// Whether `ReadValue` takes the value for the field without a fault.
+bool Fits(const JsonValue& value, const Field* field) {
+  switch (field->type()) {
+    case Field::TYPE_INT32:
+      return ReadsAsNumber<int32_t>(value);
+    case Field::TYPE_INT64:
+      return ReadsAsNumber<int64_t>(value);
+    case Field::TYPE_BOOL: {
+      bool truth = false;
+      return value.IsNull() || value.IsBoolean() || (value.IsString() && engine::ParseValue(value.AsString(), truth));
+    }
+    case Field::TYPE_FLOAT:
+    case Field::TYPE_DOUBLE:
+      return ReadsAsNumber<double>(value);
+    case Field::TYPE_ENUM:
+      return (value.IsString() && field->enum_type()->FindValueByName(value.AsString())) ||
+             ReadsAsNumber<int32_t>(value);
+    case Field::TYPE_STRING:
+      return true;
+    case Field::TYPE_BYTES:
+      return std::ranges::all_of(value.Elements(), [](const JsonValue& byte) {
+        return ReadsAsNumber<int32_t>(byte) && (byte.IsNull() || std::in_range<uint8_t>(byte.AsInt()));
+      });
+    default:
+      return field->cpp_type() == Field::CPPTYPE_MESSAGE && IsWholeRecord(value, *field->message_type());
+  }
+}
+
+// Whether `ReadRecord` reads the whole tree into such a message without a fault.
+bool IsWholeRecord(const JsonValue& record, const MessageType& type) {
+  if (record.IsNull()) return true;
+  if (record.Type() != JsonType::Object) return false;
+  for (int i = 0; i < type.field_count(); ++i) {
+    const Field* field = type.field(i);
+    const JsonValue& member = record.Item(field->json_name());
+    if (field->is_repeated()
+            ? !std::ranges::all_of(member.Elements(), [&](const JsonValue& element) { return Fits(element, field); })
+            : !Fits(member, field)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string MessageToJson(const ProtoMessage& message) {
@@ -152,11 +207,18 @@ std::string MessageToLogText(const ProtoMessage& message) {
 }
 
 void MessageFromJson(std::string_view text, ProtoMessage& message) {
-  try {
-    ReadRecord(JsonReader::Read(text), message);
-  } catch (const std::exception& error) {
-    throw ProtocolError("malformed " + message.GetDescriptor()->name() + ": " + error.what());
+  if (std::string why_not; !TryMessageFromJson(text, message, why_not)) throw ProtocolError(why_not);
+}
+
+// The tree is checked whole before a field is set, so that what comes from a peer is refused without an exception.
+bool TryMessageFromJson(std::string_view text, ProtoMessage& message, std::string& why_not) {
+  const std::optional<JsonValue> record = JsonParser(text).TryDecode(why_not);
+  if (record && IsWholeRecord(*record, *message.GetDescriptor())) {
+    ReadRecord(*record, message);
+    return true;
   }
+  why_not = "malformed " + message.GetDescriptor()->name() + (record ? std::string() : ": " + why_not);
+  return false;
 }
 
 }  // namespace game

@@ -13,5 +13,7 @@ std::string MessageToJson(const ProtoMessage& message);
 std::string MessageToLogText(const ProtoMessage& message);
 // Throws a ProtocolError if the text does not describe such a message.
 void MessageFromJson(std::string_view text, ProtoMessage& message);
+// The same without an exception: false, and why, for a text that does not describe such a message.
+bool TryMessageFromJson(std::string_view text, ProtoMessage& message, std::string& why_not);
 
 }  // namespace game

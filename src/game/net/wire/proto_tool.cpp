@@ -120,17 +120,15 @@ const ProtoMessage& FrameDecoder::Decode(const Message& frame) {
   return *message_;
 }
 
-// The server speaks binary, which is told whole without an exception; text is rare enough to be caught.
+// Binary and text are both told whole without an exception.
 const ProtoMessage* FrameDecoder::TryDecode(const Message& frame, std::string& why_not) {
-  if (frame.Type != ContentType::Protobuf) {
-    try {
-      return &Decode(frame);
-    } catch (const ProtocolError& error) {
-      why_not = error.what();
-      return nullptr;
-    }
-  }
-  if (!message_->ParseFromArray(frame.Content.data(), static_cast<int>(frame.Content.size()))) {
+  if (frame.Type == ContentType::Json) {
+    message_->Clear();
+    if (!TryMessageFromJson(frame.Content, *message_, why_not)) return nullptr;
+  } else if (frame.Type != ContentType::Protobuf) {
+    why_not = fmt::format("unknown content type {}", static_cast<int>(frame.Type));
+    return nullptr;
+  } else if (!message_->ParseFromArray(frame.Content.data(), static_cast<int>(frame.Content.size()))) {
     why_not = "malformed " + message_->GetDescriptor()->name();
     return nullptr;
   }

@@ -84,6 +84,26 @@ class Ledger {
     return left;
   }
 
+  // A piece of equipment is a stack of one that carries what the piece is; its id is the stack's.
+  proto::EquipmentInfo TakePiece(int64_t equipment_id) {
+    const int index = IndexOf(equipment_id);
+    proto::Item& stack = *role_.mutable_items(index);
+    Require(stack.barn_type() == proto::BT_MAIN && stack.has_equipment_info(), kItemsNotEnough);
+    proto::EquipmentInfo piece = stack.equipment_info();
+    Change(stack, -stack.num());
+    role_.mutable_items()->DeleteSubrange(index, 1);
+    return piece;
+  }
+
+  void StorePiece(const proto::EquipmentInfo& piece) {
+    const row::Item& item = Required(context_.tables.GetConfigByID<row::Item>(piece.config_id()));
+    Require(FreeCells(context_, proto::BT_MAIN) > 0, kWarehouseFull);
+    proto::Item& stack = NewStack(item, proto::BT_MAIN);
+    stack.set_id(piece.equipment_id());
+    *stack.mutable_equipment_info() = piece;
+    Change(stack, 1);
+  }
+
   // Fills up the stacks of each kind and closes the gaps between them, in the order of their kinds.
   void Repack() {
     std::map<int32_t, int64_t> counts;
@@ -144,6 +164,12 @@ class Ledger {
     stack.set_capacity(item.Piles);
     stack.set_barn_type(barn);
     stack.set_index(index);
+    if (const auto piece = context_.tables.GetConfigByID<row::Equip>(item.ID)) {
+      proto::EquipmentInfo& info = *stack.mutable_equipment_info();
+      info.set_equipment_id(stack.id());
+      info.set_config_id(item.ID);
+      info.set_durability(piece->Durability);
+    }
     return stack;
   }
 
@@ -255,6 +281,19 @@ int64_t MoveToMainWarehouse(Context& context, int64_t stack_id) {
   const int64_t left = ledger.MoveToMain(stack_id);
   ledger.Push();
   return left;
+}
+
+proto::EquipmentInfo TakePiece(Context& context, int64_t equipment_id) {
+  Ledger ledger(context);
+  proto::EquipmentInfo piece = ledger.TakePiece(equipment_id);
+  ledger.Push();
+  return piece;
+}
+
+void StorePiece(Context& context, const proto::EquipmentInfo& piece) {
+  Ledger ledger(context);
+  ledger.StorePiece(piece);
+  ledger.Push();
 }
 
 void RepackWarehouse(Context& context) {

@@ -36,6 +36,11 @@ int64_t DiamondsFor(const Context& context, const Amount& amount);
 void TakeFromStack(Context& context, int64_t stack_id, int64_t count);
 // As much of a stack of the temporary warehouse as the main one takes; gives how many stayed behind.
 int64_t MoveToMainWarehouse(Context& context, int64_t stack_id);
+// A piece of equipment in the main warehouse is a stack of its own, whose id is the piece's. Refuses if the piece is
+// not there.
+proto::EquipmentInfo TakePiece(Context& context, int64_t equipment_id);
+// As it was, into a free cell of the main warehouse; refuses if there is none.
+void StorePiece(Context& context, const proto::EquipmentInfo& piece);
 // Fills up the main warehouse's stacks and closes its gaps.
 void RepackWarehouse(Context& context);
 

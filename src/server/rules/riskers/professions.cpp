@@ -49,11 +49,12 @@ void ListUnlockedSteps(Context& context, const proto::C2S_UnlockProfessionInfo&,
 }
 RULE(ListUnlockedSteps);
 
-void TakeStep(const World& world, proto::RiskerInfo& risker, const row::PeopleTransition& next) {
+void TakeStep(const Context& context, proto::RiskerInfo& risker, const row::PeopleTransition& next) {
+  const World& world = context;
   const auto& profession = Required(world.tables.GetConfigByID<row::PeopleProfession>(next.ProfessionID));
   risker.set_career(profession.ID);
   risker.set_risker_job(static_cast<proto::RiskerJobType>(profession.ProfessionType));
-  RefreshAbilities(world, risker);
+  RefreshAbilities(world, risker, BodyOf(context.player, risker.risker_id()));
 }
 
 // What each next step would make of the adventurer.

@@ -79,7 +79,7 @@ proto::RiskerInfo& AddRisker(Context& context, int32_t preset_id) {
   SetValue(risker, proto::RPT_Exp, 0);
   SetValue(risker, proto::MoveSpeed, context.tables.Constants()->DEFAULT_SPEED);
   SetValue(risker, proto::Hunger, context.tables.Constants()->HUNGER_VALUE_MAX);
-  RefreshAbilities(context, risker);
+  RefreshAbilities(context, risker, BodyOf(context.player, risker.risker_id()));
   SetValue(risker, proto::Hp, ValueOf(risker, proto::MaxHp));
   SetValue(risker, proto::Mp, ValueOf(risker, proto::MaxMp));
   MoveIntoFreeRoom(context, risker);
@@ -138,7 +138,11 @@ void SetValue(proto::RiskerInfo& risker, proto::RiskerPropertyType type, int32_t
   property->set_value(value);
 }
 
-void RefreshAbilities(const World& world, proto::RiskerInfo& risker) {
+const proto::PeopleEquipmentBody* BodyOf(const Player& player, int64_t risker_id) {
+  return FindBy(player.equipment_bodies(), &proto::PeopleEquipmentBody::risker_id, risker_id);
+}
+
+void RefreshAbilities(const World& world, proto::RiskerInfo& risker, const proto::PeopleEquipmentBody* worn) {
   const auto& base = Required(world.tables.GetConfigByID<row::PeopleBaseGenerate>(risker.config_id()));
   const auto& share = Required(world.tables.GetConfigByID<row::PeopleProfessionBattle>(risker.career()));
   const auto& growth = Required(
@@ -146,13 +150,25 @@ void RefreshAbilities(const World& world, proto::RiskerInfo& risker) {
   const auto& weight = Required(world.tables.FirstConfig<row::FightPower>(
       [&](const auto& each) { return each.ProfessionID == risker.career(); }));
 
+  // What the worn pieces add to a property.
+  const auto added = [&](proto::RiskerPropertyType type) {
+    int32_t sum = 0;
+    if (!worn) return sum;
+    for (const proto::EquipmentInfo& piece : worn->equipment_infos()) {
+      for (const proto::RiskerPropertyValue& property : piece.properties()) {
+        if (property.type() == type) sum += property.value();
+      }
+    }
+    return sum;
+  };
   const int32_t levels_gained = ValueOf(risker, proto::RPT_Level) - 1;
   const auto grow = [&](proto::RiskerPropertyType type, int32_t start, int32_t per_level) {
-    SetValue(risker, type, start + per_level * levels_gained);
+    SetValue(risker, type, start + per_level * levels_gained + added(type));
     return ValueOf(risker, type);
   };
   int32_t power = 0;
   const auto derive = [&](proto::RiskerPropertyType type, int32_t value, int32_t power_ratio) {
+    value += added(type);
     SetValue(risker, type, value);
     power += Share(value, power_ratio);
   };
@@ -203,7 +219,7 @@ void GrantRiskerExp(Context& context, proto::RiskerInfo& risker, int32_t exp) {
   for (; level_row(level + 1) && left >= needed(); ++level) left -= needed();
   SetValue(risker, proto::RPT_Exp, static_cast<int32_t>(std::min<int64_t>(left, needed())));
   SetValue(risker, proto::RPT_Level, level);
-  RefreshAbilities(context, risker);
+  RefreshAbilities(context, risker, BodyOf(context.player, risker.risker_id()));
   PushRisker(context, risker);
 }
 

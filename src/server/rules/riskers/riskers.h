@@ -21,8 +21,10 @@ void SetRiskerEvent(Context& context, proto::RiskerInfo& risker, int32_t event_i
 
 int32_t ValueOf(const proto::RiskerInfo& risker, proto::RiskerPropertyType type);
 void SetValue(proto::RiskerInfo& risker, proto::RiskerPropertyType type, int32_t value);
-// Works out all that follows from the template, the profession and the level.
-void RefreshAbilities(const World& world, proto::RiskerInfo& risker);
+// What it wears, or none.
+const proto::PeopleEquipmentBody* BodyOf(const Player& player, int64_t risker_id);
+// Works out all that follows from the template, the profession, the level and the pieces worn.
+void RefreshAbilities(const World& world, proto::RiskerInfo& risker, const proto::PeopleEquipmentBody* worn);
 void GrantRiskerExp(Context& context, proto::RiskerInfo& risker, int32_t exp);
 
 // With its own id and the row's full strength.
