@@ -6,6 +6,7 @@
 #include "game/config/tables/config_loader.h"
 #include "game/net/wire/proto_tool.h"
 #include "server/replies.h"
+#include "server/rules/roaming.h"
 #include "server/server.h"
 
 namespace server {
@@ -93,6 +94,11 @@ void Realm::CountUnread(Session& session) {
 
 void Realm::Drop(Session& session) {
   if (!std::exchange(session.is_open, false)) return;
+  // The others of the city would see the walker stand there for good.
+  if (session.player_id && SessionOf(session.player_id) == &session) {
+    World world = GetWorld();
+    LeaveCity(world, session.player_id, TellOnLine());
+  }
   unread_in_all_ -= std::exchange(session.unread_counted, 0);
   session.HangUp();
   std::erase(sessions_, session.shared_from_this());
@@ -111,7 +117,7 @@ void Realm::Handle(Session& session, const Message& frame) {
       if (!intercept || !intercept(session, frame)) Serve(session, frame);
       return;
     case MessageClass::Action:
-      return;  // nobody roams on a local server, so there is nobody to pass it on to
+      return PassOnAction(session, frame);
     default:
       throw game::ProtocolError("a client sends no frame of class " + NameOf(frame.Class));
   }
@@ -199,6 +205,7 @@ void Realm::Change(int64_t player_id, const std::function<void(Context&)>& chang
     throw;
   }
   for (Message& push : context.pushes) Deliver(player_id, std::move(push));
+  for (auto& [other, push] : context.pushes_to_others) Deliver(other, std::move(push));
 }
 
 void Realm::Deliver(int64_t player_id, Message push) {
@@ -207,6 +214,22 @@ void Realm::Deliver(int64_t player_id, Message push) {
     task_logs_[player_id].Add(push);
   }
   if (Session* session = SessionOf(player_id)) session->Send(push);
+}
+
+// What a walker does is passed on to the others of its city; a frame of another kind, or from nobody, is dropped.
+void Realm::PassOnAction(Session& session, const Message& frame) {
+  if (!session.player_id) return;
+  const std::optional<proto::Action_Move> move = game::ProtoTool::GetContentFromMessage<proto::Action_Move>(frame);
+  if (!move) return;
+  World world = GetWorld();
+  RelayMove(world, session.player_id, *move, TellOnLine());
+}
+
+std::function<void(int64_t, const ProtoMessage&)> Realm::TellOnLine() {
+  return [this](int64_t player_id, const ProtoMessage& message) {
+    Deliver(player_id,
+            game::ProtoTool::Create(MessageClass::Notify, Message::kNoSeqIndex, game::ContentType::Protobuf, message));
+  };
 }
 
 Session* Realm::SessionOf(int64_t player_id) const {

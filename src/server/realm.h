@@ -57,6 +57,9 @@ class Realm {
   void Evict(int64_t player_id, Session& newcomer);
   Session* SessionOf(int64_t player_id) const;
   void Deliver(int64_t player_id, game::Message push);
+  void PassOnAction(Session& session, const game::Message& frame);
+  // Sends a notice to a player, if on line.
+  std::function<void(int64_t, const ProtoMessage&)> TellOnLine();
   World GetWorld() {
     return {tables_,
             players_,
@@ -65,6 +68,7 @@ class Realm {
             [this](int64_t id) { return SessionOf(id) != nullptr; },
             ground_,
             chat_,
+            rooms_,
             gm_commands_};
   }
 
@@ -81,6 +85,7 @@ class Realm {
   PlayerStore players_;
   engine::Random random_;
   ChatService chat_;
+  Rooms rooms_;
   std::vector<std::shared_ptr<Session>> sessions_;
   std::map<int64_t, TaskLog> task_logs_;
   // One count for all players, since a client keeps its last index when it changes accounts.

@@ -23,6 +23,12 @@ void Context::Push(const ProtoMessage& message) {
                                            game::Message::kNoSeqIndex, game::ContentType::Protobuf, message));
 }
 
+void Context::PushTo(int64_t player_id, const ProtoMessage& message) {
+  pushes_to_others.emplace_back(player_id,
+                                game::ProtoTool::Create(game::MessageClass::Notify, game::Message::kNoSeqIndex,
+                                                        game::ContentType::Protobuf, message));
+}
+
 int64_t Context::NewId() {
   player.set_last_id(player.last_id() + 1);
   return player.last_id();

@@ -15,6 +15,7 @@
 #include "game/net/wire/frame.h"
 #include "game/net/wire/services.h"
 #include "server/player_store.h"
+#include "server/rooms.h"
 
 namespace server {
 class ChatService;
@@ -39,6 +40,8 @@ struct World {
   const game::CastleGridAsset& ground;
   // The chat service beside the game server.
   ChatService& chat;
+  // Who walks through which city.
+  Rooms& rooms;
   // Whether developers may change the player by GM commands.
   bool gm_commands = false;
 };
@@ -47,11 +50,14 @@ struct World {
 struct Context : World {
   // A `Task_` or `Notify_` message, sent ahead of the reply.
   void Push(const ProtoMessage& message);
+  // A `Notify_` message for another player who is on line, sent with the pushes.
+  void PushTo(int64_t player_id, const ProtoMessage& message);
   // Buildings, adventurers and all else of one player draw their ids from this one counter.
   int64_t NewId();
 
   Player& player;
   std::vector<game::Message> pushes;
+  std::vector<std::pair<int64_t, game::Message>> pushes_to_others;
 };
 
 // Thrown to end a rule with a failing code.

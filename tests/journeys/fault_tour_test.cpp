@@ -216,6 +216,9 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
     {"C2S_ClickOpenFunction",
      "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
+    {"C2S_GMCommand",
+     "sent from the GM tool of a debugging set-up, which the tour does not play; its journeys play a server without "
+     "GM commands"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
     {"C2S_UpdateCityName", "sent from the capital's letter, which a quest's help opens, and the tour takes no help"},

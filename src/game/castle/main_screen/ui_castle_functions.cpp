@@ -146,10 +146,6 @@ void UICastle::OpenFunctionByType(FunctionType type) {
 }
 
 void UICastle::OpenFriendList() {
-  // The list is still to come.
-  if (!UUIManager::S().IsWindowClass("UIFriendList")) {
-    return UUITipDrawer::S().ShowNotifyWord("UI_MessageBox_Function_NotOpen");
-  }
   ShowNavigation("UIFriendList", {.AutoClose = true});
   UAppliaction::S().Runner().FireEvent(guide::TGuideEventType::OpenFriendListByBtnFriends);
 }

@@ -1,6 +1,9 @@
 #include "game/social/roam/cruise_mgr.h"
 
+#include "game/core/app/u_appliaction.h"
 #include "game/data/player_data_manager.h"
+#include "game/net/call.h"
+#include "game/ui/uui_manager.h"
 
 namespace game {
 
@@ -35,6 +38,35 @@ void CruiseMgr::SetInCruise(bool in_cruise) {
   in_cruise_ = in_cruise;
   if (!in_cruise) CameraCruise = false;
   if (in_cruise && !cruise_risker_info_) cruise_risker_info_ = GetLeaderInfo();
+}
+
+void CruiseMgr::BeginVist(int64_t id) {
+  if (id == interviewee_id_) return;
+  if (in_cruise_) EndCruise(/*change_camera=*/true);
+  // A visit from a visit keeps the player's own people as they were when the first began.
+  if (!in_visit_) MarkVisitBegun(id);
+  in_visit_ = true;
+  interviewee_id_ = id;
+  visitors_.clear();
+  UUIManager::S().HideAllWindow();
+  UAppliaction::S().GoToCastle(proto::RT_Human);
+}
+
+void CruiseMgr::EndVisit() {
+  UUIManager::S().HideAllWindow();
+  UAppliaction::S().GoToCastle(UAppliaction::S().MyRaceType);
+  interviewee_id_ = 0;
+  visitors_.clear();
+  ResetCruise();
+  in_visit_ = false;
+}
+
+void CruiseMgr::ResetCruise() {
+  proto::C2S_ExitOtherPlayerCity request;
+  request.set_other_player_id(interviewee_id_);
+  Call(request, kNoErrorTip);
+  SetInCruise(false);
+  UAppliaction::S().MoveJoystick = UAppliaction::kJoystickReleased;
 }
 
 }  // namespace game

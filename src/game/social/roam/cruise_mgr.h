@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "game/core/singleton.h"
 #include "game/net/wire/schema.h"
@@ -9,6 +10,7 @@
 
 namespace game {
 
+class CastleRiskerView;
 class Joystick;
 class RiskerInfoData;
 
@@ -44,8 +46,12 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   void MarkVisitBegun(int64_t host_id);
   void MarkVisitEnded();
   void SetInCruise(bool in_cruise);
+  // Shows that player's city in place of the player's own; nothing when it is already shown.
+  void BeginVist(int64_t id);
   // Takes the player home from a visit.
   void EndVisit();
+  // What every end of a roam does: the server hears that the player has left the city, and the stick lets go.
+  void ResetCruise();
   // The lead walks to that point, and then the player steers; `on_begun` runs once the walk has begun. The trigger
   // parameter is -1 for a roam that no quest asked for.
   void BeginCruise(Vec3 target, std::function<void()> on_begun, int32_t trigger_parameter);
@@ -78,6 +84,8 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   Shared<RiskerInfoData> cruise_risker_info_;
   Shared<RiskerInfoData> cruise_partner_risker_info_;
   Ptr<const CruiseTriggerConfig> trigger_config_;
+  // Every walker in the city, the player's own among them.
+  std::map<int64_t, Ref<CastleRiskerView>> visitors_;
 };
 
 }  // namespace game

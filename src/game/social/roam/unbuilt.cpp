@@ -5,7 +5,6 @@
 
 namespace game {
 
-void CruiseMgr::EndVisit() { Unbuilt(); }
 void CruiseMgr::BeginCruise(Vec3, std::function<void()>, int32_t) { Unbuilt(); }
 void CruiseMgr::EndCruise(bool) { Unbuilt(); }
 void CruiseMgr::UpdateTrigger(float) { Unbuilt(); }

@@ -1,0 +1,34 @@
+// Who walks through which city. Kept in memory alone: a restart or a lost connection empties the player's place.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "game/net/wire/schema.h"
+
+namespace server {
+
+class Rooms {
+ public:
+  // The city that the player walks through, or none.
+  std::optional<int64_t> CityOf(int64_t player_id) const;
+  // Leaves any other city first.
+  void Enter(int64_t player_id, int64_t city_id, const proto::PVector3& position);
+  // The city left; none when the player walked through none.
+  std::optional<int64_t> Leave(int64_t player_id);
+  void Move(int64_t player_id, const proto::PVector3& position);
+  // Everybody walking through the city, by id.
+  std::vector<int64_t> WalkersIn(int64_t city_id) const;
+  proto::PVector3 PositionOf(int64_t player_id) const;
+
+ private:
+  struct Walker {
+    int64_t city_id = 0;
+    proto::PVector3 position;
+  };
+  std::map<int64_t, Walker> walkers_;
+};
+
+}  // namespace server
