@@ -219,6 +219,12 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_GMCommand",
      "sent from the GM tool of a debugging set-up, which the tour does not play; its journeys play a server without "
      "GM commands"},
+    {"C2S_BuyRisker", "sent from the adventurer shop, which the tour does not open yet"},
+    {"C2S_RefreshRiskerShop", "sent from the adventurer shop, which the tour does not open yet"},
+    {"C2S_RiskerShopInfo", "sent as the adventurer shop opens, which the tour does not do yet"},
+    {"C2S_GetOnlineRewardWelfare", "sent from the online reward cards, which the tour does not open yet"},
+    {"C2S_GetSevenDayLoginWelfare", "sent from the seven-day sign-in window, which the tour does not open yet"},
+    {"C2S_ExitOtherPlayerCity", "sent as a visit to a friend's city ends, and the tour visits nobody"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
     {"C2S_UpdateCityName", "sent from the capital's letter, which a quest's help opens, and the tour takes no help"},
