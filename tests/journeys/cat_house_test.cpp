@@ -42,6 +42,12 @@ class CatHouse : public Journey {
     StepSeconds(0.1);
   }
 
+  // Taps the middle of the book's cover.
+  void TapBook(MaoSheBoxView& book) {
+    const engine::Box3 cover = book.render->Bounds();
+    TapInRoom(book.GetNode(), (cover.min + cover.max) * 0.5f - book.GetNode().Position());
+  }
+
   Ref<UIMaoshe> window;
   Ref<game::MaosheCfg> room;
 };
@@ -102,6 +108,39 @@ TEST_F(CatHouse, TheStandSendsOutThreeBooksTheLockedOnesGreyAndTheFloorPutsThemA
   StepSeconds(1);
   EXPECT_FALSE(engine::Scenes::IsLoaded("maoshe"));
   player.WaitFor("UICastle");
+}
+
+// The open book flies to the reader and opens the story window on its chapter's quest under way; a grey one only
+// says that it is locked.
+TEST_F(CatHouse, AnOpenBookShowsItsChapterInTheStoryWindow) {
+  Enter();
+  StepSeconds(4);
+  const Ref<engine::Node> stand = room->GetNode().FindBelow("maoshe_gushi");
+  ASSERT_TRUE(stand);
+  TapInRoom(*stand, {0, 0.6f, 0});
+  StepSeconds(2.5);
+  ASSERT_EQ(room->books.size(), 3u);
+  ASSERT_TRUE(room->AllBooksIdle());
+
+  TapBook(*room->books[1]);
+  player.WaitForText("This part of the story has not begun yet.");
+  EXPECT_FALSE(player.IsShown("UIStory")) << "a locked chapter stays shut";
+  EXPECT_EQ(room->books[1]->state, MaoSheBoxView::kIdle);
+
+  const Ref<MaoSheBoxView> book = room->books[0];
+  TapBook(*book);
+  EXPECT_EQ(book->state, MaoSheBoxView::kOpening);
+  player.WaitFor("UIStory/TextTitle");
+  EXPECT_EQ(book->state, MaoSheBoxView::kIdle) << "it opened";
+  EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "More Roofs")) << "the chapter's quest under way";
+  EXPECT_TRUE(player.Reads(player.Text("UIStory/TextChapter"), "A Village Wakes"));
+  player.Screenshot("cat_house_book_opens_its_chapter");
+  player.Tap("UIStory/BtnBack");
+  player.WaitUntilGone("UIStory");
+  StepSeconds(1);
+  EXPECT_TRUE(UIMaoshe::InMaoShe() && engine::Scenes::IsLoaded("maoshe")) << "back in the room, which stayed";
+  EXPECT_TRUE(player.IsShown("UIMaoshe/Close"));
+  EXPECT_EQ(room->books.size(), 3u);
 }
 
 TEST_F(CatHouse, TheCatSleepsAfterThreeMinutesAloneAndATapOnlyWakesIt) {

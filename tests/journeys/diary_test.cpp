@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/config/rules/system_open_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/story/windows/ui_vidoz.h"
 #include "game/story/windows/vidoz/ui_vidoz_diary.h"
@@ -16,13 +17,13 @@ using game::UIVidozDiary;
 using game::UIVidozSentence;
 using testing::ElementsAre;
 
-constexpr int32_t kDiaryFeature = 15;
+constexpr int32_t kDiaryFeature = 15, kDiaryLevel = 3;
 constexpr int64_t kTearsPerLine = 10;  // the price of a line, in diamonds
 
 class Diary : public Journey {
  protected:
   void Enter(int64_t tears, std::vector<int32_t> open_lines = {}) {
-    server.Seed("ada").Feature(kDiaryFeature).Diamonds(tears).With([open_lines](server::Context& context) {
+    server.Seed("ada").Level(kDiaryLevel).Diamonds(tears).With([open_lines](server::Context& context) {
       for (const int32_t line : open_lines) context.player.add_diary_lines(line);
     });
     player.EnterCastle("ada");
@@ -70,6 +71,21 @@ TEST_F(Diary, WipingALineWithEnoughTearsOpensItOnTheServer) {
   });
   EXPECT_FALSE(Sentence(2)->ReachedEnd());
   player.Screenshot("diary_two_lines_open");
+}
+
+// Nobody hands the player the book: it opens with the city's third level.
+TEST_F(Diary, TheBookOpensWithTheCitysThirdLevel) {
+  server.Seed("ada").Level(kDiaryLevel - 1);
+  player.EnterCastle("ada");
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UICastle/BtnVidOzBook"));
+  EXPECT_THAT(server.GetPlayer("ada").open_features(), testing::Not(testing::Contains(kDiaryFeature)));
+
+  server.Seed("ada").Level(kDiaryLevel);
+  EXPECT_THAT(server.GetPlayer("ada").open_features(), testing::Contains(kDiaryFeature));
+  player.Restart();
+  player.WaitFor("UICastle/BtnVidOzBook");
+  EXPECT_TRUE(game::SystemOpenManager::S().IsSystemOpenByName("VidOzDiary"));
 }
 
 TEST_F(Diary, TheFifthLineColoursTheKeywordsOfAll) {

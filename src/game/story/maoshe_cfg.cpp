@@ -207,7 +207,8 @@ void MaoSheBoxView::OpenStory(int chapter, int section) {
   if (!data) data = stories.GetStoryData(*quest);
   const Ref<UIStory> window = UUIManager::S().TryToCreateWindow<UIStory>();
   window->RefreshView(data);
-  window->ShowAsNavigationWindow();
+  // Over the room, not as a page of its own: a page would hide the cat house, which unloads the room under it.
+  window->ShowAsDialog();
 }
 
 void MaoSheBoxView::StartFlight(float seconds) {
