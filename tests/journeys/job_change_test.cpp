@@ -10,6 +10,7 @@
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_change_job.h"
 #include "game/risker/windows/ui_adventurer_list.h"
+#include "game/risker/windows/ui_change_profession_tutor.h"
 #include "game/risker/windows/ui_job_tree.h"
 #include "game/risker/windows/ui_new_risker_job.h"
 #include "game/ui/uui_manager.h"
@@ -112,6 +113,55 @@ TEST_F(JobChange, AReadyVillagerBecomesAFarmerTaughtByAFarmer) {
   player.Screenshot("job_change_top");
 }
 
+// The recommended tutor stands in the slot; dragged out of it, it is no longer chosen, and a candidate dragged up onto
+// the slot is chosen again, while one let go elsewhere is not.
+TEST_F(JobChange, ATutorIsDraggedOutOfTheSlotAndBackIntoIt) {
+  SeedReadyVillager();
+  player.EnterCastle("ada");
+  OpenSheetOf(mabel_);
+  player.Tap("UIAdventurer/ToggleChangeJob");
+  player.WaitFor("UIAdventurer/LoopScrollView/Cell");
+  StepSeconds(1);
+  player.Tap("UIAdventurer/IconTutor");
+  player.WaitFor("UUISimpleTips/Btn");
+  player.Tap("UUISimpleTips/Btn");
+  player.WaitFor("UIChangeProfessionTutor/BtnStart");
+  StepSeconds(1);
+  const auto picker = UUIManager::S().GetUIWindow<UIChangeProfessionTutor>();
+  ASSERT_TRUE(picker && picker->Selected());
+  EXPECT_EQ(picker->Selected()->ID(), hazel_) << "the recommended tutor";
+
+  const Vec2 slot = player.CenterOf("UIChangeProfessionTutor/SlotButton");
+  player.WaitForInput();
+  player.DragTo("UIChangeProfessionTutor/SlotButton", slot + Vec2(0, 260), 10);
+  Step(2);
+  EXPECT_FALSE(picker->Selected()) << "let go outside the slot";
+  EXPECT_TRUE(player.IsShown("UIChangeProfessionTutor/EmptySlot"));
+
+  Ref<Node> first;
+  for (const Ref<Node>& each : player.Find("UIChangeProfessionTutor/Candidates").Children()) {
+    if (!first && each->IsActive()) first = each;
+  }
+  ASSERT_TRUE(first);
+  Node& row = *first;
+  const Vec2 start = player.Reach(row);
+  Drag(start, start + Vec2(0, (slot.y - start.y) * 0.5f), 10);
+  Step(2);
+  EXPECT_FALSE(picker->Selected()) << "let go short of the slot";
+  EXPECT_FALSE(picker->Carried()) << "the copy is gone";
+  Drag(start, slot, 10);
+  Step(2);
+  ASSERT_TRUE(picker->Selected());
+  EXPECT_EQ(picker->Selected()->ID(), hazel_);
+  EXPECT_FALSE(picker->Carried());
+  EXPECT_TRUE(row.FindBelow("Check")->IsSelfActive());
+  player.Screenshot("job_tutor_dragged_in");
+  player.Tap("UIChangeProfessionTutor/BtnStart");
+  player.WaitUntilGone("UIChangeProfessionTutor");
+  ASSERT_TRUE(Panel().Tutor());
+  EXPECT_EQ(Panel().Tutor()->ID(), hazel_);
+}
+
 // The job tree opens on the adventurer's own job, and a locked job lists what unlocks it with the player's progress.
 TEST_F(JobChange, TheJobTreeOpensOnTheAdventurersJobAndListsALockedJobsConditions) {
   SeedReadyVillager();
@@ -126,8 +176,25 @@ TEST_F(JobChange, TheJobTreeOpensOnTheAdventurersJobAndListsALockedJobsCondition
   EXPECT_EQ(tree->Chosen()->ID, kFarmer) << "Hazel is a farmer";
   EXPECT_EQ(tree->ViewState(), kFarmer) << "the farmer's branch";
   EXPECT_FALSE(player.IsShown("UIJobTree/UnlockRoot"));
+  // The life tree sits in the farmer's frame, which scrolls it; the frame of another branch gives it back unscrolled.
+  const UIJobTreeDragHelper& frames = *tree->DragHelper();
+  const auto node = [&](std::string_view path) { return Ref<Node>(&player.Find(path)); };
+  const Ref<Node> life = node("UIJobTree/life_type");
+  EXPECT_EQ(frames.curState, EContentState::LifeLeftUp);
+  EXPECT_EQ(life->Parent(), frames.Frame(EContentState::LifeLeftUp));
+  EXPECT_TRUE(frames.CanScroll());
+  const Vec3 farmer_place = node("UIJobTree/Node#8")->Position();
+  player.WaitForInput();
+  player.DragBy("UIJobTree/TreeScroll", {-90, 40}, 8);
+  StepSeconds(0.5);
+  EXPECT_GT(glm::distance(node("UIJobTree/Node#8")->Position(), farmer_place), 20.f) << "it scrolls";
   player.Tap("UIJobTree/Node#9");
   player.WaitUntil("the artisan chosen", [&] { return tree->Chosen() && tree->Chosen()->ID == kArtisan; });
+  EXPECT_EQ(frames.curState, EContentState::LifeLeftDown);
+  EXPECT_EQ(frames.oldState, EContentState::LifeLeftUp);
+  EXPECT_EQ(frames.Frame(EContentState::LifeLeftUp)->LocalPosition(), Vec3(0)) << "its scrolling undone";
+  EXPECT_FALSE(frames.Frame(EContentState::LifeLeftUp)->IsSelfActive());
+  EXPECT_EQ(life->Parent(), frames.Frame(EContentState::LifeLeftDown));
   EXPECT_TRUE(player.IsShown("UIJobTree/UnlockRoot"));
   EXPECT_EQ(player.Text("UIJobTree/UnlockConditions/Text"), "Workshops 0/1");
   StepSeconds(1);
@@ -135,7 +202,25 @@ TEST_F(JobChange, TheJobTreeOpensOnTheAdventurersJobAndListsALockedJobsCondition
   player.Tap("UIJobTree/zonglanBtn");
   EXPECT_EQ(tree->ViewState(), 0);
   EXPECT_TRUE(player.IsShown("UIJobTree/life_type") && player.IsShown("UIJobTree/fight_type"));
+  EXPECT_EQ(frames.curState, EContentState::None);
+  EXPECT_EQ(life->Parent(), node("UIJobTree/Trees")) << "home again";
+  EXPECT_FALSE(frames.CanScroll());
   player.Screenshot("job_tree_overview");
+  player.Tap("UIJobTree/Node#1");
+  player.WaitUntil("the fight tree", [&] { return tree->ViewState() == -2; });
+  EXPECT_EQ(frames.curState, EContentState::FightCentre);
+  EXPECT_EQ(node("UIJobTree/fight_type")->Parent(), frames.Frame(EContentState::FightCentre));
+  EXPECT_EQ(life->Parent(), node("UIJobTree/Trees"));
+}
+
+TEST(JobTreeFrames, EachBranchHasItsFrameAndAnyOtherIdPutsTheTreeHome) {
+  using enum EContentState;
+  const std::vector<std::pair<int32_t, EContentState>> views{
+      {0, None},           {-1, LifeCentre},   {-2, FightCentre}, {3, FightRightDown}, {4, FightRightUp},
+      {5, FightUp},        {6, FightLeftDown}, {7, FightLeftUp},  {8, LifeLeftUp},     {9, LifeLeftDown},
+      {10, LifeRightDown}, {11, LifeRightUp},  {12, LifeDown},    {13, LifeUp},        {2, None},
+      {14, None},          {-3, None},         {108, None}};
+  for (const auto& [view, frame] : views) EXPECT_EQ(UIJobTree::GetDragState(view).first, frame) << view;
 }
 
 // Each window of a job change, in both languages and at the smallest and the widest screen.
@@ -183,6 +268,23 @@ TEST_F(JobChange, TheWindowsReadInBothLanguagesAtEverySize) {
       shot("job_new_profession");
       player.Tap("UINewProfession/Close");
       player.WaitUntilGone("UINewProfession");
+
+      // The lesson and what it taught, as the change's reply would show them.
+      const Ref<UINewRiskerJob> ceremony = UUIManager::S().TryToCreateWindow<UINewRiskerJob>();
+      ceremony->SetData(mabel_, kFarmer, {4}, PlayerDataManager::S().GetRiskerInfoById(hazel_), 10);
+      ceremony->ShowAsConfirm();
+      player.WaitFor("UINewRiskerJob/StudentPlace");
+      StepSeconds(4.2f);
+      shot("job_change_lesson");
+      player.WaitFor("UINewRiskerJob/SkillBg");
+      StepSeconds(0.5f);
+      shot("job_change_skills");
+      player.Tap("UINewRiskerJob/SkillBg");
+      player.WaitFor("UINewRiskerJob/Close");
+      StepSeconds(1.2f);
+      shot("job_change_done");
+      player.Tap("UINewRiskerJob/Close");
+      player.WaitUntilGone("UINewRiskerJob");
     }
   }
 }

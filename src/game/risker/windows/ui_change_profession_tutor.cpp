@@ -13,6 +13,7 @@
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_change_job.h"
 #include "game/risker/windows/ui_adventurer_list.h"
+#include "game/ui/input/ui_event_listener.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
@@ -52,6 +53,81 @@ void UIChangeProfessionTutor::InitModel() {
   });
   // A tap on the chosen tutor in its slot takes the choice back.
   OnClick(FindChild<Button>("SlotButton"), SoundID::EClick, [this] { ClearChoice(); });
+  BindSlotDrag();
+}
+
+// A stroke on a candidate that leaves the list's line carries a copy of its figure, which chooses it when it is let go
+// over the slot; one along the line scrolls the list.
+void UIChangeProfessionTutor::BindDrag(CandidateRow& row) {
+  const Ref<UIEventListener> listener = UIEventListener::Get(row.Root());
+  const Ref<CandidateRow> held(&row);
+  listener->onBeginDrag = [this, held](PointerEvent& event) {
+    const Vec2 way = glm::abs(event.position - event.press_position);
+    if (!held || !held->RiskerData || held->RiskerData == selectedRisker || way.y < way.x * 0.5f) {
+      if (const Ref<ScrollView> strip = FindChild<ScrollView>("CandidateStrip")) {
+        event.dragged = strip->GetNode();
+        Deliver(event.dragged, &DragHandler::OnBeginDrag, event);
+      }
+      return;
+    }
+    BeginCarry(event, held->RiskerData);
+  };
+  listener->onDrag = [this](PointerEvent& event) {
+    if (carried_) carried_->Get<UiRect>()->MoveToScreenPoint(event.position);
+  };
+  listener->onEndDrag = [this](PointerEvent& event) { EndCarry(event); };
+}
+
+void UIChangeProfessionTutor::BeginCarry(const PointerEvent& event, const Shared<RiskerInfoData>& candidate) {
+  if (carried_) carried_->Destroy();
+  // Over the whole window, where no layout moves it.
+  const Ref<UiRect> rect = UiRect::Create("DraggedTutor", Root());
+  rect->SetLoose(true);
+  rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  rect->SetSize({104, 136});
+  rect->MoveToScreenPoint(event.position);
+  carried_ = rect->GetNode();
+  carried_risker_ = candidate;
+  AvatarManager::S().GAvatarUI(candidate, carried_, kRowFigurePosition, FromEuler({0, 180, 0}), Vec3(kRowFigureScale),
+                               "UI");
+}
+
+void UIChangeProfessionTutor::EndCarry(const PointerEvent& event) {
+  if (!carried_) return;
+  carried_->Destroy();
+  carried_ = nullptr;
+  const Shared<RiskerInfoData> candidate = std::exchange(carried_risker_, nullptr);
+  if (candidate && IsOverSlot(event.position)) EndDragRisker(candidate);
+}
+
+// The chosen tutor follows the pointer out of its slot; let go outside, it is no longer chosen.
+void UIChangeProfessionTutor::BindSlotDrag() {
+  const Ref<Button> slot_button = FindChild<Button>("SlotButton");
+  if (!slot_button) return;
+  const Ref<UIEventListener> listener = UIEventListener::Get(slot_button->GetNode());
+  listener->onBeginDrag = [this](PointerEvent&) {
+    if (!Character) return;
+    dragging_slot_ = true;
+    Character->SetTrigger("Ani_OnDrag");
+  };
+  listener->onDrag = [this](PointerEvent& event) {
+    if (!dragging_slot_ || !Character) return;
+    const Ref<UiRect> area = slot_->Get<UiRect>();
+    const std::optional<Vec2> at = area->ScreenToLocal(event.position);
+    const std::optional<Vec2> from = area->ScreenToLocal(event.press_position);
+    if (at && from) Character->GetNode().SetLocalPosition(kSlotFigurePosition + Vec3(*at - *from, 0));
+  };
+  listener->onEndDrag = [this](PointerEvent& event) {
+    if (!std::exchange(dragging_slot_, false) || !Character) return;
+    if (!IsOverSlot(event.position)) return ClearChoice();
+    Character->GetNode().SetLocalPosition(kSlotFigurePosition);
+    Character->SetTrigger("Ani_Idle");
+  };
+}
+
+bool UIChangeProfessionTutor::IsOverSlot(Vec2 screen) const {
+  const Ref<Button> slot_button = FindChild<Button>("SlotButton");
+  return slot_button && slot_button->GetNode().Get<UiRect>()->ScreenBox().Contains(screen);
 }
 
 void UIChangeProfessionTutor::CandidateRow::OnCreate() {
@@ -69,6 +145,7 @@ void UIChangeProfessionTutor::SetData(Ptr<const row::PeopleTransition> transitio
   candidates_.Show(candidates, [this](CandidateRow& row, const Shared<RiskerInfoData>& risker) {
     row.window = this;
     row.RiskerData = risker;
+    BindDrag(row);
     row.level->SetText(UAppliaction::S().FormatWord("UI_Risker_Level_1", risker->Level()));
     UITools::SetRiskerProfession(row.profession, risker->Profession());
     ActiveSelfObject(row.check, false);
@@ -141,6 +218,10 @@ void UIChangeProfessionTutor::RebuildSlot() {
 }
 
 void UIChangeProfessionTutor::OnHide() {
+  if (carried_) carried_->Destroy();
+  carried_ = nullptr;
+  carried_risker_ = nullptr;
+  dragging_slot_ = false;
   for (auto& row : candidates_) {
     if (row.figure) row.figure->GetNode().Destroy();
     row.figure = nullptr;

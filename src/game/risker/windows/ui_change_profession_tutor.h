@@ -19,6 +19,8 @@ class UIChangeProfessionTutor : public UUIAutoGenWindow {
   // The chosen tutor's figure in the slot, made again.
   void RebuildSlot();
   const Shared<RiskerInfoData>& Selected() const { return selectedRisker; }
+  // The copy of a candidate's figure that a drag carries, while one does.
+  Ref<Node> Carried() const { return carried_; }
 
  protected:
   void InitModel() override;
@@ -39,10 +41,18 @@ class UIChangeProfessionTutor : public UUIAutoGenWindow {
   };
 
   void ShowSkills();
+  void BindDrag(CandidateRow& row);
+  void BindSlotDrag();
+  void BeginCarry(const PointerEvent& event, const Shared<RiskerInfoData>& candidate);
+  void EndCarry(const PointerEvent& event);
+  bool IsOverSlot(Vec2 screen) const;
 
   Ptr<const row::PeopleTransition> transition_;
   Shared<RiskerInfoData> selectedRisker;
   Ref<AvatarUI> Character;
+  Ref<Node> carried_;
+  Shared<RiskerInfoData> carried_risker_;
+  bool dragging_slot_ = false;
 
   Control<Button> start_{this, "BtnStart"}, back_{this, "Back"}, close_{this, "Close"};
   Control<Node> slot_{this, "Slot"}, empty_{this, "EmptySlot"}, no_risker_{this, "TextNoRisker"};

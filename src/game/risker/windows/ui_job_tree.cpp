@@ -47,9 +47,98 @@ std::pair<int, int> LinkEnds(const row::PeopleTransition& parent, size_t index) 
   return {from, to};
 }
 
+bool IsLifeFrame(EContentState state) {
+  return state >= EContentState::LifeLeftUp && state <= EContentState::LifeCentre;
+}
+
 }  // namespace
 
 REGISTER_WINDOW(UIJobTree);
+
+UIJobTreeDragHelper::UIJobTreeDragHelper(Ref<Node> holder, Ref<Node> life, Ref<Node> fight)
+    : lifeTrans(std::move(life)), fightTrans(std::move(fight)), holder_(std::move(holder)) {
+  if (!holder_) return;
+  scroll_view = holder_->Get<ScrollView>();
+  for (size_t i = 1; i < std::size(kFrameNames); ++i) {
+    for (const Ref<Node>& child : holder_->Children()) {
+      if (child->Name() == kFrameNames[i]) frames_[static_cast<EContentState>(i)] = child;
+    }
+  }
+  for (const Ref<Node>& tree : {lifeTrans, fightTrans}) {
+    if (const Ref<UiRect> rect = tree ? tree->Get<UiRect>() : nullptr)
+      home_places_[tree.get()] = rect->AnchoredPosition();
+  }
+  if (scroll_view) scroll_view->SetEnabled(false);
+}
+
+Ref<Node> UIJobTreeDragHelper::Frame(EContentState state) const {
+  const auto found = frames_.find(state);
+  return found == frames_.end() ? nullptr : found->second;
+}
+
+void UIJobTreeDragHelper::ChangeState(EContentState state, Vec3 position) {
+  position.z = 0;
+  const Ref<Node> frame = Frame(state);
+  if (state != EContentState::None && !frame) return ChangeState(EContentState::None, position);
+  // A frame of the other tree first sends the content that is held home.
+  if (targetTrans && state != EContentState::None && (targetTrans == lifeTrans) != IsLifeFrame(state)) {
+    ChangeState(EContentState::None, Vec3(0));
+  }
+  if (!targetTrans && state != EContentState::None) {
+    targetTrans = IsLifeFrame(state) ? lifeTrans : fightTrans;
+    parentTrans = targetTrans ? targetTrans->Parent() : nullptr;
+  }
+  if (state == EContentState::None) {
+    if (targetTrans && parentTrans) MoveInto(parentTrans, position);
+    targetTrans = parentTrans = holding_ = nullptr;
+    oldState = curState;
+    curState = EContentState::None;
+    if (scroll_view) {
+      scroll_view->SetContent(nullptr);
+      scroll_view->SetEnabled(false);
+    }
+    return;
+  }
+  if (!targetTrans || !parentTrans) return;
+  MoveInto(frame, position);
+  oldState = curState;
+  curState = state;
+  if (scroll_view) scroll_view->SetEnabled(true);
+}
+
+void UIJobTreeDragHelper::MoveInto(Ref<Node> frame, Vec3 position) {
+  targetTrans->SetParent(parentTrans);
+  const Ref<UiRect> rect = targetTrans->Get<UiRect>();
+  const auto home = home_places_.find(targetTrans.get());
+  if (rect) rect->SetAnchoredPosition((home == home_places_.end() ? Vec2(0) : home->second) + Vec2(position));
+  // What held the content until now goes back to where it stood before it was scrolled.
+  const Ref<Node> old_holder = holding_ ? holding_ : parentTrans;
+  if (old_holder != parentTrans) old_holder->SetLocalPosition(oldTransPosition);
+  if (old_holder != parentTrans) old_holder->SetActive(false);
+  if (scroll_view) {
+    scroll_view->StopMovement();
+    scroll_view->SetContent(frame == parentTrans ? nullptr : frame->Get<UiRect>());
+  }
+  frame->SetActive(true);
+  targetTrans->SetParent(frame, Keep::kWorld);
+  oldTransPosition = frame->LocalPosition();
+  holding_ = frame;
+}
+
+std::pair<EContentState, Vec3> UIJobTree::GetDragState(int32_t view_state) {
+  using enum EContentState;
+  // Where each tree stands so that the branch looked at is in the middle of the view.
+  static const std::map<int32_t, std::pair<EContentState, Vec3>> kBranches = {
+      {3, {FightRightDown, {-103, 0, 0}}}, {4, {FightRightUp, {-251, 0, 0}}},  {5, {FightUp, {-177, 0, 0}}},
+      {6, {FightLeftDown, {-103, 0, 0}}},  {7, {FightLeftUp, {-251, 0, 0}}},   {8, {LifeLeftUp, {251, 0, 0}}},
+      {9, {LifeLeftDown, {103, 0, 0}}},    {10, {LifeRightDown, {103, 0, 0}}}, {11, {LifeRightUp, {251, 0, 0}}},
+      {12, {LifeDown, {177, 0, 0}}},       {13, {LifeUp, {177, 0, 0}}}};
+  if (view_state == 0) return {None, Vec3(0)};
+  if (view_state == -1) return {LifeCentre, {177, 0, 0}};
+  if (view_state == -2) return {FightCentre, {-177, 0, 0}};
+  const auto found = kBranches.find(view_state);
+  return found == kBranches.end() ? std::pair{None, Vec3(0)} : found->second;
+}
 
 Vec2 UIJobTree::AnchorPoint(const UiRect& node, int anchor) {
   static constexpr Vec2 kWays[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
@@ -65,6 +154,8 @@ void UIJobTree::InitModel() {
   OnClick(zonglan_, SoundID::JOB_TREE_BTN, [this] { ShowViewState(1); });
   OnClick(back_six_, SoundID::JOB_TREE_BTN, [this] { ShowViewState(2); });
   SetWord(unlock_title_, "UI_ChangeJob_UnlockCondition");
+  _dragHelper = std::make_unique<UIJobTreeDragHelper>(tree_scroll_ ? Ref<Node>(&tree_scroll_->GetNode()) : nullptr,
+                                                      life_, fight_);
   BuildTrees();
 }
 
@@ -196,6 +287,8 @@ void UIJobTree::ShowViewState(int view) {
     const bool on_path = path && std::ranges::count(*path, id) > 0;
     ActiveSelfObject(node._selectDi, on_path);
   }
+  const auto [frame, place] = GetDragState(_curViewStateTransID);
+  if (_dragHelper) _dragHelper->ChangeState(frame, place);
 }
 
 void UIJobTree::ChooseNode(int32_t transition_id) {
