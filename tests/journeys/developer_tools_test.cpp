@@ -2,6 +2,7 @@
 
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -201,6 +202,10 @@ TEST_F(DeveloperTools, TheConsoleShowsTheDeviceAndAppliesAQualityLevelAtOnce) {
   EXPECT_TRUE(console->IsShowingWindow());
   const auto rows = console->InformationRows();
   EXPECT_EQ(rows.front().second, Global<Device>().model);
+  for (const auto& [label, value] : rows) {
+    EXPECT_THAT(value, testing::Not(testing::HasSubstr(engine::InstallId())))
+        << label << " shows the login's device secret";
+  }
   player.Screenshot("debug_console");
 
   const int before = QualitySettingManager::GetInstance().CurQualityLevel;

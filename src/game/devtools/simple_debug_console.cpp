@@ -26,6 +26,13 @@ constexpr std::string_view kDeviceType = "Desktop";
 
 std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
+// Its first four characters, which tell two installations apart at a glance and prove nothing.
+std::string MaskedInstallId() {
+  constexpr size_t kShown = 4;
+  const std::string id = InstallId();
+  return id.size() <= kShown ? std::string("***") : id.substr(0, kShown) + "***";
+}
+
 // Empty for a number that names no preset.
 std::string QualityPresetName(int level) {
   std::string found;
@@ -72,7 +79,8 @@ std::vector<std::pair<std::string, std::string>> SimpleDebugConsole::Information
       {"当前模型: ", device.model},
       {"当前设备名称: ", device.operating_system},
       {"当前设备类型: ", std::string(kDeviceType)},
-      {"当前设备标识: ", InstallId()},
+      // The installation's id is what its logins prove the account with: shown no more than a log shows it.
+      {"当前设备标识: ", MaskedInstallId()},
       {"当前CPU核数: ", std::to_string(device.processor_count)},
       {"当前CPU类型: ", device.processor},
       {"当前CPU主频: ", std::to_string(device.processor_megahertz)},
