@@ -44,6 +44,13 @@ class JobChange : public Journey {
     player.WaitFor("UIAdventurer/TextName");
     player.WaitForInput();
   }
+  // The sheet's new-job tab, with its carousel settled.
+  void OpenNewJobOf(int64_t id) {
+    OpenSheetOf(id);
+    player.Tap("UIAdventurer/ToggleChangeJob");
+    player.WaitFor("UIAdventurer/LoopScrollView/Cell");
+    StepSeconds(1);
+  }
   UIAdventurerChangeJob& Panel() { return UUIManager::S().GetUIWindow<UIAdventurer>()->ChangeJobPanel(); }
   int32_t CareerOnServer(int64_t id) {
     const server::Player saved = server.GetPlayer("ada");
@@ -61,10 +68,7 @@ class JobChange : public Journey {
 TEST_F(JobChange, AReadyVillagerBecomesAFarmerTaughtByAFarmer) {
   SeedReadyVillager();
   player.EnterCastle("ada");
-  OpenSheetOf(mabel_);
-  player.Tap("UIAdventurer/ToggleChangeJob");
-  player.WaitFor("UIAdventurer/LoopScrollView/Cell");
-  StepSeconds(1);
+  OpenNewJobOf(mabel_);
   RiskerScrollView& carousel = *Panel().Carousel();
   ASSERT_EQ(carousel.cellData().size(), 2u);
   EXPECT_FALSE(carousel.Loops()) << "two cells do not go round";
@@ -118,10 +122,7 @@ TEST_F(JobChange, AReadyVillagerBecomesAFarmerTaughtByAFarmer) {
 TEST_F(JobChange, ATutorIsDraggedOutOfTheSlotAndBackIntoIt) {
   SeedReadyVillager();
   player.EnterCastle("ada");
-  OpenSheetOf(mabel_);
-  player.Tap("UIAdventurer/ToggleChangeJob");
-  player.WaitFor("UIAdventurer/LoopScrollView/Cell");
-  StepSeconds(1);
+  OpenNewJobOf(mabel_);
   player.Tap("UIAdventurer/IconTutor");
   player.WaitFor("UUISimpleTips/Btn");
   player.Tap("UUISimpleTips/Btn");
@@ -236,10 +237,7 @@ TEST_F(JobChange, TheWindowsReadInBothLanguagesAtEverySize) {
       const auto shot = [&](std::string_view name) {
         player.Screenshot(fmt::format("{}_{}_{}", name, language, size.x));
       };
-      OpenSheetOf(mabel_);
-      player.Tap("UIAdventurer/ToggleChangeJob");
-      player.WaitFor("UIAdventurer/LoopScrollView/Cell");
-      StepSeconds(1);
+      OpenNewJobOf(mabel_);
       shot("job_change");
       player.Tap("UIAdventurer/IconTutor");
       player.WaitFor("UUISimpleTips/Btn");
