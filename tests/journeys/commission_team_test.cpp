@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/controls/slider.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -131,6 +132,40 @@ TEST_F(CommissionTeam, TheDetailWindowReadsInBothLanguagesAtEverySize) {
     }
     engine::Screen::SetSize(engine::Screen::kDefaultSize);
   }
+}
+
+// A celebration, which one adventurer is certain to win: the bar fills to its rate over a second and then shines;
+// without the adventurer the rate is gone, and so is its light.
+TEST_F(CommissionTeam, TheRateBarFillsToTheRateAndShinesAtACertainSuccess) {
+  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 3, "Name": "Commission_Harvest", "BaseTime": 60,
+                                             "BasePeopleNum": 2, "CommissionQuality": 1}])");
+  Enter();
+  const auto fair = game::CommissionManager::S().GetCommission(1);
+  ASSERT_TRUE(fair);
+  const engine::Ref<game::UIEntrustDetail> window = game::UUIManager::S().TryToCreateWindow<game::UIEntrustDetail>();
+  window->ShowAsNavigationWindow(true, true);
+  window->SetCommissionData(fair);
+  player.WaitFor("UIEntrustDetail/TeamItem_0001");
+  player.WaitForInput();
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/SuccessPanel")) << "nobody chosen";
+  DragIntoTeam(0, 0);
+  EXPECT_EQ(player.Text("UIEntrustDetail/TextSuccess"), "100.0%");
+  const auto bar = [&] { return player.Get<engine::Slider>("UIEntrustDetail/SuccessBar").Value(); };
+  StepSeconds(0.5);
+  EXPECT_GT(bar(), 0.2f);
+  EXPECT_LT(bar(), 0.8f) << "still filling";
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_GaoShenglv"));
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(bar(), 1);
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_GaoShenglv"));
+  player.Screenshot("commission_rate_certain");
+
+  window->ClearRisker();
+  window->UpdateSelectedRisker();
+  player.WaitUntilGone("UIEntrustDetail/SuccessPanel");
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_GaoShenglv"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_DiShenglv"));
 }
 
 TEST(CommissionRates, ReadInTenthsOfAPercent) {
