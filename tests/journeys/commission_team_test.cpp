@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/controls/slider.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_entrust_detail.h"
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/ui/uui_manager.h"
 #include "server/rule.h"
 #include "server/rules/economy/goods.h"
@@ -131,6 +135,61 @@ TEST_F(CommissionTeam, TheDetailWindowReadsInBothLanguagesAtEverySize) {
     }
     engine::Screen::SetSize(engine::Screen::kDefaultSize);
   }
+}
+
+// A celebration, which one adventurer is certain to win: the bar fills to its rate over a second and then shines;
+// without the adventurer the rate is gone, and so is its light.
+TEST_F(CommissionTeam, TheRateBarFillsToTheRateAndShinesAtACertainSuccess) {
+  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 3, "Name": "Commission_Harvest", "BaseTime": 60,
+                                             "BasePeopleNum": 2, "CommissionQuality": 1}])");
+  Enter();
+  const auto fair = game::CommissionManager::S().GetCommission(1);
+  ASSERT_TRUE(fair);
+  const engine::Ref<game::UIEntrustDetail> window = game::UUIManager::S().TryToCreateWindow<game::UIEntrustDetail>();
+  window->ShowAsNavigationWindow(true, true);
+  window->SetCommissionData(fair);
+  player.WaitFor("UIEntrustDetail/TeamItem_0001");
+  player.WaitForInput();
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/SuccessPanel")) << "nobody chosen";
+  DragIntoTeam(0, 0);
+  EXPECT_EQ(player.Text("UIEntrustDetail/TextSuccess"), "100.0%");
+  const auto bar = [&] { return player.Get<engine::Slider>("UIEntrustDetail/SuccessBar").Value(); };
+  StepSeconds(0.5);
+  EXPECT_GT(bar(), 0.2f);
+  EXPECT_LT(bar(), 0.8f) << "still filling";
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_GaoShenglv"));
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(bar(), 1);
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_GaoShenglv"));
+  player.Screenshot("commission_rate_certain");
+
+  window->ClearRisker();
+  window->UpdateSelectedRisker();
+  player.WaitUntilGone("UIEntrustDetail/SuccessPanel");
+  StepSeconds(0.5);
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_GaoShenglv"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/WeiTuoEffect_UI_DiShenglv"));
+}
+
+// A commission that asks for a job offers only the adventurers of that job.
+TEST_F(CommissionTeam, ACommissionThatAsksForAJobOffersOnlyThatJob) {
+  SetTable<game::row::LabourCommissionPick>(R"([{"ID": 1, "LabourCommissionCondition": 1, "ConditionNum": [2]}])");
+  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 3, "Name": "Commission_Harvest", "BaseTime": 60,
+                                             "BasePeopleNum": 1, "CommissionQuality": 1, "LabourCommissionPick": 1}])");
+  Enter();
+  const auto fair = game::CommissionManager::S().GetCommission(1);
+  ASSERT_TRUE(fair);
+  ASSERT_TRUE(fair->IsJobLimit());
+  const auto life = game::PlayerDataManager::S().AllLifeRisker();
+  const auto of_the_job = std::ranges::count_if(life, [&](const auto& risker) { return risker->Info().career() == 2; });
+  ASSERT_GT(of_the_job, 0);
+  ASSERT_LT(of_the_job, std::ssize(life)) << "some of another job";
+  const engine::Ref<game::UIEntrustDetail> window = game::UUIManager::S().TryToCreateWindow<game::UIEntrustDetail>();
+  window->ShowAsNavigationWindow(true, true);
+  window->SetCommissionData(fair);
+  player.WaitFor("UIEntrustDetail/TeamItem_0000");
+  EXPECT_TRUE(player.IsShown(fmt::format("UIEntrustDetail/RiskerItem_{:04}", of_the_job - 1)));
+  EXPECT_FALSE(player.IsShown(fmt::format("UIEntrustDetail/RiskerItem_{:04}", of_the_job)));
 }
 
 TEST(CommissionRates, ReadInTenthsOfAPercent) {

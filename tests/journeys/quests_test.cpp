@@ -153,7 +153,8 @@ TEST_F(Quests, EachRunningLevelCommissionHasOneStagerAndOnlyTheChosenOneDraws) {
 }
 
 TEST_F(Quests, ACommissionOfTheCityEndsWithinASecondAsksOnceAndPaysOnce) {
-  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 2, "Name": "Commission_Harvest", "BaseTime": 3,
+  // A celebration, which one adventurer is certain to win.
+  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 3, "Name": "Commission_Harvest", "BaseTime": 3,
                                              "BasePeopleNum": 1, "BaseGold": 150}])");
   Enter();
   const auto commission = CommissionManager::S().GetCommission(1);

@@ -125,7 +125,12 @@ TEST_F(ScreenTips, ATagNamesItsPointFitsItAndFollowsItsCommission) {
   EXPECT_FALSE(Shown(tag, "EffectTag"));
   EXPECT_FALSE(Shown(tag, "SuccessTag")) << "the map celebrates first";
   EXPECT_EQ(LastCelebrated(), "1");
+  const auto seal = [] {
+    return bool(UUIManager::S().GetUIWindow<UIExploreMode>()->Root()->FindBelow("UIEffect_SuccessTag"));
+  };
+  EXPECT_TRUE(seal()) << "the seal over the map";
   StepSeconds(1.9);
+  EXPECT_FALSE(seal()) << "gone by itself";
   EXPECT_TRUE(Shown(tag, "SuccessTag"));
   EXPECT_GT(tag->Root()->FindBelow("SuccessTag")->LocalScale().x, 1.5f) << "the stamp comes down";
   StepSeconds(0.6);

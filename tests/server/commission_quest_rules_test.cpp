@@ -96,7 +96,7 @@ TEST_F(CommissionAndQuestRules, ACommissionSucceedsWhenItsWorkersBringWhatItNeed
     int64_t gold;
   };
   for (const auto& [hazel_farming, bram_farming, result, gold] :
-       {Case{15, 5, proto::CST_SUCCESS_NotReward, 150}, Case{10, 5, proto::CST_FAIL_NotReward, 40}}) {
+       {Case{15, 5, proto::CST_SUCCESS_NotReward, 150}, Case{2, 2, proto::CST_FAIL_NotReward, 40}}) {
     SetFarming(hazel, hazel_farming);
     SetFarming(bram, bram_farming);
     const int64_t id = Commission(kHarvest).id();
@@ -106,6 +106,8 @@ TEST_F(CommissionAndQuestRules, ACommissionSucceedsWhenItsWorkersBringWhatItNeed
     EXPECT_EQ(Start(id, {}), proto::Error);
     ASSERT_EQ(Start(id, {hazel, bram}), proto::OK);
     EXPECT_EQ(Start(id, {tobin}), proto::Error) << "under way";
+    EXPECT_EQ(Commission(kHarvest).win_rate(), result == proto::CST_SUCCESS_NotReward ? 100000 : 0)
+        << "the rate that the detail window previews, which decides";
     EXPECT_EQ(RiskerOf(hazel).big_state(), proto::RBST_COMMISSION);
     ada.Pushes<proto::Task_CommissionStatusChange>();
     server.AdvanceClock(59);

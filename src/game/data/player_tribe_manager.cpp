@@ -10,14 +10,15 @@
 namespace game {
 
 TribeInfoData::TribeInfoData(const proto::TribeInfo& info, bool is_new)
-    : IsNew(is_new),
+    : IsLock(info.current_level() < 1),
+      IsNew(is_new),
       Info(info),
       Config(FindRow<row::Tribe>(info.tribe_id())),
       Rewards(FindRows<row::TribeReward>([&](const auto& each) { return each.TribeID == info.tribe_id(); })) {
   if (!Config) Debuger::LogErrorFormat("TribeID:{0} no found!", info.tribe_id());
   std::ranges::stable_sort(Rewards, {}, [](auto reward) { return reward->FriendlyLevel; });
-  if (!Rewards.empty()) LevelReward = Rewards[0];
-  if (Rewards.size() > 1) NextLevelReward = Rewards[1];
+  // Below the first level a tribe works towards the first; past the last there is nothing further.
+  if (!Rewards.empty() && info.current_level() < Rewards.front()->FriendlyLevel) LevelReward = Rewards.front();
   for (const auto reward : Rewards) {
     if (reward->FriendlyLevel == info.current_level()) LevelReward = reward;
     if (reward->FriendlyLevel - 1 == info.current_level()) NextLevelReward = reward;
@@ -50,7 +51,8 @@ void PlayerTribeManager::UpdateUnlock(const Records<proto::TribeInfo>& tribes, b
 }
 
 void PlayerTribeManager::UpdateTribeInfo(const proto::TribeInfo& info, bool is_new) {
-  unlock_tribe_[info.tribe_id()] = MakeShared<TribeInfoData>(info, is_new);
+  Shared<TribeInfoData>& known = unlock_tribe_[info.tribe_id()];
+  known = MakeShared<TribeInfoData>(info, is_new || (known && known->IsNew));
 }
 
 std::vector<Shared<TribeInfoData>> PlayerTribeManager::Tribes() const { return ValuesOf(unlock_tribe_); }

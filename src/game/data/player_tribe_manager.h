@@ -14,8 +14,8 @@ struct TribeInfoData {
 
   bool HaveReward() const;
 
-  bool IsLock = false;
-  bool IsNew;  // until the player selects it in the tribe window
+  bool IsLock;  // met, but its conditions are not yet: at level 0
+  bool IsNew;   // until the player selects it in the tribe window
   proto::TribeInfo Info;
   Ptr<const row::Tribe> Config;
   Ptr<const row::TribeReward> LevelReward;

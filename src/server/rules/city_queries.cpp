@@ -27,7 +27,6 @@ RULE(ListProductionLines);
 RULE(Acknowledge<proto::C2S_QueryPaperQueue>);
 RULE(Acknowledge<proto::C2S_QueryEquipMakeQueue>);
 RULE(Acknowledge<proto::C2S_SelectChatInfo>);
-RULE(Acknowledge<proto::C2S_QueryUnlockTribe>);
 
 }  // namespace
 }  // namespace server

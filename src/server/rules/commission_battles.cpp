@@ -27,6 +27,23 @@ size_t DrawByWeight(Context& context, const game::row::IntList& weights, size_t 
   return chosen;
 }
 
+bool IsFixedAsWon(const Context& context, int64_t commission_id) {
+  const auto& won = context.player.battles_to_win();
+  return std::ranges::find(won, commission_id) != won.end();
+}
+
+void ForgetOutcome(Context& context, int64_t commission_id) {
+  auto& won = *context.player.mutable_battles_to_win();
+  won.erase(std::remove(won.begin(), won.end(), commission_id), won.end());
+}
+
+void FixOutcome(Context& context, int64_t commission_id, int32_t win_rate) {
+  ForgetOutcome(context, commission_id);
+  if (game::DecideCommission(win_rate, context.random.Range(0, game::kCertainRate)).win) {
+    context.player.add_battles_to_win(commission_id);
+  }
+}
+
 namespace {
 
 // Odds at the recommended power; a team of two thirds more is certain to win, and one of no power to lose.
@@ -102,16 +119,6 @@ void DrawMonsters(Context& context, proto::CommissionInfo& commission) {
   }
 }
 
-bool IsFixedAsWon(const Context& context, int64_t commission_id) {
-  const auto& won = context.player.battles_to_win();
-  return std::ranges::find(won, commission_id) != won.end();
-}
-
-void ForgetOutcome(Context& context, int64_t commission_id) {
-  auto& won = *context.player.mutable_battles_to_win();
-  won.erase(std::remove(won.begin(), won.end(), commission_id), won.end());
-}
-
 // The team has gathered: the fight's clock starts, once. The stagers read the push.
 void Assembled(Context& context, const proto::C2S_BattleCommissionAssembled& request,
                proto::S2C_BattleCommissionAssembled& reply) {
@@ -161,10 +168,7 @@ void BeginFight(Context& context, proto::CommissionInfo& commission, int32_t rat
   commission.set_end_time(0);
   commission.clear_drop_items();
   commission.set_on_off_line_status(proto::OnLineStatus);
-  ForgetOutcome(context, commission.id());
-  if (game::DecideCommission(rate, context.random.Range(0, game::kCertainRate)).win) {
-    context.player.add_battles_to_win(commission.id());
-  }
+  FixOutcome(context, commission.id(), rate);
   SetTeam(
       context, commission, true,
       commission.type() == proto::CT_Level_Commission ? proto::RST_COMMISSION_LEVEL : proto::RST_COMMISSION_FIGHTING);

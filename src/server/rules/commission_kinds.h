@@ -32,6 +32,10 @@ proto::CommissionInfo& AddBattle(Context& context, const game::row::BattleCommis
 // places, zeros included, as its preview was.
 void StartBattle(Context& context, proto::CommissionInfo& commission);
 void StartLevel(Context& context, proto::CommissionInfo& commission, std::span<const int64_t> slots);
+// The outcome of a commission under way, drawn at its start from its win rate, and kept until it ends.
+void FixOutcome(Context& context, int64_t commission_id, int32_t win_rate);
+bool IsFixedAsWon(const Context& context, int64_t commission_id);
+void ForgetOutcome(Context& context, int64_t commission_id);
 // One of `count` choices, drawn by their weights; a missing weight counts 1 and a negative one 0.
 size_t DrawByWeight(Context& context, const game::row::IntList& weights, size_t count);
 // When a battle under way is over by the clock.

@@ -4,6 +4,7 @@
 #include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
+#include "server/rules/tribes.h"
 
 namespace server {
 namespace {
@@ -34,16 +35,31 @@ Ptr<const Row> Draw(Context& context, const std::vector<Ptr<const Row>>& rows) {
 std::vector<Ptr<const row::OrderCommission>> OrderRows(const Context& context) {
   std::vector<Ptr<const row::OrderCommission>> rows;
   for (const auto row : Eligible<row::OrderCommission>(context)) {
-    if (IsMet(context, row->Condition)) rows.push_back(row);
+    const bool tribe_met = row->TribeID <= 0 || IsTribeUnlocked(context.player, row->TribeID);
+    if (tribe_met && IsMet(context, row->Condition)) rows.push_back(row);
   }
   return rows;
 }
 
-// Goods of differing kinds, each in a number of its row's range, and the pay that they are worth.
+int32_t TribeOf(const Context& context, const proto::CommissionInfo& order) {
+  const auto row = context.tables.GetConfigByID<row::OrderCommission>(order.config_id());
+  return row ? row->TribeID : 0;
+}
+
+// Rows of everybody's, or of that tribe's.
+template <class Row>
+void KeepTribe(std::vector<Ptr<const Row>>& rows, int32_t tribe) {
+  std::erase_if(rows, [&](const auto& row) { return row->TribeID != 0 && row->TribeID != tribe; });
+}
+
+// Goods of differing kinds, each in a number of its row's range, and the pay that they are worth; a tribe's order
+// also wins the tribe's friendship.
 void AskForGoods(Context& context, proto::CommissionInfo& order) {
   order.clear_need_items();
-  int64_t gold = 0, exp = 0;
+  int64_t gold = 0, exp = 0, friendship = 0;
+  const int32_t tribe = TribeOf(context, order);
   std::vector<Ptr<const row::OrderCommissionItem>> goods = Eligible<row::OrderCommissionItem>(context);
+  KeepTribe(goods, tribe);
   for (int n = 0; n < kMostGoodsPerOrder && !goods.empty(); ++n) {
     const int index = context.random.Range(0, static_cast<int>(goods.size()));
     const row::OrderCommissionItem& good = *goods[index];
@@ -55,9 +71,11 @@ void AskForGoods(Context& context, proto::CommissionInfo& order) {
     need.set_count(count);
     gold += int64_t{good.Gold} * count;
     exp += int64_t{good.Experience} * count;
+    friendship += int64_t{good.CampValue} * count;
   }
   order.set_reward_gold(static_cast<int32_t>(gold));
   order.set_reward_exp(static_cast<int32_t>(exp));
+  order.set_reward_tribe_friend_exp(tribe > 0 ? static_cast<int32_t>(std::max<int64_t>(friendship, 1)) : 0);
 }
 
 void OfferOrders(Context& context) {
@@ -84,7 +102,8 @@ int32_t WaitOf(const Context& context, const proto::CommissionInfo& order) {
 
 void RenewOrder(Context& context, proto::CommissionInfo& order) {
   if (const auto row = Draw(context, OrderRows(context))) order.set_config_id(row->ID);
-  const auto shows = context.tables.GetConfigs<row::OrderCommissionShow>();
+  std::vector<Ptr<const row::OrderCommissionShow>> shows = context.tables.GetConfigs<row::OrderCommissionShow>();
+  KeepTribe(shows, TribeOf(context, order));
   if (!shows.empty()) {
     order.set_order_commission_show_id(shows[context.random.Range(0, static_cast<int>(shows.size()))]->ID);
   }
@@ -106,6 +125,10 @@ void ClaimOrder(Context& context, proto::CommissionInfo& order) {
   Reward(context, Multiplied(context, row && row->CommissionRepatType != 0,
                              AmountsOf({constants.COINID, constants.ItemID_CityExp},
                                        {order.reward_gold(), order.reward_exp()})));
+  if (row) AddFriendship(context, row->TribeID, order.reward_tribe_friend_exp());
+  // The client plays the friendship that a delivered order won when it sees the order succeed.
+  order.set_status(proto::CST_SUCCESS);
+  PushCommission(context, order);
   order.set_status(proto::CST_SUCCESS_WAIT_REFRESH);
   order.set_start_next_refresh_time(context.now);
   order.set_next_refresh_time(context.now + WaitOf(context, order) * kSecond);

@@ -1,6 +1,6 @@
 // The player's commissions: the city's life and celebration commissions, and what every kind shares: the list, the
 // start, the end by the clock, the claim, the giving up and the wait for the next. A life or celebration commission
-// is a success when its workers bring the abilities that its target asks for.
+// is won or lost at its start, by the win rate that the detail window previews for its workers.
 #include "server/rules/commissions.h"
 
 #include <type_traits>
@@ -9,6 +9,7 @@
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/level_rows.h"
+#include "game/core/math/commission_odds.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/commission_kinds.h"
 #include "server/rules/conditions.h"
@@ -105,28 +106,24 @@ const row::LabourCommission& RowOf(const Context& context, const proto::Commissi
   return Required(context.tables.GetConfigByID<row::LabourCommission>(commission.config_id()));
 }
 
-// A total target adds up the whole team; otherwise each worker in turn meets the need of the pair at its place.
-bool MeetsTarget(Context& context, const row::LabourCommission& row, const proto::CommissionInfo& commission) {
+// The detail window's preview, on the places as the client sent them, empty ones included.
+int32_t LabourRate(Context& context, const proto::CommissionInfo& commission, std::span<const int64_t> slots) {
+  const row::LabourCommission& row = RowOf(context, commission);
   const auto target = context.tables.GetConfigByID<row::LabourCommissionTarget>(row.LaburCommissionID);
-  if (!target) return true;
-  const auto ability = [&](int64_t risker_id, int32_t type) {
-    return ValueOf(RiskerById(context, risker_id), static_cast<proto::RiskerPropertyType>(type));
-  };
-  if (target->LabourTargetType == kTotalCapacity) {
-    int64_t sum = 0;
-    for (const int64_t id : commission.risker_id()) sum += ability(id, target->TargetNum.Or(0));
-    return sum >= target->TargetNum.Or(1);
+  std::vector<game::LabourTeamMember> team;
+  for (const int64_t id : slots) {
+    team.push_back(id == 0 ? game::LabourTeamMember() : game::LabourMemberOf(&RiskerById(context, id)));
   }
-  for (int slot = 0; slot < commission.risker_id_size(); ++slot) {
-    const int32_t type = target->TargetNum.Or(2 * slot);
-    if (type > 0 && ability(commission.risker_id(slot), type) < target->TargetNum.Or(2 * slot + 1)) return false;
-  }
-  return true;
+  const game::LabourKind kind = commission.type() == proto::CT_Celebration_Commission  ? game::LabourKind::Celebration
+                                : target && target->LabourTargetType == kTotalCapacity ? game::LabourKind::TotalCapacity
+                                                                                       : game::LabourKind::PerSlot;
+  return game::PreviewLabour(context.tables, kind, target, team).win_rate;
 }
 
 void FinishLabour(Context& context, proto::CommissionInfo& commission) {
   const row::LabourCommission& row = RowOf(context, commission);
-  const bool success = MeetsTarget(context, row, commission);
+  const bool success = IsFixedAsWon(context, commission.id());
+  ForgetOutcome(context, commission.id());
   commission.set_status(success ? proto::CST_SUCCESS_NotReward : proto::CST_FAIL_NotReward);
   commission.set_result_type(success ? proto::CRT_Success : proto::CRT_Failure);
   commission.set_reward_gold(success ? row.BaseGold : row.FailGold);
@@ -207,6 +204,9 @@ void StartLabour(Context& context, proto::CommissionInfo& commission, std::span<
   const std::vector<int64_t> team = CheckTeam(context, ids, row.CommissionLevel, row.BasePeopleNum);
   if (row.ExpendGold > 0) Pay(context, {{context.tables.Constants()->COINID, row.ExpendGold}});
   commission.mutable_risker_id()->Assign(team.begin(), team.end());
+  const int32_t rate = LabourRate(context, commission, ids);
+  commission.set_win_rate(rate);
+  FixOutcome(context, commission.id(), rate);
   commission.set_status(proto::CST_Doing);
   commission.set_start_time(context.now);
   commission.set_end_time(context.now + std::max(row.BaseTime, 1) * kSecond);

@@ -33,6 +33,10 @@ bool IsPartMet(const Player& player, int32_t type, int32_t a, int32_t b, const p
       return PropertyOf(player, proto::Reputation) > a;
     case proto::CT_OwnBuildingInPack:
       return finished_with(&proto::BuildingInfo::config_id) > 0;
+    case proto::CT_TribeLevel: {
+      const proto::TribeInfo* tribe = FindBy(player.tribes(), &proto::TribeInfo::tribe_id, a);
+      return tribe && tribe->current_level() >= b;
+    }
     default:
       return false;
   }

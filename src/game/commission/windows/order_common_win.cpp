@@ -108,7 +108,9 @@ void UIOrderCommission::CommonWin::ForceRefresh() {
   ActiveSelfObject(reward_, true);
   ActiveSelfObject(button_group_, true);
   HideTribeRoot();
-  Refresh(cache_ ? cache_ : data_);
+  const Shared<CommissionInfoData> entry = cache_ ? cache_ : data_;
+  cache_ = nullptr;
+  if (entry) order_->ShowLeft(entry);
 }
 
 void UIOrderCommission::CommonWin::SetTitle() {

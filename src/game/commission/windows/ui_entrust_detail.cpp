@@ -1,6 +1,7 @@
 // What the detail window shows of a commission, what it expects of the chosen team, and the start.
 #include "game/commission/windows/ui_entrust_detail.h"
 
+#include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/commission/commission_controllers.h"
@@ -38,6 +39,9 @@ constexpr int kPowerEnoughColour = 2;
 constexpr Vec3 kPlaceFigurePosition{0, -60, -40}, kFigureTurn{0, 180, 0};
 constexpr float kPlaceFigureScale = 110;
 constexpr float kSlideDistance = 160;
+// Below this share of a certain success the bar warns; at a certain one it shines.
+constexpr float kLowRate = 0.3f, kTrackAlpha = 0.35f;
+constexpr std::string_view kLowRateEffect = "WeiTuoEffect_UI_DiShenglv", kFullRateEffect = "WeiTuoEffect_UI_GaoShenglv";
 
 // RRGGBBAA of the expectation tip by its row's colour index; none for another index.
 std::optional<std::string_view> ExpectColour(int32_t index) {
@@ -50,6 +54,20 @@ std::optional<std::string_view> ExpectColour(int32_t index) {
       return "10D532FF";
     default:
       return std::nullopt;
+  }
+}
+
+// RRGGBBAA of the rate bar by its row's colour index.
+std::string_view FillColour(int32_t index) {
+  switch (index) {
+    case 1:
+      return "BE1615FF";
+    case 2:
+      return "9A4D13FF";
+    case 3:
+      return "07832DFF";
+    default:
+      return "FFFFFFFF";
   }
 }
 
@@ -266,10 +284,67 @@ void UIEntrustDetail::UpdateLevelResult() {
 void UIEntrustDetail::SetSuccessNum(int32_t rate) {
   ActiveSelfObject(success_panel_, rate != 0);
   SetText(success_text_, RateText(rate));
-  const auto band = commissionData->IsLevelCommission() ? ConfigMgrHelp::GetLevelWinRate(rate)->ColourIndex
-                                                        : ConfigMgrHelp::GetLabourWinRate(rate)->ColourIndex;
+  const auto [band, sound_file] = RateBand(rate);
   SetColor(success_text_, RateColour(band));
-  success_bar_->SetValue(std::clamp(static_cast<float>(rate) / static_cast<float>(kCertainRate), 0.0f, 1.0f));
+  if (rate >= 1 && !sound_file.empty()) {
+    sound.Stop(StopMode::kAtOnce);
+    sound = AudioMgr::S().PlaySound(sound_file);
+  }
+  StartCoroutine(*this, PlaySliderAnim(Ref(this), static_cast<float>(rate) / static_cast<float>(kCertainRate)));
+}
+
+std::pair<int32_t, std::string> UIEntrustDetail::RateBand(int32_t rate) const {
+  if (commissionData->IsLevelCommission()) {
+    const auto row = ConfigMgrHelp::GetLevelWinRate(rate);
+    return {row->ColourIndex, row->SoundFile};
+  }
+  const auto row = ConfigMgrHelp::GetLabourWinRate(rate);
+  return {row->ColourIndex, row->SoundFile};
+}
+
+// The bar fills up to the rate, a whole bar a second; a newer rate stops the fill before it starts its own.
+Coroutine UIEntrustDetail::PlaySliderAnim(Ref<UIEntrustDetail> window, float value) {
+  window->stopSliderAnim = true;
+  co_await NextFrame();
+  if (!window || !window->commissionData) co_return;
+  window->stopSliderAnim = false;
+  const CommissionInfoData& commission = *window->commissionData;
+  if (commission.IsLevelCommission() || commission.IsLabourCommission()) {
+    float current = window->success_bar_->Value();
+    const float target = std::clamp(value, 0.0f, 1.0f);
+    while (window->IsStartable() && current <= target && !window->stopSliderAnim) {
+      window->SetFillColor(current);
+      current += Time::Delta();
+      co_await NextFrame();
+      if (!window) co_return;
+    }
+    window->sound.Stop();
+  }
+  if (window->stopSliderAnim) co_return;
+  window->SetFillColor(value);
+  window->PlaySliderEffect(value);
+}
+
+void UIEntrustDetail::SetFillColor(float value) {
+  const auto band = RateBand(ToInt(value * static_cast<float>(kCertainRate))).first;
+  const Color colour = HexToColor(FillColour(band));
+  if (const Ref<Image> fill = game::FindChild<Image>(Ref<Node>(&success_bar_->GetNode()), "_fill")) {
+    fill->SetColor(colour);
+  }
+  // The track takes the same colour, faint, so that the fill still stands out on it.
+  if (const Ref<Image> track = success_bar_->GetNode().Get<Image>()) track->SetColor(colour.WithAlpha(kTrackAlpha));
+  success_bar_->SetValue(std::clamp(value, 0.0f, 1.0f));
+}
+
+void UIEntrustDetail::PlaySliderEffect(float value) {
+  const bool low = value > 0 && value < kLowRate, full = value >= 1.0f;
+  if (low && !objLowEffect)
+    objLowEffect = ResourcesManager::S().LoadUIEffect(kLowRateEffect, Ref<Node>(&full_rate_->GetNode()));
+  if (full && !objFullEffect)
+    objFullEffect = ResourcesManager::S().LoadUIEffect(kFullRateEffect, Ref<Node>(&full_rate_->GetNode()));
+  ActiveSelfObject(objLowEffect, low);
+  ActiveSelfObject(objFullEffect, full);
+  ActiveSelfObject(full_rate_, value < kLowRate || full);
 }
 
 bool UIEntrustDetail::CheckPowerEnough() const {

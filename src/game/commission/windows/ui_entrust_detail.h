@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "game/commission/commission_manager.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/ui/window.h"
@@ -123,6 +124,11 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   void UpdateLevelResult();
   void UpdateLabourResult();
   void SetSuccessNum(int32_t rate);
+  // The colour index and sound of the win-rate row of a rate.
+  std::pair<int32_t, std::string> RateBand(int32_t rate) const;
+  static Coroutine PlaySliderAnim(Ref<UIEntrustDetail> window, float value);
+  void SetFillColor(float value);
+  void PlaySliderEffect(float value);
   void OnStartClick();
   void BuyGold();
   void TryToFight();
@@ -152,6 +158,9 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   bool departing = false;
   CoroutineHandle departure_task_;
   Vec2 places_home_{0};
+  bool stopSliderAnim = false;
+  Ref<Node> objLowEffect, objFullEffect;
+  SoundHandle sound;
   Ref<UUISimpleItemInfo> item_tip_;
 
   Control<Button> close_{this, "Close"}, mask_{this, "Bg"}, start_{this, "BtnStart"};
@@ -165,6 +174,7 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   Control<Text> expect_text_{this, "TextExpect"};
   Control<Node> success_panel_{this, "SuccessPanel"};
   Control<Slider> success_bar_{this, "SuccessBar"};
+  Control<Image> full_rate_{this, "ImgFullRate"};
   Control<Text> success_text_{this, "TextSuccess"};
   Control<Text> list_hint_{this, "TextListHint"};
   Control<Node> departure_{this, "Departure"};

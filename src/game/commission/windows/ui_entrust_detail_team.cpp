@@ -103,6 +103,11 @@ void UIEntrustDetail::ShowRiskerList() {
                                                     ? PlayerDataManager::S().AllFightRisker()
                                                     : PlayerDataManager::S().AllLifeRisker();
   std::erase_if(riskers, [](const auto& risker) { return !risker; });
+  // A commission that asks for a job takes only those of the job that the place to fill asks for.
+  if (commissionData->IsJobLimit()) {
+    const int32_t career = commissionData->GetConditionNum(IndexAddRisker);
+    std::erase_if(riskers, [career](const auto& risker) { return risker->Info().career() != career; });
+  }
   SortCandidates(riskers);
   SetWord(list_hint_, riskers.empty() ? "UI_Commission_NoRisker" : "UI_Commission_SelectRisker");
   candidates_.Show(riskers, [this](CandidateRow& row, const Shared<RiskerInfoData>& risker) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/scenes.h"
+#include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_scene.h"
 #include "game/avatar/chose_race_player_ani.h"
@@ -18,9 +19,14 @@
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/res/resources_manager.h"
 
 namespace game {
 namespace {
+
+constexpr std::string_view kSuccessEffect = "UIEffect_SuccessTag";
+// The effect pops in, turns its light, and is gone.
+constexpr float kSuccessPopScale = 1.6f, kSuccessPopSeconds = 0.3f, kSuccessSeconds = 1.5f;
 
 // How far in front of its place a point's box stands.
 constexpr float kBoxAhead = 1.5f;
@@ -98,6 +104,17 @@ void UIExploreMode::DropBuilding(int32_t point_id) {
     figure->SetRotation(anchor->Rotation());
     figure->Add<ChoseRacePlayerAni>()->SetData(avatar, {std::string(kIdleTrigger)}, {kIdleSeconds});
   }
+}
+
+// The seal over the whole window when a point's reward has come.
+void UIExploreMode::RewardAnim() {
+  const Ref<Node> effect = ResourcesManager::S().LoadUIEffect(kSuccessEffect, Root());
+  if (!effect) return;
+  effect->SetLocalPosition(Vec3(0));
+  effect->SetActive(true);
+  effect->SetLocalScale(Vec3(kSuccessPopScale));
+  TweenScale(*effect, Vec3(1), kSuccessPopSeconds);
+  effect->Destroy(kSuccessSeconds);
 }
 
 }  // namespace game

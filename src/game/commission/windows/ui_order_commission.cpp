@@ -136,8 +136,10 @@ void UIOrderCommission::RefreshOrderCommissionItem() {
   }
 }
 
-// The running order in the detail panel, or the wait for the next one.
+// The running order in the detail panel, or the wait for the next one. While a tribe's friendship is being played the
+// detail panel stays, and keeps the entry for when it is over.
 void UIOrderCommission::ShowLeft(const Shared<CommissionInfoData>& entry) {
+  if (CommonWin::waitReward()) return common_->Refresh(entry);
   const auto status = entry->Info().status();
   if (status == proto::CST_SUCCESS_WAIT_REFRESH || status == proto::CST_REMOVE_WAIT_REFRESH) {
     wait_->Show(entry);
