@@ -72,7 +72,7 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   const std::vector<Shared<ITrigger>>& TriggerList() const { return trigger_list_; }
 
   // The player's own walker while a roam runs; none otherwise.
-  Ref<CastleRiskerView> Character() const { return character_; }
+  Ref<CastleRiskerView> character;
   // Where the trigger that is being followed wants the player to go; the camera may glide there.
   Vec3 MoveTargetPos{0};
 
@@ -100,7 +100,6 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   Shared<RiskerInfoData> cruise_partner_risker_info_;
   Ptr<const CruiseTriggerConfig> trigger_config_;
   std::vector<Shared<ITrigger>> trigger_list_;
-  Ref<CastleRiskerView> character_;
   // Every walker in the city, the player's own among them.
   std::map<int64_t, Ref<CastleRiskerView>> visitors_;
 };

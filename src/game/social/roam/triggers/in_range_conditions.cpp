@@ -27,7 +27,7 @@ namespace {
 
 // Whether the walker stands closer to the point than `reach`; never without a walker.
 bool WithinReach(Vec3 point, float reach) {
-  const Ref<CastleRiskerView> walker = CruiseMgr::S().Character();
+  const Ref<CastleRiskerView> walker = CruiseMgr::S().character;
   return walker && glm::distance(walker->GetNode().Position(), point) < reach;
 }
 
@@ -243,7 +243,7 @@ void InRangeAndSelectedObjCondition::OnTapAction(Node& tapped) {
   if (isComplete || !marker_ || !IsWithin(tapped, *marker_)) return;
   const Vec3 spot = marker_->Position();
   if (!WithinReach(spot, kReach)) return;
-  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().Character()) {
+  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().character) {
     Vec3 way = spot - walker->GetNode().Position();
     way.y = 0;
     if (glm::dot(way, way) > 0) walker->SetLookAt(LookRotation(glm::normalize(way)));
