@@ -188,11 +188,28 @@ void UICastle::RegisterUpdateObject(IUpdate& object) {
   if (std::ranges::count(list_update_objects_, &object) == 0) list_update_objects_.push_back(&object);
 }
 
-void UICastle::UnRegisterUpdateObject(IUpdate& object) { std::erase(list_update_objects_, &object); }
+void UICastle::UnRegisterUpdateObject(IUpdate& object) {
+  if (updating_objects_) {
+    std::ranges::replace(list_update_objects_, &object, nullptr);
+  } else {
+    std::erase(list_update_objects_, &object);
+  }
+}
 
 void UICastle::mainUpdate(float elapsed_seconds) {
-  // By index, with the length read again, so that an object registered on the way is updated at once.
-  for (size_t i = 0; i < list_update_objects_.size(); ++i) list_update_objects_[i]->OnUpdate(elapsed_seconds);
+  // By index, with the length read again, so that an object registered on the way is updated at once. An object
+  // often leaves the list from inside its own update, so its slot is only emptied then.
+  updating_objects_ = true;
+  struct CloseUp {
+    UICastle& screen;
+    ~CloseUp() {
+      screen.updating_objects_ = false;
+      std::erase(screen.list_update_objects_, nullptr);
+    }
+  } close_up{*this};
+  for (size_t i = 0; i < list_update_objects_.size(); ++i) {
+    if (IUpdate* object = list_update_objects_[i]) object->OnUpdate(elapsed_seconds);
+  }
 }
 
 void UICastle::ShowBottom() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/castle/gates/castle_gate_event.h"
+#include "game/castle/main_screen/i_update.h"
 #include "game/castle/main_screen/risker_talk_value.h"
 #include "game/ui/input/gesture_states.h"
 #include "game/ui/widgets/elt_castle_notice.h"
@@ -20,13 +21,6 @@ class LevelSimulater;
 class NPCView;
 class RiskerInfoData;
 class StoryData;
-
-// Something that the main screen updates in every frame.
-class IUpdate {
- public:
-  virtual ~IUpdate() = default;
-  virtual void OnUpdate(float elapsed_seconds) = 0;
-};
 
 // What a function button opens. Sale to map have no button.
 enum class FunctionType {
@@ -139,6 +133,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   static void RefreshCameraBtnStatus(bool show_notice);
   void UpdateGoHomeBtn();
   void SetCameraGoHomeBtnAndIconActive(bool active);
+  // The roam's task, as its triggers show it.
+  Ref<Node> CuriseTaskObj() const { return cruise_task_; }
 
   bool OnDragRisker = false;
   bool CruiseTipShow = false;
@@ -291,7 +287,9 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   void ResetCameraRotation();
   void SendCameraHome();
 
+  // Slots of objects that go while the list is walked are emptied, and closed up after the walk.
   std::vector<IUpdate*> list_update_objects_;
+  bool updating_objects_ = false;
   std::optional<WidgetState> widget_state_;
   bool func_commissior_visible_ = true;
   Tween my_sequence_, fold_;

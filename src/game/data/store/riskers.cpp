@@ -11,7 +11,7 @@
 #include "game/net/call.h"
 #include "game/risker/windows/ui_adventurer_list.h"
 #include "game/risker/windows/ui_recruit_risker.h"
-#include "game/social/roam/in_range_and_selected_building_risker_condition.h"
+#include "game/social/roam/triggers/in_range_conditions.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "game/ui/windows/uui_message_box.h"

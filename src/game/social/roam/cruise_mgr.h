@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "game/core/singleton.h"
 #include "game/net/wire/schema.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 class CastleRiskerView;
+class ITrigger;
 class Joystick;
 class RiskerInfoData;
 
@@ -58,8 +60,21 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
 
   // Ends the roam; with `change_camera` the camera leaves the walker.
   void EndCruise(bool change_camera);
+  // The triggers of a roam that a quest asked for. `LoadTrigger` arms those of that roam that are armed at its start;
+  // a roam id without triggers leaves the roam without them.
+  void LoadTrigger(int32_t cruise_id);
+  // Arms the current roam's trigger of that id, once.
+  void CreateTrigger(int32_t trigger_id);
+  // Ends every trigger, whatever it is doing.
+  void ClearTrigger();
   // Moves the roam's triggers on by a frame; the main screen calls it every frame.
   void UpdateTrigger(float elapsed_seconds);
+  const std::vector<Shared<ITrigger>>& TriggerList() const { return trigger_list_; }
+
+  // The player's own walker while a roam runs; none otherwise.
+  Ref<CastleRiskerView> character;
+  // Where the trigger that is being followed wants the player to go; the camera may glide there.
+  Vec3 MoveTargetPos{0};
 
   // The stick that steers the walker while a roam runs.
   Ref<Joystick> CruiseJoystick;
@@ -84,6 +99,7 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   Shared<RiskerInfoData> cruise_risker_info_;
   Shared<RiskerInfoData> cruise_partner_risker_info_;
   Ptr<const CruiseTriggerConfig> trigger_config_;
+  std::vector<Shared<ITrigger>> trigger_list_;
   // Every walker in the city, the player's own among them.
   std::map<int64_t, Ref<CastleRiskerView>> visitors_;
 };

@@ -1,13 +1,11 @@
 #include "engine/base/unbuilt.h"
 
 #include "game/social/roam/cruise_mgr.h"
-#include "game/social/roam/in_range_and_selected_building_risker_condition.h"
 
 namespace game {
 
 void CruiseMgr::BeginCruise(Vec3, std::function<void()>, int32_t) { Unbuilt(); }
 void CruiseMgr::EndCruise(bool) { Unbuilt(); }
-void CruiseMgr::UpdateTrigger(float) { Unbuilt(); }
 
 void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
 void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto::PVector3&,
@@ -16,9 +14,5 @@ void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto
 }
 void CruiseMgr::SyncVisitorMove(int64_t, const proto::PVector3&, const proto::PVector3&, int32_t) { Unbuilt(); }
 void CruiseMgr::RemoveCruise(int64_t, const proto::RiskerInfo&) { Unbuilt(); }
-
-Shared<RiskerInfoData> InRangeAndSelectedBuildingRiskerCondition::lastTapRisker() {
-  return Unbuilt<Shared<RiskerInfoData>>();
-}
 
 }  // namespace game
