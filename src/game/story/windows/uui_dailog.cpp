@@ -18,6 +18,7 @@
 #include "game/story/windows/dialog_place.h"
 #include "game/ui/text/text_mesh_effects.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_small_popups.h"
 
 namespace game {
 
@@ -89,6 +90,10 @@ void UUIDailog::ShowDailog(Ptr<const row::DialogSequence> sequence, DialogSelect
 
 void UUIDailog::OnShow() {
   UUIAutoGenWindow::OnShow();
+  // A conversation of a scene with black bars is spoken over them.
+  if (const Ref<UIBlackSide> bars = UUIManager::S().GetUIWindow<UIBlackSide>(); bars && bars->IsVisable()) {
+    GetRootCanvas()->SetSortingOrder(UIBlackSide::kSortingOrder + 1);
+  }
   if (const Ref<UICastle> castle = UUIManager::S().GetUIWindow<UICastle>()) castle->HideWidgetsWhenShowUUIDailog();
   HideSides();
   if (group_) {

@@ -26,7 +26,7 @@ constexpr std::string_view kTemplatePlace = "-1";
 constexpr int32_t kSkippable = 1;
 // The margins of the words inside their bubble.
 constexpr float kWordsMargin = 48;
-constexpr Vec3 kPortraitScale{260};
+constexpr Vec3 kPortraitScale{180};
 
 }  // namespace
 
