@@ -5,10 +5,13 @@
 #include "game/castle/windows/ui_building.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
+#include "game/data/models/risker_info_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
+#include "game/risker/windows/ui_new_risker_get.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
@@ -54,6 +57,19 @@ class FirstLesson : public test::Journey {
                      [&] { return std::ranges::count(Records(), record) > 0; });
   }
 
+  // The opening: the camera glides to the town hall under black bars, and the mayor speaks; a tap shows each line
+  // whole, and the next goes on.
+  void ReadTheMayorsWelcome(std::string_view shot = {}) {
+    player.WaitFor("UIBlackSide/Top");
+    player.WaitFor("UUIDailog/lb_left");
+    if (!shot.empty()) player.Screenshot(shot);
+    for (int tap = 0; tap < 8 && player.IsShown("UUIDailog/TapAnywhere"); ++tap) {
+      player.Tap("UUIDailog/TapAnywhere");
+      StepSeconds(0.2f);
+    }
+    player.WaitUntilGone("UUIDailog");
+  }
+
   // From the plus to the house drawn out of the menu, held over free land.
   void DrawTheHouseOut() {
     WaitForArrowAt("BtnNav");
@@ -91,6 +107,9 @@ class FirstLesson : public test::Journey {
 TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAndNotAgainOnceItIsLaidOut) {
   WithTheShippedLessons();
   player.EnterCastle("newbie");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(PointsAt("BtnNav")) << "the arrow waits for the mayor";
+  ReadTheMayorsWelcome("first_lesson_mayor");
   WaitForArrowAt("BtnNav");
   player.Screenshot("first_lesson_plus");
   const Vec2 circle = player.Reach("UIGuideArrow/Circle");
@@ -159,6 +178,7 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
 TEST_F(FirstLesson, AGameQuitAfterTheHouseTakesUpTheLessonWhereItWasLeft) {
   WithTheShippedLessons();
   player.EnterCastle("newbie");
+  ReadTheMayorsWelcome();
   LayOutTheHouseWithABuilder();
   player.Restart();
   player.WaitForCastle();
@@ -180,6 +200,7 @@ TEST_F(FirstLesson, AGameQuitAfterTheHouseTakesUpTheLessonWhereItWasLeft) {
 TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBreadGoesOnTheFirstLine) {
   WithTheShippedLessons();
   player.EnterCastle("newbie");
+  ReadTheMayorsWelcome();
   DrawTheHouseOut();
   player.Screenshot("first_lesson_laid_out");
   player.Tap("UIBuildingFunction/ContentItem_0002");
@@ -255,7 +276,9 @@ TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBr
   player.WaitForCastle();
   StepSeconds(2);
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
-  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+  // Only the next lesson runs, which waits for the bread.
+  for (const int32_t record : {7, 10, 20, 30, 40}) EXPECT_FALSE(UAppliaction::S().Runner().StartedRecord(record));
+  EXPECT_TRUE(UAppliaction::S().Runner().StartedRecord(50));
 }
 
 TEST_F(FirstLesson, ACastleThatHasGrownPastItsFirstLevelIsNotLed) {
@@ -266,11 +289,114 @@ TEST_F(FirstLesson, ACastleThatHasGrownPastItsFirstLevelIsNotLed) {
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
   EXPECT_FALSE(UAppliaction::S().Runner().FirstGuideStep());
-  EXPECT_THAT(server.GetPlayer("veteran").guide_records(), testing::Contains(40));
+  EXPECT_THAT(server.GetPlayer("veteran").guide_records(), testing::Contains(60));
   // The castle's functions answer the plus at once.
   player.Tap("UICastle/Root_Panel/BtnNav");
   StepSeconds(0.5f);
   EXPECT_TRUE(FunctionsOpen());
+}
+
+TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAndEndsInStepWithTheServer) {
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  // The camera glides to the town hall under black bars, and the mayor speaks; the arrow waits for the words.
+  player.WaitFor("UIBlackSide/Top");
+  player.WaitFor("UUIDailog/lb_left");
+  StepSeconds(1);
+  player.Screenshot("lesson_opening");
+  EXPECT_FALSE(PointsAt("BtnNav"));
+  const auto town_hall = CastlePerceptionView::S().GetBuildingListByBuildLevelId(1).back();
+  EXPECT_LT(glm::distance(OnScreen(town_hall->WorldCenter()), Vec2(engine::Screen::Size()) * 0.5f), 200.0f);
+  ReadTheMayorsWelcome();
+  EXPECT_FALSE(player.IsShown("UIBlackSide/Top")) << "the bars go with the words";
+  WaitForArrowAt("BtnNav");
+  WaitForRecord(7);
+
+  // The house and its builder, its finish, and the bakery's first bread.
+  LayOutTheHouseWithABuilder();
+  WaitForArrowAtBuilding(kHouse);
+  player.Tap("UIGuideArrow/Circle");
+  WaitForRecord(30);
+  WaitForArrowAtBuilding(kBakery);
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIBuildingView/BtnAddWorker");
+  WaitForArrowAt("BtnAddWorker");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("SelectRiskerBtn");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnStartWork");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitUntilGone("UIAssignRisker");
+  StepSeconds(1);
+  const std::string first_recipe = "UIBuildingView/Recipe_0000/ImgGoods";
+  player.WaitUntil("the recipe pulses",
+                   [&] { return player.Find("UIBuildingView/Recipe_0000/ImgGoods/Icon").LocalScale().x > 1.05f; });
+  Drag(player.Reach(first_recipe), player.Reach(player.Find("UIBuildingView/Line_0000/ImgGoods")), 12);
+  WaitForRecord(40);
+
+  // The mayor asks to wait for the bread; once it is baked, the arrow points at Collect.
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  player.Screenshot("lesson_bread_wait");
+  player.Tap("UUIFloatdialog/bt_right");
+  player.WaitUntilGone("UUIFloatdialog");
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle")) << "nothing to collect before the bread is baked";
+  constexpr double kBakingSeconds = 40;
+  player.WaitUntil("the arrow at Collect", [&] { return PointsAt("Collect"); }, kBakingSeconds);
+  StepSeconds(0.5f);
+  player.Screenshot("lesson_collect");
+  constexpr int32_t kBread = 201;
+  const int64_t bread_before = PlayerDataManager::S().GetItemNumByType(kBread);
+  player.Tap("UIGuideArrow/Circle");
+  WaitForRecord(50);
+  player.WaitUntil("the bread is in", [&] { return PlayerDataManager::S().GetItemNumByType(kBread) > bread_before; });
+
+  // The bakery's fame brings a newcomer, whom the welcome window greets; a tap applauds once all is in.
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  player.Screenshot("lesson_newcomer_words");
+  player.Tap("UUIFloatdialog/bt_right");
+  player.WaitFor("UINewRiskerGet/TextNewRiskerName");
+  const Ref<UINewRiskerGet> welcome = UUIManager::S().GetUIWindow<UINewRiskerGet>();
+  player.Tap("UINewRiskerGet/CloseMask");
+  EXPECT_TRUE(player.IsShown("UINewRiskerGet/TextNewRiskerName")) << "taps before all is in do nothing";
+  player.WaitUntil("the newcomer is all in", [&] { return welcome && welcome->CanClosePanel(); });
+  StepSeconds(0.5f);
+  player.Screenshot("lesson_newcomer_welcome");
+  player.Tap("UINewRiskerGet/ClapArea");
+  player.WaitUntilGone("UINewRiskerGet");
+  WaitForRecord(60);
+  EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 1);
+
+  // The client's store holds what the server holds.
+  StepSeconds(2);
+  const auto stored = server.GetPlayer("newbie");
+  std::vector<int64_t> server_riskers, client_riskers, server_buildings, client_buildings;
+  for (const auto& risker : stored.riskers()) server_riskers.push_back(risker.risker_id());
+  for (const auto& [id, risker] : PlayerDataManager::S().PlayerRiskersInfo()) client_riskers.push_back(id);
+  for (const auto& building : stored.buildings()) server_buildings.push_back(building.id());
+  for (const auto& [id, building] : PlayerDataManager::S().Buildings()) client_buildings.push_back(id);
+  EXPECT_THAT(client_riskers, testing::UnorderedElementsAreArray(server_riskers));
+  EXPECT_THAT(client_buildings, testing::UnorderedElementsAreArray(server_buildings));
+  for (const auto& building : stored.buildings()) {
+    const auto mine = PlayerDataManager::S().GetBuildingById(building.id());
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Info().status(), building.status());
+    EXPECT_EQ(mine->Info().level(), building.level());
+  }
+  int64_t server_bread = 0;
+  for (const auto& item : stored.role().items()) {
+    if (item.type() == kBread) server_bread += item.num();
+  }
+  EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kBread), server_bread);
+
+  // Nothing of it is played again.
+  player.Restart();
+  player.WaitForCastle();
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UUIDailog/lb_left"));
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
 }
 
 }  // namespace

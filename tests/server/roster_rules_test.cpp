@@ -87,5 +87,23 @@ TEST_F(RosterRules, ADismissedAdventurerLeavesItsPostsAndItsPiecesGoBackToTheBag
   EXPECT_EQ(Dismiss(bram), proto::NOTepople) << "once only";
 }
 
+TEST_F(RosterRules, ALessonGivesEachPresetAdventurerOnceAndTellsOfItBeforeItsReply) {
+  proto::C2S_CreateDefaultRisker request;
+  request.set_risker_config_id(3);
+  const auto before = static_cast<size_t>(server.GetPlayer("ada").riskers_size());
+  const auto reply = ada.Ask(request);
+  ASSERT_EQ(reply.code().msg(), proto::OK);
+  const auto told = MessagesOf<proto::Task_RiskerInfo>(ada.pushes);
+  ASSERT_FALSE(told.empty()) << "the push comes before the reply";
+  EXPECT_EQ(told.back().risker_info(0).risker_id(), reply.risker_id());
+  ASSERT_NE(Find(reply.risker_id()), nullptr);
+  EXPECT_EQ(Find(reply.risker_id())->risker_first_name_id(), 7002);
+
+  EXPECT_EQ(ada.Ask(request).code().msg(), proto::Error) << "a lesson played again gives no second one";
+  request.set_risker_config_id(999);
+  EXPECT_EQ(ada.Ask(request).code().msg(), proto::Error) << "no such preset";
+  EXPECT_EQ(static_cast<size_t>(server.GetPlayer("ada").riskers_size()), before + 1);
+}
+
 }  // namespace
 }  // namespace test

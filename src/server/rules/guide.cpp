@@ -16,21 +16,21 @@ void SkipOpeningLesson(Context& context) {
 }
 ON_NEW_PLAYER(SkipOpeningLesson);
 
-// A castle that had grown past its first city level before the first lesson was written is not led through it: it is
-// given the lesson's last record, which the client takes, as every record of the main line, for all before it done.
-// Kept in step with the highest record of content/GuideConfigs/first_lesson.xml.
-void PassFirstLessonOfAnOlderCastle(Player& player) {
-  constexpr int32_t kFirstLessonEnd = 40;
+// A castle that had grown past its first city level before the opening lessons were written is not led through them:
+// it is given their last record, which the client takes, as every record of the main line, for all before it done.
+// Kept in step with the highest record of content/GuideConfigs/second_lesson.xml.
+void PassOpeningLessonsOfAnOlderCastle(Player& player) {
+  constexpr int32_t kOpeningLessonsEnd = 60;
   constexpr int32_t kMainLineEnd = 2999;
   constexpr int32_t kLedUpToLevel = 1;
   if (CityLevelOf(player) <= kLedUpToLevel) return;
   const bool passed = std::ranges::any_of(
-      player.guide_records(), [](int32_t record) { return record >= kFirstLessonEnd && record <= kMainLineEnd; });
-  if (!passed) AddGuideRecord(player, kFirstLessonEnd);
+      player.guide_records(), [](int32_t record) { return record >= kOpeningLessonsEnd && record <= kMainLineEnd; });
+  if (!passed) AddGuideRecord(player, kOpeningLessonsEnd);
 }
 
 void QueryGuide(Context& context, const proto::C2S_QueryGuide&, proto::S2C_QueryGuide& reply) {
-  PassFirstLessonOfAnOlderCastle(context.player);
+  PassOpeningLessonsOfAnOlderCastle(context.player);
   *reply.mutable_guide_ids() = context.player.guide_records();
 }
 RULE(QueryGuide);

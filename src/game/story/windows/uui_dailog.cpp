@@ -1,7 +1,5 @@
 #include "game/story/windows/uui_dailog.h"
 
-#include <charconv>
-
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rows.h"
@@ -17,8 +15,10 @@
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/story_manager.h"
+#include "game/story/windows/dialog_place.h"
 #include "game/ui/text/text_mesh_effects.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/windows/uui_small_popups.h"
 
 namespace game {
 
@@ -28,19 +28,6 @@ namespace {
 
 constexpr std::string_view kTemplatePlace = "-1";
 constexpr int32_t kRightSite = 1, kSkippable = 1;
-
-// "x|y", or none when it is not two numbers.
-std::optional<Vec2> ParsePlace(std::string_view text) {
-  const size_t bar = text.find('|');
-  if (bar == std::string_view::npos) return std::nullopt;
-  const auto number = [](std::string_view part) -> std::optional<float> {
-    float value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc() && end == part.data() + part.size() ? std::optional(value) : std::nullopt;
-  };
-  const auto x = number(text.substr(0, bar)), y = number(text.substr(bar + 1));
-  return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
-}
 
 void Place(Node& portrait, float model_scale) {
   portrait.SetLocalPosition(UUIDailog::kPortraitPosition);
@@ -103,6 +90,10 @@ void UUIDailog::ShowDailog(Ptr<const row::DialogSequence> sequence, DialogSelect
 
 void UUIDailog::OnShow() {
   UUIAutoGenWindow::OnShow();
+  // A conversation of a scene with black bars is spoken over them.
+  if (const Ref<UIBlackSide> bars = UUIManager::S().GetUIWindow<UIBlackSide>(); bars && bars->IsVisable()) {
+    GetRootCanvas()->SetSortingOrder(UIBlackSide::kSortingOrder + 1);
+  }
   if (const Ref<UICastle> castle = UUIManager::S().GetUIWindow<UICastle>()) castle->HideWidgetsWhenShowUUIDailog();
   HideSides();
   if (group_) {
@@ -187,8 +178,9 @@ void UUIDailog::HideSides() {
 
 void UUIDailog::PlaceLine(Side& side, const row::DialogContent& line) {
   if (line.ContextPos == kTemplatePlace || line.ContextPos.empty()) return;
-  if (const auto box = ParsePlace(line.ContextPos)) side.box->SetAnchoredPosition(*box);
-  if (const auto portrait = ParsePlace(line.NpcPos)) side.portrait->SetLocalPosition({portrait->x, portrait->y, 0});
+  if (const auto box = ParseDialogPlace(line.ContextPos)) side.box->SetAnchoredPosition(*box);
+  if (const auto portrait = ParseDialogPlace(line.NpcPos))
+    side.portrait->SetLocalPosition({portrait->x, portrait->y, 0});
 }
 
 void UUIDailog::ShowSpeaker(Side& side, const row::DialogContent& line) {

@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kCircleAsset = "UIWindows/Move_ani";
-constexpr int kBlackSideOrder = 6000;
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void UIBlackMask::OnShow() {
 
 void UIBlackSide::OnShow() {
   UUIAutoGenWindow::OnShow();
-  GetRootCanvas()->SetSortingOrder(kBlackSideOrder);
+  GetRootCanvas()->SetSortingOrder(kSortingOrder);
 }
 
 void UUICommonCollect::ShowCollectTip(int32_t item_id, int32_t storage_num_delta, Vec2 screen_pos) {

@@ -70,6 +70,8 @@ class UIBlackMask : public UUIAutoGenWindow {
 // Black bands over nearly everything, for the tutorial.
 class UIBlackSide : public UUIAutoGenWindow {
  public:
+  static constexpr int kSortingOrder = 6000;
+
   bool NeedMaskTip() const override { return false; }
 
  protected:
