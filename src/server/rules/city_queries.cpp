@@ -24,8 +24,6 @@ void ListProductionLines(Context& context, const proto::C2S_QueryProductList&, p
 RULE(ListProductionLines);
 
 // A player has nothing of these, so the true answer is an empty one.
-RULE(Acknowledge<proto::C2S_QueryPaperQueue>);
-RULE(Acknowledge<proto::C2S_QueryEquipMakeQueue>);
 RULE(Acknowledge<proto::C2S_SelectChatInfo>);
 
 }  // namespace

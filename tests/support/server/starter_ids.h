@@ -7,6 +7,7 @@ namespace test {
 
 // BuildingData
 inline constexpr int32_t kTownHall = 1, kFarm = 2, kHouse = 3, kBakery = 4, kWorkshop = 6, kShop = 7, kMine = 8;
+inline constexpr int32_t kSmithy = 9;
 inline constexpr int32_t kWarehouse = 1020102, kDirtRoad = 11, kStoneRoad = 12;
 inline constexpr int32_t kFlowerBed = 21, kLindenTree = 22, kLantern = 23, kFountain = 24, kFence = 25;
 
@@ -18,6 +19,12 @@ inline constexpr int32_t kWood = 101, kStone = 102, kClay = 103, kIronOre = 104,
 inline constexpr int32_t kWheat = 106, kCarrot = 107, kApple = 108, kMilk = 109, kWool = 110;
 inline constexpr int32_t kBread = 201, kCarrotSoup = 202, kCheese = 203, kApplePie = 204, kCake = 205;
 inline constexpr int32_t kPlank = 206, kBrick = 207, kNails = 208, kCloth = 209, kChair = 210;
+
+// Equipment that the smithy makes: a series of swords and one of helms, and boots; the maps of the first two
+inline constexpr int32_t kIronSword = 3101, kSteelSword = 3102, kKnightBlade = 3103, kIronHelm = 3201,
+                         kSteelHelm = 3202;
+inline constexpr int32_t kLeatherBoots = 3301, kSwordMap = 5001, kHelmMap = 5002, kSwordSeries = 1;
+inline constexpr int32_t kHelmSeries = 2;
 
 // PeopleProfession
 inline constexpr int32_t kSquire = 1, kVillager = 2, kKnight = 3, kArcher = 4, kFarmer = 8, kArtisan = 9;
@@ -34,5 +41,6 @@ inline constexpr int32_t kMoreRoofs = 1, kFullLarder = 2, kHelpingHands = 3, kGr
 
 // Open
 inline constexpr int32_t kNewLandFeature = 5, kPromotionFeature = 6, kHarpFeature = 9, kCommissionFeature = 13;
+inline constexpr int32_t kSmithyFeature = 20;
 
 }  // namespace test

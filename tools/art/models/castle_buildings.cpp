@@ -181,11 +181,28 @@ FaceSet Blossom(Model& m, float radius, Color color) {
 
 }  // namespace
 
+// A stone forge under a dark roof, its hearth glowing under an open lean-to with the anvil before it. It gains a
+// storey and then a second chimney as it grows.
+void Smithy(Model& m, int level) {
+  m.Group([&] {
+     const float eaves = Storeys(m, {2.6f, 3.0f}, level == 3 ? 2 : 1, kRed, kDarkStone);
+     Roof(m, {2.8f, 1.3f + 0.2f * level, 3.2f}, kIron).At(0, eaves, 0);
+     Chimney(m, 1.6f + 0.3f * level).Scale(1.4f).Row(level == 1 ? 1 : 2, {0, 0, -1.2f}).At(-0.7f, eaves + 0.2f, 0.6f);
+   }).At(-0.8f, 0, 0);
+  m.Box({1.5f, 0.1f, 2.8f}, kIron).Turn(0, 0, -12).At(1.3f, 2.0f, 0);
+  m.Box({0.14f, 1.9f, 0.14f}, kTimber).Row(2, {0, 0, 2.5f}).At(1.95f, 0, -1.25f);
+  m.Box({0.9f, 0.8f, 1.0f}, kDarkStone).At(0.95f, 0, -0.5f).Mottle();
+  m.Box({0.6f, 0.12f, 0.7f}, kLamplight).At(0.95f, 0.8f, -0.5f);
+  m.Box({0.3f, 0.45f, 0.3f}, kBark).At(1.2f, 0, 1.0f);
+  m.Taper({0.55f, 0.22f, 0.26f}, {0.2f, 0.14f}, kIron).At(1.2f, 0.45f, 1.0f);
+  if (level >= 2) Barrel(m).At(1.7f, 0, 1.35f);
+}
+
 FAMILY {
   using Describe = void (*)(Model&, int);
   const std::pair<const char*, Describe> kinds[] = {
-      {"TownHall", TownHall}, {"House", House},         {"Bakery", Bakery}, {"Shop", Shop},
-      {"Workshop", Workshop}, {"Warehouse", Warehouse}, {"Farm", Farm},     {"Mine", Mine}};
+      {"TownHall", TownHall},   {"House", House}, {"Bakery", Bakery}, {"Shop", Shop},    {"Workshop", Workshop},
+      {"Warehouse", Warehouse}, {"Farm", Farm},   {"Mine", Mine},     {"Smithy", Smithy}};
   for (const auto& [name, describe] : kinds) {
     for (int level = 1; level <= 3; ++level) {
       AddModel(fmt::format("Models/Buildings/{}_{}", name, level), [=](Model& m) { describe(m, level); });

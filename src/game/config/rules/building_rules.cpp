@@ -1,6 +1,7 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/building_limits.h"
+#include "game/config/tables/equip_maps.h"
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
@@ -107,15 +108,8 @@ MaterialValue ConfigMgrHelp::GetBuySlotCostItem(const row::BuildingProduct& prod
 
 std::optional<ConfigMgrHelp::ItemCounts> ConfigMgrHelp::GetMaterialReduce(Ptr<const row::EquipMap> map,
                                                                           const proto::PaperInfo* paper) {
-  constexpr int32_t kSavesMaterial = 1;
   if (!map || !paper) return std::nullopt;
-  ItemCounts saved;
-  for (size_t i = 0; i < map->MakeTimes.size(); ++i) {
-    if (map->MakeTimes[i] < 1 || map->MakeTimes[i] > paper->times()) continue;
-    const auto reward = FindRow<row::EquipMapReward>(map->MapReward[i]);
-    if (reward && reward->Type == kSavesMaterial) saved[reward->Param[0]] += reward->Param[1];
-  }
-  return saved;
+  return MaterialReductions(*ExcelToJSONConfigManager::Current(), *map, paper->times());
 }
 
 ConfigMgrHelp::Rows<row::BuildingLevel> ConfigMgrHelp::GetProductionOrgin(const row::Item& item) {

@@ -1,5 +1,6 @@
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/tables/equip_maps.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
@@ -69,9 +70,7 @@ std::vector<proto::Item> ConfigMgrHelp::GetItemList(const std::vector<int32_t>& 
 }
 
 int32_t ConfigMgrHelp::GetEquipSeriesId(int32_t equip_id) {
-  const auto series =
-      FindRow<row::EquipSeries>([&](const auto& each) { return std::ranges::count(each.EquipIDs, equip_id) > 0; });
-  return series ? series->ID : 0;
+  return EquipSeriesOf(*ExcelToJSONConfigManager::Current(), equip_id);
 }
 
 std::optional<ConfigMgrHelp::ItemCounts> ConfigMgrHelp::GetDropRewardShowItems(int32_t drop_group_id) {

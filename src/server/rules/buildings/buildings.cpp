@@ -6,6 +6,7 @@
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "server/rules/economy/goods.h"
+#include "server/rules/economy/production.h"
 
 namespace server {
 namespace {
@@ -33,7 +34,7 @@ bool IsOpenLand(const World& world, const Player& player, const game::CellRect& 
 }
 
 void OpenProductionLines(Context& context, const proto::BuildingInfo& building) {
-  const auto product = FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product);
+  const auto product = LinesFunctionOf(context, building);
   for (int32_t index = 1; product && index <= product->OriginProductSlot; ++index) {
     proto::BuildingProductionInfo& line = *context.player.add_production_lines();
     line.set_building_id(building.id());

@@ -14,7 +14,7 @@ struct LineShop {
 };
 
 LineShop ShopOf(Context& context, const proto::BuildingInfo& building) {
-  if (const auto product = FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product)) {
+  if (const auto product = LinesFunctionOf(context, building)) {
     const auto prices = context.tables.FirstConfig<row::ProductSlotsCost>(
         [&](const row::ProductSlotsCost& each) { return each.SlotCostID == product->SlotCostID; });
     Require(bool(prices));
@@ -50,7 +50,7 @@ void BuyLine(Context& context, const proto::C2S_AddProductionLine& request, prot
   Require(building.status() == proto::DEFAULT);
   const LineShop shop = ShopOf(context, building);
   Pay(context, {NextPrice(shop)});
-  if (FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product)) {
+  if (LinesFunctionOf(context, building)) {
     proto::BuildingProductionInfo& line = *context.player.add_production_lines();
     line.set_building_id(building.id());
     line.set_index(static_cast<int32_t>(LinesOf(context, building.id()).size()));

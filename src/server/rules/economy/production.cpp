@@ -11,10 +11,12 @@
 #include "game/config/tables/prices.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/commissions.h"
 #include "server/rules/conditions.h"
+#include "server/rules/economy/equipment_making.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 
@@ -156,6 +158,7 @@ bool Collect(Context& context, Line& line) {
     GrantRiskerExp(context, *worker, recipe.RiskerExp);
   }
   CountProduced(context, product.item, product.count);
+  if (context.tables.GetConfigByID<row::Equip>(product.item)) CountEquipmentMade(context, product.item);
   Clear(line);
   return true;
 }
@@ -211,17 +214,7 @@ void ProductionItem(Context& context, const proto::C2S_ProductionItem& request, 
     Require(recipe.CityLevel <= CityLevelOf(context.player), kConditionNotMet);
     for (size_t i = 0; i < recipe.MaterialType.size(); ++i) Require(recipe.MaterialType[i] == kItemMaterial);
     Pay(context, AmountsOf(recipe.MaterialIDs, recipe.MaterialNums));
-    const std::vector<Line*> lines = LinesOf(context, building.id());
-    const bool stopped = std::ranges::any_of(lines, [](const Line* each) {
-      return IsStoppedBy(*each, proto::KNAPSACK_FULL) || IsStoppedBy(*each, proto::NOT_RISKER);
-    });
-    const int64_t start = FreeAt(context, lines);
-    line.set_item_id(recipe.ID);
-    line.set_risker_id(building.production_risker_id());
-    line.set_building_producter_status(proto::PRODUCTER);
-    line.set_start_time(start);
-    line.set_end_time(start + ProductionMilliseconds(context, building, recipe));
-    if (stopped) Stop(context, line, proto::KNAPSACK_FULL);
+    StartProduct(context, building, line, recipe);
   }
   *reply.mutable_building_production_info() = line;
 }
@@ -329,6 +322,26 @@ void LeaveProduction(Context& context, const proto::C2S_LeaveProduction& request
 RULE(LeaveProduction);
 
 }  // namespace
+
+void StartProduct(Context& context, const proto::BuildingInfo& building, proto::BuildingProductionInfo& line,
+                  const row::RecipeItem& recipe) {
+  const std::vector<Line*> lines = LinesOf(context, building.id());
+  const bool stopped = std::ranges::any_of(lines, [](const Line* each) {
+    return IsStoppedBy(*each, proto::KNAPSACK_FULL) || IsStoppedBy(*each, proto::NOT_RISKER);
+  });
+  const int64_t start = FreeAt(context, lines);
+  line.set_item_id(recipe.ID);
+  line.set_risker_id(building.production_risker_id());
+  line.set_building_producter_status(proto::PRODUCTER);
+  line.set_start_time(start);
+  line.set_end_time(start + ProductionMilliseconds(context, building, recipe));
+  if (stopped) Stop(context, line, proto::KNAPSACK_FULL);
+}
+
+Ptr<const row::BuildingProduct> LinesFunctionOf(const Context& context, const proto::BuildingInfo& building) {
+  if (const auto product = FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Product)) return product;
+  return FunctionOf<row::BuildingProduct>(context, building, proto::BFT_Equip);
+}
 
 bool NeedsWorker(const Context& context, const proto::BuildingInfo& building) {
   return FunctionParam(context, building, proto::BFT_Product) != 0 ||

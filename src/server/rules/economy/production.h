@@ -1,6 +1,7 @@
 // Production lines, and the workers that production and sale buildings need.
 #pragma once
 
+#include "game/config/tables/rows/rows_fwd.h"
 #include "server/rule.h"
 
 namespace server {
@@ -11,6 +12,13 @@ inline constexpr proto::ErrorMessage kNoFreeLine = proto::EC71;
 // The lines of a building, by index, which counts from 1.
 std::vector<proto::BuildingProductionInfo*> LinesOf(Context& context, int64_t building_id);
 void PushLines(Context& context, int64_t building_id);
+
+// The worker's next product on that line: it begins when the worker is free, and takes as long as the worker's skill
+// allows. Nothing is checked or paid.
+void StartProduct(Context& context, const proto::BuildingInfo& building, proto::BuildingProductionInfo& line,
+                  const row::RecipeItem& recipe);
+// The row of the building's lines: that of its production, or else of its equipment making.
+Ptr<const row::BuildingProduct> LinesFunctionOf(const Context& context, const proto::BuildingInfo& building);
 
 // Whether the building has a post for a worker: it makes, forges or sells.
 bool NeedsWorker(const Context& context, const proto::BuildingInfo& building);

@@ -25,6 +25,7 @@
 #include "game/env/audio/sound_id.h"
 #include "game/guide/guide_runer.h"
 #include "game/items/windows/ui_warehouse.h"
+#include "game/items/windows/uui_equip_make.h"
 #include "game/risker/windows/ui_assign_risker.h"
 #include "game/risker/windows/ui_recruit_risker.h"
 #include "game/ui/ui_tools.h"
@@ -248,6 +249,18 @@ void UIBuildingView::ShowData(bool from_call_back) {
     return;
   }
   if (building.HaveFunc(proto::BFT_Product)) return ShowProduce(true);
+  if (building.HaveFunc(proto::BFT_Equip)) {
+    if (from_call_back && !UUIManager::S().NavigationContain<UUIEquipMake>()) return;
+    if (const auto recruit = UUIManager::S().GetUIWindow<UIRecruitRisker>(); recruit && recruit->IsVisable()) {
+      recruit->HideWindow();
+    }
+    const Ref<UUIEquipMake> make = UUIManager::S().TryToCreateWindow<UUIEquipMake>();
+    if (make) make->InitData(building_data_);
+    beside(make, false);
+    RefRiskerData();
+    RefWaringTip();
+    return;
+  }
   if (building.HaveFunc(proto::BFT_Lobby)) {
     buildingfunction_data_list_.emplace_back(kFuncRecruit, "UI_Risker_Rescuit");
     ActiveSelfObject(shengxing_btn_, true);

@@ -15,6 +15,7 @@ class AvatarUI;
 class BuildingInfoData;
 class RiskerInfoData;
 class UUIBuildingSale;
+class UUIEquipMake;
 namespace row {
 struct RecipeItem;
 }
@@ -176,6 +177,8 @@ class UIBuildingView : public UUIAutoGenWindow {
   void OnChangeWorkingRisker();
   // The shop-sale window beside this panel, while it shows.
   Ref<UUIBuildingSale> OpenSaleWindow() const;
+  // The equipment making window beside a smithy's panel, while it shows.
+  Ref<UUIEquipMake> OpenEquipMakeWindow() const;
   void ShowExpGain(int64_t gain);
   void UpdateWorkerRiskerExp();
   void OpenAssignRisker();

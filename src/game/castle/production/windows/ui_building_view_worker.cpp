@@ -14,6 +14,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/recent_kinds.h"
 #include "game/data/recent/recent_manager.h"
+#include "game/items/windows/uui_equip_make.h"
 #include "game/risker/windows/ui_assign_risker.h"
 #include "game/ui/effects/ui_effect_exp_gain.h"
 #include "game/ui/ui_tools.h"
@@ -104,6 +105,7 @@ void UIBuildingView::RefreshRiskerInfo(const Shared<RiskerInfoData>& risker, pro
                                             Vec3(kFigureScale), "UI");
   if (!is_assign) return;
   if (const auto sale = OpenSaleWindow()) sale->AssignRisker(risker);
+  if (const auto make = OpenEquipMakeWindow()) make->AssignRisker(risker);
   warning_type_ = risker->GoodProperty() == type ? WarningType::DragInRight : WarningType::DragInWrong;
   RefWaringTip();
 }
@@ -145,6 +147,7 @@ void UIBuildingView::ShowCardAsDropPlace(bool drop) {
 void UIBuildingView::OpenAssignRisker() {
   FitWorkerCard(true);
   if (const auto sale = OpenSaleWindow()) sale->OnOpenAssignRisker();
+  if (const auto make = OpenEquipMakeWindow()) make->OnOpenAssignRisker();
   if (!HasFunc(proto::BFT_Product)) return;
   ActiveSelfObject(wheel_area_, false);
   ActiveSelfObject(obj_goods_, false);
@@ -153,6 +156,7 @@ void UIBuildingView::OpenAssignRisker() {
 void UIBuildingView::CloseAssignRisker() {
   FitWorkerCard(false);
   if (const auto sale = OpenSaleWindow()) sale->OnCloseAssignRisker();
+  if (const auto make = OpenEquipMakeWindow()) make->OnCloseAssignRisker();
   if (!HasFunc(proto::BFT_Product)) return;
   ActiveSelfObject(wheel_area_, true);
   CheckNoWorkerGrayGoods(!building_data_ || !building_data_->HasWorker());
@@ -174,6 +178,12 @@ void UIBuildingView::FitWorkerCard(bool assigning) {
 void UIBuildingView::ShowChangeButton(bool show) {
   ActiveSelfObject(text_click_change_, show);
   ActiveSelfObject(img_click_change_, show);
+}
+
+Ref<UUIEquipMake> UIBuildingView::OpenEquipMakeWindow() const {
+  if (!HasFunc(proto::BFT_Equip) || HasFunc(proto::BFT_Product)) return nullptr;
+  const Ref<UUIEquipMake> make = UUIManager::S().GetUIWindow<UUIEquipMake>();
+  return make && make->IsVisable() ? make : nullptr;
 }
 
 Ref<UUIBuildingSale> UIBuildingView::OpenSaleWindow() const {
