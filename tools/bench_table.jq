@@ -17,6 +17,10 @@ def ms: if . < 1 then "\(. * 1000 | round(1)) us" else "\(round(1)) ms" end;
 def leaked_by_rounds: 32 * .iterations;
 # The CPU time of a frame is always that of the main thread alone: the driver's rasteriser threads and the local
 # server are left out, and show in the frames a second, which are of wall time.
+# A drawn frame against the bare program that draws the same triangles, pixels, shadow map and anti-aliasing pass
+# straight through GL, frame by frame in turns: frames a second of wall time, the main thread's CPU ms a frame, and how
+# many times as long as the bare program's a frame takes.
+def drawn: "\(.frames | round(1)) (\(.cpu_ms | ms)); \(.against_bare | times) the bare program (\(.bare_frames | round(1)))";
 # The cost of `$many` against `$few`, by CPU time.
 def ratio($many; $few): (run($many) | cpu_ms) / (run($few) | cpu_ms);
 
@@ -48,8 +52,8 @@ def figure(what; needs; measure; limit; holds):
   figure("2,000 walking figures against 200"; ["WalkingFigures/200", "WalkingFigures/2000"];
     ratio("WalkingFigures/2000"; "WalkingFigures/200") | times; "at most 13x";
     ratio("WalkingFigures/2000"; "WalkingFigures/200") <= 13),
-  figure("The village at 1136x640: frames a second (main thread CPU ms a frame)"; ["DrawVillage"];
-    run("DrawVillage") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30"; run("DrawVillage").frames >= 30),
+  figure("The village at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)"; ["DrawVillage"];
+    run("DrawVillage") | drawn; "at least 30"; run("DrawVillage").frames >= 30),
   figure("Loading a 10,000-row table against parsing its text"; ["TableLoad", "TableTextParsedByNlohmann"];
     ratio("TableLoad"; "TableTextParsedByNlohmann") | times; "at most 1x";
     ratio("TableLoad"; "TableTextParsedByNlohmann") <= 1),
@@ -87,23 +91,45 @@ def figure(what; needs; measure; limit; holds):
     run("OpenAndCloseAWindow") | .more_nodes == 0 and .more_bytes < leaked_by_rounds),
   figure("A castle of 300 buildings ready, from cold"; ["LoadAndFillCastle/300"];
     run("LoadAndFillCastle/300") | wall_ms | ms; "at most 3300 ms"; (run("LoadAndFillCastle/300") | wall_ms) <= 3300),
-  figure("A frame of 200 adventurers and 300 buildings, drawing aside: main thread CPU ms"; ["LiveCastle/200"];
-    run("LiveCastle/200") | cpu_ms | ms; "at most 4.2 ms"; (run("LiveCastle/200") | cpu_ms) <= 1000 / 30 / 8),
-  figure("The same with 2,000 adventurers against 200 (main thread CPU ms a frame of 2,000)"; ["LiveCastle/200", "LiveCastle/2000"];
-    "\(ratio("LiveCastle/2000"; "LiveCastle/200") | times) (\(run("LiveCastle/2000") | cpu_ms | ms))";
+  figure("A frame of 200 adventurers and 300 buildings, drawing aside: main thread CPU ms"; ["LiveCastle/200/300"];
+    run("LiveCastle/200/300") | cpu_ms | ms; "at most 4.2 ms"; (run("LiveCastle/200/300") | cpu_ms) <= 1000 / 30 / 8),
+  figure("The same with 2,000 adventurers against 200 (main thread CPU ms a frame of 2,000)";
+    ["LiveCastle/200/300", "LiveCastle/2000/300"];
+    "\(ratio("LiveCastle/2000/300"; "LiveCastle/200/300") | times) (\(run("LiveCastle/2000/300") | cpu_ms | ms))";
     "at most 15x (62.5 ms)";
-    ratio("LiveCastle/2000"; "LiveCastle/200") <= 15 and (run("LiveCastle/2000") | cpu_ms) <= 15 * 1000 / 30 / 8),
+    ratio("LiveCastle/2000/300"; "LiveCastle/200/300") <= 15 and
+      (run("LiveCastle/2000/300") | cpu_ms) <= 15 * 1000 / 30 / 8),
+  (def per_head(measure): ((run("CrowdMemoryOf2000") | measure) - (run("CrowdMemoryOf200") | measure)) / 1800;
+    figure("An adventurer never drawn, 2,000 against 200 in processes of their own: peak memory (heap) a head";
+      ["CrowdMemoryOf200", "CrowdMemoryOf2000"];
+      "\(per_head(.peak_MB) | round(3)) MB (\(per_head(.heap_MB) | round(3)) MB)"; "at most 0.1 MB";
+      per_head(.peak_MB) <= 0.1)),
+  ((["200", "1000"], ["2000", "1000"], ["10000", "300"], ["10000", "1000"]) as [$people, $buildings]
+    | ("LiveCrowd\($people)x\($buildings)") as $name
+    | figure("A frame of \($people) adventurers and \($buildings) buildings, drawing aside: main thread CPU ms, peak memory";
+        [$name]; run($name) | "\(cpu_ms | ms), \(.peak_MB | round) MB (\(.people) people, \(.buildings) buildings)";
+        "none"; true)),
+  ((["200", "300", 30], ["2000", "300", 15], ["200", "1000", null], ["2000", "1000", null], ["10000", "1000", null])
+    as [$people, $buildings, $least]
+    | ("DrawCrowd\($people)x\($buildings)") as $name
+    | figure("\($people) adventurers and \($buildings) buildings about the town at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second); draw calls, peak memory";
+        [$name];
+        run($name) | "\(drawn); \(.draw_calls), \(.peak_MB | round) MB (\(.people) people, \(.buildings) buildings)";
+        if $least then "at least \($least)" else "none" end;
+        $least == null or run($name).frames >= $least)),
   (("first_view", "zoomed_out") as $view
     | ("DrawStarterCastle/\($view)") as $name
-    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (main thread CPU ms a frame)"; [$name];
-        run($name) | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30"; run($name).frames >= 30),
+    | ({first_view: 60, zoomed_out: 30}[$view]) as $least
+    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (main thread CPU ms a frame); against the bare program (its frames a second)"; [$name];
+        run($name) | drawn; "at least \($least); at most 1.4x";
+        run($name) | .frames >= $least and .against_bare <= 1.4),
       figure("The same: draw calls, peak memory"; [$name];
         run($name) | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
         run($name) | .draw_calls <= 300 and .peak_MB <= 350)),
   (("33", "50") as $distance
-    | figure("The crowded castle of 300 buildings (bare: no people or windows) at 1136x640, from \($distance) m: frames a second (main thread CPU ms a frame)";
+    | figure("The crowded castle of 300 buildings (no people or windows) at 1136x640, from \($distance) m: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
         ["DrawFullCastle/300/\($distance)"];
-        run("DrawFullCastle/300/\($distance)") | "\(.frames | round(1)) (\(cpu_ms | ms))"; "at least 30";
+        run("DrawFullCastle/300/\($distance)") | drawn; "at least 30";
         run("DrawFullCastle/300/\($distance)").frames >= 30)),
   figure("The same: draw calls, peak memory"; ["DrawFullCastle/300/33"];
     run("DrawFullCastle/300/33") | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
@@ -115,4 +141,4 @@ def figure(what; needs; measure; limit; holds):
 ]
 | "| Figure | Measured | Limit | Holds |",
   "|---|---|---|---|",
-  (.[] | "| \(.what) | \(.measure) | \(.limit) | \(if .holds then "yes" else "NO" end) |")
+  (.[] | "| \(.what) | \(.measure) | \(.limit) | \(if .limit == "none" then "-" elif .holds then "yes" else "NO" end) |")

@@ -20,10 +20,12 @@ void DrawVillage(benchmark::State& state) {
   Engine engine({.folders = folders, .headless = true, .clock = std::make_shared<ManualClock>()});
   Scenes::LoadNow("Village");
   engine.RunFrameAndCapture();
-  DrawFrames(state, engine);
-  CountFrames(state);
+  DrawAgainstBare(state, [&] {
+    engine.WaitForNextFrame();
+    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
+  });
 }
-BENCHMARK(DrawVillage)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawVillage)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

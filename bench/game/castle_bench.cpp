@@ -1,12 +1,15 @@
 // A castle of 300 buildings must be ready within the loading bar's 3.3 s, of which the gate itself waits 1.2 s. Its
 // life, with 200 adventurers going about their day, must take at most an eighth of a frame's 1/30 s apart from drawing,
-// and with 2,000 at most 15 times that. The starter castle, as a new player gets it, must hold 30 frames a second at
-// the phone's size in at most 300 draw calls and 350 MB; the castle of 300 buildings is drawn to the same limits.
+// and with 2,000 at most 15 times that; an adventurer must cost at most 0.1 MB before it is ever drawn. The starter
+// castle, as a new player gets it, must hold 60 frames a second at the phone's size in at most 300 draw calls and
+// 350 MB, and take at most 1.4 times as long as the bare program that draws the same; the castle of 300 buildings is
+// drawn to the same limits. With its people about the town, 200 of them must hold 30 frames a second and 2,000 hold 15.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <fstream>
 
+#include "bench/support/allocations.h"
 #include "bench/support/frames.h"
 #include "bench/support/ratios.h"
 #include "engine/engine.h"
@@ -19,6 +22,7 @@
 #include "game/castle/views/castle_state_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/rows.h"
+#include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
@@ -54,7 +58,6 @@ size_t PlacedBuildings() {
 }
 
 void CountDrawing(benchmark::State& state) {
-  CountFrames(state);
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["buildings"] = PlacedBuildings();
 }
@@ -75,7 +78,7 @@ proto::S2C_QueryCityInfo CrowdedCity(int buildings) {
     proto::PVector2& cell = *building.mutable_position()->mutable_pos();
     cell.set_zone_id(1);
     cell.set_x(kCorner.X + (is_house ? i % kHousesInRow * 3 : i % kCellsInRow));
-    cell.set_y(kCorner.Y + (is_house ? i / kHousesInRow * 3 : kCorner.Y + i / kCellsInRow));
+    cell.set_y(kCorner.Y + (is_house ? i / kHousesInRow * 3 : kHouses / kHousesInRow * 3 + i / kCellsInRow));
   }
   return city;
 }
@@ -130,10 +133,13 @@ void DrawFullCastle(benchmark::State& state) {
       .SetRoationX(27)
       .SetRoationY(43);
   for (int i = 0; i < 30; ++i) engine.RunFrameAndCapture();
-  DrawFrames(state, engine);
+  DrawAgainstBare(state, [&] {
+    engine.WaitForNextFrame();
+    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
+  });
   CountDrawing(state);
 }
-BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFullCastle)->Args({300, 33})->Args({300, 50})->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 // Everybody is put somewhere about the town, rather than all at the gate.
 void SpreadPeople() {
@@ -148,49 +154,161 @@ void SpreadPeople() {
   }
 }
 
-// The real castle, entered as a player enters it: the starter city filled up to 300 buildings with the crowded
-// street above, and as many adventurers as asked for, each one like one of the eight founders.
-void SeedCrowd(test::PlayerSeed& seed, int people) {
-  constexpr int kBuildings = 300, kFounders = 8;
-  const proto::S2C_QueryCityInfo street = CrowdedCity(kBuildings);
+// Every block of the castle's ground is opened, so that a thousand buildings find room; 300 find it in the first.
+void OpenEveryBlock(server::Context& context) {
+  constexpr int kBlocks = 5;
+  for (int block = 1; block <= kBlocks; ++block) {
+    const auto opened = std::ranges::find(context.player.blocks(), block, &proto::BlockInfo::config_id);
+    proto::BlockInfo& info =
+        opened != context.player.blocks().end()
+            ? *context.player.mutable_blocks(static_cast<int>(opened - context.player.blocks().begin()))
+            : *context.player.add_blocks();
+    if (!info.id()) info.set_id(context.NewId());
+    info.set_config_id(block);
+    info.set_block_status(proto::BS_UNLOCKED);
+  }
+}
+
+// Whether a building of that kind could stand there, as the server would let a player build it.
+bool HasRoom(const server::Context& context, int32_t kind, const proto::Position& position) {
+  try {
+    server::RequireRoom(context, *context.tables.GetConfigByID<game::row::BuildingData>(kind), position);
+    return true;
+  } catch (const server::Refusal&) {
+    return false;
+  }
+}
+
+// The real castle, entered as a player enters it: the starter city filled up to the number of buildings asked for,
+// with the crowded street above wherever the starter buildings leave room, and as many adventurers as asked for, each
+// one like one of the eight founders.
+void SeedCrowd(test::PlayerSeed& seed, int people, int buildings = 300) {
+  constexpr int kFounders = 8, kLastX = 41, kLastY = 63, kFitInTheFirstBlock = 300;
+  const proto::S2C_QueryCityInfo street = CrowdedCity(buildings);
   seed.With([&](server::Context& context) {
-    const int have = context.player.buildings_size();
-    for (int i = 0; i + have < kBuildings; ++i) {
+    if (buildings > kFitInTheFirstBlock) OpenEveryBlock(context);
+    // Each planned building goes to its cell of the street, or else to the first free cell after it, row by row, and
+    // round to the first row.
+    constexpr int kRow = kLastX + 1, kCells = (kLastY + 1) * kRow;
+    for (int i = 0; context.player.buildings_size() < buildings && i < street.building_infos_size(); ++i) {
       const proto::BuildingInfo& planned = street.building_infos(i);
-      const proto::PVector2& cell = planned.position().pos();
-      server::AddBuilding(context, planned.config_id(), 1, server::PositionAt(cell.x(), cell.y()));
+      const int start = planned.position().pos().y() * kRow + planned.position().pos().x();
+      for (int tried = 0; tried < kCells; ++tried) {
+        const int at = (start + tried) % kCells;
+        const proto::Position position = server::PositionAt(at % kRow, at / kRow);
+        if (!HasRoom(context, planned.config_id(), position)) continue;
+        server::AddBuilding(context, planned.config_id(), 1, position);
+        break;
+      }
     }
     server::RefreshCityTotals(context);
     for (int i = context.player.riskers_size(); i < people; ++i) server::AddRisker(context, i % kFounders + 1);
   });
 }
 
+// Enters the castle of that many adventurers and buildings, with everybody put about the town, and lets it settle
+// for five game seconds.
+struct CrowdedCastle {
+  CrowdedCastle(int people, int buildings) {
+    test::PlayerSeed seed = game.server.Seed("ada");
+    SeedCrowd(seed, people, buildings);
+    game.player.EnterCastle("ada");
+    SpreadPeople();
+    constexpr double kSettlingSeconds = 5;
+    game.StepSeconds(kSettlingSeconds);
+  }
+
+  void Count(benchmark::State& state) {
+    const auto everybody = [](const auto&) { return true; };
+    state.counters["people"] = game::CastlePerceptionView::S().Find<game::CastleRiskerView>(everybody).size();
+    state.counters["buildings"] = PlacedBuildings();
+    state.counters["peak_MB"] = PeakMegabytes();
+    std::ignore = game.log.TakeErrors();
+    std::ignore = game.TakeMissingKeys();
+  }
+
+  bool peak_reset = (ResetPeakMemory(), true);
+  test::JourneyHarness game;
+};
+
 // A frame of the full castle, apart from drawing, while everybody walks, talks, eats and works; the local server
 // answers beside it, as it does in the game. Each repetition enters the same castle, lets it settle for five game
-// seconds and lives the same ten after them, so that both cases measure one stretch of the castle's day.
+// seconds and lives the same ten after them, so that both cases measure one stretch of the castle's day. The peak
+// memory, with no frame ever drawn, is what the castle holds before the driver has any of it.
 void LiveCastle(benchmark::State& state) {
-  test::JourneyHarness game;
-  test::PlayerSeed seed = game.server.Seed("ada");
-  SeedCrowd(seed, state.range(0));
-  game.player.EnterCastle("ada");
-  SpreadPeople();
-  constexpr double kSettlingSeconds = 5;
-  game.StepSeconds(kSettlingSeconds);
-  for (auto _ : state) game.Step();
-  const auto everybody = [](const auto&) { return true; };
-  state.counters["people"] = game::CastlePerceptionView::S().Find<game::CastleRiskerView>(everybody).size();
-  state.counters["buildings"] = PlacedBuildings();
-  std::ignore = game.log.TakeErrors();
-  std::ignore = game.TakeMissingKeys();
+  CrowdedCastle castle(state.range(0), state.range(1));
+  for (auto _ : state) castle.game.Step();
+  castle.Count(state);
 }
 BENCHMARK(LiveCastle)
-    ->Arg(200)
-    ->Arg(2000)
+    ->Args({200, 300})
+    ->Args({2000, 300})
     ->Unit(benchmark::kMillisecond)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
       constexpr int kTenGameSeconds = 300;
       AsRatioOfLongSetUps(benchmark, kTenGameSeconds);
     });
+
+// What an adventurer costs before it is ever drawn: a castle of 200 and one of 2,000, each in a process of its own
+// (a family of its own, for tools/bench), since the heap keeps for the next case what one case gave back. The peak
+// resident memory and the heap, both after the castle has lived a second.
+void CrowdMemory(benchmark::State& state, int people) {
+  const int64_t heap_before = LiveBytes();
+  CrowdedCastle castle(people, 300);
+  for (auto _ : state) castle.game.Step();
+  castle.Count(state);
+  constexpr double kMegabyte = 1 << 20;
+  state.counters["heap_MB"] = static_cast<double>(LiveBytes() - heap_before) / kMegabyte;
+}
+const bool kCrowdMemoryRegistered = [] {
+  constexpr int kOneSecond = 30;
+  for (const int people : {200, 2000}) {
+    benchmark::RegisterBenchmark(fmt::format("CrowdMemoryOf{}", people).c_str(),
+                                 [people](benchmark::State& state) { CrowdMemory(state, people); })
+        ->Iterations(kOneSecond)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+// The same castles drawn at the phone's size, looking over the town from as far as the crowded castle is seen from,
+// each frame against the bare program that draws what it drew.
+void DrawCrowd(benchmark::State& state, int people, int buildings) {
+  CrowdedCastle castle(people, buildings);
+  game::CastleCameraControllor::CurrentControllor()
+      ->SetLookAt({26, -1.4f, 145})
+      .SetDistance(50)
+      .SetRoationX(27)
+      .SetRoationY(43);
+  castle.game.Step();
+  DrawAgainstBare(state, [&] { benchmark::DoNotOptimize(castle.game.Capture()); });
+  castle.Count(state);
+}
+
+// Each crowd in a process of its own, a family of its own for tools/bench, so that its peak memory is its own: the
+// heap keeps resident what the cases before it gave back. Named PEOPLExBUILDINGS; the larger ones live three game
+// seconds undrawn.
+const bool kCrowdsRegistered = [] {
+  constexpr int kThreeGameSeconds = 90;
+  for (const auto [people, buildings] : {std::pair(200, 1000), {2000, 1000}, {10000, 300}, {10000, 1000}}) {
+    benchmark::RegisterBenchmark(fmt::format("LiveCrowd{}x{}", people, buildings).c_str(),
+                                 [=](benchmark::State& state) {
+                                   CrowdedCastle castle(people, buildings);
+                                   for (auto _ : state) castle.game.Step();
+                                   castle.Count(state);
+                                 })
+        ->Iterations(kThreeGameSeconds)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const auto [people, buildings] : {std::pair(200, 300), {2000, 300}, {200, 1000}, {2000, 1000}, {10000, 1000}}) {
+    benchmark::RegisterBenchmark(fmt::format("DrawCrowd{}x{}", people, buildings).c_str(),
+                                 [=](benchmark::State& state) { DrawCrowd(state, people, buildings); })
+        ->UseManualTime()
+        ->MinTime(2)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 // The castle that a new player gets, built from the starter content by the local server and entered as the player
 // enters it, drawn at the phone's size as in play: every frame also lives, with everybody in the castle going about
@@ -206,13 +324,13 @@ void DrawStarterCastle(benchmark::State& state, bool zoomed_out) {
   }
   constexpr double kSettlingSeconds = 5;
   game.StepSeconds(kSettlingSeconds);
-  for (auto _ : state) benchmark::DoNotOptimize(game.Capture());
+  DrawAgainstBare(state, [&] { benchmark::DoNotOptimize(game.Capture()); });
   CountDrawing(state);
   std::ignore = game.log.TakeErrors();
   std::ignore = game.TakeMissingKeys();
 }
-BENCHMARK_CAPTURE(DrawStarterCastle, first_view, false)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawStarterCastle, zoomed_out, true)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawStarterCastle, first_view, false)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawStarterCastle, zoomed_out, true)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -16,10 +16,12 @@ void DrawCastleGround(benchmark::State& state) {
   Scenes::LoadNow("castle_combine0326");
   engine.RunFrameAndCapture();
   CastleCameraControllor::CurrentControllor()->SetDistance(state.range(0)).SetRoationX(state.range(1));
-  DrawFrames(state, engine);
-  CountFrames(state);
+  DrawAgainstBare(state, [&] {
+    engine.WaitForNextFrame();
+    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
+  });
 }
-BENCHMARK(DrawCastleGround)->Args({33, 27})->Args({46, 20})->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCastleGround)->Args({33, 27})->Args({46, 20})->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -1,27 +1,71 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <chrono>
+
+#include "bench/support/bare_frame.h"
 #include "engine/base/global.h"
 #include "engine/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 
 namespace bench {
 
-// A frame for each iteration, paced as in play. Reading the picture back makes the driver finish it inside the
-// measured time.
-inline void DrawFrames(benchmark::State& state, engine::Engine& engine) {
-  for (auto _ : state) {
-    engine.WaitForNextFrame();
-    benchmark::DoNotOptimize(engine.RunFrameAndCapture());
-  }
+// What the frame just drawn asked of the driver, for the bare program to draw the same.
+inline BareFrame::Asks AsksOfLastFrame() {
+  const engine::Graphics& graphics = engine::Global<engine::Graphics>();
+  bool antialias = false;
+  engine::Global<engine::Graphics>().cameras.ForEachRunning(
+      [&](const engine::Camera& camera) { antialias = antialias || (!camera.target && camera.IsAntialiased()); });
+  return {.size = engine::Screen::Size(),
+          .triangles = graphics.stats.triangles - graphics.stats.shadow_triangles,
+          .shadow_triangles = graphics.stats.shadow_triangles,
+          .shadow_map_size = graphics.quality.shadow_map_size,
+          .antialias = antialias};
 }
 
-// Frames a second, and what the last frame cost the driver: its draw calls, triangles and the values given to shaders.
-inline void CountFrames(benchmark::State& state) {
-  state.counters["frames"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+// The main thread's CPU time so far, in seconds.
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Frames of the game, each followed by one of the bare program that draws what it drew, so that the machine's load
+// falls on both alike. The benchmark's time is the game's frames alone (use manual time); the counters say the game's
+// frames a second and main thread CPU ms a frame, the bare program's frames a second, and how many times as long as
+// the bare one a game frame takes.
+template <class DrawOne>
+void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
+  using Clock = std::chrono::steady_clock;
+  draw_one();
+  BareFrame bare(AsksOfLastFrame());
+  bare.Draw();
+  double game_seconds = 0, bare_seconds = 0, game_cpu_seconds = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const double cpu_start = ThreadSeconds();
+    draw_one();
+    const double cpu_end = ThreadSeconds();
+    const Clock::time_point middle = Clock::now();
+    bare.Draw();
+    const std::chrono::duration<double> game = middle - start, yardstick = Clock::now() - middle;
+    state.SetIterationTime(game.count());
+    game_seconds += game.count();
+    bare_seconds += yardstick.count();
+    game_cpu_seconds += cpu_end - cpu_start;
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["frames"] = frames / game_seconds;
+  state.counters["bare_frames"] = frames / bare_seconds;
+  state.counters["against_bare"] = game_seconds / bare_seconds;
+  state.counters["cpu_ms"] = game_cpu_seconds * 1000 / frames;
   state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
   state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
+  state.counters["shadow_triangles"] = engine::Global<engine::Graphics>().stats.shadow_triangles;
   state.counters["uniforms_sent"] = engine::Global<engine::Graphics>().stats.uniforms_sent;
 }
 

@@ -12,6 +12,8 @@ class DrawList;
 struct DrawStats {
   int draw_calls = 0;
   int triangles = 0;
+  // Those of them drawn into depth alone, as shadow maps are.
+  int shadow_triangles = 0;
   // The values given to shaders' uniforms; a shader is given only those of its sources that changed.
   int uniforms_sent = 0;
 };

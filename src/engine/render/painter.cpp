@@ -210,7 +210,9 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
   DrawStats& stats = Global<Graphics>().stats;
   ++stats.draw_calls;
   stats.uniforms_sent += uniforms_sent;
-  stats.triangles += static_cast<int>(range.count / 3 * instances.size());
+  const auto triangles = static_cast<int>(range.count / 3 * instances.size());
+  stats.triangles += triangles;
+  if (is_depth_only_) stats.shadow_triangles += triangles;
 }
 
 std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Material& material,

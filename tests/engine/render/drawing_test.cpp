@@ -149,6 +149,33 @@ TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNone) {
   EXPECT_THAT(Seen(picture, 6, 0), LooksLike(kWhite));
 }
 
+// Copies of one material, each of a renderer of its own, share a draw call while their values are alike, as the
+// figures of a crowd that each tint their own do; one whose values or keywords differ is drawn apart, and shows them.
+TEST_F(Drawing, AlikeMaterialsShareADrawCallAndDifferentOnesDoNot) {
+  Build(kFlatCamera);
+  const Ref<Node> stage = Build(R"(<MeshRenderer name="A" mesh="Cube" position="-3 0 0" materials="Materials/Unlit"/>
+      <MeshRenderer name="B" mesh="Cube" materials="Materials/Unlit"/>
+      <MeshRenderer name="C" mesh="Cube" position="3 0 0" materials="Materials/Unlit"/>)");
+  const auto own = [&](const char* name) { return stage->Find(name)->Get<Renderer>()->OwnMaterial(); };
+  for (const char* name : {"A", "B", "C"}) own(name)->SetMainColor(kGreen);
+  const Picture alike = Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1);
+  for (const int x : {-3, 0, 3}) EXPECT_THAT(Seen(alike, x, 0), LooksLike(kGreen)) << x;
+
+  own("B")->SetMainColor(kRed);
+  own("C")->EnableKeyword("TWO_SIDED");
+  const Picture apart = Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 3);
+  EXPECT_THAT(Seen(apart, -3, 0), LooksLike(kGreen));
+  EXPECT_THAT(Seen(apart, 0, 0), LooksLike(kRed));
+  EXPECT_THAT(Seen(apart, 3, 0), LooksLike(kGreen));
+
+  own("B")->SetMainColor(kGreen);
+  own("C")->DisableKeyword("TWO_SIDED");
+  Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1) << "alike again";
+}
+
 // A shader is given its values again only where they may have changed since it drew last: things of one material in
 // draw calls of their own cost no more values than one of them does, and a colour set on the material between frames
 // shows.

@@ -108,6 +108,38 @@ TEST_F(Skinning, EverySubMeshOfEveryPartStaysASubMeshOfItsOwn) {
   EXPECT_EQ(merged.joints[4], (glm::u16vec4(2, 3, 2, 2))) << "the second copy moves by its own run of bones";
 }
 
+// Figures dressed alike share their merged mesh, and so a draw call, each moved by its own bones; a figure whose part
+// has changed since gets a mesh of its own.
+TEST_F(Skinning, FiguresMergedOfTheSamePartsShareOneMesh) {
+  const auto merge = [](std::span<const Ref<SkinnedMeshRenderer>> parts) {
+    const Ref<SkinnedMeshRenderer> whole = Node::Create("Whole")->Add<SkinnedMeshRenderer>();
+    whole->Merge(parts);
+    for (const auto& part : parts) part->SetEnabled(false);
+    return whole;
+  };
+  const std::array left = {Figure("Villager", -5), Figure("Guard", -5)};
+  const std::array right = {Figure("Villager", 5), Figure("Guard", 5)};
+  Stride(*left[0], 0.1f);
+  const Ref<SkinnedMeshRenderer> one = merge(left), two = merge(right);
+  EXPECT_EQ(one->mesh, two->mesh);
+  EXPECT_NE(one->bones, two->bones);
+  two->SetEnabled(false);
+  Capture();
+  const int one_alone = Global<Graphics>().stats.draw_calls;
+  two->SetEnabled(true);
+  const Picture merged = Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, one_alone);
+
+  for (const auto& part : left) part->SetEnabled(true);
+  one->SetEnabled(false);
+  two->SetEnabled(false);
+  for (const auto& part : right) part->SetEnabled(true);
+  EXPECT_EQ(DifferingPixels(Capture(), merged), 0) << "each moves as its own parts did";
+
+  right[0]->mesh->Edit();
+  EXPECT_NE(merge(right)->mesh, one->mesh);
+}
+
 TEST_F(Skinning, WeightsShareAVertexBetweenBones) {
   MeshData data = Mesh::Primitive("Quad")->Data();
   data.joints.assign(4, {0, 1, 2, 3});

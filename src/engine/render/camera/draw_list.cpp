@@ -1,5 +1,7 @@
 #include "engine/render/camera/draw_list.h"
 
+#include "engine/base/fingerprint.h"
+#include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -73,11 +75,59 @@ Shared<RenderTexture> DrawLayer(Int2 size, const Viewpoint& viewpoint, std::span
   return layer;
 }
 
+// The values of materials change far less often than they are drawn, so each one's fingerprint is kept by its stamp,
+// which changes with any value. Stamps of materials that are gone are let go of now and then.
+struct MaterialFingerprints {
+  static constexpr size_t kMostKept = 1 << 16;
+  std::unordered_map<uint64_t, uint64_t> by_stamp;
+};
+
+uint64_t FingerprintOf(const Material& material) {
+  auto& by_stamp = Global<MaterialFingerprints>().by_stamp;
+  if (const auto kept = by_stamp.find(material.Stamp()); kept != by_stamp.end()) return kept->second;
+  if (by_stamp.size() >= MaterialFingerprints::kMostKept) by_stamp.clear();
+  Fingerprint fingerprint;
+  fingerprint.Add(material.shader.get()).Add(material.RenderQueue());
+  for (const auto& [name, value] : material.OwnValues()) {
+    fingerprint.AddBytes(std::as_bytes(std::span(name))).Add(value.index());
+    std::visit(
+        [&](const auto& each) {
+          if constexpr (std::same_as<std::decay_t<decltype(each)>, Shared<Texture>>) {
+            fingerprint.Add(each.get());
+          } else {
+            fingerprint.Add(each);
+          }
+        },
+        value);
+  }
+  return by_stamp[material.Stamp()] = fingerprint.Value();
+}
+
 void NarrowClip(std::optional<Box2>& clip, const Box2& box) {
   clip = clip ? Box2{glm::max(clip->min, box.min), glm::min(clip->max, box.max)} : box;
 }
 
 }  // namespace
+
+void DrawList::Add(const Item& item) {
+  items_.push_back(item);
+  if (item.material) items_.back().material = AlikeMaterial(*item.material);
+}
+
+const Material* DrawList::AlikeMaterial(const Material& material) {
+  const auto [known, is_new] = drawn_with_.try_emplace(&material, &material);
+  if (!is_new) return known->second;
+  const uint64_t fingerprint = FingerprintOf(material);
+  const auto [first, end] = alike_.equal_range(fingerprint);
+  for (auto each = first; each != end; ++each) {
+    const Material& other = *each->second;
+    if (other.shader == material.shader && other.RenderQueue() == material.RenderQueue() && other.HasSameAs(material)) {
+      return known->second = &other;
+    }
+  }
+  alike_.emplace(fingerprint, &material);
+  return &material;
+}
 
 void DrawList::AddCanvas(const Node& root, int sorting_order, float distance, std::function<void(Painter&)> draw) {
   canvases_.push_back({&root, sorting_order, distance, std::move(draw)});

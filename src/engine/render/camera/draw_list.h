@@ -39,7 +39,9 @@ class DrawList {
   // Renderers below `node` are clipped to this rectangle, in pixels of the target.
   void AddClip(const Node& node, const Box2& clip) { clips_[&node] = clip; }
 
-  void Add(const Item& item) { items_.push_back(item); }
+  // An item whose material has the same shader, queue and values as that of an item before it is drawn with that one,
+  // so that figures which each tint a material of their own, alike, still share draw calls.
+  void Add(const Item& item);
   std::span<const Item> Items() const { return items_; }
 
   // `draw_sky` is called after the opaque things of the world.
@@ -59,7 +61,12 @@ class DrawList {
 
   const Camera& camera_;
   std::vector<Item> items_;
+  const Material* AlikeMaterial(const Material& material);
+
   std::vector<CanvasItem> canvases_;
+  // By a fingerprint of their values, the materials of the items so far that others are drawn with.
+  std::unordered_multimap<uint64_t, const Material*> alike_;
+  std::unordered_map<const Material*, const Material*> drawn_with_;
   std::unordered_map<const Node*, Box2> clips_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/render/gpu/bone_palette.h"
 #include "engine/scene/component_type.h"
@@ -11,17 +12,83 @@ namespace {
 constexpr float kReach = 0.4f;
 
 // A part's data with exactly one bind pose for each bone. A part without a skin follows its own node.
-MeshData SkinOf(const SkinnedMeshRenderer& part, std::vector<Ref<Node>>& bones) {
+MeshData SkinOf(const SkinnedMeshRenderer& part) {
   MeshData data = part.mesh->Data();
-  bones = part.bones;
   if (data.joints.empty()) {
     data.joints.resize(data.positions.size());
     data.weights.assign(data.positions.size(), {1, 0, 0, 0});
     data.bind_poses = {Mat4(1)};
-    bones = {part.GetNode()};
   }
-  bones.resize(data.bind_poses.size());
   return data;
+}
+
+// The bones that move a part's vertices, one for each of its bind poses.
+std::vector<Ref<Node>> BonesOf(const SkinnedMeshRenderer& part) {
+  const MeshData& data = part.mesh->Data();
+  if (data.joints.empty()) return {part.GetNode()};
+  std::vector<Ref<Node>> bones = part.bones;
+  bones.resize(data.bind_poses.size());
+  return bones;
+}
+
+// Figures dressed alike share one merged mesh: a crowd then costs the memory of its few outfits, and the figures of
+// one outfit are drawn together. A mesh is known by its version, which no other mesh ever has, and which changes
+// whenever it is edited, so that a merge of edited parts is made afresh.
+struct MergedMeshes {
+  std::map<std::vector<uint64_t>, std::weak_ptr<Mesh>> by_parts;
+};
+
+Shared<Mesh> MergeData(std::span<const Ref<SkinnedMeshRenderer>> parts) {
+  MeshData whole;
+  for (const Ref<SkinnedMeshRenderer>& part : parts) {
+    const MeshData data = SkinOf(*part);
+    // Each sub-mesh brings the part's whole vertex set and its own run of bones, so that it stays a sub-mesh of its
+    // own with its own material, whatever the other sub-meshes share.
+    for (int i = 0; i < part->mesh->SubMeshCount(); ++i) {
+      const uint32_t first_vertex = whole.AppendVertices(data);
+      const SubMesh range = part->mesh->SubMeshAt(i);
+      whole.sub_meshes.push_back({static_cast<uint32_t>(whole.indices.size()), range.count});
+      for (uint32_t k = 0; k < range.count; ++k)
+        whole.indices.push_back(first_vertex + data.indices.at(range.first + k));
+    }
+  }
+  return MakeShared<Mesh>(std::move(whole));
+}
+
+// Renderers of one mesh with the same blend shape weights share the mesh that those give.
+struct ShapedMeshes {
+  using Key = std::pair<uint64_t, std::vector<float>>;
+  std::map<Key, std::weak_ptr<Mesh>> by_weights;
+};
+
+// `data` as `source` looks with the shapes at those weights. Its other channels are kept if it has them already.
+void Shape(const MeshData& source, std::span<const float> weights, bool has_source, MeshData& data) {
+  if (!has_source) {
+    data = source;
+    data.blend_shapes = {};
+  }
+  data.positions = source.positions;
+  data.normals = source.normals;
+  for (int i = 0; i < std::ssize(source.blend_shapes) && i < std::ssize(weights); ++i) {
+    const float share = weights[i] / SkinnedMeshRenderer::kFullWeight;
+    if (share == 0) continue;
+    for (const BlendShape::Move& move : source.blend_shapes[i].moves) {
+      data.positions.at(move.vertex) += move.position * share;
+      if (!data.normals.empty()) data.normals.at(move.vertex) += move.normal * share;
+    }
+  }
+}
+
+Shared<Mesh> MergedMesh(std::span<const Ref<SkinnedMeshRenderer>> parts) {
+  std::vector<uint64_t> versions;
+  for (const Ref<SkinnedMeshRenderer>& part : parts) versions.push_back(part->mesh->Version());
+  auto& by_parts = Global<MergedMeshes>().by_parts;
+  std::weak_ptr<Mesh>& kept = by_parts[versions];
+  if (Shared<Mesh> mesh = Lock(kept)) return mesh;
+  Shared<Mesh> mesh = MergeData(parts);
+  kept = mesh;
+  std::erase_if(by_parts, [](const auto& each) { return each.second.expired(); });
+  return mesh;
 }
 
 }  // namespace
@@ -29,34 +96,26 @@ MeshData SkinOf(const SkinnedMeshRenderer& part, std::vector<Ref<Node>>& bones) 
 REGISTER_COMPONENT(SkinnedMeshRenderer);
 
 void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts) {
-  MeshData whole;
+  std::vector<Ref<SkinnedMeshRenderer>> merged;
   std::vector<Ref<Node>> all_bones;
   Materials materials;
   std::map<std::string, float> shape_weights;
   for (const Ref<SkinnedMeshRenderer>& part : parts) {
     if (!part || !part->mesh) continue;
-    std::vector<Ref<Node>> part_bones;
-    const MeshData data = SkinOf(*part, part_bones);
-    // Each sub-mesh brings the part's whole vertex set and its own run of bones, so that it stays a sub-mesh of its
-    // own with its own material, whatever the other sub-meshes share.
+    merged.push_back(part);
+    const std::vector<Ref<Node>> part_bones = BonesOf(*part);
     for (int i = 0; i < part->mesh->SubMeshCount(); ++i) {
-      const uint32_t first_vertex = whole.AppendVertices(data);
       all_bones.insert(all_bones.end(), part_bones.begin(), part_bones.end());
-      const SubMesh range = part->mesh->SubMeshAt(i);
-      whole.sub_meshes.push_back({static_cast<uint32_t>(whole.indices.size()), range.count});
-      for (uint32_t k = 0; k < range.count; ++k)
-        whole.indices.push_back(first_vertex + data.indices.at(range.first + k));
       materials.push_back(part->MaterialOf(i));
     }
-    for (int i = 0; i < std::ssize(data.blend_shapes); ++i) {
-      shape_weights[data.blend_shapes[i].name] = part->BlendShapeWeight(i);
-    }
+    const std::vector<BlendShape>& shapes = part->mesh->Data().blend_shapes;
+    for (int i = 0; i < std::ssize(shapes); ++i) shape_weights[shapes[i].name] = part->BlendShapeWeight(i);
   }
 
   if (holders_ > 0) CountHeldChange();
+  mesh = MergedMesh(merged);
   weights_.clear();
-  for (const BlendShape& shape : whole.blend_shapes) weights_.push_back(shape_weights[shape.name]);
-  mesh = MakeShared<Mesh>(std::move(whole));
+  for (const BlendShape& shape : mesh->Data().blend_shapes) weights_.push_back(shape_weights[shape.name]);
   bones = std::move(all_bones);
   SetSharedMaterials(std::move(materials));
 }
@@ -123,31 +182,26 @@ bool SkinnedMeshRenderer::HasAllBones() {
 }
 
 const Mesh& SkinnedMeshRenderer::ShapedMesh() {
-  if (std::ranges::all_of(weights_, [](float weight) { return weight == 0; })) return *mesh;
-  if (!shaped_) shaped_ = std::make_unique<Shaped>();
-  const bool has_same_source = shaped_->source == mesh && shaped_->source_version == mesh->Version();
-  if (has_same_source && shaped_->weights == weights_) return shaped_->mesh;
+  if (std::ranges::all_of(weights_, [](float weight) { return weight == 0; })) {
+    shaped_.reset();
+    return *mesh;
+  }
+  if (shaped_ && shaped_->source_version == mesh->Version() && shaped_->weights == weights_) return *shaped_->mesh;
 
-  const MeshData& source = mesh->Data();
-  MeshData& data = shaped_->mesh.Edit();
-  if (!has_same_source) {
-    data = source;
-    data.blend_shapes = {};
+  auto& by_weights = Global<ShapedMeshes>().by_weights;
+  ShapedMeshes::Key key(mesh->Version(), weights_);
+  Shared<Mesh> shaped = Lock(by_weights[key]);
+  if (!shaped) {
+    // A face that changes by itself, as one does while it plays an expression, goes on in the mesh that it had.
+    const bool is_own = shaped_ && shaped_->mesh.use_count() == 1;
+    shaped = is_own ? shaped_->mesh : MakeShared<Mesh>();
+    if (is_own) by_weights.erase({shaped_->source_version, shaped_->weights});
+    Shape(mesh->Data(), weights_, is_own && shaped_->source_version == mesh->Version(), shaped->Edit());
+    by_weights[key] = shaped;
   }
-  data.positions = source.positions;
-  data.normals = source.normals;
-  for (int i = 0; i < std::ssize(source.blend_shapes); ++i) {
-    const float share = BlendShapeWeight(i) / kFullWeight;
-    if (share == 0) continue;
-    for (const BlendShape::Move& move : source.blend_shapes[i].moves) {
-      data.positions.at(move.vertex) += move.position * share;
-      if (!data.normals.empty()) data.normals.at(move.vertex) += move.normal * share;
-    }
-  }
-  shaped_->source = mesh;
-  shaped_->source_version = mesh->Version();
-  shaped_->weights = weights_;
-  return shaped_->mesh;
+  std::erase_if(by_weights, [](const auto& each) { return each.second.expired(); });
+  shaped_ = std::make_unique<Shaped>(Shaped{shaped, mesh->Version(), weights_});
+  return *shaped_->mesh;
 }
 
 }  // namespace engine

@@ -36,11 +36,10 @@ class SkinnedMeshRenderer : public MeshRenderer {
   FIELDS_AFTER(MeshRenderer, bones, weights_)
 
  private:
-  // The mesh with the blend shapes applied.
+  // The mesh with the blend shapes applied, which all renderers of the same mesh and weights share.
   struct Shaped {
-    Mesh mesh;
-    Shared<Mesh> source;
-    uint32_t source_version = 0;
+    Shared<Mesh> mesh;
+    uint64_t source_version = 0;
     std::vector<float> weights;
   };
 
