@@ -1,6 +1,7 @@
 // The level points on the meadow: a tap on one opens its card, and the card leads into the level's own commission.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
@@ -63,6 +64,12 @@ TEST_F(LevelPoints, APointsCardLeadsToTheDetailWindowOfItsLevel) {
   player.Tap("UILevelPoint/StartLevel");
   player.WaitFor("UIEntrustDetail/TeamItem_0000");
   EXPECT_FALSE(player.IsShown("UILevelPoint/StartLevel"));
+  // The hollow oak is fought in the forest against wild beasts; nobody has been chosen to answer either yet.
+  EXPECT_EQ(player.Text("UIEntrustDetail/TerrainItem/TextType"), "Forest");
+  EXPECT_EQ(player.Text("UIEntrustDetail/RaceItem/TextType"), "Wild beasts");
+  EXPECT_EQ(player.Get<engine::Image>("UIEntrustDetail/TerrainItem/IconSkill").GetColor(), engine::Color::Hex(0x9F9F9F))
+      << "grey";
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/TerrainItem/MatchEffect"));
   player.Screenshot("level_point_detail");
 }
 

@@ -57,6 +57,7 @@ void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> roo
   SetWord(commit_, "UI_Commission_Commit");
   SetWord(FindChild<Text>("NeedOrderText"), "UI_Order_Need");
   SetWord(FindChild<Text>("RewardText"), "UI_Order_Reward");
+  SetWord(FindChild<Text>("Ordering"), "Order_Transport_Desc");
   OnClick(commit_, [this] { OnCommitBtnClicked(); });
   OnClick(tribe_entry_, [this] {
     const Ref<UITribe> tribe = data_ ? UUIManager::S().TryToCreateWindow<UITribe>() : nullptr;

@@ -25,6 +25,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/guide/guide_events.h"
 #include "game/net/call.h"
+#include "game/risker/windows/level_skill_item.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
@@ -172,6 +173,8 @@ void UIEntrustDetail::ShowDetails() {
   SetWord(desc_, commission.Desc());
   SetText(power_, std::to_string(commission.RecommendPower()));
   ActiveSelfObject(success_panel_, !commission.IsBattleCommission());
+  ActiveSelfObject(level_panel_, commission.IsLevelCommission());
+  if (commission.IsLevelCommission()) SetExtraThreaten();
   ActiveSelfObject(expect_tip_, commission.IsBattleCommission() && GetRiskerNum() > 0);
   ShowMonsters();
   team_.SetCount(std::clamp(commission.BasePeopleNum(), 0, MaxItemNum));
@@ -275,9 +278,34 @@ void UIEntrustDetail::UpdateBattleResult() {
   if (!expect->SoundFile.empty()) AudioMgr::S().PlaySound(expect->SoundFile);
 }
 
+void UIEntrustDetail::SetExtraThreaten() {
+  const auto badge = [this](Owned<LevelSkillItem>& item, std::string_view name, const std::string& icon,
+                            const std::string& key, std::string_view tip) {
+    if (!item) {
+      item = MakeOwned<LevelSkillItem>();
+      item->IsTerrainOrRace = true;
+      item->Init(FindChild<Node>(name));
+    }
+    item->ActiveItem(!icon.empty());
+    if (icon.empty()) return;
+    item->SetIcon(icon);
+    item->SetInfo(key, tip);
+    SetWord(game::FindChild<Text>(item->Root(), "TextType"), key);
+    item->MatchItem(false);
+  };
+  badge(TerrainItem, "TerrainItem", commissionData->IconTerrain(),
+        fmt::format("UI_COMMISSION_TerrainType{}", static_cast<int>(commissionData->TerrainType())),
+        "UI_COMMISSION_TerrainTips");
+  badge(RaceItem, "RaceItem", commissionData->IconMonsterRace(),
+        fmt::format("UI_COMMISSION_RaceType{}", static_cast<int>(commissionData->MonsterRaceType())),
+        "UI_COMMISSION_RaceTips");
+}
+
 void UIEntrustDetail::UpdateLevelResult() {
   proto::LevelCommissionResult result;
   if (!LevelSkillController::exec_success(GetSelectedRiskers(), commissionData, result)) return;
+  if (RaceItem) RaceItem->MatchItem(!result.race_pressure().empty());
+  if (TerrainItem) TerrainItem->MatchItem(!result.terrain_pressure().empty());
   SetSuccessNum(result.win_rate());
 }
 

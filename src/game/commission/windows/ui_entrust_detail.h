@@ -14,6 +14,7 @@ class AvatarUI;
 class CommissionInfoData;
 class RiskerInfoData;
 class UUISimpleItemInfo;
+class LevelSkillItem;
 
 // One commission, with the team that the player chooses for it and the outcome to expect; it starts the commission.
 // A commission that runs or has ended shows the team that the server recorded, and nothing can be changed.
@@ -123,6 +124,8 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   void UpdateBattleResult();
   void UpdateLevelResult();
   void UpdateLabourResult();
+  // The ground and the kind of foe of a level, each a badge that lights up when the team answers it.
+  void SetExtraThreaten();
   void SetSuccessNum(int32_t rate);
   // The colour index and sound of the win-rate row of a rate.
   std::pair<int32_t, std::string> RateBand(int32_t rate) const;
@@ -159,6 +162,7 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   CoroutineHandle departure_task_;
   Vec2 places_home_{0};
   bool stopSliderAnim = false;
+  Owned<LevelSkillItem> TerrainItem, RaceItem;
   Ref<Node> objLowEffect, objFullEffect;
   SoundHandle sound;
   Ref<UUISimpleItemInfo> item_tip_;
@@ -169,7 +173,7 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   Control<Text> time_title_{this, "TextTimeTitle"}, time_{this, "TextTime"}, gold_{this, "TextGold"};
   Control<Text> power_{this, "TextPower"};
   Control<Node> central_{this, "CenterPanel"}, bottom_{this, "BottomPanel"};
-  Control<Node> expect_tip_{this, "ExpectTip"};
+  Control<Node> expect_tip_{this, "ExpectTip"}, level_panel_{this, "LevelPanel"};
   Control<Image> expect_image_{this, "ExpectTip/Image"};
   Control<Text> expect_text_{this, "TextExpect"};
   Control<Node> success_panel_{this, "SuccessPanel"};
