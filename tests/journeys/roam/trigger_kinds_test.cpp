@@ -225,7 +225,7 @@ TEST_F(TriggerKinds, TheTaskPanelShowsTheTitleForItsTimeAndTheGoalAsItStands) {
   title->Execute();
   EXPECT_FALSE(title->WaitingToCompleted());
   EXPECT_TRUE(ShownBelow(panel, "Roam_Taskindex"));
-  EXPECT_EQ(player.Text("UICastle/CruiseTaskObj/TaskContent"), "A Stroll Round the Town");
+  EXPECT_TRUE(player.Reads(player.Text("UICastle/CruiseTaskObj/TaskContent"), "A Stroll Round the Town"));
   StepSeconds(1.2);
   EXPECT_FALSE(ShownBelow(panel, "Roam_Taskindex"));
   EXPECT_EQ(title->State(), cruise::EnumActionState::Completed);
@@ -246,7 +246,8 @@ TEST_F(TriggerKinds, TheTaskPanelShowsTheTitleForItsTimeAndTheGoalAsItStands) {
     EXPECT_EQ(update->State(), cruise::EnumActionState::Start) << "finished inside its start";
     Step();
     EXPECT_TRUE(goal->Get<Animator>()->IsInState(state));
-    EXPECT_EQ(player.Text("UICastle/CruiseTaskObj/EveryTaskDetail"), "Now tap the bakery when you are close");
+    EXPECT_TRUE(
+        player.Reads(player.Text("UICastle/CruiseTaskObj/EveryTaskDetail"), "Now tap the bakery when you are close"));
     EXPECT_FALSE(ShownBelow(panel, "Roam_Taskgoal_finish 2"));
   }
   Make<TriggerEvent>(R"(<event type="HideCruiseTaskEvent"/>)")->Execute();

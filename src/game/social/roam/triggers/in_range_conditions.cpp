@@ -31,15 +31,6 @@ bool WithinReach(Vec3 point, float reach) {
   return walker && glm::distance(walker->GetNode().Position(), point) < reach;
 }
 
-Ref<Node> PlaceMarker(std::string_view path, Ref<Node> parent) {
-  const Shared<Template> source = ResourcesManager::S().Load<Template>(path);
-  return source ? source->Instantiate(std::move(parent)) : nullptr;
-}
-
-void DestroyMarker(Ref<Node>& marker) {
-  if (const Ref<Node> gone = std::exchange(marker, nullptr)) gone->Destroy();
-}
-
 int32_t ConfigIdOf(const CastleBuildingView& view) { return view.DataInfo ? view.DataInfo->Info().config_id() : 0; }
 
 // Whether the node is `root` or lies below it.
@@ -68,6 +59,39 @@ Ref<CharacterView> FindCharacter(Condition&& condition) {
 
 }  // namespace
 
+Ref<CastleGate> TapCondition::Listen() {
+  gate_ = UAppliaction::Get<CastleGate>();
+  return gate_;
+}
+
+Ref<Node> TapCondition::AddMarker(std::string_view path, Ref<Node> parent) {
+  const Shared<Template> source = ResourcesManager::S().Load<Template>(path);
+  const Ref<Node> marker = source ? source->Instantiate(std::move(parent)) : nullptr;
+  if (marker) markers_.push_back(marker);
+  return marker;
+}
+
+void TapCondition::Met() {
+  EndMarking();
+  isComplete = true;
+}
+
+void TapCondition::Finish() {
+  EndMarking();
+  TriggerCondition::Finish();
+}
+
+void TapCondition::EndMarking() {
+  if (const Ref<CastleGate> gate = std::exchange(gate_, nullptr)) {
+    gate->TapRisker.Disconnect(*this);
+    gate->TapBuilding.Disconnect(*this);
+    gate->TapAction.Disconnect(*this);
+  }
+  for (const Ref<Node>& marker : std::exchange(markers_, {})) {
+    if (marker) marker->Destroy();
+  }
+}
+
 void InRangeAndSelectedCondition::Load(pugi::xml_node node) {
   TriggerCondition::Load(node);
   npcId = IntAttribute(node, "npcId");
@@ -82,12 +106,13 @@ void InRangeAndSelectedCondition::Excute() {
 void InRangeAndSelectedCondition::Arm(Ref<CharacterView> target) {
   target_ = std::move(target);
   if (!target_) return LogWarning("A roam condition finds nothing of id {} to mark", npcId);
-  gate_ = UAppliaction::Get<CastleGate>();
-  if (gate_) gate_->TapRisker.Connect(*this, [this](CharacterView& tapped) { OnTapRisker(tapped); });
+  if (const Ref<CastleGate> gate = Listen()) {
+    gate->TapRisker.Connect(*this, [this](CharacterView& tapped) { OnTapRisker(tapped); });
+  }
   if (isSetTarget) CruiseMgr::S().MoveTargetPos = target_->GetNode().Position();
   const Ref<Node> top = target_->GetBone(BoneType::TOP);
-  far_marker_ = PlaceMarker(kFarMarker, top);
-  near_marker_ = PlaceMarker(kNearMarker, top);
+  far_marker_ = AddMarker(kFarMarker, top);
+  near_marker_ = AddMarker(kNearMarker, top);
   for (const Ref<Node>& marker : {far_marker_, near_marker_}) {
     if (marker) marker->SetLocalPosition({0, kMarkerHeight, 0});
   }
@@ -114,24 +139,7 @@ void InRangeAndSelectedCondition::OnUpdate(float) {
 void InRangeAndSelectedCondition::OnTapRisker(CharacterView& tapped) {
   if (isComplete || !IsTarget(tapped) || !WithinReach(tapped.GetNode().Position(), kReach)) return;
   OnMet(tapped);
-  StopListening();
-  RemoveMarkers();
-  isComplete = true;
-}
-
-void InRangeAndSelectedCondition::Finish() {
-  StopListening();
-  RemoveMarkers();
-  TriggerCondition::Finish();
-}
-
-void InRangeAndSelectedCondition::StopListening() {
-  if (const Ref<CastleGate> gate = std::exchange(gate_, nullptr)) gate->TapRisker.Disconnect(*this);
-}
-
-void InRangeAndSelectedCondition::RemoveMarkers() {
-  DestroyMarker(far_marker_);
-  DestroyMarker(near_marker_);
+  Met();
 }
 
 Ref<CharacterView> InRangeAndSelectedNPCCondition::FindTarget() const {
@@ -193,13 +201,13 @@ void InRangeAndSelectedBuildingCondition::Load(pugi::xml_node node) {
 
 void InRangeAndSelectedBuildingCondition::Excute() {
   if (const Ref<CastleBuildingView> building = FindBuilding(buildingId)) {
-    gate_ = UAppliaction::Get<CastleGate>();
-    if (gate_) gate_->TapBuilding.Connect(*this, [this](CastleBuildingView& tapped) { OnTapBuilding(tapped); });
+    if (const Ref<CastleGate> gate = Listen()) {
+      gate->TapBuilding.Connect(*this, [this](CastleBuildingView& tapped) { OnTapBuilding(tapped); });
+    }
     if (isSetTarget) CruiseMgr::S().MoveTargetPos = building->GetNode().Position();
-    marker_ = PlaceMarker(kMarker, &building->GetNode());
-    if (marker_) {
-      marker_->SetLocalPosition(kMarkerPosition);
-      marker_->SetLocalEuler(kMarkerTurn);
+    if (const Ref<Node> marker = AddMarker(kMarker, &building->GetNode())) {
+      marker->SetLocalPosition(kMarkerPosition);
+      marker->SetLocalEuler(kMarkerTurn);
     }
   } else {
     LogWarning("A roam condition finds no building of id {} to mark", buildingId);
@@ -209,19 +217,7 @@ void InRangeAndSelectedBuildingCondition::Excute() {
 
 void InRangeAndSelectedBuildingCondition::OnTapBuilding(CastleBuildingView& tapped) {
   if (isComplete || ConfigIdOf(tapped) != buildingId || !WithinReach(tapped.GetNode().Position(), kReach)) return;
-  StopListening();
-  DestroyMarker(marker_);
-  isComplete = true;
-}
-
-void InRangeAndSelectedBuildingCondition::Finish() {
-  StopListening();
-  DestroyMarker(marker_);
-  TriggerCondition::Finish();
-}
-
-void InRangeAndSelectedBuildingCondition::StopListening() {
-  if (const Ref<CastleGate> gate = std::exchange(gate_, nullptr)) gate->TapBuilding.Disconnect(*this);
+  Met();
 }
 
 void InRangeAndSelectedObjCondition::Load(pugi::xml_node node) {
@@ -231,10 +227,10 @@ void InRangeAndSelectedObjCondition::Load(pugi::xml_node node) {
 }
 
 void InRangeAndSelectedObjCondition::Excute() {
-  marker_ = PlaceMarker(kMarker, nullptr);
+  marker_ = AddMarker(kMarker, nullptr);
   if (marker_) marker_->SetPosition(position);
-  gate_ = UAppliaction::Get<CastleGate>();
-  if (gate_) gate_->TapAction.Connect(*this, [this](Node& tapped) { OnTapAction(tapped); });
+  if (const Ref<CastleGate> gate = Listen())
+    gate->TapAction.Connect(*this, [this](Node& tapped) { OnTapAction(tapped); });
   if (isSetTarget) CruiseMgr::S().MoveTargetPos = marker_ ? marker_->Position() : position;
   TriggerCondition::Excute();
 }
@@ -248,19 +244,7 @@ void InRangeAndSelectedObjCondition::OnTapAction(Node& tapped) {
     way.y = 0;
     if (glm::dot(way, way) > 0) walker->SetLookAt(LookRotation(glm::normalize(way)));
   }
-  StopListening();
-  DestroyMarker(marker_);
-  isComplete = true;
-}
-
-void InRangeAndSelectedObjCondition::Finish() {
-  StopListening();
-  DestroyMarker(marker_);
-  TriggerCondition::Finish();
-}
-
-void InRangeAndSelectedObjCondition::StopListening() {
-  if (const Ref<CastleGate> gate = std::exchange(gate_, nullptr)) gate->TapAction.Disconnect(*this);
+  Met();
 }
 
 }  // namespace game::trigger_cruise

@@ -2,6 +2,8 @@
 // taps it while the walker stands close to it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
 #include "game/social/roam/triggers/trigger_cruise.h"
 
@@ -20,9 +22,28 @@ class TrueCondition : public TriggerCondition {
   void Excute() override { isComplete = true; }
 };
 
+// A condition that marks something and hears the castle's taps, until it is met or finished.
+class TapCondition : public TriggerCondition {
+ public:
+  void Finish() override;
+
+ protected:
+  // The castle's gate, whose taps the condition hears until it ends; none outside a castle.
+  Ref<CastleGate> Listen();
+  Ref<Node> AddMarker(std::string_view path, Ref<Node> parent);
+  // Ends the listening and the markers.
+  void Met();
+
+ private:
+  void EndMarking();
+
+  Ref<CastleGate> gate_;
+  std::vector<Ref<Node>> markers_;
+};
+
 // An adventurer of a kind: `npcId` is the configuration id of its record. Over its head stand a far marker and,
 // once the walker is close, a near one.
-class InRangeAndSelectedCondition : public TriggerCondition {
+class InRangeAndSelectedCondition : public TapCondition {
  public:
   static constexpr float kReach = 4.5f, kMarkerHeight = 0.9f;
   static constexpr std::string_view kFarMarker = "Effects/tanhao", kNearMarker = "Models/NPCIcon/UI_wenhao";
@@ -31,7 +52,6 @@ class InRangeAndSelectedCondition : public TriggerCondition {
   // Without its target in the scene the condition stays unmet.
   void Excute() override;
   void OnUpdate(float elapsed_seconds) override;
-  void Finish() override;
 
   Ref<CharacterView> Target() const { return target_; }
 
@@ -47,10 +67,7 @@ class InRangeAndSelectedCondition : public TriggerCondition {
 
  private:
   void OnTapRisker(CharacterView& tapped);
-  void StopListening();
-  void RemoveMarkers();
 
-  Ref<CastleGate> gate_;
   Ref<CharacterView> target_;
   Ref<Node> far_marker_, near_marker_;
 };
@@ -83,7 +100,7 @@ class InRangeAndSelectedBuildingRiskerCondition : public InRangeAndSelectedCondi
 };
 
 // A building of a kind, `buildingId` being its configuration id, with a beam over it.
-class InRangeAndSelectedBuildingCondition : public TriggerCondition {
+class InRangeAndSelectedBuildingCondition : public TapCondition {
  public:
   static constexpr float kReach = 9.5f;
   static constexpr std::string_view kMarker = "Effects/manyou_jzw_xuanzhong_jiguang";
@@ -91,37 +108,30 @@ class InRangeAndSelectedBuildingCondition : public TriggerCondition {
 
   void Load(pugi::xml_node node) override;
   void Excute() override;
-  void Finish() override;
 
  private:
   void OnTapBuilding(CastleBuildingView& tapped);
-  void StopListening();
 
   int32_t buildingId = 0;
   bool isSetTarget = false;
-  Ref<CastleGate> gate_;
-  Ref<Node> marker_;
 };
 
 // A spot of the ground, `position`, marked by a glow that the player taps; the walker then turns to it.
-class InRangeAndSelectedObjCondition : public TriggerCondition {
+class InRangeAndSelectedObjCondition : public TapCondition {
  public:
   static constexpr float kReach = 3;
   static constexpr std::string_view kMarker = "Effects/SceneEffect_yinlu";
 
   void Load(pugi::xml_node node) override;
   void Excute() override;
-  void Finish() override;
 
   Ref<Node> Marker() const { return marker_; }
 
  private:
   void OnTapAction(Node& tapped);
-  void StopListening();
 
   Vec3 position{0};
   bool isSetTarget = false;
-  Ref<CastleGate> gate_;
   Ref<Node> marker_;
 };
 
