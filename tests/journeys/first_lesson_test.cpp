@@ -70,6 +70,17 @@ class FirstLesson : public test::Journey {
     player.WaitUntilGone("UUIDailog");
   }
 
+  // The mayor's bubble: a tap while the words type shows them whole, and a tap on the bubble goes on.
+  void ReadTheMayorsBubble() {
+    player.WaitFor("UUIFloatdialog/lb_right");
+    for (int tap = 0; tap < 4 && player.IsShown("UUIFloatdialog/lb_right"); ++tap) {
+      player.Tap(player.IsShown("UUIFloatdialog/AutoComplete") ? "UUIFloatdialog/AutoComplete"
+                                                               : "UUIFloatdialog/bt_right");
+      StepSeconds(0.2f);
+    }
+    player.WaitUntilGone("UUIFloatdialog/lb_right");
+  }
+
   // From the plus to the house drawn out of the menu, held over free land.
   void DrawTheHouseOut() {
     WaitForArrowAt("BtnNav");
@@ -397,6 +408,27 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   EXPECT_FALSE(player.IsShown("UUIDailog/lb_left"));
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+}
+
+TEST_F(FirstLesson, ARestartDuringTheWelcomeTakesTheLessonUpThereAndGivesNoSecondNewcomer) {
+  WithTheShippedLessons();
+  server.Seed("newbie").With([](server::Context& context) {
+    for (const int32_t record : {7, 10, 20, 30, 40, 50}) context.player.add_guide_records(record);
+  });
+  player.EnterCastle("newbie");
+  EXPECT_FALSE(player.IsShown("UUIDailog/lb_left")) << "the mayor's welcome is not played again";
+  ReadTheMayorsBubble();
+  player.WaitFor("UINewRiskerGet/TextNewRiskerName");
+  const size_t riskers = server.GetPlayer("newbie").riskers_size();
+
+  player.Restart();
+  player.WaitForCastle();
+  // The group saved no record yet, so it starts again; the newcomer, given already, is not given twice.
+  ReadTheMayorsBubble();
+  WaitForRecord(60);
+  EXPECT_FALSE(player.IsShown("UINewRiskerGet/TextNewRiskerName"));
+  EXPECT_EQ(static_cast<size_t>(server.GetPlayer("newbie").riskers_size()), riskers);
+  EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 2);
 }
 
 }  // namespace
