@@ -81,6 +81,20 @@ class FirstLesson : public test::Journey {
     player.WaitUntilGone("UUIFloatdialog/lb_right");
   }
 
+  // The bakery's panel opened where the arrow points, and a cook chosen and set to work.
+  void GiveTheBakeryItsCook() {
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitFor("UIBuildingView/BtnAddWorker");
+    WaitForArrowAt("BtnAddWorker");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("SelectRiskerBtn");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("BtnStartWork");
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitUntilGone("UIAssignRisker");
+    StepSeconds(1);
+  }
+
   // From the plus to the house drawn out of the menu, held over free land.
   void DrawTheHouseOut() {
     WaitForArrowAt("BtnNav");
@@ -240,16 +254,7 @@ TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBr
   const auto bakery = CastlePerceptionView::S().GetBuildingListByBuildLevelId(kBakery).back();
   EXPECT_LT(glm::distance(OnScreen(bakery->WorldCenter()), Vec2(engine::Screen::Size()) * 0.5f), 200.0f);
   player.Screenshot("first_lesson_bakery");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitFor("UIBuildingView/BtnAddWorker");
-  WaitForArrowAt("BtnAddWorker");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("SelectRiskerBtn");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("BtnStartWork");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitUntilGone("UIAssignRisker");
-  StepSeconds(1);
+  GiveTheBakeryItsCook();
 
   // Only the pulsing recipe is taken, and only onto the first line.
   const std::string first_recipe = "UIBuildingView/Recipe_0000/ImgGoods";
@@ -329,16 +334,7 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   player.Tap("UIGuideArrow/Circle");
   WaitForRecord(30);
   WaitForArrowAtBuilding(kBakery);
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitFor("UIBuildingView/BtnAddWorker");
-  WaitForArrowAt("BtnAddWorker");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("SelectRiskerBtn");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("BtnStartWork");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitUntilGone("UIAssignRisker");
-  StepSeconds(1);
+  GiveTheBakeryItsCook();
   const std::string first_recipe = "UIBuildingView/Recipe_0000/ImgGoods";
   player.WaitUntil("the recipe pulses",
                    [&] { return player.Find("UIBuildingView/Recipe_0000/ImgGoods/Icon").LocalScale().x > 1.05f; });
