@@ -70,6 +70,31 @@ class FirstLesson : public test::Journey {
     player.WaitUntilGone("UUIDailog");
   }
 
+  // The mayor's bubble: a tap while the words type shows them whole, and a tap on the bubble goes on.
+  void ReadTheMayorsBubble() {
+    player.WaitFor("UUIFloatdialog/lb_right");
+    for (int tap = 0; tap < 4 && player.IsShown("UUIFloatdialog/lb_right"); ++tap) {
+      player.Tap(player.IsShown("UUIFloatdialog/AutoComplete") ? "UUIFloatdialog/AutoComplete"
+                                                               : "UUIFloatdialog/bt_right");
+      StepSeconds(0.2f);
+    }
+    player.WaitUntilGone("UUIFloatdialog/lb_right");
+  }
+
+  // The bakery's panel opened where the arrow points, and a cook chosen and set to work.
+  void GiveTheBakeryItsCook() {
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitFor("UIBuildingView/BtnAddWorker");
+    WaitForArrowAt("BtnAddWorker");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("SelectRiskerBtn");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("BtnStartWork");
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitUntilGone("UIAssignRisker");
+    StepSeconds(1);
+  }
+
   // From the plus to the house drawn out of the menu, held over free land.
   void DrawTheHouseOut() {
     WaitForArrowAt("BtnNav");
@@ -229,16 +254,7 @@ TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBr
   const auto bakery = CastlePerceptionView::S().GetBuildingListByBuildLevelId(kBakery).back();
   EXPECT_LT(glm::distance(OnScreen(bakery->WorldCenter()), Vec2(engine::Screen::Size()) * 0.5f), 200.0f);
   player.Screenshot("first_lesson_bakery");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitFor("UIBuildingView/BtnAddWorker");
-  WaitForArrowAt("BtnAddWorker");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("SelectRiskerBtn");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("BtnStartWork");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitUntilGone("UIAssignRisker");
-  StepSeconds(1);
+  GiveTheBakeryItsCook();
 
   // Only the pulsing recipe is taken, and only onto the first line.
   const std::string first_recipe = "UIBuildingView/Recipe_0000/ImgGoods";
@@ -318,16 +334,7 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   player.Tap("UIGuideArrow/Circle");
   WaitForRecord(30);
   WaitForArrowAtBuilding(kBakery);
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitFor("UIBuildingView/BtnAddWorker");
-  WaitForArrowAt("BtnAddWorker");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("SelectRiskerBtn");
-  player.Tap("UIGuideArrow/Circle");
-  WaitForArrowAt("BtnStartWork");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitUntilGone("UIAssignRisker");
-  StepSeconds(1);
+  GiveTheBakeryItsCook();
   const std::string first_recipe = "UIBuildingView/Recipe_0000/ImgGoods";
   player.WaitUntil("the recipe pulses",
                    [&] { return player.Find("UIBuildingView/Recipe_0000/ImgGoods/Icon").LocalScale().x > 1.05f; });
@@ -397,6 +404,27 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   EXPECT_FALSE(player.IsShown("UUIDailog/lb_left"));
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+}
+
+TEST_F(FirstLesson, ARestartDuringTheWelcomeTakesTheLessonUpThereAndGivesNoSecondNewcomer) {
+  WithTheShippedLessons();
+  server.Seed("newbie").With([](server::Context& context) {
+    for (const int32_t record : {7, 10, 20, 30, 40, 50}) context.player.add_guide_records(record);
+  });
+  player.EnterCastle("newbie");
+  EXPECT_FALSE(player.IsShown("UUIDailog/lb_left")) << "the mayor's welcome is not played again";
+  ReadTheMayorsBubble();
+  player.WaitFor("UINewRiskerGet/TextNewRiskerName");
+  const size_t riskers = server.GetPlayer("newbie").riskers_size();
+
+  player.Restart();
+  player.WaitForCastle();
+  // The group saved no record yet, so it starts again; the newcomer, given already, is not given twice.
+  ReadTheMayorsBubble();
+  WaitForRecord(60);
+  EXPECT_FALSE(player.IsShown("UINewRiskerGet/TextNewRiskerName"));
+  EXPECT_EQ(static_cast<size_t>(server.GetPlayer("newbie").riskers_size()), riskers);
+  EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 2);
 }
 
 }  // namespace

@@ -319,5 +319,49 @@ TEST_F(Tutorial, ALevelUpFromTheServerStartsTheLessonsOfCityLevels) {
   EXPECT_EQ(PlayerDataManager::S().RoleLevel(), 2);
 }
 
+// Each check leads on to its probe when it holds; a failing one stops its group there.
+TEST_F(Tutorial, ChecksOfTheGameStateGiveTheirResultsToTheScript) {
+  struct Case {
+    std::string action;
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      // A commission that the player does not have counts as not got, and as nothing else.
+      {R"(<CheckCommissionStateAction commissionId="999999" eCommissionState="ENoGet"/>)", true},
+      {R"(<CheckCommissionStateAction commissionId="999999" eCommissionState="EGetNotFinish"/>)", false},
+      {R"(<CheckCommissionCompleteAction commissionId="999999"/>)", false},
+      {R"(<CheckCityLevelAction cityLevel="1" eFunc="Equal"/>)", true},
+      {R"(<CheckCityLevelAction cityLevel="1" eFunc="Greater"/>)", false},
+      {R"(<CheckCityLevelAction cityLevel="1" eFunc="GreaterEqual"/>)", true},
+      {R"(<CheckBuildingExistAction buildingDataId="1"/>)", true},
+      {R"(<CheckBuildingExistAction buildingDataId="999"/>)", false},
+      {R"(<CheckBuildingLevelExistAction buildingLevelId="1"/>)", true},
+      {R"(<CheckHaveRiskerAction configId="999"/>)", false},
+      {R"(<CheckGuideFinishAction recordId="1"/>)", true},
+      {R"(<CheckApplicationMapRewardNotReceivedAction/>)", false},
+      {R"(<CheckInVistAction/>)", false},
+      {R"(<RecruitRiskerAction/>)", false},
+      {R"(<SetTimerAction timeInMilliseconds="0"/>)", true},
+      {R"(<SetTimerAction timeInMilliseconds="300"/>)", true},
+      {R"(<CheckStorageHasItemAction itemId="999" itemNum="0"/>)", false},
+  };
+  std::string groups;
+  for (size_t n = 0; n < cases.size(); ++n) {
+    const auto record = static_cast<int32_t>(3000 + n);
+    std::string action = cases[n].action;
+    action.insert(action.find(' ') == std::string::npos ? action.find('/') : action.find(' '),
+                  fmt::format(R"( guid="check{}")", n));
+    groups += Lesson(record, kOnSummon, {action, Probe(fmt::format("ok{}", n))},
+                     fmt::format(R"(<StepLink actionGuid="check{}" typ="Failure" toStepGuid="group{}"/>)", n, record));
+  }
+  Begin(groups);
+  Play(SummonRisker);
+  const std::vector<std::string> trace = TakeTrace();
+  for (size_t n = 0; n < cases.size(); ++n) {
+    SCOPED_TRACE(cases[n].action);
+    EXPECT_EQ(std::ranges::count(trace, fmt::format("ok{}", n)), cases[n].holds ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace game::guide

@@ -9,6 +9,7 @@
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/guide/actions/check_sequences.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/building_checks.h"
 #include "game/sim/elements/places.h"
@@ -159,21 +160,14 @@ HANDLE_ACTION(CheckItemProduceFinishActionImpl);
 
 class CheckBuildingSelectedActionImpl : public GuildRunActionCompoiste<CheckBuildingSelectedAction> {
   GuideSequence Execute() override {
-    const auto& act = Action();
-    const auto holds = [&] {
-      const Ref<CastleBuildingView> current = CurrentCastle().CurrentBuilding();
-      const bool selected = current && current->LevelConfig() && current->LevelConfig()->ID == act.buildingLevelId;
-      return selected == act.isopen;
-    };
-    if (!holds()) {
-      co_yield GuideRunState::Running;
-      if (!act.iswait) {
-        co_yield GuideRunState::Failure;
-        co_return;
-      }
-      while (!holds()) co_yield GuideRunState::Running;
-    }
-    co_yield GuideRunState::Success;
+    return HoldsAtOnceOrLater(
+        [this] {
+          const Ref<CastleBuildingView> current = CurrentCastle().CurrentBuilding();
+          const bool selected =
+              current && current->LevelConfig() && current->LevelConfig()->ID == Action().buildingLevelId;
+          return selected == Action().isopen;
+        },
+        Action().iswait);
   }
 };
 HANDLE_ACTION(CheckBuildingSelectedActionImpl);

@@ -1,6 +1,7 @@
 // The checks of what the interface shows: they wait for the player, or tell the script what is on the screen.
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/production/windows/ui_building_view.h"
+#include "game/guide/actions/check_sequences.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/interface_checks.h"
 #include "game/risker/windows/ui_recruit_risker.h"
@@ -8,22 +9,6 @@
 #include "game/ui/uui_manager.h"
 
 namespace game::guide {
-namespace {
-
-// Success at the first frame if it holds; otherwise Failure at the second, unless it waits until it holds.
-GuideSequence HoldsAtOnceOrLater(std::function<bool()> holds, bool waits) {
-  if (!holds()) {
-    co_yield GuideRunState::Running;
-    if (!waits) {
-      co_yield GuideRunState::Failure;
-      co_return;
-    }
-    while (!holds()) co_yield GuideRunState::Running;
-  }
-  co_yield GuideRunState::Success;
-}
-
-}  // namespace
 
 class CheckBuildingViewActionImpl : public GuildRunActionCompoiste<CheckBuildingViewAction> {
   GuideSequence Execute() override {

@@ -4,6 +4,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/guide/actions/check_sequences.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/player_checks.h"
@@ -13,19 +14,6 @@ namespace game::guide {
 namespace {
 
 GuideSequence Decide(bool holds) { co_yield holds ? GuideRunState::Success : GuideRunState::Failure; }
-
-// Success at the first frame if it holds; otherwise Failure at the second, unless it waits until it holds.
-GuideSequence HoldsAtOnceOrLater(std::function<bool()> holds, bool waits) {
-  if (!holds()) {
-    co_yield GuideRunState::Running;
-    if (!waits) {
-      co_yield GuideRunState::Failure;
-      co_return;
-    }
-    while (!holds()) co_yield GuideRunState::Running;
-  }
-  co_yield GuideRunState::Success;
-}
 
 }  // namespace
 

@@ -84,7 +84,8 @@ class CreateDefaultRiskerActionImpl : public GuildRunActionCompoiste<CreateDefau
     const Shared<std::optional<bool>> answer = MakeShared<std::optional<bool>>();
     proto::C2S_CreateDefaultRisker request;
     request.set_risker_config_id(preset->ID);
-    Call(request, [answer](const proto::S2C_CreateDefaultRisker& reply) {
+    // A lesson played again is refused the preset that it gave before; the player is not told of that.
+    Call(request, kNoErrorTip, [answer](const proto::S2C_CreateDefaultRisker& reply) {
       *answer = IsOk(reply.code());
       if (!IsOk(reply.code())) {
         Debuger::LogFormat("GuideCreateDefaultRisker is error!network is error.msg= {0}",
