@@ -117,7 +117,7 @@ TEST_F(Smithy, ItsWindowsAtEverySize) {
       player.WaitFor("UIEquipMakeGetReward/RewardName");
       StepSeconds(2);
       player.Screenshot(fmt::format("smithy_new_map_{}_{}", language, size.x));
-      player.Tap("UIEquipMakeGetReward/Background");
+      TapAt({8, 8});  // beside the board
       player.WaitUntilGone("UIEquipMakeGetReward");
     }
   }

@@ -114,6 +114,19 @@ bool UUIEquipMapTip::CheckUnlock() const {
   return EquipConfig && Contains(PlayerDataManager::S().EquipMakeItems, EquipConfig->ID);
 }
 
+UUIEquipMapTip::Progress UUIEquipMapTip::ProgressOf(const row::EquipMap& map, int32_t times) {
+  Progress progress;
+  std::optional<int32_t> next;
+  for (const int32_t step : map.MakeTimes) {
+    if (step <= times) progress.reached = std::max(progress.reached, step);
+    if (step > times && (!next || step < *next)) next = step;
+  }
+  const int32_t last = map.MakeTimes.empty() ? 0 : map.MakeTimes.back();
+  progress.next = next.value_or(last);
+  progress.mastered = last > 0 && times >= last;
+  return progress;
+}
+
 std::vector<std::array<int32_t, 3>> UUIEquipMapTip::RewardStatesOf(const row::EquipMap& map, int32_t times) {
   std::vector<std::array<int32_t, 3>> states;
   for (size_t i = 0; i < map.MakeTimes.size(); ++i) {
@@ -185,16 +198,7 @@ void UUIEquipMapTip::SetEquipMapStateInfo(const Proficiency& view) {
   }
   ActiveSelfObject(view.bonus, true);
   const int32_t times = EquipMapData->times();
-  const auto& steps = EquipMapConfig->MakeTimes;
-  int32_t reached = 0;
-  std::optional<int32_t> next;
-  for (const int32_t step : steps) {
-    if (step <= times) reached = std::max(reached, step);
-    if (step > times && (!next || step < *next)) next = step;
-  }
-  const int32_t last = steps.empty() ? 0 : steps.back();
-  const int32_t upcoming = next.value_or(last);
-  const bool mastered = last > 0 && times >= last;
+  const auto [reached, upcoming, mastered] = ProgressOf(*EquipMapConfig, times);
   ActiveSelfObject(view.master, mastered);
   ActiveSelfObject(view.hint, !mastered);
   ActiveSelfObject(view.count, !mastered && upcoming != reached);

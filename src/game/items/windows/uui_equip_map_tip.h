@@ -34,6 +34,13 @@ class UUIEquipMapTip : public UUIAutoGenWindow {
   // Whether the node is part of this window.
   bool Holds(const Node& node) const;
 
+  // How far the map has come: the make count of the last reward reached (0 for none) and of the next one (the last
+  // when all are reached), and whether it is mastered.
+  struct Progress {
+    int32_t reached = 0, next = 0;
+    bool mastered = false;
+  };
+  static Progress ProgressOf(const row::EquipMap& map, int32_t times);
   // The reward state of each reward of the map: progress, step and need, with entries of -1 skipped.
   static std::vector<std::array<int32_t, 3>> RewardStatesOf(const row::EquipMap& map, int32_t times);
   // "+low~high" of a fixed property, as the detail page shows it.
