@@ -92,7 +92,7 @@ void UUIDailog::OnShow() {
   UUIAutoGenWindow::OnShow();
   // A conversation of a scene with black bars is spoken over them.
   if (const Ref<UIBlackSide> bars = UUIManager::S().GetUIWindow<UIBlackSide>(); bars && bars->IsVisable()) {
-    GetRootCanvas()->SetSortingOrder(UIBlackSide::kSortingOrder + 1);
+    GetRootCanvas()->SetSortingOrder(std::max(GetRootCanvas()->SortingOrder(), UIBlackSide::kSortingOrder + 1));
   }
   if (const Ref<UICastle> castle = UUIManager::S().GetUIWindow<UICastle>()) castle->HideWidgetsWhenShowUUIDailog();
   HideSides();
