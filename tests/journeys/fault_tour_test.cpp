@@ -233,6 +233,7 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_RemoveRisker", "sent from an adventurer's sheet, which the tour does not open yet"},
     {"C2S_UpdateRiskerName", "sent from the rename box of an adventurer's sheet, which the tour does not open yet"},
+    {"C2S_ProductionEquip", "sent from a smithy's window, and the tour's city is below the level that builds one"},
     {"C2S_WearEquipment", "sent from the equipment tab of an adventurer's sheet, which the tour does not open yet"},
     {"C2S_UnWearEquipment", "sent from the equipment tab of an adventurer's sheet, which the tour does not open yet"},
     {"C2S_QueryFreeStory", "sent from the biography tab of an adventurer's sheet, which the tour does not open yet"},

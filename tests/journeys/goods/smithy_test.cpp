@@ -119,6 +119,16 @@ TEST_F(Smithy, ItsWindowsAtEverySize) {
       player.Screenshot(fmt::format("smithy_new_map_{}_{}", language, size.x));
       TapAt({8, 8});  // beside the board
       player.WaitUntilGone("UIEquipMakeGetReward");
+      proto::Task_PaperInfo used;
+      used.mutable_paper_info()->set_paper_config_id(kSwordMap);
+      used.mutable_paper_info()->set_equip_series_id(kSwordSeries);
+      used.mutable_paper_info()->set_times(4);  // the steel sword's turn
+      server.Push("ada", used);
+      player.WaitFor("UIEquipMakeGetReward/AdvancePanel");
+      StepSeconds(2);
+      player.Screenshot(fmt::format("smithy_better_sword_{}_{}", language, size.x));
+      TapAt({8, 8});
+      player.WaitUntilGone("UIEquipMakeGetReward");
     }
   }
 }

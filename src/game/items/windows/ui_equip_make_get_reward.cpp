@@ -1,6 +1,7 @@
 #include "game/items/windows/ui_equip_make_get_reward.h"
 
 #include "engine/canvas/ui_tweens.h"
+#include "game/castle/production/windows/earning_feedback.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/equip_maps.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr int32_t kNewMap = 3;
 constexpr float kFadeSeconds = 0.25f, kFadeStep = 0.15f;
-
-std::string ItemName(int32_t item_id) {
-  const auto item = FindRow<row::Item>(item_id);
-  return item ? UAppliaction::S().Item(item->Name) : "";
-}
 
 // The last member of the series, searching backwards, that the player may make; or none.
 int32_t LastUnlockedMember(int32_t series_id) {
@@ -44,7 +40,7 @@ void UIEquipMakeGetReward::SetEquipReward(int32_t equip_id, Ptr<const row::Equip
   _nRewardType = kNewMap;
   UITools::SetItemIcon(icon_, equip_id);
   SetWord(name_, "UI_Building_EquipMake_New_EquipMap");
-  SetWord(desc_, "UI_WAREHOUSE_TIP_LEARN_EQUIPMAP", ItemName(map ? map->EquipID : equip_id));
+  SetWord(desc_, "UI_WAREHOUSE_TIP_LEARN_EQUIPMAP", ItemLocalName(map ? map->EquipID : equip_id));
   ActiveSelfObject(advance_icon_, false);
   ActiveSelfObject(arrow_, false);
   ActiveSelfObject(icon_, true);
@@ -72,19 +68,19 @@ std::pair<std::string, std::string> UIEquipMakeGetReward::GetRewardNameAndDesc(c
   switch (static_cast<MapRewardType>(reward.Type)) {
     case MapRewardType::kLessMaterial: {
       const int32_t member = LastUnlockedMember(series_id);
-      return describe("UI_Building_EquipMake_Consumable_Reduce", ItemName(member > 0 ? member : map.EquipID), "");
+      return describe("UI_Building_EquipMake_Consumable_Reduce", ItemLocalName(member > 0 ? member : map.EquipID), "");
     }
     case MapRewardType::kBetterEquipment: {
       const int32_t better = reward.Param.Or(0);
       if (better == 0 || better == map.EquipID) {
-        return describe("UI_Building_EquipMake_New_Equip", "", ItemName(map.EquipID));
+        return describe("UI_Building_EquipMake_New_Equip", "", ItemLocalName(map.EquipID));
       }
       const auto series = FindRow<row::EquipSeries>(series_id);
       const std::vector<int32_t> members = series ? std::vector<int32_t>(series->EquipIDs) : std::vector<int32_t>{};
       const auto at = std::ranges::find(members, better);
       const size_t position = at == members.end() ? 0 : static_cast<size_t>(at - members.begin());
       const int32_t old = members.empty() ? 0 : members[position == 0 ? 0 : position - 1];
-      return describe("UI_Building_EquipMake_Quality_Up", ItemName(old), ItemName(old));
+      return describe("UI_Building_EquipMake_Quality_Up", ItemLocalName(old), ItemLocalName(old));
     }
     case MapRewardType::kExtraBonus:
       return describe("UI_Building_EquipMake_Extra_Bouns", "", "");

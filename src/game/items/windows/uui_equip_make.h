@@ -73,6 +73,7 @@ class UUIEquipMake : public UUIAutoGenWindow {
 
     UUIEquipMake* window = nullptr;
     bool IsBuyItem = false;
+    std::function<void()> CallbackRequestBuySlot;
     float pruduceTotalTime = -1;
     int32_t buySlotCost = 0;
     int32_t costType = 0;

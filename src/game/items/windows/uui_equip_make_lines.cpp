@@ -2,6 +2,7 @@
 // collecting into the warehouse and the tip of a line.
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
+#include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr float kRefreshSeconds = 0.1f;
 constexpr float kTipRise = 25;
 
-std::string ItemName(int32_t item_id) {
-  const auto item = FindRow<row::Item>(item_id);
-  return item ? UAppliaction::S().Item(item->Name) : "";
-}
-
 int32_t MainWarehouseCount() { return PlayerDataManager::S().GetCountByBarnType(proto::BT_MAIN); }
 
 int32_t FinishCost(const proto::BuildingProductionInfo& line) {
@@ -56,7 +52,7 @@ void UUIEquipMake::ProductionGroupTableModel::OnCreate() {
     if (window) window->CallBackReceiveCompleteProduceEquip(Index());
   });
   OnClick(btn_buy, SoundID::EQuickComplete, [this] {
-    if (window) window->OnClickBuyLine();
+    if (CallbackRequestBuySlot) CallbackRequestBuySlot();
   });
   OnMouseSingleClick(*this, first, [this] {
     if (window) window->OpenSlotTip(*this);
@@ -164,6 +160,7 @@ void UUIEquipMake::InitProduceLineState() {
     ProductionGroupTableModel& row = lines_[i];
     row.window = this;
     row.IsBuyItem = buy_row && i == rows - 1;
+    row.CallbackRequestBuySlot = [this] { OnClickBuyLine(); };
     ActiveSelfObject(row.img_new, !row.IsBuyItem && i >= slots - _newProductionLineCount);
     row.SetProduceData();
     if (row.IsBuyItem) SetBuyRow(row);
@@ -249,7 +246,7 @@ void UUIEquipMake::CallBackReceiveCompleteProduceEquip(int row_index) {
 void UUIEquipMake::AfterCollected(const Records<proto::BuildingProductionInfo>& lines, int32_t item_id, int count,
                                   Vec2 from, int32_t stored_before) {
   UUITipDrawer::S().ShowNotify(
-      UAppliaction::S().FormatWord("UI_BUILDING_VIEW_QUICK_PRODUCE_TIP", std::max(1, count), ItemName(item_id)));
+      UAppliaction::S().FormatWord("UI_BUILDING_VIEW_QUICK_PRODUCE_TIP", std::max(1, count), ItemLocalName(item_id)));
   UUICommonCollect::ShowCollectTip(item_id, MainWarehouseCount() - stored_before, from);
   PlayerDataManager::S().UpdateBuildingProduceInfo(lines);
   InitProduceLineState();
@@ -324,7 +321,7 @@ void UUIEquipMake::RefreshSlotTip() {
     return;
   }
   ActiveSelfObject(tip_title_, true);
-  SetText(tip_title_, ItemName(line->item_id()));
+  SetText(tip_title_, ItemLocalName(line->item_id()));
   switch (line->building_producter_status()) {
     case proto::PRODUCTER:
       if (!TimerManager::S().IsTimeOut(line->start_time())) {

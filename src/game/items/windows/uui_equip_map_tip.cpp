@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/castle/production/windows/earning_feedback.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/equip_maps.h"
@@ -23,12 +24,9 @@ constexpr int32_t kItemMaterial = 1;
 constexpr int32_t kSkipped = -1;
 constexpr float kMapIconSize = 32, kRewardIconSize = 48;
 constexpr float kBeside = 8;
+// The node of the tip's canvas, which the window manager names after the class.
+constexpr std::string_view kCanvasName = "UI_UUIEquipMapTip";
 constexpr Color kChosenTab = Color::Hex(0x433729);
-
-std::string ItemName(int32_t item_id) {
-  const auto item = FindRow<row::Item>(item_id);
-  return item ? UAppliaction::S().Item(item->Name) : "";
-}
 
 // The frame's colour of a quality.
 Color QualityColor(int32_t quality) {
@@ -74,7 +72,7 @@ void UUIEquipMapTip::HideUIEquipMapDetail() { ActiveSelfObject(detail_, false); 
 
 bool UUIEquipMapTip::Holds(const Node& node) const {
   for (const Node* each = &node; each; each = each->Parent().get()) {
-    if (each == Root().get()) return true;
+    if (each->Name() == kCanvasName) return true;
   }
   return false;
 }
@@ -234,7 +232,7 @@ void UUIEquipMapTip::RewardsLayoutTableModel::OnCreate() {
     const auto reward = FindRow<row::EquipMapReward>(reward_id);
     if (!reward || reward->Param.empty()) return;
     UAppliaction& app = UAppliaction::S();
-    const std::string name = ItemName(reward->Param[0]);
+    const std::string name = ItemLocalName(reward->Param[0]);
     UUISimpleItemInfo::Builder builder;
     switch (static_cast<MapRewardType>(reward->Type)) {
       case MapRewardType::kLessMaterial:
@@ -364,7 +362,7 @@ std::string UUIEquipMapTip::GetUnlockDesc(int32_t equip_id) {
       }
     }
   }
-  if (times >= 1) return UAppliaction::S().FormatWord("UI_EquipMake_TimesOpen", times, ItemName(by_equip));
+  if (times >= 1) return UAppliaction::S().FormatWord("UI_EquipMake_TimesOpen", times, ItemLocalName(by_equip));
   const auto recipe = FindRow<row::RecipeItem>(equip_id);
   return UAppliaction::S().FormatWord("UI_EquipMake_CityLvOpen", recipe ? recipe->CityLevel : 0);
 }
