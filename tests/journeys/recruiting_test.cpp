@@ -104,6 +104,31 @@ TEST_F(Recruiting, WithTheLeadInAHouseAndTheHousesExactlyFullTheShopBuysNothing)
   EXPECT_EQ(server.Requests<proto::C2S_BuyRisker>().size(), 0u);
 }
 
+TEST_F(Recruiting, TheDetailOfAnOfferStepsThroughTheOffersAndHiresTheOneItShows) {
+  server.Seed("ada").Level(2).Gold(3000).Building(kHouse);
+  player.EnterCastle("ada");
+  OpenShop();
+  const proto::RiskerShopInfo shop = server.GetPlayer("ada").recruit_shops(0).info();
+  ASSERT_GE(shop.risker_info_size(), 3);
+  player.Tap("UIRecruitRisker/Offer_0002/Figure");
+  player.WaitFor("UIAdventurer_New/BtnRecruit");
+  const auto detail = game::UUIManager::S().GetUIWindow<UIAdventurer_New>();
+  const proto::RiskerInShop& last = shop.risker_info(shop.risker_info_size() - 1);
+  EXPECT_EQ(detail->Shown()->ID(), shop.risker_info(2).risker_info().risker_id());
+  EXPECT_EQ(player.Text("UIAdventurer_New/TextMoneyCount"), std::to_string(shop.risker_info(2).prices(0).num()));
+  EXPECT_FALSE(player.IsShown("UIAdventurer_New/Back")) << "the shop's detail closes by its own button";
+  while (detail->Shown()->ID() != last.risker_info().risker_id()) player.Tap("UIAdventurer_New/ArrowRight");
+  player.Tap("UIAdventurer_New/ArrowRight");
+  const int64_t first = shop.risker_info(0).risker_info().risker_id();
+  EXPECT_EQ(detail->Shown()->ID(), first) << "next from the last offer is the first";
+  player.Tap("UIAdventurer_New/BtnRecruit");
+  player.WaitForText("A new adventurer has joined your castle!");
+  const auto bought = server.Requests<proto::C2S_BuyRisker>();
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].risker_shop_id(), first);
+  EXPECT_NE(Held(first), nullptr);
+}
+
 TEST_F(Recruiting, TheShopIsSeenInBothLanguagesAndSizes) {
   server.Seed("ada").Level(2).Gold(3000).Building(kHouse);
   for (const char* language : {"en", "zh"}) {
@@ -117,6 +142,11 @@ TEST_F(Recruiting, TheShopIsSeenInBothLanguagesAndSizes) {
       engine::Screen::SetSize(size);
       OpenShop();
       player.Screenshot(fmt::format("recruit_shop_{}_{}", language, size.x));
+      player.Tap("UIRecruitRisker/Offer_0000/Figure");
+      player.WaitFor("UIAdventurer_New/BtnRecruit");
+      player.Screenshot(fmt::format("adventurer_new_{}_{}", language, size.x));
+      player.Tap("UIAdventurer_New/Close");
+      player.WaitUntilGone("UIAdventurer_New");
       player.Tap("UIRecruitRisker/Close");
       player.WaitUntilGone("UIRecruitRisker");
       StepSeconds(1);
