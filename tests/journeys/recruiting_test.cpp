@@ -24,6 +24,22 @@ namespace {
 
 using namespace game;
 
+// Shows the game in English and then in Chinese, each on the smallest screen and on a wide one.
+void InEachLanguageAndSize(Player& player, const std::function<void(std::string_view, int)>& show) {
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    if (std::string_view(language) == "en") {
+      player.EnterCastle("ada");
+    } else {
+      player.Restart();
+    }
+    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
+      engine::Screen::SetSize(size);
+      show(language, size.x);
+    }
+  }
+}
+
 class Recruiting : public Journey {
  protected:
   void OpenShop() {
@@ -131,27 +147,18 @@ TEST_F(Recruiting, TheDetailOfAnOfferStepsThroughTheOffersAndHiresTheOneItShows)
 
 TEST_F(Recruiting, TheShopIsSeenInBothLanguagesAndSizes) {
   server.Seed("ada").Level(2).Gold(3000).Building(kHouse);
-  for (const char* language : {"en", "zh"}) {
-    UAppliaction::SetKey("languageCode", language);
-    if (std::string_view(language) == "en") {
-      player.EnterCastle("ada");
-    } else {
-      player.Restart();
-    }
-    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
-      engine::Screen::SetSize(size);
-      OpenShop();
-      player.Screenshot(fmt::format("recruit_shop_{}_{}", language, size.x));
-      player.Tap("UIRecruitRisker/Offer_0000/Figure");
-      player.WaitFor("UIAdventurer_New/BtnRecruit");
-      player.Screenshot(fmt::format("adventurer_new_{}_{}", language, size.x));
-      player.Tap("UIAdventurer_New/Close");
-      player.WaitUntilGone("UIAdventurer_New");
-      player.Tap("UIRecruitRisker/Close");
-      player.WaitUntilGone("UIRecruitRisker");
-      StepSeconds(1);
-    }
-  }
+  InEachLanguageAndSize(player, [&](std::string_view language, int width) {
+    OpenShop();
+    player.Screenshot(fmt::format("recruit_shop_{}_{}", language, width));
+    player.Tap("UIRecruitRisker/Offer_0000/Figure");
+    player.WaitFor("UIAdventurer_New/BtnRecruit");
+    player.Screenshot(fmt::format("adventurer_new_{}_{}", language, width));
+    player.Tap("UIAdventurer_New/Close");
+    player.WaitUntilGone("UIAdventurer_New");
+    player.Tap("UIRecruitRisker/Close");
+    player.WaitUntilGone("UIRecruitRisker");
+    StepSeconds(1);
+  });
 }
 
 constexpr int32_t kHarpString = 9;
@@ -336,27 +343,42 @@ TEST_F(Harp, AHarpOfOneStringStillPlays) {
 }
 
 TEST_F(Harp, TheHarpIsSeenInBothLanguagesAndSizes) {
-  server.Seed("ada").Level(3).Building(kHouse).Item(kHarpString, 10);
-  for (const char* language : {"en", "zh"}) {
-    UAppliaction::SetKey("languageCode", language);
-    if (std::string_view(language) == "en") {
-      player.EnterCastle("ada");
-    } else {
-      player.Restart();
+  // A warehouse bought large enough for the gifts of every tune.
+  server.Seed("ada").Level(3).Building(kHouse).Item(kHarpString, 60).With([](server::Context& context) {
+    context.player.mutable_role()->set_add_capacity_count(20);
+  });
+  InEachLanguageAndSize(player, [&](std::string_view language, int width) {
+    OpenHarp();
+    player.Screenshot(fmt::format("harp_{}_{}", language, width));
+    player.Tap("UISummon/BtnInfo");
+    player.WaitFor("UISummon/InfoRoot");
+    player.Screenshot(fmt::format("harp_info_{}_{}", language, width));
+    player.Tap("UISummon/BtnInfoClose");
+    // By the last showing the gifts of the tunes before have filled the warehouse.
+    if (language == "zh" && width == 2560) return player.Tap("UISummon/Close");
+    BeginPlaying();
+    StrokeAll();
+    player.Screenshot(fmt::format("harp_playing_{}_{}", language, width));
+    player.Tap("UISummon/BtnEndPlay");
+    player.WaitFor("UISummon/SingleSureRow", 6);
+    player.Screenshot(fmt::format("harp_single_{}_{}", language, width));
+    player.Tap("UISummon/BtnSingleSure");
+    // One tune of ten, seen at both sizes: after it the warehouse has no room for another.
+    if (language == "en" && width == 1136) {
+      BeginPlaying("UISummon/BtnTen");
+      StrokeAll();
+      player.Tap("UISummon/BtnEndPlay");
+      player.WaitFor("UISummon/BtnTenSure", 8);
+      player.Screenshot(fmt::format("harp_ten_{}_1136", language));
+      engine::Screen::SetSize({2560, 1080});
+      player.Screenshot(fmt::format("harp_ten_{}_2560", language));
+      engine::Screen::SetSize({1136, 640});
+      player.Tap("UISummon/BtnTenSure");
     }
-    for (const engine::Int2 size : {engine::Int2(1136, 640), engine::Int2(2560, 1080)}) {
-      engine::Screen::SetSize(size);
-      OpenHarp();
-      player.Screenshot(fmt::format("harp_{}_{}", language, size.x));
-      player.Tap("UISummon/BtnInfo");
-      player.WaitFor("UISummon/InfoRoot");
-      player.Screenshot(fmt::format("harp_info_{}_{}", language, size.x));
-      player.Tap("UISummon/BtnInfoClose");
-      player.Tap("UISummon/Close");
-      player.WaitUntilGone("UISummon");
-      StepSeconds(1);
-    }
-  }
+    player.Tap("UISummon/Close");
+    player.WaitUntilGone("UISummon");
+    StepSeconds(1);
+  });
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ constexpr std::array<proto::RiskerPropertyType, 7> kLifeProperties{
     proto::BuildingProduction, proto::MakeProduction, proto::FarmeProduction, proto::CollectProduction,
     proto::GoldProduction,     proto::CookProduction, proto::LuckProduction};
 
+// The frame of a summoned adventurer's cell, by its grade.
+Color QualityFrame(proto::QualityType quality) {
+  switch (quality) {
+    case proto::QT_S:
+      return Color::Hex(0xE0B04A);
+    case proto::QT_A:
+      return Color::Hex(0xB060E0);
+    case proto::QT_B:
+      return Color::Hex(0x4FA8EE);
+    default:
+      return Color::Hex(0xA08C74);
+  }
+}
+
 float SecondsLeft(const proto::PrizePoolInfo& info) { return TimerManager::S().SecondsUntil(info.next_free_extract()); }
 
 // Whether the free single draw of the pool has come; a pool that was never given a free time shows its cost.
@@ -151,7 +165,7 @@ void UISummon::ToggleInfo(bool show) {
 
 void UISummon::RefreshPoolInfo() {
   const std::vector<proto::PrizePoolInfo>& pools = PlayerDataManager::S().GetPrizePoolInfo();
-  pools_.Show(pools, [this](PoolRow& row, const proto::PrizePoolInfo& info) {
+  pools_.Show(pools, [this](JeanTableModel& row, const proto::PrizePoolInfo& info) {
     row.callback = [this](const proto::PrizePoolInfo& chosen) { SelectGuZheng(chosen, false); };
     row.Show(info);
   });
@@ -165,7 +179,7 @@ void UISummon::RefreshPoolInfo() {
   for (const proto::PrizePoolInfo& pool : pools) {
     if (const auto row = FindRow<row::PeopleRecruitPay>(pool.config_id())) rows.push_back(row);
   }
-  infos_.Show(rows, [](InfoRow& row, const Ptr<const row::PeopleRecruitPay>& pay) {
+  infos_.Show(rows, [](InfoContentTableModel& row, const Ptr<const row::PeopleRecruitPay>& pay) {
     SetWord(row.name, pay->Name);
     SetWord(row.desc, pay->Desc);
   });
@@ -175,7 +189,7 @@ void UISummon::SelectGuZheng(const proto::PrizePoolInfo& info, bool refresh) {
   if (has_harp_ && info.config_id() == _CurHarp.config_id() && !refresh) return;
   _CurHarp = info;
   has_harp_ = true;
-  for (PoolRow& row : pools_) row.check->SetActive(row.info.config_id() == info.config_id());
+  for (JeanTableModel& row : pools_) row.check->SetActive(row.info.config_id() == info.config_id());
   SetSingleButton();
   if (PrizeCfg) PrizeCfg->Select(info);
 }
@@ -204,7 +218,7 @@ void UISummon::OnUpdate() {
   time -= Time::Delta();
   if (time > 0) return;
   time = kRefreshEvery;
-  for (PoolRow& row : pools_) row.RefreshTime();
+  for (JeanTableModel& row : pools_) row.RefreshTime();
   SetSingleButton();
   const bool waiting = has_harp_ && _CurHarp.next_free_extract() > 0 && SecondsLeft(_CurHarp) > 0;
   free_time_->GetNode().SetActive(waiting && summon_root_->IsActive());
@@ -342,7 +356,7 @@ Coroutine UISummon::ShowPrizeResultDelay(Ref<UISummon> window, proto::ExtractPri
       cells.push_back({result.item_id(i), false, i < result.item_count_size() ? result.item_count(i) : 0});
     }
     window->riskerIds.assign(result.risker_id().begin(), result.risker_id().end());
-    window->cells_.Show(cells, [window](ResultCell& cell, const TenShowItem& item) {
+    window->cells_.Show(cells, [window](ShowListTableModel& cell, const TenShowItem& item) {
       cell.callback = [window](const TenShowItem& chosen, Vec3 at) {
         if (window) window->OnClickTenValue(chosen.IsRisker, true, chosen.ValueID, at);
       };
@@ -507,13 +521,13 @@ void UISummon::OnDestory() {
   UUIAutoGenWindow::OnDestory();
 }
 
-void UISummon::PoolRow::OnCreate() {
+void UISummon::JeanTableModel::OnCreate() {
   OnClick(choose, [this] {
     if (callback) callback(info);
   });
 }
 
-void UISummon::PoolRow::Show(const proto::PrizePoolInfo& pool) {
+void UISummon::JeanTableModel::Show(const proto::PrizePoolInfo& pool) {
   info = pool;
   if (const auto row = FindRow<row::PeopleRecruitPay>(pool.config_id())) {
     SetWord(name, row->Name);
@@ -522,7 +536,7 @@ void UISummon::PoolRow::Show(const proto::PrizePoolInfo& pool) {
   RefreshTime();
 }
 
-void UISummon::PoolRow::RefreshTime() {
+void UISummon::JeanTableModel::RefreshTime() {
   // The store may have heard of a newer free time since the row was filled.
   const auto& pools = PlayerDataManager::S().GetPrizePoolInfo();
   const auto now = std::ranges::find(pools, info.config_id(), &proto::PrizePoolInfo::config_id);
@@ -540,13 +554,13 @@ void UISummon::PoolRow::RefreshTime() {
   free_tip->SetActive(!waiting);
 }
 
-void UISummon::ResultCell::OnCreate() {
+void UISummon::ShowListTableModel::OnCreate() {
   OnClick(button, [this] {
     if (callback) callback(item, button->GetNode().Position());
   });
 }
 
-void UISummon::ResultCell::Show(const TenShowItem& shown) {
+void UISummon::ShowListTableModel::Show(const TenShowItem& shown) {
   item = shown;
   new_mark->SetActive(shown.IsRisker);
   count->GetNode().SetActive(!shown.IsRisker);
@@ -555,7 +569,7 @@ void UISummon::ResultCell::Show(const TenShowItem& shown) {
     if (!risker) return;
     SetText(name, risker->Name);
     UITools::SetRiskerProfession(icon, risker->Profession());
-    UITools::SetRiskerQuality2(quality, risker.get());
+    quality->SetColor(QualityFrame(risker->Info().quality()));
     return;
   }
   const int32_t item_id = static_cast<int32_t>(shown.ValueID);

@@ -51,7 +51,7 @@ class UISummon : public UUIAutoGenWindow {
   void OnDestory() override;
 
  private:
-  struct PoolRow : UITableItem {
+  struct JeanTableModel : UITableItem {
     void OnCreate() override;
     void Show(const proto::PrizePoolInfo& info);
     void RefreshTime();
@@ -65,11 +65,11 @@ class UISummon : public UUIAutoGenWindow {
     proto::PrizePoolInfo info;
     std::function<void(const proto::PrizePoolInfo&)> callback;
   };
-  struct InfoRow : UITableItem {
+  struct InfoContentTableModel : UITableItem {
     Control<Text> name{this, "Name"};
     Control<Text> desc{this, "Desc"};
   };
-  struct ResultCell : UITableItem {
+  struct ShowListTableModel : UITableItem {
     void OnCreate() override;
     void Show(const TenShowItem& item);
 
@@ -119,13 +119,13 @@ class UISummon : public UUIAutoGenWindow {
   Control<Text> ten_count_{this, "TenCount"};
   Control<Text> free_time_{this, "FreeTime"};
   Control<Button> info_open_{this, "BtnInfo"};
-  UITableManager<PoolRow> pools_{this, "Pools"};
+  UITableManager<JeanTableModel> pools_{this, "Pools"};
 
   Control<Node> info_root_{this, "InfoRoot"};
   Control<Text> info_title_{this, "InfoTitle"};
   Control<Text> info_desc_{this, "InfoDesc"};
   Control<Button> info_close_{this, "BtnInfoClose"};
-  UITableManager<InfoRow> infos_{this, "Infos"};
+  UITableManager<InfoContentTableModel> infos_{this, "Infos"};
 
   Control<Node> play_root_{this, "PlayRoot"};
   Control<Text> play_tips_{this, "PlayTips"};
@@ -154,7 +154,7 @@ class UISummon : public UUIAutoGenWindow {
 
   Control<Node> ten_root_{this, "TenResultRoot"};
   Control<Button> ten_sure_{this, "BtnTenSure"};
-  UITableManager<ResultCell> cells_{this, "Cells"};
+  UITableManager<ShowListTableModel> cells_{this, "Cells"};
 
   Ref<CastlePrizePoolCfg> PrizeCfg;
   proto::PrizePoolInfo _CurHarp;
