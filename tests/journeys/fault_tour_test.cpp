@@ -220,6 +220,7 @@ const std::map<std::string, std::string> kNotToured = {
      "sent from the GM tool of a debugging set-up, which the tour does not play; its journeys play a server without "
      "GM commands"},
     {"C2S_BuyRisker", "sent from the adventurer shop, which the tour does not open yet"},
+    {"C2S_ExtractPrizePool", "sent when a tune of the harp ends, and the tour does not play the harp yet"},
     {"C2S_RefreshRiskerShop", "sent from the adventurer shop, which the tour does not open yet"},
     {"C2S_RiskerShopInfo", "sent as the adventurer shop opens, which the tour does not do yet"},
     {"C2S_GetOnlineRewardWelfare", "sent from the online reward cards, which the tour does not open yet"},

@@ -262,6 +262,16 @@ TEST_F(StoreTest, EachCopyOfABuildingHasItsOwnCost) {
   EXPECT_EQ(Store().GetRoomCountByRace(proto::RT_Sprite), 0);
 }
 
+// As the server counts them: the lead has a place of its own only while it sleeps in no house.
+TEST_F(StoreTest, TheLeadTakesABedOnceItLivesInAHouse) {
+  Build(1, kHouse);
+  const int32_t beds = Store().GetRoomCountByRace(proto::RT_Human) - 1;
+  Store().AddRiskerInfo(Make<proto::RiskerInfo>("risker_id: 5 is_lead: true"));
+  EXPECT_EQ(Store().GetRoomCountByRace(proto::RT_Human), beds + 1);
+  Store().GetLeadInfo()->MutableInfo().set_room_building_id(1);
+  EXPECT_EQ(Store().GetRoomCountByRace(proto::RT_Human), beds);
+}
+
 TEST_F(StoreTest, AWorkerShortensWorkByTheStepOfTheirAbility) {
   tables->Set<row::WorkerTimeReduce>(R"([{"ID": 1, "AbilityNum": 5}, {"ID": 2, "AbilityNum": 10, "ReduceRatio": 50000},
       {"ID": 3, "AbilityNum": 20, "ReduceTime": 100, "ReduceRatio": 10000, "MaxReduceTime": 950}])");

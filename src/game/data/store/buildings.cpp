@@ -7,6 +7,7 @@
 #include "game/core/log/debuger.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/regin_info_data.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/store/state.h"
 
 namespace game {
@@ -128,8 +129,10 @@ int32_t PlayerDataManager::GetBuildingCountByType(proto::BuildingFuncType type) 
 }
 
 int32_t PlayerDataManager::GetRoomCountByRace(proto::RaceType race) const {
-  // The lead adventurer needs no house.
-  int32_t rooms = race == UAppliaction::S().MyRaceType ? 1 : 0;
+  // The lead adventurer has a place of its own until it moves into a house, where it takes a bed as the others do.
+  const Shared<RiskerInfoData> lead = GetLeadInfo();
+  const bool lead_housed = lead && lead->Info().room_building_id() != 0;
+  int32_t rooms = race == UAppliaction::S().MyRaceType && !lead_housed ? 1 : 0;
   for (const auto& [id, building] : Buildings()) {
     const auto house = building->LevelFuns()->House;
     if (house && house->Race == race && building->GetBuildingStatus() != proto::CREATE) {

@@ -22,6 +22,7 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
+#include "game/risker/windows/ui_adventurer_new.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_message_box.h"
 
@@ -146,6 +147,7 @@ void UIRecruitRisker::UpdateRecruit() {
   const RecruitData& data = Shown();
   rows_.Show(data.riskerInfo, [this](RiskerRow& row, const proto::RiskerInShop& offer) {
     row.RecruitCallBack = [this](RiskerRow& buying) { RecruitOneRisker(buying); };
+    row.DetailCallBack = [this](RiskerRow& shown) { ShowRiskerDetail(shown.curRiskerShopData.index()); };
     row.Show(offer);
   });
   SetRefreshGroup();
@@ -230,8 +232,18 @@ void UIRecruitRisker::DoSend(bool use_diamonds) {
   });
 }
 
-void UIRecruitRisker::RecruitOneRiskerFromAdventurer(int32_t row) {
-  if (row >= 0 && row < rows_.Count()) RecruitOneRisker(rows_[row]);
+// The detail window names the offer by its own index, which need not be its row's place.
+void UIRecruitRisker::RecruitOneRiskerFromAdventurer(int32_t index) {
+  for (RiskerRow& row : rows_) {
+    if (row.curRiskerShopData.index() == index && !row.hired->IsSelfActive()) return RecruitOneRisker(row);
+  }
+}
+
+void UIRecruitRisker::ShowRiskerDetail(int32_t index) {
+  const Ref<UIAdventurer_New> detail = UUIManager::S().TryToCreateWindow<UIAdventurer_New>();
+  if (!detail) return;
+  detail->SetEntrySource(Shown().riskerInfo, index, /*from_shop=*/true);
+  detail->ShowAsConfirm();
 }
 
 void UIRecruitRisker::RecruitOneRisker(RiskerRow& row) {
@@ -335,6 +347,10 @@ Ref<Node> UIRecruitRisker::GetFeatureRiskerLifeTag(proto::RiskerPropertyType pro
 void UIRecruitRisker::RiskerRow::OnCreate() {
   OnClick(buy, SoundID::ERecruitRisker, [this] {
     if (RecruitCallBack) RecruitCallBack(*this);
+  });
+  OnMouseSingleClick(*this, figure_parent, [this] {
+    AudioMgr::S().PlaySound(SoundID::EClick);
+    if (DetailCallBack && !hired->IsSelfActive()) DetailCallBack(*this);
   });
 }
 

@@ -40,8 +40,10 @@ class UIRecruitRisker : public UUIAutoGenWindow {
   // In the first offer whose adventurer is strong in the property: 0 the tag's background, 1 the hire button, 2 the
   // row's background. None without such an offer.
   Ref<Node> GetFeatureRiskerLifeTag(proto::RiskerPropertyType property, int32_t kind) const;
-  // Hires the offer of that row.
-  void RecruitOneRiskerFromAdventurer(int32_t row);
+  // Hires the offer of that index.
+  void RecruitOneRiskerFromAdventurer(int32_t index);
+  // Opens the detail window on the offer of that index.
+  void ShowRiskerDetail(int32_t index);
   // Run once when the window hides.
   std::function<void()> collectUICallBack;
 
@@ -84,7 +86,7 @@ class UIRecruitRisker : public UUIAutoGenWindow {
     Ref<AvatarUI> figure;
     bool buyRiskerLock = false;
     bool playAnimLock = false;
-    std::function<void(RiskerRow&)> RecruitCallBack;
+    std::function<void(RiskerRow&)> RecruitCallBack, DetailCallBack;
   };
 
   static constexpr std::array<proto::RiskerPropertyType, 7> LifeRiskerProperties{

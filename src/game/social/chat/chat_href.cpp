@@ -10,7 +10,7 @@
 #include "game/data/models/item_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/items/windows/uui_warehouse_item_tip.h"
-#include "game/risker/windows/ui_adventurer.h"
+#include "game/risker/windows/ui_adventurer_new.h"
 #include "game/social/chat/windows/ui_chat.h"
 #include "game/ui/uui_manager.h"
 
@@ -81,9 +81,9 @@ std::string RiskerChatHref::GetHrefName() const {
 }
 void RiskerChatHref::DoClickAction() {
   if (!Risker) return;
-  const Ref<UIAdventurer> sheet = UUIManager::S().TryToCreateWindow<UIAdventurer>();
+  const Ref<UIAdventurer_New> sheet = UUIManager::S().TryToCreateWindow<UIAdventurer_New>();
   if (!sheet) return;
-  sheet->RefreshRiskerInfo(MakeShared<RiskerInfoData>(*Risker));
+  sheet->SetRiskerInfo(*Risker);
   sheet->ShowAsConfirm();
 }
 
