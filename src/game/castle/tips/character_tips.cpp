@@ -105,64 +105,39 @@ struct Taken {
 };
 
 // What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the screen's own controls
-// and the signs, looked up once, and the bubbles placed so far, each of which adds itself. Each is also filed under
-// the columns of the screen that it spans, so that a placing looks only at those that share its columns rather than
-// at every other in the crowd.
+// and the signs, looked up once, and the bubbles placed so far, each of which adds itself. All of them are also kept
+// from the lowest bottom up and from the highest top down, which is the order in which a placing passes them.
 class BubbleSurroundings {
  public:
   int frame = -1;
-  // Those in a placing's way, kept from one placing to the next so that a crowd's placings allocate nothing.
-  std::vector<Taken> in_the_way;
+  std::vector<Box2> bubbles;
+  std::vector<Taken> upwards, downwards;
 
   void Start(int this_frame) {
     frame = this_frame;
-    taken_.clear();
-    const float width = UUIManager::S().Size().x;
-    columns_.assign(static_cast<size_t>(std::max(1.f, std::ceil(width / kColumnWidth))), {});
-    for (const Box2& box : UUIManager::S().ScreenControlBoxes()) Take(box, Taken::Kind::kScreen);
-    for (const Box2& box : UUIManager::S().BarControlBoxes()) Take(box, Taken::Kind::kBar);
-    for (const Box2& box : StandingSigns()) Take(box, Taken::Kind::kSign);
+    bubbles.clear();
+    upwards.clear();
+    const auto take = [this](const std::vector<Box2>& boxes, Taken::Kind kind) {
+      for (const Box2& box : boxes) upwards.push_back({box, kind});
+    };
+    take(UUIManager::S().ScreenControlBoxes(), Taken::Kind::kScreen);
+    take(UUIManager::S().BarControlBoxes(), Taken::Kind::kBar);
+    take(StandingSigns(), Taken::Kind::kSign);
+    downwards = upwards;
+    std::ranges::sort(upwards, {}, Bottom);
+    std::ranges::sort(downwards, std::greater{}, Top);
   }
 
-  void AddBubble(const Box2& box) { Take(box, Taken::Kind::kBubble); }
-
-  // Those taken that may span some of the columns from `left` to `right`, each once, in the order they were taken:
-  // the controls and the signs first, then the bubbles in the order they were placed.
-  const std::vector<uint32_t>& Near(float left, float right) {
-    near_.clear();
-    for (size_t column = Column(left), last = Column(right); column <= last; ++column) {
-      near_.insert(near_.end(), columns_[column].begin(), columns_[column].end());
-    }
-    std::ranges::sort(near_);
-    near_.erase(std::ranges::unique(near_).begin(), near_.end());
-    return near_;
+  void AddBubble(const Box2& box) {
+    bubbles.push_back(box);
+    const Taken bubble{box, Taken::Kind::kBubble};
+    upwards.insert(std::ranges::upper_bound(upwards, box.min.y, {}, Bottom), bubble);
+    downwards.insert(std::ranges::upper_bound(downwards, box.max.y, std::greater{}, Top), bubble);
   }
-
-  const Taken& operator[](uint32_t index) const { return taken_[index]; }
 
  private:
-  // Wide enough that a bubble spans few columns, narrow enough that a column holds few of a crowd's bubbles.
-  static constexpr float kColumnWidth = 48;
-
-  // Beyond the screen's edges, the columns at the edges hold all; a box and a bubble that share columns of the screen
-  // still share one of these.
-  size_t Column(float x) const {
-    const float column = std::floor(x / kColumnWidth);
-    if (!(column > 0)) return 0;
-    return std::min(columns_.size() - 1, static_cast<size_t>(column));
-  }
-
-  void Take(const Box2& box, Taken::Kind kind) {
-    const auto index = static_cast<uint32_t>(taken_.size());
-    taken_.push_back({box, kind});
-    for (size_t column = Column(box.min.x), last = Column(box.max.x); column <= last; ++column) {
-      columns_[column].push_back(index);
-    }
-  }
-
-  std::vector<Taken> taken_;
-  std::vector<std::vector<uint32_t>> columns_;
-  std::vector<uint32_t> near_;
+  static float Bottom(const Taken& taken) { return taken.box.min.y; }
+  static float Top(const Taken& taken) { return taken.box.max.y; }
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
@@ -176,32 +151,28 @@ BubbleSurroundings& SurroundingsOfThisFrame() {
 // bubble is pushed over each that it would cover; below, from the highest down. None where the screen has no room for
 // it either way. One that stands nearer over another than the gap would stand on it with its tail.
 template <typename Counts>
-std::optional<float> FreePlace(const Box2& bubble, BubbleSurroundings& surroundings, Counts counts) {
-  std::vector<Taken>& in_the_way = surroundings.in_the_way;
-  in_the_way.clear();
-  for (const uint32_t index : surroundings.Near(bubble.min.x, bubble.max.x)) {
-    const Taken& other = surroundings[index];
-    if (other.box.min.x < bubble.max.x && bubble.min.x < other.box.max.x && counts(other.kind)) {
-      in_the_way.push_back(other);
-    }
-  }
+std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& surroundings, Counts counts) {
+  const auto in_the_way = [&](const Taken& other) {
+    return other.box.min.x < bubble.max.x && bubble.min.x < other.box.max.x && counts(other.kind);
+  };
   const float height = bubble.Size().y;
   const Box2 with_tails{bubble.min - Vec2(0, kBubbleGap), bubble.max + Vec2(0, kBubbleGap)};
-  if (std::ranges::none_of(in_the_way, [&](const Taken& other) { return with_tails.Overlaps(other.box); })) return 0;
+  if (std::ranges::none_of(surroundings.upwards,
+                           [&](const Taken& other) { return with_tails.Overlaps(other.box) && in_the_way(other); })) {
+    return 0;
+  }
 
-  std::ranges::sort(in_the_way, {}, [](const Taken& other) { return other.box.min.y; });
   float bottom = bubble.min.y;
-  for (const Taken& other : in_the_way) {
+  for (const Taken& other : surroundings.upwards) {
     if (other.box.min.y >= bottom + height + kBubbleGap) break;
-    bottom = std::max(bottom, other.box.max.y + kBubbleGap);
+    if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) bottom = other.box.max.y + kBubbleGap;
   }
   if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
 
-  std::ranges::sort(in_the_way, std::greater{}, [](const Taken& other) { return other.box.max.y; });
   float top = bubble.max.y;
-  for (const Taken& other : in_the_way) {
+  for (const Taken& other : surroundings.downwards) {
     if (other.box.max.y <= top - height - kBubbleGap) break;
-    top = std::min(top, other.box.min.y - kBubbleGap);
+    if (in_the_way(other) && other.box.min.y - kBubbleGap < top) top = other.box.min.y - kBubbleGap;
   }
   if (top - height >= kBubbleEdge) return top - bubble.max.y;
   return std::nullopt;
@@ -330,9 +301,7 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   const float width = UUIManager::S().Size().x;
   std::vector<float> shifts = UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge);
   const size_t beside_controls = shifts.size();
-  for (const uint32_t index : surroundings.Near(speaker.x - kCrowdReach, speaker.x + kCrowdReach)) {
-    if (surroundings[index].kind != Taken::Kind::kBubble) continue;
-    const Box2& other = surroundings[index].box;
+  for (const Box2& other : surroundings.bubbles) {
     if (DistanceTo(other, speaker) > kCrowdReach) continue;
     for (const float shift : {other.min.x - kBubbleGap - bubble.max.x, other.max.x + kBubbleGap - bubble.min.x}) {
       if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) shifts.push_back(shift);
