@@ -481,5 +481,39 @@ TEST_F(SpeechBubbles, ACrowdAtANightLoginHasEachBubbleNearItsSpeaker) {
   EXPECT_GE(crowd, 6) << "a crowd spoke at once";
 }
 
+// A crowd of bubbles, packed tight and spread wide, high and low, stands where the castle has always placed it: looking
+// up its neighbours by screen position rather than one by one changes no bubble's place.
+TEST_F(SpeechBubbles, ACrowdsBubblesStandWhereTheyAlwaysStood) {
+  player.EnterCastle("ada");
+  const std::vector<std::string> keys = {"Fight_Charge", "Npc_Mayor_Talk_2", "Life_Muse_Grumpy", "Npc_Innkeeper_Talk_2",
+                                         "Life_Muse_Bold"};
+  std::vector<Ref<Speaker>> crowd;
+  for (int i = 0; i < 24; ++i) {
+    const Vec2 at{0.08f + 0.035f * static_cast<float>(i % 8) + 0.11f * static_cast<float>(i / 8),
+                  0.3f + 0.05f * static_cast<float>((i * 5) % 7)};
+    crowd.push_back(Speak(keys[i % keys.size()], at, /*thinks=*/i % 4 == 3));
+  }
+  // Where each of them stood, in the tips' canvas units, to a tenth of a unit.
+  const std::vector<Box2> stood = {
+      {{13.1f, 218.0f}, {168.7f, 260.5f}},  {{32.4f, 548.0f}, {228.9f, 613.0f}},   {{51.3f, 314.0f}, {289.5f, 356.5f}},
+      {{186.7f, 229.5f}, {493.6f, 296.0f}}, {{246.9f, 399.0f}, {483.6f, 441.5f}},  {{307.5f, 338.5f}, {463.1f, 381.0f}},
+      {{231.2f, 146.5f}, {427.7f, 211.5f}}, {{258.1f, 62.0f}, {496.3f, 128.5f}},   {{53.4f, 135.0f}, {228.9f, 200.0f}},
+      {{445.7f, 169.0f}, {682.5f, 211.5f}}, {{13.1f, 374.5f}, {168.7f, 417.0f}},   {{501.6f, 231.5f}, {857.2f, 298.0f}},
+      {{512.0f, 582.0f}, {750.3f, 624.5f}}, {{501.6f, 86.0f}, {677.2f, 151.0f}},   {{501.6f, 25.5f}, {738.4f, 68.0f}},
+      {{695.2f, 147.0f}, {850.8f, 213.5f}}, {{242.5f, 459.5f}, {439.1f, 524.5f}},  {{695.2f, 86.5f}, {933.5f, 129.0f}},
+      {{332.6f, 542.5f}, {508.1f, 607.5f}}, {{859.2f, 289.8f}, {1096.0f, 356.3f}}, {{769.2f, 582.0f}, {924.8f, 624.5f}},
+      {{12.3f, 52.0f}, {208.8f, 117.0f}},   {{740.2f, 26.0f}, {978.5f, 68.5f}},    {{473.6f, 298.0f}, {780.6f, 364.5f}},
+  };
+  for (int frame = 0; frame < 3; ++frame) Step();
+  ASSERT_EQ(crowd.size(), stood.size());
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    const Box2 bubble = Bubble(*crowd[i]);
+    for (const auto& [at, was] : {std::pair{bubble.min, stood[i].min}, std::pair{bubble.max, stood[i].max}}) {
+      EXPECT_NEAR(at.x, was.x, 0.06f) << "bubble " << i;
+      EXPECT_NEAR(at.y, was.y, 0.06f) << "bubble " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test

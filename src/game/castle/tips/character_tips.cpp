@@ -112,13 +112,19 @@ class BubbleSurroundings {
   int frame = -1;
   std::vector<Box2> bubbles;
   std::vector<Taken> upwards, downwards;
+  // The height of the tallest of them: a placing passes over those that stand wholly lower than that below it.
+  float tallest = 0;
 
   void Start(int this_frame) {
     frame = this_frame;
     bubbles.clear();
     upwards.clear();
+    tallest = 0;
     const auto take = [this](const std::vector<Box2>& boxes, Taken::Kind kind) {
-      for (const Box2& box : boxes) upwards.push_back({box, kind});
+      for (const Box2& box : boxes) {
+        upwards.push_back({box, kind});
+        tallest = std::max(tallest, box.Size().y);
+      }
     };
     take(UUIManager::S().ScreenControlBoxes(), Taken::Kind::kScreen);
     take(UUIManager::S().BarControlBoxes(), Taken::Kind::kBar);
@@ -130,6 +136,7 @@ class BubbleSurroundings {
 
   void AddBubble(const Box2& box) {
     bubbles.push_back(box);
+    tallest = std::max(tallest, box.Size().y);
     const Taken bubble{box, Taken::Kind::kBubble};
     upwards.insert(std::ranges::upper_bound(upwards, box.min.y, {}, Bottom), bubble);
     downwards.insert(std::ranges::upper_bound(downwards, box.max.y, std::greater{}, Top), bubble);
@@ -156,21 +163,23 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
     return other.box.min.x < bubble.max.x && bubble.min.x < other.box.max.x && counts(other.kind);
   };
   const float height = bubble.Size().y;
-  const Box2 with_tails{bubble.min - Vec2(0, kBubbleGap), bubble.max + Vec2(0, kBubbleGap)};
-  if (std::ranges::none_of(surroundings.upwards,
-                           [&](const Taken& other) { return with_tails.Overlaps(other.box) && in_the_way(other); })) {
-    return 0;
-  }
-
+  // Passing them from the lowest up stops at the first that stands clear above the bubble and its tails; a bubble
+  // that none of those passed pushes up covers nothing and stays, even where it stands off the screen.
   float bottom = bubble.min.y;
-  for (const Taken& other : surroundings.upwards) {
+  const auto lowest = std::ranges::lower_bound(surroundings.upwards, bubble.min.y - kBubbleGap - surroundings.tallest,
+                                               {}, [](const Taken& other) { return other.box.min.y; });
+  for (const Taken& other : std::ranges::subrange(lowest, surroundings.upwards.end())) {
     if (other.box.min.y >= bottom + height + kBubbleGap) break;
     if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) bottom = other.box.max.y + kBubbleGap;
   }
+  if (bottom == bubble.min.y) return 0;
   if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
 
   float top = bubble.max.y;
-  for (const Taken& other : surroundings.downwards) {
+  const auto highest =
+      std::ranges::lower_bound(surroundings.downwards, bubble.max.y + kBubbleGap + surroundings.tallest, std::greater{},
+                               [](const Taken& other) { return other.box.max.y; });
+  for (const Taken& other : std::ranges::subrange(highest, surroundings.downwards.end())) {
     if (other.box.max.y <= top - height - kBubbleGap) break;
     if (in_the_way(other) && other.box.min.y - kBubbleGap < top) top = other.box.min.y - kBubbleGap;
   }
