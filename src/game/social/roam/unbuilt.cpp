@@ -5,17 +5,9 @@
 
 namespace game {
 
-void CruiseMgr::BeginCruise(Vec3, std::function<void()>, int32_t) { Unbuilt(); }
-void CruiseMgr::EndCruise(bool) { Unbuilt(); }
 void CruiseMgr::UpdateTrigger(float) { Unbuilt(); }
-
-void CruiseMgr::SynicVisitorAction(const proto::Notify_Action&) { Unbuilt(); }
-void CruiseMgr::SynicVisitorSpawn(int64_t, const proto::RiskerInfo&, const proto::PVector3&,
-                                  const proto::PeopleEquipmentBody&, bool) {
-  Unbuilt();
-}
-void CruiseMgr::SyncVisitorMove(int64_t, const proto::PVector3&, const proto::PVector3&, int32_t) { Unbuilt(); }
-void CruiseMgr::RemoveCruise(int64_t, const proto::RiskerInfo&) { Unbuilt(); }
+void CruiseMgr::LoadTrigger(int32_t) { Unbuilt(); }
+void CruiseMgr::ClearTrigger() { Unbuilt(); }
 
 Shared<RiskerInfoData> InRangeAndSelectedBuildingRiskerCondition::lastTapRisker() {
   return Unbuilt<Shared<RiskerInfoData>>();
