@@ -257,7 +257,7 @@ TEST_F(Walking, AnUnansweredHugIsRefusedAndOneFromTooFarSaysSo) {
   ASSERT_EQ(BoAnswers(bo_game, bo, ada, proto::ACT_REQUEST), proto::OK);
   player.WaitFor("UUIMessageBox/Bt_Cancel");
   EXPECT_TRUE(player.ShowsText("Bo would like to give you a hug."));
-  EXPECT_EQ(player.Text("UUIMessageBox/Bt_OK"), "Hug");
+  EXPECT_TRUE(player.Reads(player.Text("UUIMessageBox/Bt_OK"), "Hug"));
   player.Screenshot("walking_hug_question");
   StepSeconds(10.5);
   player.WaitUntilGone("UUIMessageBox/Bt_Cancel");
