@@ -15,6 +15,9 @@ void Rooms::Enter(int64_t player_id, int64_t city_id, const proto::PVector3& pos
 std::optional<int64_t> Rooms::Leave(int64_t player_id) {
   const std::optional<int64_t> city = CityOf(player_id);
   walkers_.erase(player_id);
+  std::erase_if(questions_, [player_id](const auto& question) {
+    return question.first.first == player_id || question.first.second == player_id;
+  });
   return city;
 }
 
@@ -33,6 +36,16 @@ std::vector<int64_t> Rooms::WalkersIn(int64_t city_id) const {
 proto::PVector3 Rooms::PositionOf(int64_t player_id) const {
   const auto found = walkers_.find(player_id);
   return found == walkers_.end() ? proto::PVector3() : found->second.position;
+}
+
+void Rooms::Ask(int64_t asker_id, int64_t asked_id, int64_t until) { questions_[{asker_id, asked_id}] = until; }
+
+bool Rooms::TakeQuestion(int64_t asker_id, int64_t asked_id, int64_t now) {
+  const auto found = questions_.find({asker_id, asked_id});
+  if (found == questions_.end()) return false;
+  const bool is_open = now <= found->second;
+  questions_.erase(found);
+  return is_open;
 }
 
 }  // namespace server

@@ -23,12 +23,19 @@ class Rooms {
   std::vector<int64_t> WalkersIn(int64_t city_id) const;
   proto::PVector3 PositionOf(int64_t player_id) const;
 
+  // A question from one walker to another, such as for a hug, open until `until` (milliseconds since 1970).
+  void Ask(int64_t asker_id, int64_t asked_id, int64_t until);
+  // Whether that question is open at `now`; it is answered, and closed, by the call.
+  bool TakeQuestion(int64_t asker_id, int64_t asked_id, int64_t now);
+
  private:
   struct Walker {
     int64_t city_id = 0;
     proto::PVector3 position;
   };
   std::map<int64_t, Walker> walkers_;
+  // When each open question lapses, by asker and asked.
+  std::map<std::pair<int64_t, int64_t>, int64_t> questions_;
 };
 
 }  // namespace server

@@ -226,6 +226,11 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_GetOnlineRewardWelfare", "sent from the online reward cards, which the tour does not open yet"},
     {"C2S_GetSevenDayLoginWelfare", "sent from the seven-day sign-in window, which the tour does not open yet"},
     {"C2S_ExitOtherPlayerCity", "sent as a visit to a friend's city ends, and the tour visits nobody"},
+    {"C2S_EnterOtherPlayerCity",
+     "sent as the lead is dropped into the city to walk, and the tour walks nowhere; the walking journeys play it"},
+    {"C2S_ClientAction",
+     "sent as one walker asks another for a hug, and the tour meets no other walker; the walking "
+     "journeys play an agreed and an unanswered hug"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
     {"C2S_UpdateCityName", "sent from the capital's letter, which a quest's help opens, and the tour takes no help"},

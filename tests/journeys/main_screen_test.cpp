@@ -231,7 +231,6 @@ TEST_F(MainScreen, APushedUnlockFliesToItsButtonAndFreesIt) {
 // Zoomed in close, the ground under the middle of the screen offers a roam; roaming changes the screen until it ends.
 TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   constexpr int32_t kRoamFeature = 16;
-  const LogLines unbuilt;
   server.Seed("ada").Feature(kRoamFeature);
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
@@ -248,17 +247,14 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   player.WaitUntil("the roam tip", [&] { return bool(roam_tip()); });
   player.Screenshot("main_screen_roam_tip");
   player.Tap(*roam_tip()->Root()->FindBelow("BtnBeginCruise"));
-  EXPECT_THAT(unbuilt.Lines(), testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
-
-  // As the roam manager does once the lead has set off.
-  screen->BeginCurise();
+  player.WaitUntil("the walk", [] { return CruiseMgr::S().InCruise(); });
   Step();
   EXPECT_FALSE(screen->CruiseTipShow);
   EXPECT_TRUE(player.IsShown("UICastle/Joystick"));
   EXPECT_FALSE(player.IsShown("UICastle/BtnNav"));
   EXPECT_FALSE(player.IsShown("UICastle/BtnChangeView")) << "a roam is seen in the free view";
   player.Tap("UICastle/BtnCancelCruise");
-  EXPECT_THAT(unbuilt.Lines(), testing::Contains(testing::HasSubstr("CruiseMgr::EndCruise")));
+  player.WaitUntil("the walk's end", [] { return !CruiseMgr::S().InCruise(); });
   player.WaitUntilGone("UICastle/BtnCancelCruise");
   EXPECT_FALSE(player.IsShown("UICastle/Joystick"));
   EXPECT_TRUE(player.IsShown("UICastle/BtnNav"));
@@ -267,15 +263,16 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
   // A stick that is held as the screen goes is let go.
   screen->BeginCurise();
   Step();
-  const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick;
+  const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick();
   ASSERT_TRUE(stick);
   PressAt(player.Reach("UICastle/Joystick"));
   GlideTo(player.CenterOf("UICastle/Joystick") + Vec2(40, 0));
-  EXPECT_GT(stick->Direction().x, 0.3f);
+  Step();
+  EXPECT_GT(stick->Data().power, 0.3f);
   screen->UUIWindow::DoHide(/*force=*/false, /*immediately=*/true);
   ASSERT_TRUE(stick);
-  EXPECT_FALSE(stick->IsHeld());
-  EXPECT_EQ(stick->Direction(), Vec2(0));
+  EXPECT_FALSE(stick->IsOnArea());
+  EXPECT_EQ(stick->Point->AnchoredPosition(), Vec2(0));
   Release();
 }
 
@@ -283,7 +280,6 @@ TEST_F(MainScreen, AZoomCloseOffersARoamFromTheGroundInTheMiddle) {
 // nobody may walk, it goes back with a word why.
 TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
   constexpr int32_t kRoamFeature = 16;
-  const LogLines unbuilt;
   server.Seed("ada").Feature(kRoamFeature);
   player.EnterCastle("ada");
   const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>();
@@ -304,13 +300,13 @@ TEST_F(MainScreen, TheLeadIsDraggedOntoTheGroundToRoam) {
   player.DragTo("UICastle/SelfCruiseRisker", nowhere);
   player.WaitForText("Drop the adventurer on open ground.");
   EXPECT_FALSE(screen->OnDragRisker);
-  EXPECT_THAT(unbuilt.Lines(), testing::Not(testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise"))));
+  EXPECT_TRUE(server.Requests<proto::C2S_EnterOtherPlayerCity>().empty());
 
   player.DragTo("UICastle/SelfCruiseRisker", Vec2(Screen::Size()) / 2.f);
-  EXPECT_THAT(unbuilt.Lines(), testing::Contains(testing::HasSubstr("CruiseMgr::BeginCruise")));
+  player.WaitUntil("the walk", [] { return CruiseMgr::S().InCruise(); });
   Step();
   EXPECT_EQ(panel.ChildCount(), pieces) << "no copy is left behind";
-  player.Tap("UICastle/CloseCruise");
+  player.Tap("UICastle/BtnCancelCruise");
   player.WaitFor("UICastle/SelfBtnCruise");
 }
 

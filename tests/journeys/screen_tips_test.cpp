@@ -203,7 +203,6 @@ TEST_F(ScreenTips, ZoomingOutRemovesTheTagOnlyAfterItsFirstSecond) {
 }
 
 TEST_F(ScreenTips, TheKeeperHoldsTheRoamAndNewWorldButtonsWhichCallTheirWindows) {
-  const LogLines unbuilt;
   const Ref<TipRunner> runner = TipRunner::Instance();
   EXPECT_EQ(runner->GetNode().Name(), "Tips");
   EXPECT_EQ(TipRunner::Instance(), runner);
@@ -217,7 +216,8 @@ TEST_F(ScreenTips, TheKeeperHoldsTheRoamAndNewWorldButtonsWhichCallTheirWindows)
   EXPECT_EQ(TextOn(roam, "BtnBeginCruise"), "Walk here");
   player.Screenshot("roam_tip");
   player.Tap(Part(roam, "BtnBeginCruise"));
-  EXPECT_THAT(unbuilt.Lines(), Contains(HasSubstr("CruiseMgr::BeginCruise")));
+  player.WaitUntil("the walk is asked for",
+                   [this] { return !server.Requests<proto::C2S_EnterOtherPlayerCity>().empty(); });
 
   runner->Init<UUITipGuideBtn>();
   Step(2);

@@ -100,5 +100,53 @@ TEST_F(ServerRoaming, EnteringAnotherCityOrDroppingTheLineLeavesTheOld) {
   EXPECT_EQ(exits[1].player_id(), bo_id);
 }
 
+// A hug is asked by the sender of one in the same city, and answered once by the one asked, while the question is open;
+// both hear of it.
+TEST_F(ServerRoaming, AHugIsAskedInOneCityAndAnsweredOnceByTheOneAskedWithinFifteenSeconds) {
+  TestClient ada = server.LogIn("ada");
+  TestClient bo = server.LogIn("bo");
+  const auto act = [](TestClient& client, int64_t from, int64_t to, proto::ActionCommandType command) {
+    proto::C2S_ClientAction action;
+    action.set_from_player_id(from);
+    action.set_action_player_id(to);
+    action.set_action_type(proto::AT_HUG);
+    action.set_action_command_type(command);
+    return client.Ask(action).code().msg();
+  };
+  ASSERT_EQ(Enter(ada, 0), proto::OK);
+  EXPECT_EQ(act(ada, ada_id, bo_id, proto::ACT_REQUEST), proto::Error) << "bo walks nowhere";
+  ASSERT_EQ(Enter(bo, ada_id), proto::OK);
+  const struct {
+    TestClient* sender;
+    int64_t from, to;
+    proto::ActionCommandType command;
+    proto::ErrorMessage result;
+    const char* why;
+  } steps[] = {
+      {&ada, bo_id, ada_id, proto::ACT_REQUEST, proto::Error, "asked in another's name"},
+      {&bo, ada_id, bo_id, proto::ACT_AGREE, proto::Error, "agreed unasked"},
+      {&ada, ada_id, bo_id, proto::ACT_REQUEST, proto::OK, "asked"},
+      {&ada, ada_id, bo_id, proto::ACT_AGREE, proto::Error, "the asker cannot answer"},
+      {&bo, ada_id, bo_id, proto::ACT_AGREE, proto::OK, "agreed"},
+      {&bo, ada_id, bo_id, proto::ACT_REJECT, proto::Error, "answered once"},
+  };
+  for (const auto& step : steps)
+    EXPECT_EQ(act(*step.sender, step.from, step.to, step.command), step.result) << step.why;
+  const auto ada_hears = ada.Pushes<proto::Notify_Action>(), bo_hears = bo.Pushes<proto::Notify_Action>();
+  ASSERT_EQ(ada_hears.size(), 2);
+  ASSERT_EQ(bo_hears.size(), 2);
+  EXPECT_EQ(ada_hears[1].action_command_type(), proto::ACT_AGREE);
+  EXPECT_EQ(bo_hears[0].player_id(), ada_id);
+  EXPECT_EQ(bo_hears[0].action_player_id(), bo_id);
+
+  // A question lapses after 15 s, and goes with a walker who leaves.
+  ASSERT_EQ(act(ada, ada_id, bo_id, proto::ACT_REQUEST), proto::OK);
+  server.AdvanceClock(16);
+  EXPECT_EQ(act(bo, ada_id, bo_id, proto::ACT_AGREE), proto::Error);
+  ASSERT_EQ(act(ada, ada_id, bo_id, proto::ACT_REQUEST), proto::OK);
+  Exit(ada, 0);
+  EXPECT_EQ(act(bo, ada_id, bo_id, proto::ACT_REJECT), proto::Error);
+}
+
 }  // namespace
 }  // namespace test

@@ -44,6 +44,8 @@ class GestureRecognizer : public Component {
   void OnDisabled() override;
 
   GestureState State() const { return state_; }
+  // Forgets the attempt under way, which reports nothing more; the next begins with the fingers then down.
+  void Reset() { state_ = GestureState::kReady; }
 
   Signal<const Gesture&> recognized;
   int finger_count = 1;

@@ -7,6 +7,8 @@ namespace {
 constexpr size_t kRobotsInACity = 3;
 // Scene units to the whole numbers of a position, and how far apart the robots start.
 constexpr int32_t kRobotSpacing = 3000;
+// How long a question to another walker, such as for a hug, waits for its answer: the asked player has 10 s.
+constexpr int64_t kQuestionMilliseconds = 15'000;
 
 const proto::RiskerInfo* LeadOf(const Player& player) {
   for (const proto::RiskerInfo& risker : player.riskers()) {
@@ -82,6 +84,41 @@ void ExitOtherPlayerCity(Context& context, const proto::C2S_ExitOtherPlayerCity&
             [&context](int64_t id, const ProtoMessage& message) { context.PushTo(id, message); });
 }
 RULE(ExitOtherPlayerCity);
+
+bool InOneCity(const Rooms& rooms, int64_t a, int64_t b) {
+  const std::optional<int64_t> city = rooms.CityOf(a);
+  return city && city == rooms.CityOf(b);
+}
+
+// A question is asked by the sender, of one who walks in the same city; an answer is given by the sender, to a question
+// that is still open. Both parties hear of it, the sender too.
+void ClientAction(Context& context, const proto::C2S_ClientAction& request, proto::S2C_ClientAction&) {
+  const int64_t me = context.player.id();
+  const int64_t asker = request.from_player_id(), asked = request.action_player_id();
+  Require(request.action_type() == proto::AT_HUG && asker != asked);
+  switch (request.action_command_type()) {
+    case proto::ACT_REQUEST:
+      Require(asker == me && InOneCity(context.rooms, asker, asked));
+      context.rooms.Ask(asker, asked, context.now + kQuestionMilliseconds);
+      break;
+    case proto::ACT_AGREE:
+    case proto::ACT_REJECT:
+      Require(asked == me && context.rooms.TakeQuestion(asker, asked, context.now));
+      if (request.action_command_type() == proto::ACT_AGREE) Require(InOneCity(context.rooms, asker, asked));
+      break;
+    default:
+      Refuse();
+  }
+  proto::Notify_Action notice;
+  notice.set_player_id(asker);
+  notice.set_action_player_id(asked);
+  notice.set_action_type(request.action_type());
+  notice.set_action_command_type(request.action_command_type());
+  notice.set_target_player_id(context.rooms.CityOf(me).value_or(0));
+  context.Push(notice);
+  context.PushTo(asker == me ? asked : asker, notice);
+}
+RULE(ClientAction);
 
 }  // namespace
 

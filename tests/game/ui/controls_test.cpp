@@ -1,4 +1,6 @@
+#include "engine/canvas/canvas.h"
 #include "engine/scene/templates/template.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/social/roam/joystick.h"
 #include "game/ui/input/hit_areas.h"
 #include "game/ui/widgets/arc_slider.h"
@@ -120,44 +122,80 @@ TEST_F(WindowControls, AnArcTurnsWithADragAndSpringsBack) {
   EXPECT_EQ(taps, 1);
 }
 
-TEST_F(WindowControls, AStickFollowsTheDragWithinItsRingAndRestsWhenLetGo) {
-  WriteAsset("Stick.xml", R"(<Image sprite="Skin/ring" size="160"><With.Joystick knob="Knob"/>
+TEST_F(WindowControls, AStickReportsItsPushWithinItsRingEveryFrameAndRestsWhenLetGo) {
+  WriteAsset("Stick.xml", R"(<Image sprite="Skin/ring" size="160">
+                               <With.Joystick Point="Knob" MoveRate="1" controlRadius="48" touchArea="0 0 1 1"/>
                                <Image name="Knob" sprite="Skin/knob" anchor="center" size="64" takesHits="false"/>
                              </Image>)");
   const auto stick = Instantiate("Stick", window->Root())->Get<Joystick>();
   Step();
+  int downs = 0, moves = 0, ups = 0;
+  stick->OnTouchDown = [&] { ++downs; };
+  stick->OnTouchMove = [&](const JoystickData&) { ++moves; };
+  stick->OnTouchUp = [&] { ++ups; };
   const Vec2 centre = ui.CenterOf("Knob");
-  const float radius = stick->Rect().ScreenBox().Size().x / 2;
-  const auto hold_at = [&](Vec2 offset) {
-    PressAt(centre + Vec2(radius / 4, 0));
-    GlideTo(centre + offset);
-    Step();
-  };
-  hold_at({radius / 2, 0});
-  EXPECT_TRUE(stick->IsHeld());
-  EXPECT_NEAR(stick->Direction().x, 0.5f, 0.02f);
-  GlideTo(centre + Vec2(radius * 3, radius * 3));
+  const float scale = stick->GetNode().GetInParents<Canvas>()->ScaleFactor();
+  const Vec3 rest = stick->GetNode().Position();
+
+  // Held still where it was pressed, it points nowhere; 24 canvas units below, it points down at half strength.
+  PressAt(centre);
+  Step(3);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(moves, 0);
+  EXPECT_NE(game::UAppliaction::S().MoveJoystick, game::UAppliaction::kJoystickReleased);
+  GlideTo(centre + Vec2(0, -24 * scale));
+  Step(2);
+  EXPECT_GE(moves, 2) << "once a frame";
+  EXPECT_NEAR(stick->Data().angle, -90, 0.5f);
+  EXPECT_NEAR(stick->Data().angle360, 270, 0.5f);
+  EXPECT_NEAR(stick->Data().power, 0.5f, 0.02f);
+  GlideTo(centre + Vec2(300, 300));
   Step();
-  EXPECT_NEAR(glm::length(stick->Direction()), 1, 0.001f) << "never beyond the ring";
-  EXPECT_NEAR(glm::length(stick->knob->AnchoredPosition()), 80, 0.1f);
+  EXPECT_FLOAT_EQ(stick->Data().power, 1) << "never beyond the ring";
+  EXPECT_NEAR(glm::length(stick->Point->AnchoredPosition()), 48, 0.1f);
+  EXPECT_NEAR(stick->Data().angle360, 45, 1);
   Release();
-  StepSeconds(0.2);
-  EXPECT_FALSE(stick->IsHeld());
-  EXPECT_EQ(stick->Direction(), Vec2(0));
-  EXPECT_EQ(stick->knob->AnchoredPosition(), Vec2(0)) << "it springs back";
+  Step();
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(stick->Point->AnchoredPosition(), Vec2(0)) << "it springs back";
+  EXPECT_EQ(game::UAppliaction::S().MoveJoystick, game::UAppliaction::kJoystickReleased);
+  EXPECT_LT(glm::distance(stick->GetNode().Position(), rest), 0.01f);
 
-  hold_at({radius, 0});
-  stick->RestImmediate();
-  stick->ResetJoystickPos();
-  EXPECT_FALSE(stick->IsHeld());
-  EXPECT_EQ(stick->Direction(), Vec2(0));
-  EXPECT_EQ(stick->knob->AnchoredPosition(), Vec2(0));
+  // Switched off while held, it recentres without letting go; it reports again only after a new press.
+  PressAt(centre);
+  GlideTo(centre + Vec2(40 * scale, 0));
+  Step();
+  stick->SetEnabled(false);
+  const int before = moves;
+  Step(3);
+  EXPECT_EQ(moves, before);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(stick->Point->AnchoredPosition(), Vec2(0));
+  stick->SetEnabled(true);
+  Step(3);
+  EXPECT_EQ(moves, before) << "the press was forgotten";
   Release();
 
-  hold_at({radius, 0});
-  stick->GetNode().SetActive(false);
-  EXPECT_EQ(stick->Direction(), Vec2(0)) << "a hidden stick steers nowhere";
+  // Off for a while, and on again by itself.
+  stick->DisableInTime(2);
+  EXPECT_FALSE(stick->Enabled());
+  StepSeconds(2.1);
+  EXPECT_TRUE(stick->Enabled());
+
+  // A press outside its part of the screen starts nothing, but its release still lets go.
+  stick->touchArea = Vec4(0, 0, 0.01f, 0.01f);
+  const int downs_before = downs, ups_before = ups;
+  PressAt(centre);
+  GlideTo(centre + Vec2(40 * scale, 0));
+  Step(2);
+  EXPECT_EQ(downs, downs_before);
+  EXPECT_FALSE(stick->IsOnArea());
   Release();
+  Step();
+  EXPECT_EQ(ups, ups_before + 1);
+  stick->OnTouchDown = nullptr;  // the counts go with the test, and the stick lets go once more as it does
+  stick->OnTouchMove = nullptr;
+  stick->OnTouchUp = nullptr;
 }
 
 TEST_F(WindowControls, TheLatestTimerOfANodeWins) {

@@ -1,4 +1,4 @@
-// A roam that a quest starts, begun as the roam manager begins one, with the lead's figure walked as the stick
+// A roam that a quest starts, begun as the main screen begins one, with the lead's figure walked as the stick
 // walks it.
 #pragma once
 
@@ -28,28 +28,20 @@ class RoamJourney : public Journey {
     player.EnterCastle("ada");
   }
 
-  // The roam manager's part once the server lets the walk begin: the triggers of the roam, and the lead's figure at
-  // that point with the camera close behind it.
+  // A walk begun as the main screen begins one: the server lets it begin, the roam's triggers are armed, and the
+  // lead's figure stands at that point with the camera close behind it.
   engine::Ref<game::CastleRiskerView> BeginRoam(int32_t roam_id, engine::Vec3 at) {
     using namespace game;
     CruiseMgr& roam = CruiseMgr::S();
-    roam.defaultCruiseID = roam_id;
-    if (roam_id != -1) roam.LoadTrigger(roam_id);
-    const Shared<RiskerInfoData> lead = PlayerDataManager::S().GetLeadInfo();
-    const auto walker =
-        CastlePerceptionView::S().CreateRisherView(proto::CT_Cruise, lead->Info(), {}, 0.5f).As<CastleRiskerView>();
-    walker->WarpPos(at, /*igrone_warp=*/false);
-    roam.character = walker;
-    roam.SetInCruise(true);
-    const Ref<CastleCameraControllor> camera = Camera();
-    camera->UnLock(CameraLockLev::eOperation);
-    camera->SetDistance(7).SetRoationX(25).SetRoationY(-4).SetMoveDamping(kMoveSpeed);
-    camera->SetTarget(walker->GetBone(BoneType::TOP));
-    camera->Lock(CameraLockLev::eAllTarget);
-    roam.CameraCruise = true;
-    if (const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>()) screen->BeginCurise();
+    roam.BeginCruise(
+        at,
+        [] {
+          if (const Ref<UICastle> screen = UUIManager::S().GetUIWindow<UICastle>()) screen->BeginCurise();
+        },
+        roam_id);
+    player.WaitUntil("the walk begins", [&roam] { return roam.InCruise() && roam.Character() != nullptr; });
     Step();
-    return walker;
+    return roam.Character();
   }
 
   // Holds the stick towards the point, a push at a time, until the walker stands there.

@@ -178,7 +178,7 @@ TEST_F(TriggerKinds, TimedEventsCountOffWholeMillisecondsAndGiveTheStickBack) {
   delay->OnUpdate(0.0169f);
   EXPECT_EQ(delay->State(), cruise::EnumActionState::Completed);
 
-  const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick;
+  const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick();
   ASSERT_TRUE(stick);
   const auto dance =
       Make<TriggerEvent>(R"(<event type="RiskerDoAnimationEvent" animationName="Ani_Cheer" showTime="500"/>)");

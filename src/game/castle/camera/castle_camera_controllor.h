@@ -55,6 +55,8 @@ class CastleCameraControllor : public Component {
   static constexpr float DAMPING_CST = 150;
   static constexpr float Min2DRotationX = 30, Max2DRotationX = 70, Min2DDistance = 30, Max2DDistance = 50;
   static constexpr float Min3DRotationX = 20, Max3DRotationX = 70, Min3DDistance = 10, Max3DDistance = 50;
+  // How close the camera may come behind a walker.
+  static constexpr float MinCruiseDistance = 7;
   // At a smaller world X the camera keeps as steep as in the 2D view.
   static constexpr float FiledStartPostion = -30;
 

@@ -8,6 +8,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/quality/quality_configs.h"
 #include "game/env/quality/quality_setting_manager.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -64,7 +65,10 @@ void CastleCameraControllor::ChangeCameraView() {
 
 void CastleCameraControllor::RefreshCameraViewStatus() {
   if (camera_type_ == CameraViewType::Camera3D) {
-    ClampRoationX(Min3DRotationX, Max3DRotationX).ClampDistance(Min3DDistance, Max3DDistance);
+    // A walker is followed from close behind.
+    const bool follows_walker = CruiseMgr::S().InCruise() || CruiseMgr::S().CameraCruise;
+    ClampRoationX(Min3DRotationX, Max3DRotationX)
+        .ClampDistance(follows_walker ? MinCruiseDistance : Min3DDistance, Max3DDistance);
   } else {
     ClampRoationX(Min2DRotationX, Max2DRotationX).ClampDistance(Min2DDistance, Max2DDistance);
   }

@@ -136,8 +136,8 @@ void CastleGate::OnTapWalking(CastleCameraControllor& camera, const Gesture& ges
       const auto risker = character.As<CastleRiskerView>();
       if (!risker || !risker->Info) return;
       if (risker->CampType == proto::CT_Cruise) {
-        const Shared<RiskerInfoData> walker = CruiseMgr::S().CruiseRiskerInfo();
-        if (!(walker && walker->ID() == risker->Info->ID())) ShowCruiseHead(*risker);
+        // Adventurer ids are each player's own, so the player's walker is known by its figure.
+        if (risker != CruiseMgr::S().Character()) ShowCruiseHead(*risker);
         return;
       }
       if (risker->CampType != proto::CT_Risker) return;

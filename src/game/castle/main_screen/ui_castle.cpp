@@ -116,7 +116,7 @@ void UICastle::OnShow() {
 
 void UICastle::OnHide() {
   UUIAutoGenWindow::OnHide();
-  if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick) stick->OnPointerUp();
+  if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick()) stick->OnPointerUp();
   if (level_toggle_->IsOn()) level_toggle_->SetOn(false);
   HideLevel(true);
   if (const auto gate = UAppliaction::Get<CastleGate>()) gate->RemoveListener(*this);

@@ -124,6 +124,8 @@ class UICastle : public UUIAutoGenWindow, public ICastleGateEventListener {
   // A roam that began elsewhere, such as from a quest.
   void BeginCurise();
   void QuitCruise(bool change_camera);
+  // The task of a roam that a quest asked for.
+  void HideCruiseTask() { cruise_task_->SetActive(false); }
   // Finds the roam tip's place again at the middle of the screen.
   void MoveCruiseTip();
   // Where a roam may begin under that point of the screen: walkable open ground, or a building that one may walk

@@ -89,7 +89,7 @@ void UICastle::InitCruise() {
     SpawnUICruise(CruiseMgr::S().GetLeaderInfo());
     VisibleComponent();
     if (CruiseMgr::S().InCruise()) {
-      CruiseMgr::S().CruiseJoystick = joystick_;
+      CruiseMgr::S().SetCruiseJoystick(joystick_);
       cruise_drag_->SetActive(false);
       ActiveSelfObject(cancel_cruise_, true);
       ActiveSelfObject(cruise_, false);
@@ -202,7 +202,7 @@ void UICastle::DropPortrait(Vec2 pointer) {
 
 void UICastle::CruiseBegunByDrag() {
   ActiveSelfObject(joystick_, true);
-  CruiseMgr::S().CruiseJoystick = joystick_;
+  CruiseMgr::S().SetCruiseJoystick(joystick_);
   CruiseTipShow = false;
   if (CruiseMgr::S().InVisiting()) {
     cruise_drag_->SetActive(false);
@@ -371,7 +371,7 @@ void UICastle::PointCruise() {
 void UICastle::BeginCurise() {
   CruiseTipShow = false;
   ActiveSelfObject(joystick_, true);
-  CruiseMgr::S().CruiseJoystick = joystick_;
+  CruiseMgr::S().SetCruiseJoystick(joystick_);
   ActiveSelfObject(cruise_, false);
   functions_->SetActive(false);
   ActiveSelfObject(camera_buttons_, true);

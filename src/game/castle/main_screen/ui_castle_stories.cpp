@@ -213,7 +213,7 @@ void UICastle::LowerLevel(float sunk) {
   RefTalkList(2);
   if (CruiseMgr::S().InCruise()) {
     ActiveSelfObject(joystick_, true);
-    if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick) {
+    if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick()) {
       stick->ResetJoystickPos();
       stick->RestImmediate();
     }

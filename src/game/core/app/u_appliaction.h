@@ -127,6 +127,8 @@ class UAppliaction : public XSingleton<UAppliaction> {
   // The touch that holds the joystick, less one.
   static constexpr int kJoystickReleased = -1;
   int MoveJoystick = kJoystickReleased;
+  // Every gesture under way is forgotten, so that none goes on with a finger that the joystick has let go.
+  void ResetGestures();
 
   // Whether a tap there would reach the gate.
   bool IsGestureEnable(const Gesture& gesture) const;

@@ -43,6 +43,10 @@ void UAppliaction::AddRecognizers() {
   OnPhase(Phase::kInput).Connect(*this, [this] { NoteTouchesOnUI(); });
 }
 
+void UAppliaction::ResetGestures() {
+  for (const Ref<GestureRecognizer>& recognizer : GetNode().GetAll<GestureRecognizer>()) recognizer->Reset();
+}
+
 void UAppliaction::NoteTouchesOnUI() {
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase == Touch::Phase::kBegan) touch_began_on_ui_ = IsOverUI(touch.position);

@@ -65,6 +65,8 @@ class CastleRiskerView : public CharacterView, public virtual sim::IRiskerView {
   Shared<RiskerInfoData> Info;
   // Its own place, while it is staged somewhere else.
   std::optional<UVector3> RealPos;
+  // A walker's: the player whose walker it is, and whether the server walks it as a robot.
+  int64_t CruiseID = 0;
   bool isRobot = false;
 
  private:

@@ -27,7 +27,7 @@ namespace {
 
 // Whether the walker stands closer to the point than `reach`; never without a walker.
 bool WithinReach(Vec3 point, float reach) {
-  const Ref<CastleRiskerView> walker = CruiseMgr::S().character;
+  const Ref<CastleRiskerView> walker = CruiseMgr::S().Character();
   return walker && glm::distance(walker->GetNode().Position(), point) < reach;
 }
 
@@ -239,7 +239,7 @@ void InRangeAndSelectedObjCondition::OnTapAction(Node& tapped) {
   if (isComplete || !marker_ || !IsWithin(tapped, *marker_)) return;
   const Vec3 spot = marker_->Position();
   if (!WithinReach(spot, kReach)) return;
-  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().character) {
+  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().Character()) {
     Vec3 way = spot - walker->GetNode().Position();
     way.y = 0;
     if (glm::dot(way, way) > 0) walker->SetLookAt(LookRotation(glm::normalize(way)));

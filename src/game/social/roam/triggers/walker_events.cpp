@@ -17,7 +17,7 @@ REGISTER_XML_KIND(TriggerEvent, MoveCameraEvent);
 namespace {
 
 void EnableJoystick(bool enable) {
-  if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick) stick->SetEnabled(enable);
+  if (const Ref<Joystick> stick = CruiseMgr::S().CruiseJoystick()) stick->SetEnabled(enable);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void ChangeRiskerPosEvent::Load(pugi::xml_node node) {
 }
 
 void ChangeRiskerPosEvent::OnExecute() {
-  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().character) {
+  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().Character()) {
     walker->WarpPos(position, /*igrone_warp=*/false);
     walker->SetLookAt(FromEuler({0, eulerY, 0}));
   }
@@ -72,7 +72,7 @@ void RiskerDoAnimationEvent::Load(pugi::xml_node node) {
 }
 
 void RiskerDoAnimationEvent::OnExecute() {
-  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().character) {
+  if (const Ref<CastleRiskerView> walker = CruiseMgr::S().Character()) {
     walker->PlayTrigger(animationName, sim::LayerType::Both);
   }
   EnableJoystick(false);
@@ -101,7 +101,7 @@ void MoveCameraEvent::Load(pugi::xml_node node) {
 void MoveCameraEvent::OnExecute() {
   camera_ = CastleCameraControllor::CurrentControllor();
   EnableJoystick(false);
-  const Ref<CastleRiskerView> walker = CruiseMgr::S().character;
+  const Ref<CastleRiskerView> walker = CruiseMgr::S().Character();
   Vec3 way = CruiseMgr::S().MoveTargetPos - (walker ? walker->GetNode().Position() : Vec3(0));
   way.y = 0;
   const float length = glm::length(way);

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "game/ui/base/uui_window.h"
+#include "game/ui/window.h"
 
 namespace game {
 
 class CastleRiskerView;
 
-// Over a visitor met while walking: its name, and what the player can do with it.
+// The name of a visitor met while walking; a tap on it shows the visitor's card.
 class UUICruiseHead : public UUIAutoGenWindow {
  public:
   void SetData(CastleRiskerView& view);
+
+ protected:
+  void OnShow() override;
+
+ private:
+  Ref<CastleRiskerView> riskerView;
+  Control<Image> bg_{this, "ImgBg"}, name_bg_{this, "TextNameBg"};
+  Control<Text> name_{this, "TextName"};
 };
 
 }  // namespace game
