@@ -56,7 +56,7 @@ void SystemOpenManager::Clear() {
   new_list_.clear();
   open_list_init_ = false;
   celebrated_level_ = 0;
-  presenting_ = nullptr;
+  awaits_ceremony_ = nullptr;
   waits_ = MakeOwned<Object>();
 }
 
@@ -126,7 +126,7 @@ bool SystemOpenManager::IsSystemOpenByName(std::string_view name, bool show_tips
 }
 
 bool SystemOpenManager::CheckSystemOpen() {
-  if (presenting_) return false;
+  if (awaits_ceremony_) return false;
   for (const auto feature : AllRows<row::Open>()) {
     if (new_list_.erase(feature->ID) == 0 || IsSystemOpenByID(feature->ID)) continue;
     open_list_[feature->ID] = true;
@@ -138,7 +138,7 @@ bool SystemOpenManager::CheckSystemOpen() {
 
 void SystemOpenManager::Present(const row::Open& feature) {
   if (!OpensWithWindow(feature)) return RecoverUI(feature, true);
-  presenting_ = &feature;
+  if (OpensByCityLevel(feature) && ComesWithLevelUp(feature)) awaits_ceremony_ = &feature;
   StartCoroutine(*waits_, OpensByCityLevel(feature) ? CheckSystemOpenWithDelayWithLvUp(&feature)
                                                     : CheckSystemOpenWithDelay(&feature));
 }
@@ -187,6 +187,7 @@ bool SystemOpenManager::RegisterUICityLevelUpOnHideEvent(Ptr<const row::Open> fe
 
 void SystemOpenManager::ShowUnlockWindow(Ptr<const row::Open> feature) {
   constexpr int32_t kTownHall = 1;
+  if (feature == awaits_ceremony_) awaits_ceremony_ = nullptr;
   if (!feature) return;
   if (feature->SysName == "AssociationUpgrade") {
     const auto hall = PlayerDataManager::S().GetBuildingByConfigId(kTownHall);
@@ -201,10 +202,7 @@ void SystemOpenManager::ShowUnlockWindow(Ptr<const row::Open> feature) {
   window->ShowAsNotify(true);
 }
 
-void SystemOpenManager::OnUnlockWindowClosed() {
-  presenting_ = nullptr;
-  CheckOpenDelay();
-}
+void SystemOpenManager::OnUnlockWindowClosed() { CheckOpenDelay(); }
 
 void SystemOpenManager::RecoverUI(const row::Open& feature, bool send_events) {
   LiftFeatureLock(feature);

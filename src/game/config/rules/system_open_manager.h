@@ -27,10 +27,10 @@ class SystemOpenManager : public XSingleton<SystemOpenManager> {
   bool IsSystemOpenByID(int32_t id) const;
   bool IsSystemOpenByName(std::string_view name, bool show_tips = false) const;
 
-  // Presents the first feature that is waiting, if there is one and no other is being presented: the others wait
-  // for its unlock window to close.
+  // Presents the first feature that is waiting, if there is one. While a feature waits for the level-up ceremony,
+  // the others wait for its unlock window to close.
   bool CheckSystemOpen();
-  // The unlock window of the feature being presented has closed; the next one that waits comes in the next frame.
+  // The unlock window of a feature has closed; the next one that waits comes in the next frame.
   void OnUnlockWindowClosed();
   // The same, in the next frame.
   void CheckOpenDelay();
@@ -66,8 +66,8 @@ class SystemOpenManager : public XSingleton<SystemOpenManager> {
   bool open_list_init_ = false;
   // The highest city level whose ceremony has been seen, or that the city had at login.
   int32_t celebrated_level_ = 0;
-  // The feature whose ceremony or unlock window is under way.
-  Ptr<const row::Open> presenting_;
+  // The feature that waits for the level-up ceremony to close, before its unlock window.
+  Ptr<const row::Open> awaits_ceremony_;
   Ref<Node> harp_unlock_tips_;
   // Owns the waiting for windows, so that it ends with the player's session.
   Owned<Object> waits_;
