@@ -252,6 +252,9 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_StartCommission",
      "sent from a commission's detail window, which the tour does not open yet; its journeys "
      "play a refused start"},
+    {"C2S_CreateDefaultRisker",
+     "sent as a lesson gives its preset adventurer, and the tour plays without the lessons; the lessons' journeys play "
+     "a refused second gift"},
     {"C2S_DiaryUnlockLine",
      "sent when a line of the diary book is wiped open; the diary's journeys play a refused unlock"},
     {"C2S_ReceiveLevelReward",
@@ -262,7 +265,9 @@ const std::map<std::string, std::string> kNotToured = {
      "sent from the report of commissions that ended while the player was away, which "
      "no control of this build opens"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
-    {"C2S_UpdateGuide", "records the steps of the tutorial, and the starter game has none"},
+    {"C2S_UpdateGuide",
+     "records the steps of the tutorial, and the tour plays without the lessons; the lessons' journeys play a restart "
+     "at a recorded step"},
     {"C2S_ClientConnectChatServerOk",
      "tells the server that the chat has logged in; its answer changes nothing, so a fault of it has nothing to show"},
     {"C2S_ServerToChat", "sent from the league's channel of the chat window, which the chat's own journeys play"},

@@ -60,7 +60,9 @@ TEST_F(TriggerKinds, APersonIsMetByATapFromCloseByUnderMarkersThatFollowTheDista
   const Ref<NPCView> innkeeper = CastlePerceptionView::S().FindOne<NPCView>(
       [](const NPCView& view) { return !view.isPet && view.npcBase && view.npcBase->ID == kInnkeeper; });
   const Ref<CastleRiskerView> adventurer = CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Info; });
+      [lead = PlayerDataManager::S().GetLeadInfo()->ID()](const CastleRiskerView& view) {
+        return view.CampType == proto::CT_Risker && view.Info && view.Info->ID() != lead;  // the walker is the lead
+      });
   ASSERT_TRUE(innkeeper && adventurer);
   const std::vector<std::pair<std::string, Ref<CharacterView>>> cases = {
       {fmt::format(R"(<condition type="InRangeAndSelectedCondition" npcId="{}" isSetTarget="true"/>)",
@@ -135,7 +137,9 @@ TEST_F(TriggerKinds, ABuildingOrItsWorkerIsMetByATapFromCloseBy) {
   EXPECT_FALSE(idle->isComplete);
 
   const Ref<CastleRiskerView> cook = CastlePerceptionView::S().FindOne<CastleRiskerView>(
-      [](const CastleRiskerView& view) { return view.CampType == proto::CT_Risker && view.Info; });
+      [lead = PlayerDataManager::S().GetLeadInfo()->ID()](const CastleRiskerView& view) {
+        return view.CampType == proto::CT_Risker && view.Info && view.Info->ID() != lead;  // the walker is the lead
+      });
   ASSERT_TRUE(cook);
   PutOneLineAtWork(bakery->BuildID(), cook->Id(), kBread, 600);
   const auto worked =
@@ -183,23 +187,23 @@ TEST_F(TriggerKinds, TimedEventsCountOffWholeMillisecondsAndGiveTheStickBack) {
   const auto dance =
       Make<TriggerEvent>(R"(<event type="RiskerDoAnimationEvent" animationName="Ani_Cheer" showTime="500"/>)");
   dance->Execute();
-  EXPECT_FALSE(stick->IsEnabled()) << "the walker stands still while it plays";
+  EXPECT_FALSE(stick->Enabled()) << "the walker stands still while it plays";
   StepSeconds(0.6);
   EXPECT_EQ(dance->State(), cruise::EnumActionState::Completed);
-  EXPECT_TRUE(stick->IsEnabled());
+  EXPECT_TRUE(stick->Enabled());
 
   // With no speed the camera backs away and never glides; it still ends when its time is up, or when it is cancelled.
   const Ref<CastleCameraControllor> camera = Camera();
   const auto look = Make<TriggerEvent>(R"(<event type="MoveCameraEvent" speed="0" showTime="3000"/>)");
   look->Execute();
-  EXPECT_FALSE(stick->IsEnabled());
+  EXPECT_FALSE(stick->Enabled());
   StepSeconds(2);
   EXPECT_GE(camera->TargetDistance, 13) << "backed away to the default farthest";
   EXPECT_FALSE(camera->IsEnabled()) << "held still where it is";
   StepSeconds(1.1);
   EXPECT_EQ(look->State(), cruise::EnumActionState::Completed);
   EXPECT_TRUE(camera->IsEnabled());
-  EXPECT_TRUE(stick->IsEnabled());
+  EXPECT_TRUE(stick->Enabled());
 
   for (const std::string element :
        {R"(<event type="MoveCameraEvent" speed="2" showTime="3000"/>)",
@@ -209,7 +213,7 @@ TEST_F(TriggerKinds, TimedEventsCountOffWholeMillisecondsAndGiveTheStickBack) {
     cut_short->Execute();
     StepSeconds(1);
     cut_short->Cancel();
-    EXPECT_TRUE(stick->IsEnabled()) << "the roam's end gives the stick back";
+    EXPECT_TRUE(stick->Enabled()) << "the roam's end gives the stick back";
     EXPECT_TRUE(camera->IsEnabled());
     StepSeconds(3);
     EXPECT_EQ(cut_short->State(), cruise::EnumActionState::Canceled) << "and the event no longer counts";
