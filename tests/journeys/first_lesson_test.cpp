@@ -12,6 +12,7 @@
 #include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
 #include "game/risker/windows/ui_new_risker_get.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
@@ -425,6 +426,30 @@ TEST_F(FirstLesson, ARestartDuringTheWelcomeTakesTheLessonUpThereAndGivesNoSecon
   EXPECT_FALSE(player.IsShown("UINewRiskerGet/TextNewRiskerName"));
   EXPECT_EQ(static_cast<size_t>(server.GetPlayer("newbie").riskers_size()), riskers);
   EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 2);
+}
+
+TEST_F(FirstLesson, AFriendsCityStartsNoLessonAndTheOwnTakesItUpAgainOnTheWayHome) {
+  WithTheShippedLessons();
+  const int64_t bo = server.Seed("bo").Level(2).Id();
+  server.Seed("newbie").With([](server::Context& context) { context.player.add_guide_records(7); });
+  player.EnterCastle("newbie");
+  WaitForArrowAt("BtnNav");
+
+  CruiseMgr::S().BeginVist(bo);
+  player.WaitUntil("bo's city", [bo] { return CruiseMgr::S().InVisiting() && CruiseMgr::S().IntervieweeID() == bo; });
+  player.WaitForCastle();
+  player.WaitFor("UICastle/BtnGoHome");
+  StepSeconds(2);
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+  EXPECT_FALSE(player.IsShown("UUIDailog/lb_left"));
+  EXPECT_FALSE(player.IsShown("UUIFloatdialog/lb_right"));
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+  EXPECT_EQ(Records(), (std::vector<int32_t>{1, 7}));
+
+  player.Tap("UICastle/BtnGoHome");
+  player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
+  player.WaitForCastle();
+  WaitForArrowAt("BtnNav");
 }
 
 }  // namespace

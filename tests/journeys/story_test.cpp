@@ -271,5 +271,40 @@ TEST_F(Story, TheWindowsReadInBothLanguages) {
   }
 }
 
+// The first chapter's closing page: the mayor asks how the town is to remember it, and the answer is stamped on the
+// page, kept, and the chapter's reward claimed.
+TEST_F(Story, TheFirstChaptersEndAsksHowToRememberItAndStampsTheAnswer) {
+  constexpr int32_t kChapterOneEnd = 7, kChapterEndLesson = 3001;
+  WithTheShippedLessons();
+  server.Seed("ada").Level(2).With([](server::Context& context) {
+    for (const int32_t quest : {kMoreRoofs, kGateWatch, kNameTheCity, kFullLarder, kHelpingHands})
+      Claimed(context, quest);
+  });
+  player.EnterCastle("ada");
+  player.WaitUntil("the chapter's end is reached",
+                   [] { return bool(StoryManager::S().GetStoryDataByConfigId(kChapterOneEnd)); });
+  OpenBookOn(kChapterOneEnd);
+  player.WaitFor("UIStory/TextEnd");
+  player.WaitFor("UUIDailog/UIOptionGrid/bt_option_0001");
+  StepSeconds(0.5f);
+  player.Screenshot("story_chapter_end_choice");
+  EXPECT_FALSE(player.IsShown("UIStory/ImgGoodMark"));
+  EXPECT_FALSE(player.IsShown("UIStory/ImgBadMark"));
+
+  player.Tap("UUIDailog/UIOptionGrid/bt_option_0001");
+  player.WaitUntil("the server holds the claim",
+                   [&] { return StatusOnServer(server, kChapterOneEnd) == proto::QST_SUCCESS; });
+  player.WaitFor("UIStory/ImgBadMark");
+  player.Screenshot("story_chapter_end_stamped");
+  EXPECT_FALSE(player.IsShown("UIStory/ImgGoodMark"));
+  const auto kept = StoryManager::S().GetStorySignSaveDataByID(kChapterOneEnd);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->boo()) << "the second answer, thanks, is the book's other ending";
+  player.WaitUntil("the lesson is kept",
+                   [&] { return std::ranges::count(server.GetPlayer("ada").guide_records(), kChapterEndLesson) > 0; });
+  player.WaitUntil("the next chapter opens",
+                   [&] { return player.Reads(player.Text("UIStory/TextTitle"), "A Grander Hall"); });
+}
+
 }  // namespace
 }  // namespace test

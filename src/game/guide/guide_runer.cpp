@@ -18,6 +18,9 @@ constexpr int32_t kVisitLessonRecord = 530;
 
 struct CompletedRecord : std::set<int32_t> {};
 
+// Another player's city is no place for the own castle's lessons: only the visit's own lesson runs there.
+bool BelongsElsewhere(int32_t record) { return record != kVisitLessonRecord && CruiseMgr::S().InVisiting(); }
+
 bool IsTriggeredBy(const TGuideEvent& trigger, TGuideEventType type, const GuideParams& pars) {
   return trigger.EType == type && (pars.empty() || trigger.CheckParam(pars)) &&
          (trigger.NeedRecordId < 0 || GuideRuner::IsCompleteRecordContain(trigger.NeedRecordId));
@@ -71,8 +74,14 @@ void GuideRuner::Reset() {
   Global<CompletedRecord>().clear();
 }
 
-// A group that starts meanwhile runs in the same pass, unless it was the last one that started it.
+// A group that starts meanwhile runs in the same pass, unless it was the last one that started it. A visit stops the
+// own castle's groups unrecorded, and the castle's next show on the way home starts them again where they were.
 void GuideRuner::Tick() {
+  for (const auto& group : std::vector(run_group_)) {
+    if (!BelongsElsewhere(group->RecordId())) continue;
+    group->Stop();
+    std::erase(run_group_, group);
+  }
   Shared<GuideRunGroup> next = run_group_.empty() ? nullptr : run_group_.front();
   while (next) {
     const Shared<GuideRunGroup> group = std::exchange(next, GroupAfter(next));
@@ -96,7 +105,7 @@ void GuideRuner::FireEvent(TGuideEventType type, const GuideParams& pars) {
 Shared<GuideRunGroup> GuideRuner::TryToActiveGroup(const Shared<const GuideGroup>& group, bool ignore_need_record) {
   const bool is_running = std::ranges::find(run_group_, group->guid, &GuideRunGroup::Guid) != run_group_.end();
   const bool is_done = !ignore_need_record && group->RecordId >= 0 && IsCompleteRecordContain(group->RecordId);
-  if (!is_init_ || is_running || is_done) return nullptr;
+  if (!is_init_ || is_running || is_done || BelongsElsewhere(group->RecordId)) return nullptr;
   const auto start = [&] { run_group_.push_back(MakeShared<GuideRunGroup>(group, *this, ignore_need_record)); };
   return Guarded("the tutorial group " + group->guid, start) ? run_group_.back() : nullptr;
 }
