@@ -1,6 +1,8 @@
 // The stroll that the starter game's roam quest asks for, walked as a player walks it.
 #include "engine/render/camera/camera.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/core/app/u_appliaction.h"
+#include "game/core/xml/xml_config_manager.h"
 #include "game/env/render/screen_ripple.h"
 #include "game/social/roam/cruise_trigger_config.h"
 #include "game/social/roam/triggers/cruise_trigger.h"
@@ -81,6 +83,17 @@ TEST_F(AuthoredRoam, TheStrollLeadsFromTheFountainsRingToTheBakeryAndEndsTheQues
   EXPECT_FALSE(bakery->GetNode().FindBelow("manyou_jzw_xuanzhong_jiguang"));
   EXPECT_TRUE(CruiseMgr::S().TriggerList().empty()) << "every trigger of the stroll has run";
   player.Screenshot("roam_task_done");
+
+  // The stroll is this account's: another who logs in on the same running game has walked none.
+  CruiseMgr::S().EndCruise(/*change_camera=*/true);
+  const int64_t ada = PlayerDataManager::S().PlayerID();
+  server.Seed("bo");
+  UAppliaction::S().LaunchGame("bo");
+  player.WaitUntil("another account is in", [ada] { return PlayerDataManager::S().PlayerID() != ada; });
+  EXPECT_FALSE(CruiseMgr::S().IsCurTriggerFinished());
+  const auto stroll = XMLConfigManager::Instance().GetConfigById<CruiseTriggerConfig>(kStroll);
+  ASSERT_TRUE(stroll);
+  EXPECT_FALSE(stroll->isFinishStatus);
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ std::optional<std::string> UAppliaction::OnLoginReply(const proto::S2C_Login& re
   IsLoginAnswered() = true;
   CloseWindow();
   PlayerDataManager::S().SetPlayerID(reply.player_id());
+  CruiseMgr::S().ForgetFinishedRoams();
   // The last account's phrases are not this one's.
   Recommend::Instance().UsePlayer(reply.player_id());
   TimerManager::S().SetServerTime(reply.current_time());

@@ -86,6 +86,8 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   // Ends every trigger, whatever it is doing.
   void ClearTrigger();
   const std::vector<Shared<ITrigger>>& TriggerList() const { return trigger_list_; }
+  // A new login has walked no roam to its end: the marks of the last account's go.
+  void ForgetFinishedRoams();
 
   // The stick that steers the walker while a roam runs. Setting it binds its reports to the walker.
   Ref<Joystick> CruiseJoystick() const { return cruise_joystick_; }

@@ -21,6 +21,12 @@ void CruiseMgr::ClearTrigger() {
   }
 }
 
+void CruiseMgr::ForgetFinishedRoams() {
+  const auto roams = XMLConfigManager::Instance().GetConfigDict<CruiseTriggerConfig>();
+  if (!roams) return;
+  for (const auto& [id, roam] : *roams) roam->isFinishStatus = false;
+}
+
 // By index, with the length read again: a trigger that one of them arms on the way is verified in the same pass.
 void CruiseMgr::UpdateTrigger(float elapsed_seconds) {
   for (size_t i = 0; i < trigger_list_.size(); ++i) {
