@@ -1118,6 +1118,12 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
     if (!UAppliaction::Get<CastleGate>()) player.EnterCastle("ada");
     player.WaitForCastle();
     UUIManager::S().HideAllWindowExceptSpecial();
+    // The features that a round's new level opens are told of one after another, each as the last one's window goes.
+    for (int told = 0; told < 10; ++told) {
+      Step(2);
+      if (!player.IsShown("UUIFuncUnlock")) break;
+      UUIManager::S().HideAllWindowExceptSpecial();
+    }
     UICastle::ShowMainScreen();
     Step(2);
   }
