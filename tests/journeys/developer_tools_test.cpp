@@ -9,6 +9,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/core/log/debuger.h"
+#include "game/core/log/gui_log_window.h"
 #include "game/data/player_data_manager.h"
 #include "game/devtools/adjust_camera/ui_adjust_camera.h"
 #include "game/devtools/base_debug_console.h"
@@ -84,10 +85,47 @@ TEST_F(DeveloperTools, ThePanelShowsItsButtonsOnlyInADebuggingSetUp) {
   player.Screenshot("debug_panel");
 
   // The first button switches debugging off, and the panel goes with it.
-  TapAt(FromTop(30, 40));
+  const PanelRect first = DebugPanel()->FunctionPlaces().at(0);
+  TapAt(FromTop(first.x + first.width / 2, first.y + first.height / 2));
   Step(2);
   EXPECT_FALSE(UAppliaction::IsDebug());
   EXPECT_FALSE(DebugPanel());
+}
+
+TEST_F(DeveloperTools, TheButtonRowFitsTheScreenBelowTheLogButtonsInBothLanguages) {
+  Debugging();
+  const auto inside = [](PanelRect place, Vec2 screen) {
+    return place.x >= 0 && place.y >= 0 && place.x + place.width <= screen.x && place.y + place.height <= screen.y;
+  };
+  const auto apart = [](PanelRect a, PanelRect b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  player.EnterCastle("ada");
+  for (const char* language : {"en", "zh"}) {
+    UAppliaction::SetKey("languageCode", language);
+    player.Restart();
+    player.WaitForCastle();
+    if (!game::Test::isShowFun()) Hit(Key::kF5);
+    for (const Int2 size : {Int2(1136, 640), Int2(2560, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} {}", language, size.x));
+      Screen::SetSize(size);
+      Step(2);
+      const Vec2 screen(size);
+      const std::vector<PanelRect>& places = DebugPanel()->FunctionPlaces();
+      ASSERT_EQ(places.size(), DebugPanel()->Funs().size());
+      for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(inside(places[i], screen)) << DebugPanel()->Funs()[i].name;
+        EXPECT_GE(places[i].y, GUILogWindow::ButtonsHeight) << DebugPanel()->Funs()[i].name << " covers the log's";
+        EXPECT_TRUE(apart(places[i], DebugPanel()->HintPlace())) << DebugPanel()->Funs()[i].name;
+        for (size_t j = 0; j < i; ++j) EXPECT_TRUE(apart(places[i], places[j])) << DebugPanel()->Funs()[i].name;
+      }
+      EXPECT_TRUE(inside(DebugPanel()->HintPlace(), screen));
+      Press(Button("FPS"));
+      player.Screenshot(fmt::format("debug_panel_{}_{}", language, size.x));
+      Press(Button("FPS"));
+    }
+    Screen::SetSize({1136, 640});
+  }
 }
 
 TEST_F(DeveloperTools, FourQuickTapsInTheCornerShowTheButtons) {
@@ -198,6 +236,8 @@ TEST_F(DeveloperTools, TheConsoleShowsTheDeviceAndAppliesAQualityLevelAtOnce) {
   player.WaitFor("UUISelectServer/bt_connect");
   ASSERT_TRUE(BaseDebugConsole::IsOpen());
   const Ref<SimpleDebugConsole> console = BaseDebugConsole::debugConsoleGO()->Get<SimpleDebugConsole>();
+  ASSERT_TRUE(console->customGUISkin) << "the content's GUISkin";
+  EXPECT_EQ(console->customGUISkin->text, Color::Hex(0xFFF4DC));
   TapAt(FromTop(65, 30));
   EXPECT_TRUE(console->IsShowingWindow());
   const auto rows = console->InformationRows();

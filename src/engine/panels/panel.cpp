@@ -6,17 +6,19 @@
 #include "engine/base/global.h"
 #include "engine/base/text.h"
 #include "engine/canvas/text/markup.h"
+#include "engine/panels/panel_skin.h"
 #include "engine/panels/panel_system.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kBoxColor{0.06f, 0.06f, 0.08f, 0.75f};
+constexpr Color kBoxColor{0.06f, 0.06f, 0.08f, 0.92f};
 // To Dear ImGui, a negative width reaches to that far from the right edge.
 constexpr float kAllThatIsLeft = -1;
 
 ImVec2 ToIm(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 FromIm(ImVec2 vector) { return {vector.x, vector.y}; }
+ImVec4 ToImVec(Color color) { return {color.r, color.g, color.b, color.a}; }
 ImU32 ToIm(Color color) { return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a}); }
 
 Vec2 Corner(PanelRect place) { return {place.x, place.y}; }
@@ -118,8 +120,20 @@ void Panel::Box(PanelRect place, std::string_view title) {
   Label(place, title, {.background = kBoxColor, .alignment = {0.5f, 0}});
 }
 
+void Panel::Backing(PanelRect place, Color color) {
+  ImGui::GetBackgroundDrawList()->AddRectFilled(ToIm(Corner(place)), ToIm(Corner(place) + Size(place)), ToIm(color));
+}
+
 void Panel::Line(Vec2 from, Vec2 to, Color color) {
   ImGui::GetWindowDrawList()->AddLine(ToIm(from), ToIm(to), ToIm(color));
+}
+
+// The panels' own material draws what has no texture named; any other name is the caller's material.
+void Panel::Line(Vec2 from, Vec2 to, Color color, const Material& material) {
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  list.PushTextureID(const_cast<Material*>(&material));
+  list.AddLine(ToIm(from), ToIm(to), ToIm(color));
+  list.PopTextureID();
 }
 
 void Panel::Area(PanelRect place, const Body& body) {
@@ -153,12 +167,17 @@ bool Panel::Button(std::string_view label, Vec2 size) { return ImGui::Button(Flo
 
 bool Panel::Button(std::string_view label, const PanelSizes& sizes) {
   const std::string name = Flow(label);
+  return ImGui::Button(name.c_str(), ToIm(ButtonSize(label, sizes)));
+}
+
+Vec2 Panel::ButtonSize(std::string_view label, const PanelSizes& sizes) {
+  system_.NeedLetters(label);
   const ImVec2 padding = ImGui::GetStyle().FramePadding;
   Vec2 size = Measure(label, ImGui::GetFontSize()) + Vec2(2 * padding.x, 2 * padding.y);
   size = glm::max(size, sizes.least);
   if (sizes.most.x > 0) size.x = std::min(size.x, sizes.most.x);
   if (sizes.most.y > 0) size.y = std::min(size.y, sizes.most.y);
-  return ImGui::Button(name.c_str(), ToIm(size));
+  return size;
 }
 
 bool Panel::RepeatButton(std::string_view label, Vec2 size) {
@@ -193,6 +212,23 @@ void Panel::ScrollViewAcross(Vec2& scroll, const Body& body, Vec2 size) {
 void Panel::Space(float pixels) {
   Flow();
   ImGui::Dummy(in_row_ ? ImVec2(pixels, 0) : ImVec2(0, pixels));
+}
+
+void Panel::WithSkin(const PanelSkin& skin, const Body& body) {
+  const std::pair<ImGuiCol, Color> colours[] = {{ImGuiCol_Text, skin.text},
+                                                {ImGuiCol_WindowBg, skin.window},
+                                                {ImGuiCol_TitleBg, skin.title},
+                                                {ImGuiCol_TitleBgActive, skin.title},
+                                                {ImGuiCol_Button, skin.button},
+                                                {ImGuiCol_ButtonHovered, skin.button_hovered},
+                                                {ImGuiCol_ButtonActive, skin.button_active},
+                                                {ImGuiCol_FrameBg, skin.field}};
+  for (const auto& [which, colour] : colours) ImGui::PushStyleColor(which, ToImVec(colour));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, skin.rounding);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, skin.rounding);
+  Guarded("a skinned panel", body);
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor(static_cast<int>(std::size(colours)));
 }
 
 void Panel::Scroll(Vec2& scroll, const Body& body, Vec2 size, int flags) {

@@ -18,7 +18,9 @@
 
 namespace engine {
 
+class Material;
 class PanelSystem;
+struct PanelSkin;
 
 struct PanelRect {
   float x = 0, y = 0, width = 0, height = 0;
@@ -64,7 +66,12 @@ class Panel {
   // Many lines that can be scrolled, selected and copied, but not changed.
   void TextArea(PanelRect place, std::string_view text);
   void Box(PanelRect place, std::string_view title = {});
+  // A fill behind every control of the panels, also those drawn before it.
+  void Backing(PanelRect place, Color color);
   void Line(Vec2 from, Vec2 to, Color color);
+  // Drawn with a material of the caller's, which must last until the frame has been drawn; its shader takes the
+  // vertices' colours.
+  void Line(Vec2 from, Vec2 to, Color color, const Material& material);
 
   // Inside these, the controls below stand one under the other.
   void Area(PanelRect place, const Body& body);
@@ -76,6 +83,8 @@ class Panel {
   bool Button(std::string_view label, Vec2 size = {});
   // As large as its label needs, within the bounds.
   bool Button(std::string_view label, const PanelSizes& sizes);
+  // The size of that button, for controls that lay themselves out by place.
+  Vec2 ButtonSize(std::string_view label, const PanelSizes& sizes = {});
   bool RepeatButton(std::string_view label, Vec2 size = {});
   bool Toggle(std::string_view label, bool& on);
   bool TextField(std::string& text, float width = 0);
@@ -86,6 +95,8 @@ class Panel {
   void ScrollViewAcross(Vec2& scroll, const Body& body, Vec2 size = {});
   // Empty pixels before the next control: across in a row, else downwards.
   void Space(float pixels);
+  // The controls of `body` in that skin's colours and corners.
+  void WithSkin(const PanelSkin& skin, const Body& body);
 
  private:
   friend class PanelSystem;

@@ -139,9 +139,11 @@ void PanelSystem::Draw() {
   for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
     CopyToMesh(*list);
     for (int i = 0; i < list->CmdBuffer.Size; ++i) {
-      const ImVec4 clip = list->CmdBuffer[i].ClipRect;
+      const ImDrawCmd& command = list->CmdBuffer[i];
+      const ImVec4 clip = command.ClipRect;
+      const Material* theirs = static_cast<const Material*>(command.TextureId);
       painter.Draw(
-          mesh_, i, *material_, Mat4(1),
+          mesh_, i, theirs ? *theirs : *material_, Mat4(1),
           {.texture = font_texture_.get(), .clip = Box2{{clip.x, screen.y - clip.w}, {clip.z, screen.y - clip.y}}});
     }
   }

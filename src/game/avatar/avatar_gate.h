@@ -27,7 +27,7 @@ class AvatarScene;
 class AvatarGate : public UGate, public sim::IStateView {
  public:
   static constexpr std::string_view kScene = "chuangjianjuese";
-  static constexpr std::string_view kStand = "chuangjianjuese_Human";
+  static constexpr std::string_view kStand = "Scene_Human/chuangjianjuese_Human";
   static constexpr std::string_view kCamera = "Camera-char";
 
   AvatarGate();

@@ -1,7 +1,9 @@
 #include "game/devtools/base_debug_console.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/global.h"
 #include "engine/scene/node.h"
+#include "game/core/log/debuger.h"
 #include "game/devtools/simple_debug_console.h"
 #include "game/env/quality/perform_monitor.h"
 
@@ -9,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kConsoleName = "--DebugConsole--";
+constexpr std::string_view kSkinName = "GUISkin";
 
 struct DebugConsoleSlot {
   Ref<Node> node;
@@ -34,10 +37,21 @@ Ref<Node> BaseDebugConsole::debugConsoleGO() { return Global<DebugConsoleSlot>()
 
 void BaseDebugConsole::OnCreated() {
   GetNode().KeepAcrossScenes();
+  LoadSkin();
   OnLoad();
   Panel::Showing().Connect(*this, [this](Panel& panel) {
-    if (IsRunning()) OnDrawDebugConsole(panel);
+    if (!IsRunning()) return;
+    if (!customGUISkin) return OnDrawDebugConsole(panel);
+    panel.WithSkin(*customGUISkin, [&] { OnDrawDebugConsole(panel); });
   });
+}
+
+void BaseDebugConsole::LoadSkin() {
+  if (const Shared<PanelSkin> skin = Assets::TryLoad<PanelSkin>(kSkinName)) {
+    customGUISkin = *skin;
+  } else {
+    Debuger::LogError("GUISkin not exist");
+  }
 }
 
 }  // namespace game

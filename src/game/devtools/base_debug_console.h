@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/panels/panel.h"
+#include "engine/panels/panel_skin.h"
 #include "engine/scene/component.h"
 #include "game/core/prelude.h"
 
@@ -25,10 +27,15 @@ class BaseDebugConsole : public Component {
   std::string WindowTitle;
   std::string Version = "Version:1.0";
   Vec2 scrollPosi;
+  // The look of the console, from the content's "GUISkin"; the panels' own look while there is none.
+  std::optional<PanelSkin> customGUISkin;
 
  protected:
   virtual void OnLoad() {}
   virtual void OnDrawDebugConsole(Panel&) {}
+
+ private:
+  void LoadSkin();
 };
 
 }  // namespace game

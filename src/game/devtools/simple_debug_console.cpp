@@ -9,6 +9,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/log/gui_log_window.h"
 #include "game/core/text/text_utility.h"
 #include "game/env/quality/quality_configs.h"
 #include "game/env/quality/quality_setting_manager.h"
@@ -19,7 +20,9 @@ namespace {
 
 constexpr float kToggleWidth = 130, kToggleHeight = 60;
 constexpr float kWindowLeft = 135, kWindowWidth = 430, kWindowMargin = 25;
-constexpr float kLabelWidth = 110, kButtonHeight = 60, kGap = 10, kSpaceAboveWindow = 20;
+constexpr float kLabelWidth = 110, kButtonHeight = 60, kGap = 10;
+// The window starts below the log's buttons and ends above the performance line at the bottom of the screen.
+constexpr float kWindowTop = GUILogWindow::ButtonsHeight + 4;
 constexpr int kConsoleWindowId = 100;
 // A desktop build runs on a desktop.
 constexpr std::string_view kDeviceType = "Desktop";
@@ -54,7 +57,8 @@ QualitySettingManager& SimpleDebugConsole::QualityManager() { return QualitySett
 
 void SimpleDebugConsole::OnLoad() {
   WindowId = kConsoleWindowId;
-  WindowRect = {kWindowLeft, 0, kWindowWidth, static_cast<float>(Screen::Size().y) - kWindowMargin};
+  WindowRect = {kWindowLeft, kWindowTop, kWindowWidth,
+                static_cast<float>(Screen::Size().y) - kWindowTop - kWindowMargin};
   Version = "--version:1.0--";
   WindowTitle = Version + "程序调试窗口";
 }
@@ -67,7 +71,7 @@ void SimpleDebugConsole::ToggleWindow() {
 void SimpleDebugConsole::OnDrawDebugConsole(Panel& panel) {
   if (panel.Button({0, 0, kToggleWidth, kToggleHeight}, m_showConsoleName)) ToggleWindow();
   if (!m_showConsole) return;
-  WindowRect.y = std::max(WindowRect.y, kSpaceAboveWindow);
+  WindowRect.y = std::max(WindowRect.y, kWindowTop);
   panel.Window(WindowTitle, WindowRect, [&] { DrawWindowContent(panel); });
 }
 

@@ -4,12 +4,14 @@
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
 #include "engine/platform/screen.h"
+#include "engine/render/material.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
+#include "game/core/log/gui_log_window.h"
 #include "game/core/text/text_utility.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/player_data_manager.h"
@@ -27,10 +29,14 @@ namespace game {
 namespace {
 
 constexpr float kCountingWindow = 1.001f;
-constexpr float kFunctionRowTop = 20, kFunctionRowHeight = 110;
+constexpr float kMargin = 5, kGap = 4, kHintHeight = 24;
+// Solid and dark, so that red and white text reads over any scene; the status lines, which also have black text, are
+// on grey.
+constexpr Color kBacking{0.08f, 0.06f, 0.05f, 1};
+constexpr Color kStatusBacking = Color::Hex(0x7D7D7D, 0.85f);
 constexpr int kReferenceHeight = 640, kReferenceWidth = 1136;
 constexpr float kLeastButtonHeight = 60, kButtonHeightStep = 50;
-constexpr float kStatusHeight = 20, kScrollBarHeight = 16;
+constexpr float kStatusHeight = 20;
 constexpr int kLeastTagHeight = 30;
 constexpr float kGraphWidth = 600, kGraphLine = 50, kGraphTop = 2, kFastFrame = 1 / 28.f;
 constexpr float kCornerWidth = 200, kCornerHeight = 100, kQuickTap = 0.5f;
@@ -39,6 +45,7 @@ constexpr int kDialogOfF3 = 90042;
 constexpr int kNoLod = -1;
 constexpr std::string_view kGood = "#00CD00", kBad = "#FF0000";
 constexpr float kShortestFrame = 1e-6f;
+constexpr std::string_view kLineShader = "Unlit/TestDraw";
 // clang-format off
 constexpr std::string_view kStatusAfterColour = ">{9}{0:0.0}[{1:0}/{2}]</color> G:{8:0.0}s <color=black>LOD:{7}</color> {4}{3:yy/M/d H:m:s}<color=#76EE00>V:{6}[{5}]</color>";
 // clang-format on
@@ -46,6 +53,7 @@ constexpr std::string_view kStatusAfterColour = ">{9}{0:0.0}[{1:0}/{2}]</color> 
 struct DebugPanelState {
   bool is_show_fun = false;
   int maximum_lod = kNoLod;
+  Shared<Material> line_material;
 };
 
 }  // namespace
@@ -55,6 +63,17 @@ REGISTER_COMPONENT(Test);
 bool& Test::isShowFun() { return Global<DebugPanelState>().is_show_fun; }
 
 int& Test::GlobalMaximumLod() { return Global<DebugPanelState>().maximum_lod; }
+
+Shared<Material>& Test::lineMaterial() { return Global<DebugPanelState>().line_material; }
+
+void Test::CreateMaterial() {
+  if (!lineMaterial()) lineMaterial() = MakeShared<Material>(std::string(kLineShader));
+}
+
+void Test::DrawLine(Panel& panel, Vec2 from, Vec2 to, Color color) {
+  CreateMaterial();
+  panel.Line(from, to, color, *lineMaterial());
+}
 
 float Test::ButtonHeight(int screen_height) {
   return std::max(kLeastButtonHeight, static_cast<float>(screen_height / kReferenceHeight) * kButtonHeightStep);
@@ -178,29 +197,32 @@ void Test::Show(Panel& panel) {
   if (ShowFPS) ShowStatus(panel);
   if (ShowHandle && NetClient::S().IsConnected()) rpc_form_.Show(panel);
   if (ShowFpsV) ShowGraph(panel);
-  if (ShowSoundLog) {
-    panel.Label({0, Screen::Size().y - 3 * kStatusHeight, static_cast<float>(Screen::Size().x) - 5, kStatusHeight},
-                fmt::format("Sound: volume {}", AudioMgr::S().VOLUME()),
-                {.color = colors::kWhite, .alignment = {1, 0.5f}});
-  }
+  if (ShowSoundLog) StatusLabel(panel, 3, fmt::format("Sound: volume {}", AudioMgr::S().VOLUME()));
 }
 
+// The row wraps onto as many lines as the screen's width needs. It starts below the log's buttons and stands with them
+// on a backing of its own, so that the castle's badges do not show through its buttons and its hint.
 void Test::ShowFunctions(Panel& panel) {
   const Vec2 screen = Screen::Size();
   const float height = ButtonHeight(Screen::Size().y);
-  panel.Area({5, kFunctionRowTop, screen.x - 5, kFunctionRowHeight}, [&] {
-    panel.ScrollViewAcross(position,
-                           [&] {
-                             panel.Row([&] {
-                               for (const FunTest& fun : funs) {
-                                 if (panel.Button(fun.name, PanelSizes{.least = {0, height}})) fun.fun();
-                               }
-                             });
-                           },
-                           {0, height + kScrollBarHeight});
-    panel.Label(TextUtility::Format("<color=red>{0} F1-Slow F2-Fast F9-MaxHp F10-LogLvl F11-BattleLog</color>",
-                                    fmt::format("EXP: {}", PlayerDataManager::S().Item(proto::EXP))));
-  });
+  const float top = GUILogWindow::ButtonsHeight + kGap, right = screen.x - kMargin;
+  function_places_.clear();
+  Vec2 pen{kMargin, top};
+  for (const FunTest& fun : funs) {
+    const float width = std::min(panel.ButtonSize(fun.name, {.least = {0, height}}).x, right - kMargin);
+    if (pen.x > kMargin && pen.x + width > right) pen = {kMargin, pen.y + height + kGap};
+    function_places_.push_back({pen.x, pen.y, width, height});
+    pen.x += width + kGap;
+  }
+  hint_place_ = {kMargin, pen.y + height + kGap, screen.x - 2 * kMargin, kHintHeight};
+  panel.Backing({0, 0, screen.x, hint_place_.y + hint_place_.height}, kBacking);
+  for (size_t i = 0; i < funs.size(); ++i) {
+    if (panel.Button(function_places_[i], funs[i].name)) funs[i].fun();
+  }
+  panel.Label(hint_place_,
+              TextUtility::Format("<color=red>{0} F1-Slow F2-Fast F9-MaxHp F10-LogLvl F11-BattleLog</color>",
+                                  fmt::format("EXP: {}", PlayerDataManager::S().Item(proto::EXP))),
+              {.alignment = {0, 0.5f}});
 }
 
 void Test::ShowTagRow(Panel& panel) {
@@ -227,21 +249,28 @@ std::string Test::StatusLine() const {
 std::string Test::SecondStatusLine() const { return NetClient::S().DebugString(); }
 
 void Test::ShowStatus(Panel& panel) {
+  StatusLabel(panel, 1, StatusLine());
+  StatusLabel(panel, 2, SecondStatusLine());
+}
+
+// The line that many lines up from the bottom, on a backing only as wide as its text, so that it reads over the
+// buttons of the castle.
+void Test::StatusLabel(Panel& panel, int line, const std::string& text) {
   const Vec2 screen = Screen::Size();
-  const PanelStyle style{.color = colors::kWhite, .alignment = {1, 0.5f}};
-  panel.Label({0, screen.y - kStatusHeight, screen.x - 5, kStatusHeight}, StatusLine(), style);
-  panel.Label({0, screen.y - 2 * kStatusHeight, screen.x - 5, kStatusHeight}, SecondStatusLine(), style);
+  const float width = std::min(panel.ButtonSize(text).x, screen.x - kMargin);
+  panel.Label({screen.x - kMargin - width, screen.y - static_cast<float>(line) * kStatusHeight, width, kStatusHeight},
+              text, {.color = colors::kWhite, .background = kStatusBacking, .alignment = {1, 0.5f}});
 }
 
 // In pixels from the bottom left, as the bars rise from the bottom of the screen.
 void Test::ShowGraph(Panel& panel) {
   const Vec2 screen = Screen::Size();
   const auto up = [&](float x, float y) { return Vec2(x, screen.y - y); };
-  panel.Line(up(screen.x - kGraphWidth, kGraphLine), up(screen.x, kGraphLine), colors::kGreen);
+  DrawLine(panel, up(screen.x - kGraphWidth, kGraphLine), up(screen.x, kGraphLine), colors::kGreen);
   float x = screen.x - kGraphWidth;
   for (const float delta : _fpsCount) {
     const float height = std::min(kGraphTop, (1 / std::max(0.01f, delta)) / 30) * kGraphLine;
-    panel.Line(up(x, 0), up(x, height), BarColor(delta));
+    DrawLine(panel, up(x, 0), up(x, height), BarColor(delta));
     ++x;
   }
 }

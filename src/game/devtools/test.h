@@ -12,6 +12,7 @@
 #include "game/devtools/rpc_test_form.h"
 
 namespace engine {
+class Material;
 struct Gesture;
 class TapRecognizer;
 }  // namespace engine
@@ -30,6 +31,11 @@ class Test : public Component {
   static bool& isShowFun();
   // The global shader detail that the "Lod Low" button lowers.
   static int& GlobalMaximumLod();
+  // What the graph's lines are drawn with, made once for every panel; none before the first graph.
+  static Shared<Material>& lineMaterial();
+  static void CreateMaterial();
+  // One line across the screen, in pixels from the top left, drawn with `lineMaterial`.
+  static void DrawLine(Panel& panel, Vec2 from, Vec2 to, Color color);
 
   void OnCreated() override;
   void OnStart() override;
@@ -47,6 +53,9 @@ class Test : public Component {
   // The status lines, as they are drawn.
   std::string StatusLine() const;
   std::string SecondStatusLine() const;
+  // Where the row's buttons and its hint were drawn last, one place a button in the order of `Funs()`.
+  const std::vector<PanelRect>& FunctionPlaces() const { return function_places_; }
+  PanelRect HintPlace() const { return hint_place_; }
   // The height of a button of the row on a screen that many pixels high.
   static float ButtonHeight(int screen_height);
   // The colour of the graph's bar for a frame of that many seconds.
@@ -71,6 +80,7 @@ class Test : public Component {
   void ShowFunctions(Panel& panel);
   void ShowTagRow(Panel& panel);
   void ShowStatus(Panel& panel);
+  void StatusLabel(Panel& panel, int line, const std::string& text);
   void ShowGraph(Panel& panel);
   void FillHitPoints();
   void ReportMaterials();
@@ -85,7 +95,8 @@ class Test : public Component {
   float time = 0;
   float lastTap = 0;
   float tapCount = 0;
-  Vec2 position;
+  std::vector<PanelRect> function_places_;
+  PanelRect hint_place_;
   RpcTestForm rpc_form_;
   Ref<TapRecognizer> corner_taps_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/base/global.h"
 #include "engine/canvas/events.h"
+#include "engine/panels/panel_skin.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "support/engine/engine_harness.h"
 
@@ -68,6 +70,26 @@ TEST_F(Panels, AreDrawnUntilTheirOwnerGoesAndSurviveAnException) {
   EXPECT_EQ(log.TakeErrors().size(), 1);
   owner->DestroyNow();
   EXPECT_NE(Capture().At(FromTop(20, 20)), colors::kBlue);
+}
+
+TEST_F(Panels, ABackingLiesBehindAllAndLinesAndSkinsHaveTheLooksTheyAreGiven) {
+  Material tool_lines("Unlit/TestDraw"), tinted("Unlit");
+  tinted.SetMainColor(colors::kRed);
+  PanelSkin skin;
+  skin.button = colors::kRed;
+  Show([&](Panel& panel) {
+    panel.Button({0, 0, 100, 40}, "");
+    panel.WithSkin(skin, [&] { panel.Button({0, 60, 100, 40}, ""); });
+    panel.Backing({0, 0, 300, 200}, colors::kBlue);
+    for (float y = 120; y < 140; ++y) panel.Line({200, y}, {260, y}, colors::kGreen, tool_lines);
+    for (float y = 160; y < 180; ++y) panel.Line({200, y}, {260, y}, colors::kWhite, tinted);
+  });
+  const Picture shot = Screenshot("panel_looks");
+  EXPECT_NE(shot.At(FromTop(50, 20)), colors::kBlue) << "the first button stays in front";
+  EXPECT_EQ(shot.At(FromTop(50, 80)), colors::kRed);
+  EXPECT_EQ(shot.At(FromTop(150, 150)), colors::kBlue);
+  EXPECT_EQ(shot.At(FromTop(230, 130)), colors::kGreen);
+  EXPECT_EQ(shot.At(FromTop(230, 170)), colors::kRed) << "drawn with the caller's material";
 }
 
 TEST_F(Panels, RepeatButtonsTogglesGridsAndSizedButtonsTakeThePointerWhereTheyAreDrawn) {

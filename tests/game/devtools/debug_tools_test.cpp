@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/app/core_test.h"
 #include "game/devtools/adjust_camera/ui_adjust_camera.h"
 #include "game/devtools/gm/gm_commd.h"
 #include "game/devtools/rpc_test_form.h"
@@ -18,6 +19,27 @@ TEST(DebugPanel, SizesItsButtonsByTheScreenAndColoursSlowFrames) {
   }
   EXPECT_EQ(game::Test::BarColor(1 / 30.f), Color(0, 1, 0, 0.2f));
   EXPECT_EQ(game::Test::BarColor(0.035714287f), Color(1, 0, 0, 0.2f));
+}
+
+TEST(CoreTest, RunsDownItsSequenceAndItsCounterToTheEnd) {
+  std::vector<bool> steps;
+  for (engine::Generator<bool> run = core::Test::Run(); run.Next();) steps.push_back(run.Current());
+  ASSERT_EQ(steps.size(), 101);
+  EXPECT_EQ(std::ranges::count(steps, true), 1);
+  EXPECT_TRUE(steps.back());
+
+  core::Test counter;
+  counter.t = 1;
+  bool ran_out = true;
+  EXPECT_TRUE(counter.Run1(ran_out));
+  EXPECT_FALSE(ran_out);
+  EXPECT_FALSE(counter.Run1(ran_out));
+  EXPECT_TRUE(ran_out);
+  EXPECT_EQ(counter.t, -1);
+
+  core::Test whole;
+  whole.TestM();
+  EXPECT_EQ(whole.t, -1) << "100 calls that give true and the one that gives false";
 }
 
 TEST(GmCommandTree, ReadsMenusAndCommandsAndRefusesWhatIsNoTree) {

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr size_t kDroppedLogSize = GUILogWindow::MaxLogSize * 6 / 10;
-constexpr Vec2 kLogButtonSize{100, 40};
+constexpr Vec2 kLogButtonSize{100, GUILogWindow::ButtonsHeight};
 constexpr float kLogButtonGap = 2;
 
 constexpr GUILogWindow::ButtonTexts kChineseButtons{.show = "日志开", .hide = "日志关", .clear = "清日志"};

@@ -16,6 +16,8 @@ class GUILogWindow : public XSingleton<GUILogWindow> {
  public:
   // In characters. A longer text loses its older part.
   static constexpr size_t MaxLogSize = 10'240;
+  // Its buttons stand at the top of the screen, this many pixels high; other panels start below them.
+  static constexpr float ButtonsHeight = 40;
 
   struct ButtonTexts {
     std::string_view show, hide, clear;
