@@ -197,7 +197,7 @@ void Test::Show(Panel& panel) {
   if (ShowFPS) ShowStatus(panel);
   if (ShowHandle && NetClient::S().IsConnected()) rpc_form_.Show(panel);
   if (ShowFpsV) ShowGraph(panel);
-  if (ShowSoundLog) StatusLabel(panel, 3, fmt::format("Sound: volume {}", AudioMgr::S().VOLUME()));
+  if (ShowSoundLog) StatusLabel(panel, StatusLines(), fmt::format("Sound: volume {}", AudioMgr::S().VOLUME()));
 }
 
 // The row wraps onto as many lines as the screen's width needs. It starts below the log's buttons and stands with them
@@ -248,6 +248,8 @@ std::string Test::StatusLine() const {
 
 std::string Test::SecondStatusLine() const { return NetClient::S().DebugString(); }
 
+int Test::StatusLines() const { return (ShowFPS ? 2 : 0) + (ShowSoundLog ? 1 : 0); }
+
 void Test::ShowStatus(Panel& panel) {
   StatusLabel(panel, 1, StatusLine());
   StatusLabel(panel, 2, SecondStatusLine());
@@ -265,7 +267,9 @@ void Test::StatusLabel(Panel& panel, int line, const std::string& text) {
 // In pixels from the bottom left, as the bars rise from the bottom of the screen.
 void Test::ShowGraph(Panel& panel) {
   const Vec2 screen = Screen::Size();
-  const auto up = [&](float x, float y) { return Vec2(x, screen.y - y); };
+  // Above the status lines while they show, so that the bars do not run through their text.
+  const float bottom = static_cast<float>(StatusLines()) * kStatusHeight;
+  const auto up = [&](float x, float y) { return Vec2(x, screen.y - bottom - y); };
   DrawLine(panel, up(screen.x - kGraphWidth, kGraphLine), up(screen.x, kGraphLine), colors::kGreen);
   float x = screen.x - kGraphWidth;
   for (const float delta : _fpsCount) {

@@ -81,6 +81,8 @@ class Test : public Component {
   void ShowTagRow(Panel& panel);
   void ShowStatus(Panel& panel);
   void StatusLabel(Panel& panel, int line, const std::string& text);
+  // How many lines of text stand at the bottom of the screen.
+  int StatusLines() const;
   void ShowGraph(Panel& panel);
   void FillHitPoints();
   void ReportMaterials();

@@ -68,17 +68,18 @@ void UIEditorWindow::OnUpdate() {
   if (const Ref<EditorGate> gate = Gate()) SetText(timeNow_, TextUtility::Format("{0:0.0}s", gate->Now().Time));
 }
 
-// Until the slider is moved, the two stand where they were made.
+// Until the slider is moved, the two stand where they were made, and its thumb shows how far apart that is.
 void UIEditorWindow::ShowSpacing() {
   const Ref<EditorGate> gate = Gate();
   if (!gate || !gate->Owner() || !gate->Target()) return;
   const float apart =
       glm::distance(ToVector3(gate->Owner()->View()->Position()), ToVector3(gate->Target()->View()->Position()));
   SetText(spacingText_, OneDecimal(apart));
+  spacing_->SetValueSilently(apart / 2 / kSpacingPerValue);
 }
 
 void UIEditorWindow::OnSpacing(float value) {
-  const float half = std::max(kNearestHalfSpacing, value * 5);
+  const float half = std::max(kNearestHalfSpacing, value * kSpacingPerValue);
   SetText(spacingText_, OneDecimal(2 * half));
   const Ref<EditorGate> gate = Gate();
   if (!gate) return;

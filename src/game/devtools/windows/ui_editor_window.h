@@ -13,6 +13,8 @@ class UIEditorWindow : public UUIAutoGenWindow {
   static constexpr float kStartDistance = 8, kStartPitch = 15, kStartYaw = 180, kStartTimeScale = 1;
   // Half the spacing is never less than this.
   static constexpr float kNearestHalfSpacing = 0.2f;
+  // How far each of the two stands from the middle for one unit of the spacing slider.
+  static constexpr float kSpacingPerValue = 5;
 
   // False when the text names no skill that was released.
   bool ReleaseSkill(std::string_view skill_id_text);
