@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr Color kBoxColor{0.06f, 0.06f, 0.08f, 0.92f};
+constexpr Color kBoxColor{0.06f, 0.06f, 0.08f, 1};
 // To Dear ImGui, a negative width reaches to that far from the right edge.
 constexpr float kAllThatIsLeft = -1;
 
