@@ -273,8 +273,10 @@ TEST_F(DeveloperTools, TheConsoleShowsTheDeviceAndAppliesAQualityLevelAtOnce) {
 TEST_F(DeveloperTools, AGmCommandAddsAnItemToTheWarehouse) {
   Debugging();
   player.EnterCastle("ada");
+  Hit(Key::kF5);
   Hit(Key::kF12);
   player.WaitFor("UUIGMTools/Content/bt");
+  EXPECT_FALSE(game::Test::isShowFun()) << "the row would cover the window's title";
   EXPECT_EQ(player.Text("UUIGMTools/Content/bt"), "1:Add item");
   player.Screenshot("gm_tools");
   player.Tap("UUIGMTools/Content/bt");

@@ -157,6 +157,7 @@ void Test::ReadHotKeys() {
   if (held(Key::kF12)) {
     UUIManager::S().ShowWindowsAsync<UUIGMTools>({}, {.WType = WindowType::Dialog, .AutoClose = false, .Masked = true});
     UUITipDrawer::S().ShowNotify("GMTool");
+    isShowFun() = false;  // as the "GMTool" button does
   }
   if (held(Key::kInsert)) NetClient::S().TestSendSeq();
 }

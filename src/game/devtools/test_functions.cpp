@@ -69,7 +69,11 @@ void Test::AddFunctions() {
       {"网络", [this] { ShowHandle = !ShowHandle; }},
       {"FPS", [this] { ShowFPS = !ShowFPS; }},
       {"FPSV", [this] { ShowFpsV = !ShowFpsV; }},
-      {"GMTool", [] { UUIManager::S().TryToCreateWindow<UUIGMTools>()->ShowAsDialog(true); }},
+      {"GMTool",
+       [] {
+         UUIManager::S().TryToCreateWindow<UUIGMTools>()->ShowAsDialog(true);
+         isShowFun() = false;  // the row would stand over the window's title, as over the camera tuner's
+       }},
       {"关闭引导",
        [] {
          UAppliaction::S().Runner().Disable();
