@@ -28,52 +28,9 @@ constexpr float kRowFigureScale = 66;
 constexpr float kSlotIconScale = 0.45f;
 constexpr Vec3 kParked{20000, 20000, 20000};
 
-constexpr std::pair<const char*, SortType> kSorts[] = {{"DropGrid/Default", SortType::Default},
-                                                       {"DropGrid/Level", SortType::Level},
-                                                       {"DropGrid/Star", SortType::Star},
-                                                       {"DropGrid/Quality", SortType::Quality},
-                                                       {"DropGrid/Power", SortType::Power}};
-
-const char* SortName(SortType sort) {
-  switch (sort) {
-    case SortType::Default:
-      return "Default";
-    case SortType::Level:
-      return "Level";
-    case SortType::Star:
-      return "Star";
-    case SortType::Quality:
-      return "Quality";
-    case SortType::Power:
-      return "Power";
-  }
-  return "Default";
-}
-
-using F = EAdventureBagFilter;
-struct FilterButton {
-  const char* path;
-  F filter;
-  const char* key;
-};
-constexpr FilterButton kFilterButtons[] = {
-    {"FightLayout/FilterBtnNoJob", F::EF_NoJob, "UI_Filter_NoJob"},
-    {"FightLayout/FilterBtnFighter", F::EF_Fighter, "UI_Filter_Fighter"},
-    {"FightLayout/FilterBtnWizard", F::EF_Wizard, "UI_Filter_Wizard"},
-    {"FightLayout/FilterBtnThief", F::EF_Thief, "UI_Filter_Thief"},
-    {"FightLayout/FilterBtnArcher", F::EF_Archer, "UI_Filter_Archer"},
-    {"FightLayout/FilterBtnPriest", F::EF_Priest, "UI_Filter_Priest"},
-    {"LifeLayout/FilterBtnBuilder", F::EL_Builder, "UI_Filter_Builder"},
-    {"LifeLayout/FilterBtnProducer", F::EL_Producer, "UI_Filter_Producer"},
-    {"LifeLayout/FilterBtnSalesman", F::EL_Salesman, "UI_Filter_Salesman"},
-    {"LifeLayout/FilterBtnFarmer", F::EL_Farmer, "UI_Filter_Farmer"},
-    {"LifeLayout/FilterBtnGatherer", F::EL_Gatherer, "UI_Filter_Gatherer"},
-    {"LifeLayout/FilterBtnCook", F::EL_Cook, "UI_Filter_Cook"},
-    {"LifeWorkLayout/FilterBtnWork", F::EL_Work, "UI_Filter_Work"},
-    {"LifeWorkLayout/FilterBtnFree", F::EL_Free, "UI_Filter_Free"},
-    {"FightWorkLayout/FilterBtnWork", F::EF_Work, "UI_Filter_Work"},
-    {"FightWorkLayout/FilterBtnFree", F::EF_Free, "UI_Filter_Free"},
-};
+// The tab's label on and off, and the arrows of the two panels' buttons, down while shut and up while open.
+constexpr std::string_view kTabOn = "FFF4DCFF", kTabOff = "B09677FF";
+constexpr Vec3 kArrowShut{0, 0, -90}, kArrowOpen{0, 0, 90};
 
 constexpr const char* kSlots[] = {"EquipHelmet",   "EquipWeapon",    "EquipCoat",
                                   "EquipTrousers", "EquipOrnaments", "EquipShose"};
@@ -227,7 +184,10 @@ void RiskerGrid::ReleaseAvatarUI(const Ref<AvatarUI>& avatar) {
   avatar->GetNode().SetLocalPosition(kParked);
 }
 
-void UIAdventurerList::OpenWithSetType(RiskerListTabType tab) { m_RefreshType = tab; }
+void UIAdventurerList::OpenWithSetType(RiskerListTabType tab) {
+  m_RefreshType = tab;
+  m_IsRefreshType = true;
+}
 
 void UIAdventurerList::ToggleChangeJob() {
   canChangeJob = true;
@@ -243,11 +203,16 @@ void UIAdventurerList::InitModel() {
   SetWord(FindChild<Text>("TextFunName"), "UI_AdverturerList");
   filter_.Init();
   filter_.AdventuererFilterTypeChangeEvent = [this] {
-    RefreshFilterMarks();
+    filter_window_->Refresh();
     if (mGrid) mGrid->repositionNow(true);
     ScrollToTop();
     Refresh();
   };
+  filter_window_ = MakeOwned<AdventurerFilterWindow>();
+  filter_window_->Init(filter_panel_, filter_);
+  sort_window_ = MakeOwned<AdventurerSortWindow>();
+  sort_window_->Init(sort_panel_, [this](SortType sort) { ChooseSort(sort); });
+  sort_window_->Select(sortType);
   mGrid = std::make_unique<RiskerGrid>(content_->GetNode());
   mGrid->owner = this;
   mGrid->onDetails = [this](const Shared<RiskerInfoData>& risker) { OpenSheet(risker); };
@@ -257,33 +222,28 @@ void UIAdventurerList::InitModel() {
       {&all_, RiskerListTabType::All}, {&life_, RiskerListTabType::Lab}, {&fight_, RiskerListTabType::Fight}};
   for (const auto& [toggle, tab] : tabs) {
     AddListener(*this, *toggle, [this, tab](bool on) {
+      ColourTabLabels();
       if (on) SelectTab(tab);
     });
   }
+  SetWord(all_label_, "UI_Risker_Job_All");
+  SetWord(life_label_, "UI_Risker_Job_Life");
+  SetWord(fight_label_, "UI_Risker_Job_Fight");
+  SetWord(FindChild<Text>("TxtIdleRisker"), "UI_Risker_FreeRisker");
+  SetWord(FindChild<Text>("TxtChangeJob"), "UI_Risker_Sort_ChangeJob");
+  for (const char* mark : {"LifeNewText", "FightNewText"}) SetWord(FindChild<Text>(mark), "UI_Risker_New_Tag");
   OnClick(sort_button_, SoundID::EClick, [this] {
     ShowFilterPanel(false);
-    ShowSortPanel(!sort_panel_->IsSelfActive());
+    ShowSortPanel(!sort_window_->IsShown());
   });
   OnClick(filter_button_, SoundID::EClick, [this] {
     ShowSortPanel(false);
-    ShowFilterPanel(!filter_panel_->IsSelfActive());
+    ShowFilterPanel(!filter_window_->IsShown());
   });
-  OnClick(filter_close_, [this] { ShowFilterPanel(false); });
-  OnClick(sort_close_, [this] { ShowSortPanel(false); });
-  OnClick(filter_all_, SoundID::EClick, [this] { filter_.SetFilterBtnCheck(static_cast<int32_t>(F::All)); });
-  SetWord(game::FindChild<Text>(filter_all_->GetNode(), "FilterAllBtnLabel"), "UI_Filter_All");
-  for (const FilterButton& each : kFilterButtons) {
-    const auto button = game::FindChild<Button>(filter_panel_, each.path);
-    SetWord(game::FindChild<Text>(button->GetNode(), "Text"), each.key);
-    const F filter = each.filter;
-    OnClick(button, SoundID::EClick, [this, filter] { filter_.SetFilterBtnCheck(static_cast<int32_t>(filter)); });
-  }
-  for (const auto& [path, sort] : kSorts) {
-    const auto button = game::FindChild<Button>(sort_panel_, path);
-    SetWord(game::FindChild<Text>(button->GetNode(), "txt"), std::string("UI_Risker_Sort_") + SortName(sort));
-    const SortType chosen = sort;
-    OnClick(button, SoundID::EClick, [this, chosen] { ChooseSort(chosen); });
-  }
+  OnClick(outside_, [this] {
+    ShowFilterPanel(false);
+    ShowSortPanel(false);
+  });
   all_red_->SetActive(false);
   ShowFilterPanel(false);
   ShowSortPanel(false);
@@ -297,10 +257,11 @@ void UIAdventurerList::OnShow() {
     SelectTab(RiskerListTabType::All);
   }
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
-  if (m_RefreshType) {
-    ChangeTab(*m_RefreshType);
-    m_RefreshType.reset();
+  if (m_IsRefreshType) {
+    ChangeTab(m_RefreshType);
+    m_IsRefreshType = false;
   }
+  ColourTabLabels();
   SortRisker();
   UpdateRedDot();
 }
@@ -325,7 +286,14 @@ void UIAdventurerList::ChangeTab(RiskerListTabType tab) {
                                   : tab == RiskerListTabType::Fight ? fight_
                                                                     : all_;
   toggle->SetOnSilently(true);
+  ColourTabLabels();
   SelectTab(tab);
+}
+
+void UIAdventurerList::ColourTabLabels() {
+  const std::pair<Control<Toggle>*, Control<Text>*> tabs[] = {
+      {&all_, &all_label_}, {&life_, &life_label_}, {&fight_, &fight_label_}};
+  for (const auto& [toggle, label] : tabs) (*label)->SetColor(HexToColor((*toggle)->IsOn() ? kTabOn : kTabOff));
 }
 
 void UIAdventurerList::SelectTab(RiskerListTabType tab) {
@@ -341,10 +309,6 @@ void UIAdventurerList::SelectTab(RiskerListTabType tab) {
 void UIAdventurerList::ChooseSort(SortType sort) {
   sortType = sort;
   mGrid->sortType = sort;
-  for (const auto& [path, each] : kSorts) {
-    const auto button = game::FindChild<Node>(sort_panel_, path);
-    Show(game::FindChild<Node>(button, "Selected"), each == sort);
-  }
   ShowSortPanel(false);
   mGrid->repositionNow(true);
   ScrollToTop();
@@ -360,7 +324,7 @@ void UIAdventurerList::SortRisker() {
   if (buffer_.empty()) {
     SetWord(empty_tips_, canChangeJob ? "UI_AdventurerList_Cat_ChangeJob" : "UI_AdventurerList_Cat_Dialog");
   }
-  SetWord(sort_label_, std::string("UI_Risker_Sort_") + SortName(sortType));
+  SetWord(sort_label_, AdventurerSortWindow::SortKey(sortType));
   RiskerInfoData::SortWithSortType(sortType, buffer_);
   mGrid->ClearAll();
   mGrid->AddRange(buffer_);
@@ -380,28 +344,19 @@ void UIAdventurerList::UpdateRedDot() {
 }
 
 void UIAdventurerList::ShowFilterPanel(bool show) {
-  if (!show) return filter_panel_->SetActive(false);
-  RefreshFilterMarks();
-  const bool fight = _tabType == RiskerListTabType::Fight;
-  if (_tabType == RiskerListTabType::All) {
-    Debuger::LogError("Error AdventurerList TabTyp");
+  if (show) {
+    filter_window_->Show(_tabType);
   } else {
-    fight_layout_->SetActive(fight);
-    fight_work_layout_->SetActive(fight);
-    life_layout_->SetActive(!fight);
-    life_work_layout_->SetActive(!fight);
-    SetWord(career_label_, fight ? "UI_Recuit_Job_NoColon" : "UI_Filter_GoodAt");
+    filter_window_->Hide();
   }
-  filter_panel_->SetActive(true);
+  filter_arrow_->SetLocalRotation(FromEuler(show ? kArrowOpen : kArrowShut));
+  outside_->GetNode().SetActive(filter_window_->IsShown() || sort_window_->IsShown());
 }
 
-void UIAdventurerList::ShowSortPanel(bool show) { sort_panel_->SetActive(show); }
-
-void UIAdventurerList::RefreshFilterMarks() {
-  filter_all_mark_->SetActive(filter_.IsCheck(F::All));
-  for (const FilterButton& each : kFilterButtons) {
-    Show(game::FindChild<Node>(filter_panel_, std::string(each.path) + "/Select"), filter_.IsCheck(each.filter));
-  }
+void UIAdventurerList::ShowSortPanel(bool show) {
+  sort_window_->Show(show);
+  sort_arrow_->SetLocalRotation(FromEuler(show ? kArrowOpen : kArrowShut));
+  outside_->GetNode().SetActive(filter_window_->IsShown() || sort_window_->IsShown());
 }
 
 void UIAdventurerList::ScrollToTop() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "game/data/models/risker_info_data.h"
+#include "game/ui/window.h"
+
+namespace game {
+
+// The roster's sort drop-down: one button for each order, the chosen one marked.
+class AdventurerSortWindow : public ControlOwner {
+ public:
+  // The key of an order's name.
+  static std::string SortKey(SortType sort);
+
+  void Init(Ref<Node> root, std::function<void(SortType)> chosen);
+  void Show(bool show);
+  bool IsShown() const;
+  // Marks that order's button as the chosen one.
+  void Select(SortType sort);
+
+ private:
+  std::function<void(SortType)> chosen_;
+  Control<Button> close_{this, "DropWinClose"};
+};
+
+}  // namespace game
