@@ -3,6 +3,10 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
@@ -183,6 +187,33 @@ TEST_F(Roster, DismissingAnAdventurerAsksFirstAndTheServerLetsItGo) {
   player.WaitUntil("the server lets him go", [&] { return NameOnServer(bram) == "(gone)"; });
   player.WaitUntilGone("UIAdventurer");
   player.WaitUntil("the roster follows", [&] { return List()->Listed().size() == before - 1; });
+}
+
+// Following an adventurer closes the roster and the sheet and turns the castle's camera to it; a sleeper is left in
+// peace.
+TEST_F(Roster, FollowingAnAdventurerTurnsTheCameraToItButASleeperIsLeftAlone) {
+  auto seed = server.Seed("ada");
+  const int64_t bram = seed.RiskerId(kBram);
+  player.EnterCastle("ada");
+  Open();
+  OpenSheetOf(bram);
+  const Shared<RiskerInfoData> shown = UUIManager::S().GetUIWindow<UIAdventurer>()->Shown();
+  const proto::RiskerStateType state = shown->Info().risker_state();
+  shown->MutableInfo().set_risker_state(proto::RST_Rest);
+  player.Tap("UIAdventurer/BtnTrack");
+  player.WaitForText("Sleeping adventurers are best left alone.");
+  EXPECT_TRUE(player.IsShown("UIAdventurer")) << "the sheet stays";
+
+  shown->MutableInfo().set_risker_state(state);
+  player.Tap("UIAdventurer/BtnTrack");
+  player.WaitUntilGone("UIAdventurer");
+  player.WaitUntilGone("UIAdventurerList");
+  const Ref<CastleRiskerView> view = CastlePerceptionView::S().FindRisker(bram);
+  ASSERT_TRUE(view);
+  player.WaitUntil("the camera follows him", [&] {
+    const Ref<Node> target = CastleGate::CameraControllor()->Target();
+    return target && target.get() == view->GetBone(BoneType::BODY).get();
+  });
 }
 
 // However long the roster, it makes only the lines that the list shows and one more, and each adventurer's figure
