@@ -9,6 +9,8 @@
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/recent/base_recent.h"
+#include "game/risker/windows/adventurer_details_panel.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_list.h"
 #include "game/ui/ext/panel_animations.h"
@@ -189,6 +191,44 @@ TEST_F(Roster, DismissingAnAdventurerAsksFirstAndTheServerLetsItGo) {
   player.WaitUntil("the roster follows", [&] { return List()->Listed().size() == before - 1; });
 }
 
+// A worker's overview shows what it is best at; the attributes page lists every one in order, each telling of itself
+// when tapped; the third page tells what it did of late.
+TEST_F(Roster, TheSheetsPagesTellWhatAnAdventurerIs) {
+  auto seed = server.Seed("ada");
+  const int64_t hazel = seed.RiskerId(kHazel);
+  player.EnterCastle("ada");
+  Open();
+  OpenSheetOf(hazel);
+  const Shared<RiskerInfoData> shown = UUIManager::S().GetUIWindow<UIAdventurer>()->Shown();
+  ASSERT_EQ(shown->Info().risker_job(), proto::LifeRisker);
+  const auto best = AdventurerDetailsPanel::SetLifeRiskerAbility(*shown);
+  ASSERT_FALSE(best.empty());
+  EXPECT_TRUE(player.IsShown("UIAdventurer/ObjLifeRiskerProerties"));
+  EXPECT_FALSE(player.IsShown("UIAdventurer/ObjFightRiskerProerties"));
+  EXPECT_EQ(player.Text("UIAdventurer/Ability_0000/TxtAbilityVal"), std::to_string(shown->Item(best.front())));
+  EXPECT_EQ(player.IsShown("UIAdventurer/Ability_0001"), best.size() == 2);
+  EXPECT_TRUE(player.IsShown("UIAdventurer/TxtNoSpecialty"));
+  EXPECT_FALSE(player.IsShown("UIAdventurer/NeedTf")) << "the sheet does not tell the needs";
+  player.Screenshot("sheet_worker_overview");
+
+  player.Tap("UIAdventurer/TogDetails");
+  player.WaitFor("UIAdventurer/PanelDetails");
+  EXPECT_FALSE(player.IsShown("UIAdventurer/PanelInfo"));
+  EXPECT_TRUE(player.IsShown("UIAdventurer/Property_0006"));
+  EXPECT_FALSE(player.IsShown("UIAdventurer/Property_0007")) << "seven working abilities";
+  EXPECT_EQ(player.Text("UIAdventurer/Property_0002/TxtValue"), std::to_string(shown->Item(proto::GoldProduction)))
+      << "the third is trade";
+  player.Tap("UIAdventurer/Property_0000");
+  player.WaitForText(UAppliaction::S().Item("UI_Risker_Tips_BuildingProduction"));
+  player.Screenshot("sheet_attribute_tip");
+
+  player.Tap("UIAdventurer/TogRecent");
+  player.WaitFor("UIAdventurer/PanelRecent");
+  std::string recent;
+  for (const auto& entry : shown->Recent()) recent += entry->ToRiskerString() + "\n";
+  EXPECT_EQ(player.Text("UIAdventurer/TxtDetailsRecent"), recent);
+}
+
 // Following an adventurer closes the roster and the sheet and turns the castle's camera to it; a sleeper is left in
 // peace.
 TEST_F(Roster, FollowingAnAdventurerTurnsTheCameraToItButASleeperIsLeftAlone) {
@@ -264,6 +304,13 @@ TEST_F(Roster, TheWindowsReadInBothLanguagesAtEverySize) {
       player.Tap("UIAdventurerList/All");
       OpenSheetOf(List()->Listed()[1]->ID());
       player.Screenshot(fmt::format("sheet_{}_{}", language, size.x));
+      player.Tap("UIAdventurer/TogDetails");
+      player.WaitFor("UIAdventurer/PanelDetails");
+      player.Screenshot(fmt::format("sheet_attributes_{}_{}", language, size.x));
+      player.Tap("UIAdventurer/TogRecent");
+      player.WaitFor("UIAdventurer/PanelRecent");
+      player.Screenshot(fmt::format("sheet_recent_{}_{}", language, size.x));
+      player.Tap("UIAdventurer/TogInfo");
       player.Tap("UIAdventurer/BtnRename");
       player.WaitFor("UUIRenameBox/InputName");
       player.Screenshot(fmt::format("rename_{}_{}", language, size.x));

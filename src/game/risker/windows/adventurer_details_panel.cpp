@@ -28,8 +28,9 @@ std::string Decimal(float value) { return fmt::format("{}", value); }
 
 std::string Word(std::string_view key) { return UAppliaction::S().Item(key); }
 
-void ShowTip(Ref<Node> at, const std::string& title, const std::string& desc) {
-  if (at && !desc.empty()) UUISimpleItemInfo::Show(at, UUISimpleItemInfo::Builder().SetTitle(title).SetDesc(desc));
+void ShowTip(Ref<Node> at, Ref<Node> parent, const std::string& title, const std::string& desc) {
+  if (!at || desc.empty()) return;
+  UUISimpleItemInfo::Builder().SetParent(parent).SetTitle(title).SetDesc(desc).SetPosition(at, Vec2(0)).Build();
 }
 
 }  // namespace
@@ -64,8 +65,9 @@ std::string AdventurerDetailsPanel::NeedText(int32_t food_level) {
   return Word("UI_ITEM_TYPE_FOOD") + kind;
 }
 
-void AdventurerDetailsPanel::Init(Ref<Node> root, std::vector<Page> pages) {
+void AdventurerDetailsPanel::Init(Ref<Node> root, std::vector<Page> pages, Ref<Node> window) {
   BindControls(root);
+  window_ = window;
   pages_ = std::move(pages);
   for (size_t i = 0; i < pages_.size(); ++i) {
     AddListener(*this, FindChild<Toggle>(pages_[i].toggle), [this, i](bool on) {
@@ -103,13 +105,13 @@ void AdventurerDetailsPanel::Init(Ref<Node> root, std::vector<Page> pages) {
 
 void AdventurerDetailsPanel::BindTip(Ref<Button> button, std::function<std::string()> title,
                                      std::function<std::string()> desc) {
-  OnClick(button, SoundID::EClick, [button, title = std::move(title), desc = std::move(desc)] {
-    ShowTip(Ref<Node>(&button->GetNode()), title(), desc());
+  OnClick(button, SoundID::EClick, [this, button, title = std::move(title), desc = std::move(desc)] {
+    ShowTip(Ref<Node>(&button->GetNode()), window_, title(), desc());
   });
 }
 
 void AdventurerDetailsPanel::TipRow::OnCreate() {
-  OnClick(button, SoundID::EClick, [this] { ShowTip(Root(), tipTitle, tipDesc); });
+  OnClick(button, SoundID::EClick, [this] { ShowTip(Root(), tipParent, tipTitle, tipDesc); });
 }
 
 void AdventurerDetailsPanel::SelectPage(size_t page) {
@@ -160,6 +162,7 @@ void AdventurerDetailsPanel::SetBaseProperties() {
     UITools::SetRiskerProperty(row.icon, type);
     SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
     SetText(row.value, std::to_string(risker_->Item(type)));
+    row.tipParent = window_;
     row.tipTitle = ConfigMgrHelp::GetRiskerPropertyName(type);
     row.tipDesc = GetPropertyTips(type);
   });
@@ -180,16 +183,18 @@ void AdventurerDetailsPanel::SetPersonality() {
   for (const int32_t id : risker_->Info().risker_nature()) {
     if (const auto nature = FindRow<row::PeoplePersonality>(id)) natures.push_back(nature);
   }
-  personalities_.Show(natures, [](PersonalityRow& row, const Ptr<const row::PeoplePersonality>& nature) {
+  personalities_.Show(natures, [this](PersonalityRow& row, const Ptr<const row::PeoplePersonality>& nature) {
     SetWord(row.text, nature->Name);
+    row.tipParent = window_;
     row.tipDesc = Word(nature->DescID);
   });
 }
 
 void AdventurerDetailsPanel::SetNeed() {
   const int32_t level = risker_->FoodLevel();
-  needs_.Show(std::vector<int32_t>{level}, [](NeedRow& row, int32_t food) {
+  needs_.Show(std::vector<int32_t>{level}, [this](NeedRow& row, int32_t food) {
     SetText(row.text, NeedText(food));
+    row.tipParent = window_;
     row.tipDesc = Word("UI_Recuit_FoodDesc") + std::to_string(food);
   });
 }
@@ -205,6 +210,7 @@ void AdventurerDetailsPanel::SetSecondProperty() {
     UITools::SetRiskerProperty(row.icon, type);
     SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
     SetText(row.value, std::to_string(risker_->Item(type)));
+    row.tipParent = window_;
     row.tipTitle = ConfigMgrHelp::GetRiskerPropertyName(type);
     row.tipDesc = GetPropertyTips(type);
   });
@@ -221,8 +227,9 @@ void AdventurerDetailsPanel::SetSkill() {
     }
     known.push_back(skill);
   }
-  skills_.Show(known, [](SkillRow& row, const Ptr<const row::Skill>& skill) {
+  skills_.Show(known, [this](SkillRow& row, const Ptr<const row::Skill>& skill) {
     LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("SkillIcon", skill->SkillIcon));
+    row.tipParent = window_;
     row.tipTitle = Word(skill->SkillName);
     row.tipDesc = Word(skill->SkillDesc);
   });

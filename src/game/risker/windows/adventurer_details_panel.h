@@ -27,8 +27,8 @@ class AdventurerDetailsPanel : public ControlOwner {
   // The words of a food level: the food and its kind, or nothing for a level outside 1 to 6.
   static std::string NeedText(int32_t food_level);
 
-  // The first page is shown.
-  void Init(Ref<Node> root, std::vector<Page> pages);
+  // The first page is shown; tips open over `window`.
+  void Init(Ref<Node> root, std::vector<Page> pages, Ref<Node> window);
   void SetRiskerData(const Shared<RiskerInfoData>& risker);
   void SelectPage(size_t page);
   // The needs are not told on the sheet.
@@ -40,6 +40,7 @@ class AdventurerDetailsPanel : public ControlOwner {
     void OnCreate() override;
 
     Control<Button> button{this, "."};
+    Ref<Node> tipParent;
     std::string tipTitle, tipDesc;
   };
   struct AbilityRow : TipRow {
@@ -70,6 +71,7 @@ class AdventurerDetailsPanel : public ControlOwner {
 
   Shared<RiskerInfoData> risker_;
   std::vector<Page> pages_;
+  Ref<Node> window_;
 
   Control<Node> fight_{this, "ObjFightRiskerProerties"}, life_{this, "ObjLifeRiskerProerties"};
   Control<Text> max_hp_name_{this, "TxtMaxHpName"}, max_hp_{this, "TxtMaxHp"};

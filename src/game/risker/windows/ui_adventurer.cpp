@@ -83,9 +83,11 @@ void UIAdventurer::InitModel() {
   SetWord(power_change_word_, "UI_uiadd_str1");
   power_change_home_ = power_change_root_->Get<UiRect>()->AnchoredPosition();
   details_ = MakeOwned<AdventurerDetailsPanel>();
-  details_->Init(FindChild<Node>("Info"), {{"TogInfo", "TxtInfo", "PanelInfo"},
-                                           {"TogDetails", "TxtProperty", "PanelDetails"},
-                                           {"TogRecent", "TxtRecent", "PanelRecent"}});
+  details_->Init(FindChild<Node>("Info"),
+                 {{"TogInfo", "TxtInfo", "PanelInfo"},
+                  {"TogDetails", "TxtProperty", "PanelDetails"},
+                  {"TogRecent", "TxtRecent", "PanelRecent"}},
+                 Root());
   InitTips();
   // Dragging turns the figure; a tap has it wave.
   const Ref<UIEventListener> turn = UIEventListener::Get(figure_);
@@ -153,18 +155,21 @@ void UIAdventurer::ShowDescTip(const std::string& name, const std::string& desc,
     isFirstPress = false;
     AudioMgr::S().PlaySound(SoundID::EClick);
   }
-  auto builder = UUISimpleItemInfo::Builder().SetDesc(desc).SetPosition(anchor, {0, kTipRaise});
+  auto builder = UUISimpleItemInfo::Builder().SetParent(Root()).SetDesc(desc).SetPosition(anchor, Vec2(0, kTipRaise));
   if (!name.empty()) builder.SetTitle(name);
-  UUISimpleItemInfo::Show(anchor, std::move(builder));
+  builder.Build();
 }
 
 void UIAdventurer::FeelingRow::OnCreate() {
   OnClick(button, SoundID::EClick, [this] {
     const auto row = FindRow<row::PeopleFeeling>(feeling.feel_id());
     if (!row) return;
-    UUISimpleItemInfo::Show(Root(), UUISimpleItemInfo::Builder()
-                                        .SetTitle(UAppliaction::S().Item(row->Name))
-                                        .SetDesc(UAppliaction::S().Item(row->DescID)));
+    UUISimpleItemInfo::Builder()
+        .SetParent(tipParent)
+        .SetTitle(UAppliaction::S().Item(row->Name))
+        .SetDesc(UAppliaction::S().Item(row->DescID))
+        .SetPosition(Root(), Vec2(0))
+        .Build();
   });
 }
 
@@ -415,6 +420,7 @@ void UIAdventurer::SetFeeling() {
   _feelings.clear();
   feelings_.Show(shown, [this](FeelingRow& row, const proto::RiskerFeeling& feeling) {
     row.feeling = feeling;
+    row.tipParent = Root();
     const auto config = FindRow<row::PeopleFeeling>(feeling.feel_id());
     row.icon->SetSprite(ResourcesManager::S().LoadIcon(config->Icon));
     row.fill->SetFillAmount(1);

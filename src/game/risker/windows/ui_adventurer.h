@@ -64,6 +64,7 @@ class UIAdventurer : public UUIAutoGenWindow {
     Control<Button> button{this, "."};
     Control<Image> icon{this, "Icon"}, fill{this, "Fill"};
     proto::RiskerFeeling feeling;
+    Ref<Node> tipParent;
   };
 
   void InitTabs();

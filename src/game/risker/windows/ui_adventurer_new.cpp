@@ -33,8 +33,6 @@ namespace {
 
 constexpr Vec3 kFigurePosition{0, -118, -200};
 constexpr float kFigureScale = 150;
-// Tips stand a little above what was pressed.
-constexpr float kTipRaise = 0.3f;
 
 }  // namespace
 
@@ -48,8 +46,9 @@ void UIAdventurer_New::InitModel() {
   OnClick(right_, SoundID::EClick, [this] { ChangeNextRisker(true); });
   OnClick(recruit_, SoundID::ERecruitRisker, [this] { Recruit(); });
   details_ = MakeOwned<AdventurerDetailsPanel>();
-  details_->Init(
-      info_, {{"ToggleInfo", "TxetInformation", "PanelInfo"}, {"ToggleDetail", "DetailToggleText", "PanelDetails"}});
+  details_->Init(info_,
+                 {{"ToggleInfo", "TxetInformation", "PanelInfo"}, {"ToggleDetail", "DetailToggleText", "PanelDetails"}},
+                 Root());
   BindTip(occupation_->GetNode().Get<Button>(), true);
   BindTip(right_occupation_->GetNode().Get<Button>(), true);
   BindTip(quality_->GetNode().Get<Button>(), false);
@@ -59,7 +58,7 @@ void UIAdventurer_New::BindTip(Ref<Button> button, bool profession) {
   OnClick(button, SoundID::EClick, [this, button, profession] {
     if (!riskerData) return;
     UAppliaction& texts = UAppliaction::S();
-    auto builder = UUISimpleItemInfo::Builder().SetPosition(button->GetNode(), {0, kTipRaise});
+    auto builder = UUISimpleItemInfo::Builder().SetParent(Root()).SetPosition(button->GetNode(), Vec2(0));
     if (!profession) {
       builder.SetDesc(texts.Item("UI_Risker_Tips_Quality"));
     } else if (const auto job = riskerData->Profession()) {
@@ -67,7 +66,7 @@ void UIAdventurer_New::BindTip(Ref<Button> button, bool profession) {
     } else {
       return;
     }
-    UUISimpleItemInfo::Show(button->GetNode(), std::move(builder));
+    builder.Build();
   });
 }
 
