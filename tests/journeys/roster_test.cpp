@@ -127,6 +127,15 @@ TEST_F(Roster, TheLifeFiltersGoByWhatEachButtonSays) {
   player.WaitForInput();
   EXPECT_TRUE(player.IsShown("UIAdventurerList/LifeLayout/FilterBtnFarmer/Select")) << "all on again";
   EXPECT_EQ(List()->Listed().size(), life);
+
+  // With every button off nobody is left, and the cat says so.
+  player.Tap("UIAdventurerList/FilterAllBtn");
+  player.WaitForInput();
+  EXPECT_THAT(List()->Listed(), testing::IsEmpty());
+  player.Tap("UIAdventurerList/FilterWinClose");
+  player.WaitForText("Nobody here fits. Try other filters.");
+  EXPECT_TRUE(player.IsShown("UIAdventurerList/CatStand/Cat")) << "the cat keeps the list company";
+  player.Screenshot("roster_empty");
 }
 
 // The sheet's arrows go round the roster's order; another adventurer takes a new name, which the server keeps,

@@ -1,6 +1,7 @@
 #include "game/risker/windows/adventurer_filter_window.h"
 
 #include <string>
+#include <utility>
 
 #include "game/core/log/debuger.h"
 
@@ -35,8 +36,9 @@ constexpr FilterButton kFilterButtons[] = {
 
 }  // namespace
 
-void AdventurerFilterWindow::Init(Ref<Node> root, AdventurerBagFilterSubSystem& filter) {
+void AdventurerFilterWindow::Init(Ref<Node> root, AdventurerBagFilterSubSystem& filter, std::function<void()> hidden) {
   filter_ = &filter;
+  hidden_ = std::move(hidden);
   BindControls(root);
   OnClick(close_, [this] { Hide(); });
   OnClick(all_, SoundID::EClick, [this] { filter_->SetFilterBtnCheck(static_cast<int32_t>(F::All)); });
@@ -68,6 +70,7 @@ void AdventurerFilterWindow::Show(RiskerListTabType tab) {
 
 void AdventurerFilterWindow::Hide() {
   if (Root()) Root()->SetActive(false);
+  if (hidden_) hidden_();
 }
 
 bool AdventurerFilterWindow::IsShown() const { return Root() && Root()->IsSelfActive(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/risker/adventurer_bag_filter.h"
 #include "game/ui/window.h"
 
@@ -9,7 +11,8 @@ namespace game {
 // free, and one that turns them all on or off. Its marks follow the shared flags.
 class AdventurerFilterWindow : public ControlOwner {
  public:
-  void Init(Ref<Node> root, AdventurerBagFilterSubSystem& filter);
+  // `hidden` hears of every hide.
+  void Init(Ref<Node> root, AdventurerBagFilterSubSystem& filter, std::function<void()> hidden);
   // Shows the groups of that tab; the roster's "all" tab has no filters.
   void Show(RiskerListTabType tab);
   void Hide();
@@ -19,6 +22,7 @@ class AdventurerFilterWindow : public ControlOwner {
 
  private:
   AdventurerBagFilterSubSystem* filter_ = nullptr;
+  std::function<void()> hidden_;
   Control<Node> top_{this, "TopLayerOut"};
   Control<Button> close_{this, "FilterWinClose"}, all_{this, "FilterAllBtn"};
   Control<Node> all_mark_{this, "FilterAllBtn/Select"};

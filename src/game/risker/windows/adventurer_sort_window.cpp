@@ -40,8 +40,9 @@ const char* SortName(SortType sort) {
 
 std::string AdventurerSortWindow::SortKey(SortType sort) { return std::string("UI_Risker_Sort_") + SortName(sort); }
 
-void AdventurerSortWindow::Init(Ref<Node> root, std::function<void(SortType)> chosen) {
+void AdventurerSortWindow::Init(Ref<Node> root, std::function<void(SortType)> chosen, std::function<void(bool)> shown) {
   chosen_ = std::move(chosen);
+  shown_ = std::move(shown);
   BindControls(root);
   OnClick(close_, [this] { Show(false); });
   for (const auto& [path, sort] : kSorts) {
@@ -58,6 +59,7 @@ void AdventurerSortWindow::Init(Ref<Node> root, std::function<void(SortType)> ch
 
 void AdventurerSortWindow::Show(bool show) {
   if (Root()) Root()->SetActive(show);
+  if (shown_) shown_(show);
 }
 
 bool AdventurerSortWindow::IsShown() const { return Root() && Root()->IsSelfActive(); }

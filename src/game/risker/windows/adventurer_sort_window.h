@@ -13,7 +13,8 @@ class AdventurerSortWindow : public ControlOwner {
   // The key of an order's name.
   static std::string SortKey(SortType sort);
 
-  void Init(Ref<Node> root, std::function<void(SortType)> chosen);
+  // `shown` hears of every show and hide.
+  void Init(Ref<Node> root, std::function<void(SortType)> chosen, std::function<void(bool)> shown);
   void Show(bool show);
   bool IsShown() const;
   // Marks that order's button as the chosen one.
@@ -21,6 +22,7 @@ class AdventurerSortWindow : public ControlOwner {
 
  private:
   std::function<void(SortType)> chosen_;
+  std::function<void(bool)> shown_;
   Control<Button> close_{this, "DropWinClose"};
 };
 

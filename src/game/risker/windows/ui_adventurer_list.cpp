@@ -4,9 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/animator.h"
+#include "engine/base/text.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/config/rows.h"
+#include "game/config/tables/rows/combat_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/log/debuger.h"
@@ -25,15 +29,14 @@ namespace {
 // The line's figure stands in its picture, facing the player.
 constexpr Vec3 kRowFigurePosition{56, -56, -150};
 constexpr float kRowFigureScale = 66;
-constexpr float kSlotIconScale = 0.45f;
 constexpr Vec3 kParked{20000, 20000, 20000};
+constexpr int32_t kMascotNpc = 998;
+constexpr Vec3 kMascotPosition{-100, -180, -100};
+constexpr float kMascotScale = 400;
 
 // The tab's label on and off, and the arrows of the two panels' buttons, down while shut and up while open.
 constexpr std::string_view kTabOn = "FFF4DCFF", kTabOff = "B09677FF";
 constexpr Vec3 kArrowShut{0, 0, -90}, kArrowOpen{0, 0, 90};
-
-constexpr const char* kSlots[] = {"EquipHelmet",   "EquipWeapon",    "EquipCoat",
-                                  "EquipTrousers", "EquipOrnaments", "EquipShose"};
 
 void Show(Ref<Node> node, bool show) {
   if (node) node->SetActive(show);
@@ -115,30 +118,8 @@ void RiskerGridItem::RefreshSpecialProperty(const RiskerInfoData& risker) {
 }
 
 void RiskerGridItem::RefreshEquip(const RiskerInfoData& risker) {
-  for (const char* slot : kSlots) {
-    const Ref<Node> node = Part<Node>(gameObject, slot);
-    Part<Image>(node, "BgEmpty")->SetColor(HexToColor("F1E7D5FF"));
-    Show(Part<Node>(node, "QualityIcon"), false);
-    Show(Part<Node>(node, "ObjPrefab"), false);
-  }
-  for (const Shared<EquipData>& piece : risker.Equip()) {
-    if (!piece) {
-      Debuger::LogError("_equip[i] == null");
-      continue;
-    }
-    const int32_t id = piece->EquipInfo ? piece->EquipInfo->config_id() : 0;
-    const int32_t type = piece->Config ? piece->Config->Type : 0;
-    if (type < 1 || type > static_cast<int32_t>(std::size(kSlots))) {
-      Debuger::LogErrorFormat("Equipment {0} is of the type {1}, which has no slot", id, type);
-      continue;
-    }
-    const Ref<Node> node = Part<Node>(gameObject, kSlots[type - 1]);
-    Part<Image>(node, "BgEmpty")->SetColor(HexToColor("EBDDC1FF"));
-    Show(Part<Node>(node, "QualityIcon"), true);
-    UITools::SetItemQuality2(Part<Image>(node, "QualityIcon"), id);
-    Show(Part<Node>(node, "ObjPrefab"), true);
-    UITools::SetItemIcon(Part<Image>(node, "ObjPrefab"), id, kSlotIconScale);
-  }
+  if (!equips_) equips_.emplace(Part<Node>(gameObject, "EquipGrid"));
+  equips_->Refresh(risker.Equip());
 }
 
 RiskerGrid::RiskerGrid(Ref<Node> content) : CustomGrid(content) {
@@ -209,9 +190,9 @@ void UIAdventurerList::InitModel() {
     Refresh();
   };
   filter_window_ = MakeOwned<AdventurerFilterWindow>();
-  filter_window_->Init(filter_panel_, filter_);
+  filter_window_->Init(filter_panel_, filter_, [this] { RefreshPanelMarks(); });
   sort_window_ = MakeOwned<AdventurerSortWindow>();
-  sort_window_->Init(sort_panel_, [this](SortType sort) { ChooseSort(sort); });
+  sort_window_->Init(sort_panel_, [this](SortType sort) { ChooseSort(sort); }, [this](bool) { RefreshPanelMarks(); });
   sort_window_->Select(sortType);
   mGrid = std::make_unique<RiskerGrid>(content_->GetNode());
   mGrid->owner = this;
@@ -323,6 +304,7 @@ void UIAdventurerList::SortRisker() {
   blank_->SetActive(buffer_.empty());
   if (buffer_.empty()) {
     SetWord(empty_tips_, canChangeJob ? "UI_AdventurerList_Cat_ChangeJob" : "UI_AdventurerList_Cat_Dialog");
+    InitCat();
   }
   SetWord(sort_label_, AdventurerSortWindow::SortKey(sortType));
   RiskerInfoData::SortWithSortType(sortType, buffer_);
@@ -331,6 +313,27 @@ void UIAdventurerList::SortRisker() {
   for (const auto& risker : buffer_) {
     if (risker->IsNew && std::ranges::count(newRiskers, risker->ID()) == 0) newRiskers.push_back(risker->ID());
   }
+}
+
+// Made once; each time the list is empty it acts out the last of the warehouse's moods, if it stands idle.
+void UIAdventurerList::InitCat() {
+  if (!cat_) {
+    const auto npc = FindRow<row::Npc>(kMascotNpc);
+    if (!npc) return;
+    // The figure keeps the size of its looks; its stand gives the size in the window.
+    const Ref<Node> stand = Node::Create("CatStand", cat_anchor_);
+    stand->SetLocalTransform(kMascotPosition, FromEuler({0, 180, 0}), Vec3(kMascotScale));
+    stand->SetLayerOfTree(cat_anchor_->Layer());
+    cat_ = AvatarManager::S().GUIModelByLooksGroup(npc->AvatarGroup, stand, "UI");
+    if (!cat_) return;
+    cat_animator_ = cat_->GetInTree<Animator>();
+  }
+  const std::string moods = Constants()->WAREHOUSE_UIACTION;
+  const std::vector<std::string_view> entries = Split(moods, '|');
+  const std::vector<std::string_view> fields =
+      entries.empty() ? std::vector<std::string_view>{} : Split(entries.back(), ',');
+  const std::string_view trigger = fields.size() > 1 ? fields[1] : "";
+  if (!trigger.empty() && cat_animator_ && cat_animator_->IsInState("Ani_Idle")) cat_animator_->SetTrigger(trigger);
 }
 
 void UIAdventurerList::RefresFilterBtn() { filter_button_->GetNode().SetActive(_tabType != RiskerListTabType::All); }
@@ -346,16 +349,18 @@ void UIAdventurerList::UpdateRedDot() {
 void UIAdventurerList::ShowFilterPanel(bool show) {
   if (show) {
     filter_window_->Show(_tabType);
+    RefreshPanelMarks();
   } else {
     filter_window_->Hide();
   }
-  filter_arrow_->SetLocalRotation(FromEuler(show ? kArrowOpen : kArrowShut));
-  outside_->GetNode().SetActive(filter_window_->IsShown() || sort_window_->IsShown());
 }
 
-void UIAdventurerList::ShowSortPanel(bool show) {
-  sort_window_->Show(show);
-  sort_arrow_->SetLocalRotation(FromEuler(show ? kArrowOpen : kArrowShut));
+void UIAdventurerList::ShowSortPanel(bool show) { sort_window_->Show(show); }
+
+void UIAdventurerList::RefreshPanelMarks() {
+  if (!filter_window_ || !sort_window_) return;
+  filter_arrow_->SetLocalRotation(FromEuler(filter_window_->IsShown() ? kArrowOpen : kArrowShut));
+  sort_arrow_->SetLocalRotation(FromEuler(sort_window_->IsShown() ? kArrowOpen : kArrowShut));
   outside_->GetNode().SetActive(filter_window_->IsShown() || sort_window_->IsShown());
 }
 

@@ -2,13 +2,19 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/risker/adventurer_bag_filter.h"
+#include "game/risker/windows/adventurer_equip_list.h"
 #include "game/risker/windows/adventurer_filter_window.h"
 #include "game/risker/windows/adventurer_sort_window.h"
 #include "game/ui/lists/custom_grid.h"
 #include "game/ui/window.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +33,8 @@ class RiskerGridItem : public CustomItem<Shared<RiskerInfoData>, RiskerGrid> {
   void SetRiskerData(const RiskerInfoData& risker);
   void RefreshSpecialProperty(const RiskerInfoData& risker);
   void RefreshEquip(const RiskerInfoData& risker);
+
+  std::optional<AdventurerEquipList> equips_;
 };
 
 // The roster's list: as many lines as the viewport shows and one more, each line's figure kept for its adventurer.
@@ -84,9 +92,13 @@ class UIAdventurerList : public UUIAutoGenWindow {
   void ChooseSort(SortType sort);
   void ShowFilterPanel(bool show);
   void ShowSortPanel(bool show);
+  // The arrows of the panels' buttons, and the catcher of taps beside them, follow what is open.
+  void RefreshPanelMarks();
   void ScrollToTop();
   // The tab's label reads bright while it is on.
   void ColourTabLabels();
+  // The cat that keeps an empty list company.
+  void InitCat();
 
   SortType sortType = SortType::Default;
   RiskerListTabType _tabType = RiskerListTabType::All;
@@ -115,6 +127,9 @@ class UIAdventurerList : public UUIAutoGenWindow {
   Control<Text> all_label_{this, "AllTf"}, life_label_{this, "LifeTf"}, fight_label_{this, "FightTf"};
   Control<Node> filter_panel_{this, "FilterWindow"}, sort_panel_{this, "DropItemList"};
   Control<Button> outside_{this, "bg0"};
+  Control<Node> cat_anchor_{this, "ObjCat"};
+  Ref<Node> cat_;
+  Ref<engine::Animator> cat_animator_;
 };
 
 }  // namespace game
