@@ -3,8 +3,14 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "game/castle/camera/castle_camera_controllor.h"
+#include "game/castle/gates/castle_gate.h"
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/recent/base_recent.h"
+#include "game/risker/windows/adventurer_details_panel.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_list.h"
 #include "game/ui/ext/panel_animations.h"
@@ -121,6 +127,15 @@ TEST_F(Roster, TheLifeFiltersGoByWhatEachButtonSays) {
   player.WaitForInput();
   EXPECT_TRUE(player.IsShown("UIAdventurerList/LifeLayout/FilterBtnFarmer/Select")) << "all on again";
   EXPECT_EQ(List()->Listed().size(), life);
+
+  // With every button off nobody is left, and the cat says so.
+  player.Tap("UIAdventurerList/FilterAllBtn");
+  player.WaitForInput();
+  EXPECT_THAT(List()->Listed(), testing::IsEmpty());
+  player.Tap("UIAdventurerList/FilterWinClose");
+  player.WaitForText("Nobody here fits. Try other filters.");
+  EXPECT_TRUE(player.IsShown("UIAdventurerList/CatStand/Cat")) << "the cat keeps the list company";
+  player.Screenshot("roster_empty");
 }
 
 // The sheet's arrows go round the roster's order; another adventurer takes a new name, which the server keeps,
@@ -185,6 +200,71 @@ TEST_F(Roster, DismissingAnAdventurerAsksFirstAndTheServerLetsItGo) {
   player.WaitUntil("the roster follows", [&] { return List()->Listed().size() == before - 1; });
 }
 
+// A worker's overview shows what it is best at; the attributes page lists every one in order, each telling of itself
+// when tapped; the third page tells what it did of late.
+TEST_F(Roster, TheSheetsPagesTellWhatAnAdventurerIs) {
+  auto seed = server.Seed("ada");
+  const int64_t hazel = seed.RiskerId(kHazel);
+  player.EnterCastle("ada");
+  Open();
+  OpenSheetOf(hazel);
+  const Shared<RiskerInfoData> shown = UUIManager::S().GetUIWindow<UIAdventurer>()->Shown();
+  ASSERT_EQ(shown->Info().risker_job(), proto::LifeRisker);
+  const auto best = AdventurerDetailsPanel::SetLifeRiskerAbility(*shown);
+  ASSERT_FALSE(best.empty());
+  EXPECT_TRUE(player.IsShown("UIAdventurer/ObjLifeRiskerProerties"));
+  EXPECT_FALSE(player.IsShown("UIAdventurer/ObjFightRiskerProerties"));
+  EXPECT_EQ(player.Text("UIAdventurer/Ability_0000/TxtAbilityVal"), std::to_string(shown->Item(best.front())));
+  EXPECT_EQ(player.IsShown("UIAdventurer/Ability_0001"), best.size() == 2);
+  EXPECT_TRUE(player.IsShown("UIAdventurer/TxtNoSpecialty"));
+  EXPECT_FALSE(player.IsShown("UIAdventurer/NeedTf")) << "the sheet does not tell the needs";
+  player.Screenshot("sheet_worker_overview");
+
+  player.Tap("UIAdventurer/TogDetails");
+  player.WaitFor("UIAdventurer/PanelDetails");
+  EXPECT_FALSE(player.IsShown("UIAdventurer/PanelInfo"));
+  EXPECT_TRUE(player.IsShown("UIAdventurer/Property_0006"));
+  EXPECT_FALSE(player.IsShown("UIAdventurer/Property_0007")) << "seven working abilities";
+  EXPECT_EQ(player.Text("UIAdventurer/Property_0002/TxtValue"), std::to_string(shown->Item(proto::GoldProduction)))
+      << "the third is trade";
+  player.Tap("UIAdventurer/Property_0000");
+  player.WaitForText(UAppliaction::S().Item("UI_Risker_Tips_BuildingProduction"));
+  player.Screenshot("sheet_attribute_tip");
+
+  player.Tap("UIAdventurer/TogRecent");
+  player.WaitFor("UIAdventurer/PanelRecent");
+  std::string recent;
+  for (const auto& entry : shown->Recent()) recent += entry->ToRiskerString() + "\n";
+  EXPECT_EQ(player.Text("UIAdventurer/TxtDetailsRecent"), recent);
+}
+
+// Following an adventurer closes the roster and the sheet and turns the castle's camera to it; a sleeper is left in
+// peace.
+TEST_F(Roster, FollowingAnAdventurerTurnsTheCameraToItButASleeperIsLeftAlone) {
+  auto seed = server.Seed("ada");
+  const int64_t bram = seed.RiskerId(kBram);
+  player.EnterCastle("ada");
+  Open();
+  OpenSheetOf(bram);
+  const Shared<RiskerInfoData> shown = UUIManager::S().GetUIWindow<UIAdventurer>()->Shown();
+  const proto::RiskerStateType state = shown->Info().risker_state();
+  shown->MutableInfo().set_risker_state(proto::RST_Rest);
+  player.Tap("UIAdventurer/BtnTrack");
+  player.WaitForText("Sleeping adventurers are best left alone.");
+  EXPECT_TRUE(player.IsShown("UIAdventurer")) << "the sheet stays";
+
+  shown->MutableInfo().set_risker_state(state);
+  player.Tap("UIAdventurer/BtnTrack");
+  player.WaitUntilGone("UIAdventurer");
+  player.WaitUntilGone("UIAdventurerList");
+  const Ref<CastleRiskerView> view = CastlePerceptionView::S().FindRisker(bram);
+  ASSERT_TRUE(view);
+  player.WaitUntil("the camera follows him", [&] {
+    const Ref<Node> target = CastleGate::CameraControllor()->Target();
+    return target && target.get() == view->GetBone(BoneType::BODY).get();
+  });
+}
+
 // However long the roster, it makes only the lines that the list shows and one more, and each adventurer's figure
 // once, however far it is scrolled.
 TEST_F(Roster, TwoHundredAdventurersScrollOnAFewLines) {
@@ -233,6 +313,13 @@ TEST_F(Roster, TheWindowsReadInBothLanguagesAtEverySize) {
       player.Tap("UIAdventurerList/All");
       OpenSheetOf(List()->Listed()[1]->ID());
       player.Screenshot(fmt::format("sheet_{}_{}", language, size.x));
+      player.Tap("UIAdventurer/TogDetails");
+      player.WaitFor("UIAdventurer/PanelDetails");
+      player.Screenshot(fmt::format("sheet_attributes_{}_{}", language, size.x));
+      player.Tap("UIAdventurer/TogRecent");
+      player.WaitFor("UIAdventurer/PanelRecent");
+      player.Screenshot(fmt::format("sheet_recent_{}_{}", language, size.x));
+      player.Tap("UIAdventurer/TogInfo");
       player.Tap("UIAdventurer/BtnRename");
       player.WaitFor("UUIRenameBox/InputName");
       player.Screenshot(fmt::format("rename_{}_{}", language, size.x));

@@ -8,6 +8,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_list.h"
+#include "game/ui/ext/colors.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -95,6 +96,12 @@ TEST_F(SheetEquipment, TheSwordGoesOnTheWeaponSlotAndNowhereElseAndThePowerCount
                    [&] { return testing::Value(WornOnServer(lead), testing::Contains(kBroadsword)); });
   EXPECT_EQ(InBagOnServer(kBroadsword), nullptr);
   player.WaitUntil("the power counts up", [&] { return Sheet()->Shown()->Power() > power; });
+  EXPECT_TRUE(player.IsShown("UIAdventurer/PowerChangeRoot")) << "the gain rises beside the power";
+  EXPECT_EQ(player.Text("UIAdventurer/PowerChangeTf1"), fmt::format("+{}", Sheet()->Shown()->Power() - power));
+  EXPECT_EQ(glm::vec3(player.Get<engine::Text>("UIAdventurer/PowerChangeTf1").GetColor().ToVec4()),
+            glm::vec3(HexToColor("f59c1cff").ToVec4()))
+      << "in the colour of a gain";
+  player.Screenshot("sheet_power_change");
   player.WaitUntil("the header shows it", [&] {
     return player.Get<engine::Text>("UIAdventurer/PowerTf").GetText() == std::to_string(Sheet()->Shown()->Power());
   });
@@ -104,6 +111,7 @@ TEST_F(SheetEquipment, TheSwordGoesOnTheWeaponSlotAndNowhereElseAndThePowerCount
   EXPECT_NE(InBagOnServer(1023), nullptr) << "the squire's sword is back in the bag";
   EXPECT_TRUE(std::ranges::any_of(Sheet()->EquipPanel().Shown(),
                                   [](const auto& piece) { return piece->EquipInfo->config_id() == 1023; }));
+  player.WaitUntilGone("UIAdventurer/PowerChangeRoot");
   player.Screenshot("sheet_equipment_dressed");
 
   // Its card tells what it is, and takes it off again.

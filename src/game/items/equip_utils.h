@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
+
+// Where a piece is worn: an `Equip` row's `Type`.
+enum class EquipType : int32_t { eHelmet = 1, eWeapon = 2, eCoat = 3, eTrousers = 4, eOrnaments = 5, eShose = 6 };
 
 class RiskerInfoData;
 struct EquipData;

@@ -10,7 +10,6 @@ namespace {
 
 using F = EAdventureBagFilter;
 
-constexpr int32_t kVillagerCareer = 1;
 constexpr int32_t kFirstProduction = proto::BuildingProduction, kLastProduction = proto::CurrentCollectProduction;
 
 struct SharedFlags {
@@ -102,9 +101,12 @@ bool AdventurerBagFilterSubSystem::IsWorkJob(const RiskerInfoData& risker) const
   return IsCarrerType(profession->ProfessionTypeID);
 }
 
-// A villager goes under the job that its best working ability is for.
+// A villager, who has no trade yet, goes under the job that its best working ability is for.
 bool AdventurerBagFilterSubSystem::IsLabJob(const RiskerInfoData& risker) const {
-  if (risker.Info().career() != kVillagerCareer) return IsWorkJob(risker);
+  const auto profession = FindRow<row::PeopleProfession>(risker.Info().career());
+  if (!profession || profession->ProfessionTypeID != static_cast<int32_t>(RiskerCarrerType::ERCT_Life)) {
+    return IsWorkJob(risker);
+  }
   int32_t best_value = 0, best_type = 0;
   for (const proto::RiskerPropertyValue& property : risker.Info().properties()) {
     if (property.type() < kFirstProduction || property.type() > kLastProduction) continue;

@@ -27,10 +27,11 @@ using EquipTogType = AdventurerEquipPanel::EquipTogType;
 // The slots in the order of the sheet: weapon, helmet, coat, ornaments, trousers, shoes.
 struct SlotPlace {
   const char* name;
-  int32_t type;
+  EquipType type;
 };
-constexpr SlotPlace kSlots[] = {{"SlotWeapon", 2},    {"SlotHelmet", 1},   {"SlotCoat", 3},
-                                {"SlotOrnaments", 5}, {"SlotTrousers", 4}, {"SlotShose", 6}};
+constexpr SlotPlace kSlots[] = {{"SlotWeapon", EquipType::eWeapon},     {"SlotHelmet", EquipType::eHelmet},
+                                {"SlotCoat", EquipType::eCoat},         {"SlotOrnaments", EquipType::eOrnaments},
+                                {"SlotTrousers", EquipType::eTrousers}, {"SlotShose", EquipType::eShose}};
 constexpr EquipTogType kTabs[] = {EquipTogType::eNone, EquipTogType::eWeapon, EquipTogType::eDefense,
                                   EquipTogType::eOrnaments};
 
@@ -80,27 +81,32 @@ std::string_view TabKey(EquipTogType tab) {
   return {};
 }
 
+// A bag piece with what orders it, worked out once.
+struct Keyed {
+  Shared<EquipData> piece;
+  bool wearable;
+  double power;
+  int32_t quality;
+};
+
+// What the adventurer can wear first, then what adds most to its power, then the finer piece.
+bool SortEquipData(const Keyed& a, const Keyed& b) {
+  if (a.wearable != b.wearable) return a.wearable;
+  if (a.power != b.power) return a.power > b.power;
+  return a.quality > b.quality;
+}
+
 }  // namespace
 
 std::vector<Shared<EquipData>> AdventurerEquipPanel::GetShowEquipList(const std::vector<Shared<EquipData>>& bag,
                                                                       EquipTogType tab, const RiskerInfoData& risker) {
-  struct Keyed {
-    Shared<EquipData> piece;
-    bool wearable;
-    double power;
-    int32_t quality;
-  };
   std::vector<Keyed> keyed;
   for (const Shared<EquipData>& piece : bag) {
     if (!piece || !OnTab(*piece, tab)) continue;
     keyed.push_back({piece, EquipUtils::CanWearEquip(*piece, risker), risker.GetEquipPropertyPower(*piece),
                      piece->Config ? piece->Config->Quality : 0});
   }
-  std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
-    if (a.wearable != b.wearable) return a.wearable;
-    if (a.power != b.power) return a.power > b.power;
-    return a.quality > b.quality;
-  });
+  std::ranges::stable_sort(keyed, SortEquipData);
   std::vector<Shared<EquipData>> shown;
   for (Keyed& each : keyed) shown.push_back(std::move(each.piece));
   return shown;
@@ -124,7 +130,7 @@ void AdventurerEquipPanel::Init(UIAdventurer& sheet) {
     EquipGrid& slot = _equipGrid[static_cast<size_t>(i)];
     slot._root = game::FindChild<Node>(slots_, kSlots[i].name);
     if (!slot._root) throw std::runtime_error(std::string("the sheet has no equipment slot ") + kSlots[i].name);
-    slot._type = kSlots[i].type;
+    slot._type = static_cast<int32_t>(kSlots[i].type);
     slot._index = i;
     slot.bg = game::FindChild<Image>(slot._root, "BgEmpty");
     slot.quality = game::FindChild<Image>(slot._root, "EquipQuality");

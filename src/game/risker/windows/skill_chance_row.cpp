@@ -13,9 +13,12 @@ void SkillChanceRow::OnCreate() {
   OnClick(button, SoundID::EClick, [this] {
     const auto skill = FindRow<row::Skill>(skill_id);
     if (!skill) return;
-    UUISimpleItemInfo::Show(Root(), UUISimpleItemInfo::Builder()
-                                        .SetTitle(UAppliaction::S().Item(skill->SkillName))
-                                        .SetDesc(UAppliaction::S().Item(skill->SkillDesc)));
+    UUISimpleItemInfo::Builder()
+        .SetParent(tipParent)
+        .SetTitle(UAppliaction::S().Item(skill->SkillName))
+        .SetDesc(UAppliaction::S().Item(skill->SkillDesc))
+        .SetPosition(Root(), Vec2(0))
+        .Build();
   });
 }
 

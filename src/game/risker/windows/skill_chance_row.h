@@ -15,6 +15,8 @@ struct SkillChanceRow : UITableItem {
   Control<Text> get{this, "TextGet"};
   Control<Button> button{this, "."};
   int32_t skill_id = 0;
+  // Where the tip opens: the window, over the lists that clip the row.
+  Ref<Node> tipParent;
 };
 
 }  // namespace game

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/risker/windows/adventurer_biography_panel.h"
+#include "game/risker/windows/adventurer_details_panel.h"
 #include "game/risker/windows/adventurer_equip_panel.h"
 #include "game/ui/window.h"
 
@@ -42,6 +47,8 @@ class UIAdventurer : public UUIAutoGenWindow {
   std::optional<TabType> CurrentTab() const { return _curTab; }
   // The arrows show when there is somebody to step to.
   void ShowArrows();
+  AdventurerDetailsPanel& Details() const { return *details_; }
+  bool PowerChanging() const { return !power_change_ani_.IsDone(); }
 
  protected:
   void InitModel() override;
@@ -50,44 +57,72 @@ class UIAdventurer : public UUIAutoGenWindow {
   void OnHide() override;
 
  private:
-  struct PropertyRow : UITableItem {
-    Control<Text> name{this, "ItemTxtProperty"};
-    Control<Text> value{this, "TxtValue"};
+  // A feeling shown beside the state, with what is left of it.
+  struct FeelingRow : UITableItem {
+    void OnCreate() override;
+
+    Control<Button> button{this, "."};
+    Control<Image> icon{this, "Icon"}, fill{this, "Fill"};
+    proto::RiskerFeeling feeling;
+    Ref<Node> tipParent;
   };
 
   void InitTabs();
+  void InitTips();
   void SetRedDots();
   void SetRiskerHeader(bool same_risker);
+  void SetRiskerState();
+  void SetSatisfaction();
+  void SetFeeling();
+  void SetRiskerTitle();
+  void SetButtonGroup();
   void SetRiskerModel();
-  void SetSecondProperty();
-  void SetSkill();
+  // Counts the power from the one shown before to the new one, with the change rising or sinking beside it.
+  void ShowPowerChangeAni(int32_t power, int32_t previous);
+  void ShowDescTip(const std::string& name, const std::string& desc, Ref<Node> anchor);
+  void BindTip(Ref<Button> button, std::function<std::pair<std::string, std::string>()> tip);
+  // Hides the roster and the sheet, and has the castle follow the adventurer.
+  void TrackRisker();
+  static Coroutine CountDownFeelings(Ref<UIAdventurer> sheet);
 
   Shared<RiskerInfoData> riskerData;
+  // The adventurer as it was shown last, to hear a level rise.
+  Shared<RiskerInfoData> oldriskerData;
   std::vector<Shared<RiskerInfoData>> riskerSortedList;
   SortType sortType = SortType::Default;
   RiskerListTabType filterType = RiskerListTabType::All;
   Ref<AvatarUI> character;
   int64_t lastRiskerId = 0;
   int32_t PrePower = 0;
-  int32_t preLevel = 0;
   std::optional<TabType> _curTab;
+  std::vector<proto::RiskerFeeling> _feelings;
+  bool isFirstPress = true;
+  engine::Tween power_change_ani_;
+  CoroutineHandle feelings_task_;
+  Vec2 power_change_home_{0};
   Owned<AdventurerEquipPanel> equip_panel_;
   Owned<AdventurerBiographyPanel> biography_panel_;
   Owned<UIAdventurerChangeJob> change_job_;
+  Owned<AdventurerDetailsPanel> details_;
 
   Control<Button> close_{this, "Close"};
   Control<Button> left_{this, "ArrowLeft"}, right_{this, "ArrowRight"};
   Control<Node> figure_{this, "ImgRoleRotation"};
   Control<Text> name_{this, "TextName"}, level_{this, "LvTf"}, power_{this, "PowerTf"};
+  Control<Text> right_power_{this, "RightPowerNumTf"};
   Control<Text> profession_name_{this, "OccupationNameRTf"}, state_name_{this, "StateName"};
   Control<Slider> exp_{this, "SliderExp"};
-  Control<Image> quality_{this, "Quality"}, occupation_{this, "Occupation"};
+  Control<Button> exp_tip_{this, "ExpBgBtn"}, power_tip_{this, "PowerShowTip"};
+  Control<Image> quality_{this, "Quality"}, occupation_{this, "Occupation"}, right_occupation_{this, "RightOccupation"};
+  Control<Image> state_icon_{this, "StateIcon"}, mood_{this, "Mood"};
+  Control<Node> power_change_root_{this, "PowerChangeRoot"};
+  Control<Image> power_change_bg_{this, "PowerChangeBg"};
+  Control<Text> power_change_word_{this, "PowerChangeTf0"}, power_change_{this, "PowerChangeTf1"};
+  UITableManager<FeelingRow> feelings_{this, "ObjFelling"};
   Control<Node> position_{this, "Position"};
   Control<Button> rename_{this, "BtnRename"}, kick_{this, "BtnClickOut"}, heart_{this, "BtnHeart"};
+  Control<Button> track_{this, "BtnTrack"};
   Control<Node> rename_icon_{this, "BtnRenameIcon"};
-  Control<Node> no_skill_{this, "TxtNoSkill"};
-  Control<Text> skills_{this, "GridSkill"};
-  UITableManager<PropertyRow> properties_{this, "GridProperty"};
   Control<Toggle> tab_info_{this, "ToggleInfo"}, tab_equip_{this, "ToggleEquip"};
   Control<Toggle> tab_biography_{this, "ToggleBiography"}, tab_change_job_{this, "ToggleChangeJob"};
   Control<Node> equip_red_{this, "EquipRedDot"}, job_red_{this, "JobRedDot"};

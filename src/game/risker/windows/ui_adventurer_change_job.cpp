@@ -210,7 +210,7 @@ void UIAdventurerChangeJob::ConditionRow::OnCreate() {
         });
       }
     }
-    UUISimpleItemInfo::Show(Root(), std::move(builder));
+    builder.SetParent(tipParent).SetPosition(Root(), Vec2(0)).Build();
   });
 }
 
@@ -222,7 +222,8 @@ void UIAdventurerChangeJob::SetUnlockCondition(const row::PeopleTransition& cand
   for (size_t i = 0; i < ids.size(); ++i) {
     lines.push_back({.conditionId = ids[i], .icon = At(icons, i), .desc = At(descs, i), .riskerId = Risker()->ID()});
   }
-  unlock_.Show(lines, [](ConditionRow& row, const ConditionData& line) {
+  unlock_.Show(lines, [this](ConditionRow& row, const ConditionData& line) {
+    row.tipParent = sheet_->Root();
     row.condition = line;
     row.material.reset();
     LoadSprite(row.icon, ResourcesPathCache::GetFolderIconPath("Icon", line.icon));
@@ -250,7 +251,8 @@ void UIAdventurerChangeJob::SetChangeCondition(const row::PeopleTransition& cand
   for (size_t i = 0; i < materials.size() && lines.size() < kRows; ++i) {
     lines.push_back({.material = ConsumeItemData{.itemId = materials[i], .num = At(numbers, i)}});
   }
-  change_.Show(lines, [](ConditionRow& row, const Line& line) {
+  change_.Show(lines, [this](ConditionRow& row, const Line& line) {
+    row.tipParent = sheet_->Root();
     row.condition = line.condition;
     row.material = line.material;
     if (line.condition) {
@@ -325,7 +327,8 @@ void UIAdventurerChangeJob::SetKillInfo(const row::PeopleTransition& candidate, 
   const auto ids = Positive(pool->SkillID);
   for (size_t i = 0; i < ids.size(); ++i)
     rows.emplace_back(ids[i], i < pool->SkillWeight.size() ? pool->SkillWeight[i] : 0);
-  skills_.Show(rows, [](SkillRow& row, const std::pair<int32_t, int32_t>& entry) {
+  skills_.Show(rows, [this](SkillRow& row, const std::pair<int32_t, int32_t>& entry) {
+    row.tipParent = sheet_->Root();
     SetSkillData(row, entry.first, entry.second);
   });
 }

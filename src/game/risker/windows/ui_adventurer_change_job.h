@@ -51,6 +51,7 @@ class UIAdventurerChangeJob : public ControlOwner {
     Control<Button> button{this, "."};
     std::optional<ConditionData> condition;
     std::optional<ConsumeItemData> material;
+    Ref<Node> tipParent;
   };
   struct AttributeRow : UITableItem {
     Control<Text> name{this, "TextName"}, value{this, "TextValue"}, add{this, "TextAdd"};

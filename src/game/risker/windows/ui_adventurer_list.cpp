@@ -4,9 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/animator.h"
+#include "engine/base/text.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/config/rows.h"
+#include "game/config/tables/rows/combat_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/log/debuger.h"
@@ -25,58 +29,14 @@ namespace {
 // The line's figure stands in its picture, facing the player.
 constexpr Vec3 kRowFigurePosition{56, -56, -150};
 constexpr float kRowFigureScale = 66;
-constexpr float kSlotIconScale = 0.45f;
 constexpr Vec3 kParked{20000, 20000, 20000};
+constexpr int32_t kMascotNpc = 998;
+constexpr Vec3 kMascotPosition{-100, -180, -100};
+constexpr float kMascotScale = 400;
 
-constexpr std::pair<const char*, SortType> kSorts[] = {{"DropGrid/Default", SortType::Default},
-                                                       {"DropGrid/Level", SortType::Level},
-                                                       {"DropGrid/Star", SortType::Star},
-                                                       {"DropGrid/Quality", SortType::Quality},
-                                                       {"DropGrid/Power", SortType::Power}};
-
-const char* SortName(SortType sort) {
-  switch (sort) {
-    case SortType::Default:
-      return "Default";
-    case SortType::Level:
-      return "Level";
-    case SortType::Star:
-      return "Star";
-    case SortType::Quality:
-      return "Quality";
-    case SortType::Power:
-      return "Power";
-  }
-  return "Default";
-}
-
-using F = EAdventureBagFilter;
-struct FilterButton {
-  const char* path;
-  F filter;
-  const char* key;
-};
-constexpr FilterButton kFilterButtons[] = {
-    {"FightLayout/FilterBtnNoJob", F::EF_NoJob, "UI_Filter_NoJob"},
-    {"FightLayout/FilterBtnFighter", F::EF_Fighter, "UI_Filter_Fighter"},
-    {"FightLayout/FilterBtnWizard", F::EF_Wizard, "UI_Filter_Wizard"},
-    {"FightLayout/FilterBtnThief", F::EF_Thief, "UI_Filter_Thief"},
-    {"FightLayout/FilterBtnArcher", F::EF_Archer, "UI_Filter_Archer"},
-    {"FightLayout/FilterBtnPriest", F::EF_Priest, "UI_Filter_Priest"},
-    {"LifeLayout/FilterBtnBuilder", F::EL_Builder, "UI_Filter_Builder"},
-    {"LifeLayout/FilterBtnProducer", F::EL_Producer, "UI_Filter_Producer"},
-    {"LifeLayout/FilterBtnSalesman", F::EL_Salesman, "UI_Filter_Salesman"},
-    {"LifeLayout/FilterBtnFarmer", F::EL_Farmer, "UI_Filter_Farmer"},
-    {"LifeLayout/FilterBtnGatherer", F::EL_Gatherer, "UI_Filter_Gatherer"},
-    {"LifeLayout/FilterBtnCook", F::EL_Cook, "UI_Filter_Cook"},
-    {"LifeWorkLayout/FilterBtnWork", F::EL_Work, "UI_Filter_Work"},
-    {"LifeWorkLayout/FilterBtnFree", F::EL_Free, "UI_Filter_Free"},
-    {"FightWorkLayout/FilterBtnWork", F::EF_Work, "UI_Filter_Work"},
-    {"FightWorkLayout/FilterBtnFree", F::EF_Free, "UI_Filter_Free"},
-};
-
-constexpr const char* kSlots[] = {"EquipHelmet",   "EquipWeapon",    "EquipCoat",
-                                  "EquipTrousers", "EquipOrnaments", "EquipShose"};
+// The tab's label on and off, and the arrows of the two panels' buttons, down while shut and up while open.
+constexpr std::string_view kTabOn = "FFF4DCFF", kTabOff = "B09677FF";
+constexpr Vec3 kArrowShut{0, 0, -90}, kArrowOpen{0, 0, 90};
 
 void Show(Ref<Node> node, bool show) {
   if (node) node->SetActive(show);
@@ -158,30 +118,8 @@ void RiskerGridItem::RefreshSpecialProperty(const RiskerInfoData& risker) {
 }
 
 void RiskerGridItem::RefreshEquip(const RiskerInfoData& risker) {
-  for (const char* slot : kSlots) {
-    const Ref<Node> node = Part<Node>(gameObject, slot);
-    Part<Image>(node, "BgEmpty")->SetColor(HexToColor("F1E7D5FF"));
-    Show(Part<Node>(node, "QualityIcon"), false);
-    Show(Part<Node>(node, "ObjPrefab"), false);
-  }
-  for (const Shared<EquipData>& piece : risker.Equip()) {
-    if (!piece) {
-      Debuger::LogError("_equip[i] == null");
-      continue;
-    }
-    const int32_t id = piece->EquipInfo ? piece->EquipInfo->config_id() : 0;
-    const int32_t type = piece->Config ? piece->Config->Type : 0;
-    if (type < 1 || type > static_cast<int32_t>(std::size(kSlots))) {
-      Debuger::LogErrorFormat("Equipment {0} is of the type {1}, which has no slot", id, type);
-      continue;
-    }
-    const Ref<Node> node = Part<Node>(gameObject, kSlots[type - 1]);
-    Part<Image>(node, "BgEmpty")->SetColor(HexToColor("EBDDC1FF"));
-    Show(Part<Node>(node, "QualityIcon"), true);
-    UITools::SetItemQuality2(Part<Image>(node, "QualityIcon"), id);
-    Show(Part<Node>(node, "ObjPrefab"), true);
-    UITools::SetItemIcon(Part<Image>(node, "ObjPrefab"), id, kSlotIconScale);
-  }
+  if (!equips_) equips_.emplace(Part<Node>(gameObject, "EquipGrid"));
+  equips_->Refresh(risker.Equip());
 }
 
 RiskerGrid::RiskerGrid(Ref<Node> content) : CustomGrid(content) {
@@ -227,7 +165,10 @@ void RiskerGrid::ReleaseAvatarUI(const Ref<AvatarUI>& avatar) {
   avatar->GetNode().SetLocalPosition(kParked);
 }
 
-void UIAdventurerList::OpenWithSetType(RiskerListTabType tab) { m_RefreshType = tab; }
+void UIAdventurerList::OpenWithSetType(RiskerListTabType tab) {
+  m_RefreshType = tab;
+  m_IsRefreshType = true;
+}
 
 void UIAdventurerList::ToggleChangeJob() {
   canChangeJob = true;
@@ -243,11 +184,16 @@ void UIAdventurerList::InitModel() {
   SetWord(FindChild<Text>("TextFunName"), "UI_AdverturerList");
   filter_.Init();
   filter_.AdventuererFilterTypeChangeEvent = [this] {
-    RefreshFilterMarks();
+    filter_window_->Refresh();
     if (mGrid) mGrid->repositionNow(true);
     ScrollToTop();
     Refresh();
   };
+  filter_window_ = MakeOwned<AdventurerFilterWindow>();
+  filter_window_->Init(filter_panel_, filter_, [this] { RefreshPanelMarks(); });
+  sort_window_ = MakeOwned<AdventurerSortWindow>();
+  sort_window_->Init(sort_panel_, [this](SortType sort) { ChooseSort(sort); }, [this](bool) { RefreshPanelMarks(); });
+  sort_window_->Select(sortType);
   mGrid = std::make_unique<RiskerGrid>(content_->GetNode());
   mGrid->owner = this;
   mGrid->onDetails = [this](const Shared<RiskerInfoData>& risker) { OpenSheet(risker); };
@@ -257,33 +203,28 @@ void UIAdventurerList::InitModel() {
       {&all_, RiskerListTabType::All}, {&life_, RiskerListTabType::Lab}, {&fight_, RiskerListTabType::Fight}};
   for (const auto& [toggle, tab] : tabs) {
     AddListener(*this, *toggle, [this, tab](bool on) {
+      ColourTabLabels();
       if (on) SelectTab(tab);
     });
   }
+  SetWord(all_label_, "UI_Risker_Job_All");
+  SetWord(life_label_, "UI_Risker_Job_Life");
+  SetWord(fight_label_, "UI_Risker_Job_Fight");
+  SetWord(FindChild<Text>("TxtIdleRisker"), "UI_Risker_FreeRisker");
+  SetWord(FindChild<Text>("TxtChangeJob"), "UI_Risker_Sort_ChangeJob");
+  for (const char* mark : {"LifeNewText", "FightNewText"}) SetWord(FindChild<Text>(mark), "UI_Risker_New_Tag");
   OnClick(sort_button_, SoundID::EClick, [this] {
     ShowFilterPanel(false);
-    ShowSortPanel(!sort_panel_->IsSelfActive());
+    ShowSortPanel(!sort_window_->IsShown());
   });
   OnClick(filter_button_, SoundID::EClick, [this] {
     ShowSortPanel(false);
-    ShowFilterPanel(!filter_panel_->IsSelfActive());
+    ShowFilterPanel(!filter_window_->IsShown());
   });
-  OnClick(filter_close_, [this] { ShowFilterPanel(false); });
-  OnClick(sort_close_, [this] { ShowSortPanel(false); });
-  OnClick(filter_all_, SoundID::EClick, [this] { filter_.SetFilterBtnCheck(static_cast<int32_t>(F::All)); });
-  SetWord(game::FindChild<Text>(filter_all_->GetNode(), "FilterAllBtnLabel"), "UI_Filter_All");
-  for (const FilterButton& each : kFilterButtons) {
-    const auto button = game::FindChild<Button>(filter_panel_, each.path);
-    SetWord(game::FindChild<Text>(button->GetNode(), "Text"), each.key);
-    const F filter = each.filter;
-    OnClick(button, SoundID::EClick, [this, filter] { filter_.SetFilterBtnCheck(static_cast<int32_t>(filter)); });
-  }
-  for (const auto& [path, sort] : kSorts) {
-    const auto button = game::FindChild<Button>(sort_panel_, path);
-    SetWord(game::FindChild<Text>(button->GetNode(), "txt"), std::string("UI_Risker_Sort_") + SortName(sort));
-    const SortType chosen = sort;
-    OnClick(button, SoundID::EClick, [this, chosen] { ChooseSort(chosen); });
-  }
+  OnClick(outside_, [this] {
+    ShowFilterPanel(false);
+    ShowSortPanel(false);
+  });
   all_red_->SetActive(false);
   ShowFilterPanel(false);
   ShowSortPanel(false);
@@ -297,10 +238,11 @@ void UIAdventurerList::OnShow() {
     SelectTab(RiskerListTabType::All);
   }
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
-  if (m_RefreshType) {
-    ChangeTab(*m_RefreshType);
-    m_RefreshType.reset();
+  if (m_IsRefreshType) {
+    ChangeTab(m_RefreshType);
+    m_IsRefreshType = false;
   }
+  ColourTabLabels();
   SortRisker();
   UpdateRedDot();
 }
@@ -325,7 +267,14 @@ void UIAdventurerList::ChangeTab(RiskerListTabType tab) {
                                   : tab == RiskerListTabType::Fight ? fight_
                                                                     : all_;
   toggle->SetOnSilently(true);
+  ColourTabLabels();
   SelectTab(tab);
+}
+
+void UIAdventurerList::ColourTabLabels() {
+  const std::pair<Control<Toggle>*, Control<Text>*> tabs[] = {
+      {&all_, &all_label_}, {&life_, &life_label_}, {&fight_, &fight_label_}};
+  for (const auto& [toggle, label] : tabs) (*label)->SetColor(HexToColor((*toggle)->IsOn() ? kTabOn : kTabOff));
 }
 
 void UIAdventurerList::SelectTab(RiskerListTabType tab) {
@@ -341,10 +290,6 @@ void UIAdventurerList::SelectTab(RiskerListTabType tab) {
 void UIAdventurerList::ChooseSort(SortType sort) {
   sortType = sort;
   mGrid->sortType = sort;
-  for (const auto& [path, each] : kSorts) {
-    const auto button = game::FindChild<Node>(sort_panel_, path);
-    Show(game::FindChild<Node>(button, "Selected"), each == sort);
-  }
   ShowSortPanel(false);
   mGrid->repositionNow(true);
   ScrollToTop();
@@ -359,14 +304,36 @@ void UIAdventurerList::SortRisker() {
   blank_->SetActive(buffer_.empty());
   if (buffer_.empty()) {
     SetWord(empty_tips_, canChangeJob ? "UI_AdventurerList_Cat_ChangeJob" : "UI_AdventurerList_Cat_Dialog");
+    InitCat();
   }
-  SetWord(sort_label_, std::string("UI_Risker_Sort_") + SortName(sortType));
+  SetWord(sort_label_, AdventurerSortWindow::SortKey(sortType));
   RiskerInfoData::SortWithSortType(sortType, buffer_);
   mGrid->ClearAll();
   mGrid->AddRange(buffer_);
   for (const auto& risker : buffer_) {
     if (risker->IsNew && std::ranges::count(newRiskers, risker->ID()) == 0) newRiskers.push_back(risker->ID());
   }
+}
+
+// Made once; each time the list is empty it acts out the last of the warehouse's moods, if it stands idle.
+void UIAdventurerList::InitCat() {
+  if (!cat_) {
+    const auto npc = FindRow<row::Npc>(kMascotNpc);
+    if (!npc) return;
+    // The figure keeps the size of its looks; its stand gives the size in the window.
+    const Ref<Node> stand = Node::Create("CatStand", cat_anchor_);
+    stand->SetLocalTransform(kMascotPosition, FromEuler({0, 180, 0}), Vec3(kMascotScale));
+    stand->SetLayerOfTree(cat_anchor_->Layer());
+    cat_ = AvatarManager::S().GUIModelByLooksGroup(npc->AvatarGroup, stand, "UI");
+    if (!cat_) return;
+    cat_animator_ = cat_->GetInTree<Animator>();
+  }
+  const std::string moods = Constants()->WAREHOUSE_UIACTION;
+  const std::vector<std::string_view> entries = Split(moods, '|');
+  const std::vector<std::string_view> fields =
+      entries.empty() ? std::vector<std::string_view>{} : Split(entries.back(), ',');
+  const std::string_view trigger = fields.size() > 1 ? fields[1] : "";
+  if (!trigger.empty() && cat_animator_ && cat_animator_->IsInState("Ani_Idle")) cat_animator_->SetTrigger(trigger);
 }
 
 void UIAdventurerList::RefresFilterBtn() { filter_button_->GetNode().SetActive(_tabType != RiskerListTabType::All); }
@@ -380,28 +347,21 @@ void UIAdventurerList::UpdateRedDot() {
 }
 
 void UIAdventurerList::ShowFilterPanel(bool show) {
-  if (!show) return filter_panel_->SetActive(false);
-  RefreshFilterMarks();
-  const bool fight = _tabType == RiskerListTabType::Fight;
-  if (_tabType == RiskerListTabType::All) {
-    Debuger::LogError("Error AdventurerList TabTyp");
+  if (show) {
+    filter_window_->Show(_tabType);
+    RefreshPanelMarks();
   } else {
-    fight_layout_->SetActive(fight);
-    fight_work_layout_->SetActive(fight);
-    life_layout_->SetActive(!fight);
-    life_work_layout_->SetActive(!fight);
-    SetWord(career_label_, fight ? "UI_Recuit_Job_NoColon" : "UI_Filter_GoodAt");
+    filter_window_->Hide();
   }
-  filter_panel_->SetActive(true);
 }
 
-void UIAdventurerList::ShowSortPanel(bool show) { sort_panel_->SetActive(show); }
+void UIAdventurerList::ShowSortPanel(bool show) { sort_window_->Show(show); }
 
-void UIAdventurerList::RefreshFilterMarks() {
-  filter_all_mark_->SetActive(filter_.IsCheck(F::All));
-  for (const FilterButton& each : kFilterButtons) {
-    Show(game::FindChild<Node>(filter_panel_, std::string(each.path) + "/Select"), filter_.IsCheck(each.filter));
-  }
+void UIAdventurerList::RefreshPanelMarks() {
+  if (!filter_window_ || !sort_window_) return;
+  filter_arrow_->SetLocalRotation(FromEuler(filter_window_->IsShown() ? kArrowOpen : kArrowShut));
+  sort_arrow_->SetLocalRotation(FromEuler(sort_window_->IsShown() ? kArrowOpen : kArrowShut));
+  outside_->GetNode().SetActive(filter_window_->IsShown() || sort_window_->IsShown());
 }
 
 void UIAdventurerList::ScrollToTop() {

@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "game/risker/adventurer_bag_filter.h"
+#include "game/risker/windows/adventurer_equip_list.h"
+#include "game/risker/windows/adventurer_filter_window.h"
+#include "game/risker/windows/adventurer_sort_window.h"
 #include "game/ui/lists/custom_grid.h"
 #include "game/ui/window.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +33,8 @@ class RiskerGridItem : public CustomItem<Shared<RiskerInfoData>, RiskerGrid> {
   void SetRiskerData(const RiskerInfoData& risker);
   void RefreshSpecialProperty(const RiskerInfoData& risker);
   void RefreshEquip(const RiskerInfoData& risker);
+
+  std::optional<AdventurerEquipList> equips_;
 };
 
 // The roster's list: as many lines as the viewport shows and one more, each line's figure kept for its adventurer.
@@ -83,17 +92,25 @@ class UIAdventurerList : public UUIAutoGenWindow {
   void ChooseSort(SortType sort);
   void ShowFilterPanel(bool show);
   void ShowSortPanel(bool show);
-  void RefreshFilterMarks();
+  // The arrows of the panels' buttons, and the catcher of taps beside them, follow what is open.
+  void RefreshPanelMarks();
   void ScrollToTop();
+  // The tab's label reads bright while it is on.
+  void ColourTabLabels();
+  // The cat that keeps an empty list company.
+  void InitCat();
 
   SortType sortType = SortType::Default;
   RiskerListTabType _tabType = RiskerListTabType::All;
-  std::optional<RiskerListTabType> m_RefreshType;
+  RiskerListTabType m_RefreshType = RiskerListTabType::All;
+  bool m_IsRefreshType = false;
   bool firstOpen = true;
   bool canChangeJob = false;
   std::vector<int64_t> newRiskers;
   std::vector<Shared<RiskerInfoData>> buffer_;
   AdventurerBagFilterSubSystem filter_;
+  Owned<AdventurerFilterWindow> filter_window_;
+  Owned<AdventurerSortWindow> sort_window_;
   std::unique_ptr<RiskerGrid> mGrid;
 
   Control<Button> close_{this, "Close"};
@@ -101,18 +118,18 @@ class UIAdventurerList : public UUIAutoGenWindow {
   Control<Node> life_new_{this, "LifeNewFlag"}, fight_new_{this, "FightNewFlag"};
   Control<Node> life_red_{this, "LifeRedDot"}, fight_red_{this, "FightRedDot"}, all_red_{this, "AllRedDot"};
   Control<ScrollView> scroll_{this, "ListScroll"};
-  Control<UiRect> content_{this, "List_Content"};
+  Control<UiRect> content_{this, "Viewport/List_Content"};
   Control<Node> blank_{this, "Blank"};
   Control<Text> empty_tips_{this, "TextEmptyTips"};
   Control<Button> sort_button_{this, "DropdownSort"}, filter_button_{this, "OpenFilterWindowBtn"};
   Control<Text> sort_label_{this, "SortLabel"};
+  Control<Node> sort_arrow_{this, "DropDownArrow"}, filter_arrow_{this, "FilterArrow"};
+  Control<Text> all_label_{this, "AllTf"}, life_label_{this, "LifeTf"}, fight_label_{this, "FightTf"};
   Control<Node> filter_panel_{this, "FilterWindow"}, sort_panel_{this, "DropItemList"};
-  Control<Button> filter_close_{this, "FilterWinClose"}, sort_close_{this, "DropWinClose"};
-  Control<Button> filter_all_{this, "FilterAllBtn"};
-  Control<Node> filter_all_mark_{this, "FilterAllBtn/Select"};
-  Control<Node> fight_layout_{this, "FightLayout"}, life_layout_{this, "LifeLayout"};
-  Control<Node> fight_work_layout_{this, "FightWorkLayout"}, life_work_layout_{this, "LifeWorkLayout"};
-  Control<Text> career_label_{this, "CarrerLabel"};
+  Control<Button> outside_{this, "bg0"};
+  Control<Node> cat_anchor_{this, "ObjCat"};
+  Ref<Node> cat_;
+  Ref<engine::Animator> cat_animator_;
 };
 
 }  // namespace game

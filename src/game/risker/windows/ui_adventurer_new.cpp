@@ -21,6 +21,7 @@
 #include "game/risker/windows/ui_adventurer_list.h"
 #include "game/risker/windows/ui_assign_risker_impl.h"
 #include "game/risker/windows/ui_recruit_risker.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
 
@@ -32,9 +33,6 @@ namespace {
 
 constexpr Vec3 kFigurePosition{0, -118, -200};
 constexpr float kFigureScale = 150;
-constexpr size_t kShownAbilities = 2;
-
-std::string Decimal(float value) { return fmt::format("{}", value); }
 
 }  // namespace
 
@@ -47,11 +45,35 @@ void UIAdventurer_New::InitModel() {
   OnClick(left_, SoundID::EClick, [this] { ChangeNextRisker(false); });
   OnClick(right_, SoundID::EClick, [this] { ChangeNextRisker(true); });
   OnClick(recruit_, SoundID::ERecruitRisker, [this] { Recruit(); });
+  details_ = MakeOwned<AdventurerDetailsPanel>();
+  details_->Init(info_,
+                 {{"ToggleInfo", "TxetInformation", "PanelInfo"}, {"ToggleDetail", "DetailToggleText", "PanelDetails"}},
+                 Root());
+  BindTip(occupation_->GetNode().Get<Button>(), true);
+  BindTip(right_occupation_->GetNode().Get<Button>(), true);
+  BindTip(quality_->GetNode().Get<Button>(), false);
+}
+
+void UIAdventurer_New::BindTip(Ref<Button> button, bool profession) {
+  OnClick(button, SoundID::EClick, [this, button, profession] {
+    if (!riskerData) return;
+    UAppliaction& texts = UAppliaction::S();
+    auto builder = UUISimpleItemInfo::Builder().SetParent(Root()).SetPosition(button->GetNode(), Vec2(0));
+    if (!profession) {
+      builder.SetDesc(texts.Item("UI_Risker_Tips_Quality"));
+    } else if (const auto job = riskerData->Profession()) {
+      builder.SetTitle(texts.Item(job->ProfessionName)).SetDesc(texts.Item(job->ProfessionDesc));
+    } else {
+      return;
+    }
+    builder.Build();
+  });
 }
 
 void UIAdventurer_New::OnShow() {
   UUIAutoGenWindow::OnShow();
   UITools::SetTopInfoStyle(TopInfoStyle::HC);
+  details_->HideNeed();
 }
 
 void UIAdventurer_New::OnHide() {
@@ -133,15 +155,10 @@ void UIAdventurer_New::ChangeNextRisker(bool next) {
 
 void UIAdventurer_New::SetRiskerData(const Shared<RiskerInfoData>& risker) {
   if (!risker) return;
-  const bool same = riskerData && riskerData->ID() == risker->ID();
-  oldLevel = same ? riskerData->Level() : risker->Level();
   riskerData = risker;
   SetRiskerModel();
   SetHeader();
-  SetBaseProperties();
-  SetPersonality();
-  SetSecondProperty();
-  SetSkill();
+  details_->SetRiskerData(risker);
   SetEquipList();
   SetEnableScroll();
 }
@@ -160,12 +177,15 @@ void UIAdventurer_New::SetHeader() {
   SetWord(occupation_text_, "UI_Risker_Job_" + std::to_string(static_cast<int>(risker.Info().risker_job())));
   if (const auto profession = risker.Profession()) {
     UITools::SetRiskerProfession(occupation_, profession);
+    UITools::SetRiskerProfession(right_occupation_, profession);
     SetWord(profession_name_, profession->ProfessionName);
   } else {
     SetText(profession_name_, "");
   }
-  if (risker.Level() > oldLevel) AudioMgr::S().PlaySound(SoundID::ERiskerLevelup);
-  oldLevel = risker.Level();
+  if (oldriskerData && oldriskerData->ID() == risker.ID() && oldriskerData->Level() < risker.Level()) {
+    AudioMgr::S().PlaySound(SoundID::ERiskerLevelup);
+  }
+  oldriskerData = MakeShared<RiskerInfoData>(risker.Info());
   SetText(power_, std::to_string(risker.Power()));
   SetText(level_, std::to_string(risker.Level()));
   SetText(name_, risker.Name);
@@ -178,81 +198,6 @@ void UIAdventurer_New::SetHeader() {
     SetText(money_, std::to_string(offer->prices(0).num()));
     UITools::SetItemIcon(money_icon_, offer->prices(0).type(), 0.5f);
   }
-}
-
-// Attack and defence come from the adventurer's own profession.
-void UIAdventurer_New::SetBaseProperties() {
-  const bool fight = riskerData->Info().risker_job() == proto::FightRisker;
-  fight_->SetActive(fight);
-  life_->SetActive(!fight);
-  if (fight) {
-    SetText(max_hp_name_, ConfigMgrHelp::GetRiskerPropertyName(proto::MaxHp));
-    SetText(max_hp_, std::to_string(riskerData->Item(proto::MaxHp)));
-    SetText(max_mp_name_, ConfigMgrHelp::GetRiskerPropertyName(proto::MaxMp));
-    SetText(max_mp_, std::to_string(riskerData->Item(proto::MaxMp)));
-    SetText(atk_name_, ConfigMgrHelp::GetRiskerPropertyName(proto::Attack));
-    SetText(atk_, Decimal(static_cast<float>(riskerData->CalcRiskerAtk())));
-    SetText(def_name_, ConfigMgrHelp::GetRiskerPropertyName(proto::Def));
-    SetText(def_, Decimal(riskerData->CalcRiskerDef()));
-    abilities_.SetCount(0);
-    return;
-  }
-  // The best one or two worker properties; a tie with the first best is shown beside it.
-  std::vector<proto::RiskerPropertyType> taken;
-  for (const proto::RiskerPropertyType type : LifeRiskerProperties) {
-    const int32_t value = riskerData->Item(type);
-    if (taken.empty() || value > riskerData->Item(taken.front())) {
-      taken = {type};
-    } else if (value == riskerData->Item(taken.front())) {
-      if (taken.size() < kShownAbilities) {
-        taken.push_back(type);
-      } else {
-        taken.back() = type;
-      }
-    }
-  }
-  abilities_.Show(taken, [this](PropertyRow& row, proto::RiskerPropertyType type) {
-    SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
-    SetText(row.value, std::to_string(riskerData->Item(type)));
-  });
-}
-
-// A personality that has no row, as one told of by another player may, is left out.
-void UIAdventurer_New::SetPersonality() {
-  std::vector<Ptr<const row::PeoplePersonality>> natures;
-  for (const int32_t id : riskerData->Info().risker_nature()) {
-    if (const auto nature = FindRow<row::PeoplePersonality>(id)) natures.push_back(nature);
-  }
-  personalities_.Show(
-      natures, [](TagRow& row, const Ptr<const row::PeoplePersonality>& nature) { SetWord(row.text, nature->Name); });
-}
-
-void UIAdventurer_New::SetSecondProperty() {
-  std::vector<proto::RiskerPropertyType> types;
-  if (riskerData->Info().risker_job() == proto::LifeRisker) {
-    types.assign(LifeRiskerProperties.begin(), LifeRiskerProperties.end());
-  } else {
-    types.assign(FightRiskerProperties.begin(), FightRiskerProperties.end());
-  }
-  properties_.Show(types, [this](PropertyRow& row, proto::RiskerPropertyType type) {
-    SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
-    SetText(row.value, std::to_string(riskerData->Item(type)));
-  });
-}
-
-// A skill that has no row, as one told of by another player may, is left out.
-void UIAdventurer_New::SetSkill() {
-  std::vector<Ptr<const row::Skill>> known;
-  for (const int32_t id : riskerData->Info().skills()) {
-    const auto skill = FindRow<row::Skill>(id);
-    if (!skill) {
-      Debuger::LogWaringFormat("There is no id {0} in Skill table! ", id);
-      continue;
-    }
-    known.push_back(skill);
-  }
-  skills_.Show(known, [](TagRow& row, const Ptr<const row::Skill>& skill) { SetWord(row.text, skill->SkillName); });
-  no_skill_->SetActive(known.empty());
 }
 
 void UIAdventurer_New::SetEquipList() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/risker/windows/adventurer_details_panel.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -31,6 +32,7 @@ class UIAdventurer_New : public UUIAutoGenWindow {
   void ChangeNextRisker(bool next);
 
   const Shared<RiskerInfoData>& Shown() const { return riskerData; }
+  AdventurerDetailsPanel& Details() const { return *details_; }
   bool EntryFromRecruitShop() const { return entry_from_shop_; }
 
  protected:
@@ -39,13 +41,6 @@ class UIAdventurer_New : public UUIAutoGenWindow {
   void OnHide() override;
 
  private:
-  struct PropertyRow : UITableItem {
-    Control<Text> name{this, "ItemTxtProperty"};
-    Control<Text> value{this, "TxtValue"};
-  };
-  struct TagRow : UITableItem {
-    Control<Text> text{this, "Text"};
-  };
   struct EquipRow : UITableItem {
     void OnCreate() override;
     void SetItemData(const Shared<EquipData>& piece, int32_t index);
@@ -62,18 +57,17 @@ class UIAdventurer_New : public UUIAutoGenWindow {
   void SetRiskerData(const Shared<RiskerInfoData>& risker);
   void SetRiskerModel();
   void SetHeader();
-  void SetBaseProperties();
-  void SetPersonality();
-  void SetSecondProperty();
-  void SetSkill();
+  void BindTip(Ref<Button> button, bool profession);
   void SetEquipList();
   void SetEnableScroll();
   const proto::RiskerInShop* OfferOf(int64_t risker_id) const;
   void Recruit();
 
   Shared<RiskerInfoData> riskerData;
-  int32_t oldLevel = 0;
+  // The adventurer as it was shown last, to hear a level rise.
+  Shared<RiskerInfoData> oldriskerData;
   int64_t oldRiskerId = 0;
+  Owned<AdventurerDetailsPanel> details_;
   Ref<AvatarUI> character;
   bool entry_from_shop_ = false, entry_from_summon_ = false;
   std::vector<proto::RiskerInShop> riskerDataForShop;
@@ -90,16 +84,7 @@ class UIAdventurer_New : public UUIAutoGenWindow {
   Control<Button> recruit_{this, "BtnRecruit"};
   Control<Text> money_{this, "TextMoneyCount"};
   Control<Image> money_icon_{this, "MoneyIcon"};
-  Control<Node> fight_{this, "ObjFightRiskerProerties"}, life_{this, "ObjLifeRiskerProerties"};
-  Control<Text> max_hp_name_{this, "TxtMaxHpName"}, max_hp_{this, "TxtMaxHp"};
-  Control<Text> max_mp_name_{this, "TxtMaxMpName"}, max_mp_{this, "TxtMaxMp"};
-  Control<Text> atk_name_{this, "TxtAtkName"}, atk_{this, "TxtAtk"};
-  Control<Text> def_name_{this, "TxtDefName"}, def_{this, "TxtDef"};
-  UITableManager<PropertyRow> abilities_{this, "GridAbility"};
-  UITableManager<TagRow> personalities_{this, "GridPersonality"};
-  UITableManager<PropertyRow> properties_{this, "GridProperty"};
-  UITableManager<TagRow> skills_{this, "GridSkill"};
-  Control<Node> no_skill_{this, "TxtNoSkill"};
+  Control<Image> right_occupation_{this, "RightOccupation"};
   Control<Node> equip_root_{this, "RecruitEquipRoot"};
   UITableManager<EquipRow> equips_{this, "RecruitEquipContent"};
   Control<Node> info_{this, "Info"};

@@ -204,8 +204,10 @@ void UIChangeProfessionTutor::ShowSkills() {
     if (pool->SkillID[i] > 0)
       rows.emplace_back(pool->SkillID[i], i < pool->SkillWeight.size() ? pool->SkillWeight[i] : 0);
   }
-  skills_.Show(
-      rows, [](SkillChanceRow& row, const std::pair<int32_t, int32_t>& entry) { row.Set(entry.first, entry.second); });
+  skills_.Show(rows, [this](SkillChanceRow& row, const std::pair<int32_t, int32_t>& entry) {
+    row.tipParent = Root();
+    row.Set(entry.first, entry.second);
+  });
 }
 
 void UIChangeProfessionTutor::RebuildSlot() {
