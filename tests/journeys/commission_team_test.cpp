@@ -192,6 +192,47 @@ TEST_F(CommissionTeam, ACommissionThatAsksForAJobOffersOnlyThatJob) {
   EXPECT_FALSE(player.IsShown(fmt::format("UIEntrustDetail/RiskerItem_{:04}", of_the_job)));
 }
 
+// Repairs whose two places each ask for an ability of their own: the first place is selected, a dragged adventurer
+// fills it and shows how much of what it asks it brings, and the selection moves on to the second place.
+TEST_F(CommissionTeam, EachPlaceOfARepairAsksItsOwnAbilityAndTheSelectionMovesOn) {
+  SetTable<game::row::LabourCommissionTarget>(R"([{"ID": 9, "LabourTargetType": 2, "TargetNum": [200, 12, 202, 10],
+                                                   "MaxWinRate": [100000]}])");
+  SetTable<game::row::LabourCommission>(
+      R"([{"ID": 1, "Type": 2, "Name": "Commission_Repairs", "Desc": "Commission_Repairs_Desc", "BaseTime": 60,
+                                             "BasePeopleNum": 2, "CommissionQuality": 1, "LaburCommissionID": 9}])");
+  Enter();
+  const auto repairs = game::CommissionManager::S().GetCommission(1);
+  ASSERT_TRUE(repairs);
+  ASSERT_TRUE(repairs->IsMultiCapacity());
+  const engine::Ref<game::UIEntrustDetail> window = game::UUIManager::S().TryToCreateWindow<game::UIEntrustDetail>();
+  window->ShowAsNavigationWindow(true, true);
+  window->SetCommissionData(repairs);
+  player.WaitFor("UIEntrustDetail/LifeMultiItem_0001");
+  player.WaitForInput();
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/Team"));
+  EXPECT_EQ(player.Text("UIEntrustDetail/LifeMultiItem_0000/TextCapacity"), "12");
+  EXPECT_EQ(player.Text("UIEntrustDetail/LifeMultiItem_0001/TextCapacity"), "10");
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/LifeMultiItem_0000/Check"));
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/LifeMultiItem_0000/WeiTuoEffect_UI_XuanZhong"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/LifeMultiItem_0001/Check"));
+
+  const engine::Vec2 to = player.Get<engine::UiRect>("UIEntrustDetail/LifeMultiItem_0000").ScreenBox().Center();
+  player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure", to);
+  player.WaitUntilGone("UIEntrustDetail/LifeMultiItem_0000/Empty");
+  StepSeconds(0.2);
+  EXPECT_GT(player.Get<engine::Slider>("UIEntrustDetail/LifeMultiItem_0000/CapacityBar").Value(), 0.f);
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/LifeMultiItem_0001/Check")) << "on to the next place";
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/LifeMultiItem_0000/Check"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/LifeMultiItem_0000/WeiTuoEffect_UI_XuanZhong"));
+  player.Screenshot("commission_detail_places_of_their_own");
+
+  // A tap selects a place again, and the list is drawn up for what it asks.
+  player.Tap("UIEntrustDetail/LifeMultiItem_0000/IconCapacity");
+  player.WaitFor("UIEntrustDetail/LifeMultiItem_0000/Check");
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/LifeMultiItem_0001/Check"));
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/RiskerItem_0000/Check")) << "the chosen one stays chosen";
+}
+
 TEST(CommissionRates, ReadInTenthsOfAPercent) {
   const struct {
     int32_t rate;

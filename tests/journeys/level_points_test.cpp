@@ -73,6 +73,70 @@ TEST_F(LevelPoints, APointsCardLeadsToTheDetailWindowOfItsLevel) {
   player.Screenshot("level_point_detail");
 }
 
+// The hollow's monsters pose their threats on their rows. A fighter with a shield wall and a scout's eye, dragged into
+// the team, lights what it answers: the boar's charge (the goblin's charge stays dark, as one shield answers one
+// charge), the goblin's ambush and the forest; its own two skills light on its card, and the shield wall, which helps
+// the whole team, shows as a team bonus.
+TEST_F(LevelPoints, AFighterDraggedInLightsTheThreatsItAnswersAndItsTeamBonus) {
+  constexpr int32_t kShieldWall = 1, kAntidote = 2, kScout = 3;
+  server.Seed("ada").With([](server::Context& context) {
+    int fighters = 0;
+    for (proto::RiskerInfo& risker : *context.player.mutable_riskers()) {
+      if (risker.risker_job() != proto::FightRisker) continue;
+      risker.clear_level_skills();
+      if (fighters++ == 0) {
+        risker.add_level_skills(kShieldWall);
+        risker.add_level_skills(kScout);
+      } else {
+        risker.add_level_skills(kAntidote);
+      }
+    }
+  });
+  player.EnterCastle("ada");
+  player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kHollowPoint)); });
+  TapPoint(kHollowPoint);
+  player.WaitFor("UILevelPoint/StartLevel");
+  player.Tap("UILevelPoint/StartLevel");
+  player.WaitFor("UIEntrustDetail/TeamItem_0000");
+  player.WaitForInput();
+  const auto lit = [&](const std::string& item) { return player.IsShown("UIEntrustDetail/" + item + "/MatchEffect"); };
+  const std::string slime = "MonsterItem_0000", boar = "MonsterItem_0001", goblin = "MonsterItem_0002";
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/" + slime + "/Threaten_0")) << "poison";
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/" + slime + "/Threaten_1"));
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/" + goblin + "/Threaten_1")) << "ambush and charge";
+  EXPECT_FALSE(lit(boar + "/Threaten_0"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/TextAdditionTitle")) << "no bonus before anybody is chosen";
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/RiskerItem_0000/Skill_1"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/RiskerItem_0000/Skill_2")) << "two skills";
+
+  const engine::Vec2 to = player.Get<engine::UiRect>("UIEntrustDetail/TeamItem_0000").ScreenBox().Center();
+  player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure", to);
+  player.WaitFor("UIEntrustDetail/TeamItem_0000/Property");
+  StepSeconds(0.2);
+  EXPECT_FALSE(lit(slime + "/Threaten_0")) << "nobody carries an antidote";
+  EXPECT_TRUE(lit(boar + "/Threaten_0")) << "the charge";
+  EXPECT_TRUE(lit(goblin + "/Threaten_0")) << "the ambush";
+  EXPECT_FALSE(lit(goblin + "/Threaten_1")) << "the one shield went to the boar";
+  EXPECT_TRUE(lit("TerrainItem"));
+  EXPECT_FALSE(lit("RaceItem"));
+  EXPECT_TRUE(lit("RiskerItem_0000/Skill_0"));
+  EXPECT_TRUE(lit("RiskerItem_0000/Skill_1"));
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/TextAdditionTitle"));
+  EXPECT_TRUE(player.Reads(player.Text("UIEntrustDetail/AdditionItem_0000/TextName"), "Shield wall"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/AdditionItem_0001")) << "the scout's eye is not the team's";
+  player.Screenshot("level_detail_threats_answered");
+
+  player.Tap("UIEntrustDetail/AdditionItem_0000");
+  player.WaitForText("Stops a charge, and lifts the team's chance by 3%.");
+
+  // Out of the team again, the lights go out.
+  player.DragTo("UIEntrustDetail/TeamItem_0000/Figure",
+                player.Get<engine::UiRect>("UIEntrustDetail/RiskerItem_0001").ScreenBox().Center());
+  player.WaitUntilGone("UIEntrustDetail/TeamItem_0000/Property");
+  EXPECT_FALSE(lit(boar + "/Threaten_0"));
+  EXPECT_FALSE(lit("RiskerItem_0000/Skill_0"));
+}
+
 TEST_F(LevelPoints, ALockedPointTellsWhatItWaitsFor) {
   player.EnterCastle("ada");
   player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kBurrowPoint)); });
@@ -130,6 +194,12 @@ TEST_F(LevelPoints, TheCardReadsInBothLanguagesAtEverySize) {
       StepSeconds(1);
       player.Tap("UILevelPoint/StartLevel");
       player.WaitFor("UIEntrustDetail/TeamItem_0000");
+      player.WaitForInput();
+      player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure",
+                    player.Get<engine::UiRect>("UIEntrustDetail/TeamItem_0000").ScreenBox().Center());
+      player.WaitFor("UIEntrustDetail/TeamItem_0000/Property");
+      StepSeconds(1);
+      player.Screenshot(fmt::format("level_detail_{}_{}", language, size.x));
       player.Tap("UIEntrustDetail/Close");
       player.WaitUntilGone("UIEntrustDetail");
       StepSeconds(1);

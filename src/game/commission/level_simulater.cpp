@@ -439,14 +439,17 @@ void LevelSimulater::FollowFirst() {
   if (const Ref<CastleRiskerView> view = ViewOf(*first->second)) lookat_->target = Ref<Node>(&view->GetNode());
 }
 
+bool LevelSimulater::IsLastMonster(const row::LevelMonster& level_row) const {
+  const auto& rows = data_->LevelMonsters();
+  return !rows.empty() && rows.back() && rows.back()->MonsterID == level_row.MonsterID;
+}
+
 void LevelSimulater::ChangeAttacK(const std::vector<Shared<sim::CastleRisker>>& order,
                                   Ptr<const row::LevelMonster> level_row, const Shared<sim::Monster>& monster) {
   const auto living = std::ranges::find_if(order, [](const auto& risker) { return !risker->Dead(); });
   if (living == order.end()) return;
   const Shared<sim::CastleRisker>& attacker = *living;
-  const auto& rows = data_->LevelMonsters();
-  const bool is_last = !rows.empty() && rows.back() && level_row && rows.back()->MonsterID == level_row->MonsterID;
-  if (level_row && monster && level_row->IsBoss != 1 && !is_last) {
+  if (level_row && monster && level_row->IsBoss != 1 && !IsLastMonster(*level_row)) {
     const int32_t best = std::max(attacker->FinalValue(proto::MagicAttack), attacker->FinalValue(proto::Attack));
     monster->SetHP(3 * best);
   }

@@ -103,6 +103,8 @@ class LevelSimulater : public Component {
   // The share of the time that has passed, and the seconds.
   float Elapsed() const;
   float Share() const;
+  // The level's last monster, like a boss, is fought at its own strength.
+  bool IsLastMonster(const row::LevelMonster& level_row) const;
   void ChangeAttacK(const std::vector<Shared<sim::CastleRisker>>& order, Ptr<const row::LevelMonster> level_row,
                     const Shared<sim::Monster>& monster);
   Shared<sim::Monster> BringInMonster(const row::LevelMonster& level_row);

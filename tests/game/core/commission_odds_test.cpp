@@ -199,6 +199,49 @@ TEST_F(LevelOdds, PressuresCountOnceThreatsOnlyAsOftenAsPosedAndJobsByCareer) {
   EXPECT_EQ(result.win_rate(), 30000 + 4000 + 3000 + 5000 + 1500);
 }
 
+TEST_F(LevelOdds, TheWinRateSumsItsPartsEachUnderItsCapAndTheWholeUnderTheLevels) {
+  const auto row = Tables().GetConfigByID<game::row::LevelData>(1);
+  struct Case {
+    const char* what;
+    int32_t skills;
+    int races, terrains;
+    std::vector<int32_t> threats;
+    int jobs;
+    int32_t rate;
+  };
+  // One adventurer at the recommended strength brings 10000; monsters pose threat 7 twice and 8 once.
+  const Case cases[] = {
+      {"strength alone", 0, 0, 0, {}, 0, 10000},
+      {"skills add", 5000, 0, 0, {}, 0, 15000},
+      {"two races count once, under their cap", 0, 2, 0, {}, 0, 14000},
+      {"terrain", 0, 0, 1, {}, 0, 13000},
+      {"a third counter of a threat posed twice goes", 0, 0, 0, {7, 7, 7}, 0, 15000},
+      {"a threat no monster poses keeps its counter", 0, 0, 0, {9}, 0, 12500},
+      {"threats under their cap", 0, 0, 0, {7, 7, 8, 9}, 0, 19000},
+      {"jobs under their cap", 0, 0, 0, {}, 3, 12000},
+      {"never above the level's most", 200000, 0, 0, {}, 0, 95000},
+      {"never below 0", -50000, 0, 0, {}, 0, 0},
+  };
+  const std::vector<LevelTeamMember> team{{.id = 1, .level = 5, .power = 100}};
+  for (const Case& each : cases) {
+    proto::LevelCommissionResult result;
+    result.set_win_rate(each.skills);
+    for (int i = 0; i < each.races; ++i) result.add_race_pressure()->set_target_id(3);
+    for (int i = 0; i < each.terrains; ++i) result.add_terrain_pressure()->set_target_id(4);
+    for (int32_t threat : each.threats) result.add_threaten_pressure()->set_threaten_id(threat);
+    for (int i = 0; i < each.jobs; ++i) result.add_job_union()->set_job(2);
+    game::calcWinRate(Tables(), *row, team, result);
+    EXPECT_EQ(result.win_rate(), each.rate) << each.what;
+  }
+  game::row::LevelData unrated = *row;
+  unrated.LevelWinRateID = 99;
+  proto::LevelCommissionResult untouched;
+  untouched.set_win_rate(777);
+  untouched.add_threaten_pressure()->set_threaten_id(7);
+  game::calcWinRate(Tables(), unrated, team, untouched);
+  EXPECT_EQ(untouched.win_rate(), 777) << "without a rate row the skills' rate stands";
+}
+
 TEST_F(LevelOdds, StrengthRisesAndFallsByStepsButNeverBelowOneShare) {
   const auto row = Tables().GetConfigByID<game::row::LevelData>(1);
   const auto rates = Tables().GetConfigByID<game::row::LevelWinRate>(1);
@@ -216,18 +259,18 @@ TEST_F(LevelOdds, StrengthRisesAndFallsByStepsButNeverBelowOneShare) {
   for (const Case& each : cases) {
     std::vector<LevelTeamMember> team;
     for (int32_t power : each.powers) team.push_back({.id = static_cast<int64_t>(team.size() + 1), .power = power});
-    EXPECT_EQ(game::CalcLevelFightRate(*row, rates, team), each.rate) << each.powers.front();
+    EXPECT_EQ(game::calcRiskerWinRate(*row, rates, team), each.rate) << each.powers.front();
   }
   EXPECT_EQ(Preview(1, {{.id = 1, .level = 5, .power = 0}}).win_rate(), 0) << "the final rate never goes below 0";
   EXPECT_EQ(Preview(1, {{.id = 1, .power = 900}, {.id = 2, .power = 900}, {.id = 3, .power = 900}}).win_rate(), 60000)
       << "the strength cap";
-  EXPECT_EQ(game::CalcLevelFightRate(*row, nullptr, std::vector<LevelTeamMember>{{.id = 1}}), 0) << "no rate row";
+  EXPECT_EQ(game::calcRiskerWinRate(*row, nullptr, std::vector<LevelTeamMember>{{.id = 1}}), 0) << "no rate row";
 }
 
 TEST_F(LevelOdds, ZeroDivisorsGiveZeroAndMissingRowsGiveNothing) {
   const auto row = Tables().GetConfigByID<game::row::LevelData>(2);
   const auto rates = Tables().GetConfigByID<game::row::LevelWinRate>(2);
-  EXPECT_EQ(game::CalcLevelFightRate(*row, rates, std::vector<LevelTeamMember>{{.id = 1, .power = 50}}), 0);
+  EXPECT_EQ(game::calcRiskerWinRate(*row, rates, std::vector<LevelTeamMember>{{.id = 1, .power = 50}}), 0);
   EXPECT_EQ(Preview(2, {{.id = 1, .power = 500}}).win_rate(), 0);
 
   proto::LevelCommissionResult result;

@@ -92,7 +92,9 @@ int32_t UICommissionOfflineReport::GetRiserExp(int64_t risker_id, const Shared<C
   for (int i = 0; i < team.size(); ++i) {
     if (team[i] <= 0 || team[i] != risker_id) continue;
     // A list that the server sent short leaves the rest of the report to be shown: what it lacks counts as none.
-    return i < exps.size() ? exps[i] : 0;
+    if (i < exps.size()) return exps[i];
+    LogWarning("server risker exp array is error!");
+    return 0;
   }
   return 0;
 }

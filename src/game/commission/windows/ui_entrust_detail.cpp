@@ -122,7 +122,7 @@ void UIEntrustDetail::InitModel() {
   OnClick(start_, SoundID::ERecruitRisker, [this] { OnStartClick(); });
   OnMouseSingleClick(*this, time_title_, [this] { ShowTimeTip(); });
   OnMouseSingleClick(*this, time_, [this] { ShowTimeTip(); });
-  for (MonsterRow& row : monsters_) row.window = this;
+  for (MonsterGroupTableModel& row : monsters_) row.window = this;
   ActiveSelfObject(departure_, false);
 }
 
@@ -157,6 +157,7 @@ void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>& commis
   SetText(gold_, std::to_string(commission->ExpendGold()));
   const bool startable = IsStartable();
   ActiveSelfObject(bottom_, startable);
+  PlaceCentralPanel(startable);
   if (startable) {
     ShowRiskerList();
   } else {
@@ -165,6 +166,12 @@ void UIEntrustDetail::SetCommissionData(const Shared<CommissionInfoData>& commis
   ActiveSelfObject(start_, true);
   start_->SetInteractable(startable);
   SetWord(game::FindChild<Text>(start_, "Text"), startable ? "UI_Commission_Start" : "UI_Castle_Commission_Do_Now");
+}
+
+void UIEntrustDetail::PlaceCentralPanel(bool startable) {
+  const Ref<UiRect> panel = central_->Get<UiRect>();
+  const Control<UiRect>& mark = startable ? obj_pos1_ : obj_pos2_;
+  if (panel) panel->SetAnchoredPosition(mark->AnchoredPosition());
 }
 
 void UIEntrustDetail::ShowDetails() {
@@ -177,10 +184,25 @@ void UIEntrustDetail::ShowDetails() {
   if (commission.IsLevelCommission()) SetExtraThreaten();
   ActiveSelfObject(expect_tip_, commission.IsBattleCommission() && GetRiskerNum() > 0);
   ShowMonsters();
-  team_.SetCount(std::clamp(commission.BasePeopleNum(), 0, MaxItemNum));
+  additions_.SetCount(0);
+  ActiveSelfObject(addition_title_, false);
+  const int places = std::clamp(commission.BasePeopleNum(), 0, MaxItemNum);
+  const bool multi = commission.IsMultiCapacity();
+  ActiveSelfObject(team_.Root(), !multi);
+  ActiveSelfObject(capacities_.Root(), multi);
+  team_.SetCount(multi ? 0 : places);
   for (int i = 0; i < team_.Count(); ++i) {
     team_[i].window = this;
     team_[i].Index = i;
+  }
+  capacities_.SetCount(multi ? places : 0);
+  for (int i = 0; i < capacities_.Count(); ++i) {
+    LifeMultiTeamTableModel& slot = capacities_[i];
+    slot.window = this;
+    slot.Index = i;
+    slot.SetCapacity(commission);
+    slot.SetRatio(0);
+    slot.SetSelected(IsStartable() && i == 0);
   }
   if (!commission.IsBattleCommission()) SetSuccessNum(0);
 }
@@ -190,11 +212,13 @@ void UIEntrustDetail::ShowMonsters() {
     std::string name, desc, icon;
     int32_t power = 0;
     bool boss = false;
+    ConfigMgrHelp::Rows<row::LevelThreaten> threatens;
   };
   std::vector<Shown> shown;
   if (commissionData->IsLevelCommission()) {
     for (const auto& monster : commissionData->LevelMonsters()) {
-      shown.push_back({monster->Name, monster->Desc, monster->Icon, monster->MonsterFightPower, monster->IsBoss != 0});
+      shown.push_back({monster->Name, monster->Desc, monster->Icon, monster->MonsterFightPower, monster->IsBoss != 0,
+                       ConfigMgrHelp::GetMonsterThreatens(monster)});
     }
   } else {
     for (const auto& monster : BattleMonsters(*commissionData)) {
@@ -204,7 +228,7 @@ void UIEntrustDetail::ShowMonsters() {
   }
   const int most = commissionData->IsLevelCommission() ? kMostLevelMonsters : kMostMonsters;
   if (std::ssize(shown) > most) shown.resize(most);
-  monsters_.Show(shown, [this](MonsterRow& row, const Shown& monster) {
+  monsters_.Show(shown, [this](MonsterGroupTableModel& row, const Shown& monster) {
     row.window = this;
     row.name_key = monster.name;
     row.desc_key = monster.desc;
@@ -213,28 +237,75 @@ void UIEntrustDetail::ShowMonsters() {
     SetText(row.power, std::to_string(monster.power));
     ActiveSelfObject(row.boss, monster.boss);
     row.icon->SetSprite(monster.icon.empty() ? nullptr : ResourcesManager::S().LoadIcon(monster.icon));
+    row.SetThreatens(monster.threatens, Root());
   });
 }
 
-void UIEntrustDetail::MonsterRow::OnCreate() {
+void UIEntrustDetail::MonsterGroupTableModel::SetThreatens(const ConfigMgrHelp::Rows<row::LevelThreaten>& rows,
+                                                           Ref<Node> tip_parent) {
+  threatens = rows;
+  if (std::ssize(threatens) > kMostThreatens) threatens.resize(kMostThreatens);
+  for (int i = 0; i < kMostThreatens; ++i) {
+    Owned<LevelSkillItem>& item = threaten_items[i];
+    if (!item) {
+      item = MakeOwned<LevelSkillItem>();
+      item->Init(game::FindChild<Node>(Root(), fmt::format("Threaten_{}", i)));
+      item->SetTipParent(tip_parent);
+    }
+    const bool shown = i < std::ssize(threatens) && threatens[i];
+    item->ActiveItem(shown);
+    if (!shown) continue;
+    item->SetIcon(threatens[i]->Icon);
+    item->SetInfo(threatens[i]->Name, threatens[i]->Desc);
+    item->MatchItem(false);
+  }
+}
+
+void UIEntrustDetail::MonsterGroupTableModel::MatchThreaten(
+    google::protobuf::RepeatedPtrField<proto::LevelCommisionThreatenPressure>& pressures) {
+  for (const Owned<LevelSkillItem>& item : threaten_items) {
+    if (item) item->MatchItem(false);
+  }
+  for (int i = 0; i < std::ssize(threatens) && i < kMostThreatens; ++i) {
+    if (!threatens[i] || !threaten_items[i]) continue;
+    const auto pressure = std::ranges::find_if(pressures, [&](const proto::LevelCommisionThreatenPressure& each) {
+      return each.threaten_id() == threatens[i]->ID && !each.is_used();
+    });
+    if (pressure == pressures.end()) continue;
+    pressure->set_is_used(true);
+    threaten_items[i]->MatchItem(true);
+  }
+}
+
+void UIEntrustDetail::MonsterGroupTableModel::OnCreate() {
   OnClick(Root()->Get<Button>(), [this] {
     if (window) window->ShowMonsterTip(*this);
   });
 }
 
-void UIEntrustDetail::ShowMonsterTip(const MonsterRow& row) {
+void UIEntrustDetail::ShowMonsterTip(const MonsterGroupTableModel& row) {
   auto& app = UAppliaction::S();
-  item_tip_ = UUISimpleItemInfo::Show(row.icon, UUISimpleItemInfo::Builder()
-                                                    .SetTitle(app.Item(row.name_key))
-                                                    .SetProperty(proto::RPT_Power, row.fight_power)
-                                                    .SetDesc(app.Item(row.desc_key))
-                                                    .SetParent(Root()));
+  std::vector<std::pair<std::string, std::string>> threats;
+  for (const auto& threat : row.threatens) {
+    if (threat) threats.emplace_back(threat->Icon, threat->Desc);
+  }
+  item_tip_ = UUISimpleItemInfo::Builder()
+                  .SetTitle(app.Item(row.name_key))
+                  .SetProperty(proto::RPT_Power, row.fight_power)
+                  .SetDesc(app.Item(row.desc_key))
+                  .SetSkill(threats)
+                  .SetParent(Root())
+                  .SetPosition(row.icon, Vec2(0))
+                  .Build();
 }
 
 void UIEntrustDetail::ShowTimeTip() {
   if (!commissionData || !commissionData->IsBattleCommission()) return;
-  item_tip_ = UUISimpleItemInfo::Show(
-      time_, UUISimpleItemInfo::Builder().SetDesc(UAppliaction::S().Item("Commission_XianShi_Tips")).SetParent(Root()));
+  item_tip_ = UUISimpleItemInfo::Builder()
+                  .SetDesc(UAppliaction::S().Item("Commission_XianShi_Tips"))
+                  .SetParent(Root())
+                  .SetPosition(time_, Vec2(0))
+                  .Build();
 }
 
 std::vector<Shared<RiskerInfoData>> UIEntrustDetail::GetSelectedRiskers() const {
@@ -260,7 +331,12 @@ void UIEntrustDetail::ShowExpectation() {
 }
 
 void UIEntrustDetail::UpdateLabourResult() {
-  SetSuccessNum(LabourCommisionController::CalcLabourCommission(commissionData, GetSelectedRiskers()).WinRate);
+  const auto result = LabourCommisionController::CalcLabourCommission(commissionData, GetSelectedRiskers());
+  SetSuccessNum(result.WinRate);
+  if (!commissionData->IsMultiCapacity()) return;
+  for (int i = 0; i < capacities_.Count(); ++i) {
+    capacities_[i].SetRatio(i < std::ssize(result.CapacityRatio) ? result.CapacityRatio[i] : 0.f);
+  }
 }
 
 void UIEntrustDetail::UpdateBattleResult() {
@@ -306,7 +382,58 @@ void UIEntrustDetail::UpdateLevelResult() {
   if (!LevelSkillController::exec_success(GetSelectedRiskers(), commissionData, result)) return;
   if (RaceItem) RaceItem->MatchItem(!result.race_pressure().empty());
   if (TerrainItem) TerrainItem->MatchItem(!result.terrain_pressure().empty());
+  for (MonsterGroupTableModel& row : monsters_) row.MatchThreaten(*result.mutable_threaten_pressure());
+  StartCoroutine(*this, MatchCandidates(Ref(this), result));
+  ShowTeamAddition(result);
   SetSuccessNum(result.win_rate());
+}
+
+void UIEntrustDetail::ShowTeamAddition(const proto::LevelCommissionResult& result) {
+  ConfigMgrHelp::Rows<row::LevelSkill> skills;
+  for (const int32_t id : result.team_buff_skill_ids()) {
+    if (const auto skill = FindRow<row::LevelSkill>(id)) skills.push_back(skill);
+  }
+  additions_.Show(skills, [this](TeamAdditionTableModel& row, const Ptr<const row::LevelSkill>& skill) {
+    row.window = this;
+    row.SetSkill(skill);
+  });
+  ActiveSelfObject(addition_title_, !skills.empty());
+}
+
+void UIEntrustDetail::TeamAdditionTableModel::OnCreate() {
+  item = MakeOwned<LevelSkillItem>();
+  item->Init(Root());
+  // The row tells of its skill itself, so the icon keeps its own tip shut.
+  item->ShowTip(true);
+  OnClick(Root()->GetOrAdd<Button>(), [this] {
+    if (window && Skill) window->ShowSkillTip(Root(), *Skill);
+  });
+}
+
+void UIEntrustDetail::TeamAdditionTableModel::SetSkill(Ptr<const row::LevelSkill> skill) {
+  Skill = skill;
+  item->SetIcon(skill->Icon);
+  item->SetInfo(skill->SkillName, skill->Desc);
+  item->MatchItem(true);
+  SetWord(name, skill->SkillName);
+}
+
+void UIEntrustDetail::ShowSkillTip(Ref<Node> place, const row::LevelSkill& skill) {
+  auto& app = UAppliaction::S();
+  item_tip_ = UUISimpleItemInfo::Builder()
+                  .SetTitle(app.Item(skill.SkillName))
+                  .SetDesc(app.Item(skill.Desc))
+                  .SetParent(Root())
+                  .SetPosition(place, Vec2(0))
+                  .Build();
+}
+
+Coroutine UIEntrustDetail::MatchCandidates(Ref<UIEntrustDetail> window, proto::LevelCommissionResult result) {
+  co_await NextFrame();
+  if (!window) co_return;
+  for (RiskerListTableModel& row : window->candidates_) {
+    if (row.Check && !row.matched) row.matched = row.MatchSkills(result);
+  }
 }
 
 void UIEntrustDetail::SetSuccessNum(int32_t rate) {
@@ -519,7 +646,7 @@ void UIEntrustDetail::PlayRiskerAnim() {
   for (const auto& risker : selectedRisker) {
     if (risker) team.push_back(risker);
   }
-  start_places_.Show(team, [](PlaceRow& place, const Shared<RiskerInfoData>& risker) {
+  start_places_.Show(team, [](RiskerAnimPosTableModel& place, const Shared<RiskerInfoData>& risker) {
     if (place.figure) place.figure->GetNode().Destroy();
     place.figure =
         AvatarManager::S().GAvatarUI(risker, place.Root(), kPlaceFigurePosition, FromEuler(kFigureTurn), Vec3(0), "UI");
@@ -534,7 +661,7 @@ void UIEntrustDetail::PlayRiskerAnim() {
 void UIEntrustDetail::StopRiskerAnim() {
   departing = false;
   departure_task_.Stop();
-  for (PlaceRow& place : start_places_) {
+  for (RiskerAnimPosTableModel& place : start_places_) {
     if (place.figure) place.figure->GetNode().Destroy();
     place.figure = nullptr;
   }

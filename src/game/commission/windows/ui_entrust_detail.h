@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/audio/audio.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/data/assets_not_enough_procedure.h"
 #include "game/ui/window.h"
 
@@ -70,8 +72,15 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   void OnHide() override;
 
  private:
-  struct MonsterRow : UITableItem {
+  // One monster of the commission, with the threats it poses, each lit while the team answers it.
+  struct MonsterGroupTableModel : UITableItem {
+    static constexpr int kMostThreatens = 3;
+
     void OnCreate() override;
+    void SetThreatens(const ConfigMgrHelp::Rows<row::LevelThreaten>& rows, Ref<Node> tip_parent);
+    // Marks the threats that the team counters. Each pressure counters one threat of one monster: the rows are
+    // visited in order, and a pressure once taken is marked used.
+    void MatchThreaten(google::protobuf::RepeatedPtrField<proto::LevelCommisionThreatenPressure>& pressures);
 
     Control<Image> icon{this, "Icon"};
     Control<Text> name{this, "TextName"}, power{this, "TextPower"};
@@ -79,9 +88,11 @@ class UIEntrustDetail : public UUIAutoGenWindow {
     UIEntrustDetail* window = nullptr;
     std::string name_key, desc_key;
     int32_t fight_power = 0;
+    ConfigMgrHelp::Rows<row::LevelThreaten> threatens;
+    std::array<Owned<LevelSkillItem>, kMostThreatens> threaten_items;
   };
   // One place of the team.
-  struct TeamRow : UITableItem {
+  struct RiskerTeamTableModel : UITableItem {
     void OnCreate() override;
     void SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change);
     void DropFigure();
@@ -96,25 +107,67 @@ class UIEntrustDetail : public UUIAutoGenWindow {
     Ref<AvatarUI> Character;
     bool draggable = false;
   };
-  // One adventurer that may be chosen.
-  struct CandidateRow : UITableItem {
+  // One place of a commission whose places each ask for an ability of their own: what it asks, and how much of it the
+  // adventurer there brings. The selected place takes the next adventurer.
+  struct LifeMultiTeamTableModel : UITableItem {
     void OnCreate() override;
-    void SetData(const Shared<RiskerInfoData>& risker);
+    void SetCapacity(const CommissionInfoData& commission);
+    void SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change);
+    void SetSelected(bool selected);
+    void SetRatio(float ratio);
+    void DropFigure();
+
+    Control<UiRect> figure_place{this, "Figure"};
+    Control<Node> empty{this, "Empty"}, check{this, "Check"}, effect_place{this, "EffectPlace"};
+    Control<Image> capacity_icon{this, "IconCapacity"};
+    Control<Text> capacity_num{this, "TextCapacity"};
+    Control<Slider> bar{this, "CapacityBar"};
+    UIEntrustDetail* window = nullptr;
+    int Index = 0;
+    Shared<RiskerInfoData> RiskerData;
+    Ref<AvatarUI> character;
+    Ref<Node> objChoseEffect;
+    bool draggable = false, selected = false;
+  };
+  // One adventurer that may be chosen.
+  struct RiskerListTableModel : UITableItem {
+    static constexpr int kMostSkills = 3;
+
+    void OnCreate() override;
+    void SetData(const Shared<RiskerInfoData>& risker, int capacity_index);
     void SetCheck(bool check);
     void OnDrag(DragState state, PointerEvent& event);
+    // Lights the skills of its adventurer that counter a threat of the preview; true when any does.
+    bool MatchSkills(const proto::LevelCommissionResult& result);
 
     Control<UiRect> figure_place{this, "Figure"};
     Control<Text> level{this, "TextLv"}, power{this, "TextPower"}, state{this, "TextState"};
     Control<Node> state_mark{this, "StateMark"}, check_mark{this, "Check"};
     UIEntrustDetail* window = nullptr;
     Shared<RiskerInfoData> RiskerData;
+    int capacityIndex = 0;
     Ref<AvatarUI> character;
     Ref<Node> copy;
-    bool Check = false, disableRisker = false;
+    bool Check = false, disableRisker = false, grayRisker = false, matched = false;
+    ConfigMgrHelp::Rows<row::LevelSkill> levelSkills;
+    std::array<Owned<LevelSkillItem>, kMostSkills> skillItems;
+    // To the window: a copy of the row was lifted; the adventurer was let go at a point of the screen.
+    std::function<void(Node& copy)> OnDragStart;
+    std::function<void(const Shared<RiskerInfoData>&, Vec2)> OnDragEnd;
+  };
+  // A skill of the team that takes effect on the level.
+  struct TeamAdditionTableModel : UITableItem {
+    void OnCreate() override;
+    void SetSkill(Ptr<const row::LevelSkill> skill);
+
+    Control<Text> name{this, "TextName"};
+    UIEntrustDetail* window = nullptr;
+    Ptr<const row::LevelSkill> Skill;
+    Owned<LevelSkillItem> item;
   };
 
   // One place on the starting line of the departure.
-  struct PlaceRow : UITableItem {
+  struct RiskerAnimPosTableModel : UITableItem {
     Ref<AvatarUI> figure;
   };
 
@@ -144,13 +197,23 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   void PlayRiskerAnim();
   void StopRiskerAnim();
   void BackWindow(bool hide);
-  void ShowMonsterTip(const MonsterRow& row);
+  void ShowMonsterTip(const MonsterGroupTableModel& row);
   void ShowTimeTip();
   void ShowRiskerTip(Ref<UiRect> place, const RiskerInfoData& risker);
+  void ShowSkillTip(Ref<Node> place, const row::LevelSkill& skill);
+  void ShowTeamAddition(const proto::LevelCommissionResult& result);
+  // The checked candidates that do not show their answers yet look for them a frame later.
+  static Coroutine MatchCandidates(Ref<UIEntrustDetail> window, proto::LevelCommissionResult result);
   // The place of the team under a point of the screen, -1 for none.
   int SlotAt(Vec2 screen_point) const;
-  void StartDragRisker(CandidateRow& row);
+  void StartDragRisker(Node& copy);
   void EndDragRisker(const Shared<RiskerInfoData>& risker, Vec2 screen_point);
+  void UncheckRisker(const Shared<RiskerInfoData>& risker);
+  void OnLifeMultiItemSelected(int slot);
+  // Whether anybody free and of the level is left for a place, of its profession where it asks one.
+  bool HasRisker(int slot) const;
+  // The central panel stands higher while the candidates show below it.
+  void PlaceCentralPanel(bool startable);
   bool IsStartable() const;
 
   Shared<CommissionInfoData> commissionData;
@@ -183,10 +246,14 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   Control<Text> list_hint_{this, "TextListHint"};
   Control<Node> departure_{this, "Departure"};
   Control<Text> departure_text_{this, "TextDeparture"};
-  UITableManager<MonsterRow> monsters_{this, "Monsters"};
-  UITableManager<TeamRow> team_{this, "Team"};
-  UITableManager<CandidateRow> candidates_{this, "Riskers"};
-  UITableManager<PlaceRow> start_places_{this, "StartPlaces"};
+  Control<Node> addition_title_{this, "TextAdditionTitle"};
+  Control<UiRect> obj_pos1_{this, "ObjPos1"}, obj_pos2_{this, "ObjPos2"};
+  UITableManager<MonsterGroupTableModel> monsters_{this, "Monsters"};
+  UITableManager<RiskerTeamTableModel> team_{this, "Team"};
+  UITableManager<LifeMultiTeamTableModel> capacities_{this, "LifeMultiTeam"};
+  UITableManager<RiskerListTableModel> candidates_{this, "Riskers"};
+  UITableManager<TeamAdditionTableModel> additions_{this, "TeamAddition"};
+  UITableManager<RiskerAnimPosTableModel> start_places_{this, "StartPlaces"};
 };
 
 }  // namespace game

@@ -5,10 +5,14 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_entrust_detail.h"
+#include "game/config/tables/rows/level_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/core/res/resources_manager.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
+#include "game/risker/windows/level_skill_item.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 
@@ -17,9 +21,10 @@ namespace {
 
 constexpr Vec3 kFigureTurn{0, 180, 0};
 constexpr Vec3 kCandidateFigurePosition{0, -64, 0}, kSlotFigurePosition{0, -66, -20};
+constexpr std::string_view kChoseEffect = "WeiTuoEffect_UI_XuanZhong";
 constexpr float kCandidateFigureScale = 96, kSlotFigureScale = 104, kScaleInSeconds = 0.2f;
-// A candidate row whose whole row is one lighter copy while it is dragged.
-constexpr float kDraggedAlpha = 0.85f;
+// A candidate row whose whole row is one lighter copy while it is dragged, held in front of the list.
+constexpr float kDraggedAlpha = 0.85f, kDraggedDepth = -1000;
 
 }  // namespace
 
@@ -110,9 +115,11 @@ void UIEntrustDetail::ShowRiskerList() {
   }
   SortCandidates(riskers);
   SetWord(list_hint_, riskers.empty() ? "UI_Commission_NoRisker" : "UI_Commission_SelectRisker");
-  candidates_.Show(riskers, [this](CandidateRow& row, const Shared<RiskerInfoData>& risker) {
+  candidates_.Show(riskers, [this](RiskerListTableModel& row, const Shared<RiskerInfoData>& risker) {
     row.window = this;
-    row.SetData(risker);
+    row.OnDragStart = [this](Node& copy) { StartDragRisker(copy); };
+    row.OnDragEnd = [this](const Shared<RiskerInfoData>& dropped, Vec2 at) { EndDragRisker(dropped, at); };
+    row.SetData(risker, IndexAddRisker);
     row.SetCheck(ContainRisker(risker->ID()));
   });
   UpdateSelectedRisker();
@@ -122,7 +129,13 @@ void UIEntrustDetail::UpdateSelectedRisker() {
   const auto team = GetSelectedRiskers();
   const bool can_change = IsStartable() && !departing;
   for (int i = 0; i < team_.Count(); ++i) {
-    TeamRow& slot = team_[i];
+    RiskerTeamTableModel& slot = team_[i];
+    const Shared<RiskerInfoData> risker = i < std::ssize(team) ? team[i] : nullptr;
+    if (slot.RiskerData != risker || !risker) slot.SetRiskerInfo(risker, can_change);
+    slot.draggable = can_change && risker;
+  }
+  for (int i = 0; i < capacities_.Count(); ++i) {
+    LifeMultiTeamTableModel& slot = capacities_[i];
     const Shared<RiskerInfoData> risker = i < std::ssize(team) ? team[i] : nullptr;
     if (slot.RiskerData != risker || !risker) slot.SetRiskerInfo(risker, can_change);
     slot.draggable = can_change && risker;
@@ -132,14 +145,17 @@ void UIEntrustDetail::UpdateSelectedRisker() {
 
 void UIEntrustDetail::AddRisker(const Shared<RiskerInfoData>& risker, int slot) {
   if (!risker || GetRiskerNum() >= commissionData->BasePeopleNum()) return;
-  if (slot < 0) {
+  if (commissionData->IsMultiCapacity()) {
+    if (IndexAddRisker < 0 || IndexAddRisker >= MaxItemNum) return;
+    selectedRisker[IndexAddRisker] = risker;
+  } else if (slot < 0) {
     const auto empty = std::ranges::find(selectedRisker, nullptr);
     if (empty == selectedRisker.end()) return;
     *empty = risker;
   } else if (slot < MaxItemNum) {
     selectedRisker[slot] = risker;
   }
-  for (CandidateRow& row : candidates_) {
+  for (RiskerListTableModel& row : candidates_) {
     if (row.RiskerData && row.RiskerData->ID() == risker->ID()) row.SetCheck(true);
   }
 }
@@ -149,20 +165,59 @@ void UIEntrustDetail::RemoveRisker(const Shared<RiskerInfoData>& risker) {
   for (auto& chosen : selectedRisker) {
     if (chosen && chosen->ID() == risker->ID()) chosen = nullptr;
   }
-  for (CandidateRow& row : candidates_) {
+  for (RiskerListTableModel& row : candidates_) {
     if (row.RiskerData && row.RiskerData->ID() == risker->ID()) row.SetCheck(false);
   }
 }
 
 void UIEntrustDetail::CheckRisker(const Shared<RiskerInfoData>& risker, bool check) {
-  check ? AddRisker(risker, -1) : RemoveRisker(risker);
+  if (!check) return RemoveRisker(risker);
+  AddRisker(risker, -1);
+  if (!commissionData->IsMultiCapacity()) return;
+  // The selection moves on to the next place that can still be filled, else back to the first such before it.
+  const int count = capacities_.Count(), next = IndexAddRisker + 1;
+  const auto open = [&](int slot) { return slot < MaxItemNum && !selectedRisker[slot] && HasRisker(slot); };
+  if (next < count && open(next)) return OnLifeMultiItemSelected(next);
+  for (int slot = 0; slot < IndexAddRisker && slot < count; ++slot) {
+    if (open(slot)) return OnLifeMultiItemSelected(slot);
+  }
+}
+
+void UIEntrustDetail::UncheckRisker(const Shared<RiskerInfoData>& risker) { CheckRisker(risker, false); }
+
+bool UIEntrustDetail::HasRisker(int slot) const {
+  const auto riskers = commissionData->IsRiskCommission() ? PlayerDataManager::S().AllFightRisker()
+                                                          : PlayerDataManager::S().AllLifeRisker();
+  const auto profession = commissionData->GetProfessionLimit(slot);
+  return std::ranges::any_of(riskers, [&](const Shared<RiskerInfoData>& risker) {
+    return risker && IsAvailable(*risker) && !ContainRisker(risker->ID()) &&
+           (!profession || risker->Info().career() == profession->ID);
+  });
+}
+
+void UIEntrustDetail::OnLifeMultiItemSelected(int slot) {
+  IndexAddRisker = slot;
+  for (LifeMultiTeamTableModel& each : capacities_) each.SetSelected(each.Index == slot);
+  ShowRiskerList();
 }
 
 int UIEntrustDetail::SlotAt(Vec2 screen_point) const {
-  for (int i = 0; i < team_.Count(); ++i) {
-    if (team_[i].Root()->Get<UiRect>()->ContainsScreenPoint(screen_point)) return i;
-  }
-  return -1;
+  const auto under = [&](const auto& slots) {
+    for (int i = 0; i < slots.Count(); ++i) {
+      if (slots[i].Root()->template Get<UiRect>()->ContainsScreenPoint(screen_point)) return i;
+    }
+    return -1;
+  };
+  return commissionData->IsMultiCapacity() ? under(capacities_) : under(team_);
+}
+
+// The lifted copy stays on the window itself, outside the laid-out panels, in front of everything.
+void UIEntrustDetail::StartDragRisker(Node& copy) {
+  copy.SetLocalScale(Vec3(1));
+  Vec3 at = copy.LocalPosition();
+  at.z = kDraggedDepth;
+  copy.SetLocalPosition(at);
+  itemIndex = -1;
 }
 
 // A candidate let go over a place takes it from whoever stood there; anywhere else it takes the first free place.
@@ -172,7 +227,10 @@ void UIEntrustDetail::EndDragRisker(const Shared<RiskerInfoData>& risker, Vec2 s
     RemoveRisker(selectedRisker[itemIndex]);
   }
   if (GetRiskerNum() < commissionData->BasePeopleNum()) {
-    if (itemIndex >= 0 && !selectedRisker[itemIndex]) {
+    if (commissionData->IsMultiCapacity()) {
+      if (itemIndex >= 0 && itemIndex != IndexAddRisker) OnLifeMultiItemSelected(itemIndex);
+      CheckRisker(risker, true);
+    } else if (itemIndex >= 0 && !selectedRisker[itemIndex]) {
       AddRisker(risker, itemIndex);
     } else {
       CheckRisker(risker, true);
@@ -190,13 +248,14 @@ void UIEntrustDetail::ShowRiskerTip(Ref<UiRect> place, const RiskerInfoData& ris
                      .SetProfession(risker.Profession())
                      .SetDesc(app.FormatWord("UI_Entrust_RiskerState", app.Item("UI_ASSIGN_ZHUANGTAI"),
                                              app.Item(risker.GetRiskerStateName())))
-                     .SetParent(Root());
-  item_tip_ = UUISimpleItemInfo::Show(place, std::move(builder));
+                     .SetParent(Root())
+                     .SetPosition(place, Vec2(0));
+  item_tip_ = builder.Build();
 }
 
 // A place of the team.
 
-void UIEntrustDetail::TeamRow::OnCreate() {
+void UIEntrustDetail::RiskerTeamTableModel::OnCreate() {
   OnMouseSingleClick(*this, figure_place, [this] {
     if (window && RiskerData) window->ShowRiskerTip(figure_place, *RiskerData);
   });
@@ -227,12 +286,12 @@ void UIEntrustDetail::TeamRow::OnCreate() {
   })->ForwardsToScrollView = false;
 }
 
-void UIEntrustDetail::TeamRow::DropFigure() {
+void UIEntrustDetail::RiskerTeamTableModel::DropFigure() {
   if (Character) Character->GetNode().Destroy();
   Character = nullptr;
 }
 
-void UIEntrustDetail::TeamRow::SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change) {
+void UIEntrustDetail::RiskerTeamTableModel::SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change) {
   const bool same = RiskerData == risker && Character;
   RiskerData = risker;
   draggable = can_change && risker;
@@ -247,9 +306,86 @@ void UIEntrustDetail::TeamRow::SetRiskerInfo(const Shared<RiskerInfoData>& riske
   if (Character) TweenScale(Character->GetNode(), Vec3(kSlotFigureScale), kScaleInSeconds);
 }
 
+// A place that asks for an ability of its own.
+
+void UIEntrustDetail::LifeMultiTeamTableModel::OnCreate() {
+  OnClick(Root()->GetOrAdd<Button>(), [this] {
+    if (window && window->IsStartable() && !window->departing) window->OnLifeMultiItemSelected(Index);
+  });
+  OnMouseSingleClick(*this, figure_place, [this] {
+    if (!window) return;
+    if (RiskerData) return window->ShowRiskerTip(figure_place, *RiskerData);
+    if (window->IsStartable() && !window->departing) window->OnLifeMultiItemSelected(Index);
+  });
+  OnMouseDrag(*this, figure_place, [this](DragState state, PointerEvent& event) {
+    if (!window || !draggable || !RiskerData || !character) return;
+    Node& figure = character->GetNode();
+    switch (state) {
+      case DragState::Start:
+        character->SetTrigger("Ani_OnDrag");
+        [[fallthrough]];
+      case DragState::DragMoving:
+        if (const auto local = figure_place->ScreenToLocal(event.position)) {
+          figure.SetLocalPosition(Vec3(local->x, local->y - kSlotFigurePosition.y / 2, kSlotFigurePosition.z));
+        }
+        break;
+      case DragState::End:
+        if (figure_place->ContainsScreenPoint(event.position)) {
+          figure.SetLocalPosition(kSlotFigurePosition);
+          character->SetTrigger("Ani_Idle");
+          return;
+        }
+        const Shared<RiskerInfoData> leaving = RiskerData;
+        UIEntrustDetail* owner = window;
+        owner->UncheckRisker(leaving);
+        owner->UpdateSelectedRisker();
+        break;
+    }
+  })->ForwardsToScrollView = false;
+}
+
+void UIEntrustDetail::LifeMultiTeamTableModel::SetCapacity(const CommissionInfoData& commission) {
+  UITools::SetRiskerProperty(capacity_icon, static_cast<proto::RiskerPropertyType>(commission.GetCapacityType(Index)));
+  SetText(capacity_num, std::to_string(commission.GetCapacityNum(Index)));
+}
+
+void UIEntrustDetail::LifeMultiTeamTableModel::SetSelected(bool select) {
+  selected = select;
+  ActiveSelfObject(check, select);
+  if (select && !objChoseEffect) objChoseEffect = ResourcesManager::S().LoadUIEffect(kChoseEffect, effect_place);
+  ActiveSelfObject(objChoseEffect, select);
+}
+
+void UIEntrustDetail::LifeMultiTeamTableModel::SetRatio(float ratio) { bar->SetValue(std::clamp(ratio, 0.f, 1.f)); }
+
+void UIEntrustDetail::LifeMultiTeamTableModel::DropFigure() {
+  if (character) character->GetNode().Destroy();
+  character = nullptr;
+}
+
+void UIEntrustDetail::LifeMultiTeamTableModel::SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change) {
+  const bool same = RiskerData == risker && character;
+  RiskerData = risker;
+  draggable = can_change && risker;
+  ActiveSelfObject(empty, !risker);
+  if (!risker) {
+    SetRatio(0);
+    return DropFigure();
+  }
+  if (same) return;
+  DropFigure();
+  character = AvatarManager::S().GAvatarUI(risker, figure_place->GetNode(), kSlotFigurePosition, FromEuler(kFigureTurn),
+                                           Vec3(0), "UI");
+  if (character) TweenScale(character->GetNode(), Vec3(kSlotFigureScale), kScaleInSeconds);
+}
+
 // A candidate.
 
-void UIEntrustDetail::CandidateRow::OnCreate() {
+void UIEntrustDetail::RiskerListTableModel::OnCreate() {
+  for (int i = 0; i < kMostSkills; ++i) {
+    skillItems[i] = MakeOwned<LevelSkillItem>();
+    skillItems[i]->Init(game::FindChild<Node>(Root(), fmt::format("Skill_{}", i)));
+  }
   OnMouseSingleClick(*this, figure_place, [this] {
     if (window && RiskerData) window->ShowRiskerTip(figure_place, *RiskerData);
   });
@@ -258,13 +394,33 @@ void UIEntrustDetail::CandidateRow::OnCreate() {
   })->ForwardsToScrollView = false;
 }
 
-void UIEntrustDetail::CandidateRow::SetData(const Shared<RiskerInfoData>& risker) {
+void UIEntrustDetail::RiskerListTableModel::SetData(const Shared<RiskerInfoData>& risker, int capacity_index) {
   const bool same = RiskerData == risker && character;
   RiskerData = risker;
+  capacityIndex = capacity_index;
+  matched = false;
   SetText(level, std::to_string(risker->Level()));
-  SetText(power, std::to_string(risker->Power()));
   const CommissionInfoData& commission = *window->commissionData;
+  const auto property = commission.IsRiskCommission() || commission.IsCelebrationCommission()
+                            ? proto::RPT_Power
+                            : static_cast<proto::RiskerPropertyType>(commission.GetCapacityType(capacityIndex));
+  SetText(power, std::to_string(risker->Item(property)));
+  levelSkills.clear();
+  if (commission.IsLevelCommission()) {
+    const auto& ids = risker->Info().level_skills();
+    levelSkills = ConfigMgrHelp::GetLevelSkill(std::vector<int32_t>(ids.begin(), ids.end()));
+  }
+  for (int i = 0; i < kMostSkills; ++i) {
+    const bool shown = i < std::ssize(levelSkills) && levelSkills[i];
+    skillItems[i]->ActiveItem(shown);
+    if (!shown) continue;
+    skillItems[i]->SetIcon(levelSkills[i]->Icon);
+    skillItems[i]->SetInfo(levelSkills[i]->SkillName, levelSkills[i]->Desc);
+    skillItems[i]->SetTipParent(window->Root());
+    skillItems[i]->MatchItem(false);
+  }
   disableRisker = !window->IsAvailable(*risker);
+  grayRisker = disableRisker;
   ActiveSelfObject(state_mark, disableRisker);
   if (!risker->CanTakeWork()) {
     SetWord(state, risker->GetRiskerStateName());
@@ -276,19 +432,36 @@ void UIEntrustDetail::CandidateRow::SetData(const Shared<RiskerInfoData>& risker
     character = AvatarManager::S().GAvatarUI(risker, figure_place->GetNode(), kCandidateFigurePosition,
                                              FromEuler(kFigureTurn), Vec3(kCandidateFigureScale), "UI");
   }
-  if (character) character->GrayAvatar(disableRisker);
+  if (character) character->GrayAvatar(grayRisker);
 }
 
-void UIEntrustDetail::CandidateRow::SetCheck(bool check) {
+void UIEntrustDetail::RiskerListTableModel::SetCheck(bool check) {
   if (check && !Check) AudioMgr::S().PlaySound(SoundID::ETogChangeClick);
   Check = check;
   ActiveSelfObject(check_mark, check);
+  if (check) return;
+  for (const Owned<LevelSkillItem>& item : skillItems) item->MatchItem(false);
+  matched = false;
+}
+
+bool UIEntrustDetail::RiskerListTableModel::MatchSkills(const proto::LevelCommissionResult& result) {
+  if (!RiskerData) return false;
+  bool any = false;
+  for (int i = 0; i < std::ssize(levelSkills) && i < kMostSkills; ++i) {
+    if (!levelSkills[i]) continue;
+    const bool counters = std::ranges::any_of(result.threaten_pressure(), [&](const auto& pressure) {
+      return pressure.risker_id() == RiskerData->ID() && pressure.skill_id() == levelSkills[i]->ID;
+    });
+    skillItems[i]->MatchItem(counters);
+    any = any || counters;
+  }
+  return any;
 }
 
 // A copy of the row follows the pointer, and is let go over the team.
-void UIEntrustDetail::CandidateRow::OnDrag(DragState state, PointerEvent& event) {
+void UIEntrustDetail::RiskerListTableModel::OnDrag(DragState state, PointerEvent& event) {
   if (!window || !RiskerData) return;
-  if (state == DragState::Start && (Check || disableRisker || window->departing)) return;
+  if (state == DragState::Start && (Check || disableRisker || grayRisker || window->departing)) return;
   if (state != DragState::Start && !copy) return;
   switch (state) {
     case DragState::Start: {
@@ -298,6 +471,7 @@ void UIEntrustDetail::CandidateRow::OnDrag(DragState state, PointerEvent& event)
       for (const Ref<AvatarUI> figure : copy->GetAllInTree<AvatarUI>()) figure->SetTrigger("Ani_OnDrag");
       copy->Get<UiRect>()->SetSize(Root()->Get<UiRect>()->Size());
       AudioMgr::S().PlaySound(SoundID::EDragProductInGrid);
+      if (OnDragStart) OnDragStart(*copy);
       [[fallthrough]];
     }
     case DragState::DragMoving:
@@ -307,7 +481,7 @@ void UIEntrustDetail::CandidateRow::OnDrag(DragState state, PointerEvent& event)
       copy->Destroy();
       copy = nullptr;
       const Shared<RiskerInfoData> dropped = RiskerData;
-      window->EndDragRisker(dropped, event.position);
+      if (OnDragEnd) OnDragEnd(dropped, event.position);
       break;
     }
   }

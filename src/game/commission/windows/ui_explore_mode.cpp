@@ -2,6 +2,7 @@
 // action that the state of its commission allows.
 #include "game/commission/windows/ui_explore_mode.h"
 
+#include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -27,6 +28,7 @@
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
+#include "game/ui/windows/uui_simple_tips.h"
 
 namespace game {
 
@@ -34,8 +36,8 @@ REGISTER_WINDOW(UIExploreMode);
 
 namespace {
 
-constexpr float State_A_Distance = 80, State_A_RotationX = 45, State_A_RotationY = 35, State_A_Damping = 3;
-constexpr float State_C_Distance = 17, State_C_Damping = 3;
+constexpr Vec2 kRewardTipOffset{0, 48};
+constexpr float kLineLift = 0.5f;
 
 Ref<CastleCameraControllor> MapCamera() {
   return UAppliaction::Get<OutLandGate>() ? OutLandGate::CameraControllor() : CastleGate::CameraControllor();
@@ -52,11 +54,10 @@ void Click() { AudioMgr::S().PlaySound(SoundID::EClick); }
 
 void UIExploreMode::InitModel() {
   OnClick(close_, [this] { HideWindow(); });
-  OnClick(world_map_, [this] {
-    HideWindow();
-    UUIManager::S().TryToShowWindowByName("UIWorldMap", {});
-  });
+  OnClick(world_map_, [this] { WorldMapClick(); });
   OnClick(start_, [this] { OnActionClick(); });
+  OnClick(reward_icon_1_->GetNode().GetOrAdd<Button>(), [this] { ShowRewardTip(reward_items_[0], reward_icon_1_); });
+  OnClick(reward_icon_2_->GetNode().GetOrAdd<Button>(), [this] { ShowRewardTip(reward_items_[1], reward_icon_2_); });
   SetWord(world_menu_, "ExplorePoint_Btn_Map");
   SetWord(reward_text_, "ExplorePoint_Title_Reward");
   if (detail_root_) detail_root_->SetActive(false);
@@ -77,7 +78,6 @@ void UIExploreMode::OnShow() {
   pointViewList.clear();
   Ptr<const row::ExplorePointData> last_won;
   bool unfinished_shown = false;
-  std::vector<Vec3> line;
   for (const auto point : GetCurrentDataListByMap(map_id)) {
     const auto commission = CommissionManager::S().GetCommission(point->UnlockGameID);
     const Ptr<const SpawnElement> place = PointPlace(point->MapIndex);
@@ -101,13 +101,51 @@ void UIExploreMode::OnShow() {
     if (!view) continue;
     view->UpdateState(status);
     pointViewList.push_back(view);
-    if (point->Liner == 0) line.push_back(place->position + Vec3(0, 0.5f, 0));
     if (!commission) break;
   }
-  if (line.size() > 1) CastlePerceptionView::S().CreateLineObj(line);
+  UpdateLines();
   if (firstTarget == 0 && last_won) firstTarget = last_won->ID;
-  flags_shown_ = false;
+  flagDropAnim = false;
+  showDirty = true;
   if (const Ref<ExploreBoxController> boxes = curController()) boxes->Hide();
+}
+
+void UIExploreMode::UpdateLines() {
+  std::vector<Vec3> line;
+  for (const Ref<ExplorePointView>& view : pointViewList) {
+    if (!view) continue;
+    const auto point = FindRow<row::ExplorePointData>(view->pointId);
+    if (point && point->Liner == 0) line.push_back(view->GetNode().Position() + Vec3(0, kLineLift, 0));
+  }
+  if (line.size() > 1) CastlePerceptionView::S().CreateLineObj(line);
+}
+
+void UIExploreMode::WorldMapClick() {
+  HideWindow();
+  UUIManager::S().TryToShowWindowByName("UIWorldMap", {});
+}
+
+void UIExploreMode::UnChooseOtherPoint(int32_t point_id) {
+  for (const Ref<ExplorePointView>& view : pointViewList) {
+    if (view && view->pointId != point_id) view->UnChoose();
+  }
+}
+
+void UIExploreMode::HideDetail() {
+  if (detail_root_) detail_root_->SetActive(false);
+  if (boss_) boss_->SetActive(false);
+  UnChooseOtherPoint(-1);
+  if (curTip) curTip->HideWindow();
+  curTip = nullptr;
+}
+
+void UIExploreMode::ShowRewardTip(int32_t item_id, Control<Image>& icon) {
+  const auto item = FindRow<row::Item>(item_id);
+  if (!item) return;
+  if (curTip) curTip->HideWindow();
+  curTip = UUISimpleTips::CreateTitleDescTips(item->Name, item->Desc);
+  if (curTip) curTip->SetPosition(Ref<Node>(&icon->GetNode()), kRewardTipOffset);
+  PunchScale(icon->GetNode(), {.offset = Vec3(0.2f, 0.2f, 0)}, 0.3f);
 }
 
 void UIExploreMode::OnHide() {
@@ -115,18 +153,24 @@ void UIExploreMode::OnHide() {
     if (view) view->GetNode().Destroy();
   }
   pointViewList.clear();
+  showDirty = false;
+  if (curTip) curTip->HideWindow();
+  curTip = nullptr;
   if (const Ref<ExploreBoxController> boxes = curController()) boxes->Show();
   UUIAutoGenWindow::OnHide();
 }
 
 void UIExploreMode::OnUpdate() {
   const Ref<CastleCameraControllor> camera = MapCamera();
-  if (!flags_shown_ && (!camera || camera->StopMoving())) {
-    flags_shown_ = true;
+  if (!flagDropAnim && (!camera || camera->StopMoving())) {
+    flagDropAnim = true;
     for (const Ref<ExplorePointView>& view : pointViewList) {
       if (view) view->PlayBornAnim();
     }
     if (firstTarget > 0) OnExplorePointByPointID(std::exchange(firstTarget, 0), /*first_target=*/true);
+  }
+  if (camera && Time::Real() - lastTapTime > HideDetailDelay && camera->GetCameraDistance() > HideDetailDistance) {
+    return HideDetail();
   }
   for (const Ref<ExplorePointView>& view : pointViewList) {
     if (view) view->UpdateInnerState();
@@ -141,15 +185,13 @@ void UIExploreMode::OnExplorePointByPointID(int32_t point_id, bool first_target)
 }
 
 void UIExploreMode::OnTapExplorePoint(ExplorePointView& view, bool) {
-  for (const Ref<ExplorePointView>& other : pointViewList) {
-    if (other && other.get() != &view) other->UnChoose();
-  }
+  UnChooseOtherPoint(view.pointId);
   view.OnChoose();
   currentPointId = -1;
   currentCommisionId = -1;
   lastBtnStat = -1;
   lastTapPos = view.GetNode().Position();
-  far_view_ = false;
+  _farView = false;
   SwitchCameraToPoint(lastTapPos);
   const auto point = FindRow<row::ExplorePointData>(view.pointId);
   if (!point) return;
@@ -157,13 +199,15 @@ void UIExploreMode::OnTapExplorePoint(ExplorePointView& view, bool) {
   if (boss_) boss_->SetActive(point->TitleQuality == 3);
   SetWord(detail_des_, point->Descrption);
   SetWord(point_name_, point->Name);
+  lastTapTime = Time::Real();
   for (size_t k = 0; k < 2; ++k) {
     Control<Image>& icon = k == 1 ? reward_icon_2_ : reward_icon_1_;
     Control<Text>& count = k == 1 ? reward_text_2_ : reward_text_1_;
     const bool shown = k < point->RewardShowType.size() && point->RewardShowType[k] == 0;
     if (icon) icon->GetNode().SetActive(shown);
     if (!shown) continue;
-    UITools::SetItemIcon(icon, point->RewardShowID.Or(k));
+    reward_items_[k] = point->RewardShowID.Or(k);
+    UITools::SetItemIcon(icon, reward_items_[k]);
     const int32_t number = point->RewardShowNum.Or(k);
     if (count) {
       count->GetNode().SetActive(number >= 1);
@@ -272,7 +316,9 @@ void UIExploreMode::OnActionClick() {
 
 void UIExploreMode::ForceCloseWindow() {
   HideWindow();
-  if (const auto camera = MapCamera()) camera->SetDistance(State_C_Distance).SetMoveDamping(State_C_Damping);
+  if (const auto camera = MapCamera()) {
+    camera->SetDistance(State_C_Distance).SetMoveDamping(State_C_Damping);
+  }
 }
 
 void UIExploreMode::refreshViews() {
@@ -284,16 +330,12 @@ void UIExploreMode::refreshViews() {
 void UIExploreMode::UpdatePinch(float delta) {
   const Ref<CastleCameraControllor> camera = MapCamera();
   if (!camera) return;
-  if (delta > 0 && !far_view_) {
-    far_view_ = true;
-    camera->SetTarget(nullptr)
-        .SetDistance(State_A_Distance)
-        .SetRoationX(State_A_RotationX)
-        .SetRoationY(State_A_RotationY)
-        .SetMoveDamping(State_A_Damping);
-  } else if (delta < 0 && far_view_) {
-    far_view_ = false;
-    SwitchCameraToPoint(lastTapPos);
+  if (delta > 0 && !_farView) {
+    _farView = true;
+    SwitchCameraFar();
+  } else if (delta < 0 && _farView) {
+    _farView = false;
+    SwitchCameraToPoint(camera->TargetLookAtPos);
   }
 }
 

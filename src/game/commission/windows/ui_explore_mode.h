@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/config/tables/rows/rows_fwd.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class ExploreBoxController;
 class ExplorePointView;
+class UUISimpleTips;
 
 // The points of a map that are there to be explored.
 class UIExploreMode : public UUIAutoGenWindow {
@@ -42,6 +44,9 @@ class UIExploreMode : public UUIAutoGenWindow {
   // Those of the current scene.
   static std::vector<Ptr<const row::ExplorePointData>> GetCurrentDataList();
 
+  // The far view, and the view the camera is left with when the window is closed to go somewhere on the map.
+  static constexpr float State_A_Distance = 80, State_A_RotationX = 45, State_A_RotationY = 35, State_A_Damping = 3;
+  static constexpr float State_C_Distance = 17, State_C_RotationX = 35, State_C_RotationY = 35, State_C_Damping = 3;
   // How long a point's tag stays after the tap however far the camera is, and how far it may be after that.
   static constexpr float HideDetailDelay = 1;
   static constexpr float State_B_Distance = 40, HideDetailDistance = State_B_Distance + 1;
@@ -51,7 +56,13 @@ class UIExploreMode : public UUIAutoGenWindow {
   // The glide when the map opens from the main screen, until the usual one returns.
   static constexpr float kOpeningDamping = 15, kOpeningSeconds = 1;
 
+  static void SwitchCameraFar();
+
   void OnExplorePointByPointID(int32_t point_id, bool first_target);
+  // Clears the choice of every point but this one; -1 clears them all.
+  void UnChooseOtherPoint(int32_t point_id);
+  // Leaves for the world map.
+  void WorldMapClick();
   // Chooses the point: its detail, its rewards and the action its commission allows.
   void OnTapExplorePoint(ExplorePointView& view, bool first_target);
   void UpdateCommissionButtonState(int32_t commission_config_id, int32_t point_id);
@@ -84,8 +95,18 @@ class UIExploreMode : public UUIAutoGenWindow {
 
  private:
   void OnActionClick();
+  // The path along the main chain of the points shown.
+  void UpdateLines();
+  // Far from the map, the chosen point's detail gives way.
+  void HideDetail();
+  void ShowRewardTip(int32_t item_id, Control<Image>& icon);
 
-  bool flags_shown_ = false, far_view_ = false;
+  // The flags have risen since the window was shown; the camera is in the far view; the window is shown.
+  bool flagDropAnim = false, _farView = false, showDirty = false;
+  // Real time of the last tap on a point, in seconds.
+  double lastTapTime = 0;
+  Ref<UUISimpleTips> curTip;
+  std::array<int32_t, 2> reward_items_{};
   Control<Button> close_{this, "Close"};
   Control<Button> world_map_{this, "WorldMap"};
   Control<Text> world_menu_{this, "WorldMenu"};

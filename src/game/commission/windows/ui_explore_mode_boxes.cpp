@@ -34,6 +34,24 @@ constexpr float kBoxAhead = 1.5f;
 constexpr std::array<int32_t, 4> AvatarID{10, 11, 12, 13};
 constexpr std::string_view kIdleTrigger = "Ani_Idle";
 constexpr float kIdleSeconds = 60, kFigureScale = 1.3f;
+
+// What each of the four does, and after how many seconds: the same idle, once a minute.
+const std::array<std::vector<std::string>, AvatarID.size()>& _actionListList() {
+  static const std::array<std::vector<std::string>, AvatarID.size()> lists = [] {
+    std::array<std::vector<std::string>, AvatarID.size()> filled;
+    filled.fill({std::string(kIdleTrigger)});
+    return filled;
+  }();
+  return lists;
+}
+const std::array<std::vector<float>, AvatarID.size()>& _actionTimeListList() {
+  static const std::array<std::vector<float>, AvatarID.size()> lists = [] {
+    std::array<std::vector<float>, AvatarID.size()> filled;
+    filled.fill({kIdleSeconds});
+    return filled;
+  }();
+  return lists;
+}
 constexpr std::string_view kFigureLayer = "Avatar";
 
 struct DroppedBoxes {
@@ -102,7 +120,7 @@ void UIExploreMode::DropBuilding(int32_t point_id) {
     if (!avatar) continue;
     figure->SetLocalScale(Vec3(kFigureScale));
     figure->SetRotation(anchor->Rotation());
-    figure->Add<ChoseRacePlayerAni>()->SetData(avatar, {std::string(kIdleTrigger)}, {kIdleSeconds});
+    figure->Add<ChoseRacePlayerAni>()->SetData(avatar, _actionListList()[i], _actionTimeListList()[i]);
   }
 }
 

@@ -53,6 +53,16 @@ void UIExploreMode::SwitchCameraToPoint(Vec3 point) {
       .SetLookAt(point + FromEuler({0, 0, State_B_RotationY}) * aside, /*in_bounds=*/true);
 }
 
+void UIExploreMode::SwitchCameraFar() {
+  const Ref<CastleCameraControllor> camera = MapCamera();
+  if (!camera) return;
+  camera->SetTarget(nullptr)
+      .SetDistance(State_A_Distance)
+      .SetRoationX(State_A_RotationX)
+      .SetRoationY(State_A_RotationY)
+      .SetMoveDamping(State_A_Damping);
+}
+
 void UIExploreMode::PreSetCamera() {
   UUIManager::S().TryToHideWindow("UIRiskerMonsterFightInfo");
   const Ref<CastleCameraControllor> camera = MapCamera();

@@ -286,24 +286,30 @@ LevelTeamMember LevelMemberOf(const proto::RiskerInfo* risker) {
           .level_skills = {risker->level_skills().begin(), risker->level_skills().end()}};
 }
 
-bool IsLevelEnough(const row::LevelData& level, const LevelTeamMember& member) {
+bool isRiskerLevelEnough(const row::LevelData& level, const LevelTeamMember& member) {
   return member.Present() && member.level >= level.CommissionLevel;
+}
+
+void calcBaseResult(const row::LevelData& level, std::span<const LevelTeamMember> team,
+                    proto::LevelCommissionResult& result) {
+  result.set_duration(level.BaseTime);
+  result.set_gold(level.BaseGold);
+  result.clear_riskers_exp();
+  FillExperience(team, level.BasePeopleExp, result);
+  result.set_win_rate(0);
+  result.set_city_exp(level.BaseCityExp);
+  result.set_adventure_point(level.BaseAdventurePoint);
 }
 
 bool PreviewLevelSuccess(const TableStore& tables, Ptr<const row::LevelData> level,
                          std::span<const LevelTeamMember> team, proto::LevelCommissionResult& result) {
   result.Clear();
   if (!level) return false;
-  result.set_duration(level->BaseTime);
-  result.set_gold(level->BaseGold);
-  FillExperience(team, level->BasePeopleExp, result);
-  result.set_win_rate(0);
-  result.set_city_exp(level->BaseCityExp);
-  result.set_adventure_point(level->BaseAdventurePoint);
+  calcBaseResult(*level, team, result);
 
   const auto& controllers = EffectControllers();
   for (const auto& member : team) {
-    if (!IsLevelEnough(*level, member)) continue;
+    if (!isRiskerLevelEnough(*level, member)) continue;
     for (int32_t skill_id : member.level_skills) {
       auto skill = tables.GetConfigByID<row::LevelSkill>(skill_id);
       if (!skill) continue;
@@ -317,7 +323,7 @@ bool PreviewLevelSuccess(const TableStore& tables, Ptr<const row::LevelData> lev
     }
   }
 
-  CalcLevelWinRate(tables, *level, team, result);
+  calcWinRate(tables, *level, team, result);
   result.set_duration(std::max(result.duration(), level->MinTime));
   result.set_city_exp(std::min(result.city_exp(), level->MaxCityExp));
   for (auto& entry : *result.mutable_riskers_exp()) entry.set_exp(std::min(entry.exp(), level->MaxPeopleExp));
@@ -336,8 +342,8 @@ bool PreviewLevelFailure(Ptr<const row::LevelData> level, std::span<const LevelT
   return true;
 }
 
-int32_t CalcLevelFightRate(const row::LevelData& level, Ptr<const row::LevelWinRate> rates,
-                           std::span<const LevelTeamMember> team) {
+int32_t calcRiskerWinRate(const row::LevelData& level, Ptr<const row::LevelWinRate> rates,
+                          std::span<const LevelTeamMember> team) {
   if (!rates) return 0;
   const auto present = std::ranges::count_if(team, &LevelTeamMember::Present);
   const float step =
@@ -356,7 +362,7 @@ int32_t CalcLevelFightRate(const row::LevelData& level, Ptr<const row::LevelWinR
   return rate;
 }
 
-void FilterLevelThreats(const TableStore& tables, const row::LevelData& level, proto::LevelCommissionResult& result) {
+void filterThreaten(const TableStore& tables, const row::LevelData& level, proto::LevelCommissionResult& result) {
   std::map<int32_t, int> posed;
   ForEachPosedThreat(tables, level, [&](const row::LevelMonster& monster) {
     for (int32_t threat : monster.MonsterThreatenID) {
@@ -379,13 +385,13 @@ void FilterLevelThreats(const TableStore& tables, const row::LevelData& level, p
   }
 }
 
-void CalcLevelWinRate(const TableStore& tables, const row::LevelData& level, std::span<const LevelTeamMember> team,
-                      proto::LevelCommissionResult& result) {
+void calcWinRate(const TableStore& tables, const row::LevelData& level, std::span<const LevelTeamMember> team,
+                 proto::LevelCommissionResult& result) {
   auto rates = tables.GetConfigByID<row::LevelWinRate>(level.LevelWinRateID);
   if (!rates) return;
-  FilterLevelThreats(tables, level, result);
+  filterThreaten(tables, level, result);
   const int32_t skills = result.win_rate();
-  const int32_t fight = std::min(rates->FightWinRateMax, CalcLevelFightRate(level, rates, team));
+  const int32_t fight = std::min(rates->FightWinRateMax, calcRiskerWinRate(level, rates, team));
   const int32_t race = result.race_pressure().empty() ? 0 : std::min(rates->RaceWinRateMax, rates->RaceWinRateUnit);
   const int32_t terrain =
       result.terrain_pressure().empty() ? 0 : std::min(rates->TerrainWinRateMax, rates->TerrainWinRateUnit);

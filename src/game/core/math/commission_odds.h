@@ -52,16 +52,20 @@ bool PreviewLevelFailure(engine::Ptr<const row::LevelData> level, std::span<cons
                          proto::LevelCommissionResult& result);
 
 // The steps of PreviewLevelSuccess, for those that need one alone.
+// The level's own amounts before any skill: its time, gold, city experience, adventure points, each slot's experience
+// ({0, 0} for an empty one) and a rate of 0.
+void calcBaseResult(const row::LevelData& level, std::span<const LevelTeamMember> team,
+                    proto::LevelCommissionResult& result);
 // The win rate from the accumulated skill rate and pressures; leaves `result.win_rate` as it is without the level's
 // LevelWinRate row. Runs the threat filter first.
-void CalcLevelWinRate(const TableStore& tables, const row::LevelData& level, std::span<const LevelTeamMember> team,
-                      proto::LevelCommissionResult& result);
+void calcWinRate(const TableStore& tables, const row::LevelData& level, std::span<const LevelTeamMember> team,
+                 proto::LevelCommissionResult& result);
 // The team's fighting strength part of the win rate, before its cap; 0 without a rate row.
-int32_t CalcLevelFightRate(const row::LevelData& level, engine::Ptr<const row::LevelWinRate> rates,
-                           std::span<const LevelTeamMember> team);
+int32_t calcRiskerWinRate(const row::LevelData& level, engine::Ptr<const row::LevelWinRate> rates,
+                          std::span<const LevelTeamMember> team);
 // Drops the threat counters that outnumber what the level's monsters pose, from the end of the list.
-void FilterLevelThreats(const TableStore& tables, const row::LevelData& level, proto::LevelCommissionResult& result);
-bool IsLevelEnough(const row::LevelData& level, const LevelTeamMember& member);
+void filterThreaten(const TableStore& tables, const row::LevelData& level, proto::LevelCommissionResult& result);
+bool isRiskerLevelEnough(const row::LevelData& level, const LevelTeamMember& member);
 
 // ----- Labour commissions -----
 

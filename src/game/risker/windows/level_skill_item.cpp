@@ -3,19 +3,19 @@
 #include "engine/base/text.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/res/resources_manager.h"
-#include "game/ui/windows/uui_simple_tips.h"
+#include "game/ui/tips/uui_simple_item_info.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kMatchedColour = "ffffffFF", kUnmatchedColour = "9F9F9FFF", kUncheckedBack = "5B4538FF";
 constexpr std::string_view kTraitEffect = "WeiTuoEffect_UI_TeZhiPiPei", kSkillEffect = "WeiTuoEffect_UI_JiNengPiPei";
-constexpr Vec2 kTipOffset{0, 48};
 
 }  // namespace
 
 void LevelSkillItem::Init(Ref<Node> item) {
   BindControls(item);
+  objItem = item;
   bgSkill = item->Get<Image>();
   selected = FindChild<Node>("Selected_Checkmark");
   objMatchEffect = FindChild<Node>("MatchEffect");
@@ -25,7 +25,7 @@ void LevelSkillItem::Init(Ref<Node> item) {
   OnClick(iconSkill->GetNode().GetOrAdd<Button>(), [this] { OpenTip(); });
 }
 
-void LevelSkillItem::ActiveItem(bool active) { ActiveSelfObject(Root(), active); }
+void LevelSkillItem::ActiveItem(bool active) { ActiveSelfObject(objItem, active); }
 
 void LevelSkillItem::SetIcon(std::string_view path) {
   iconSkill->SetSprite(ResourcesManager::S().LoadIcon(engine::Trim(path)));
@@ -56,8 +56,12 @@ void LevelSkillItem::MatchItem(bool match) {
 
 void LevelSkillItem::OpenTip() {
   if (showTip) return;
-  const Ref<UUISimpleTips> tip = UUISimpleTips::CreateTitleDescTips(name, desc);
-  if (tip) tip->SetPosition(Ref<Node>(&iconSkill->GetNode()), kTipOffset);
+  UUISimpleItemInfo::Builder()
+      .SetTitle(name)
+      .SetDesc(desc)
+      .SetParent(parent ? parent : objItem)
+      .SetPosition(iconSkill, Vec2(0))
+      .Build();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ class LevelSkillItem : public ControlOwner {
   void MatchItem(bool match);
   // A set flag opens no tip.
   void ShowTip(bool flag) { showTip = flag; }
+  // Where the tip opens; the item itself without one.
+  void SetTipParent(Ref<Node> tip_parent) { parent = tip_parent; }
 
   bool HasMatch = false;
   bool IsTerrainOrRace = false;
@@ -23,6 +25,7 @@ class LevelSkillItem : public ControlOwner {
  private:
   void OpenTip();
 
+  Ref<Node> objItem, parent;
   Ref<Image> bgSkill;
   Ref<Node> selected, objMatchEffect, firstImg, secondImg, objEffect;
   std::string name, desc;

@@ -4,6 +4,7 @@
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
+#include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "server/rules/buildings/buildings.h"
@@ -19,6 +20,18 @@ void DrawPersonality(Context& context, proto::RiskerInfo& risker, int32_t pool_i
   const auto pool = context.tables.GetConfigByID<row::PeoplePersonalityPool>(pool_id);
   if (!pool || pool->PersonalityID.empty()) return;
   risker.add_risker_nature(pool->PersonalityID[context.random.Range(0, static_cast<int>(pool->PersonalityID.size()))]);
+}
+
+// The level skills of its pool, as many as the pool gives. The adventurer's id picks where in the pool they start, so
+// that adventurers of one kind differ and the game's random draws stay as they were.
+void DrawLevelSkills(Context& context, proto::RiskerInfo& risker, int32_t pool_id) {
+  const auto pool = context.tables.GetConfigByID<row::LevelSkillPool>(pool_id);
+  if (!pool || pool->SkillID.empty()) return;
+  const int64_t size = std::ssize(pool->SkillID);
+  const int64_t first = risker.risker_id() % size;
+  for (int64_t i = 0; i < std::min<int64_t>(pool->SkillNum, size); ++i) {
+    risker.add_level_skills(pool->SkillID[(first + i) % size]);
+  }
 }
 
 void Dress(const World& world, proto::RiskerInfo& risker, int32_t looks_id) {
@@ -70,6 +83,7 @@ proto::RiskerInfo& AddRisker(Context& context, int32_t preset_id) {
   risker.set_create_time(context.now);
   risker.set_last_sync_time(context.now);
   DrawPersonality(context, risker, base.PersonalityPoolID);
+  DrawLevelSkills(context, risker, base.LevelSkillPoolID);
   Dress(context, risker, base.Exterior);
   WearProfessionOutfit(context, risker);
 
