@@ -31,9 +31,15 @@ std::unique_ptr<server::Server> StartLocalServer(const EngineOptions& options, g
   auto server = std::make_unique<server::Server>(server::ServerOptions{.home = options.folders.home / "server",
                                                                        .content = options.folders.content,
                                                                        .seed = options.seed,
-                                                                       .gm_commands = config.IsDebug()});
+                                                                       .gm_commands = config.IsDebug(),
+                                                                       .translator = config.TranslatesChat()});
   config.SetServer(server->Address(), server->ServerListUrl(), server->ChatUrl());
   if (config.IsDebug()) config.Set(game::AppConfig::kGmToolUrl, server->GmToolUrl());
+  if (config.TranslatesChat()) {
+    config.Set(game::AppConfig::kTranslateUrl, server->TranslatorUrl());
+    config.Set(game::AppConfig::kTranslateAppId, server->TranslatorAppId());
+    config.Set(game::AppConfig::kTranslateAppKey, server->TranslatorKey());
+  }
   return server;
 }
 

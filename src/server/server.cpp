@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "server/chat/translator.h"
 #include "server/realm.h"
 #include "server/rules/gm.h"
 #include "server/transport/sockets.h"
@@ -46,6 +47,11 @@ std::string ServerList(uint16_t port) {
                      Server::kHost, port);
 }
 
+// A page that is the same text whatever is asked.
+HttpPage Fixed(std::string text) {
+  return {[text = std::move(text)](const HttpFields&) { return text; }};
+}
+
 }  // namespace
 
 // The thread, and the sockets on which it listens.
@@ -63,8 +69,14 @@ class Server::Transport {
     RaiseDescriptorLimit();
     Accept(game_, game_back_off_, [this](Socket socket) { ServeGame(std::move(socket), realm_, costs_); });
     auto pages = std::make_shared<HttpPages>();
-    pages->emplace(kServerListPath, ServerList(port_));
-    if (options.gm_commands) pages->emplace(kGmToolPath, GmCommandTree());
+    pages->emplace(kServerListPath, Fixed(ServerList(port_)));
+    if (options.gm_commands) pages->emplace(kGmToolPath, Fixed(GmCommandTree()));
+    if (options.translator) {
+      translator_ = std::make_shared<const Translator>(options.content);
+      pages->emplace(
+          kTranslatePath,
+          HttpPage{[translator = translator_](const HttpFields& fields) { return translator->Answer(fields); }, true});
+    }
     Accept(http_, http_back_off_, [this, pages = std::shared_ptr<const HttpPages>(std::move(pages))](Socket socket) {
       ServeHttp(std::move(socket), pages, costs_);
     });
@@ -81,6 +93,7 @@ class Server::Transport {
   uint16_t Port() const { return port_; }
   uint16_t HttpPort() const { return http_port_; }
   uint16_t ChatPort() const { return chat_port_; }
+  const Translator* GetTranslator() const { return translator_.get(); }
 
   void Run(const std::function<void(Realm&)>& action) {
     std::packaged_task<void()> task([&] { action(realm_); });
@@ -117,6 +130,7 @@ class Server::Transport {
 
   asio::io_context io_;
   std::shared_ptr<ConnectionCosts> costs_;
+  std::shared_ptr<const Translator> translator_;
   Realm realm_;
   Acceptor game_;
   Acceptor http_;
@@ -148,6 +162,18 @@ std::string Server::GmToolUrl() const { return fmt::format("http://{}:{}{}", kHo
 uint16_t Server::ChatPort() const { return transport_->ChatPort(); }
 
 std::string Server::ChatUrl() const { return fmt::format("ws://{}:{}", kHost, ChatPort()); }
+
+std::string Server::TranslatorUrl() const {
+  return transport_->GetTranslator() ? fmt::format("http://{}:{}", kHost, HttpPort()) : std::string();
+}
+
+std::string Server::TranslatorAppId() const {
+  return transport_->GetTranslator() ? transport_->GetTranslator()->AppId() : std::string();
+}
+
+std::string Server::TranslatorKey() const {
+  return transport_->GetTranslator() ? transport_->GetTranslator()->Key() : std::string();
+}
 
 void Server::Run(const std::function<void(Realm&)>& action) { transport_->Run(action); }
 

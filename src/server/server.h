@@ -53,6 +53,8 @@ struct ServerOptions {
   bool passes_time = true;
   // Whether developers' GM commands are carried out, and their menu served over HTTP.
   bool gm_commands = false;
+  // Whether a stand-in of the chat's translation service is served over HTTP.
+  bool translator = false;
   ConnectionLimits limits;
 };
 
@@ -76,6 +78,11 @@ class Server {
   std::string GmToolUrl() const;
   // "ws://host:port", where the chat service listens.
   std::string ChatUrl() const;
+  // With `ServerOptions::translator`: the address of the translation stand-in, and the id and key that a request is
+  // signed with. Empty without.
+  std::string TranslatorUrl() const;
+  std::string TranslatorAppId() const;
+  std::string TranslatorKey() const;
 
   // Runs `action` on the server's thread, between two requests, and waits for it. An exception comes out here.
   void Run(const std::function<void(Realm&)>& action);

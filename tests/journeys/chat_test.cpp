@@ -1,10 +1,13 @@
 // Two players on one server: Ada plays the game, Bo is a second client of the same server and its chat service.
+#include <set>
+
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
 #include "game/core/json/json_tool.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
+#include "game/social/chat/windows/ui_chat.h"
 #include "game/social/relations/friend_manager.h"
 #include "support/game/journey.h"
 #include "support/server/chat_socket.h"
@@ -33,7 +36,7 @@ class Chat : public test::Journey {
   }
 
   // What Bo's client sends: a message that claims whatever sender it likes.
-  void BoSays(int64_t to, const std::string& text, int64_t claimed_sender) {
+  void BoSays(int64_t to, const std::string& text, int64_t claimed_sender, int32_t bubble = 0) {
     JsonValue message(JsonType::Object);
     message.SetItem("chatType", 4);
     message.SetItem("chatContent", text);
@@ -41,6 +44,7 @@ class Chat : public test::Journey {
     message.SetItem("sourceName", "Bo");
     message.SetItem("destGuid", to);
     message.SetItem("level", 2);
+    if (bubble != 0) message.SetItem("bubbleId", bubble);
     JsonValue receivers(JsonType::Array);
     receivers.Append(std::to_string(to));
     bo_chat->Send(
@@ -234,6 +238,24 @@ TEST_F(Chat, AnItemArrivesAsALinkThatOpensItsTip) {
   player.Screenshot("chat_item_tip");
 }
 
+TEST_F(Chat, TheEquipmentPickerFramesEachItemInTheColourOfItsQuality) {
+  constexpr int32_t kKnightBlade = 3103;  // of the third quality
+  server.Seed("ada").Gear(kSword, proto::CookProduction, 12).Gear(kKnightBlade, proto::CookProduction, 13);
+  player.EnterCastle("ada");
+  OpenChat();
+  player.Tap("UIChat/BtnEmoji");
+  player.Tap("UIChat/FuncTab_0002");
+  player.WaitFor("UIChat/Equip_0001");
+  std::set<std::string> frames;
+  for (int i = 0; player.IsShown(fmt::format("UIChat/Equip_{:04}", i)); ++i) {
+    const engine::Color color = player.Get<Image>(fmt::format("UIChat/Equip_{:04}/QualityIcon", i)).GetColor();
+    frames.insert(fmt::format("{:02X}{:02X}{:02X}", int(std::lround(color.r * 255)), int(std::lround(color.g * 255)),
+                              int(std::lround(color.b * 255))));
+  }
+  EXPECT_THAT(frames, testing::ElementsAre("4FA8EE", "A08C74")) << "the blade's blue, and the plain frame of the rest";
+  player.Screenshot("chat_equipment_qualities");
+}
+
 TEST_F(Chat, ASenderHasACardAndAHeadThatCanBeClosed) {
   BoComesOnLine();
   player.EnterCastle("ada");
@@ -307,6 +329,39 @@ TEST_F(Chat, MessagesThatComeWhileTheListIsScrolledUpAreCounted) {
   player.Screenshot("chat_new_messages");
   player.Get<engine::ScrollView>("UIChat/ChatBubbleRoot").SetNormalizedPosition(engine::kAxisY, 0);
   player.WaitUntilGone("UIChat/JumpTag");
+}
+
+TEST_F(Chat, EachSenderSpeaksInTheBubbleTheyChose) {
+  BoComesOnLine();
+  BoSays(ada, "a rose for you", bo, 4);
+  BoSays(ada, "no such bubble", bo, 99);
+  BoSays(ada, "a very long message that cannot fit on one line of the bubble, so that it has to wrap onto more", bo);
+  player.EnterCastle("ada");
+  proto::Task_ChatInfo bubble;
+  bubble.mutable_chat_info()->set_bubble_id(5);
+  server.Push("ada", bubble);
+  OpenChat();
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitFor("UIChat/Head_0000");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  Send("and a crown for you");
+  player.WaitFor("UIChat/ChatItem_0003/MyMsg");
+  const auto skin = [&](int row, std::string_view part) {
+    return player.Get<Image>(fmt::format("UIChat/ChatItem_{:04}/{}", row, part)).GetSprite()->Name();
+  };
+  EXPECT_THAT(skin(0, "MessagesBg"), testing::HasSubstr("Bubble_Rose"));
+  EXPECT_THAT(skin(1, "MessagesBg"), testing::HasSubstr("Bubble_Sky")) << "an unknown bubble is the default";
+  EXPECT_THAT(skin(3, "MyMessagesBg"), testing::HasSubstr("Bubble_Royal"));
+  const float one_line = player.Get<UiRect>("UIChat/ChatItem_0000/MsgRoot").Height();
+  const float long_one = player.Get<UiRect>("UIChat/ChatItem_0002/MsgRoot").Height();
+  EXPECT_FLOAT_EQ(one_line, UIChat::SV_CELL_BASE_HEIGHT + UIChat::SV_CELL_CELL_HEIGHT);
+  EXPECT_GE(long_one, UIChat::SV_CELL_BASE_HEIGHT + 2 * UIChat::SV_CELL_CELL_HEIGHT);
+  EXPECT_LE(player.Get<UiRect>("UIChat/ChatItem_0002/MsgRoot").Width(), UIChat::SV_CELL_MAX_WIDTH);
+  EXPECT_TRUE(player.TextFaults().empty());
+  player.Screenshot("chat_bubbles");
+  player.Get<engine::ScrollView>("UIChat/ChatBubbleRoot").ScrollToTop();
+  player.WaitForInput();
+  player.Screenshot("chat_bubbles_chosen");
 }
 
 TEST_F(Chat, TheSettingsSwitchChannels) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "game/config/tables/rows/story_rows.h"
 #include "game/data/player_data_manager.h"
+#include "game/env/render/image_effect/image_effect_control.h"
 #include "game/story/cutscene/cutscene.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/windows/ui_movie_eraser.h"
@@ -184,6 +186,25 @@ TEST_F(MovieWindows, ACircleWithoutItsGuideEffectLetsTheCutsceneGoOnAtOnce) {
   CutsceneMgr::S().PlayCutscene("MagicCircle", [this] { ++ends; });
   player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
   EXPECT_FALSE(player.IsShown("UIMovieOnTouch"));
+}
+
+TEST_F(MovieWindows, TheWelcomesCameraIsBlurredWhileItSweepsAcrossTheCastle) {
+  Enter();
+  PlayWelcome();
+  engine::Ref<game::image_effect::ImageEffectControl> control;
+  player.WaitUntil("the sweep is blurred", [&] {
+    const engine::Ref<engine::Node> camera = engine::FindNodeWithTag("Cutscene");
+    control = camera ? camera->Get<game::image_effect::ImageEffectControl>() : nullptr;
+    return control && control->motionBlur && control->motionBlur->IsEnabled();
+  });
+  ASSERT_TRUE(control->motionBlur->setting);
+  EXPECT_EQ(control->motionBlur->setting->blurAmount, 0.7f) << "the cutscene's own setting";
+  Step(20);
+  EXPECT_TRUE(control->motionBlur->IsEnabled());
+  player.Screenshot("cutscene_motion_blur");
+  player.WaitUntil("the camera holds still, and sharp", [&] { return !control || !control->motionBlur->IsEnabled(); });
+  CutsceneMgr::S().SkipCutscene();
+  ExpectPlayable();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// make_art FOLDER: makes every described model and sound, touching only the files that differ.
+// make_art FOLDER: makes every described model, sound and picture, touching only the files that differ.
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -29,7 +29,7 @@ void Update(const fs::path& file, const std::string& bytes) {
 void RemoveUndescribed(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const fs::path& file = entry.path();
-    const bool is_ours = file.extension() == ".glb" || file.extension() == ".wav";
+    const bool is_ours = file.extension() == ".glb" || file.extension() == ".wav" || file.extension() == ".svg";
     if (is_ours && !art::Catalogue::Find(file.lexically_relative(folder).string())) fs::remove(file);
   }
 }

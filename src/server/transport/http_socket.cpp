@@ -46,12 +46,18 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
       const auto target = request.target();
       const auto page = pages_->find(std::string_view(target.substr(0, target.find('?'))));
       if (page == pages_->end()) return Respond(http::status::not_found);
-      if (request.method() != http::verb::get) {
-        response_.set(http::field::allow, "GET");
+      const bool is_form = page->second.takes_forms && request.method() == http::verb::post;
+      if (request.method() != http::verb::get && !is_form) {
+        response_.set(http::field::allow, page->second.takes_forms ? "GET, POST" : "GET");
         return Respond(http::status::method_not_allowed);
       }
+      const std::string_view path(target.data(), target.size());
+      const size_t query = path.find('?');
+      const HttpFields fields = DecodeHttpFields(is_form                           ? std::string_view(request.body())
+                                                 : query == std::string_view::npos ? std::string_view()
+                                                                                   : path.substr(query + 1));
       response_.set(http::field::content_type, "application/json");
-      response_.body() = page->second;
+      response_.body() = page->second.answer(fields);
       Respond(http::status::ok);
     });
   }
@@ -78,7 +84,45 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
   http::response<http::string_body> response_;
 };
 
+int HexDigit(char letter) {
+  if (letter >= '0' && letter <= '9') return letter - '0';
+  if (letter >= 'a' && letter <= 'f') return letter - 'a' + 10;
+  if (letter >= 'A' && letter <= 'F') return letter - 'A' + 10;
+  return -1;
+}
+
+// "+" is a blank, and "%41" the byte 0x41; a "%" that is not followed by two digits stands as it is.
+std::string DecodeComponent(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      decoded += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
 }  // namespace
+
+HttpFields DecodeHttpFields(std::string_view encoded) {
+  HttpFields fields;
+  while (!encoded.empty()) {
+    const size_t end = std::min(encoded.find('&'), encoded.size());
+    const std::string_view pair = encoded.substr(0, end);
+    const size_t equals = std::min(pair.find('='), pair.size());
+    if (equals > 0) {
+      fields.emplace(DecodeComponent(pair.substr(0, equals)),
+                     DecodeComponent(pair.substr(std::min(equals + 1, pair.size()))));
+    }
+    encoded.remove_prefix(std::min(end + 1, encoded.size()));
+  }
+  return fields;
+}
 
 void ServeHttp(Socket socket, std::shared_ptr<const HttpPages> pages, const std::shared_ptr<ConnectionCosts>& costs) {
   if (costs->http_connections >= costs->limits.http_connections) return;  // closed as it goes

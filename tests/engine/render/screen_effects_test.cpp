@@ -107,6 +107,24 @@ TEST_F(ScreenEffects, DepthOfFieldKeepsTheFocusSharpAndBlursWhatLiesBeyond) {
   EXPECT_LT(Sharpness(back, kNear), Sharpness(plain, kNear) * 0.6f);
 }
 
+TEST_F(ScreenEffects, TheFocalCurvesSlowTheBlursGrowthAndTheForegroundsExtrudeHastensIt) {
+  const Ref<DepthOfField> dof = camera->GetNode().Add<DepthOfField>();
+  dof->focus_distance = DepthOfField::DistanceOf(*camera, {0, 0, -16});
+  dof->focus_range = 80;  // the far part lies within the range, partly blurred
+  const float even = Sharpness(Capture(), kFar);
+  dof->far_curve = 4;
+  EXPECT_GT(Sharpness(Capture(), kFar), even * 1.2f);
+
+  dof->focus_distance = DepthOfField::DistanceOf(*camera, {0, 0, 15});
+  dof->foreground = true;
+  const float near = Sharpness(Capture(), kNear);
+  dof->near_curve = 0;  // as steep as it gets: all beyond the sharp width is blurred whole
+  EXPECT_LT(Sharpness(Capture(), kNear), near * 0.8f);
+  dof->near_curve = 1;
+  dof->foreground_extrude = 4;
+  EXPECT_LT(Sharpness(Capture(), kNear), near * 0.8f);
+}
+
 TEST_F(ScreenEffects, BokehOpensTheBrightPointsThatTheBlurWouldDimIntoDiscsOfLight) {
   // Lanterns far behind the focus, and one in it.
   const auto lantern = [&](Vec2 on_screen, float distance, float size) {

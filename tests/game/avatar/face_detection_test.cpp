@@ -2,6 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/texture.h"
+#include "game/avatar/character_gate.h"
+#include "game/avatar/face/load_face_photo.h"
+#include "support/engine/stage.h"
+
 namespace game {
 namespace {
 
@@ -84,6 +91,29 @@ TEST(FaceDetection, AContourComparesItsCheeksAndShortRegionsLeaveTheirMeasuresOu
     FaceDetection::ConversionData(broken, values);
     if (broken.empty() || broken == "not json") EXPECT_TRUE(values.empty()) << broken;
   }
+}
+
+using FacePhoto = test::StageTest;
+
+TEST_F(FacePhoto, IsShownOnItsMeshAndAnUnreadablePhotoIsAnEmptyPicture) {
+  const auto shown = [&] {
+    const Ref<Node> photo =
+        Build(R"(<MeshRenderer name="Photo" mesh="Quad" materials="Materials/Unlit"/>)")->Find("Photo");
+    photo->Add<LoadFacePhoto>();
+    return photo->Get<engine::MeshRenderer>()->OwnMaterial()->GetTexture("_MainTex");
+  };
+  const Shared<engine::Texture> missing = shown();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->Size(), engine::Int2(LoadFacePhoto::kEmptySide)) << "no photo yet";
+
+  ASSERT_TRUE(
+      engine::SaveFile(CharacterGate::PhotoPath(), engine::Picture::Filled({3, 2}, engine::Color(1, 0, 0)).ToPng()));
+  const Shared<engine::Texture> photo = shown();
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->Size(), engine::Int2(3, 2)) << "the picture's own size";
+
+  ASSERT_TRUE(engine::SaveFile(CharacterGate::PhotoPath(), "not a picture"));
+  EXPECT_EQ(LoadFacePhoto::ReadImageFile(CharacterGate::PhotoPath())->Size(), engine::Int2(LoadFacePhoto::kEmptySide));
 }
 
 }  // namespace

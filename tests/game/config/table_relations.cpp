@@ -297,6 +297,7 @@ std::vector<TableColumns> GameTextKeys() {
       {"Open", "ShowParams[1] ShowParams[2]"},
       {"PresetMessage", "Content"},
       {"ExpressionData", "Name"},
+      {"ChatBubble", "Name"},
       {"MapData", "MapName"},
       {"SceneArea", "Name"},
       {"TODDesc", "Title Descs"},

@@ -82,6 +82,25 @@ TEST_F(ImageEffects, MotionBlurHoldsItsAmountBelowTheTopAndRestartsWithTheScreen
   EXPECT_EQ(restarted.At(Vec2(75, 50)).r, 1);  // from the current picture alone
 }
 
+TEST_F(ImageEffects, TheDepthOfFieldsCurvesCountOutsideTheSimpleModeAndItsExtrudeBeforeTheFocus) {
+  auto setting = MakeShared<DOFSetting>();
+  setting->focalZStartCurve = 2;
+  setting->focalZEndCurve = 3;
+  setting->foregroundBlurExtrude = 1.5f;
+  control->settingDOF(setting);
+  EXPECT_EQ(control->dof->near_curve, 1);
+  EXPECT_EQ(control->dof->far_curve, 1) << "the simple mode grows the blur evenly";
+  EXPECT_EQ(control->dof->foreground_extrude, 1) << "nothing before the focus is blurred";
+
+  setting->simpleTweakMode = false;
+  setting->quality = Dof34QualitySetting::BackgroundAndForeground;
+  control->settingDOF(setting);
+  EXPECT_EQ(control->dof->near_curve, 2);
+  EXPECT_EQ(control->dof->far_curve, 3);
+  EXPECT_TRUE(control->dof->foreground);
+  EXPECT_EQ(control->dof->foreground_extrude, 1.5f);
+}
+
 TEST_F(ImageEffects, EveryControlHearsTheEventsUntilItIsDestroyed) {
   const Ref<ImageEffectControl> second = Build(kFlatCamera)->Find("Eye")->Add<ImageEffectControl>();
   Send("OpenEffect", GFXType::BLOOM, MakeShared<BloomSetting>());

@@ -1,5 +1,6 @@
 #include "game/social/chat/chat_model.h"
 
+#include "game/social/chat/windows/ui_chat.h"
 #include "support/engine/engine_harness.h"
 
 namespace game {
@@ -12,6 +13,16 @@ proto::StrangerInfo StrangerOf(int64_t id, const std::string& name) {
   info.set_player_id(id);
   info.set_name(name);
   return info;
+}
+
+TEST(ChatBubble, GrowsWithItsTextUpToTheWidestAndALineAtATime) {
+  struct Case {
+    float text_width;
+    engine::Vec2 bubble;
+  } const cases[] = {{100, {128, 42}}, {274, {302, 42}}, {302, {302, 42}}, {400, {302, 66}}, {0, {28, 42}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(UIChat::BubbleSize(c.text_width), c.bubble) << c.text_width;
+  }
 }
 
 TEST_F(ChatLists, HoldEachStrangerOnceWithTheLatestRecord) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/config/tables/rows/system_rows.h"
 #include "game/social/chat/chat_href.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/chat/illegal_word_detection.h"
@@ -80,6 +81,31 @@ TEST_F(ChatText, APeersTagsStayAsWrittenAndOnlyRealLinksLive) {
   broken.chatContent = "[-#x] and [-99999999999#y]";
   EXPECT_THROW(broken.DecodeChatMsg(false), std::exception);
   EXPECT_EQ(ChatModel::S().GetHerfById(12345)->GetHrefName(), "null");
+}
+
+TEST_F(ChatText, ASystemMessageTakesItsArgumentsFromTheServerItsLinksAndTheGame) {
+  tables.Set<row::SystemChat>(R"([
+    {"ID": 1, "Content": "{0} found {1}", "ParamType": [1, 2], "ParamValue": [0, 2]},
+    {"ID": 2, "Content": "{0}/{1}", "ParamType": [1, 1], "ParamValue": [5, 0]},
+    {"ID": 3, "Content": "odd {0}", "ParamType": [1], "ParamValue": []}])");
+  proto::Item item;
+  item.set_id(7);
+  item.set_type(1012);
+  const auto payload = [&](int32_t config_id) {
+    proto::ChatSysHerfInfo info;
+    info.set_config_id(config_id);
+    proto::ChatContent& link = *info.add_chat_content();
+    link.set_type(proto::MTT_Equip);
+    link.set_content(item.SerializeAsString());
+    info.add_content_params("Ada");
+    return EncodeRecord(info);
+  };
+  const std::string found = SData_Chat::ResolveSysChatMsg(payload(1));
+  EXPECT_THAT(found, testing::MatchesRegex(R"(Ada found \[-[0-9]+#.+\])")) << "the text, then the item's link";
+  EXPECT_EQ(SData_Chat::ResolveSysChatMsg(payload(2)), "Ada/{1}") << "an index the server did not fill moves up";
+  EXPECT_EQ(SData_Chat::ResolveSysChatMsg(payload(3)), "odd {0}");
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ParamType")));
+  EXPECT_EQ(SData_Chat::ResolveSysChatMsg(payload(99)), "");
 }
 
 TEST_F(ChatText, TheRegistryOfLinksIsCapped) {

@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "engine/base/text.h"
+#include "game/core/json/json_tool.h"
 #include "game/social/chat/chat_manager.h"
 #include "game/social/chatlib/translate_http.h"
+#include "server/server.h"
 #include "support/engine/engine_harness.h"
 
 namespace game {
@@ -254,6 +256,49 @@ TEST_F(Translation, AReceivedMessageGetsItsTranslationOrComesAsItIs) {
   ChatManager::TranslateAppKey = "";
   EXPECT_EQ(deliver("晚安"), "晚安");
   EXPECT_THAT(service.TakeAsked(), testing::IsEmpty()) << "translation is off without its settings";
+}
+
+// The local server's stand-in for the service, set up as the launcher does when the configuration asks for it.
+class LocalTranslation : public test::EngineTest {
+ protected:
+  LocalTranslation() {
+    TextTranslateProcessor::URL = server.TranslatorUrl();
+    ChatManager::TranslateAppID = server.TranslatorAppId();
+    ChatManager::TranslateAppKey = server.TranslatorKey();
+  }
+  ~LocalTranslation() override {
+    TextTranslateProcessor::URL = TextTranslateProcessor::APPID = TextTranslateProcessor::APPKEY = "";
+    ChatManager::TranslateAppID = ChatManager::TranslateAppKey = "";
+  }
+
+  // What another player wrote, as the chat shows it.
+  std::string Receive(const std::string& text) {
+    JsonValue message(JsonType::Object);
+    message.SetItem("chatType", static_cast<int>(ChatType::System));
+    message.SetItem("chatContent", text);
+    message.SetItem("sourceId", 7);
+    const size_t before = ChatManager::S().GetChatListByChannel2(ChatType::System, 0).size();
+    ChatManager::S().AnalyzeChatConent(JsonWriter::Write(message));
+    EXPECT_TRUE(StepUntil([&] {
+      TranslateEngine::Instance().OnFixedUpdate();
+      HttpHelper::Instance().OnFixedUpdate();
+      ChatManager::S().Tick(0);
+      return ChatManager::S().GetChatListByChannel2(ChatType::System, 0).size() > before;
+    }));
+    return ChatManager::S().GetChatListByChannel2(ChatType::System, 0).back()->chatContent;
+  }
+
+  server::Server server{{.translator = true}};
+};
+
+TEST_F(LocalTranslation, TheGamesOwnTextsAreTranslatedForWhoeverSignsWithTheServersKey) {
+  EXPECT_EQ(Receive("要交易吗？"), "要交易吗？\nPS: Shall we trade?");
+  EXPECT_EQ(Receive("随便聊聊"), "随便聊聊\nPS: 随便聊聊") << "what it does not know comes back as it was";
+
+  ChatManager::TranslateAppKey = "not the server's";
+  EXPECT_EQ(Receive("谢谢！"), "谢谢！") << "a request signed with another key is refused";
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("Invalid sign")));
+  EXPECT_TRUE(server::Server({}).TranslatorUrl().empty()) << "no stand-in unless it is asked for";
 }
 
 TEST(TranslationHelpers, WriteTheServicesForms) {

@@ -32,7 +32,7 @@ void AddSound(const std::string& path, std::function<void(Sound&)> describe);
 // SOUND("Sounds/Beep") { s.Tone(kBell, "A5", 0.2); }
 #define SOUND(path) ART_DESCRIPTION(::art::AddSound, path, ENGINE_JOIN(DescribeSound, __LINE__), ::art::Sound& s)
 
-// A block that calls AddModel or AddSound for each member of a family.
+// A block that calls AddModel, AddSound or AddPicture for each member of a family.
 #define FAMILY                                    \
   static void ENGINE_JOIN(AddFamily, __LINE__)(); \
   AT_STARTUP(ENGINE_JOIN(AddFamily, __LINE__)()); \

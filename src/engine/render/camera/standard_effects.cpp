@@ -13,6 +13,9 @@ REGISTER_COMPONENT(DepthOfField);
 
 namespace {
 
+// A curve of 0 would blur all at once; this is as steep as one gets.
+constexpr float kFlattestCurve = 0.05f;
+
 Int2 Shrunk(Int2 size, int halvings) { return glm::max(size >> std::clamp(halvings, 0, 8), Int2(1)); }
 
 }  // namespace
@@ -58,6 +61,8 @@ void DepthOfField::SetFocus(Material& pass, const ScreenImage& source) const {
   pass.SetVector("_DepthParams",
                  Vec4(source.camera.near_clip, source.camera.far_clip, source.camera.orthographic ? 1 : 0, 0));
   pass.SetVector("_Focus", Vec4(focus_distance, focal_size, focus_range, foreground ? 1 : 0));
+  pass.SetVector("_FocusShape", Vec4(std::max(near_curve, kFlattestCurve), std::max(far_curve, kFlattestCurve),
+                                     std::max(foreground_extrude, 0.f), 0));
 }
 
 void DepthOfField::RenderImage(const ScreenImage& source, const RenderTexture* destination) {

@@ -82,14 +82,19 @@ class DepthOfField : public ScreenEffect {
   float focal_size = 0;
   // Over which the blur grows to its fullest beyond that.
   float focus_range = 5;
+  // How the blur grows over that range, before the focus and behind it: evenly at 1, slower at first above 1.
+  float near_curve = 1, far_curve = 1;
   bool foreground = false;
+  // The blur before the focus grows this many times as fast, so that a near edge is soft over what lies behind it.
+  float foreground_extrude = 1;
   // Shows the blur in place of the picture: red behind the focus, green before it.
   bool visualize = false;
   BlurSteps blur{.downsample = 1, .spread = 1.2f, .iterations = 3};
   std::string shader = "Screen/DepthOfField";
   // None: no discs.
   std::optional<Bokeh> bokeh;
-  FIELDS(focus_distance, focal_size, focus_range, foreground, visualize, blur, shader, bokeh)
+  FIELDS(focus_distance, focal_size, focus_range, near_curve, far_curve, foreground, foreground_extrude, visualize,
+         blur, shader, bokeh)
 
  private:
   // The depth and the focus, for a pass that reads them.

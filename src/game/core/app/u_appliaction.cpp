@@ -21,7 +21,9 @@
 #include "game/guide/guide_runer.h"
 #include "game/guide/guide_script.h"
 #include "game/net/wire/message_handle_types.h"
+#include "game/social/chat/chat_manager.h"
 #include "game/social/chat/chat_services.h"
+#include "game/social/chatlib/translate_http.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -107,6 +109,10 @@ void UAppliaction::ReadSettings() {
   Global<ChatServices>() = {.ChatServiceUrl = GetConfigKey("WebSocketURL"),
                             .OSSFileServiceUrl = GetConfigKey("OSSFileServiceURL"),
                             .OSSFileDownLoadUrl = GetConfigKey("OSSFileDownloadURL")};
+  // What others write in chat is translated only where a service is named.
+  ChatManager::TranslateAppID = GetConfigKey(AppConfig::kTranslateAppId);
+  ChatManager::TranslateAppKey = GetConfigKey(AppConfig::kTranslateAppKey);
+  TextTranslateProcessor::URL = GetConfigKey(AppConfig::kTranslateUrl);
 }
 
 // A broken file is logged, and the game goes on with the groups that were read before it.

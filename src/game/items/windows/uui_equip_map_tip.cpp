@@ -14,6 +14,7 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/ui/ext/quality_colors.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 
@@ -27,20 +28,6 @@ constexpr float kBeside = 8;
 // The node of the tip's canvas, which the window manager names after the class.
 constexpr std::string_view kCanvasName = "UI_UUIEquipMapTip";
 constexpr Color kChosenTab = Color::Hex(0x433729);
-
-// The frame's colour of a quality.
-Color QualityColor(int32_t quality) {
-  switch (quality) {
-    case 2:
-      return Color::Hex(0x6CC24F);
-    case 3:
-      return Color::Hex(0x4FA8EE);
-    case 4:
-      return Color::Hex(0xB876F0);
-    default:
-      return Color::Hex(0xA08C74);
-  }
-}
 
 }  // namespace
 
@@ -284,7 +271,7 @@ void UUIEquipMapTip::RewardsLayoutTableModel::SetInfo(const std::array<int32_t, 
   if (row->Type == static_cast<int32_t>(MapRewardType::kBetterEquipment) && !row->Param.empty()) {
     if (const auto better = FindRow<row::Item>(row->Param[0])) {
       ActiveSelfObject(frame, true);
-      frame->SetColor(QualityColor(better->Quality));
+      frame->SetColor(ItemQualityColor(better->Quality));
     } else {
       Debuger::LogErrorFormat("Can't Find Item Id :{0}", row->Param[0]);
     }
@@ -299,7 +286,7 @@ std::string UUIEquipMapTip::PreviewValue(int32_t base, int32_t min, int32_t max)
 
 void UUIEquipMapTip::SetEquipDetailInfo() {
   UITools::SetItemIcon(d_icon_, EquipConfig->ID);
-  d_frame_->SetColor(QualityColor(ItemConfig->Quality));
+  d_frame_->SetColor(ItemQualityColor(ItemConfig->Quality));
   SetWord(d_name_, ItemConfig->Name);
   const bool has_desc = !ItemConfig->Desc.empty() && ItemConfig->Desc != "-1";
   SetText(d_desc_, has_desc ? UAppliaction::S().Item(ItemConfig->Desc) : "");

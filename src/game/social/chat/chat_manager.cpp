@@ -48,6 +48,9 @@ void ChatManager::AnalyzeChatConent(const std::string& text, bool from_service) 
     auto chat = MakeShared<SData_Chat>(SData_Chat::FromJson(text));
     chat->DecodeChatMsg(from_service);
     if (chat->dataGuid <= 0) chat->dataGuid = UtcTicks();
+    // What another player wrote is translated, when a service is set; the service's own messages are not.
+    if (!from_service && chat->sourceId != PlayerDataManager::S().PlayerID())
+      return ParseReturnChatMessageWithTranslate(std::move(chat));
     ParseReturnChatMessage(std::move(chat));
   } catch (const std::exception& error) {
     // The text is a player's, and stays out of the log.

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "game/config/rows.h"
+#include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/json/json_tool.h"
@@ -127,39 +128,40 @@ std::string SData_Chat::ResolveSysChatMsg(const std::string& payload) {
   const Ptr<const row::SystemChat> config = FindRow<row::SystemChat>(info.config_id());
   if (!config) return {};
   std::vector<Shared<BaseChatHref>> links;
+  // A piece holds its record's own encoding, not the text form of a tag.
   for (const proto::ChatContent& content : info.chat_content()) {
+    if (content.content().empty()) continue;
     if (content.type() == proto::MTT_Risker) {
       auto risker = MakeShared<proto::RiskerInfo>();
-      if (DecodeRecord(content.content(), *risker)) links.push_back(ChatModel::S().TryToAdd(risker));
+      if (risker->ParseFromString(content.content())) links.push_back(ChatModel::S().TryToAdd(risker));
     } else if (content.type() == proto::MTT_Equip) {
       auto item = MakeShared<proto::Item>();
-      if (DecodeRecord(content.content(), *item)) links.push_back(ChatModel::S().TryToAdd(item));
+      if (item->ParseFromString(content.content())) links.push_back(ChatModel::S().TryToAdd(item));
     }
   }
   std::vector<std::string> arguments;
-  if (config->ParamType.size() == config->ParamValue.size()) {
-    for (size_t i = 0; i < config->ParamType.size(); ++i) {
-      const int32_t value = config->ParamValue[i];
-      switch (config->ParamType[i]) {
-        case 1:  // from the server
-          if (value >= 0 && value < info.content_params_size()) arguments.push_back(info.content_params(value));
-          break;
-        case 2: {  // one of the message's own links
-          const auto link = std::ranges::find(links, value, [](const auto& each) { return int32_t(each->HerfType); });
-          if (link != links.end()) {
-            arguments.push_back((*link)->GetHrefFacade());
-            links.erase(link);
-          }
-          break;
+  Ptr<const row::SystemChat> row;
+  for (const ChatSystemData& parameter : ConfigMgrHelp::GetChatSystemData(info.config_id(), row)) {
+    const int32_t value = parameter.paramVal;
+    switch (static_cast<ChatSysParamType>(parameter.type)) {
+      case ChatSysParamType::ServerData:
+        if (value >= 0 && value < info.content_params_size()) arguments.push_back(info.content_params(value));
+        break;
+      case ChatSysParamType::NonSysHref: {
+        const auto link = std::ranges::find(links, value, [](const auto& each) { return int32_t(each->HerfType); });
+        if (link != links.end()) {
+          arguments.push_back((*link)->GetHrefFacade());
+          links.erase(link);
         }
-        case 3:  // a feature of the game
-          if (const auto module = FindRow<row::SystemModuleInfo>(value)) {
-            arguments.push_back(ChatModel::S().TryToAdd(module)->GetHrefFacade());
-          }
-          break;
-        default:
-          break;
+        break;
       }
+      case ChatSysParamType::SysHref:
+        if (const auto module = FindRow<row::SystemModuleInfo>(value)) {
+          arguments.push_back(ChatModel::S().TryToAdd(module)->GetHrefFacade());
+        }
+        break;
+      default:
+        break;
     }
   }
   std::string result = config->Content;

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/core/json/json_tool.h"
 #include "game/core/res/utility.h"
+#include "game/social/chatlib/file_helper.h"
 
 namespace game {
 namespace {
@@ -46,11 +47,12 @@ int64_t Recommend::Now() const {
 void Recommend::UsePlayer(int64_t player_id) {
   mUserHistoryMsgs.clear();
   mUserRecommendMsgs.clear();
-  mSavePath = Utility::GetPersistentPath(fmt::format("{}/{}", player_id, kFileName));
-  const std::optional<std::string> text = engine::ReadFile(mSavePath);
-  if (!text) return;
+  mSavePath = Utility::GetPersistentPath(fmt::format("{}{}", player_id, kFileName));
+  FileHelper reader(mSavePath, 0);
+  if (!reader.IsOpen()) return;
   try {
-    const JsonValue file = JsonReader::Read(*text);
+    const JsonValue file = JsonReader::Read(reader.ReadAll());
+    reader.Close();
     if (file.Type() != JsonType::Object) throw JsonException("not an object");
     std::vector<std::shared_ptr<Msg>> history, recommended;
     for (const JsonValue& entry : file.Item("history").Elements()) {
@@ -143,7 +145,13 @@ void Recommend::SaveToDisk() const {
   JsonValue& recommended = file.Item("recommend");
   recommended = JsonValue(JsonType::Array);
   for (const auto& msg : mUserRecommendMsgs) recommended.Append(ToJson(*msg));
-  engine::SaveFile(mSavePath, JsonWriter::Write(file));
+  try {
+    FileHelper writer(mSavePath, 1);
+    writer.WriteByte(JsonWriter::Write(file));
+    writer.Close();
+  } catch (const std::exception& error) {
+    engine::LogError("the quick phrases cannot be saved: {}", error.what());
+  }
 }
 
 }  // namespace game

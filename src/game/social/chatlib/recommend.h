@@ -21,7 +21,7 @@ class Recommend {
 
   static constexpr size_t kMostHistory = 20;
   static constexpr size_t kMostRecommended = 5;
-  static constexpr std::string_view kFileName = "recommend.txt";
+  static constexpr std::string_view kFileName = "/recommend.txt";
 
   // `Global<Recommend>()`.
   static Recommend& Instance();

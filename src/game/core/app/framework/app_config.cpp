@@ -27,6 +27,11 @@ bool AppConfig::NamesServer() const {
 
 bool AppConfig::IsDebug() const { return values_.Item("IsDebug").AsBoolean(); }
 
+bool AppConfig::TranslatesChat() const {
+  const JsonValue& value = values_.Item(kChatTranslate);
+  return value.Type() == JsonType::Boolean && value.AsBoolean();
+}
+
 void AppConfig::SetServer(std::string host, std::string server_list_url, std::string chat_service_url) {
   values_.Item(kServerHost) = std::move(host);
   values_.Item(kServerListUrl) = std::move(server_list_url);

@@ -17,6 +17,12 @@ class AppConfig {
   static constexpr std::string_view kChatServiceUrl = "WebSocketURL";
   // Where the developers' GM tool finds its menu of commands.
   static constexpr std::string_view kGmToolUrl = "GMToolUrl";
+  // True has the chat translate what others write. The local server stands in for the service, and fills in its
+  // address and credentials; another server's are given with it.
+  static constexpr std::string_view kChatTranslate = "ChatTranslate";
+  static constexpr std::string_view kTranslateUrl = "TranslateURL";
+  static constexpr std::string_view kTranslateAppId = "TranslateAppID";
+  static constexpr std::string_view kTranslateAppKey = "TranslateAppKey";
 
   // Throws if the file does not hold a JSON object with the settings that are required.
   static AppConfig Read(const engine::FilePath& file);
@@ -25,6 +31,7 @@ class AppConfig {
   void Set(std::string_view key, JsonValue value);
   bool NamesServer() const;
   bool IsDebug() const;
+  bool TranslatesChat() const;
   // `host` is "host:port".
   void SetServer(std::string host, std::string server_list_url, std::string chat_service_url);
 

@@ -96,7 +96,11 @@ void Apply(const DOFSetting& setting, engine::DepthOfField& dof, const Camera* c
                            : setting.focalPoint;
   dof.focal_size = setting.focalSize;
   dof.focus_range = std::max(setting.smoothness, 0.f) * dof.focus_distance + setting.focalZDistance;
+  // The simple mode has the blur grow evenly; the other shapes it with the two curves.
+  dof.near_curve = setting.simpleTweakMode ? 1 : setting.focalZStartCurve;
+  dof.far_curve = setting.simpleTweakMode ? 1 : setting.focalZEndCurve;
   dof.foreground = setting.quality == Dof34QualitySetting::BackgroundAndForeground;
+  dof.foreground_extrude = dof.foreground ? setting.foregroundBlurExtrude : 1;
   dof.visualize = setting.visualize;
   // High, medium and low resolutions gather the blur at a half, a quarter and an eighth of the picture's size.
   dof.blur = {.downsample = static_cast<int>(setting.resolution) - 1,

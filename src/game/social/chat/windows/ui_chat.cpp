@@ -9,6 +9,7 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/ext/display_text.h"
+#include "game/core/res/resources_manager.h"
 #include "game/core/res/utility.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/consts.h"
@@ -24,6 +25,8 @@
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/relations/league_manager.h"
+#include "game/ui/ext/quality_colors.h"
+#include "game/ui/ext/texts.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
 
@@ -62,6 +65,22 @@ std::pair<std::string, std::vector<int32_t>> ShownText(const std::string& conten
   return {shown, links};
 }
 
+// The bubbles drawn when the sender has chosen none: the player's own, and everyone else's.
+constexpr int32_t kOwnBubble = 2, kOthersBubble = 3;
+// A message row is never lower than its head, and adds the name line above the bubble.
+constexpr float kRowMinHeight = 60, kNameLineHeight = 28;
+
+// A row of the table, or that of the default when the sender's is not there.
+Ptr<const row::ChatBubble> FindBubble(int32_t id, int32_t fallback) {
+  if (const Ptr<const row::ChatBubble> bubble = FindRow<row::ChatBubble>(id)) return bubble;
+  return FindRow<row::ChatBubble>(fallback);
+}
+
+void SetLayoutSize(Node& node, Vec2 size) {
+  if (const Ref<LayoutElement> element = node.Get<LayoutElement>()) return element->SetPreferredSize(size);
+  if (const Ref<UiRect> rect = node.Get<UiRect>()) rect->SetSizeDelta(size);
+}
+
 bool IsEquipment(const ItemData& item) {
   const Ptr<const row::Item> config = FindRow<row::Item>(item.Type());
   return config && config->Type > 400 && config->Type < 407;
@@ -69,8 +88,16 @@ bool IsEquipment(const ItemData& item) {
 
 }  // namespace
 
+Vec2 UIChat::BubbleSize(float text_width) {
+  const float lines = std::max(1.f, std::ceil(text_width / SV_CELL_MAX_WIDTH));
+  return {std::min(text_width + SV_CELL_WORD_MARGIN, SV_CELL_MAX_WIDTH),
+          SV_CELL_BASE_HEIGHT + lines * SV_CELL_CELL_HEIGHT};
+}
+
 void UIChat::InitModel() {
   OnClick(close_, [this] { HideWindow(); });
+  for (const auto& preset : AllRows<row::PresetMessage>())
+    RecommondList.push_back(UAppliaction::S().Item(preset->Content));
   const std::vector<ChatType> channels = ChatModel::GetChannelTypes();
   tabs_.SetCount(static_cast<int>(channels.size()));
   for (int i = 0; i < std::ssize(channels); ++i) {
@@ -222,6 +249,8 @@ void UIChat::OnShow() {
     row.window = Ref(this);
     row.item = item;
     UITools::SetItemSprite(row.icon, item->type());
+    if (const Ptr<const row::Item> config = FindRow<row::Item>(item->type()))
+      row.quality->SetColor(ItemQualityColor(config->Quality));
   });
   function_->SetActive(false);
   quick_root_->SetActive(false);
@@ -255,6 +284,9 @@ void UIChat::ChangeChannel(ChatType type) {
   fast_chat_->SetActive((type == ChatType::Alliance && LeagueManager::S().HasLeague()) || (is_private && partner <= 0));
   SetPrivateChatTitel(is_private && partner > 0);
   if (is_private) RefreshPrivateHeadList();
+  ChangeChatViewTruelyHeight(is_private                   ? ScrollViewShowType::OffBoth
+                             : type == ChatType::Alliance ? ScrollViewShowType::OffBottom
+                                                          : ScrollViewShowType::None);
   UpdateChatMsg(type, is_private ? partner : 0);
   RefreshPrivateCount();
 }
@@ -277,6 +309,11 @@ void UIChat::UpdateChatMsg(ChatType type, int64_t id) {
     row.chat = chat;
     FillMessage(row, *chat);
   });
+  ScrollMsg(list);
+  if (type == ChatType::Private) RefreshPrivateCount();
+}
+
+void UIChat::ScrollMsg(const ChatList& list) {
   RebuildLayoutNow(message_scroll_->GetNode());
   if (hasScrolled) {
     ShowUnreadCount(static_cast<int>(std::ranges::count(list, false, &SData_Chat::hasRead)));
@@ -286,7 +323,14 @@ void UIChat::UpdateChatMsg(ChatType type, int64_t id) {
     ShowUnreadCount(0);
   }
   lastContentY = message_scroll_->NormalizedPosition().y;
-  if (type == ChatType::Private) RefreshPrivateCount();
+}
+
+void UIChat::ChangeChatViewTruelyHeight(ScrollViewShowType type) {
+  const Ref<UiRect> rect = message_scroll_->GetNode().Get<UiRect>();
+  if (!rect) return;
+  const bool top = type == ScrollViewShowType::OffTop || type == ScrollViewShowType::OffBoth;
+  const bool bottom = type == ScrollViewShowType::OffBottom || type == ScrollViewShowType::OffBoth;
+  rect->SetOffsets({rect->OffsetMin().x, bottom ? SV_BOTTOM_OFFY : 0}, {rect->OffsetMax().x, top ? SV_TOP_OFFY : 0});
 }
 
 bool UIChat::IsInSight(const MessageRow& row) const {
@@ -345,7 +389,8 @@ void UIChat::FillMessage(MessageRow& row, const SData_Chat& chat) {
     const int32_t sex = leader ? leader->Info().risker_sex() : chat.srcSex;
     row.my_male->SetActive(sex == proto::ST_Male);
     row.my_female->SetActive(sex == proto::ST_Female);
-    SetText(row.my_text, shown);
+    const int32_t own = bubble ? bubble->bubble_id() : 0;
+    FillBubble(row, true, own < 1 ? kOwnBubble : own, shown);
   } else {
     SetText(row.name, chat.sourceName);
     SetText(row.level, level);
@@ -353,8 +398,23 @@ void UIChat::FillMessage(MessageRow& row, const SData_Chat& chat) {
     row.title_root->SetActive(!chat.title.empty());
     row.male->SetActive(chat.srcSex == proto::ST_Male);
     row.female->SetActive(chat.srcSex == proto::ST_Female);
-    SetText(row.text, shown);
+    FillBubble(row, false, chat.bubbleId <= 0 ? kOthersBubble : chat.bubbleId, shown);
   }
+}
+
+void UIChat::FillBubble(MessageRow& row, bool is_mine, int32_t bubble_id, const std::string& shown) {
+  const Ref<Text> text = is_mine ? Ref<Text>(row.my_text) : Ref<Text>(row.text);
+  const Ref<Image> bubble = is_mine ? Ref<Image>(row.my_bubble) : Ref<Image>(row.bubble);
+  SetText(text, shown);
+  if (const Ptr<const row::ChatBubble> skin = FindBubble(bubble_id, is_mine ? kOwnBubble : kOthersBubble)) {
+    if (const Shared<Sprite> sprite = ResourcesManager::S().LoadChatBubble(*skin)) bubble->SetSprite(sprite);
+  }
+  Vec2 size = BubbleSize(text->PreferredWidth());
+  // Words that do not break where the count of lines supposes take a line more, which the bubble makes room for.
+  const float wrapped = text->Measure(shown, size.x - SV_CELL_WORD_MARGIN).y;
+  size.y = std::max(size.y, SV_CELL_BASE_HEIGHT + wrapped);
+  SetLayoutSize(is_mine ? *row.my_root : *row.root, size);
+  SetComponentRectHeight(row.Root(), std::max(kRowMinHeight, kNameLineHeight + size.y));
 }
 
 void UIChat::MessageRow::OnCreate() {
@@ -586,7 +646,7 @@ void UIChat::ShowQuickWords(bool recent) {
   if (recent) {
     phrases = Recommend::Instance().GetHistoryList();
   } else {
-    for (const auto& preset : AllRows<row::PresetMessage>()) phrases.push_back(UAppliaction::S().Item(preset->Content));
+    phrases = RecommondList;
   }
   if (phrases.size() > RecentRecommondMax) phrases.resize(RecentRecommondMax);
   words_.Show(phrases, [this](WordRow& row, const std::string& phrase) {
@@ -632,13 +692,10 @@ void UIChat::SendMessage(const std::string& text) {
   IllegalWordDetection& filter = IllegalWordDetection::S();
   if (!bad_words_loaded_) {
     bad_words_loaded_ = true;
-    if (filter.IsEmpty()) {
-      const std::string words =
-          Utility::ReadAStringFile(Utility::GetStreamingAssetByPath(fmt::format("/{}", kBadWordsFile))).value_or("");
-      std::vector<std::string> list;
-      for (const std::string_view word : Split(words, '|')) list.emplace_back(word);
-      filter.Init(list);
-    }
+    const std::string words =
+        Utility::ReadAStringFile(Utility::GetStreamingAssetByPath(fmt::format("/{}", kBadWordsFile))).value_or("");
+    for (const std::string_view word : Split(words, '|')) badWordArray.emplace_back(word);
+    if (filter.IsEmpty()) filter.Init(badWordArray);
   }
   std::string filtered = filter.Filter(text, u'*');
   Recommend::Instance().CacheMsg(filtered);

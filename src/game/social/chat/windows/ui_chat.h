@@ -21,6 +21,21 @@ class UUIWarehouseItemTip;
 class UIChat : public UUIAutoGenWindow {
  public:
   static constexpr size_t RecentRecommondMax = 10;
+  // The widest bubble, and the width of one line of its text.
+  static constexpr float SV_CELL_MAX_WIDTH = 302.0f;
+  // A bubble's height without lines, and the height of each line.
+  static constexpr float SV_CELL_BASE_HEIGHT = 18.0f;
+  static constexpr float SV_CELL_CELL_HEIGHT = 24.0f;
+  // What a bubble adds to the width of its text.
+  static constexpr float SV_CELL_WORD_MARGIN = 28.0f;
+  // The message list's insets, for the bar above it and the quick buttons below it.
+  static constexpr float SV_TOP_OFFY = -45.0f;
+  static constexpr float SV_BOTTOM_OFFY = 60.0f;
+  // Which of those insets the message list keeps.
+  enum class ScrollViewShowType { None, OffTop, OffBottom, OffBoth };
+
+  // The bubble for a message whose text is that wide on one line.
+  static Vec2 BubbleSize(float text_width);
 
   // A message of that channel, and for a private one of that partner, has been filed.
   void UpdateChatMsg(ChatType type, int64_t id);
@@ -105,6 +120,8 @@ class UIChat : public UUIAutoGenWindow {
     Control<Button> my_head{this, "MyHeadframe"}, head{this, "Headframe"};
     Control<Node> my_male{this, "MyImgMale"}, my_female{this, "MyImgFemale"}, my_title_root{this, "MyTitleRoot"};
     Control<Node> male{this, "ImgMale"}, female{this, "ImgFemale"}, title_root{this, "TitleRoot"};
+    Control<Node> my_root{this, "MyMsgRoot"}, root{this, "MsgRoot"};
+    Control<Image> my_bubble{this, "MyMessagesBg"}, bubble{this, "MessagesBg"};
     std::vector<int32_t> links;
     Ref<UIChat> window;
     Shared<SData_Chat> chat;
@@ -134,7 +151,7 @@ class UIChat : public UUIAutoGenWindow {
   struct EquipRow : UITableItem {
     void OnCreate() override;
     Control<Button> button{this, "."};
-    Control<Image> icon{this, "Icon"};
+    Control<Image> icon{this, "Icon"}, quality{this, "QualityIcon"};
     Ref<UIChat> window;
     Shared<proto::Item> item;
   };
@@ -147,7 +164,13 @@ class UIChat : public UUIAutoGenWindow {
   };
 
   void ChangeChannel(ChatType type);
+  // Only the list's top and bottom offsets change.
+  void ChangeChatViewTruelyHeight(ScrollViewShowType type);
   void FillMessage(MessageRow& row, const SData_Chat& chat);
+  // Puts the text in the skin of that bubble, sized to it.
+  void FillBubble(MessageRow& row, bool is_mine, int32_t bubble_id, const std::string& shown);
+  // After the list was filled: to the newest message, unless the player had scrolled away from it.
+  void ScrollMsg(const ChatList& list);
   void ShowRelations();
   void ChooseHead(HeadRow& head);
   void CloseHead(HeadRow& head);
@@ -195,6 +218,10 @@ class UIChat : public UUIAutoGenWindow {
 
   // The links picked into the input, by name, in the order picked.
   std::map<std::string, std::vector<Shared<BaseChatHref>>> hrefDic;
+  // The preset quick phrases, in the player's language.
+  std::vector<std::string> RecommondList;
+  // The bad words, read at this window's first send.
+  std::vector<std::string> badWordArray;
   bool bad_words_loaded_ = false;
   // The newest message was out of sight when the list was last filled, so a new one does not scroll it.
   bool hasScrolled = false;
