@@ -52,6 +52,16 @@ TEST_F(Launcher, ADebuggingSetUpPlaysWithoutAFault) {
   EXPECT_EQ(Launch("--config debug.json --frames 20 --size 320x200"), 0) << errors;
 }
 
+// With the local server standing in for the chat's translation service.
+TEST_F(Launcher, ATranslatingSetUpPlaysWithoutAFault) {
+  const std::string shipped = ReadFile(SourceFolder() / "content/AppConfig.json").value_or("");
+  const std::string translating =
+      std::regex_replace(shipped, std::regex(R"("IsDebug": false,)"), R"("IsDebug": false, "ChatTranslate": true,)");
+  ASSERT_NE(translating, shipped);
+  SaveFile(folder.Path() / "translate.json", translating);
+  EXPECT_EQ(Launch("--config translate.json --frames 40 --size 320x200 --account ada"), 0) << errors;
+}
+
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
   SaveFile(folder.Path() / "broken.json", "{");
   for (const char* options :
