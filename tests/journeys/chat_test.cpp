@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "game/core/json/json_tool.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
@@ -374,6 +375,30 @@ TEST_F(Chat, TheSettingsSwitchChannels) {
   EXPECT_EQ(engine::Preferences::GetInt("PrefsChatLeague", 1), 0);
   player.Screenshot("chat_settings");
 }
+
+// The bubbles at the narrowest and the widest screens that the game supports.
+class ChatAtEverySize : public Chat, public testing::WithParamInterface<engine::Int2> {};
+
+TEST_P(ChatAtEverySize, BubblesFitTheirTextsAndTheWindowTheScreen) {
+  BoComesOnLine();
+  BoSays(ada, "a very long message that cannot fit on one line of the bubble, so that it has to wrap onto more", bo, 4);
+  player.EnterCastle("ada");
+  engine::Screen::SetSize(GetParam());
+  StepSeconds(1);
+  OpenChat();
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitFor("UIChat/Head_0000");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  Send("hello");
+  player.WaitFor("UIChat/ChatItem_0001/MyMsg");
+  EXPECT_TRUE(player.TextFaults().empty());
+  player.Screenshot(fmt::format("chat_bubbles_{}x{}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ChatAtEverySize, testing::Values(engine::Int2(1024, 768), engine::Int2(2560, 1080)),
+                         [](const testing::TestParamInfo<engine::Int2>& size) {
+                           return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 }  // namespace
 }  // namespace game

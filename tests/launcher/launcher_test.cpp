@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "support/engine/temp_folder.h"
@@ -50,6 +53,37 @@ TEST_F(Launcher, ADebuggingSetUpPlaysWithoutAFault) {
   SaveFile(folder.Path() / "debug.json", debugging);
   EXPECT_EQ(Launch("--config debug.json --frames 40 --size 320x200 --account ada"), 0) << errors;
   EXPECT_EQ(Launch("--config debug.json --frames 20 --size 320x200"), 0) << errors;
+}
+
+// With the local server standing in for the chat's translation service.
+TEST_F(Launcher, ATranslatingSetUpPlaysWithoutAFault) {
+  const std::string shipped = ReadFile(SourceFolder() / "content/AppConfig.json").value_or("");
+  const std::string translating =
+      std::regex_replace(shipped, std::regex(R"("IsDebug": false,)"), R"("IsDebug": false, "ChatTranslate": true,)");
+  ASSERT_NE(translating, shipped);
+  SaveFile(folder.Path() / "translate.json", translating);
+  EXPECT_EQ(Launch("--config translate.json --frames 40 --size 320x200 --account ada"), 0) << errors;
+}
+
+TEST_F(Launcher, TheServerAloneStandsInForTranslationAndKeepsItsKeyFromOthers) {
+  const std::string start = fmt::format(
+      "cd '{}' && ('{}/castellan-server' --home home --translator >out 2>errors & "
+      "echo $! >pid)",
+      folder.Path().string(), ProgramFolder().string());
+  ASSERT_EQ(std::system(start.c_str()), 0);
+  const FilePath settings = folder.Path() / "home/translator.json";
+  for (int tries = 0; tries < 100 && !ReadFile(folder.Path() / "out").value_or("").ends_with("\n"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a program of its own, on the real clock
+  }
+  const pid_t server = std::stoi(ReadFile(folder.Path() / "pid").value_or("0"));
+  ASSERT_GT(server, 0);
+  kill(server, SIGTERM);
+  EXPECT_THAT(ReadFile(folder.Path() / "out").value_or(""), testing::HasSubstr("translator.json"));
+  EXPECT_THAT(ReadFile(settings).value_or(""),
+              testing::MatchesRegex(R"(\{"ChatTranslate": true, "TranslateURL": "http://127\.0\.0\.1:[0-9]+", )"
+                                    R"("TranslateAppID": "[a-z-]+", "TranslateAppKey": "[0-9a-f]{32}"\})"));
+  EXPECT_EQ(std::filesystem::status(settings).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(Launcher, AMistakeGivesOneLineAndAFailure) {
