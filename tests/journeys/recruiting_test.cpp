@@ -8,6 +8,7 @@
 #include "game/castle/views/scene_objects.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -166,6 +167,19 @@ TEST_F(Recruiting, ATapOnAnOfferLetsItSayALineForNinetyFrames) {
   EXPECT_TRUE(player.IsShown("UIRecruitRisker/Offer_0000/Bubble"));
   Step(12);
   EXPECT_FALSE(player.IsShown("UIRecruitRisker/Offer_0000/Bubble"));
+}
+
+TEST_F(Recruiting, AnOffersNaturesTellWhatTheyMeanWhenPressed) {
+  server.Seed("ada").Level(2).Building(kHouse);
+  player.EnterCastle("ada");
+  OpenShop();
+  const proto::RiskerInfo offered = server.GetPlayer("ada").recruit_shops(0).info().risker_info(0).risker_info();
+  ASSERT_GT(offered.risker_nature_size(), 0);
+  const auto nature = FindRow<row::PeoplePersonality>(offered.risker_nature(0));
+  ASSERT_TRUE(nature);
+  player.Tap("UIRecruitRisker/Offer_0000/TextNature");
+  player.WaitForText(UAppliaction::S().Item(nature->DescID));
+  player.Screenshot("recruit_shop_nature_tip");
 }
 
 TEST_F(Recruiting, TheShopIsSeenInBothLanguagesAndSizes) {
