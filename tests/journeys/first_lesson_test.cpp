@@ -371,7 +371,13 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   player.WaitUntil("the newcomer is all in", [&] { return welcome && welcome->CanClosePanel(); });
   StepSeconds(0.5f);
   player.Screenshot("lesson_newcomer_welcome");
+  for (const char* effect : {"EffectFirst/UIEffect_XinShouJiaRu_2", "EffectSecond/UIEffect_XinShouJiaRu_1",
+                             "EffectBg/UIEffect_ShengJi_TongYong", "ClapHold/sceneeffect_giveclap_hold"}) {
+    EXPECT_TRUE(player.IsShown(fmt::format("UINewRiskerGet/{}", effect))) << effect;
+  }
   player.Tap("UINewRiskerGet/ClapArea");
+  player.WaitFor("UINewRiskerGet/ClapClick/sceneeffect_giveclap_click");
+  player.WaitFor("UINewRiskerGet/FlyIcon/UIEffect_XinShouJiaRu_3");
   player.WaitUntilGone("UINewRiskerGet");
   WaitForRecord(60);
   EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 1);

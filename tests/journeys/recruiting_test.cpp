@@ -4,7 +4,11 @@
 #include "engine/platform/screen.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
+#include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/views/scene_objects.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
@@ -12,7 +16,10 @@
 #include "game/risker/castle_gu_zheng_view.h"
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/windows/ui_adventurer_new.h"
+#include "game/risker/windows/ui_new_risker_get.h"
+#include "game/risker/windows/ui_recruit_risker.h"
 #include "game/risker/windows/ui_summon.h"
+#include "game/risker/windows/ui_summon_display.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
@@ -87,8 +94,8 @@ TEST_F(Recruiting, TwoQuickTapsOnHireBringOneNewcomerIntoTheCastle) {
   const auto simulater = CastleGateSimulater::Current();
   ASSERT_TRUE(simulater);
   EXPECT_TRUE(simulater->FindRiskerById(id)) << "the newcomer walks into the castle";
-  EXPECT_TRUE(player.IsShown("UIRecruitRisker/Offer_0000/Hired"));
   EXPECT_FALSE(player.IsShown("UIRecruitRisker/Offer_0000/BtnBuy"));
+  player.WaitFor("UIRecruitRisker/Offer_0000/Hired", 1);  // after the row's hired animation
   player.Screenshot("recruit_shop_hired");
 }
 
@@ -126,7 +133,7 @@ TEST_F(Recruiting, TheDetailOfAnOfferStepsThroughTheOffersAndHiresTheOneItShows)
   OpenShop();
   const proto::RiskerShopInfo shop = server.GetPlayer("ada").recruit_shops(0).info();
   ASSERT_GE(shop.risker_info_size(), 3);
-  player.Tap("UIRecruitRisker/Offer_0002/Figure");
+  player.Tap("UIRecruitRisker/Offer_0002/BtnRole");
   player.WaitFor("UIAdventurer_New/BtnRecruit");
   const auto detail = game::UUIManager::S().GetUIWindow<UIAdventurer_New>();
   const proto::RiskerInShop& last = shop.risker_info(shop.risker_info_size() - 1);
@@ -145,12 +152,45 @@ TEST_F(Recruiting, TheDetailOfAnOfferStepsThroughTheOffersAndHiresTheOneItShows)
   EXPECT_NE(Held(first), nullptr);
 }
 
+TEST_F(Recruiting, ATapOnAnOfferLetsItSayALineForNinetyFrames) {
+  server.Seed("ada").Level(2).Building(kHouse);
+  player.EnterCastle("ada");
+  OpenShop();
+  player.Tap("UIRecruitRisker/Offer_0001/Figure");
+  player.WaitFor("UIRecruitRisker/Offer_0001/Bubble");
+  EXPECT_FALSE(player.Text("UIRecruitRisker/Offer_0001/TextBubble").empty());
+  EXPECT_FALSE(player.IsShown("UIAdventurer_New")) << "the figure talks; its role button opens the detail";
+  player.Tap("UIRecruitRisker/Offer_0000/Figure");
+  player.WaitFor("UIRecruitRisker/Offer_0000/Bubble");
+  EXPECT_FALSE(player.IsShown("UIRecruitRisker/Offer_0001/Bubble")) << "one row talks at a time";
+  Step(UIRecruitRisker::kDialogFrames - 10);
+  EXPECT_TRUE(player.IsShown("UIRecruitRisker/Offer_0000/Bubble"));
+  Step(12);
+  EXPECT_FALSE(player.IsShown("UIRecruitRisker/Offer_0000/Bubble"));
+}
+
+TEST_F(Recruiting, AnOffersNaturesTellWhatTheyMeanWhenPressed) {
+  server.Seed("ada").Level(2).Building(kHouse);
+  player.EnterCastle("ada");
+  OpenShop();
+  const proto::RiskerInfo offered = server.GetPlayer("ada").recruit_shops(0).info().risker_info(0).risker_info();
+  ASSERT_GT(offered.risker_nature_size(), 0);
+  const auto nature = FindRow<row::PeoplePersonality>(offered.risker_nature(0));
+  ASSERT_TRUE(nature);
+  player.Tap("UIRecruitRisker/Offer_0000/TextNature");
+  player.WaitForText(UAppliaction::S().Item(nature->DescID));
+  player.Screenshot("recruit_shop_nature_tip");
+}
+
 TEST_F(Recruiting, TheShopIsSeenInBothLanguagesAndSizes) {
   server.Seed("ada").Level(2).Gold(3000).Building(kHouse);
   InEachLanguageAndSize(player, [&](std::string_view language, int width) {
     OpenShop();
     player.Screenshot(fmt::format("recruit_shop_{}_{}", language, width));
     player.Tap("UIRecruitRisker/Offer_0000/Figure");
+    player.WaitFor("UIRecruitRisker/Offer_0000/Bubble");
+    player.Screenshot(fmt::format("recruit_shop_talk_{}_{}", language, width));
+    player.Tap("UIRecruitRisker/Offer_0000/BtnRole");
     player.WaitFor("UIAdventurer_New/BtnRecruit");
     player.Screenshot(fmt::format("adventurer_new_{}_{}", language, width));
     player.Tap("UIAdventurer_New/Close");
@@ -158,6 +198,23 @@ TEST_F(Recruiting, TheShopIsSeenInBothLanguagesAndSizes) {
     player.Tap("UIRecruitRisker/Close");
     player.WaitUntilGone("UIRecruitRisker");
     StepSeconds(1);
+  });
+}
+
+TEST_F(Recruiting, TheWelcomeIsSeenInBothLanguagesAndSizes) {
+  server.Seed("ada").Level(2).Building(kHouse);
+  InEachLanguageAndSize(player, [&](std::string_view language, int width) {
+    const int64_t newcomer = server.GetPlayer("ada").riskers(1).risker_id();
+    UUIManager::S().ShowWindowsAsync<UINewRiskerGet>(
+        [newcomer](UINewRiskerGet& window) { window.SetData(newcomer); },
+        {.WType = WindowType::Notify, .AutoClose = false, .Masked = false});
+    player.WaitFor("UINewRiskerGet/TextNewRiskerName");
+    const Ref<UINewRiskerGet> welcome = UUIManager::S().GetUIWindow<UINewRiskerGet>();
+    player.WaitUntil("the newcomer is all in", [&] { return welcome && welcome->CanClosePanel(); });
+    StepSeconds(0.5f);
+    player.Screenshot(fmt::format("welcome_{}_{}", language, width));
+    player.Tap("UINewRiskerGet/ClapArea");
+    player.WaitUntilGone("UINewRiskerGet");
   });
 }
 
@@ -342,8 +399,58 @@ TEST_F(Harp, AHarpOfOneStringStillPlays) {
   EXPECT_EQ(engine::Audio::PlayingCount(kNoteEvent), 1);
 }
 
+TEST_F(Harp, ThePoolsDisplayShowsNineGiftsInDropOrderTheChancesAndSamplesThatOpenInDetail) {
+  // Two drop groups of six and five gifts; the first group's row 1 stays the new player's own gifts.
+  SetTable<row::Drop>(R"([
+      {"ID": 1, "DropID": 1, "RewardIDs": [101, 102, 106, 201, 2003], "RewardNums": [30, 20, 10, 20, 1]},
+      {"ID": 31, "DropID": 31, "RewardIDs": [101, 102, 103, 104, 105, 106], "RewardNums": [1, 2, 3, 4, 5, 6]},
+      {"ID": 32, "DropID": 32, "RewardIDs": [201, 202, 203, 204, 205], "RewardNums": [7, 8, 9, 10, 11]}])");
+  SetTable<row::PeopleRecruitPay>(R"([{"ID": 1, "Race": 0, "Name": "Harp_Pool_Meadow_Name",
+      "Desc": "Harp_Pool_Meadow_Desc", "ConditionId": 3, "Icon": "SpritePrefab/Icon/HarpPool_Meadow",
+      "Model": "LevelScene/guzheng_meadow", "SoundEvent": "event:/Harp/zhaohuanzhiqin_note", "FreeCD": 86400,
+      "ItemRequireSingle": 9, "ParamSingle": 1, "ItemRequireMulti": 9, "ParamMulti": 10, "RecruitGroup": [1],
+      "RecruitWeight": [20], "Drops": [31, 32], "DropsWeight": [30, 30]}])");
+  server.Seed("ada").Level(3).Building(kHouse);
+  player.EnterCastle("ada");
+  OpenHarp();
+  player.Tap("UISummon/BtnPoolDetail");
+  player.WaitFor("UISummonDisplay/RewardNode0");
+  EXPECT_EQ(player.Text("UISummonDisplay/RewardNode5/RewardText"), "6");
+  EXPECT_EQ(player.Text("UISummonDisplay/RewardNode8/RewardText"), "9") << "the third gift of the second group";
+  EXPECT_EQ(player.TextsOf("UISummonDisplay/RatioTag0"), (std::vector<std::string>{"Grade B adventurer", "10%"}));
+  EXPECT_TRUE(player.IsShown("UISummonDisplay/RatioTag3"));
+  EXPECT_FALSE(player.IsShown("UISummonDisplay/RatioTag4")) << "four grades are listed";
+  for (int slot = 0; slot < UISummonDisplay::kModelSlots; ++slot) {
+    EXPECT_TRUE(player.IsShown(fmt::format("UISummonDisplay/ImgRoleRotation{}", slot))) << slot;
+  }
+
+  player.Tap("UISummonDisplay/RewardNode8");
+  player.WaitForText(game::ItemLocalName(203));
+  // The middle slot holds the first sample.
+  const int32_t first = UISummonDisplay::SampleIds().at(0);
+  player.Tap("UISummonDisplay/ImgRoleRotation2");
+  player.WaitFor("UISummonDetail/TextPower");
+  const auto people = FindRow<row::DefaultPeople>(first);
+  ASSERT_TRUE(people);
+  EXPECT_THAT(player.Text("UISummonDetail/TextName"),
+              testing::HasSubstr(UAppliaction::S().Item(FindRow<row::PeopleName>(people->FirstNameId)->Desc)));
+  EXPECT_EQ(player.Text("UISummonDetail/TextPower"),
+            std::to_string(UISummonDetail::CalcPower(people->PeopleBaseGenerateId)));
+  EXPECT_NE(player.Text("UISummonDetail/TextPower"), "0");
+  player.Tap("UISummonDetail/Close");
+  player.WaitUntilGone("UISummonDetail");
+  player.Tap("UISummonDisplay/Close");
+  player.WaitUntilGone("UISummonDisplay");
+  EXPECT_TRUE(player.IsShown("UISummon/BtnSingle"));
+}
+
 TEST_F(Harp, TheHarpIsSeenInBothLanguagesAndSizes) {
-  // A warehouse bought large enough for the gifts of every tune.
+  // Tunes that mostly call adventurers, so that the gifts of every tune fit a warehouse bought large.
+  SetTable<row::PeopleRecruitPay>(R"([{"ID": 1, "Race": 0, "Name": "Harp_Pool_Meadow_Name",
+      "Desc": "Harp_Pool_Meadow_Desc", "ConditionId": 3, "Icon": "SpritePrefab/Icon/HarpPool_Meadow",
+      "Model": "LevelScene/guzheng_meadow", "SoundEvent": "event:/Harp/zhaohuanzhiqin_note", "FreeCD": 86400,
+      "ItemRequireSingle": 9, "ParamSingle": 1, "ItemRequireMulti": 9, "ParamMulti": 10, "RecruitGroup": [1, 2, 3],
+      "RecruitWeight": [20, 10, 10], "Drops": [1], "DropsWeight": [3]}])");
   server.Seed("ada").Level(3).Building(kHouse).Item(kHarpString, 60).With([](server::Context& context) {
     context.player.mutable_role()->set_add_capacity_count(20);
   });
@@ -354,8 +461,18 @@ TEST_F(Harp, TheHarpIsSeenInBothLanguagesAndSizes) {
     player.WaitFor("UISummon/InfoRoot");
     player.Screenshot(fmt::format("harp_info_{}_{}", language, width));
     player.Tap("UISummon/BtnInfoClose");
-    // By the last showing the gifts of the tunes before have filled the warehouse.
-    if (language == "zh" && width == 2560) return player.Tap("UISummon/Close");
+    player.Tap("UISummon/BtnPoolDetail");
+    player.WaitFor("UISummonDisplay/RewardNode0");
+    StepSeconds(0.5f);
+    player.Screenshot(fmt::format("harp_pools_{}_{}", language, width));
+    player.Tap("UISummonDisplay/ImgRoleRotation3");
+    player.WaitFor("UISummonDetail/TextPower");
+    StepSeconds(0.5f);
+    player.Screenshot(fmt::format("harp_sample_{}_{}", language, width));
+    player.Tap("UISummonDetail/Close");
+    player.WaitUntilGone("UISummonDetail");
+    player.Tap("UISummonDisplay/Close");
+    player.WaitUntilGone("UISummonDisplay");
     BeginPlaying();
     StrokeAll();
     player.Screenshot(fmt::format("harp_playing_{}_{}", language, width));
@@ -363,8 +480,8 @@ TEST_F(Harp, TheHarpIsSeenInBothLanguagesAndSizes) {
     player.WaitFor("UISummon/SingleSureRow", 6);
     player.Screenshot(fmt::format("harp_single_{}_{}", language, width));
     player.Tap("UISummon/BtnSingleSure");
-    // One tune of ten, seen at both sizes: after it the warehouse has no room for another.
-    if (language == "en" && width == 1136) {
+    // One tune of ten in each language, seen at both sizes.
+    if (width == 1136) {
       BeginPlaying("UISummon/BtnTen");
       StrokeAll();
       player.Tap("UISummon/BtnEndPlay");

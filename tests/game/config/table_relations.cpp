@@ -165,6 +165,7 @@ std::vector<TableReference> GameReferences() {
       {"RiskerEvent", "OptionItemOneId OptionItemTwoId", "Item"},
       {"RiskerEvent", "OptionRecent", "RecentInfo"},
       {"RecentInfo", "RecentRiskerInfo RecentRiskerSelect RecentBuildingInfo", "BehaviorTalk"},
+      {"DialogOnUI", "Content", "BehaviorTalk"},  // the kind of line an offer in the shop says
 
       {"LevelData", "TriberID", "Tribe"},
       {"LevelData", "AvatarLooksGroup", "LooksGroup"},
@@ -286,7 +287,6 @@ std::vector<TableColumns> GameTextKeys() {
       {"CutsceneDialoge", "Content"},
       {"DialogSequence", "DialogName Option"},
       {"DialogContent", "Dialog"},
-      {"DialogOnUI", "Content"},
       {"Condition", "ConditionTips"},
 
       {"LooksGroup", "Name"},

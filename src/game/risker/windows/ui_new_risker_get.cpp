@@ -7,6 +7,7 @@
 #include "game/config/rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
+#include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
@@ -24,6 +25,10 @@ constexpr float kFigureScale = 180;
 constexpr float kFirstBurst = 0.4f, kSecondBurst = 0.4f, kInfoIn = 0.5f, kBeforeBubble = 0.6f;
 constexpr float kCheerSeconds = 0.8f, kFlySeconds = 0.6f;
 constexpr float kFigureSpeed = 1.2f;
+constexpr std::string_view kFirstEffect = "UIEffect_XinShouJiaRu_2", kSecondEffect = "UIEffect_XinShouJiaRu_1";
+constexpr std::string_view kBackgroundEffect = "UIEffect_ShengJi_TongYong", kFlyEffect = "UIEffect_XinShouJiaRu_3";
+constexpr std::string_view kClapHoldEffect = "sceneeffect_giveclap_hold",
+                           kClapClickEffect = "sceneeffect_giveclap_click";
 // Where the newcomer flies to: the main screen's roster.
 constexpr std::string_view kRosterButton = "UICastle/Root_Panel/BtnNav";
 
@@ -65,11 +70,22 @@ void UINewRiskerGet::OnHide() {
   DestroyFigure();
 }
 
+void UINewRiskerGet::LoadEffects() {
+  const std::pair<Ref<Node>, std::string_view> effects[] = {
+      {effect_first_.get(), kFirstEffect},   {effect_second_.get(), kSecondEffect},
+      {effect_bg_.get(), kBackgroundEffect}, {fly_icon_.get(), kFlyEffect},
+      {clap_hold_.get(), kClapHoldEffect},   {clap_click_.get(), kClapClickEffect}};
+  for (const auto& [place, name] : effects) {
+    if (place && place->ChildCount() == 0) ResourcesManager::S().LoadUIEffect(name, place);
+  }
+}
+
 void UINewRiskerGet::SetWindowUI() {
+  LoadEffects();
   for (const Ref<Node>& node :
        {Ref<Node>(effect_first_), Ref<Node>(effect_second_), Ref<Node>(effect_bg_), Ref<Node>(info_),
-        Ref<Node>(bubble_), Ref<Node>(clap_hold_), Ref<Node>(fly_icon_), Ref<Node>(title_->GetNode()),
-        Ref<Node>(hint_->GetNode()), Ref<Node>(clap_->GetNode())}) {
+        Ref<Node>(bubble_), Ref<Node>(clap_hold_), Ref<Node>(clap_click_), Ref<Node>(fly_icon_),
+        Ref<Node>(title_->GetNode()), Ref<Node>(hint_->GetNode()), Ref<Node>(clap_->GetNode())}) {
     if (node) node->SetActive(false);
   }
   if (!riskerInfo) return;
@@ -125,6 +141,7 @@ void UINewRiskerGet::OnApplaud() {
 Coroutine UINewRiskerGet::Exit(Ref<UINewRiskerGet> window) {
   window->clap_hold_->SetActive(false);
   if (window->character) window->character->SetTrigger("Ani_JiZhangDown");
+  window->clap_click_->SetActive(true);
   AudioMgr::S().PlaySound(SoundID::ENewRiskerClap);
   if (window->character) window->character->SetTrigger("Ani_Cheers");
   co_await Seconds(kCheerSeconds);

@@ -30,6 +30,8 @@ class UINewRiskerGet : public UUIAutoGenWindow {
   static Coroutine Exit(Ref<UINewRiskerGet> window);
   void OnApplaud();
   void DestroyFigure();
+  // Each effect is loaded by its name into its place once.
+  void LoadEffects();
 
   Shared<RiskerInfoData> riskerInfo;
   Ref<AvatarUI> character;
@@ -40,6 +42,7 @@ class UINewRiskerGet : public UUIAutoGenWindow {
   Control<Button> close_mask_{this, "CloseMask"}, clap_{this, "ClapArea"};
   Control<Node> figure_place_{this, "FigurePlace"}, effect_first_{this, "EffectFirst"};
   Control<Node> effect_second_{this, "EffectSecond"}, effect_bg_{this, "EffectBg"}, clap_hold_{this, "ClapHold"};
+  Control<Node> clap_click_{this, "ClapClick"};
   Control<Node> info_{this, "InfoPanel"}, bubble_{this, "SoliloquyBubble"}, fly_icon_{this, "FlyIcon"};
   Control<Image> quality_{this, "ImgQuality"}, profession_icon_{this, "ImgProfession"};
   Control<Text> name_{this, "TextNewRiskerName"}, profession_{this, "TextProfession"}, title_{this, "TextNewFunc"};

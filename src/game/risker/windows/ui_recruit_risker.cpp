@@ -1,5 +1,8 @@
 #include "game/risker/windows/ui_recruit_risker.h"
 
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -11,6 +14,7 @@
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/ext/game_checks.h"
 #include "game/core/time/timer_manager.h"
@@ -25,14 +29,18 @@
 #include "game/risker/windows/ui_adventurer_new.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_message_box.h"
+#include "game/ui/windows/uui_simple_tips.h"
 
 namespace game {
 namespace {
 
-constexpr Vec3 kFigurePosition{0, -56, -100}, kFigureTurn{0, 180, 0};
+// Left of the middle, so that the speech bubble has room beside the figure.
+constexpr Vec3 kFigurePosition{-30, -56, -100}, kFigureTurn{0, 180, 0};
 constexpr float kFigureScale = 60;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kIconScale = 0.5f;
+constexpr float kHiredPunch = 0.15f, kHiredSeconds = 0.4f;
+constexpr std::string_view kNatureColour = "<color=#33ebe4ff>", kNatureColourEnd = "</color>\n";
 
 // The grades that are worth a second thought before they are refreshed away.
 bool IsRare(const proto::RiskerInfo& risker) {
@@ -106,6 +114,7 @@ void UIRecruitRisker::OnShow() {
 void UIRecruitRisker::OnHide() {
   UUIAutoGenWindow::OnHide();
   if (auto callback = std::exchange(collectUICallBack, {})) callback();
+  for (RiskerRow& row : rows_) row.stage_sound.Stop(StopMode::kAtOnce);
 }
 
 void UIRecruitRisker::OnUpdateLanaguage() {
@@ -119,6 +128,7 @@ void UIRecruitRisker::OnUpdate() {
   RecruitData& data = Shown();
   data.Step();
   empty_tip_->GetNode().SetActive(data.eRecruitType != ERecruitType::Null && data.riskerInfo.empty());
+  for (RiskerRow& row : rows_) row.Update();
   if (data.noRefresh) {
     SetText(free_time_,
             UAppliaction::S().FormatWord("UI_Recuit_FreeTimeTitle",
@@ -148,6 +158,7 @@ void UIRecruitRisker::UpdateRecruit() {
   rows_.Show(data.riskerInfo, [this](RiskerRow& row, const proto::RiskerInShop& offer) {
     row.RecruitCallBack = [this](RiskerRow& buying) { RecruitOneRisker(buying); };
     row.DetailCallBack = [this](RiskerRow& shown) { ShowRiskerDetail(shown.curRiskerShopData.index()); };
+    row.TalkCallBack = [this](RiskerRow& talking) { ShowRowDialog(talking); };
     row.Show(offer);
   });
   SetRefreshGroup();
@@ -159,6 +170,10 @@ void UIRecruitRisker::SetRefreshGroup() {
   SetWord(count_, "UI_Castle_Num_Dot", data.remainCount, data.maxCunt);
   const bool free = !data.noRefresh;
   hourglass_->GetNode().SetActive(free);
+  if (const Ref<Animator> turning = hourglass_->GetNode().Get<Animator>()) {
+    turning->SetBool("Free", free);
+    turning->SetTrigger(free ? "Normal" : "BtnNormal_2");
+  }
   free_time_->GetNode().SetActive(!free);
   const bool has_cost = !data.refreshCostItems.empty();
   refresh_cost_->SetActive(has_cost);
@@ -199,7 +214,7 @@ void UIRecruitRisker::PayRefresh() {
 
 // Offers to pay what is short in diamonds; a confirmed offer checks the diamonds first.
 void UIRecruitRisker::OfferShortfall(int32_t item, int64_t short_by, std::function<void()> pay) {
-  const int64_t diamonds = AssetToDiamondUtils::AssetsToDiamonds(Constants()->COINID, short_by);
+  const int64_t diamonds = AssetToDiamondUtils::AssetsToDiamonds(item, short_by);
   UAppliaction& texts = UAppliaction::S();
   const std::string message = texts.FormatWord("RISKER_BUY_GOLD_MSG", short_by, ItemLocalName(item)) + "\n" +
                               texts.FormatWord("UI_AssetNotEnough_Start_WithParam", diamonds);
@@ -266,7 +281,8 @@ void UIRecruitRisker::RecruitOneRisker(RiskerRow& row) {
   const int64_t owned = player.GetItemNumByType(price.type());
   if (owned >= price.num()) return SendBuyRisker(row, false);
   const int64_t risker_id = row.curRiskerShopData.risker_info().risker_id();
-  OfferShortfall(Constants()->COINID, price.num() - owned, [window = Ref(this), risker_id] {
+  // The shortfall is priced by the price's own item, whatever it is.
+  OfferShortfall(price.type(), price.num() - owned, [window = Ref(this), risker_id] {
     if (!window) return;
     for (RiskerRow& each : window->rows_) {
       if (each.curRiskerShopData.risker_info().risker_id() == risker_id) return window->SendBuyRisker(each, true);
@@ -295,11 +311,9 @@ void UIRecruitRisker::SendBuyRisker(RiskerRow& row, bool use_diamonds) {
     }
     UIRedFlagTools::SetAdventurerNewTag(reply.risker_id());
     if (row) {
-      row->hired->SetActive(true);
+      row->playAnimLock = true;
       row->buy->GetNode().SetActive(false);
-      row->price_box->SetActive(false);
-      row->price->GetNode().SetActive(false);
-      row->buyRiskerLock = row->playAnimLock = false;
+      PunchScale(*row->background, {Vec3(kHiredPunch)}, kHiredSeconds).OnComplete([row] { row->RecruitSuccess(); });
     }
     if (window) window->RemoveOneRisker(risker_id);
     UUITipDrawer::S().ShowNotifyWord("UI_Risker_Recruit_Succed");
@@ -320,8 +334,23 @@ void UIRecruitRisker::RemoveOneRisker(int64_t risker_id) {
 void UIRecruitRisker::PreSetShowAbilityParticleEffect(proto::RiskerPropertyType property) {
   _ePropertyType = property;
   for (RiskerRow& row : rows_) {
-    row.Highlight(GetRiskerFeature(row.curRiskerShopData.risker_info()) == property);
+    const bool strong = GetRiskerFeature(row.curRiskerShopData.risker_info()) == property;
+    row.Highlight(strong);
+    if (!strong) continue;
+    row.Wave();
+    ShowRowDialog(row);
   }
+}
+
+void UIRecruitRisker::ShowRowDialog(RiskerRow& row) {
+  for (RiskerRow& each : rows_) {
+    each.bubble->SetActive(false);
+    each.dialogTime = 0;
+  }
+  const auto talks = AllRows<row::DialogOnUI>();
+  if (talks.empty() || !row.curRiskerData) return;
+  const int drawn = Global<engine::Random>().Range(0, static_cast<int>(talks.size()));
+  row.ShowDialog(row.curRiskerData->GetRiskerDialogByTalkType(talks[drawn]->Content));
 }
 
 bool UIRecruitRisker::CheckRiskerShopNotAvailable(int32_t life_type) const {
@@ -350,15 +379,51 @@ void UIRecruitRisker::RiskerRow::OnCreate() {
   });
   OnMouseSingleClick(*this, figure_parent, [this] {
     AudioMgr::S().PlaySound(SoundID::EClick);
+    if (TalkCallBack) TalkCallBack(*this);
+    Wave();
+  });
+  OnClick(role, [this] {
     if (DetailCallBack && !hired->IsSelfActive()) DetailCallBack(*this);
+  });
+  OnClick(nature_button, [this] {
+    if (nature_tip.empty()) return;
+    const Ref<UUISimpleTips> tip = UUISimpleTips::CreateTitleDescTips("UI_Risker_Personality", nature_tip);
+    if (tip) tip->SetPosition(Ref<Node>(&nature->GetNode()), Vec2(0));
+  });
+  OnClick(power_button, [this] {
+    const Ref<UUISimpleTips> tip = UUISimpleTips::CreateTitleDescTips("UI_Risker_Sort_Power", "UI_Risker_Tips_Power");
+    if (tip) tip->SetPosition(Ref<Node>(&power->GetNode()), Vec2(0));
   });
 }
 
+// The stage sound plays while the glow is shown.
 void UIRecruitRisker::RiskerRow::Highlight(bool on) {
   glow->SetActive(on);
-  if (on) {
-    AudioMgr::S().PlaySound(SoundID::Recruit_Stage_Animation);
-  }
+  stage_sound.Stop(StopMode::kAtOnce);
+  if (on) stage_sound = AudioMgr::S().PlaySound(SoundID::Recruit_Stage_Animation);
+}
+
+void UIRecruitRisker::RiskerRow::ShowDialog(std::string_view line) {
+  bubble->SetActive(!line.empty());
+  SetText(bubble_text, line);
+  dialogTime = line.empty() ? 0 : kDialogFrames;
+}
+
+void UIRecruitRisker::RiskerRow::Wave() {
+  if (figure) figure->SetTrigger("Ani_Waving");
+}
+
+void UIRecruitRisker::RiskerRow::Update() {
+  if (dialogTime <= 0) return;
+  if (--dialogTime == 0) bubble->SetActive(false);
+}
+
+void UIRecruitRisker::RiskerRow::RecruitSuccess() {
+  hired->SetActive(true);
+  buy->GetNode().SetActive(false);
+  price_box->SetActive(false);
+  price->GetNode().SetActive(false);
+  buyRiskerLock = playAnimLock = false;
 }
 
 void UIRecruitRisker::RiskerRow::Show(const proto::RiskerInShop& offer) {
@@ -368,6 +433,9 @@ void UIRecruitRisker::RiskerRow::Show(const proto::RiskerInShop& offer) {
   buyRiskerLock = playAnimLock = false;
   hired->SetActive(false);
   glow->SetActive(false);
+  stage_sound.Stop(StopMode::kAtOnce);
+  bubble->SetActive(false);
+  dialogTime = 0;
   buy->GetNode().SetActive(true);
   price_box->SetActive(true);
   price->GetNode().SetActive(true);
@@ -385,9 +453,14 @@ void UIRecruitRisker::RiskerRow::Show(const proto::RiskerInShop& offer) {
   SetWord(power, "UI_Recruit_PowerLabel", RiskerInfoData::GetPropertyValue(info, proto::RPT_Power));
 
   std::string natures;
+  nature_tip.clear();
   for (const int32_t value : info.risker_nature()) {
     const auto personality = FindRow<row::PeoplePersonality>(value);
-    if (personality) natures += " " + texts.Item(personality->Name);
+    if (!personality) continue;
+    natures += " " + texts.Item(personality->Name);
+    if (!nature_tip.empty()) nature_tip += "\n";
+    nature_tip += std::string(kNatureColour) + texts.Item(personality->Name) + std::string(kNatureColourEnd) +
+                  texts.Item(personality->DescID);
   }
   SetText(nature, natures);
   const auto feature_type = GetRiskerFeature(info);

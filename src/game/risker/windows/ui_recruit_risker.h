@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/audio.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -31,6 +32,9 @@ struct RecruitData {
 // The shop in which adventurers are hired.
 class UIRecruitRisker : public UUIAutoGenWindow {
  public:
+  // How long a speech bubble stands, in frames.
+  static constexpr int kDialogFrames = 90;
+
   // Asks for the shop and opens it on the reply; a refused reply opens nothing.
   static void ShowRecruit(ERecruitType type, std::function<void(UIRecruitRisker&)> callback = {});
   // Lights up the offers that are strong in the property.
@@ -62,6 +66,13 @@ class UIRecruitRisker : public UUIAutoGenWindow {
     void OnCreate() override;
     void Show(const proto::RiskerInShop& offer);
     void Highlight(bool on);
+    // Says a line in the adventurer's own voice for a while.
+    void ShowDialog(std::string_view line);
+    void Wave();
+    // Counts the speech bubble down.
+    void Update();
+    // The row stays, marked as hired, and open to nothing more.
+    void RecruitSuccess();
 
     Control<Node> background{this, "."};
     Control<Text> name{this, "TextName"};
@@ -80,13 +91,22 @@ class UIRecruitRisker : public UUIAutoGenWindow {
     Control<Button> buy{this, "BtnBuy"};
     Control<Node> hired{this, "Hired"};
     Control<Node> glow{this, "Glow"};
+    Control<Node> bubble{this, "Bubble"};
+    Control<Text> bubble_text{this, "TextBubble"};
+    Control<Button> role{this, "BtnRole"};
+    Control<Button> nature_button{this, "TextNature"};
+    Control<Button> power_button{this, "TextPower"};
 
     proto::RiskerInShop curRiskerShopData;
     Shared<RiskerInfoData> curRiskerData;
     Ref<AvatarUI> figure;
     bool buyRiskerLock = false;
     bool playAnimLock = false;
-    std::function<void(RiskerRow&)> RecruitCallBack, DetailCallBack;
+    int dialogTime = 0;
+    // The press tip of the nature tag: each nature's name and what it means.
+    std::string nature_tip;
+    SoundHandle stage_sound;
+    std::function<void(RiskerRow&)> RecruitCallBack, DetailCallBack, TalkCallBack;
   };
 
   static constexpr std::array<proto::RiskerPropertyType, 7> LifeRiskerProperties{
@@ -106,6 +126,8 @@ class UIRecruitRisker : public UUIAutoGenWindow {
   void SendBuyRisker(RiskerRow& row, bool use_diamonds);
   void OfferShortfall(int32_t item, int64_t short_by, std::function<void()> pay);
   void RemoveOneRisker(int64_t risker_id);
+  // Hides every bubble, and lets the row say a line drawn at random from the shop's talk.
+  void ShowRowDialog(RiskerRow& row);
 
   Control<Button> close_{this, "Close"};
   Control<Button> life_tab_{this, "TogLife"}, battle_tab_{this, "TogBattle"};

@@ -34,6 +34,7 @@
 #include "game/risker/castle_gu_zheng_view.h"
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/windows/ui_adventurer_new.h"
+#include "game/risker/windows/ui_summon_display.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/uui_manager.h"
@@ -49,7 +50,8 @@ constexpr std::string_view kShortColour = "ff3d6bff";
 constexpr float kNarrowAspect = 1.3f, kWideAspect = 1.8f;
 // How far the end-play button stands from the right edge, on the narrowest and the widest screens.
 constexpr float kEndPlayNarrowX = -150, kEndPlayWideX = -210;
-constexpr Vec3 kModelPosition{0}, kModelTurn{0, 180, 0};
+// The room turns its attach point towards its camera; the newcomer takes that turn as it is.
+constexpr Vec3 kModelPosition{0}, kModelTurn{0};
 constexpr float kModelScale = 1;
 constexpr float kBadgePulseScale = 1.5f;
 constexpr float kIconScale = 0.5f;
@@ -119,6 +121,11 @@ void UISummon::InitModel() {
     if (PrizeCfg && PrizeCfg->guZheng) PrizeCfg->guZheng->EndPlay();
   });
   OnClick(share_, [] { UUITipDrawer::S().ShowNotifyWord("UI_SHARE_NO_OPEN"); });
+  OnClick(pool_detail_, [] {
+    if (const Ref<UISummonDisplay> display = UUIManager::S().TryToCreateWindow<UISummonDisplay>()) {
+      display->ShowAsConfirm();
+    }
+  });
   OnMouseDrag(*this, model_area_, [this](DragState, PointerEvent& event) {
     if (!characterModel) return;
     _playerMoveX = -event.delta.x;

@@ -119,6 +119,7 @@ class UISummon : public UUIAutoGenWindow {
   Control<Text> ten_count_{this, "TenCount"};
   Control<Text> free_time_{this, "FreeTime"};
   Control<Button> info_open_{this, "BtnInfo"};
+  Control<Button> pool_detail_{this, "BtnPoolDetail"};
   UITableManager<JeanTableModel> pools_{this, "Pools"};
 
   Control<Node> info_root_{this, "InfoRoot"};
