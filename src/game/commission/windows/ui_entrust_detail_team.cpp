@@ -5,6 +5,8 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_entrust_detail.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
@@ -377,6 +379,16 @@ void UIEntrustDetail::LifeMultiTeamTableModel::SetRiskerInfo(const Shared<Risker
   character = AvatarManager::S().GAvatarUI(risker, figure_place->GetNode(), kSlotFigurePosition, FromEuler(kFigureTurn),
                                            Vec3(0), "UI");
   if (character) TweenScale(character->GetNode(), Vec3(kSlotFigureScale), kScaleInSeconds);
+}
+
+void UIEntrustDetail::RiskerTeamTableModel::SetCommissionShow(int32_t show_id) {
+  showData = FindRow<row::CommissionShow>(show_id);
+  if (!showData || !Character) return;
+  const std::string gesture =
+      ConfigMgrHelp::GetShowAnim(showData->GoToBattleAnimation, showData->GoToBattleAnimationWeight);
+  if (gesture.empty()) return;
+  Character->SetTrigger("Ani_Idle");
+  Character->SetTrigger(gesture);
 }
 
 // A candidate.
