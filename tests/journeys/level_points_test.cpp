@@ -47,6 +47,17 @@ class LevelPoints : public Journey {
     TapAt(engine::Vec2(camera->CastleCamera->WorldToScreen(point->GetNode().Position() + engine::Vec3(0, 0.3f, 0))));
     StepSeconds(0.5);
   }
+
+  // From the castle, through the hollow oak's card, to the detail window of its level.
+  void OpenHollowDetail() {
+    player.EnterCastle("ada");
+    player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kHollowPoint)); });
+    TapPoint(kHollowPoint);
+    player.WaitFor("UILevelPoint/StartLevel");
+    player.Tap("UILevelPoint/StartLevel");
+    player.WaitFor("UIEntrustDetail/TeamItem_0000");
+    player.WaitForInput();
+  }
 };
 
 TEST_F(LevelPoints, APointsCardLeadsToTheDetailWindowOfItsLevel) {
@@ -92,13 +103,7 @@ TEST_F(LevelPoints, AFighterDraggedInLightsTheThreatsItAnswersAndItsTeamBonus) {
       }
     }
   });
-  player.EnterCastle("ada");
-  player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kHollowPoint)); });
-  TapPoint(kHollowPoint);
-  player.WaitFor("UILevelPoint/StartLevel");
-  player.Tap("UILevelPoint/StartLevel");
-  player.WaitFor("UIEntrustDetail/TeamItem_0000");
-  player.WaitForInput();
+  OpenHollowDetail();
   const auto lit = [&](const std::string& item) { return player.IsShown("UIEntrustDetail/" + item + "/MatchEffect"); };
   const std::string slime = "MonsterItem_0000", boar = "MonsterItem_0001", goblin = "MonsterItem_0002";
   EXPECT_TRUE(player.IsShown("UIEntrustDetail/" + slime + "/Threaten_0")) << "poison";
@@ -148,13 +153,7 @@ TEST_F(LevelPoints, ALockedPointTellsWhatItWaitsFor) {
 // Two fighters dragged into the level's team set out from its detail window: the flag drops at the level and the team
 // gathers, while the server holds the level under way with its clock waiting.
 TEST_F(LevelPoints, ATeamStartedFromTheDetailWindowGathersUnderTheLevelsFlag) {
-  player.EnterCastle("ada");
-  player.WaitUntil("the meadow's points stand", [&] { return bool(Point(kHollowPoint)); });
-  TapPoint(kHollowPoint);
-  player.WaitFor("UILevelPoint/StartLevel");
-  player.Tap("UILevelPoint/StartLevel");
-  player.WaitFor("UIEntrustDetail/TeamItem_0000");
-  player.WaitForInput();
+  OpenHollowDetail();
   for (const int place : {0, 1}) {
     const engine::Vec2 to =
         player.Get<engine::UiRect>(fmt::format("UIEntrustDetail/TeamItem_{:04}", place)).ScreenBox().Center();

@@ -93,7 +93,7 @@ void CommissionComItem::ScrollCellContent(int, const Shared<CommissionInfoData>&
     SetRefreshTime();
   } else {
     SetWord(dialog_, commission->DialogDesc());
-    SetFigure();
+    GAvatar();
     SetReward();
     const bool is_order = commission->IsOrderCommission();
     ActiveSelfObject(order_panel_, is_order);
@@ -127,7 +127,7 @@ void CommissionComItem::HideStates() {
 }
 
 // A figure is built again only for another look.
-void CommissionComItem::SetFigure() {
+void CommissionComItem::GAvatar() {
   if (data_->LooksGroupID() != avatar_id_) {
     DropFigure();
     avatar_ = AvatarManager::S().GUIModelByLooksGroup(data_->LooksGroupID(), picture_->GetNode(), "UI");

@@ -49,7 +49,7 @@ class CommissionComItem : public UITableItem {
   };
 
   void HideStates();
-  void SetFigure();
+  void GAvatar();
   void DropFigure();
   void SetReward();
   void SetNeededItem();

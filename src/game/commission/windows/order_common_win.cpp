@@ -65,10 +65,13 @@ void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> roo
     tribe->OpenTribeByID(data_->TribeID());
     tribe->ShowAsNavigationWindow();
   });
-  OnClick(delete_, [this] {
-    if (data_) CommissionManager::S().RequireDeleteOrderCommission(data_->Id());
-  });
+  OnClick(delete_, [this] { OnDeleteBtnClicked(); });
   HideTribeRoot();
+}
+
+// An order that comes back is given up without asking.
+void UIOrderCommission::CommonWin::OnDeleteBtnClicked() {
+  if (data_) CommissionManager::S().RequireDeleteOrderCommission(data_->Id());
 }
 
 void UIOrderCommission::CommonWin::NeededRow::OnCreate() {

@@ -39,7 +39,7 @@ void UICommissionOfflineReport::InitModel() {
   OnClick(close_, [this] { HideWindow(); });
   OnClick(one_reward_, SoundID::EClick, [this] { ClaimAll(); });
   scroll_->scrolled.Connect(*this, [this](Vec2) {
-    for (CommissionRow& row : commissions_) row.MaskRiskers();
+    for (CommissionListTableModel& row : commissions_) row.MaskRiskers();
   });
 }
 
@@ -62,7 +62,7 @@ void UICommissionOfflineReport::OnHide() {
 void UICommissionOfflineReport::InitCommissions() {
   const CommissionList list = CommissionManager::S().GetOfflineCommissions();
   ActiveSelfObject(one_reward_, ConfigMgrHelp::GetCommissionLimit() > kOneKeyLimit);
-  commissions_.Show(list, [this](CommissionRow& row, const Shared<CommissionInfoData>& commission) {
+  commissions_.Show(list, [this](CommissionListTableModel& row, const Shared<CommissionInfoData>& commission) {
     row.window = this;
     row.SetCommissionData(commission);
   });
@@ -124,7 +124,7 @@ std::array<int32_t, 4> UICommissionOfflineReport::GetRewards(const CommissionInf
 
 // A row.
 
-void UICommissionOfflineReport::CommissionRow::OnCreate() {
+void UICommissionOfflineReport::CommissionListTableModel::OnCreate() {
   SetWord(reward_text, "UI_COMMISSION_Report_Reward");
   OnClick(reward, SoundID::EClick, [this] {
     if (!CommissionData) return;
@@ -138,7 +138,8 @@ void UICommissionOfflineReport::CommissionRow::OnCreate() {
   });
 }
 
-void UICommissionOfflineReport::CommissionRow::SetCommissionData(const Shared<CommissionInfoData>& commission) {
+void UICommissionOfflineReport::CommissionListTableModel::SetCommissionData(
+    const Shared<CommissionInfoData>& commission) {
   CommissionData = commission;
   SetText(level, std::to_string(commission->CommissionLevel()));
   SetWord(name, commission->Name());
@@ -157,7 +158,7 @@ void UICommissionOfflineReport::CommissionRow::SetCommissionData(const Shared<Co
   ActiveSelfObject(fail, commission->FailNotReward());
 }
 
-void UICommissionOfflineReport::CommissionRow::SetRewards() {
+void UICommissionOfflineReport::CommissionListTableModel::SetRewards() {
   const std::array<int32_t, 4> amounts = GetRewards(*CommissionData);
   if (amounts[0] < 0) return;  // the preview failed: the texts stay as they were
   SetText(city_exp, std::to_string(amounts[0]));
@@ -166,7 +167,7 @@ void UICommissionOfflineReport::CommissionRow::SetRewards() {
   SetText(point, std::to_string(amounts[3]));
 }
 
-void UICommissionOfflineReport::CommissionRow::MaskRiskers() {
+void UICommissionOfflineReport::CommissionListTableModel::MaskRiskers() {
   for (RiskerRow& row : riskers) row.DoMask();
 }
 

@@ -44,7 +44,7 @@ class UICommissionOfflineReport : public UUIAutoGenWindow {
     Control<Image> icon{this, "BgItem"}, quality{this, "IconQuality"};
     Control<Text> count{this, "TextItemNum"}, name{this, "TextItemName"};
   };
-  struct CommissionRow : UITableItem {
+  struct CommissionListTableModel : UITableItem {
     void OnCreate() override;
     void SetCommissionData(const Shared<CommissionInfoData>& commission);
     void SetRewards();
@@ -66,7 +66,7 @@ class UICommissionOfflineReport : public UUIAutoGenWindow {
   Control<Text> title_{this, "TextReportTitle"}, one_reward_text_{this, "TextOneReward"};
   Control<Button> close_{this, "Close"}, help_{this, "Help"}, one_reward_{this, "BtnOneReward"};
   Control<ScrollView> scroll_{this, "CommissionScroll"};
-  UITableManager<CommissionRow> commissions_{this, "CommissionList"};
+  UITableManager<CommissionListTableModel> commissions_{this, "CommissionList"};
 };
 
 }  // namespace game

@@ -352,6 +352,11 @@ void UIEntrustDetail::UpdateBattleResult() {
     SetColor(expect_text_, *colour);
   }
   if (!expect->SoundFile.empty()) AudioMgr::S().PlaySound(expect->SoundFile);
+  SetCommissionShow(expect->CommissionShowID);
+}
+
+void UIEntrustDetail::SetCommissionShow(int32_t show_id) {
+  for (RiskerTeamTableModel& slot : team_) slot.SetCommissionShow(show_id);
 }
 
 void UIEntrustDetail::SetExtraThreaten() {
@@ -446,6 +451,12 @@ void UIEntrustDetail::SetSuccessNum(int32_t rate) {
     sound = AudioMgr::S().PlaySound(sound_file);
   }
   StartCoroutine(*this, PlaySliderAnim(Ref(this), static_cast<float>(rate) / static_cast<float>(kCertainRate)));
+  SetCommissionShow(RateShow(rate));
+}
+
+int32_t UIEntrustDetail::RateShow(int32_t rate) const {
+  return commissionData->IsLevelCommission() ? ConfigMgrHelp::GetLevelWinRate(rate)->CommissionShowID
+                                             : ConfigMgrHelp::GetLabourWinRate(rate)->CommissionShowID;
 }
 
 std::pair<int32_t, std::string> UIEntrustDetail::RateBand(int32_t rate) const {

@@ -96,6 +96,8 @@ class UIEntrustDetail : public UUIAutoGenWindow {
     void OnCreate() override;
     void SetRiskerInfo(const Shared<RiskerInfoData>& risker, bool can_change);
     void DropFigure();
+    // The adventurer shows what it thinks of the team's chances with a gesture of that row.
+    void SetCommissionShow(int32_t show_id);
 
     Control<UiRect> figure_place{this, "Figure"};
     Control<Node> empty{this, "Empty"};
@@ -105,6 +107,7 @@ class UIEntrustDetail : public UUIAutoGenWindow {
     int Index = 0;
     Shared<RiskerInfoData> RiskerData;
     Ref<AvatarUI> Character;
+    Ptr<const row::CommissionShow> showData;
     bool draggable = false;
   };
   // One place of a commission whose places each ask for an ability of their own: what it asks, and how much of it the
@@ -180,8 +183,11 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   // The ground and the kind of foe of a level, each a badge that lights up when the team answers it.
   void SetExtraThreaten();
   void SetSuccessNum(int32_t rate);
+  void SetCommissionShow(int32_t show_id);
   // The colour index and sound of the win-rate row of a rate.
   std::pair<int32_t, std::string> RateBand(int32_t rate) const;
+  // The gestures' row of the win-rate row of a rate.
+  int32_t RateShow(int32_t rate) const;
   static Coroutine PlaySliderAnim(Ref<UIEntrustDetail> window, float value);
   void SetFillColor(float value);
   void PlaySliderEffect(float value);

@@ -5,6 +5,8 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_entrust_detail.h"
+#include "game/config/rows.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/app/u_appliaction.h"
@@ -25,6 +27,36 @@ constexpr std::string_view kChoseEffect = "WeiTuoEffect_UI_XuanZhong";
 constexpr float kCandidateFigureScale = 96, kSlotFigureScale = 104, kScaleInSeconds = 0.2f;
 // A candidate row whose whole row is one lighter copy while it is dragged, held in front of the list.
 constexpr float kDraggedAlpha = 0.85f, kDraggedDepth = -1000;
+
+// A place's figure follows the pointer while it is dragged. Let go over its own place it goes home; let go anywhere
+// else, true: it leaves the team.
+bool LiftSlotFigure(AvatarUI& character, const Control<UiRect>& place, DragState state, Vec2 position) {
+  Node& figure = character.GetNode();
+  switch (state) {
+    case DragState::Start:
+      character.SetTrigger("Ani_OnDrag");
+      [[fallthrough]];
+    case DragState::DragMoving:
+      if (const auto local = place->ScreenToLocal(position)) {
+        figure.SetLocalPosition(Vec3(local->x, local->y - kSlotFigurePosition.y / 2, kSlotFigurePosition.z));
+      }
+      return false;
+    case DragState::End:
+      if (!place->ContainsScreenPoint(position)) return true;
+      figure.SetLocalPosition(kSlotFigurePosition);
+      character.SetTrigger("Ani_Idle");
+      return false;
+  }
+  return false;
+}
+
+// A new figure for a place, which scales in.
+Ref<AvatarUI> MakeSlotFigure(const Shared<RiskerInfoData>& risker, const Control<UiRect>& place) {
+  const Ref<AvatarUI> figure = AvatarManager::S().GAvatarUI(risker, place->GetNode(), kSlotFigurePosition,
+                                                            FromEuler(kFigureTurn), Vec3(0), "UI");
+  if (figure) TweenScale(figure->GetNode(), Vec3(kSlotFigureScale), kScaleInSeconds);
+  return figure;
+}
 
 }  // namespace
 
@@ -261,28 +293,11 @@ void UIEntrustDetail::RiskerTeamTableModel::OnCreate() {
   });
   OnMouseDrag(*this, figure_place, [this](DragState state, PointerEvent& event) {
     if (!window || !draggable || !RiskerData || !Character) return;
-    Node& figure = Character->GetNode();
-    switch (state) {
-      case DragState::Start:
-        Character->SetTrigger("Ani_OnDrag");
-        [[fallthrough]];
-      case DragState::DragMoving:
-        if (const auto local = figure_place->ScreenToLocal(event.position)) {
-          figure.SetLocalPosition(Vec3(local->x, local->y - kSlotFigurePosition.y / 2, kSlotFigurePosition.z));
-        }
-        break;
-      case DragState::End:
-        if (figure_place->ContainsScreenPoint(event.position)) {
-          figure.SetLocalPosition(kSlotFigurePosition);
-          Character->SetTrigger("Ani_Idle");
-          return;
-        }
-        const Shared<RiskerInfoData> leaving = RiskerData;
-        UIEntrustDetail* owner = window;
-        owner->RemoveRisker(leaving);
-        owner->UpdateSelectedRisker();
-        break;
-    }
+    if (!LiftSlotFigure(*Character, figure_place, state, event.position)) return;
+    const Shared<RiskerInfoData> leaving = RiskerData;
+    UIEntrustDetail* owner = window;
+    owner->RemoveRisker(leaving);
+    owner->UpdateSelectedRisker();
   })->ForwardsToScrollView = false;
 }
 
@@ -301,9 +316,7 @@ void UIEntrustDetail::RiskerTeamTableModel::SetRiskerInfo(const Shared<RiskerInf
   SetText(power, std::to_string(risker->Power()));
   if (same) return;
   DropFigure();
-  Character = AvatarManager::S().GAvatarUI(risker, figure_place->GetNode(), kSlotFigurePosition, FromEuler(kFigureTurn),
-                                           Vec3(0), "UI");
-  if (Character) TweenScale(Character->GetNode(), Vec3(kSlotFigureScale), kScaleInSeconds);
+  Character = MakeSlotFigure(risker, figure_place);
 }
 
 // A place that asks for an ability of its own.
@@ -319,28 +332,11 @@ void UIEntrustDetail::LifeMultiTeamTableModel::OnCreate() {
   });
   OnMouseDrag(*this, figure_place, [this](DragState state, PointerEvent& event) {
     if (!window || !draggable || !RiskerData || !character) return;
-    Node& figure = character->GetNode();
-    switch (state) {
-      case DragState::Start:
-        character->SetTrigger("Ani_OnDrag");
-        [[fallthrough]];
-      case DragState::DragMoving:
-        if (const auto local = figure_place->ScreenToLocal(event.position)) {
-          figure.SetLocalPosition(Vec3(local->x, local->y - kSlotFigurePosition.y / 2, kSlotFigurePosition.z));
-        }
-        break;
-      case DragState::End:
-        if (figure_place->ContainsScreenPoint(event.position)) {
-          figure.SetLocalPosition(kSlotFigurePosition);
-          character->SetTrigger("Ani_Idle");
-          return;
-        }
-        const Shared<RiskerInfoData> leaving = RiskerData;
-        UIEntrustDetail* owner = window;
-        owner->UncheckRisker(leaving);
-        owner->UpdateSelectedRisker();
-        break;
-    }
+    if (!LiftSlotFigure(*character, figure_place, state, event.position)) return;
+    const Shared<RiskerInfoData> leaving = RiskerData;
+    UIEntrustDetail* owner = window;
+    owner->UncheckRisker(leaving);
+    owner->UpdateSelectedRisker();
   })->ForwardsToScrollView = false;
 }
 
@@ -374,9 +370,17 @@ void UIEntrustDetail::LifeMultiTeamTableModel::SetRiskerInfo(const Shared<Risker
   }
   if (same) return;
   DropFigure();
-  character = AvatarManager::S().GAvatarUI(risker, figure_place->GetNode(), kSlotFigurePosition, FromEuler(kFigureTurn),
-                                           Vec3(0), "UI");
-  if (character) TweenScale(character->GetNode(), Vec3(kSlotFigureScale), kScaleInSeconds);
+  character = MakeSlotFigure(risker, figure_place);
+}
+
+void UIEntrustDetail::RiskerTeamTableModel::SetCommissionShow(int32_t show_id) {
+  showData = FindRow<row::CommissionShow>(show_id);
+  if (!showData || !Character) return;
+  const std::string gesture =
+      ConfigMgrHelp::GetShowAnim(showData->GoToBattleAnimation, showData->GoToBattleAnimationWeight);
+  if (gesture.empty()) return;
+  Character->SetTrigger("Ani_Idle");
+  Character->SetTrigger(gesture);
 }
 
 // A candidate.

@@ -2,12 +2,14 @@
 // action that the state of its commission allows.
 #include "game/commission/windows/ui_explore_mode.h"
 
+#include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/grid/spawn_data.h"
+#include "game/castle/tips/screen_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
@@ -135,6 +137,8 @@ void UIExploreMode::HideDetail() {
   if (detail_root_) detail_root_->SetActive(false);
   if (boss_) boss_->SetActive(false);
   UnChooseOtherPoint(-1);
+  if (currentTag) currentTag->RemoveTip();
+  currentTag = nullptr;
   if (curTip) curTip->HideWindow();
   curTip = nullptr;
 }
@@ -153,6 +157,7 @@ void UIExploreMode::OnHide() {
     if (view) view->GetNode().Destroy();
   }
   pointViewList.clear();
+  currentTag = nullptr;
   showDirty = false;
   if (curTip) curTip->HideWindow();
   curTip = nullptr;
@@ -184,9 +189,11 @@ void UIExploreMode::OnExplorePointByPointID(int32_t point_id, bool first_target)
   }
 }
 
-void UIExploreMode::OnTapExplorePoint(ExplorePointView& view, bool) {
+void UIExploreMode::OnTapExplorePoint(ExplorePointView& view, bool first_target) {
   UnChooseOtherPoint(view.pointId);
   view.OnChoose();
+  if (currentTag) currentTag->RemoveTip();
+  currentTag = nullptr;
   currentPointId = -1;
   currentCommisionId = -1;
   lastBtnStat = -1;
@@ -195,8 +202,15 @@ void UIExploreMode::OnTapExplorePoint(ExplorePointView& view, bool) {
   SwitchCameraToPoint(lastTapPos);
   const auto point = FindRow<row::ExplorePointData>(view.pointId);
   if (!point) return;
+  const bool is_boss = point->TitleQuality == 3;
+  const Ref<Camera> main = Camera::Main();
+  currentTag = view.GetNode().GetOrAdd<CommissionTag::TipUpdater>();
+  currentTag->ShowTip();
+  currentTag->SetAttachPoint(Ref<Node>(&view.GetNode()));
+  currentTag->SetPointData(point->Name, point->ID, UAppliaction::S().SceneID(),
+                           main ? main->WorldToViewport(lastTapPos) : Vec3(-1), first_target, is_boss);
   if (detail_root_) detail_root_->SetActive(true);
-  if (boss_) boss_->SetActive(point->TitleQuality == 3);
+  if (boss_) boss_->SetActive(is_boss);
   SetWord(detail_des_, point->Descrption);
   SetWord(point_name_, point->Name);
   lastTapTime = Time::Real();

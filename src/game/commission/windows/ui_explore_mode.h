@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "game/castle/tips/screen_tips.h"
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/net/wire/schema.h"
 #include "game/ui/window.h"
@@ -106,6 +107,8 @@ class UIExploreMode : public UUIAutoGenWindow {
   // Real time of the last tap on a point, in seconds.
   double lastTapTime = 0;
   Ref<UUISimpleTips> curTip;
+  // The tag over the chosen point.
+  Ref<CommissionTag::TipUpdater> currentTag;
   std::array<int32_t, 2> reward_items_{};
   Control<Button> close_{this, "Close"};
   Control<Button> world_map_{this, "WorldMap"};

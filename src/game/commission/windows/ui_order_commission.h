@@ -51,6 +51,7 @@ class UIOrderCommission : public UUIAutoGenWindow {
     void SetFigure();
     void SetReward();
     void OnCommitBtnClicked();
+    void OnDeleteBtnClicked();
     void BuyMissingItems();
     void FinishCommission();
 
