@@ -6,6 +6,7 @@
 #include "engine/base/global.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu/attributes.h"
+#include "engine/render/gpu/bone_palette.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -22,6 +23,9 @@ struct InstanceBuffer {
 // The shader values that a painter's viewpoint and target give.
 constexpr std::string_view kViewpointValues[] = {"uView",           "uProjection", "uViewProjection",
                                                  "uCameraPosition", "uTargetSize", "uClipScale"};
+
+// The shader value of the bone palette, whose bones are a skinned draw's own.
+constexpr std::string_view kBonePalette = "uBones";
 
 // How many times the target's size the viewport is, lying evenly round it. The driver cuts a triangle only where it
 // leaves the viewport, so the ground and walls that cross the screen's edges go uncut; pixels outside the target are
@@ -216,7 +220,8 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
 }
 
 std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Material& material,
-                                      std::span<const Instance> instances, const DrawOptions& options) const {
+                                      std::span<const Instance> instances, const DrawOptions& options,
+                                      TextureLooks textures) const {
   const SubMesh range = RangeOf(mesh, sub_mesh, options);
   Fingerprint look;
   look.Add(mesh.Version()).Add(range).Add(is_depth_only_).Add(size_);
@@ -228,8 +233,28 @@ std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Mate
   const RenderState state = material.State();
   look.Add(program).Add(state.blend).Add(state.cull).Add(state.depth_test).Add(state.depth_write);
   look.Add(options.clip.has_value()).Add(options.clip.value_or(Box2{})).Add(options.stencil).Add(options.write_color);
-  look.Add(options.mirrored).AddAll(instances);
-  if (!program->AddInputs(sources, kViewpointValues, look)) return std::nullopt;
+  look.Add(options.mirrored);
+  if (textures == TextureLooks::kUnknown) {
+    look.AddAll(instances);
+    if (!program->AddInputs(sources, kViewpointValues, look)) return std::nullopt;
+    return look.Value();
+  }
+  for (const Instance& instance : instances) look.Add(instance.rows).Add(instance.tint);
+  const auto add_texture = [&](std::string_view name, const Texture& texture) {
+    if (name == kBonePalette) {
+      if (!options.skinned) return true;
+      for (const Instance& instance : instances) {
+        const auto first = static_cast<size_t>(instance.first_bone);
+        look.AddAll(BonePalette::Current().Bones(first, mesh.Data().bind_poses.size()));
+      }
+      return true;
+    }
+    const Texture& read = options.texture && name == kMainTexture ? *options.texture : texture;
+    if (dynamic_cast<const RenderTexture*>(&read) || dynamic_cast<const DepthStencilTexture*>(&read)) return false;
+    look.Add(&read);
+    return true;
+  };
+  if (!program->AddInputs(sources, kViewpointValues, look, add_texture)) return std::nullopt;
   return look.Value();
 }
 

@@ -41,6 +41,12 @@ struct DrawOptions {
   friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };
 
+// How Painter::Look() takes the textures that a shader reads.
+enum class TextureLooks {
+  kUnknown,     // as pictures that can change unseen, which give no look
+  kByIdentity,  // as pictures that keep their pixels; targets that are drawn into still give none
+};
+
 // One copy of a mesh, as the vertex shader gets it.
 struct Instance {
   Instance() = default;
@@ -77,9 +83,11 @@ class Painter {
   // Covers the target with the material.
   void Fill(const Material& material, const DrawOptions& options = {});
   // What the pixels of a Draw() with these depend on, but for the viewpoint: two draws of one look draw the same
-  // pixels from the same viewpoint. None where that cannot be told, as for a shader that reads a texture.
+  // pixels from the same viewpoint. None where that cannot be told, as for a shader that reads a texture, unless
+  // `textures` takes them by identity; then a skinned draw's look holds its bones rather than their place.
   std::optional<uint64_t> Look(const Mesh& mesh, int sub_mesh, const Material& material,
-                               std::span<const Instance> instances, const DrawOptions& options = {}) const;
+                               std::span<const Instance> instances, const DrawOptions& options = {},
+                               TextureLooks textures = TextureLooks::kUnknown) const;
   // Replaces what the target holds by what `source` holds, which has the same size and format: all of it, or the
   // pixels of `part`.
   void CopyFrom(const RenderTexture& source, const std::optional<Box2>& part = std::nullopt);

@@ -57,8 +57,10 @@ void Avatar::SetPartObj(const row::AvatarModel& model, AvatarParts part) {
                    .RenderTypes = {model.RenderType.begin(), model.RenderType.end()}};
   MaterialPart materials{.ID = model.ID, .PartType = part};
   for (size_t level = 0; level < mesh_holders_.size(); ++level) {
-    const Ref<Node> object = models.GOs.emplace_back(LoadLevel(model, level));
+    const std::string& path = models.paths.emplace_back(model.ModelRes.Or(level));
+    const Ref<Node> object = models.GOs.emplace_back(LoadLevel(model.ID, path));
     Materials& pool_materials = models.pool_materials.emplace_back();
+    Materials& worn_materials = models.worn_materials.emplace_back();
     if (!object) continue;
 
     Renderer& renderer = *object->GetInTree<Renderer>();
@@ -66,6 +68,7 @@ void Avatar::SetPartObj(const row::AvatarModel& model, AvatarParts part) {
     renderer.receive_shadows = false;
     renderer.cast_shadows = level == 0 || models.NeedCombine;  // from afar, the body's shadow is enough
     PrepareMaterial(part, *materials.Mats.emplace_back(renderer.OwnMaterial()));
+    worn_materials = renderer.SharedMaterials();
     if (models.NeedCombine) {
       object->SetLocalScale(Vec3(0));  // it is seen only as a part of the merged mesh
     } else {
@@ -77,12 +80,11 @@ void Avatar::SetPartObj(const row::AvatarModel& model, AvatarParts part) {
   if (part == proto::A_HAIR && !materials.Mats.empty()) MatchEyebrows(model.ID, *materials.Mats[0]);
 }
 
-Ref<Node> Avatar::LoadLevel(const row::AvatarModel& model, size_t level) {
-  const std::string path = model.ModelRes.Or(level);
+Ref<Node> Avatar::LoadLevel(int32_t id, std::string_view path) {
   if (path.empty()) return {};
   const Ref<Node> object = LoadModel(path);
   if (!object) {
-    Debuger::LogErrorFormat("<color=#ff0000ff> Avatar : {0}  {1} not find ! </color>", model.ID, path);
+    Debuger::LogErrorFormat("<color=#ff0000ff> Avatar : {0}  {1} not find ! </color>", id, path);
     return {};
   }
   if (object->GetInTree<Renderer>()) return object;
@@ -144,6 +146,27 @@ void Avatar::ReturnToPool(const ModelPart& part) {
     ClearBlendShapes(*object);
     pool.Unspawn(object);
   }
+}
+
+// A merged part's models are borrowed again, dressed as the avatar dressed them, for the mesh to be built anew.
+void Avatar::BorrowMerged(ModelPart& part) {
+  for (size_t level = 0; level < part.GOs.size(); ++level) {
+    Ref<Node>& object = part.GOs[level];
+    if (object || part.paths[level].empty() || part.worn_materials[level].empty()) continue;
+    object = LoadLevel(part.ID, part.paths[level]);
+    if (!object) continue;
+    Renderer& renderer = *object->GetInTree<Renderer>();
+    part.pool_materials[level] = renderer.SharedMaterials();
+    renderer.SetSharedMaterials(part.worn_materials[level]);
+    renderer.receive_shadows = false;
+    object->SetLocalScale(Vec3(0));
+  }
+}
+
+// Once merged, the models go back to the pool for the next head that wears them.
+void Avatar::ReturnMerged(ModelPart& part) {
+  ReturnToPool(part);
+  std::ranges::fill(part.GOs, nullptr);
 }
 
 std::vector<Avatar::ModelPart> Avatar::GetPart(AvatarParts part) const {

@@ -32,9 +32,13 @@ class Avatar : public Component {
     AvatarParts PartType = proto::A_NON;
     bool NeedCombine = true;
     int32_t RenderWeight = -1;
-    std::vector<int32_t> RenderTypes;       // the part types that it covers
-    std::vector<Ref<Node>> GOs;             // by level of detail; none where a level has no model
+    std::vector<int32_t> RenderTypes;  // the part types that it covers
+    // By level of detail; none where a level has no model. A merged part's models are borrowed only while the
+    // merged mesh is built, so that heads wearing alike share them.
+    std::vector<Ref<Node>> GOs;
     std::vector<Materials> pool_materials;  // what each of those had when it was borrowed
+    std::vector<std::string> paths;         // by level: the model to borrow, or empty for none
+    std::vector<Materials> worn_materials;  // by level: the materials that the avatar gave the model
   };
 
   struct MaterialPart {
@@ -118,8 +122,10 @@ class Avatar : public Component {
 
  private:
   static Ref<Node> LoadModel(std::string_view path);
-  static Ref<Node> LoadLevel(const row::AvatarModel& model, size_t level);
+  static Ref<Node> LoadLevel(int32_t id, std::string_view path);
   static void ReturnToPool(const ModelPart& part);
+  static void BorrowMerged(ModelPart& part);
+  static void ReturnMerged(ModelPart& part);
 
   Materials MaterialsOf(std::initializer_list<AvatarParts> parts) const;
   void PrepareMaterial(AvatarParts part, Material& material);

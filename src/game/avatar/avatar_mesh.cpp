@@ -8,7 +8,8 @@ void Avatar::UpdateMesh() {
   if (model_parts_.empty()) return;
   const std::map<int32_t, int32_t> covers = CoverWeights();
   std::vector<const ModelPart*> shown;
-  for (const ModelPart& part : model_parts_) {
+  for (ModelPart& part : model_parts_) {
+    if (part.NeedCombine) BorrowMerged(part);
     const auto cover = covers.find(part.PartType);
     const bool is_covered = cover != covers.end() && part.RenderWeight < cover->second;
     if (!is_covered) shown.push_back(&part);
@@ -21,6 +22,9 @@ void Avatar::UpdateMesh() {
 
   meshes_.assign(mesh_holders_.size(), {});
   for (size_t level = 0; level < mesh_holders_.size(); ++level) RebuildLevel(level, shown);
+  for (ModelPart& part : model_parts_) {
+    if (part.NeedCombine) ReturnMerged(part);
+  }
 }
 
 // By part type, the weight below which a model of that type is hidden.

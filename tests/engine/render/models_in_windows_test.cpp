@@ -1,5 +1,8 @@
+#include "engine/base/global.h"
 #include "engine/canvas/ui.h"
-#include "engine/render/renderers/renderer.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "support/engine/stage.h"
 #include "support/engine/ui_driver.h"
 
@@ -94,6 +97,38 @@ TEST_F(ModelsInWindows, AMaterialsRectangleClipsToo) {
     material->SetVector(kClipRect, {middle, 0, 9999, 9999});
   }
   EXPECT_NEAR(CoveredBy("Villager").value().min.x, middle, 1);
+}
+
+// A window's figures are drawn into their layer again only when one of them looks other than in the frame before:
+// until then the frame pastes the layer that it kept, and looks the same.
+TEST_F(ModelsInWindows, FiguresAreDrawnAgainOnlyWhenTheyChange) {
+  const auto draw = [&] {
+    Picture picture = Capture();
+    return std::pair(Global<Graphics>().stats.draw_calls, std::move(picture));
+  };
+  const auto [first_calls, first] = draw();
+  Step();
+  const auto [still_calls, still] = draw();
+  EXPECT_LT(still_calls, first_calls);
+  EXPECT_EQ(still.bytes, first.bytes);
+
+  const auto bone = [&](std::string_view figure) {
+    return windows->FindBelow(figure)->GetInTree<SkinnedMeshRenderer>()->bones.at(1);
+  };
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"turned", [&] { windows->FindBelow("Wizard")->SetLocalEuler({0, 120, 0}); }},
+      {"recoloured", [&] { Figure("Guard")->OwnMaterial()->SetColor("_Color", Color::Hex(0xD9534F)); }},
+      {"posed", [&] { bone("Villager")->SetLocalEuler({0, 0, 40}); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    Step();
+    const auto [calls, changed] = draw();
+    EXPECT_EQ(calls, first_calls) << change;
+    EXPECT_NE(changed.bytes, first.bytes) << change;
+    Step();
+    EXPECT_LT(draw().first, first_calls) << "then kept again, " << change;
+  }
 }
 
 }  // namespace

@@ -27,7 +27,11 @@ TEST_F(AvatarTest, EveryLookFitsEveryBodyAndEverySavedShapeExists) {
       for (const auto& look : AllRows<row::Avatar>()) {
         Wear(*avatar, {look->ID});
         avatar->SetTrigger("Ani_Attack");
-        for (const auto& part : avatar->GetPart(AvatarParts(look->Type))) EXPECT_TRUE(part.GOs[0] && part.GOs[1]);
+        for (const auto& part : avatar->GetPart(AvatarParts(look->Type))) {
+          // Both levels had a model, though a merged part's went back to the pool once merged.
+          EXPECT_FALSE(part.worn_materials.at(0).empty() || part.worn_materials.at(1).empty()) << look->ID;
+          EXPECT_TRUE(part.NeedCombine || (part.GOs[0] && part.GOs[1])) << look->ID;
+        }
       }
       for (const auto& keys : AllRows<row::MorpherKey>()) {
         for (const std::string& key : keys->Param) EXPECT_GE(avatar->GetFaceMorpher(key), 0) << key;
@@ -103,14 +107,39 @@ TEST_F(AvatarTest, ModelsReturnToThePoolWhenAParentIsDestroyed) {
   const Ref<Node> window = Node::Create("Window");
   const auto avatar = Person(window);
   Wear(*avatar, {kSword});
-  const Ref<Node> sword = ModelOf(*avatar, proto::A_ARM), tunic = ModelOf(*avatar, proto::A_CLOTHES);
+  const Ref<Node> sword = ModelOf(*avatar, proto::A_ARM), face = ModelOf(*avatar, proto::A_FACEBASE);
   window->DestroyNow();
 
   const auto next = Person();
   Wear(*next, {kSword});
-  ASSERT_TRUE(sword);
+  ASSERT_TRUE(sword && face);
   EXPECT_EQ(ModelOf(*next, proto::A_ARM), sword);
-  EXPECT_EQ(ModelOf(*next, proto::A_CLOTHES), tunic);
+  EXPECT_EQ(ModelOf(*next, proto::A_FACEBASE), face);
+}
+
+// The models of merged parts are borrowed only while the merged mesh is built: people dressed alike hold no more of
+// them than one does, and a rebuild borrows them again, dressed as the avatar dressed them.
+TEST_F(AvatarTest, PeopleDressedAlikeShareTheModelsOfTheirMergedParts) {
+  const auto tunics = [] {
+    return std::ranges::count_if(PoolManager::S().GetNode().ChildList(),
+                                 [](const Node* model) { return model->Name().starts_with("Tunic"); });
+  };
+  const auto first = Person();
+  const auto pooled = tunics();
+  ASSERT_GE(pooled, 1);
+  EXPECT_FALSE(ModelOf(*first, proto::A_CLOTHES)) << "back in the pool";
+  std::vector<Ref<AvatarScene>> others;
+  for (int i = 0; i < 4; ++i) others.push_back(Person());
+  EXPECT_EQ(tunics(), pooled);
+
+  first->SetSkinColor(Color::Hex(0x8D5524));
+  first->ApplyChange(true);
+  const Shared<Material> coat = first->GetMatsByPart(proto::A_CLOTHES).at(0);
+  for (const int level : {0, 1}) {
+    EXPECT_THAT(Merged(*first, level)->SharedMaterials(), Contains(first->GetMatsByPart(proto::A_CLOTHES).at(level)));
+  }
+  EXPECT_THAT(coat->GetColor("_SkinColor"), LooksLike(Color::Hex(0x8D5524)));
+  EXPECT_EQ(tunics(), pooled);
 }
 
 TEST_F(AvatarTest, ASkippedLevelKeepsItsSlotAndAnEmptyLevelLosesItsMesh) {

@@ -1,11 +1,14 @@
 #include "engine/render/camera/draw_list.h"
 
+#include <map>
+
 #include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -73,6 +76,46 @@ Shared<RenderTexture> DrawLayer(Int2 size, const Viewpoint& viewpoint, std::span
   painter.ClearDepthAndStencil();
   DrawInBatches(painter, items);
   return layer;
+}
+
+// The layers of windows' models drawn lately, by camera and window, with the look of what each holds; those that were
+// not drawn in the frame before are let go of.
+struct WindowLayers {
+  struct Layer {
+    Shared<RenderTexture> target;
+    std::optional<uint64_t> look;
+    int drawn = 0;
+  };
+  std::map<std::pair<const Camera*, const Node*>, Layer> by_window;
+  int frame = 0;
+};
+
+// A window's models are drawn into their layer only when they look other than in the frame before, as a portrait
+// does that turns or blinks: drawing into another target makes a software rasteriser finish the frame so far first.
+Shared<RenderTexture> LayerOf(const Camera& camera, const Node& window, const Painter& painter, const Viewpoint& fitted,
+                              std::span<const Item* const> items) {
+  const Int2 size = painter.TargetSize();
+  std::optional<uint64_t> look = Fingerprint().Add(fitted).Add(size).Value();
+  for (const Item* item : items) {
+    const std::optional<uint64_t> own = painter.Look(*item->mesh, item->sub_mesh, *item->material, {&item->instance, 1},
+                                                     item->options, TextureLooks::kByIdentity);
+    look = own && look ? std::optional(Fingerprint().Add(*look).Add(item->node).Add(*own).Value()) : std::nullopt;
+  }
+
+  WindowLayers& kept = Global<WindowLayers>();
+  const int frame = Time::FrameCount();
+  if (kept.frame != frame) {
+    std::erase_if(kept.by_window, [&](const auto& each) { return each.second.drawn < kept.frame; });
+    kept.frame = frame;
+  }
+  WindowLayers::Layer& layer = kept.by_window[{&camera, &window}];
+  const bool is_kept = look && layer.target && layer.look == look && layer.target->Size() == size;
+  layer.drawn = frame;
+  if (is_kept) return layer.target;
+  layer.target = nullptr;  // back to the pool first, for the new one may be it
+  layer.target = DrawLayer(size, fitted, items);
+  layer.look = look;
+  return layer.target;
 }
 
 // The values of materials change far less often than they are drawn, so each one's fingerprint is kept by its stamp,
@@ -149,13 +192,14 @@ void DrawList::Draw(Painter& painter, const std::function<void()>& draw_sky) {
   DrawInBatches(painter, take_while([](const Item* item) { return item->canvases_before == 0; }));
   for (size_t drawn = 1; drawn <= canvases_.size(); ++drawn) {
     canvases_[drawn - 1].draw(painter);
-    DrawModelsInWindow(painter, take_while([&](const Item* item) { return item->canvases_before == drawn; }));
+    DrawModelsInWindow(painter, *canvases_[drawn - 1].root,
+                       take_while([&](const Item* item) { return item->canvases_before == drawn; }));
   }
 }
 
 // Solid models get a layer of their own: it has a fresh depth buffer, so that those of one window cannot poke through
 // those of the next, and their edges can be smoothed without blurring the window.
-void DrawList::DrawModelsInWindow(Painter& painter, std::span<const Item* const> items) const {
+void DrawList::DrawModelsInWindow(Painter& painter, const Node& window, std::span<const Item* const> items) const {
   if (items.empty()) return;
   const Viewpoint usual = painter.GetViewpoint();
   const Box3 seen = BoundsSeenFrom(usual, items);
@@ -166,7 +210,7 @@ void DrawList::DrawModelsInWindow(Painter& painter, std::span<const Item* const>
     return painter.LookFrom(usual);
   }
 
-  const Shared<RenderTexture> layer = DrawLayer(painter.TargetSize(), fitted, items);
+  const Shared<RenderTexture> layer = LayerOf(camera_, window, painter, fitted, items);
   DrawOptions options{.texture = layer.get()};
   if (camera_.orthographic) options.clip = PixelsOf(seen, usual.projection, painter.TargetSize());
   Material paste(camera_.IsAntialiased() ? "Screen/Antialias" : "Screen/Copy");

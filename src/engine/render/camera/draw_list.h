@@ -55,7 +55,7 @@ class DrawList {
     std::function<void(Painter&)> draw;
   };
 
-  void DrawModelsInWindow(Painter& painter, std::span<const Item* const> items) const;
+  void DrawModelsInWindow(Painter& painter, const Node& window, std::span<const Item* const> items) const;
   void PlaceAmongCanvases();
   std::vector<const Item*> SortedItems() const;
 

@@ -31,6 +31,11 @@ void BonePalette::Add(const Mat4& mesh_to_world) {
   is_stale_ = true;
 }
 
+std::span<const glm::mat3x4> BonePalette::Bones(size_t first, size_t count) const {
+  const std::span<const glm::mat3x4> all = bones_;
+  return first >= all.size() ? all.last(0) : all.subspan(first, std::min(count, all.size() - first));
+}
+
 uint32_t BonePalette::Upload() const {
   const bool is_new = !handle_;
   glBindTexture(GL_TEXTURE_2D, is_new ? handle_.Create(GpuKind::kTexture) : handle_.Id());

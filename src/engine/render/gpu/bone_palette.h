@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -16,6 +17,8 @@ class BonePalette : public Texture {
   void Clear();
   size_t Count() const { return bones_.size(); }
   void Add(const Mat4& mesh_to_world);
+  // Those from `first` on, as many as there are of them up to `count`.
+  std::span<const glm::mat3x4> Bones(size_t first, size_t count) const;
 
   uint32_t Upload() const override;
 

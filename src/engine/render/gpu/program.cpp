@@ -126,7 +126,8 @@ int Program::Use(std::span<const Properties* const> sources, const Texture* main
 }
 
 bool Program::AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
-                        Fingerprint& fingerprint) const {
+                        Fingerprint& fingerprint,
+                        const std::function<bool(std::string_view name, const Texture& texture)>& add_texture) const {
   for (const auto& [name, place, type, texture_unit, from, texture] : uniforms_) {
     if (std::ranges::find(left_out, name) != left_out.end()) continue;
     if (type == GL_FLOAT) {
@@ -136,7 +137,8 @@ bool Program::AddInputs(std::span<const Properties* const> sources, std::span<co
     } else if (type == GL_FLOAT_MAT4) {
       fingerprint.Add(ValueOr(FindProperty<Mat4>(sources, name), Mat4(1)));
     } else if (IsSampler(type)) {
-      return false;
+      const Texture& read = *ValueOr(FindProperty<Shared<Texture>>(sources, name), Texture::White());
+      if (!add_texture || !add_texture(name, read)) return false;
     }
   }
   return true;

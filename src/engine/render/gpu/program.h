@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,10 +24,12 @@ class Program {
   // may be none. `main_texture` goes before them all. A value is looked up again only in the sources that are other
   // than last time or have changed since, and sent only if it may differ; returns how many it sent.
   int Use(std::span<const Properties* const> sources, const Texture* main_texture) const;
-  // Adds the values that Use() would give its uniforms, but for those named in `left_out`. False if it reads a
-  // texture, whose pixels can change while it stays the same.
+  // Adds the values that Use() would give its uniforms, but for those named in `left_out`. A texture that it reads,
+  // whose pixels can change while it stays the same, is added by `add_texture` with the name that reads it; false
+  // when that cannot tell its pixels, or there is none, and then AddInputs is false too.
   bool AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
-                 Fingerprint& fingerprint) const;
+                 Fingerprint& fingerprint,
+                 const std::function<bool(std::string_view name, const Texture& texture)>& add_texture = {}) const;
 
  private:
   struct Uniform {
