@@ -148,8 +148,7 @@ class FirstLesson : public test::Journey {
     player.Tap("UIGuideArrow/Circle");
     player.WaitFor("UIEntrustDetail/TeamItem_0000");
     player.WaitFor("UIGuideDragArrow/UI_dianji");
-    StepSeconds(0.8f);
-    shot("team");
+    shot("team");  // the hand on its way up from the candidate
     const Vec2 place = player.Get<UiRect>("UIEntrustDetail/TeamItem_0000").ScreenBox().Center();
     player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure", place);
     player.WaitFor("UIEntrustDetail/TeamItem_0000/Property");
