@@ -129,31 +129,38 @@ class FirstLesson : public test::Journey {
     WaitForRecord(20);
   }
 
+  // A screenshot of one step of a part of the lesson, when the part is to be shot.
+  void Shoot(std::string_view part, std::string_view step) {
+    if (!part.empty()) player.Screenshot(fmt::format("{}_{}", part, step));
+  }
+  // The mayor's bubble, seen whole and read.
+  void HearTheMayor(std::string_view part, std::string_view step = "words") {
+    player.WaitFor("UUIFloatdialog/lb_right");
+    StepSeconds(1);
+    Shoot(part, step);
+    ReadTheMayorsBubble();
+  }
+
   // The meadow folk ask for help; the list, the wolves, a fighter drawn into the team where the hand shows, and the
   // team sent out.
   void SendTheFirstTeamAgainstTheWolves(std::string_view shots = {}) {
-    const auto shot = [&](std::string_view what) {
-      if (!shots.empty()) player.Screenshot(fmt::format("{}_{}", shots, what));
-    };
-    player.WaitFor("UUIFloatdialog/lb_right");
-    StepSeconds(1);
-    shot("words");
-    ReadTheMayorsBubble();
+    HearTheMayor(shots);
     EXPECT_FALSE(player.IsShown("UIBuildingView")) << "the bakery's panel has closed for the main screen";
     WaitForArrowAt("BtnFuncCommissior");
-    shot("list");
+    Shoot(shots, "list");
     player.Tap("UIGuideArrow/Circle");
     WaitForArrowAt("ButtonReceive");
-    shot("wolves");
+    Shoot(shots, "wolves");
     player.Tap("UIGuideArrow/Circle");
     player.WaitFor("UIEntrustDetail/TeamItem_0000");
     player.WaitFor("UIGuideDragArrow/UI_dianji");
-    shot("team");  // the hand on its way up from the candidate
+    Shoot(shots, "team");  // the hand on its way up from the candidate
     const Vec2 place = player.Get<UiRect>("UIEntrustDetail/TeamItem_0000").ScreenBox().Center();
+    player.WaitForInput();
     player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure", place);
     player.WaitFor("UIEntrustDetail/TeamItem_0000/Property");
     WaitForArrowAt("BtnStart");
-    shot("start");
+    Shoot(shots, "start");
     player.Tap("UIGuideArrow/Circle");
     if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");  // a weak team is asked about
     WaitForRecord(52);
@@ -162,23 +169,15 @@ class FirstLesson : public test::Journey {
 
   // The mayor watches the fight with the player to its end, and the arrows lead to its pay.
   void WatchTheFightAndClaimItsPay(std::string_view shots = {}) {
-    const auto shot = [&](std::string_view what) {
-      if (!shots.empty()) player.Screenshot(fmt::format("{}_{}", shots, what));
-    };
-    player.WaitFor("UUIFloatdialog/lb_right");
-    StepSeconds(1);
-    shot("words");
-    ReadTheMayorsBubble();
+    HearTheMayor(shots);
     EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle")) << "nothing to claim while the team fights";
     constexpr double kFightSeconds = 600;
     player.WaitUntil("the fight's end", [&] { return player.IsShown("UUIFloatdialog/lb_right"); }, kFightSeconds);
-    StepSeconds(1);
-    shot("over");
-    ReadTheMayorsBubble();
+    HearTheMayor(shots, "over");
     WaitForArrowAt("BtnFuncCommissior");
     player.Tap("UIGuideArrow/Circle");
     WaitForArrowAt("ButtonGetReward");
-    shot("claim");
+    Shoot(shots, "claim");
     player.Tap("UIGuideArrow/Circle");
     WaitForRecord(54);
     EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
@@ -187,7 +186,7 @@ class FirstLesson : public test::Journey {
 
   // A new city level's ceremony, if it comes before the mayor speaks, and the news of its features, which the mayor
   // waits for.
-  void CloseALevelsCeremony(std::string_view shot = {}) {
+  void CloseALevelsCeremony(std::string_view shots = {}) {
     player.WaitUntil("the mayor or a level's ceremony",
                      [&] { return player.IsShown("UUIFloatdialog/lb_right") || player.IsShown("UICityLevelUp"); });
     if (!player.IsShown("UICityLevelUp")) return;
@@ -195,7 +194,7 @@ class FirstLesson : public test::Journey {
     player.WaitUntil("the ceremony takes a tap",
                      [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
     StepSeconds(1);
-    if (!shot.empty()) player.Screenshot(shot);
+    Shoot(shots, "level_up");
     player.Tap("UICityLevelUp/CloseBtn");
     player.WaitUntilGone("UICityLevelUp");
     CloseTheNewFeatures();
@@ -218,20 +217,14 @@ class FirstLesson : public test::Journey {
 
   // The book of quests opens on the roofs that now stand, and the arrows lead to the quest's reward.
   void ClaimTheFirstQuest(std::string_view shots = {}) {
-    const auto shot = [&](std::string_view what) {
-      if (!shots.empty()) player.Screenshot(fmt::format("{}_{}", shots, what));
-    };
     // The fight's pay may have raised the city a level, whose ceremony is closed first.
-    CloseALevelsCeremony(shots.empty() ? "" : fmt::format("{}_level_up", shots));
-    player.WaitFor("UUIFloatdialog/lb_right");
-    StepSeconds(1);
-    shot("words");
-    ReadTheMayorsBubble();
+    CloseALevelsCeremony(shots);
+    HearTheMayor(shots);
     WaitForArrowAt("IconQuest");
-    shot("row");
+    Shoot(shots, "row");
     player.Tap("UIGuideArrow/Circle");
     WaitForArrowAt("BtnClaim");
-    shot("book");
+    Shoot(shots, "book");
     const int64_t gold_before = PlayerDataManager::S().GetItemNumByType(kGold);
     player.Tap("UIGuideArrow/Circle");
     WaitForRecord(56);
