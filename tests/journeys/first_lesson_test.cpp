@@ -154,7 +154,11 @@ class FirstLesson : public test::Journey {
     player.Tap("UIGuideArrow/Circle");
     player.WaitFor("UIEntrustDetail/TeamItem_0000");
     player.WaitFor("UIGuideDragArrow/UI_dianji");
-    Shoot(shots, "team");  // the hand on its way up from the candidate
+    const Ref<GuideAnimatorFunctions> hand = UUIManager::S().GetUIWindow<UIGuideDragArrow>()->AniFuns();
+    const Vec3 hand_start = hand->GetNode().LocalPosition();
+    player.WaitUntil("the hand on its way up from the candidate",
+                     [&] { return glm::distance(hand->GetNode().LocalPosition(), hand_start) > 20.0f; });
+    Shoot(shots, "team");
     const Vec2 place = player.Get<UiRect>("UIEntrustDetail/TeamItem_0000").ScreenBox().Center();
     player.WaitForInput();
     player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure", place);
