@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/main_screen/ui_castle.h"
@@ -13,8 +14,11 @@
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
 #include "game/risker/windows/ui_new_risker_get.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/story_data.h"
+#include "game/story/story_manager.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/store_summary.h"
 #include "support/game/journey.h"
 
 namespace game::guide {
@@ -125,9 +129,118 @@ class FirstLesson : public test::Journey {
     WaitForRecord(20);
   }
 
+  // A screenshot of one step of a part of the lesson, when the part is to be shot.
+  void Shoot(std::string_view part, std::string_view step) {
+    if (!part.empty()) player.Screenshot(fmt::format("{}_{}", part, step));
+  }
+  // The mayor's bubble, seen whole and read.
+  void HearTheMayor(std::string_view part, std::string_view step = "words") {
+    player.WaitFor("UUIFloatdialog/lb_right");
+    StepSeconds(1);
+    Shoot(part, step);
+    ReadTheMayorsBubble();
+  }
+
+  // The meadow folk ask for help; the list, the wolves, a fighter drawn into the team where the hand shows, and the
+  // team sent out.
+  void SendTheFirstTeamAgainstTheWolves(std::string_view shots = {}) {
+    HearTheMayor(shots);
+    EXPECT_FALSE(player.IsShown("UIBuildingView")) << "the bakery's panel has closed for the main screen";
+    WaitForArrowAt("BtnFuncCommissior");
+    Shoot(shots, "list");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("ButtonReceive");
+    Shoot(shots, "wolves");
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitFor("UIEntrustDetail/TeamItem_0000");
+    player.WaitFor("UIGuideDragArrow/UI_dianji");
+    const Ref<GuideAnimatorFunctions> hand = UUIManager::S().GetUIWindow<UIGuideDragArrow>()->AniFuns();
+    const Vec3 hand_start = hand->GetNode().LocalPosition();
+    player.WaitUntil("the hand on its way up from the candidate",
+                     [&] { return glm::distance(hand->GetNode().LocalPosition(), hand_start) > 20.0f; });
+    Shoot(shots, "team");
+    const Vec2 place = player.Get<UiRect>("UIEntrustDetail/TeamItem_0000").ScreenBox().Center();
+    player.WaitForInput();
+    player.DragTo("UIEntrustDetail/RiskerItem_0000/Figure", place);
+    player.WaitFor("UIEntrustDetail/TeamItem_0000/Property");
+    WaitForArrowAt("BtnStart");
+    Shoot(shots, "start");
+    player.Tap("UIGuideArrow/Circle");
+    if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");  // a weak team is asked about
+    WaitForRecord(52);
+    EXPECT_EQ(server.Requests<proto::C2S_StartCommission>().size(), 1);
+  }
+
+  // The mayor watches the fight with the player to its end, and the arrows lead to its pay.
+  void WatchTheFightAndClaimItsPay(std::string_view shots = {}) {
+    HearTheMayor(shots);
+    EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle")) << "nothing to claim while the team fights";
+    constexpr double kFightSeconds = 600;
+    player.WaitUntil("the fight's end", [&] { return player.IsShown("UUIFloatdialog/lb_right"); }, kFightSeconds);
+    HearTheMayor(shots, "over");
+    WaitForArrowAt("BtnFuncCommissior");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("ButtonGetReward");
+    Shoot(shots, "claim");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForRecord(54);
+    EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1);
+    player.WaitUntilGone("UICommissionMain");
+  }
+
+  // A new city level's ceremony, if it comes before the mayor speaks, and the news of its features, which the mayor
+  // waits for.
+  void CloseALevelsCeremony(std::string_view shots = {}) {
+    player.WaitUntil("the mayor or a level's ceremony",
+                     [&] { return player.IsShown("UUIFloatdialog/lb_right") || player.IsShown("UICityLevelUp"); });
+    if (!player.IsShown("UICityLevelUp")) return;
+    EXPECT_FALSE(player.IsShown("UUIFloatdialog/lb_right")) << "the mayor waits for the ceremony";
+    player.WaitUntil("the ceremony takes a tap",
+                     [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+    StepSeconds(1);
+    Shoot(shots, "level_up");
+    player.Tap("UICityLevelUp/CloseBtn");
+    player.WaitUntilGone("UICityLevelUp");
+    CloseTheNewFeatures();
+  }
+
+  // The features of a new level, told of one after the other, each closed by a tap once it takes one.
+  void CloseTheNewFeatures() {
+    constexpr int kMostFeatures = 8;
+    for (int shown = 0; shown < kMostFeatures; ++shown) {
+      StepSeconds(1);
+      if (!player.IsShown("UUIFuncUnlock/CloseBtn")) return;
+      EXPECT_FALSE(player.IsShown("UUIFloatdialog/lb_right")) << "the mayor waits for the news";
+      player.WaitUntil("the news takes a tap", [&] {
+        return !player.IsShown("UUIFuncUnlock/CloseBtn") ||
+               player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable();
+      });
+      if (player.IsShown("UUIFuncUnlock/CloseBtn")) player.Tap("UUIFuncUnlock/CloseBtn");
+    }
+  }
+
+  // The book of quests opens on the roofs that now stand, and the arrows lead to the quest's reward.
+  void ClaimTheFirstQuest(std::string_view shots = {}) {
+    // The fight's pay may have raised the city a level, whose ceremony is closed first.
+    CloseALevelsCeremony(shots);
+    HearTheMayor(shots);
+    WaitForArrowAt("IconQuest");
+    Shoot(shots, "row");
+    player.Tap("UIGuideArrow/Circle");
+    WaitForArrowAt("BtnClaim");
+    Shoot(shots, "book");
+    const int64_t gold_before = PlayerDataManager::S().GetItemNumByType(kGold);
+    player.Tap("UIGuideArrow/Circle");
+    WaitForRecord(56);
+    player.WaitUntil("the quest's gold is in",
+                     [&] { return PlayerDataManager::S().GetItemNumByType(kGold) >= gold_before + kRoofsGold; });
+    player.WaitUntilGone("UIStory");
+  }
+
   // Grass in the starter castle's first view, where a house stands free.
   static constexpr Vec2 kFreeLand{460, 250};
   static constexpr int32_t kHouse = 3, kBakery = 4;
+  static constexpr int32_t kGold = 1, kRoofsGold = 300, kRoofs = 1;
 };
 
 TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAndNotAgainOnceItIsLaidOut) {
@@ -346,22 +459,31 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   player.WaitFor("UUIFloatdialog/lb_right");
   StepSeconds(1);
   player.Screenshot("lesson_bread_wait");
+  EXPECT_FALSE(player.IsShown("UIBuildingView")) << "the mayor speaks over the castle";
   player.Tap("UUIFloatdialog/bt_right");
   player.WaitUntilGone("UUIFloatdialog");
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle")) << "nothing to collect before the bread is baked";
   constexpr double kBakingSeconds = 40;
-  player.WaitUntil("the arrow at Collect", [&] { return PointsAt("Collect"); }, kBakingSeconds);
-  StepSeconds(0.5f);
+  player.WaitUntil("the arrow at the bakery", [&] { return PointsAtBuilding(kBakery); }, kBakingSeconds);
+  StepSeconds(1);
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("Collect");
   player.Screenshot("lesson_collect");
   constexpr int32_t kBread = 201;
   const int64_t bread_before = PlayerDataManager::S().GetItemNumByType(kBread);
   player.Tap("UIGuideArrow/Circle");
+  constexpr std::string_view kCompletionSound = "event:/UI/event/renwuwancheng";
+  player.WaitUntil("the completion sound", [&] { return engine::Audio::PlayingCount(kCompletionSound) > 0; });
   WaitForRecord(50);
   player.WaitUntil("the bread is in", [&] { return PlayerDataManager::S().GetItemNumByType(kBread) > bread_before; });
 
+  SendTheFirstTeamAgainstTheWolves("lesson_commission");
+  WatchTheFightAndClaimItsPay("lesson_fight");
+  ClaimTheFirstQuest("lesson_quest");
+
   // The bakery's fame brings a newcomer, whom the welcome window greets; a tap applauds once all is in.
   player.WaitFor("UUIFloatdialog/lb_right");
-  StepSeconds(1);
+  StepSeconds(2);  // the quest's gold flies to the bar
   player.Screenshot("lesson_newcomer_words");
   player.Tap("UUIFloatdialog/bt_right");
   player.WaitFor("UINewRiskerGet/TextNewRiskerName");
@@ -403,6 +525,17 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
     if (item.type() == kBread) server_bread += item.num();
   }
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(kBread), server_bread);
+  EXPECT_EQ(test::StoreSummary(), test::ServerSummary(stored));
+  std::map<int32_t, int> server_quests, client_quests;
+  // A claimed quest leaves the client's list.
+  for (const auto& quest : stored.quests()) {
+    if (quest.status() != proto::QST_SUCCESS) server_quests[quest.config_id()] = quest.status();
+  }
+  for (const auto& quest : StoryManager::S().GetStoryDataList()) {
+    client_quests[quest->Info().config_id()] = quest->Info().status();
+  }
+  EXPECT_EQ(client_quests, server_quests);
+  EXPECT_EQ(test::RecordOf(stored.quests(), &proto::QuestInfo::config_id, kRoofs).status(), proto::QST_SUCCESS);
 
   // Nothing of it is played again.
   player.Restart();
@@ -413,10 +546,37 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
 }
 
+// Quit after the team set out, after its pay and after the quest, the lesson goes on at the next thing to do, and asks
+// for nothing twice.
+TEST_F(FirstLesson, ARestartAtTheCommissionOrTheQuestGoesOnThereAndAsksForNothingTwice) {
+  WithTheShippedLessons();
+  server.Seed("newbie").Building(kHouse).With([](server::Context& context) {
+    for (const int32_t record : {7, 10, 20, 30, 40, 50}) context.player.add_guide_records(record);
+  });
+  player.EnterCastle("newbie");
+  SendTheFirstTeamAgainstTheWolves();
+
+  player.Restart();
+  player.WaitForCastle();
+  WatchTheFightAndClaimItsPay();
+  EXPECT_EQ(server.Requests<proto::C2S_StartCommission>().size(), 1) << "the wolves were not asked for again";
+
+  player.Restart();
+  player.WaitForCastle();
+  ClaimTheFirstQuest();
+  EXPECT_EQ(server.Requests<proto::C2S_RewardCommission>().size(), 1) << "the pay was not asked for again";
+
+  player.Restart();
+  player.WaitForCastle();
+  ReadTheMayorsBubble();
+  player.WaitFor("UINewRiskerGet/TextNewRiskerName");
+  EXPECT_EQ(server.Requests<proto::C2S_QuestReward>().size(), 1) << "the quest was not asked for again";
+}
+
 TEST_F(FirstLesson, ARestartDuringTheWelcomeTakesTheLessonUpThereAndGivesNoSecondNewcomer) {
   WithTheShippedLessons();
   server.Seed("newbie").With([](server::Context& context) {
-    for (const int32_t record : {7, 10, 20, 30, 40, 50}) context.player.add_guide_records(record);
+    for (const int32_t record : {7, 10, 20, 30, 40, 50, 52, 54, 56}) context.player.add_guide_records(record);
   });
   player.EnterCastle("newbie");
   EXPECT_FALSE(player.IsShown("UUIDailog/lb_left")) << "the mayor's welcome is not played again";
@@ -456,6 +616,55 @@ TEST_F(FirstLesson, AFriendsCityStartsNoLessonAndTheOwnTakesItUpAgainOnTheWayHom
   player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
   player.WaitForCastle();
   WaitForArrowAt("BtnNav");
+}
+
+// The friends' list and the walk each get a short lesson when the growing city opens them, and only then.
+TEST_F(FirstLesson, FriendsAndAWalkEachGetAShortLessonWhenTheyOpenInPlay) {
+  WithTheShippedLessons();
+  server.Seed("newbie").With([](server::Context& context) {
+    for (const int32_t record : {7, 10, 20, 30, 40, 50, 52, 54, 56, 60}) context.player.add_guide_records(record);
+  });
+  player.EnterCastle("newbie");
+  StepSeconds(2);
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+
+  server.Seed("newbie").Level(2);
+  CloseALevelsCeremony();
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  player.Screenshot("lesson_friends_words");
+  ReadTheMayorsBubble();
+  WaitForArrowAt("BtnFriends");
+  player.Screenshot("lesson_friends");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIFriendList");
+  WaitForRecord(3002);
+  player.Tap("UIFriendList/BtnBack");
+  player.WaitUntilGone("UIFriendList");
+
+  server.Seed("newbie").Level(3);
+  CloseALevelsCeremony();
+  // The town hall's panel that the level's news may lead to is closed as well.
+  StepSeconds(1);
+  if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  player.Screenshot("lesson_walk_words");
+  ReadTheMayorsBubble();
+  WaitForArrowAt("SelfBtnCruise");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UICastle/SelfCruiseRisker");
+  player.WaitFor("UIGuideDragArrow/UI_dianji");
+  StepSeconds(0.8f);
+  player.Screenshot("lesson_walk");
+  player.DragTo("UICastle/SelfCruiseRisker", Vec2(engine::Screen::Size()) / 2.f, 12);
+  player.WaitUntil("the walk", [] { return CruiseMgr::S().InCruise(); });
+  WaitForRecord(3003);
+
+  player.Restart();
+  player.WaitForCastle();
+  StepSeconds(2);
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning()) << "neither is given again";
 }
 
 }  // namespace

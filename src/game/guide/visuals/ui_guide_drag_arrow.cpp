@@ -52,15 +52,13 @@ void GuideAnimatorFunctions::Show(Vec3 srcPos, Vec3 descPos, float lastTime, flo
   m_nextShow = false;
 }
 
+// A coroutine started here while the hand's window was still hidden from an earlier gesture would end at once, and
+// the hand would go on with the earlier gesture's points: the update, which runs once the window is up, places them.
 void GuideAnimatorFunctions::Show(Vec2 screenStartPos, Vec2 screenDestPos, float lastTime, float interval) {
-  StartCoroutine(*this, ShowOnScreen(screenStartPos, screenDestPos, lastTime, interval));
-}
-
-Coroutine GuideAnimatorFunctions::ShowOnScreen(Vec2 start, Vec2 end, float lastTime, float interval) {
-  co_await NextFrame();
-  const Vec2 src = ScreenPointToArrowLocalPos(start);
-  const Vec2 dst = ScreenPointToArrowLocalPos(end);
-  Show(Vec3{src, 0}, Vec3{dst, 0}, lastTime, interval);
+  KillTweens(*m_moveTrans);
+  m_nextShow = false;
+  m_remainTime = 0;
+  pending_screen_ = ScreenGesture{screenStartPos, screenDestPos, lastTime, interval};
 }
 
 Vec2 GuideAnimatorFunctions::ScreenPointToArrowLocalPos(Vec2 screen) {
@@ -93,6 +91,12 @@ void GuideAnimatorFunctions::OnDianJiUpComplete() {
 }
 
 void GuideAnimatorFunctions::OnUpdate() {
+  if (const std::optional<ScreenGesture> gesture = std::exchange(pending_screen_, std::nullopt)) {
+    const Vec2 src = ScreenPointToArrowLocalPos(gesture->start);
+    const Vec2 dst = ScreenPointToArrowLocalPos(gesture->end);
+    Show(Vec3{src, 0}, Vec3{dst, 0}, gesture->lastTime, gesture->interval);
+    return;
+  }
   if (m_remainTime > 0) {
     m_remainTime -= Time::Delta();
   } else if (m_nextShow) {

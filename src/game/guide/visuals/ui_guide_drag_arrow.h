@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "game/ui/window.h"
 
@@ -27,7 +29,7 @@ class GuideAnimatorFunctions : public Component {
   void Init();
   // Points local to the holder's parent.
   void Show(Vec3 srcPos, Vec3 descPos, float lastTime, float interval);
-  // Screen points, placed a frame later.
+  // Screen points, placed at the hand's next update, once its window is up again.
   void Show(Vec2 screenStartPos, Vec2 screenDestPos, float lastTime, float interval);
   Vec2 ScreenPointToArrowLocalPos(Vec2 screen);
   static void AddEventToClip(AnimationClip& clip, std::string_view function_name);
@@ -48,7 +50,12 @@ class GuideAnimatorFunctions : public Component {
 
  private:
   void PlayDown();
-  Coroutine ShowOnScreen(Vec2 start, Vec2 end, float lastTime, float interval);
+
+  struct ScreenGesture {
+    Vec2 start, end;
+    float lastTime = 0, interval = 0;
+  };
+  std::optional<ScreenGesture> pending_screen_;
 };
 
 // The hand that shows the player a drag.

@@ -85,7 +85,7 @@ void UINewRiskerGet::SetWindowUI() {
   for (const Ref<Node>& node :
        {Ref<Node>(effect_first_), Ref<Node>(effect_second_), Ref<Node>(effect_bg_), Ref<Node>(info_),
         Ref<Node>(bubble_), Ref<Node>(clap_hold_), Ref<Node>(clap_click_), Ref<Node>(fly_icon_),
-        Ref<Node>(title_->GetNode()), Ref<Node>(hint_->GetNode()), Ref<Node>(clap_->GetNode())}) {
+        Ref<Node>(title_->GetNode()), Ref<Node>(hint_plate_), Ref<Node>(clap_->GetNode())}) {
     if (node) node->SetActive(false);
   }
   if (!riskerInfo) return;
@@ -128,7 +128,7 @@ Coroutine UINewRiskerGet::Entrance(Ref<UINewRiskerGet> window) {
   }
   window->clap_->GetNode().SetActive(true);
   window->clap_hold_->SetActive(true);
-  window->hint_->GetNode().SetActive(true);
+  window->hint_plate_->SetActive(true);
 }
 
 // Taps before all is in are not yet an applause.
@@ -147,9 +147,9 @@ Coroutine UINewRiskerGet::Exit(Ref<UINewRiskerGet> window) {
   co_await Seconds(kCheerSeconds);
   if (!window) co_return;
   AudioMgr::S().PlaySound(SoundID::ENewRiskerJoinClose);
-  for (const Ref<Node>& node : {Ref<Node>(window->info_), Ref<Node>(window->bubble_), Ref<Node>(window->effect_bg_),
-                                Ref<Node>(window->title_->GetNode()), Ref<Node>(window->hint_->GetNode()),
-                                Ref<Node>(window->clap_->GetNode())}) {
+  for (const Ref<Node>& node :
+       {Ref<Node>(window->info_), Ref<Node>(window->bubble_), Ref<Node>(window->effect_bg_),
+        Ref<Node>(window->title_->GetNode()), Ref<Node>(window->hint_plate_), Ref<Node>(window->clap_->GetNode())}) {
     node->SetActive(false);
   }
   window->DestroyFigure();

@@ -44,6 +44,7 @@ class UINewRiskerGet : public UUIAutoGenWindow {
   Control<Node> effect_second_{this, "EffectSecond"}, effect_bg_{this, "EffectBg"}, clap_hold_{this, "ClapHold"};
   Control<Node> clap_click_{this, "ClapClick"};
   Control<Node> info_{this, "InfoPanel"}, bubble_{this, "SoliloquyBubble"}, fly_icon_{this, "FlyIcon"};
+  Control<Node> hint_plate_{this, "TapHint"};
   Control<Image> quality_{this, "ImgQuality"}, profession_icon_{this, "ImgProfession"};
   Control<Text> name_{this, "TextNewRiskerName"}, profession_{this, "TextProfession"}, title_{this, "TextNewFunc"};
   Control<Text> soliloquy_{this, "TextSoliloquy"}, hint_{this, "TextTapHint"};
