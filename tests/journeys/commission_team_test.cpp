@@ -233,6 +233,34 @@ TEST_F(CommissionTeam, EachPlaceOfARepairAsksItsOwnAbilityAndTheSelectionMovesOn
   EXPECT_TRUE(player.IsShown("UIEntrustDetail/RiskerItem_0000/Check")) << "the chosen one stays chosen";
 }
 
+// A harvest asks the whole team for one amount of an ability: the panel says how much, and its bar fills with what the
+// chosen bring.
+TEST_F(CommissionTeam, AHarvestShowsWhatTheWholeTeamMustBringAndHowMuchItDoes) {
+  SetTable<game::row::LabourCommission>(R"([{"ID": 1, "Type": 2, "Name": "Commission_Harvest",
+      "Desc": "Commission_Harvest_Desc", "BaseTime": 60, "BasePeopleNum": 2, "CommissionQuality": 1,
+      "LaburCommissionID": 3001}])");
+  Enter();
+  const auto harvest = game::CommissionManager::S().GetCommission(1);
+  ASSERT_TRUE(harvest);
+  ASSERT_TRUE(harvest->IsTotalCapacity());
+  const engine::Ref<game::UIEntrustDetail> window = game::UUIManager::S().TryToCreateWindow<game::UIEntrustDetail>();
+  window->ShowAsNavigationWindow(true, true);
+  window->SetCommissionData(harvest);
+  player.WaitFor("UIEntrustDetail/TotalPanel");
+  player.WaitForInput();
+  EXPECT_EQ(player.Text("UIEntrustDetail/TextTotalCapacity"), "20");
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/AdditionPanel"));
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/CelebrationPanel"));
+  const auto bar = [&] { return player.Get<engine::Slider>("UIEntrustDetail/TotalBar").Value(); };
+  EXPECT_EQ(bar(), 0.f);
+  DragIntoTeam(0, 0);
+  EXPECT_GT(bar(), 0.f);
+  EXPECT_EQ(player.Text("UIEntrustDetail/TeamItem_0000/TextPower"),
+            player.Text("UIEntrustDetail/RiskerItem_0000/TextPower"))
+      << "the place shows the ability asked for, as the card does";
+  player.Screenshot("commission_detail_harvest");
+}
+
 TEST(CommissionRates, ReadInTenthsOfAPercent) {
   const struct {
     int32_t rate;

@@ -56,6 +56,25 @@ TEST_F(RosterRules, ANameIsTrimmedAndKeptAndBadNamesAreRefused) {
   EXPECT_EQ(Rename(12345, "Nobody"), proto::NOTepople);
 }
 
+// Each fighter brings two level skills of its kind's pool, which one draws where its id falls; the workers have none.
+TEST_F(RosterRules, FightersComeWithTwoDifferentSkillsOfTheirPool) {
+  state = server.GetPlayer("ada");
+  int fighters = 0;
+  for (const proto::RiskerInfo& risker : state.riskers()) {
+    SCOPED_TRACE(risker.risker_id());
+    if (risker.risker_job() != proto::FightRisker) {
+      EXPECT_EQ(risker.level_skills_size(), 0);
+      continue;
+    }
+    ++fighters;
+    ASSERT_EQ(risker.level_skills_size(), 2);
+    EXPECT_NE(risker.level_skills(0), risker.level_skills(1));
+    for (const int32_t skill : risker.level_skills())
+      EXPECT_THAT(skill, testing::AllOf(testing::Ge(1), testing::Le(4)));
+  }
+  EXPECT_GE(fighters, 2);
+}
+
 TEST_F(RosterRules, ADismissedAdventurerLeavesItsPostsAndItsPiecesGoBackToTheBag) {
   const int64_t bram = seed.RiskerId(kBram);
   int32_t worn_piece = 0;

@@ -185,7 +185,17 @@ void UIEntrustDetail::ShowDetails() {
   ActiveSelfObject(expect_tip_, commission.IsBattleCommission() && GetRiskerNum() > 0);
   ShowMonsters();
   additions_.SetCount(0);
+  ActiveSelfObject(addition_panel_, commission.IsLevelCommission());
   ActiveSelfObject(addition_title_, false);
+  ActiveSelfObject(total_panel_, commission.IsTotalCapacity());
+  if (commission.IsTotalCapacity()) {
+    UITools::SetRiskerProperty(total_icon_, static_cast<proto::RiskerPropertyType>(commission.GetCapacityType(0)));
+    SetText(total_num_, std::to_string(commission.GetCapacityNum(0)));
+    total_bar_->SetValue(0);
+  }
+  const std::string celebration = commission.GetCelebrationIcon();
+  ActiveSelfObject(celebration_panel_, commission.IsCelebrationCommission() && !celebration.empty());
+  if (!celebration.empty()) celebration_icon_->SetSprite(ResourcesManager::S().LoadIcon(celebration));
   const int places = std::clamp(commission.BasePeopleNum(), 0, MaxItemNum);
   const bool multi = commission.IsMultiCapacity();
   ActiveSelfObject(team_.Root(), !multi);
@@ -333,6 +343,9 @@ void UIEntrustDetail::ShowExpectation() {
 void UIEntrustDetail::UpdateLabourResult() {
   const auto result = LabourCommisionController::CalcLabourCommission(commissionData, GetSelectedRiskers());
   SetSuccessNum(result.WinRate);
+  if (commissionData->IsTotalCapacity()) {
+    total_bar_->SetValue(std::clamp(result.CapacityRatio.empty() ? 0.f : result.CapacityRatio.front(), 0.f, 1.f));
+  }
   if (!commissionData->IsMultiCapacity()) return;
   for (int i = 0; i < capacities_.Count(); ++i) {
     capacities_[i].SetRatio(i < std::ssize(result.CapacityRatio) ? result.CapacityRatio[i] : 0.f);

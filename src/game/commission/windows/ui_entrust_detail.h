@@ -252,7 +252,11 @@ class UIEntrustDetail : public UUIAutoGenWindow {
   Control<Text> list_hint_{this, "TextListHint"};
   Control<Node> departure_{this, "Departure"};
   Control<Text> departure_text_{this, "TextDeparture"};
-  Control<Node> addition_title_{this, "TextAdditionTitle"};
+  Control<Node> addition_panel_{this, "AdditionPanel"}, addition_title_{this, "TextAdditionTitle"};
+  Control<Node> total_panel_{this, "TotalPanel"}, celebration_panel_{this, "CelebrationPanel"};
+  Control<Image> total_icon_{this, "ImgTotalCapacity"}, celebration_icon_{this, "ImgCelebration"};
+  Control<Text> total_num_{this, "TextTotalCapacity"};
+  Control<Slider> total_bar_{this, "TotalBar"};
   Control<UiRect> obj_pos1_{this, "ObjPos1"}, obj_pos2_{this, "ObjPos2"};
   UITableManager<MonsterGroupTableModel> monsters_{this, "Monsters"};
   UITableManager<RiskerTeamTableModel> team_{this, "Team"};

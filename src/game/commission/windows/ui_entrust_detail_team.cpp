@@ -313,7 +313,12 @@ void UIEntrustDetail::RiskerTeamTableModel::SetRiskerInfo(const Shared<RiskerInf
   ActiveSelfObject(empty, !risker);
   ActiveSelfObject(property, bool(risker));
   if (!risker) return DropFigure();
-  SetText(power, std::to_string(risker->Power()));
+  // What a commission of one amount for the whole team asks of each; otherwise the power.
+  const CommissionInfoData* commission = window ? window->commissionData.get() : nullptr;
+  const auto shown = commission && commission->IsTotalCapacity()
+                         ? static_cast<proto::RiskerPropertyType>(commission->GetCapacityType(0))
+                         : proto::RPT_Power;
+  SetText(power, std::to_string(risker->Item(shown)));
   if (same) return;
   DropFigure();
   Character = MakeSlotFigure(risker, figure_place);

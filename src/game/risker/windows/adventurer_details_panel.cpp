@@ -75,18 +75,19 @@ void AdventurerDetailsPanel::Init(Ref<Node> root, std::vector<Page> pages, Ref<N
     });
   }
   const auto risker = [this] { return risker_; };
-  BindTip(
-      max_hp_item_, [] { return ConfigMgrHelp::GetRiskerPropertyName(proto::MaxHp); },
-      [] { return Word("UI_Risker_Tips_MaxHp"); });
-  BindTip(
-      max_mp_item_, [] { return ConfigMgrHelp::GetRiskerPropertyName(proto::MaxMp); },
-      [] { return Word("UI_Risker_Tips_MaxMp"); });
-  BindTip(
-      atk_item_, [] { return ConfigMgrHelp::GetRiskerPropertyName(proto::Attack); },
-      [] { return Word("UI_Risker_Tips_Atk"); });
-  BindTip(
-      def_item_, [] { return ConfigMgrHelp::GetRiskerPropertyName(proto::Def); },
-      [] { return Word("UI_Risker_Tips_Def"); });
+  const struct {
+    Control<Button>* item;
+    proto::RiskerPropertyType type;
+    const char* tip;
+  } fixed[] = {{&max_hp_item_, proto::MaxHp, "UI_Risker_Tips_MaxHp"},
+               {&max_mp_item_, proto::MaxMp, "UI_Risker_Tips_MaxMp"},
+               {&atk_item_, proto::Attack, "UI_Risker_Tips_Atk"},
+               {&def_item_, proto::Def, "UI_Risker_Tips_Def"}};
+  for (const auto& each : fixed) {
+    const proto::RiskerPropertyType type = each.type;
+    const std::string tip = each.tip;
+    BindTip(*each.item, [type] { return ConfigMgrHelp::GetRiskerPropertyName(type); }, [tip] { return Word(tip); });
+  }
   // The title tells of the first personality.
   BindTip(
       personality_title_, [] { return std::string(); },

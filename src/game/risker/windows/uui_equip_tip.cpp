@@ -92,6 +92,11 @@ int UUIEquipTip::ComparePro(const buffLogicData& line, const std::optional<std::
   return line.value < sum ? kWorse : kEqual;
 }
 
+std::string UUIEquipTip::GetSuitTitleName(const row::EquipSet& set, int worn) {
+  const auto pieces = std::ranges::count_if(set.Content, [](int32_t id) { return id > 0; });
+  return UAppliaction::S().FormatWord("UI_EQUIP_SUIT_NAME", UAppliaction::S().Item(set.Name), worn, pieces);
+}
+
 std::optional<std::vector<buffLogicData>> UUIEquipTip::GetEquipProperty(const EquipData& piece) {
   if (!piece.EquipInfo) return std::nullopt;
   const int32_t config = piece.EquipInfo->config_id();
@@ -248,8 +253,7 @@ void UUIEquipTip::SetSuit(Card& card, const EquipData& piece) {
     row.text->SetText(part.suitName);
     row.text->SetColor(part.isOnRisker ? kWornColor : kGreyColor);
   });
-  const auto pieces = std::ranges::count_if(set->Content, [](int32_t id) { return id > 0; });
-  SetWord(card.suit_title, "UI_EQUIP_SUIT_NAME", UAppliaction::S().Item(set->Name), worn, pieces);
+  SetText(card.suit_title, GetSuitTitleName(*set, worn));
   std::optional<std::string> suit_name;
   const auto effects = UITools::GetEquipEffStar(/*isSuit=*/true, piece, suit_name, worn);
   card.suit_effects.Root()->SetActive(bool(effects));

@@ -23,6 +23,8 @@ class UUIEquipTip : public UUIAutoGenWindow {
                         bool has_left);
   // The lines of a piece, its fixed properties first and then by property; none without a property-number row.
   static std::optional<std::vector<buffLogicData>> GetEquipProperty(const EquipData& piece);
+  // The suit's name with how many of its pieces the adventurer wears, of how many.
+  static std::string GetSuitTitleName(const row::EquipSet& set, int worn);
 
   // The window is shown first, as a confirm window.
   void ShowTip(int64_t risker_id, const Shared<EquipData>& left, const Shared<EquipData>& right,
