@@ -63,7 +63,8 @@ void UIRequisition::InitModel() {
 
 void UIRequisition::OnShow() {
   UUIAutoGenWindow::OnShow();
-  if (const Ref<Animator> envelope = Root()->Get<Animator>()) envelope->Play(kStillClip);
+  // The fold is played only as the letter is put away, so that it leaves the opening alone.
+  if (const Ref<Animator> envelope = Root()->Get<Animator>()) envelope->SetEnabled(false);
   AudioMgr::S().PlaySound(SoundID::EMailBoxOpen);
   opened_ = false;
   OpenPanelAnim(letter_->GetNode(), [window = Ref(this)] {
@@ -142,6 +143,7 @@ void UIRequisition::CloseWithAnimation() {
     StartCoroutine(*this, FlyToLetterButton(Ref(this)));
     return;
   }
+  if (const Ref<Animator> envelope = Root()->Get<Animator>()) envelope->SetEnabled(true);
   if (const Ref<Animator> envelope = Root()->Get<Animator>(); envelope && envelope->Play(kFoldClip)) {
     StartCoroutine(*this, HideWhenFolded(Ref(this), envelope->ClipLength(kFoldClip)));
     return;

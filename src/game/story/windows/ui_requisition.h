@@ -13,8 +13,8 @@ class UIRequisition : public UUIAutoGenWindow {
  public:
   static constexpr float kStampDelay = 0.3f, kSendDelay = 0.5f, kSentDelay = 1.0f;
   static constexpr float kFlySeconds = 0.6f, kFoldSeconds = 0.3f, kEffectSeconds = 1.5f;
-  // The letter's animations: lying open, and folding shut; and the paper of a free story.
-  static constexpr std::string_view kStillClip = "Idle", kFoldClip = "Take 001";
+  // The letter's fold as it is put away, and the paper of a free story.
+  static constexpr std::string_view kFoldClip = "Take 001";
   static constexpr std::string_view kFreeStoryPaper = "Materials/xinzhi02";
 
   // Run once, when the window hides.
