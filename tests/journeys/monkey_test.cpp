@@ -1119,9 +1119,10 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
     player.WaitForCastle();
     UUIManager::S().HideAllWindowExceptSpecial();
     // The features that a round's new level opens are told of one after another, each as the last one's window goes.
+    // Each comes some frames after the last one's window has gone.
     for (int told = 0; told < 10; ++told) {
-      Step(2);
-      if (!player.IsShown("UUIFuncUnlock")) break;
+      Step(10);
+      if (!player.IsShown("UUIFuncUnlock") && !player.IsShown("UICityLevelUp")) break;
       UUIManager::S().HideAllWindowExceptSpecial();
     }
     UICastle::ShowMainScreen();

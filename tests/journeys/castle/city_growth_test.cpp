@@ -7,17 +7,22 @@
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/city_promote_com.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/city/ui_association_leveup.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/data/player_data_manager.h"
+#include "game/story/story_data.h"
+#include "game/story/story_manager.h"
 #include "game/ui/base/uui_tip.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
+#include "support/server/starter_ids.h"
 
 namespace test {
 namespace {
@@ -131,6 +136,50 @@ TEST_F(CityGrowth, ATapOnTheCardOfWhatComesNextClosesTheCeremony) {
   player.WaitUntil("the strip of what comes next", [&] { return player.IsShown("UICityLevelUp/bottomNew/item0"); });
   TapAt(player.Get<UiRect>("UICityLevelUp/bottomNew/item0").ScreenBox().Center());
   player.WaitUntilGone("UICityLevelUp");
+}
+
+// A level reached in play, here by a claimed quest's experience, opens its ceremony and then what the level opens,
+// the town hall's promotion at level 3, with no new login.
+TEST_F(CityGrowth, AClaimedQuestsLevelOpensItsCeremonyAndItsFeatures) {
+  constexpr int64_t kShortOfLevelThree = 150;  // level 3 is at 160; the first quest gives 20
+  server.Seed("ada").Level(2).Building(kHouse).With(
+      [](server::Context& context) { server::SetCount(context, kCityExp, kShortOfLevelThree); });
+  player.EnterCastle("ada");
+  ASSERT_FALSE(SystemOpenManager::S().IsSystemOpenByName("AssociationUpgrade"));
+  player.WaitUntil("the first quest is met", [] {
+    const Shared<StoryData> quest = StoryManager::S().GetStoryDataByConfigId(kMoreRoofs);
+    return quest && quest->CheckFinishState();
+  });
+  player.Tap("UICastle/StoryItem_0000/IconQuest");
+  player.WaitFor("UIStory/BtnClaim");
+  player.Tap("UIStory/BtnClaim");
+  player.WaitUntil("the ceremony opens", [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); }, 30);
+  player.WaitFor("UICityLevelUp/CityLevel");
+  EXPECT_EQ(player.Text("UICityLevelUp/CityLevel"), "3");
+  player.Screenshot("city_level_three_ceremony");
+  CloseCeremony(player);
+  player.WaitFor("UUIFuncUnlock/TextFuncName");
+  EXPECT_TRUE(SystemOpenManager::S().IsSystemOpenByName("AssociationUpgrade"));
+  player.Screenshot("city_level_three_promotion_opens");
+  const auto close_unlock = [&] {
+    player.WaitUntil("the unlock may be closed",
+                     [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+    player.Tap("UUIFuncUnlock/CloseBtn");
+    player.WaitUntilGone("UUIFuncUnlock/CloseBtn");
+  };
+  close_unlock();
+  EXPECT_FALSE(player.IsShown("UICastle/BtnVidOzBook"));
+  player.WaitFor("UUIFuncUnlock/TextFuncName");
+  EXPECT_EQ(player.Text("UUIFuncUnlock/TextFuncName"), "The Diary");
+  EXPECT_TRUE(SystemOpenManager::S().IsSystemOpenByName("VidOzDiary"));
+  player.Screenshot("city_level_three_diary_opens");
+  close_unlock();
+  // The promotion's unlock has taken the player to the town hall; the castle's button is there behind it.
+  player.WaitUntil("the diary's button", [] {
+    const Ref<UICastle> castle = UUIManager::S().GetUIWindow<UICastle>();
+    const Ref<Button> diary = castle ? castle->FindChild<Button>("BtnVidOzBook") : nullptr;
+    return diary && diary->GetNode().IsSelfActive();
+  });
 }
 
 }  // namespace

@@ -39,13 +39,6 @@ bool OpensByCityLevel(const row::Open& feature) {
   return condition && condition->ConditionTypes.Or(0) == proto::CT_LEVEL;
 }
 
-// The city has reached the feature's level, so the server opened it with that level, whose ceremony is on its way
-// even when later role drops of the same rise (its rewards) no longer raise the level.
-bool ComesWithLevelUp(const row::Open& feature) {
-  const auto condition = FindRow<row::Condition>(feature.OpenConditions.Or(0));
-  return condition && PlayerDataManager::S().RoleLevel() >= condition->ParamA.Or(0);
-}
-
 void TellTutorial(TGuideEventType type, const guide::GuideParams& params = {}) {
   UAppliaction::S().Runner().FireEvent(type, params);
 }
@@ -62,6 +55,8 @@ void SystemOpenManager::Clear() {
   open_name_to_id_.clear();
   new_list_.clear();
   open_list_init_ = false;
+  celebrated_level_ = 0;
+  awaits_ceremony_ = nullptr;
   waits_ = MakeOwned<Object>();
 }
 
@@ -85,6 +80,7 @@ void SystemOpenManager::BuildOpenList(std::span<const int32_t> open_ids) {
     if (!is_new) Debuger::LogErrorFormat("Open have same SysName, ID: {0} & {1}", feature->ID, named->second);
   }
   open_list_init_ = true;
+  celebrated_level_ = PlayerDataManager::S().RoleLevel();
   ShowHarpUnlockTips();
   UUIManager::S().CheckShowCondition();
 }
@@ -130,6 +126,7 @@ bool SystemOpenManager::IsSystemOpenByName(std::string_view name, bool show_tips
 }
 
 bool SystemOpenManager::CheckSystemOpen() {
+  if (awaits_ceremony_) return false;
   for (const auto feature : AllRows<row::Open>()) {
     if (new_list_.erase(feature->ID) == 0 || IsSystemOpenByID(feature->ID)) continue;
     open_list_[feature->ID] = true;
@@ -141,6 +138,7 @@ bool SystemOpenManager::CheckSystemOpen() {
 
 void SystemOpenManager::Present(const row::Open& feature) {
   if (!OpensWithWindow(feature)) return RecoverUI(feature, true);
+  if (OpensByCityLevel(feature) && ComesWithLevelUp(feature)) awaits_ceremony_ = &feature;
   StartCoroutine(*waits_, OpensByCityLevel(feature) ? CheckSystemOpenWithDelayWithLvUp(&feature)
                                                     : CheckSystemOpenWithDelay(&feature));
 }
@@ -161,14 +159,24 @@ Coroutine SystemOpenManager::CheckSystemOpenWithDelay(Ptr<const row::Open> featu
 }
 
 // A feature of a city level comes with that level's ceremony and waits for it to close. One whose level the city has
-// not reached came another way, as one that no level opens does when a quest or the server opens it; it would wait
-// for a ceremony that never comes, and its button would stay locked: it is shown as any other.
+// not reached came another way, as one that no level opens does when a quest or the server opens it, and one that
+// waited for another feature's unlock window to close comes after the ceremony; either would wait for a ceremony
+// that never comes, and its button would stay locked: it is shown as any other.
 Coroutine SystemOpenManager::CheckSystemOpenWithDelayWithLvUp(Ptr<const row::Open> feature) {
   if (!ComesWithLevelUp(*feature)) {
     co_await CheckSystemOpenWithDelay(feature);
     co_return;
   }
   while (!RegisterUICityLevelUpOnHideEvent(feature)) co_await NextFrame();
+}
+
+// The city has reached the feature's level, so the server opened it with that level, whose ceremony is on its way
+// even when later role drops of the same rise (its rewards) no longer raise the level; once that ceremony has closed,
+// nothing is on its way.
+bool SystemOpenManager::ComesWithLevelUp(const row::Open& feature) const {
+  const auto condition = FindRow<row::Condition>(feature.OpenConditions.Or(0));
+  const int32_t level = condition ? condition->ParamA.Or(0) : 0;
+  return condition && PlayerDataManager::S().RoleLevel() >= level && celebrated_level_ < level;
 }
 
 bool SystemOpenManager::RegisterUICityLevelUpOnHideEvent(Ptr<const row::Open> feature) {
@@ -179,16 +187,22 @@ bool SystemOpenManager::RegisterUICityLevelUpOnHideEvent(Ptr<const row::Open> fe
 
 void SystemOpenManager::ShowUnlockWindow(Ptr<const row::Open> feature) {
   constexpr int32_t kTownHall = 1;
+  if (feature == awaits_ceremony_) awaits_ceremony_ = nullptr;
   if (!feature) return;
   if (feature->SysName == "AssociationUpgrade") {
     const auto hall = PlayerDataManager::S().GetBuildingByConfigId(kTownHall);
     if (hall) UIBuildingView::ShowNavigation(hall->ID());
   }
   const Ref<UUIFuncUnlock> window = UUIManager::S().TryToCreateWindow<UUIFuncUnlock>();
-  if (!window) return RecoverUI(*feature, false);
+  if (!window) {
+    RecoverUI(*feature, false);
+    return OnUnlockWindowClosed();
+  }
   window->SetUnlockInfo(feature);
   window->ShowAsNotify(true);
 }
+
+void SystemOpenManager::OnUnlockWindowClosed() { CheckOpenDelay(); }
 
 void SystemOpenManager::RecoverUI(const row::Open& feature, bool send_events) {
   LiftFeatureLock(feature);

@@ -119,6 +119,8 @@ void UUIFuncUnlock::OnShow() {
 void UUIFuncUnlock::OnHide() {
   UUIAutoGenWindow::OnHide();
   if (openFuncListOneByOne) openFuncListOneByOne->StartNext();
+  // A level may open several features at once, and they are shown one at a time: the next one's turn comes now.
+  if (open_config_) SystemOpenManager::S().OnUnlockWindowClosed();
 }
 
 Coroutine UUIFuncUnlock::ShowSteps() {

@@ -10,6 +10,7 @@
 #include "game/castle/windows/city/city_level_up_bottm_item.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -338,6 +339,7 @@ void UICityLevelUp::MakeNearbyAdventurersReact() {
 
 void UICityLevelUp::OnHide() {
   UUIAutoGenWindow::OnHide();
+  SystemOpenManager::S().OnLevelCelebrated(cur_level_);
   OnHideEvent.Emit();
   OnHideEvent.DisconnectAll();
 }
