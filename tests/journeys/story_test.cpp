@@ -237,9 +237,12 @@ TEST_F(Story, TheWindowsReadInBothLanguages) {
     Claimed(context, kGateWatch);
   });
   player.EnterCastle("ada");
+  // Long enough for a window to have grown to its size.
+  constexpr double kOpened = 0.6;
   const auto shot = [&](auto window, std::string_view shown, std::string_view name) {
     window->ShowUseInnerType();
     player.WaitFor(shown);
+    StepSeconds(kOpened);
     player.Screenshot(name);
     window->HideWindow();
     StepSeconds(0.5);

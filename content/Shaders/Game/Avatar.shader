@@ -9,6 +9,9 @@
   <Float name="_GrayScale" value="0"/>
   <Color name="_CustomLightColor"/>
   <Float name="CustomLightInAtten" value="1"/>
+  <!-- Light along the outline, strongest where the surface turns away from the eye; none unless its alpha is set. -->
+  <Color name="_RimColor" value="#00000000"/>
+  <Float name="_RimPower" value="3"/>
   <Common><![CDATA[
     const int kSkin = 0, kHair = 1, kStreak = 2, kIris = 3;
     const vec3 kPlainSkin = vec3(0.97, 0.8, 0.65);
@@ -31,6 +34,8 @@
       // Skin is lit as if it faced more sideways, or a chin's shade would look like stubble.
       if (dye == kSkin) vertex.normal = normalize(vertex.normal * vec3(1.0, 0.15, 1.0));
       Shade(vertex);
+      float edge = 1.0 - max(dot(vertex.normal, normalize(uCameraPosition.xyz - vertex.position)), 0.0);
+      vShade.rgb += _RimColor.rgb * (_RimColor.a * pow(edge, _RimPower));
       vShade.rgb = Grayed(vShade.rgb + vertex.color.rgb * _CustomLightColor.rgb * (CustomLightInAtten * kFillLight));
       vSun = Grayed(vSun);
     }

@@ -53,9 +53,9 @@ void StoryHelpBase::OpenBuilding(const row::QuestHelp& config, bool open_ui) {
   UIBuilding::Open(MNone, static_cast<BuildingShowType>(building->MenuType));
 }
 
-void StoryHelpBase::SelectBuilding(std::optional<std::string_view> level_ids, std::string_view tips_key, bool open_ui) {
-  if (!level_ids) return LogError("QuestMgrHelpLogic helpLogic table error1!");
-  const std::vector<int32_t> ids = ToSplitInt(*level_ids);
+void StoryHelpBase::SelectBuilding(std::optional<std::string_view> bLId, std::string_view tipsKey, bool openUI) {
+  if (!bLId) return LogError("QuestMgrHelpLogic helpLogic table error1!");
+  const std::vector<int32_t> ids = ToSplitInt(*bLId);
   if (ids.empty()) return LogError("QuestMgrHelpLogic helpLogic table error2!");
   for (const int32_t id : ids) {
     const auto level = FindRow<row::BuildingLevel>(id);
@@ -65,9 +65,9 @@ void StoryHelpBase::SelectBuilding(std::optional<std::string_view> level_ids, st
       const auto current = view.LevelConfig();
       return config && current && config->ID == level->BuidlingID && current->Level == level->Level;
     });
-    if (!views.empty()) return HelpSelectBuilding(open_ui, views);
+    if (!views.empty()) return HelpSelectBuilding(openUI, views);
   }
-  if (!tips_key.empty()) UUITipDrawer::S().ShowNotifyWord(tips_key);
+  if (!tipsKey.empty()) UUITipDrawer::S().ShowNotifyWord(tipsKey);
 }
 
 Ref<CastleBuildingView> StoryHelpBase::GetMaxBuildingView(std::span<const Ref<CastleBuildingView>> views) {

@@ -24,8 +24,8 @@ class StoryHelpBase {
 
   // Selects the player's building of that level's kind, tapping it with `open_ui`, or opens the build menu on it.
   static void OpenBuilding(const row::QuestHelp& config, bool open_ui);
-  // The first of the "|"-separated building levels that stands in the castle; with none, the tip of `tips_key`.
-  static void SelectBuilding(std::optional<std::string_view> level_ids, std::string_view tips_key, bool open_ui);
+  // The first of the "|"-separated building levels `bLId` that stands in the castle; with none, the tip of `tipsKey`.
+  static void SelectBuilding(std::optional<std::string_view> bLId, std::string_view tipsKey, bool openUI);
   static void HelpSelectBuilding(bool open_ui, std::span<const Ref<CastleBuildingView>> views);
   static Ref<CastleBuildingView> GetMaxBuildingView(std::span<const Ref<CastleBuildingView>> views);
   // Plays the sequence and then calls back; ids below 1 play nothing.

@@ -1,5 +1,7 @@
 #include "server/rules/roaming.h"
 
+#include "server/rules/quests.h"
+
 namespace server {
 namespace {
 
@@ -75,6 +77,8 @@ void EnterOtherPlayerCity(Context& context, const proto::C2S_EnterOtherPlayerCit
   }
   TellOfRobots(context, city_id, request.position());
   context.rooms.Enter(me, city_id, request.position());
+  // The walk and its triggers are the client's; what the server sees of a roam quest is a walk begun at home.
+  if (city_id == me) CountQuestEvent(context, "RiskerCruise", 0);
 }
 RULE(EnterOtherPlayerCity);
 

@@ -52,16 +52,16 @@ bool HasTarget(const std::vector<int64_t>& targets, int64_t id) { return std::ra
 
 }  // namespace
 
-void CruiseMgr::RequestVisitorAction(int64_t player_id, int64_t action_id, proto::ActionType action_type,
-                                     proto::ActionCommandType command, std::function<void()> success_back) {
-  hug_targets_.push_back(action_id);
+void CruiseMgr::RequestVisitorAction(int64_t playeId, int64_t ationId, proto::ActionType actionType,
+                                     proto::ActionCommandType actionCommandType, std::function<void()> successBack) {
+  hug_targets_.push_back(ationId);
   proto::C2S_ClientAction request;
-  request.set_from_player_id(player_id);
-  request.set_action_player_id(action_id);
-  request.set_action_type(action_type);
-  request.set_action_command_type(command);
-  Call(request, [success_back = std::move(success_back)](const proto::S2C_ClientAction& reply) {
-    if (IsOk(reply.code()) && success_back) success_back();
+  request.set_from_player_id(playeId);
+  request.set_action_player_id(ationId);
+  request.set_action_type(actionType);
+  request.set_action_command_type(actionCommandType);
+  Call(request, [successBack = std::move(successBack)](const proto::S2C_ClientAction& reply) {
+    if (IsOk(reply.code()) && successBack) successBack();
   });
 }
 

@@ -70,9 +70,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
   void EndVisit();
   // What every end of a roam does: the server hears that the player has left the city, and the stick lets go.
   void ResetCruise();
-  // The lead walks to that point, and then the player steers; `on_begun` runs once the walk has begun. The trigger
-  // parameter is -1 for a roam that no quest asked for.
-  void BeginCruise(Vec3 target, std::function<void()> on_begun, int32_t trigger_parameter);
+  // The lead walks from `pos`, and then the player steers; `CruiseCallback` runs once the walk has begun.
+  // `triggerParam` is the roam whose triggers lead the walk, -1 for a roam that no quest asked for.
+  void BeginCruise(Vec3 pos, std::function<void()> CruiseCallback, int32_t triggerParam);
 
   // Ends the roam; with `change_camera` the camera leaves the walker.
   void EndCruise(bool change_camera);
@@ -130,8 +130,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
 
   // Hugs: asked for by one player, agreed to by the other, and walked and played on both screens.
 
-  void RequestVisitorAction(int64_t player_id, int64_t action_id, proto::ActionType action_type,
-                            proto::ActionCommandType command, std::function<void()> success_back);
+  // `playeId` asks, or answers, `ationId`.
+  void RequestVisitorAction(int64_t playeId, int64_t ationId, proto::ActionType actionType,
+                            proto::ActionCommandType actionCommandType, std::function<void()> successBack);
   void SynicVisitorAction(const proto::Notify_Action& action);
   // Those with whom a hug is being asked for or answered.
   const std::vector<int64_t>& HugTargets() const { return hug_targets_; }

@@ -1,5 +1,10 @@
 // The player's own walk: its start where the lead was dropped, the stick that steers it, the camera behind it, and its
 // end.
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -38,6 +43,20 @@ void MoveToLayer(CastleRiskerView& view, std::string_view layer) {
   if (const std::optional<int> index = LayerNamed(layer)) view.GetNode().SetLayerOfTree(*index);
 }
 
+// The walker's figure has shaders of its own, which light its outline; what is not skin, hair or face stays.
+void UseWalkerShaders(Node& figure) {
+  static constexpr std::pair<std::string_view, std::string_view> kWalkerShaders[] = {
+      {"Game/Avatar", "Game/CruiseAvatar"}, {"Game/Hair", "Game/CruiseHair"}, {"Game/Face", "Game/CruiseFace"}};
+  for (const Ref<Renderer>& renderer : figure.GetAllInTree<Renderer>()) {
+    for (const Shared<Material>& material : renderer->OwnMaterials()) {
+      if (!material->shader) continue;
+      const auto own = std::ranges::find(kWalkerShaders, material->shader->Name(),
+                                         &std::pair<std::string_view, std::string_view>::first);
+      if (own != std::end(kWalkerShaders)) material->shader = Shader::Find(own->second);
+    }
+  }
+}
+
 }  // namespace
 
 void CruiseMgr::SetCruiseJoystick(Ref<Joystick> joystick) {
@@ -47,20 +66,20 @@ void CruiseMgr::SetCruiseJoystick(Ref<Joystick> joystick) {
   joystick->OnTouchUp = [this] { StopMovecharacter(); };
 }
 
-void CruiseMgr::BeginCruise(Vec3 target, std::function<void()> on_begun, int32_t trigger_parameter) {
+void CruiseMgr::BeginCruise(Vec3 pos, std::function<void()> CruiseCallback, int32_t triggerParam) {
   if (!cruise_risker_info_) cruise_risker_info_ = PlayerDataManager::S().GetLeadInfo();
   proto::C2S_EnterOtherPlayerCity request;
   request.set_other_player_id(interviewee_id_);
-  *request.mutable_position() = ToWire(target);
+  *request.mutable_position() = ToWire(pos);
   Call(request,
-       [target, on_begun = std::move(on_begun), trigger_parameter](const proto::S2C_EnterOtherPlayerCity& reply) {
+       [pos, CruiseCallback = std::move(CruiseCallback), triggerParam](const proto::S2C_EnterOtherPlayerCity& reply) {
          if (!IsOk(reply.code())) return;
          CruiseMgr& roam = CruiseMgr::S();
-         if (on_begun) on_begun();
+         if (CruiseCallback) CruiseCallback();
          AudioMgr::S().PlaySound(SoundID::EEnterCruise);
-         roam.defaultCruiseID = trigger_parameter;
-         if (trigger_parameter != -1) roam.LoadTrigger(trigger_parameter);
-         roam.SpwanCruise(target);
+         roam.defaultCruiseID = triggerParam;
+         if (triggerParam != -1) roam.LoadTrigger(triggerParam);
+         roam.SpwanCruise(pos);
          roam.SetInCruise(true);
        });
 }
@@ -82,6 +101,7 @@ void CruiseMgr::SpwanCruise(Vec3 position) {
   pao_bu_effect_ =
       ResourcesManager::S().LoadWorldEffect(std::string(kDustEffect), character_->GetBone(BoneType::BOTTOM));
   if (pao_bu_effect_) pao_bu_effect_->SetActive(false);
+  UseWalkerShaders(character_->GetNode());
 }
 
 Ref<CastleRiskerView> CruiseMgr::CreateCruise(CastleGate&, int64_t player_id, const proto::RiskerInfo& info,

@@ -1,6 +1,7 @@
 #include "game/social/roam/joystick.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera/camera.h"
@@ -17,6 +18,8 @@ constexpr float kSameTouch = 0.1f;
 // Nearer than this to where the press began, in canvas units, the stick does not point anywhere.
 constexpr float kDeadZone = 0.01f;
 
+constexpr std::string_view kStickShader = "UI/Default";
+
 Vec2 ScreenSize() { return Vec2(Screen::Size()); }
 
 }  // namespace
@@ -24,13 +27,29 @@ Vec2 ScreenSize() { return Vec2(Screen::Size()); }
 REGISTER_COMPONENT(Joystick);
 
 void Joystick::OnStart() {
+  ShareMaterial();
   default_position_ = GetNode().Position();
   if (const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>()) scale_factor_ = canvas->ScaleFactor();
   if (scale_factor_ <= 0) scale_factor_ = 1;
   ResetJoystickPos();
   is_started_ = true;
   Reset();
+  SetColor(colors::kWhite);
   camera_ctrl_ = CastleCameraControllor::CurrentControllor();
+}
+
+void Joystick::ShareMaterial() {
+  material_ = MakeShared<Material>(kStickShader);
+  const auto share = [this](Node& part) {
+    if (const Ref<Image> image = part.Get<Image>()) image->SetMaterial(material_);
+  };
+  share(GetNode());
+  if (Bg) share(Bg->GetNode());
+  if (JoyArrow) share(JoyArrow->GetNode());
+}
+
+void Joystick::SetColor(Color color) {
+  if (material_) material_->SetMainColor(color);
 }
 
 void Joystick::SetEnabled(bool enabled) {
@@ -104,6 +123,7 @@ void Joystick::TouchDown(const PointerEvent& event) {
     touch_origin_ = *under;
     GetNode().SetPosition(touch_origin_);
   }
+  SetColor(colors::kWhite);
   if (OnTouchDown) OnTouchDown();
   if (camera_ctrl_) camera_ctrl_->Lock(CameraLockLev::eFreeMove);
 }
@@ -140,6 +160,7 @@ void Joystick::TouchUp() {
   is_on_area_ = false;
   is_dragged_ = false;
   RestImmediate();
+  SetColor(colors::kWhite);
   if (OnTouchUp) OnTouchUp();
   if (camera_ctrl_) camera_ctrl_->UnLock(CameraLockLev::eFreeMove);
   UAppliaction::S().ResetGestures();

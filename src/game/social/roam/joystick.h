@@ -77,6 +77,11 @@ class Joystick : public UiComponent, public PointerDownHandler, public PointerUp
   // The point of the interface's world under that fraction of the screen, as deep as the stick.
   std::optional<Vec3> ViewportToBoard(Vec2 viewport) const;
 
+  // The board, `Bg` and the arrow draw with one material, so that one colour tints the whole stick.
+  void ShareMaterial();
+  void SetColor(Color color);
+
+  Shared<Material> material_;
   Vec3 default_position_{0};
   Vec2 point_default_local_pos_{0};
   Vec3 touch_origin_{0};

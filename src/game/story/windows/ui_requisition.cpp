@@ -1,7 +1,9 @@
 #include "game/story/windows/ui_requisition.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/tween/node_tweens.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
@@ -61,6 +63,8 @@ void UIRequisition::InitModel() {
 
 void UIRequisition::OnShow() {
   UUIAutoGenWindow::OnShow();
+  // The fold is played only as the letter is put away, so that it leaves the opening alone.
+  if (const Ref<Animator> envelope = Root()->Get<Animator>()) envelope->SetEnabled(false);
   AudioMgr::S().PlaySound(SoundID::EMailBoxOpen);
   opened_ = false;
   OpenPanelAnim(letter_->GetNode(), [window = Ref(this)] {
@@ -139,9 +143,19 @@ void UIRequisition::CloseWithAnimation() {
     StartCoroutine(*this, FlyToLetterButton(Ref(this)));
     return;
   }
+  if (const Ref<Animator> envelope = Root()->Get<Animator>()) envelope->SetEnabled(true);
+  if (const Ref<Animator> envelope = Root()->Get<Animator>(); envelope && envelope->Play(kFoldClip)) {
+    StartCoroutine(*this, HideWhenFolded(Ref(this), envelope->ClipLength(kFoldClip)));
+    return;
+  }
   TweenScale(letter_->GetNode(), Vec3(1, 0, 1), kFoldSeconds).OnComplete([window = Ref(this)] {
     if (window) window->HideWindow();
   });
+}
+
+Coroutine UIRequisition::HideWhenFolded(Ref<UIRequisition> window, float seconds) {
+  co_await Seconds(seconds);
+  if (window) window->HideWindow();
 }
 
 Coroutine UIRequisition::FlyToLetterButton(Ref<UIRequisition> window) {
@@ -180,6 +194,9 @@ void UIFreeStoreRequisition::FreeStoryOpenMail(std::string text, std::function<v
   is_free_story_ = true;
   FlyOut = true;
   free_story_->SetText(text);
+  if (const Ref<Image> paper = letter_->GetNode().Get<Image>()) {
+    if (const auto yellowed = ResourcesManager::S().TryLoad<Material>(kFreeStoryPaper)) paper->SetMaterial(yellowed);
+  }
   SetCloseCallback(std::move(callback));
   LayOut();
 }

@@ -13,6 +13,9 @@ class UIRequisition : public UUIAutoGenWindow {
  public:
   static constexpr float kStampDelay = 0.3f, kSendDelay = 0.5f, kSentDelay = 1.0f;
   static constexpr float kFlySeconds = 0.6f, kFoldSeconds = 0.3f, kEffectSeconds = 1.5f;
+  // The letter's fold as it is put away, and the paper of a free story.
+  static constexpr std::string_view kFoldClip = "Take 001";
+  static constexpr std::string_view kFreeStoryPaper = "Materials/xinzhi02";
 
   // Run once, when the window hides.
   void SetCloseCallback(std::function<void()> callback) { close_callback_ = std::move(callback); }
@@ -37,17 +40,18 @@ class UIRequisition : public UUIAutoGenWindow {
   Control<Image> stamp_{this, "ImgStamp"};
   Control<Button> random_{this, "BtnRandom"};
   Control<Text> free_story_{this, "TextFreeStory"};
+  Control<UiRect> letter_{this, "Letter"};
 
  private:
   void PickRandomName();
   static Coroutine Stamp(Ref<UIRequisition> window, std::string name);
   static Coroutine FlyToLetterButton(Ref<UIRequisition> window);
+  static Coroutine HideWhenFolded(Ref<UIRequisition> window, float seconds);
 
   bool opened_ = false, closing_ = false;
   std::function<void()> close_callback_;
   Ref<Node> unlock_effect_;
   Control<Button> background_{this, "BtnBackground"};
-  Control<UiRect> letter_{this, "Letter"};
   Control<Text> title_{this, "TextTitle"};
   Control<Text> greeting_{this, "TextGreeting"};
   Control<Text> body_{this, "TextBody"};

@@ -201,8 +201,8 @@ void UUIDailog::ShowSpeaker(Side& side, const row::DialogContent& line) {
         AvatarManager::S().GAvatarUI(risker, side.portrait, kPortraitPosition, FromEuler({0, 180, 0}), Vec3(1), "UI");
     if (avatar) {
       curAvatar_ = &avatar->GetNode();
+      curAnimator_ = avatar;
       Place(*curAvatar_, static_cast<float>(line.ModelScale));
-      avatar->SetTrigger(line.Animation);
     }
   } else if (npc) {
     for (Side* each : {&left_, &right_}) SetWord(each->name, npc->Name);
@@ -213,11 +213,12 @@ void UUIDailog::ShowSpeaker(Side& side, const row::DialogContent& line) {
       Place(*model, static_cast<float>(line.ModelScale));
       model->SetActive(true);
       curAvatar_ = model;
-      if (const Ref<AvatarCharacter> character = model->Get<AvatarCharacter>()) character->SetTrigger(line.Animation);
+      curAnimator_ = model->Get<AvatarCharacter>();
     }
   } else {
     for (Side* each : {&left_, &right_}) SetText(each->name, "");
   }
+  if (curAnimator_) curAnimator_->SetTrigger(line.Animation);
   const Shared<RiskerInfoData> lead = store.PlayerLeaderInfo;
   PlayVoice(line, risker && lead && risker->ID() == lead->ID());
 }
@@ -301,6 +302,7 @@ void UUIDailog::HidePortrait() {
   const bool kept = std::ranges::any_of(avatars_, [&](const auto& entry) { return entry.second == curAvatar_; });
   if (curAvatar_ && !kept) curAvatar_->Destroy();
   curAvatar_ = nullptr;
+  curAnimator_ = nullptr;
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class AvatarCharacter;
+
 class TextTypeWriterPro;
 class Animator;
 
@@ -93,6 +95,8 @@ class UUIDailog : public UUIAutoGenWindow {
   DialogSelectedCallBack OnCompleted;
   std::map<int32_t, Ref<Node>> avatars_;
   Ref<Node> curAvatar_;
+  // What plays the shown portrait's animations.
+  Ref<AvatarCharacter> curAnimator_;
   Ref<TextTypeWriterPro> typing_;
   Side* speaking_ = nullptr;
   SoundHandle sound_;

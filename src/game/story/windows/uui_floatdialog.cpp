@@ -15,6 +15,7 @@
 #include "game/story/windows/dialog_place.h"
 #include "game/story/windows/float_dialog_com.h"
 #include "game/ui/text/text_mesh_effects.h"
+#include "game/ui/text/text_utils.h"
 
 namespace game {
 
@@ -27,6 +28,18 @@ constexpr int32_t kSkippable = 1;
 // The margins of the words inside their bubble.
 constexpr float kWordsMargin = 48;
 constexpr Vec3 kPortraitScale{180};
+// The bubble kind whose least width is the standard one.
+constexpr int32_t kStandardBubble = 1;
+
+// A line's row as "name=value" pairs, for the debug log.
+std::string RowText(const row::DialogContent& line) {
+  std::string text;
+  ForEachField(line, [&text]<class Field>(std::string_view name, const Field& value) {
+    if constexpr (std::is_arithmetic_v<Field> || std::is_convertible_v<Field, std::string_view>)
+      text += fmt::format("{}{}={}", text.empty() ? "" : " ", name, value);
+  });
+  return text;
+}
 
 }  // namespace
 
@@ -39,8 +52,19 @@ void UUIFloatdialog::InitModel() {
     });
   }
   OnClick(auto_complete_, [this] { OnAutoComplete(); });
-  template_size_ = left_.bubble->GetNode().Get<UiRect>()->SizeDelta();
+  MeasureTemplate();
   Root()->GetOrAdd<FloatDialogCom>();
+}
+
+// The standard bubble's least width is the room of the template's words; the other kind's is the measuring text's.
+void UUIFloatdialog::MeasureTemplate() {
+  template_size_ = left_.bubble->GetNode().Get<UiRect>()->SizeDelta();
+  const UiRect& words = *left_.words->GetNode().Get<UiRect>();
+  m_DefWidthS = words.Width() > 0 ? words.Width() : template_size_.x - kWordsMargin;
+  m_DefHeightS = words.Height() > 0 ? words.Height() : template_size_.y - kWordsMargin;
+  m_MinDefWidthS = m_DefWidthS;
+  const float measuring = hide_text_->GetNode().Get<UiRect>()->Width();
+  m_MinDefWidthH = measuring > 0 ? std::min(measuring, m_DefWidthS) : m_DefWidthS;
 }
 
 void UUIFloatdialog::ShowDailogById(int32_t dlgID, Ref<Node> objTran, CompleteCallBack completeCallBack) {
@@ -99,6 +123,7 @@ void UUIFloatdialog::ShowNextDialog() {
     Debuger::LogErrorFormat("dialog id {0} no found", id);
     return Completed(-1);
   }
+  if (UAppliaction::IsDebug()) Debuger::LogFormat("Dialog:{0}", RowText(*curContent_));
   if (const Ref<FloatDialogCom> layout = Root()->Get<FloatDialogCom>()) {
     const auto site = curContent_->Site == static_cast<int32_t>(FDSite::Left) ? FDSite::Left : FDSite::Right;
     const auto kind =
@@ -135,7 +160,7 @@ void UUIFloatdialog::ShowLine(const row::DialogContent& line, int32_t site, std:
   if (line.ShowTime >= 1) m_OldShowTime = engine::Time::Real();
   Side& side = SideOf(site);
   side.root->GetNode().SetActive(true);
-  FitBubble(side, words);
+  FitBubble(side, words, line.SiteType);
   if (line.ContextPos != kTemplatePlace && !line.ContextPos.empty()) {
     if (const auto bubble = ParseDialogPlace(line.ContextPos))
       side.bubble->GetNode().Get<UiRect>()->SetAnchoredPosition(*bubble);
@@ -160,18 +185,29 @@ void UUIFloatdialog::ClearLine() {
   const bool kept = std::ranges::any_of(avatars_, [&](const auto& entry) { return entry.second == curAvatar_; });
   if (curAvatar_ && !kept) curAvatar_->Destroy();
   curAvatar_ = nullptr;
+  curAnimator_ = nullptr;
   for (Side* side : {&left_, &right_}) {
     side->root->GetNode().SetActive(false);
     side->words->SetText("");
   }
 }
 
-// A short line keeps the template's bubble; a longer one widens it, as far as the widest bubble.
-void UUIFloatdialog::FitBubble(Side& side, std::string_view words) {
-  hide_text_->SetText(words);
-  const float wanted = hide_text_->PreferredWidth() + kWordsMargin;
-  const float width = std::clamp(wanted, template_size_.x, kWidestBubble);
-  side.bubble->GetNode().Get<UiRect>()->SetSizeDelta({width, template_size_.y});
+// A short line keeps the template's bubble; a longer one widens it by its excess over its kind's least width, as far
+// as the widest bubble, where its words wrap and the bubble grows down as far as they need.
+void UUIFloatdialog::FitBubble(Side& side, std::string_view words, int32_t site_type) {
+  std::string plain;
+  TextUtils::FilterColorInfo(words, plain);
+  hide_text_->SetText(plain);
+  const float preferred = hide_text_->PreferredWidth();
+  Vec2 size = template_size_;
+  if (preferred > m_DefWidthS) {
+    const float least = site_type == kStandardBubble ? m_MinDefWidthS : m_MinDefWidthH;
+    size.x = std::min(template_size_.x + (preferred - least), kWidestBubble);
+  }
+  const float room = size.x - (template_size_.x - m_DefWidthS);
+  const float height = hide_text_->Measure(plain, room).y;
+  if (height > m_DefHeightS) size.y += height - m_DefHeightS;
+  side.bubble->GetNode().Get<UiRect>()->SetSizeDelta(size);
 }
 
 void UUIFloatdialog::ShowSpeaker(Side& side, const row::DialogContent& line) {
@@ -187,7 +223,8 @@ void UUIFloatdialog::ShowSpeaker(Side& side, const row::DialogContent& line) {
     model->SetLocalScale(kPortraitScale);
     model->SetActive(true);
     curAvatar_ = model;
-    if (const Ref<AvatarCharacter> character = model->Get<AvatarCharacter>()) character->SetTrigger(line.Animation);
+    curAnimator_ = model->Get<AvatarCharacter>();
+    if (curAnimator_) curAnimator_->SetTrigger(line.Animation);
     return;
   }
   const Shared<RiskerInfoData> risker = PlayerDataManager::S().GetRiskerInfoByDialogSpeaker(line.Speaker);
@@ -196,7 +233,8 @@ void UUIFloatdialog::ShowSpeaker(Side& side, const row::DialogContent& line) {
       AvatarManager::S().GAvatarUI(risker, side.portrait, Vec3(0), FromEuler({0, 180, 0}), kPortraitScale, "UI");
   if (!avatar) return;
   curAvatar_ = &avatar->GetNode();
-  avatar->SetTrigger(line.Animation);
+  curAnimator_ = avatar;
+  curAnimator_->SetTrigger(line.Animation);
 }
 
 // A tap while the words type shows them whole.

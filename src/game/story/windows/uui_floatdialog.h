@@ -10,6 +10,7 @@
 
 namespace game {
 
+class AvatarCharacter;
 class TextTypeWriterPro;
 
 enum class FDSite { Left = 1, Right = 2 };
@@ -58,7 +59,8 @@ class UUIFloatdialog : public UUIAutoGenWindow {
   Side& SideOf(int32_t site) { return site == static_cast<int32_t>(FDSite::Left) ? left_ : right_; }
   void ShowLine(const row::DialogContent& line, int32_t site, std::string_view words);
   void ClearLine();
-  void FitBubble(Side& side, std::string_view words);
+  void MeasureTemplate();
+  void FitBubble(Side& side, std::string_view words, int32_t site_type);
   void ShowSpeaker(Side& side, const row::DialogContent& line);
   void OnAutoComplete();
   static Coroutine HideAutoCompleteWhenTyped(Ref<UUIFloatdialog> window, Ref<TextTypeWriterPro> typing);
@@ -72,9 +74,14 @@ class UUIFloatdialog : public UUIAutoGenWindow {
   bool has_obj_tran_ = false;
   std::map<int32_t, Ref<Node>> avatars_;
   Ref<Node> curAvatar_;
+  // What plays the shown portrait's animations.
+  Ref<AvatarCharacter> curAnimator_;
   Ref<TextTypeWriterPro> typing_;
   double m_OldShowTime = 0;
   Vec2 template_size_{};
+  // The words' room in the template's bubble, and the least width of each kind of bubble: a line wider than the room
+  // widens its bubble by what it needs beyond its kind's least width.
+  float m_DefWidthS = 0, m_DefHeightS = 0, m_MinDefWidthS = 0, m_MinDefWidthH = 0;
 
   Side left_{{this, "Left"}, {this, "bt_left"}, {this, "ArrowLeft"}, {this, "lb_left"}, {this, "left_npc"}};
   Side right_{{this, "Right"}, {this, "bt_right"}, {this, "ArrowRight"}, {this, "lb_right"}, {this, "right_npc"}};
