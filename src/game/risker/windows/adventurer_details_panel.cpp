@@ -159,14 +159,7 @@ void AdventurerDetailsPanel::SetBaseProperties() {
     return;
   }
   const std::vector<proto::RiskerPropertyType> taken = SetLifeRiskerAbility(risker);
-  abilities_.Show(taken, [this](AbilityRow& row, proto::RiskerPropertyType type) {
-    UITools::SetRiskerProperty(row.icon, type);
-    SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
-    SetText(row.value, std::to_string(risker_->Item(type)));
-    row.tipParent = window_;
-    row.tipTitle = ConfigMgrHelp::GetRiskerPropertyName(type);
-    row.tipDesc = GetPropertyTips(type);
-  });
+  abilities_.Show(taken, [this](AbilityRow& row, proto::RiskerPropertyType type) { FillPropertyRow(row, type); });
   const auto lines = static_cast<float>((taken.size() + 1) / 2);
   if (const auto rect = life_->Get<UiRect>()) rect->SetHeight(lines * kAbilityLine + kAbilityPadding);
   if (const auto element = life_->Get<LayoutElement>()) {
@@ -176,6 +169,17 @@ void AdventurerDetailsPanel::SetBaseProperties() {
     for (const Ref<Node>& child : grid->Children()) child->SetActive(false);
   }
   no_specialty_->SetActive(true);
+}
+
+// An ability and a property row show the same: icon, name, the adventurer's value and the property's tip.
+template <typename Row>
+void AdventurerDetailsPanel::FillPropertyRow(Row& row, proto::RiskerPropertyType type) {
+  UITools::SetRiskerProperty(row.icon, type);
+  SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
+  SetText(row.value, std::to_string(risker_->Item(type)));
+  row.tipParent = window_;
+  row.tipTitle = ConfigMgrHelp::GetRiskerPropertyName(type);
+  row.tipDesc = GetPropertyTips(type);
 }
 
 // A personality without a row, as another player's link may carry, is left out.
@@ -207,14 +211,7 @@ void AdventurerDetailsPanel::SetSecondProperty() {
   } else {
     types.assign(FightRiskerProperties.begin(), FightRiskerProperties.end());
   }
-  properties_.Show(types, [this](PropertyRow& row, proto::RiskerPropertyType type) {
-    UITools::SetRiskerProperty(row.icon, type);
-    SetText(row.name, ConfigMgrHelp::GetRiskerPropertyName(type));
-    SetText(row.value, std::to_string(risker_->Item(type)));
-    row.tipParent = window_;
-    row.tipTitle = ConfigMgrHelp::GetRiskerPropertyName(type);
-    row.tipDesc = GetPropertyTips(type);
-  });
+  properties_.Show(types, [this](PropertyRow& row, proto::RiskerPropertyType type) { FillPropertyRow(row, type); });
 }
 
 // A skill without a row, as another player's link may carry, is logged and left out.

@@ -51,6 +51,8 @@ class AdventurerDetailsPanel : public ControlOwner {
     Control<Image> icon{this, "IconProperty"};
     Control<Text> name{this, "ItemTxtProperty"}, value{this, "TxtValue"};
   };
+  template <typename Row>
+  void FillPropertyRow(Row& row, proto::RiskerPropertyType type);
   struct PersonalityRow : TipRow {
     Control<Text> text{this, "TxtPersonality"};
   };
