@@ -83,16 +83,20 @@ class Commissions : public Journey {
     });
   }
 
-  // A bread order that wants more wood than the city has, and one given up, waiting for its successor.
-  void OfferOrders() {
+  // A bread order that wants more wood than the city has, and one given up, waiting for its successor; with a mason,
+  // a bridge order beside them, asked by someone else.
+  void OfferOrders(bool with_mason = false) {
     constexpr int32_t kOrderFeature = 177, kWood = 101;
-    SetTable<game::row::OrderCommission>(
-        R"([{"ID": 4001, "Condition": 99, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
+    SetTable<game::row::OrderCommission>(R"([
+        {"ID": 4001, "Condition": 99, "Name": "Order_Bread", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]},
+        {"ID": 4002, "Condition": 99, "Name": "Order_Bridge", "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1]}])");
     SetTable<game::row::OrderCommissionShow>(R"([{"ID": 1, "AvatarLooksGroup": 2, "Scale": 100,
         "YellowDesc": "Order_Bread_Talk", "Postion": [0, -80, 0], "ItemPostion": [0, -60, 0], "ItemScale": 100,
-        "DialogRotation": 180, "OrderItemRotation": 180}])");
+        "DialogRotation": 180, "OrderItemRotation": 180},
+        {"ID": 2, "AvatarLooksGroup": 3, "Scale": 100, "YellowDesc": "Order_Show_Mason", "Postion": [0, -80, 0],
+        "ItemPostion": [0, -60, 0], "ItemScale": 100, "DialogRotation": 180, "OrderItemRotation": 180}])");
     server.Seed("ada").Feature(kOrderFeature);
-    server.Seed("ada").With([this](server::Context& context) {
+    server.Seed("ada").With([this, with_mason](server::Context& context) {
       const auto add = [&](proto::CommissionStatusType status) -> proto::CommissionInfo& {
         proto::CommissionInfo& order = *context.player.add_commissions();
         order.set_id(context.NewId());
@@ -112,6 +116,11 @@ class Commissions : public Journey {
       given_up.set_start_next_refresh_time(context.now);
       given_up.set_next_refresh_time(context.now + 60'000);
       replaced_ = given_up.id();
+      if (!with_mason) return;
+      proto::CommissionInfo& bridge = add(proto::CST_Doing);
+      bridge.set_config_id(4002);
+      bridge.set_order_commission_show_id(2);
+      bridge_ = bridge.id();
     });
   }
 
@@ -121,7 +130,7 @@ class Commissions : public Journey {
     player.WaitFor("UIOrderCommission/CommonCommission");
   }
 
-  int64_t bread_ = 0, replaced_ = 0;
+  int64_t bread_ = 0, replaced_ = 0, bridge_ = 0;
 
   static game::UIPlayerInfo& Bar() { return *game::UUIManager::S().TryToCreateWindow<game::UIPlayerInfo>(); }
 
@@ -414,6 +423,34 @@ TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   EXPECT_FALSE(player.IsShown("UIOrderCommission/CommonCommission"));
   EXPECT_EQ(player.Text("UIOrderCommission/TextWaitTitle"), "A new order comes in place of the one given up");
   player.Screenshot("orders_waiting");
+}
+
+// Each slot's order is told by its own giver: choosing one puts its title and its words in the left window.
+TEST_F(Commissions, TheLeftWindowShowsTheGiverOfTheChosenOrder) {
+  OfferOrders(true);
+  OpenOrders();
+  const auto slot = [](int64_t id) {
+    return fmt::format("UIOrderCommission/OrderItem_{:04}/Body", engine::Preferences::GetInt(std::to_string(id)));
+  };
+  const int64_t bread = bread_, bridge = bridge_;
+  player.WaitFor(slot(bridge));
+  ASSERT_NE(slot(bread), slot(bridge));
+  const struct {
+    int64_t order;
+    std::string title, words;
+  } cases[] = {{bridge, "Timber for the Bridge", "Bring what I need and I will pay you well."},
+               {bread, "Fresh Bread for the Inn", "Five logs for the oven, and the first loaf is yours."}};
+  for (const auto& chosen : cases) {
+    player.WaitUntil("the slot can be chosen", [&] {
+      player.Tap(slot(chosen.order));
+      return player.Text("UIOrderCommission/TopCommonItem/Text") == chosen.title;
+    });
+    EXPECT_EQ(player.Text("UIOrderCommission/TextDialog"), chosen.words);
+    EXPECT_TRUE(player.IsShown(slot(chosen.order) + "/NormalSelect"));
+    EXPECT_TRUE(player.IsShown("UIOrderCommission/CommonCommission"));
+    EXPECT_FALSE(player.IsShown("UIOrderCommission/WaitCommission"));
+  }
+  EXPECT_FALSE(player.IsShown(slot(bridge) + "/NormalSelect")) << "only the chosen slot is marked";
 }
 
 TEST_F(Commissions, TheOrderBoardReadsInChinese) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/text/text.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/story/windows/ui_vidoz.h"
@@ -121,6 +122,41 @@ TEST_F(Diary, ARefusedUnlockPutsTheDustBack) {
   EXPECT_FALSE(Sentence(4)->ReachedEnd()) << "it can be wiped again";
   Wipe(4);
   EXPECT_THAT(ServerLines(), ElementsAre(4));
+}
+
+// What the text draws, by the pixels that change when it is hidden, left and right of the front.
+TEST_F(Diary, ALineShowsItsTextOnlyLeftOfTheFront) {
+  Enter(25);
+  const engine::Ref<game::UIVidozDiaryLine> line = Sentence(2)->Lines().at(0);
+  const engine::Ref<engine::Text> text = line->GetNode().FindBelow("Text")->Get<engine::Text>();
+  line->GetNode().FindBelow("Dust")->SetActive(false);  // the text alone
+  const engine::Box2 place = text->Rect().ScreenBox();
+  const auto drawn = [&] {
+    const engine::Picture with = Capture();
+    text->SetEnabled(false);
+    const engine::Picture without = Capture();
+    text->SetEnabled(true);
+    int left = 0, right = 0;
+    for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.max.y); ++y) {
+      for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.max.x); ++x) {
+        const engine::Color a = with.At({x, y}), b = without.At({x, y});
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) continue;
+        ++(x < static_cast<int>(line->Front()) ? left : right);
+      }
+    }
+    return std::pair(left, right);
+  };
+  EXPECT_EQ(drawn(), std::pair(0, 0)) << "a locked line shows none of its text";
+
+  const float front = line->ScreenLeft() + 0.5f * (line->ScreenRight() - line->ScreenLeft());
+  line->ShowLine(front);
+  EXPECT_FLOAT_EQ(line->MovePoint().x, front);
+  const auto [left, right] = drawn();
+  EXPECT_GT(left, 50) << "left of the front the text shows";
+  EXPECT_EQ(right, 0) << "right of it, none";
+
+  line->ShowAllText();
+  EXPECT_GT(drawn().first, left + 50) << "all of it once it is open";
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void UIOrderCommission::CommonWin::SetWaitReward(bool waiting) { Global<WaitRewa
 
 void UIOrderCommission::CommonWin::HandleFriendExpAdd(int32_t exp) {
   const auto board = UUIManager::S().GetUIWindow<UIOrderCommission>();
-  if (exp < 1 || !board || !board->common_) return SetWaitReward(false);
-  board->common_->StartFly(exp);
+  if (exp < 1 || !board || !board->left_) return SetWaitReward(false);
+  board->left_->common->StartFly(exp);
 }
 
 void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> root) {
@@ -57,7 +57,7 @@ void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> roo
   SetWord(commit_, "UI_Commission_Commit");
   SetWord(FindChild<Text>("NeedOrderText"), "UI_Order_Need");
   SetWord(FindChild<Text>("RewardText"), "UI_Order_Reward");
-  SetWord(FindChild<Text>("Ordering"), "Order_Transport_Desc");
+  SetWord(ordering_, "Order_Transport_Desc");
   OnClick(commit_, [this] { OnCommitBtnClicked(); });
   OnClick(tribe_entry_, [this] {
     const Ref<UITribe> tribe = data_ ? UUIManager::S().TryToCreateWindow<UITribe>() : nullptr;
@@ -114,7 +114,7 @@ void UIOrderCommission::CommonWin::ForceRefresh() {
   HideTribeRoot();
   const Shared<CommissionInfoData> entry = cache_ ? cache_ : data_;
   cache_ = nullptr;
-  if (entry) order_->ShowLeft(entry);
+  if (entry) order_->left_->Refresh(entry);
 }
 
 void UIOrderCommission::CommonWin::SetTitle() {

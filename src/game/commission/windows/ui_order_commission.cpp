@@ -55,18 +55,17 @@ void UIOrderCommission::InitModel() {
   UIRedFlagTools::ClearOrderCommissionNewFlag();
   ActiveSelfObject(tribe_button_, false);
   ActiveSelfObject(effect_tag_, false);
-  common_ = MakeOwned<CommonWin>();
-  common_->Init(*this, common_root_);
-  wait_ = MakeOwned<WaitCommission>();
-  wait_->BindControls(wait_root_);
-  OnClick(wait_->quick, [this] {
-    if (!wait_->data) return;
-    const int64_t refresh = wait_->data->Info().next_refresh_time();
+  left_ = MakeOwned<OrderLeftWindow>();
+  left_->Init(*this, left_root_);
+  WaitCommission& wait = *left_->wait;
+  OnClick(wait.quick, [&wait] {
+    if (!wait.data) return;
+    const int64_t refresh = wait.data->Info().next_refresh_time();
     const int32_t price = PlayerDataManager::S().QuickCompletDiamondCost(refresh, -1, -1, -1);
     UUIMessageBoxFrame::Show_Title_Desc_Diamond_BtnSure_MessageBox(
         "UI_Quickfinish_UseDiamond", "UI_Commission_SureFinish",
         UAppliaction::S().FormatWord("UI_AssetNotEnough_Start_WithParam", price),
-        [price, id = wait_->data->Id()] {
+        [price, id = wait.data->Id()] {
           if (CheckDiamond(price)) CommissionManager::S().RequireCleanCommissionRefreshTime(id);
         },
         TimerManager::S().SecondsUntil(refresh));
@@ -85,7 +84,7 @@ void UIOrderCommission::OnDestory() {
 void UIOrderCommission::OnShow() {
   UUIAutoGenWindow::OnShow();
   CommonWin::SetWaitReward(false);
-  common_->HideTribeRoot();
+  left_->common->HideTribeRoot();
   ActiveSelfObject(good_will_, false);
   UITools::SetTopInfoStyle(TopInfoStyle::HC, -1);
   RefreshOrderCommissionItem();
@@ -128,7 +127,7 @@ void UIOrderCommission::RefreshOrderCommissionItem() {
       show_data_ && std::ranges::find(order_commission_data_, show_data_) != order_commission_data_.end();
   if (!shown_stays) show_data_ = order_commission_data_.empty() ? nullptr : order_commission_data_.front();
   if (!show_data_) return;
-  ShowLeft(show_data_);
+  left_->Refresh(show_data_);
   for (OrderItem& slot : slots_) {
     const bool chosen = slot.data == show_data_;
     slot.SetCheck(chosen, false);
@@ -136,25 +135,33 @@ void UIOrderCommission::RefreshOrderCommissionItem() {
   }
 }
 
+void UIOrderCommission::OrderLeftWindow::Init(UIOrderCommission& window, Ref<Node> root) {
+  BindControls(root);
+  common = MakeOwned<CommonWin>();
+  common->Init(window, common_root);
+  wait = MakeOwned<WaitCommission>();
+  wait->BindControls(wait_root);
+}
+
 // The running order in the detail panel, or the wait for the next one. While a tribe's friendship is being played the
 // detail panel stays, and keeps the entry for when it is over.
-void UIOrderCommission::ShowLeft(const Shared<CommissionInfoData>& entry) {
-  if (CommonWin::waitReward()) return common_->Refresh(entry);
+void UIOrderCommission::OrderLeftWindow::Refresh(const Shared<CommissionInfoData>& entry) {
+  if (CommonWin::waitReward()) return common->Refresh(entry);
   const auto status = entry->Info().status();
   if (status == proto::CST_SUCCESS_WAIT_REFRESH || status == proto::CST_REMOVE_WAIT_REFRESH) {
-    wait_->Show(entry);
-    common_->Show(false);
+    wait->Show(entry);
+    common->Show(false);
   } else if (status == proto::CST_Doing) {
-    common_->Show(true);
-    common_->Refresh(entry);
-    ActiveSelfObject(wait_->Root(), false);
+    common->Show(true);
+    common->Refresh(entry);
+    ActiveSelfObject(wait->Root(), false);
   }
 }
 
 void UIOrderCommission::OnOrderItemClicked(OrderItem& item) {
   if (!item.data) return;
   show_data_ = item.data;
-  ShowLeft(item.data);
+  left_->Refresh(item.data);
   if (check_order_item_ && check_order_item_.get() != &item) check_order_item_->SetCheck(false, true);
   item.SetCheck(true, true);
   check_order_item_ = &item;
@@ -165,7 +172,7 @@ void UIOrderCommission::OnUpdate() {
   if (tick_ > 1) {
     tick_ = 0;
     for (OrderItem& slot : slots_) slot.CountDown();
-    if (wait_->Root()->IsActive()) wait_->Tick();
+    if (left_->wait->Root()->IsActive()) left_->wait->Tick();
   }
   if (!delayed_.empty()) {
     delayed_.front().seconds -= Time::Delta();
@@ -183,7 +190,7 @@ void UIOrderCommission::OnUpdate() {
     Vec3 place = glm::mix(from, to, t * t);
     place.z = -500;
     good_will_->GetNode().SetPosition(place);
-    if (fly_left_time_ <= 0) common_->FreshAnim();
+    if (fly_left_time_ <= 0) left_->common->FreshAnim();
   }
 }
 

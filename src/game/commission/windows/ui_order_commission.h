@@ -66,12 +66,13 @@ class UIOrderCommission : public UUIAutoGenWindow {
     int32_t add_exp_ = 0;
 
     Control<Node> top_common_{this, "TopCommonItem"}, top_special_{this, "TopSpecialItem"};
-    Control<UiRect> mask_{this, "Mask"};
+    Control<UiRect> mask_{this, "Model/Mask"};
     Control<Text> dialog_{this, "TextDialog"};
     Control<Button> commit_{this, "ButtonCommit"}, delete_{this, "ButtonDelete"}, tribe_entry_{this, "TribeEntry"};
     Control<Node> button_group_{this, "ButtonGroup"}, reward_{this, "Reward"}, tribe_root_{this, "TribeRoot"};
-    Control<Slider> friend_bar_{this, "s_friend_pro"};
-    Control<Text> tribe_level_{this, "tx_level"}, friend_text_{this, "tx_pro"};
+    Control<Slider> friend_bar_{this, "TribeRoot/s_friend_pro"};
+    Control<Text> tribe_level_{this, "TribeRoot/tribeImg/tx_level"}, friend_text_{this, "TribeRoot/tx_pro"};
+    Control<Text> ordering_{this, "TribeRoot/Ordering"};
     UITableManager<NeededRow> needed_{this, "Content"};
   };
 
@@ -122,12 +123,20 @@ class UIOrderCommission : public UUIAutoGenWindow {
     Control<Slider> bar{this, "WaitBar"};
     Control<Button> quick{this, "WaitQuickBtn"};
   };
+  // The panel on the left: the chosen order while it runs, or the wait for the one that comes in its place.
+  struct OrderLeftWindow : ControlOwner {
+    void Init(UIOrderCommission& window, Ref<Node> root);
+    void Refresh(const Shared<CommissionInfoData>& entry);
+
+    Owned<CommonWin> common;
+    Owned<WaitCommission> wait;
+    Control<Node> common_root{this, "CommonCommission"}, wait_root{this, "WaitCommission"};
+  };
   struct ActiveNode {
     float seconds;
     UIAction action;
   };
 
-  void ShowLeft(const Shared<CommissionInfoData>& entry);
   void OnOrderItemClicked(OrderItem& item);
   void Delay(float seconds, UIAction action) { delayed_.push_back({seconds, std::move(action)}); }
 
@@ -136,8 +145,7 @@ class UIOrderCommission : public UUIAutoGenWindow {
   Ref<OrderItem> check_order_item_;
   int64_t new_id_ = 0;
   bool flag_ = false;
-  Owned<CommonWin> common_;
-  Owned<WaitCommission> wait_;
+  Owned<OrderLeftWindow> left_;
   std::deque<ActiveNode> delayed_;
   float tick_ = 0;
   // The flight of the friendship won.
@@ -145,12 +153,12 @@ class UIOrderCommission : public UUIAutoGenWindow {
 
   Control<Text> title_{this, "TextFunName"};
   Control<Button> close_{this, "Close"};
-  Control<Node> panel_{this, "Panel"}, common_root_{this, "CommonCommission"}, wait_root_{this, "WaitCommission"};
+  Control<Node> panel_{this, "Panel"}, left_root_{this, "RightOrderCommissionWin/Right"};
   Control<Node> tribe_button_{this, "BtnTribe"};
   Control<UiRect> good_will_{this, "goodWill"};
   Control<Text> good_will_text_{this, "goodWill/Text"};
   Control<Node> effect_tag_{this, "effectTag"};
-  Control<UiRect> fly_to_{this, "s_friend_pro"};
+  Control<UiRect> fly_to_{this, "TribeRoot/s_friend_pro"};
   UITableManager<OrderItem> slots_{this, "PointGroup"};
 };
 

@@ -3,6 +3,8 @@
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/ui.h"
 #include "engine/canvas/ui_tweens.h"
+#include "engine/platform/screen.h"
+#include "engine/render/material.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -38,8 +40,6 @@ void UIVidozDiaryLine::OnCreated() {
   Node& node = GetNode();
   const Ref<Node> text = node.FindBelow("Text");
   text_ = text ? text->Get<Text>() : nullptr;
-  const Ref<Node> reveal = node.FindBelow("Reveal");
-  reveal_ = reveal ? reveal->Get<UiRect>() : nullptr;
   const Ref<Node> dust = node.FindBelow("Dust");
   dust_ = dust ? dust->Get<UiRect>() : nullptr;
   if (!text_) return;
@@ -70,36 +70,47 @@ float UIVidozDiaryLine::ScreenRight() const {
   return rect.LocalToScreen({box.min.x + width, box.Center().y}).x;
 }
 
-void UIVidozDiaryLine::Reveal(float share) {
-  share = std::clamp(share, 0.f, 1.f);
-  const float width = GetNode().Get<UiRect>()->Width();
-  if (reveal_) {
-    reveal_->SetWidth(width * share);
-    reveal_->GetNode().SetActive(share > 0);  // nothing of the text is drawn under whole dust
+// The text's own copy of its material, which carries the front: the shader draws the text only left of it.
+const Shared<Material>& UIVidozDiaryLine::TextMat() {
+  if (!textMat && text_) {
+    const Shared<Material>& shared = text_->GetMaterial();
+    textMat = shared ? MakeShared<Material>(*shared) : MakeShared<Material>(kTextShader);
+    textMat->shader = Shader::Find(kTextShader);
+    text_->SetMaterial(textMat);
   }
-  if (dust_) {
-    dust_->SetWidth(width * (1 - share));
-    dust_->GetNode().SetActive(share < 1);
-  }
+  return textMat;
 }
 
-// The front in screen pixels, as the text's material would take it: left of it the text shows.
-void UIVidozDiaryLine::SetFrontAt(float screenX) {
-  front_ = screenX;
+Vec4 UIVidozDiaryLine::MovePoint() const { return textMat ? textMat->GetVector(kMovePoint) : Vec4(0); }
+
+// The dust covers the line from the front to its right end.
+void UIVidozDiaryLine::PlaceDust(float screenX) {
+  if (!dust_) return;
   const UiRect& rect = *GetNode().Get<UiRect>();
   const Box2 box = rect.LocalBox();
   const float left = rect.LocalToScreen({box.min.x, 0}).x, right = rect.LocalToScreen({box.max.x, 0}).x;
-  Reveal(right > left ? (screenX - left) / (right - left) : 1);
+  const float share = right > left ? std::clamp((right - screenX) / (right - left), 0.f, 1.f) : 0;
+  dust_->SetWidth(rect.Width() * share);
+  dust_->GetNode().SetActive(share > 0);
 }
 
-void UIVidozDiaryLine::ShowLine(float screenX) { SetFrontAt(screenX); }
-
-void UIVidozDiaryLine::ShowAllText() { Reveal(1); }
-
-void UIVidozDiaryLine::ShowAllParticle() {
-  front_ = 0;
-  Reveal(0);
+void UIVidozDiaryLine::SetFront(Vec4 movePoint, float moveX) {
+  front_ = movePoint.x;
+  if (const Shared<Material>& material = TextMat()) material->SetVector(kMovePoint, movePoint);
+  PlaceDust(moveX);
 }
+
+void UIVidozDiaryLine::ShowLine(float screenX) {
+  const float y = GetNode().Get<UiRect>()->LocalToScreen({0, 0}).y;
+  SetFront({screenX, y, 0, 0}, screenX);
+}
+
+void UIVidozDiaryLine::ShowAllText() {
+  const float width = static_cast<float>(Screen::Size().x);
+  SetFront({1.5f * width, 0, 0, 0}, width);
+}
+
+void UIVidozDiaryLine::ShowAllParticle() { SetFront({0, 0, 0, 0}, 0); }
 
 void UIVidozDiaryLine::ShowColoredStr() {
   if (text_) text_->SetText(coloredStr);
@@ -152,7 +163,7 @@ void UIVidozDiaryLine::OnUpdate() {
   if (progress < kRevealEnd) {
     const float left = ScreenLeft();
     const float x = std::max(0.f, left + progress * (ScreenRight() - left));
-    SetFrontAt(x);
+    ShowLine(x);
     if (mofaziStall) MoveTo(*mofaziStall, {x, GetNode().Get<UiRect>()->LocalToScreen({0, 0}).y});
     return;
   }

@@ -16,6 +16,7 @@ namespace game {
 class UIVidozDiaryLine : public Component {
  public:
   static constexpr float kColorFadeSeconds = 0.5f, kRevealEnd = 1.1f;
+  static constexpr std::string_view kTextShader = "Game/UIDiaryText", kMovePoint = "_MovePoint";
 
   void OnCreated() override;
   void OnUpdate() override;
@@ -36,6 +37,8 @@ class UIVidozDiaryLine : public Component {
   float Front() const { return front_; }
   const std::string& NoColorStr() const { return noColorStr; }
   const std::string& ShownText() const;
+  // The front the text's material holds, in screen pixels.
+  Vec4 MovePoint() const;
 
   std::string dicKey;
   float speed = 1;
@@ -43,12 +46,12 @@ class UIVidozDiaryLine : public Component {
   FIELDS(dicKey, speed)
 
  private:
-  // The share of the line, 0 to 1, left of the front.
-  void Reveal(float share);
-  void SetFrontAt(float screenX);
+  const Shared<Material>& TextMat();
+  void SetFront(Vec4 movePoint, float moveX);
+  void PlaceDust(float screenX);
 
   Ref<Text> text_;
-  Ref<UiRect> reveal_;
+  Shared<Material> textMat;
   Ref<UiRect> dust_;
   Ref<Node> mofaziStall;
   std::vector<TextUtils::SegmentColor> colorList;
