@@ -1,5 +1,6 @@
 #include "game/config/tables/rows/story_rows.h"
 #include "game/story/cutscene/cutscene.h"
+#include "game/story/cutscene/dynamic_data.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/uui_dailog.h"
@@ -121,6 +122,12 @@ TEST_F(StoryCutscenes, TheGreetingPlaysWholeWaitingForItsDialog) {
   const engine::Ref<game::Cutscene> cutscene = Manager().CurCutscene();
   ASSERT_TRUE(cutscene);
   EXPECT_EQ(cutscene->State(), game::CutsceneState::Paused) << "the dialog holds the cutscene";
+  const engine::Ref<engine::Node> lead = game::DynamicData::GetTranByKey("Self");
+  ASSERT_TRUE(lead) << "the lead is cast";
+  const engine::Ref<engine::Node> stand_in = cutscene->GetNode().FindBelow("LeadStandIn");
+  ASSERT_TRUE(stand_in);
+  EXPECT_FALSE(stand_in->IsSelfActive());
+  EXPECT_LT(glm::distance(lead->Position(), stand_in->Position()), 0.01f) << "on the path outside the south gate";
   player.Screenshot("cutscene_dialog");
   StepSeconds(3);
   EXPECT_TRUE(Manager().InCutscene());

@@ -26,6 +26,10 @@ void Cutscene::Play() {
   if (state_ != CutsceneState::Inactive) return;
   Gather();
   played_by_play_ = true;
+  // Each cast actor takes its stand-in's place now, also in a group that no item moves.
+  for (const Ref<ActorTrackGroup>& group : GetNode().GetAllInTree<ActorTrackGroup>()) {
+    if (group) group->GetActor();
+  }
   running_time_ = 0;
   state_ = CutsceneState::Playing;
   Advance(0, 0);
