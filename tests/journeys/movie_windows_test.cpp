@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/config/tables/rows/story_rows.h"
@@ -152,30 +153,50 @@ constexpr std::string_view kMagicCircle = R"xml(<Node name="MagicCircle">
 </Node>)xml";
 
 TEST_F(MovieWindows, TheCircleChargesItsPointsLightInTurnAndTheCutsceneGoesOn) {
-  WriteAsset("Cutscene/MagicCircle.xml", kMagicCircle);
   Enter();
   CutsceneMgr::S().PlayCutscene("MagicCircle", [this] { ++ends; });
   player.WaitFor("UIMovieOnTouch/ClickCenter");
   const engine::Ref<game::Cutscene> cutscene = CutsceneMgr::S().CurCutscene();
   EXPECT_EQ(cutscene->State(), CutsceneState::Paused);
+  player.WaitFor("UUIFloatdialog");
+  StepSeconds(2);
   player.Screenshot("cutscene_touch_circle");
   const auto scale = [&](std::string_view button) { return player.Find(button).LocalScale().x; };
   EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 0);
+  engine::Node& effects = *cutscene->GetNode().Parent()->Find("ALL/effect");
+  const auto emitters_paused = [](engine::Node& node) {
+    const auto emitters = node.GetAllInTree<engine::ParticleEmitter>();
+    return !emitters.empty() && std::ranges::all_of(emitters, [](const auto& emitter) { return emitter->IsPaused(); });
+  };
 
   player.Tap("UIMovieOnTouch/ClickCenter");
   StepSeconds(3.8);
   EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 1) << "the charge offers the first point";
   EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint2"), 0);
+  EXPECT_TRUE(emitters_paused(*effects.Find("fazhen_xin_2/wai"))) << "the outer ring holds still once charged";
   for (int point = 1; point <= 3; ++point) {
+    SCOPED_TRACE(point);
+    engine::Node& glow = *effects.Find(fmt::format("dianliang_{0}", point));
+    EXPECT_FALSE(glow.IsSelfActive());
     player.Tap(fmt::format("UIMovieOnTouch/ClickPoint{0}", point));
+    EXPECT_TRUE(effects.Find(fmt::format("fazhen_xin_2/jiaohu/Particle System ({0})", point + 5))->IsSelfActive());
+    EXPECT_TRUE(glow.IsSelfActive());
+    EXPECT_FALSE(emitters_paused(glow)) << "the point's glow rises";
     if (point < 3) EXPECT_EQ(scale(fmt::format("UIMovieOnTouch/ClickPoint{0}", point + 1)), 1);
+    if (point == 2) player.Screenshot("cutscene_touch_points");
+    StepSeconds(0.6);
+    if (point < 3) EXPECT_TRUE(emitters_paused(glow)) << "and holds still half a second later";
   }
   EXPECT_EQ(cutscene->State(), CutsceneState::Paused) << "it waits a moment after the last point";
-  StepSeconds(1);
+  StepSeconds(0.4);
   EXPECT_EQ(cutscene->State(), CutsceneState::Playing);
+  for (const char* gone : {"dianliang_1", "dianliang_2", "dianliang_3", "fazhen_xin_2", "fazhen_xin_5_Clone"}) {
+    EXPECT_FALSE(effects.Find(gone)->IsSelfActive()) << gone;
+  }
   player.WaitUntilGone("UIMovieOnTouch");
-  log.TakeErrors();
+  EXPECT_FALSE(player.IsShown("UUIFloatdialog")) << "the bubble goes with the circle";
   player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+  ExpectPlayable();
 }
 
 TEST_F(MovieWindows, ACircleWithoutItsGuideEffectLetsTheCutsceneGoOnAtOnce) {

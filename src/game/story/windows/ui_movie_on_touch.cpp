@@ -24,6 +24,12 @@ void SetActive(const Ref<Node>& node, bool active) {
   if (node) node->SetActive(active);
 }
 
+// Point k's burst in the circle, and its glow in the cutscene, for k from 1 to 3.
+constexpr std::array<std::string_view, 3> kPointBursts = {"jiaohu/Particle System (6)", "jiaohu/Particle System (7)",
+                                                          "jiaohu/Particle System (8)"};
+constexpr std::array<std::string_view, 3> kPointGlows = {"ALL/effect/dianliang_1", "ALL/effect/dianliang_2",
+                                                         "ALL/effect/dianliang_3"};
+
 }  // namespace
 
 Ref<Node> UIMovieOnTouch::Effect(std::string_view path) const { return root_ ? root_->Find(path) : nullptr; }
@@ -111,9 +117,9 @@ Coroutine UIMovieOnTouch::Charge(Ref<UIMovieOnTouch> window) {
 void UIMovieOnTouch::OnPoint(int32_t point) {
   AudioMgr::S().PlaySound(S_DIANJI);
   const int32_t index = point - 1;
-  SetActive(circle_->Find(fmt::format("jiaohu/Particle System ({0})", point + 5)), true);
+  SetActive(circle_->Find(kPointBursts.at(index)), true);
   ShowButton(*points_[index], *point_hints_[index], false);
-  lit_[index] = Effect(fmt::format("ALL/effect/dianliang_{0}", point));
+  lit_[index] = Effect(kPointGlows.at(index));
   SetActive(lit_[index], true);
   DelayCall(kPauseLitAfter, [this, index] { PauseParticles(lit_[index]); });
   CountTouch();
