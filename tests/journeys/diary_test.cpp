@@ -7,6 +7,7 @@
 #include "game/story/windows/vidoz/ui_vidoz_diary.h"
 #include "game/story/windows/vidoz/ui_vidoz_sentence.h"
 #include "game/ui/uui_manager.h"
+#include "game/ui/widgets/motion/ui_particles.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 
@@ -130,6 +131,7 @@ TEST_F(Diary, ALineShowsItsTextOnlyLeftOfTheFront) {
   const engine::Ref<game::UIVidozDiaryLine> line = Sentence(2)->Lines().at(0);
   const engine::Ref<engine::Text> text = line->GetNode().FindBelow("Text")->Get<engine::Text>();
   line->GetNode().FindBelow("Dust")->SetActive(false);  // the text alone
+  line->GetNode().FindBelow("Particles")->SetActive(false);
   const engine::Box2 place = text->Rect().ScreenBox();
   const auto drawn = [&] {
     const engine::Picture with = Capture();
@@ -157,6 +159,48 @@ TEST_F(Diary, ALineShowsItsTextOnlyLeftOfTheFront) {
 
   line->ShowAllText();
   EXPECT_GT(drawn().first, left + 50) << "all of it once it is open";
+}
+
+// What the motes of dust draw, by the pixels that change without them, left and right of the front.
+TEST_F(Diary, TheDustsMotesDriftOnlyRightOfTheFront) {
+  Enter(25);
+  const engine::Ref<game::UIVidozDiaryLine> line = Sentence(2)->Lines().at(0);
+  ASSERT_TRUE(line->ParticleCtrl());
+  line->GetNode().FindBelow("Dust")->SetActive(false);
+  line->GetNode().FindBelow("Text")->SetActive(false);
+  const engine::Ref<game::UIBillboardParticle> motes =
+      line->GetNode().FindBelow("Motes")->Get<game::UIBillboardParticle>();
+  ASSERT_TRUE(motes);
+  const engine::Box2 place = line->GetNode().Get<engine::UiRect>()->ScreenBox();
+  const auto drawn = [&](float front) {
+    const engine::Picture with = Capture();
+    motes->SetEnabled(false);
+    const engine::Picture without = Capture();
+    motes->SetEnabled(true);
+    int left = 0, right = 0;
+    for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.max.y); ++y) {
+      for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.max.x); ++x) {
+        const engine::Color a = with.At({x, y}), b = without.At({x, y});
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f) continue;
+        ++(x < static_cast<int>(front) ? left : right);
+      }
+    }
+    return std::pair(left, right);
+  };
+  const float middle = place.Center().x;
+  const auto [locked_left, locked_right] = drawn(middle);
+  EXPECT_GT(locked_left, 20) << "a locked line is dusty all along";
+  EXPECT_GT(locked_right, 20);
+
+  line->ShowLine(middle);
+  StepSeconds(0.2);
+  const auto [left, right] = drawn(middle);
+  EXPECT_EQ(left, 0) << "the wipe has cleared left of the front";
+  EXPECT_GT(right, 20) << "right of it the dust still drifts";
+
+  line->ShowAllText();
+  StepSeconds(0.2);
+  EXPECT_EQ(drawn(middle), std::pair(0, 0)) << "none once the line is open";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
+#include "game/ui/widgets/motion/ui_particles.h"
 
 namespace game {
 
@@ -42,6 +43,13 @@ void UIVidozDiaryLine::OnCreated() {
   text_ = text ? text->Get<Text>() : nullptr;
   const Ref<Node> dust = node.FindBelow("Dust");
   dust_ = dust ? dust->Get<UiRect>() : nullptr;
+  particleCtrl = node.GetInTree<UIParticleCtrl>();
+  if (particleCtrl) {
+    // The motes are drawn inside the canvas with their own material, which carries the front.
+    for (const Ref<ParticleEmitter>& emitter : particleCtrl->GetNode().GetAllInTree<ParticleEmitter>()) {
+      emitter->GetNode().GetOrAdd<UIBillboardParticle>()->SetParticleSystem(emitter);
+    }
+  }
   if (!text_) return;
   if (!dicKey.empty()) text_->SetText(UAppliaction::S().Item(dicKey));
   const std::string tagged(text_->GetText());
@@ -97,6 +105,7 @@ void UIVidozDiaryLine::PlaceDust(float screenX) {
 void UIVidozDiaryLine::SetFront(Vec4 movePoint, float moveX) {
   front_ = movePoint.x;
   if (const Shared<Material>& material = TextMat()) material->SetVector(kMovePoint, movePoint);
+  if (particleCtrl) particleCtrl->SetBlendX(moveX);
   PlaceDust(moveX);
 }
 
@@ -110,7 +119,10 @@ void UIVidozDiaryLine::ShowAllText() {
   SetFront({1.5f * width, 0, 0, 0}, width);
 }
 
-void UIVidozDiaryLine::ShowAllParticle() { SetFront({0, 0, 0, 0}, 0); }
+void UIVidozDiaryLine::ShowAllParticle() {
+  if (particleCtrl) particleCtrl->ResetMat();
+  SetFront({0, 0, 0, 0}, 0);
+}
 
 void UIVidozDiaryLine::ShowColoredStr() {
   if (text_) text_->SetText(coloredStr);
@@ -134,6 +146,7 @@ void UIVidozDiaryLine::FadeIn(float duration) {
       TweenAlpha(*dust, alpha, duration);
     }
   }
+  if (particleCtrl) particleCtrl->FadeIn(duration);
 }
 
 void UIVidozDiaryLine::FadeOut(float duration) {
@@ -141,6 +154,7 @@ void UIVidozDiaryLine::FadeOut(float duration) {
   if (dust_) {
     if (const Ref<Graphic> dust = dust_->GetNode().Get<Graphic>()) TweenAlpha(*dust, 0, duration);
   }
+  if (particleCtrl) particleCtrl->FadeOut(duration);
 }
 
 void UIVidozDiaryLine::HideStallEffect() {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class UIParticleCtrl;
+
 // One line of text. Left of its front the text shows; right of it the dust lies.
 class UIVidozDiaryLine : public Component {
  public:
@@ -35,6 +37,7 @@ class UIVidozDiaryLine : public Component {
   float ScreenLeft() const;
   float ScreenRight() const;
   float Front() const { return front_; }
+  Ref<UIParticleCtrl> ParticleCtrl() const { return particleCtrl; }
   const std::string& NoColorStr() const { return noColorStr; }
   const std::string& ShownText() const;
   // The front the text's material holds, in screen pixels.
@@ -53,6 +56,8 @@ class UIVidozDiaryLine : public Component {
   Ref<Text> text_;
   Shared<Material> textMat;
   Ref<UiRect> dust_;
+  // The motes over the dust, drawn only right of the front.
+  Ref<UIParticleCtrl> particleCtrl;
   Ref<Node> mofaziStall;
   std::vector<TextUtils::SegmentColor> colorList;
   std::string noColorStr, coloredStr;
