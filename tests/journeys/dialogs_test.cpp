@@ -156,5 +156,40 @@ TEST_F(StoryCutscenes, SkippingOrStoppingInTheMiddleLeavesTheCastlePlayable) {
   }
 }
 
+// A dialog that plays along: the scene runs while a line types, waits on the typed line, and the line gives way by
+// itself five seconds later, except one that offers a choice.
+TEST_F(StoryCutscenes, ADialogThatPlaysAlongRunsTheSceneWhileItsLinesType) {
+  WriteAsset("Cutscene/AlongTheRoad.xml", R"xml(<Node name="AlongTheRoad">
+  <Cutscene name="Timeline" duration="30">
+    <With.DynamicData/>
+    <ShowWindow firetime="0.2" winName="UiMovieDialogeCommon" winType="ConfirmBox" param="2" param1="1"/>
+  </Cutscene>
+</Node>)xml");
+  Enter();
+  Manager().PlayCutscene("AlongTheRoad", [this] { ++ends; });
+  player.WaitFor("UUIDailog/lb_left");
+  const engine::Ref<game::Cutscene> cutscene = Manager().CurCutscene();
+  ASSERT_TRUE(cutscene);
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Playing) << "on while the line types";
+  player.WaitFor("UUIDailog/bt_countine_left");
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Paused) << "waiting on the typed line";
+  const float typed_at = cutscene->RunningTime();
+  StepSeconds(4.5);
+  EXPECT_TRUE(player.Reads(player.Text("UUIDailog/lb_left"), kInnGreeting)) << "still the first line";
+  EXPECT_EQ(cutscene->RunningTime(), typed_at);
+  StepSeconds(1);
+  player.WaitFor("UUIDailog/UIOptionGrid/bt_option_0000");
+  EXPECT_GT(cutscene->RunningTime(), typed_at) << "the next line played by itself, and the scene with it";
+
+  StepSeconds(8);
+  EXPECT_TRUE(player.IsShown("UUIDailog/UIOptionGrid/bt_option_0000")) << "a choice waits for the player";
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Paused);
+  player.Tap("UUIDailog/UIOptionGrid/bt_option_0001");
+  player.WaitUntilGone("UUIDailog");
+  EXPECT_EQ(cutscene->State(), game::CutsceneState::Playing);
+  Manager().StopCutscene();
+  EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace test

@@ -146,6 +146,9 @@ TEST_F(Story, AFreeStoryPlaysItsChoiceAndTheAnswerIsKept) {
   player.EnterCastle("ada");
   server.Seed("ada").With(due);
   player.WaitUntil("the story's cutscene", [] { return CutsceneMgr::S().InCutscene(); });
+  player.WaitFor("UUIDailog/bt_countine_left");
+  EXPECT_TRUE(player.Reads(player.Text("UUIDailog/lb_left"), "A wolf, right on the road! It hasn't seen me yet."));
+  player.Screenshot("free_story_sighted");
   player.WaitFor("UISelectStory/Btn02");
   EXPECT_FALSE(player.IsShown("UISelectStory/Btn03"));
   EXPECT_TRUE(server.Requests<proto::C2S_SelectFreeStory>().empty());

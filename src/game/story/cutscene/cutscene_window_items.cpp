@@ -78,11 +78,14 @@ Ref<UUIWindow> ShowWindow::Create() {
     case WindowName::UiMovieDialogeCommon: {
       const Ref<UUIDailog> dialog = windows.TryToCreateWindow<UUIDailog>();
       if (dialog) {
-        dialog->ShowCutsceneDialogById(ToInt(param), [item = Ref(this)](Ptr<const row::DialogSequence> sequence,
-                                                                        int32_t option, const std::any& state) {
-          if (item) return item->OnQuestFinish(sequence, option, state);
-          CutsceneMgr::S().PlayCutscene();
-        });
+        // A second parameter other than 0 lets the cutscene play along with the lines.
+        dialog->ShowCutsceneDialogById(
+            ToInt(param),
+            [item = Ref(this)](Ptr<const row::DialogSequence> sequence, int32_t option, const std::any& state) {
+              if (item) return item->OnQuestFinish(sequence, option, state);
+              CutsceneMgr::S().PlayCutscene();
+            },
+            ToInt(param1) != 0);
       }
       return dialog;
     }

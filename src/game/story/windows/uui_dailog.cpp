@@ -1,5 +1,6 @@
 #include "game/story/windows/uui_dailog.h"
 
+#include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/config/rows.h"
@@ -58,9 +59,12 @@ void UUIDailog::ShowDailogById(int32_t dialog_id, DialogSelectedCallBack complet
   ShowDailog(FindRow<row::DialogSequence>(dialog_id), std::move(complete), std::move(user_state));
 }
 
-// The cutscene waits while the dialog plays; its item resumes it from the callback.
-void UUIDailog::ShowCutsceneDialogById(int32_t dialog_id, DialogSelectedCallBack complete) {
+// The cutscene waits while the dialog plays, or between its lines when it plays along; its item resumes it from the
+// callback.
+void UUIDailog::ShowCutsceneDialogById(int32_t dialog_id, DialogSelectedCallBack complete, bool play_along) {
   NoCutscene = false;
+  cutsceneDialoge = play_along;
+  _autoNextTime = -1;
   CutsceneMgr::S().PauseCutscene();
   ShowDailogById(dialog_id, std::move(complete), {}, -1);
 }
@@ -108,6 +112,14 @@ void UUIDailog::OnHide() {
   if (const Ref<UICastle> castle = UUIManager::S().GetUIWindow<UICastle>()) castle->ShowWidgetsWhenHideUUIDailog();
   HidePortrait();
   SetLineModal(false);
+  cutsceneDialoge = false;
+  _autoNextTime = -1;
+}
+
+void UUIDailog::OnUpdate() {
+  if (!cutsceneDialoge || _autoNextTime < 0 || Time::Real() < _autoNextTime) return;
+  _autoNextTime = -1;
+  ShowNextDialog(false);
 }
 
 void UUIDailog::OnContinue() {
@@ -130,6 +142,7 @@ void UUIDailog::ShowNextDialog(bool immediately) {
     return;
   }
   HidePortrait();
+  _autoNextTime = -1;
   if (index_ >= std::ssize(Dialogs)) return Completed(-1);
   options_.SetCount(0);
   option_positions_.clear();
@@ -152,6 +165,7 @@ void UUIDailog::ShowNextDialog(bool immediately) {
   side.next->GetNode().SetActive(false);
   typing_ = TextTypeWriterPro::TryShowTypeWriterPro(side.words->GetNode(), UAppliaction::S().Item(line.Dialog),
                                                     kSecondsPerLetter);
+  if (cutsceneDialoge) CutsceneMgr::S().PlayCutscene();
   StartCoroutine(*this, ShowNextWhenTyped(Ref(this), typing_, side.next));
   SetLineModal(line.IsModal != 0);
   if (sound_.IsValid()) sound_.Stop();
@@ -166,8 +180,19 @@ void UUIDailog::ShowNextDialog(bool immediately) {
 
 Coroutine UUIDailog::ShowNextWhenTyped(Ref<UUIDailog> window, Ref<TextTypeWriterPro> typing, Ref<Button> next) {
   while (typing && typing->EffectStatus()) co_await NextFrame();
-  if (window && next && window->typing_ == typing) next->GetNode().SetActive(true);
+  if (!window || window->typing_ != typing) co_return;
+  if (next) next->GetNode().SetActive(true);
+  window->OnLineTyped();
 }
+
+// In a cutscene that plays along, the scene waits on the typed line, and a line without a choice gives way by itself.
+void UUIDailog::OnLineTyped() {
+  if (!cutsceneDialoge || !group_) return;
+  CutsceneMgr::S().PauseCutscene();
+  if (!LineHasOptions()) _autoNextTime = Time::Real() + AUTONEXTDURING;
+}
+
+bool UUIDailog::LineHasOptions() const { return options_.Count() > 0; }
 
 void UUIDailog::HideSides() {
   for (Side* side : {&left_, &right_}) {
@@ -282,6 +307,8 @@ void UUIDailog::Completed(int32_t index) {
       return;
     }
   }
+  cutsceneDialoge = false;
+  _autoNextTime = -1;
   const Ptr<const row::DialogSequence> sequence = group_;
   DialogSelectedCallBack callback = std::exchange(OnCompleted, nullptr);
   const std::any state = std::exchange(_userState, {});

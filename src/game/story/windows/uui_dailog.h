@@ -35,8 +35,9 @@ class UUIDailog : public UUIAutoGenWindow {
 
   // The caller shows the window afterwards. -1 names no adventurer.
   void ShowDailogById(int32_t dialog_id, DialogSelectedCallBack complete, std::any user_state, int64_t risker_id);
-  // For a cutscene, which the window pauses while it plays.
-  void ShowCutsceneDialogById(int32_t dialog_id, DialogSelectedCallBack complete);
+  // For a cutscene, which the window pauses while it plays. One that plays along runs on while each line types,
+  // waits once it is typed, and goes on to the next line by itself `AUTONEXTDURING` seconds later.
+  void ShowCutsceneDialogById(int32_t dialog_id, DialogSelectedCallBack complete, bool play_along = false);
   // Without a row, calls back at once with index 0.
   void ShowDailog(Ptr<const row::DialogSequence> sequence, DialogSelectedCallBack complete, std::any user_state);
   // Completes the line being typed, unless `immediately`; otherwise plays the next line, or ends.
@@ -48,11 +49,14 @@ class UUIDailog : public UUIAutoGenWindow {
   int64_t riskerID = -1;
   bool CanBeSkiped = false;
   bool NoCutscene = true;
+  // The cutscene plays along with the lines.
+  bool cutsceneDialoge = false;
 
  protected:
   void InitModel() override;
   void OnShow() override;
   void OnHide() override;
+  void OnUpdate() override;
   bool NeedMaskTip() const override { return false; }
 
  private:
@@ -75,6 +79,8 @@ class UUIDailog : public UUIAutoGenWindow {
 
   Side& SideOf(int32_t site) { return site == 1 ? right_ : left_; }
   static Coroutine ShowNextWhenTyped(Ref<UUIDailog> window, Ref<TextTypeWriterPro> typing, Ref<Button> next);
+  void OnLineTyped();
+  bool LineHasOptions() const;
   void OnContinue();
   void OnTapAnywhere();
   void OnOption(int32_t position);
@@ -101,6 +107,8 @@ class UUIDailog : public UUIAutoGenWindow {
   Side* speaking_ = nullptr;
   SoundHandle sound_;
   bool modal_ = false;
+  // Real time at which the typed line gives way to the next in a cutscene; -1 when none waits.
+  double _autoNextTime = -1;
 
   Side left_{{this, "Left"},         {this, "ObjLeftDailog"},    {this, "lb_left"},
              {this, "bt_name_left"}, {this, "bt_countine_left"}, {this, "bt_skip_left"},
