@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/graphics/image.h"
 #include "engine/render/renderers/particle_emitter.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -161,6 +162,10 @@ TEST_F(MovieWindows, TheCircleChargesItsPointsLightInTurnAndTheCutsceneGoesOn) {
   player.WaitFor("UUIFloatdialog");
   StepSeconds(2);
   player.Screenshot("cutscene_touch_circle");
+  ASSERT_TRUE(player.IsShown("UUIFloatdialog/left_picture"));
+  const engine::Ref<engine::RawImage> picture = player.Find("UUIFloatdialog/left_picture").Get<engine::RawImage>();
+  ASSERT_TRUE(picture->GetTexture()) << "the mayor is drawn into the bubble's picture";
+  EXPECT_FALSE(player.IsShown("UUIFloatdialog/right_picture"));
   const auto scale = [&](std::string_view button) { return player.Find(button).LocalScale().x; };
   EXPECT_EQ(scale("UIMovieOnTouch/ClickPoint1"), 0);
   engine::Node& effects = *cutscene->GetNode().Parent()->Find("ALL/effect");
@@ -195,6 +200,7 @@ TEST_F(MovieWindows, TheCircleChargesItsPointsLightInTurnAndTheCutsceneGoesOn) {
   }
   player.WaitUntilGone("UIMovieOnTouch");
   EXPECT_FALSE(player.IsShown("UUIFloatdialog")) << "the bubble goes with the circle";
+  EXPECT_TRUE(!picture || !picture->GetTexture()) << "its picture is given back";
   player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
   ExpectPlayable();
 }

@@ -1,8 +1,10 @@
 #include "game/story/windows/uui_floatdialog.h"
 
+#include "engine/canvas/graphics/image.h"
 #include "engine/scene/time.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/avatar_ui.h"
+#include "game/avatar/character_render_texture.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/story_rows.h"
@@ -28,6 +30,13 @@ constexpr int32_t kSkippable = 1;
 // The margins of the words inside their bubble.
 constexpr float kWordsMargin = 48;
 constexpr Vec3 kPortraitScale{180};
+// The portrait's picture: the camera stands this far in front of the speaker, and draws this many pixels.
+constexpr Vec3 kPortraitForward{0, 0, 1};
+constexpr float kPortraitDistance = 6;
+constexpr int kPortraitWidth = 320, kPortraitHeight = 400;
+// The whole figure fits the picture, standing on its lower edge.
+constexpr float kPortraitModelScale = 0.55f;
+constexpr Vec3 kPortraitStand{0, 0.08f, 0};
 // The bubble kind whose least width is the standard one.
 constexpr int32_t kStandardBubble = 1;
 
@@ -181,11 +190,7 @@ void UUIFloatdialog::ShowLine(const row::DialogContent& line, int32_t site, std:
 
 void UUIFloatdialog::ClearLine() {
   auto_complete_->GetNode().SetActive(false);
-  if (curAvatar_) curAvatar_->SetActive(false);
-  const bool kept = std::ranges::any_of(avatars_, [&](const auto& entry) { return entry.second == curAvatar_; });
-  if (curAvatar_ && !kept) curAvatar_->Destroy();
-  curAvatar_ = nullptr;
-  curAnimator_ = nullptr;
+  ReleasePortrait();
   for (Side* side : {&left_, &right_}) {
     side->root->GetNode().SetActive(false);
     side->words->SetText("");
@@ -210,6 +215,35 @@ void UUIFloatdialog::FitBubble(Side& side, std::string_view words, int32_t site_
   side.bubble->GetNode().Get<UiRect>()->SetSizeDelta(size);
 }
 
+// A townsperson's portrait is kept for the next line and goes back below its side; an adventurer's goes with its
+// picture.
+void UUIFloatdialog::ReleasePortrait() {
+  if (curAvatar_) {
+    curAvatar_->SetActive(false);
+    const bool kept = std::ranges::any_of(avatars_, [&](const auto& entry) { return entry.second == curAvatar_; });
+    if (kept && drawn_side_) curAvatar_->SetParent(drawn_side_->portrait, Keep::kLocal);
+    if (!kept) curAvatar_->Destroy();
+  }
+  curAvatar_ = nullptr;
+  curAnimator_ = nullptr;
+  if (drawn_side_) {
+    drawn_side_->picture->SetTexture(nullptr);
+    drawn_side_->picture->GetNode().SetActive(false);
+  }
+  drawn_side_ = nullptr;
+  if (m_Crt) m_Crt->Release();
+  m_Crt = nullptr;
+}
+
+// The speaker stands on a stage of its own, whose camera paints the side's picture.
+void UUIFloatdialog::DrawPortrait(Side& side, Node& model) {
+  m_Crt = CharacterRenderTexture::Create(model, kPortraitForward, kPortraitDistance, kPortraitWidth, kPortraitHeight);
+  model.SetLocalTransform(kPortraitStand, Quat(), Vec3(kPortraitModelScale));
+  drawn_side_ = &side;
+  side.picture->SetTexture(m_Crt ? m_Crt->texture : nullptr);
+  side.picture->GetNode().SetActive(bool(m_Crt));
+}
+
 void UUIFloatdialog::ShowSpeaker(Side& side, const row::DialogContent& line) {
   if (line.Speaker > 0) {
     const Ptr<const row::NpcBase> npc = FindRow<row::NpcBase>(line.Speaker);
@@ -217,13 +251,10 @@ void UUIFloatdialog::ShowSpeaker(Side& side, const row::DialogContent& line) {
     Ref<Node>& model = avatars_[npc->LooksGroupID];
     if (!model) model = AvatarManager::S().GUIModelByLooksGroup(npc->LooksGroupID, side.portrait, "UI");
     if (!model) return;
-    model->SetParent(side.portrait);
-    model->SetLocalPosition(Vec3(0));
-    model->SetLocalEuler({0, 180, 0});
-    model->SetLocalScale(kPortraitScale);
     model->SetActive(true);
     curAvatar_ = model;
     curAnimator_ = model->Get<AvatarCharacter>();
+    DrawPortrait(side, *model);
     if (curAnimator_) curAnimator_->SetTrigger(line.Animation);
     return;
   }
@@ -234,6 +265,7 @@ void UUIFloatdialog::ShowSpeaker(Side& side, const row::DialogContent& line) {
   if (!avatar) return;
   curAvatar_ = &avatar->GetNode();
   curAnimator_ = avatar;
+  DrawPortrait(side, *curAvatar_);
   curAnimator_->SetTrigger(line.Animation);
 }
 

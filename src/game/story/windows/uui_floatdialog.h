@@ -11,6 +11,7 @@
 namespace game {
 
 class AvatarCharacter;
+class CharacterRenderTexture;
 class TextTypeWriterPro;
 
 enum class FDSite { Left = 1, Right = 2 };
@@ -54,6 +55,8 @@ class UUIFloatdialog : public UUIAutoGenWindow {
     Control<Image> arrow;
     Control<Text> words;
     Control<Node> portrait;
+    // Where the portrait's picture is shown.
+    Control<RawImage> picture;
   };
 
   Side& SideOf(int32_t site) { return site == static_cast<int32_t>(FDSite::Left) ? left_ : right_; }
@@ -62,6 +65,8 @@ class UUIFloatdialog : public UUIAutoGenWindow {
   void MeasureTemplate();
   void FitBubble(Side& side, std::string_view words, int32_t site_type);
   void ShowSpeaker(Side& side, const row::DialogContent& line);
+  void DrawPortrait(Side& side, Node& model);
+  void ReleasePortrait();
   void OnAutoComplete();
   static Coroutine HideAutoCompleteWhenTyped(Ref<UUIFloatdialog> window, Ref<TextTypeWriterPro> typing);
 
@@ -76,6 +81,9 @@ class UUIFloatdialog : public UUIAutoGenWindow {
   Ref<Node> curAvatar_;
   // What plays the shown portrait's animations.
   Ref<AvatarCharacter> curAnimator_;
+  // The portrait drawn into a picture of its own, and the side it is shown on.
+  Ref<CharacterRenderTexture> m_Crt;
+  Side* drawn_side_ = nullptr;
   Ref<TextTypeWriterPro> typing_;
   double m_OldShowTime = 0;
   Vec2 template_size_{};
@@ -83,8 +91,10 @@ class UUIFloatdialog : public UUIAutoGenWindow {
   // widens its bubble by what it needs beyond its kind's least width.
   float m_DefWidthS = 0, m_DefHeightS = 0, m_MinDefWidthS = 0, m_MinDefWidthH = 0;
 
-  Side left_{{this, "Left"}, {this, "bt_left"}, {this, "ArrowLeft"}, {this, "lb_left"}, {this, "left_npc"}};
-  Side right_{{this, "Right"}, {this, "bt_right"}, {this, "ArrowRight"}, {this, "lb_right"}, {this, "right_npc"}};
+  Side left_{{this, "Left"},    {this, "bt_left"},  {this, "ArrowLeft"},
+             {this, "lb_left"}, {this, "left_npc"}, {this, "left_picture"}};
+  Side right_{{this, "Right"},    {this, "bt_right"},  {this, "ArrowRight"},
+              {this, "lb_right"}, {this, "right_npc"}, {this, "right_picture"}};
   Control<Button> auto_complete_{this, "AutoComplete"};
   Control<UiRect> dialog_root_{this, "DialogRoot"};
   Control<Text> hide_text_{this, "HideText"};
