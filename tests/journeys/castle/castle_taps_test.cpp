@@ -175,6 +175,11 @@ TEST_F(CastleTaps, TheMayorsPanelShowsItsQuests) {
   player.WaitFor("UUINPCIcon/Icon0");
   StepSeconds(1);
   player.Screenshot("castle_tap_mayor");
+  // Two offers take the shown slots of the panel's second layout, one to each side of the mayor.
+  const auto at = [&](std::string_view icon) { return player.Find(icon).Get<engine::UiRect>()->AnchoredPosition(); };
+  EXPECT_FALSE(player.IsShown("UUINPCIcon/Icon2"));
+  EXPECT_NEAR(at("UUINPCIcon/Icon1").x - at("UUINPCIcon/Icon0").x, 314, 0.01f);
+  EXPECT_NEAR(at("UUINPCIcon/Icon1").y, at("UUINPCIcon/Icon0").y, 0.01f);
   player.Tap("UUINPCIcon/CloseBtn");
   EXPECT_FALSE(Gate().CameraControllor()->Target());
 }

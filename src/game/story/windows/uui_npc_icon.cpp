@@ -44,7 +44,7 @@ std::string_view IconOfQuest(const row::QuestBase& quest) {
   return "questinfoicon";
 }
 
-// Where the k-th of n icons stands.
+// Where the k-th of n icons stands in a layout that the template leaves out.
 Vec2 ArcPosition(int k, int n) {
   const float degrees =
       n == 1 ? 90 : kArcFirstDegrees + (kArcLastDegrees - kArcFirstDegrees) * static_cast<float>(k) / (n - 1);
@@ -57,8 +57,9 @@ Vec2 ArcPosition(int k, int n) {
 REGISTER_WINDOW(UUINPCIcon);
 
 void UUINPCIcon::InitModel() {
+  ReadLayouts();
   for (int i = 0; i < kMaxIcons; ++i) {
-    NpcIcon& slot = icons_[i];
+    NpcIcon& slot = _icons.icons[i];
     const Ref<Node> node = icon_list_->GetNode().Find(fmt::format("Icon{}", i));
     if (!node) continue;
     slot.root = node->Get<UiRect>();
@@ -67,16 +68,30 @@ void UUINPCIcon::InitModel() {
     slot.icon = icon ? icon->Get<Image>() : nullptr;
     slot.desc = desc ? desc->Get<Text>() : nullptr;
     if (slot.button) {
-      slot.button->clicked.Connect(*this, [this, i] { OnWatchIconClick(icons_[i].data); });
+      slot.button->clicked.Connect(*this, [this, i] { OnWatchIconClick(_icons.icons[i].data); });
     }
     node->SetActive(false);
   }
   OnClick(close_, [this] { Close(); });
 }
 
+// The layouts of the template's "Layouts", in order; one that it leaves out sets its icons on an arc.
+void UUINPCIcon::ReadLayouts() {
+  const Ref<Node> authored = Root()->FindBelow("Layouts");
+  const std::vector<Ref<Node>> nodes = authored ? authored->Children() : std::vector<Ref<Node>>{};
+  for (int k = 0; k < kMaxIcons; ++k) {
+    const Ref<NpcIconLayout> layout = k < std::ssize(nodes) && nodes[k] ? nodes[k]->Get<NpcIconLayout>() : nullptr;
+    if (layout) {
+      _layouts[k].CopyFrom(*layout);
+      continue;
+    }
+    for (int i = 0; i < kMaxIcons; ++i) _layouts[k].Set(i, i <= k, ArcPosition(i, k + 1));
+  }
+}
+
 void UUINPCIcon::SetNpcView(NPCView& npc) {
   npc_view_ = Ref(npc);
-  watch_datas_.clear();
+  _icons.watchDatas.clear();
   icon_offset_ = Vec2(0);
   if (!npc.npcBase) return;
   SetWord(level_, "UI_NameBar_Level", npc.npcBase->Level);
@@ -85,20 +100,28 @@ void UUINPCIcon::SetNpcView(NPCView& npc) {
 }
 
 void UUINPCIcon::SetOnWatchData(ENpcFunc function, const std::vector<int32_t>& ids) {
-  for (const int32_t id : ids) watch_datas_.push_back({function, id});
+  for (const int32_t id : ids) _icons.watchDatas.push_back({function, id});
 }
 
+// With n things on offer, the n-th layout places them: the icons take its shown slots in turn.
 void UUINPCIcon::SetLayout() {
-  const int shown = static_cast<int>(watch_datas_.size());
+  const int offered = static_cast<int>(_icons.watchDatas.size());
+  std::vector<Vec2> places;
+  if (offered >= 1 && offered <= kMaxIcons) {
+    const ManualIconLayout& layout = _layouts[offered - 1];
+    for (int i = 0; i < kMaxIcons; ++i) {
+      if (layout.Active(i)) places.push_back(layout.GetPosition(i));
+    }
+  }
   for (int i = 0; i < kMaxIcons; ++i) {
-    NpcIcon& slot = icons_[i];
+    NpcIcon& slot = _icons.icons[i];
     if (!slot.root) continue;
-    const bool is_used = shown <= kMaxIcons && i < shown;
+    const bool is_used = i < offered && i < std::ssize(places);
     slot.root->GetNode().SetActive(is_used);
     if (!is_used) continue;
-    slot.place = ArcPosition(i, shown) + icon_offset_;
+    slot.place = places[i] + icon_offset_;
     slot.root->SetAnchoredPosition(slot.place);
-    SetWatchData(slot, watch_datas_[i]);
+    SetWatchData(slot, _icons.watchDatas[i]);
   }
 }
 
@@ -158,7 +181,7 @@ void UUINPCIcon::FollowHead() {
   const Vec2 screen = UUIManager::S().Size();
   name_bar_->SetAnchoredPosition(Vec2(head) * screen);
   icon_list_->SetAnchoredPosition(Vec2(body) * screen);
-  for (const NpcIcon& slot : icons_) {
+  for (const NpcIcon& slot : _icons.icons) {
     if (!slot.root || !slot.root->GetNode().IsActive()) continue;
     const Vec2 at = Vec2(body) * screen + slot.place;
     const Vec2 kept = glm::clamp(at, kIconMargin, screen - kIconMargin - Vec2(0, kTopBarHeight));

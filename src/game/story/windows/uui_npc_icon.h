@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/castle/views/characters/npc_view.h"
+#include "game/story/windows/npc_icon_layout.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -46,6 +47,11 @@ class UUINPCIcon : public UUIAutoGenWindow {
     // From the middle of the townsperson.
     Vec2 place{0};
   };
+  // The five slots, and what the townsperson offers.
+  struct NpcIcons {
+    std::array<NpcIcon, kMaxIcons> icons;
+    std::vector<WatchData> watchDatas;
+  };
 
   void SetWatchData(NpcIcon& slot, const WatchData& data);
   void OnWatchIconClick(const WatchData& data);
@@ -60,9 +66,11 @@ class UUINPCIcon : public UUIAutoGenWindow {
   void Release();
   void Close();
   void FollowHead();
+  void ReadLayouts();
 
-  std::array<NpcIcon, kMaxIcons> icons_;
-  std::vector<WatchData> watch_datas_;
+  NpcIcons _icons;
+  // The k-th places the icons when k are shown.
+  std::array<ManualIconLayout, kMaxIcons> _layouts;
   Ref<NPCView> npc_view_;
   Vec2 icon_offset_{0};
 
