@@ -1,4 +1,7 @@
+#include "engine/scene/layers.h"
+#include "game/avatar/avatar_scene.h"
 #include "game/config/tables/rows/story_rows.h"
+#include "game/data/player_data_manager.h"
 #include "game/story/cutscene/cutscene.h"
 #include "game/story/cutscene/dynamic_data.h"
 #include "game/story/cutscene_mgr.h"
@@ -189,6 +192,40 @@ TEST_F(StoryCutscenes, ADialogThatPlaysAlongRunsTheSceneWhileItsLinesType) {
   EXPECT_EQ(cutscene->State(), game::CutsceneState::Playing);
   Manager().StopCutscene();
   EXPECT_EQ(ends, 1);
+}
+
+// The cast of a cutscene comes from the player's own: the n-th adventurer besides the lead, and a looks group's model;
+// a key that names nobody, or no number, casts nobody and spares the rest. All of them go at the end.
+TEST_F(StoryCutscenes, TheCastIsTheLeadsCompanionsAndLooksGroupsAndGoesAtTheEnd) {
+  Enter();
+  const int64_t others = std::ssize(game::PlayerDataManager::S().PlayerRiskersInfo()) - 1;
+  ASSERT_GE(others, 1);
+  const std::string last = fmt::format("Risker:{0}", others), beyond = fmt::format("Risker:{0}", others + 1);
+  WriteAsset("Cutscene/Cast.xml", fmt::format(R"xml(<Node name="Cast">
+  <Cutscene name="Timeline" duration="1">
+    <With.DynamicData dynamicKeys="Risker:1; Group:201; Group; Group:mayor; {0}; {1}"/>
+  </Cutscene>
+</Node>)xml",
+                                              last, beyond));
+  Manager().PlayCutscene("Cast", [this] { ++ends; });
+  ASSERT_TRUE(Manager().InCutscene());
+  std::vector<engine::Ref<engine::Node>> cast;
+  for (const std::string& key : {std::string("Risker:1"), std::string("Group:201"), last}) {
+    SCOPED_TRACE(key);
+    const engine::Ref<engine::Node> actor = game::DynamicData::GetTranByKey(key);
+    ASSERT_TRUE(actor);
+    EXPECT_EQ(actor->Layer(), engine::LayerNamed("SingleAvatar").value());
+    cast.push_back(actor);
+  }
+  EXPECT_TRUE(cast[0]->Get<game::AvatarScene>()) << "an adventurer comes as a figure of the world";
+  for (const char* nobody : {"Group", "Group:mayor"}) EXPECT_FALSE(game::DynamicData::GetTranByKey(nobody)) << nobody;
+  EXPECT_FALSE(game::DynamicData::GetTranByKey(beyond)) << "there are not that many companions";
+  EXPECT_EQ(game::DynamicData::Count(), 3u);
+
+  player.WaitUntil("the cutscene's end", [&] { return ends == 1; });
+  Step();
+  for (const engine::Ref<engine::Node>& actor : cast) EXPECT_FALSE(actor) << "every actor goes with it";
+  EXPECT_EQ(game::DynamicData::Count(), 0u);
 }
 
 }  // namespace
