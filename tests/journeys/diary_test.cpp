@@ -50,6 +50,24 @@ class Diary : public Journey {
     return {saved.diary_lines().begin(), saved.diary_lines().end()};
   }
   int64_t Tears() { return server::CountOf(server.GetPlayer("ada"), 2); }
+
+  // How many pixels of `place` the graphic changes by more than `least`, left and right of `front`: the screen is
+  // taken with it and without it.
+  std::pair<int, int> DrawnBy(engine::Graphic& graphic, engine::Box2 place, float front, float least) {
+    const engine::Picture with = Capture();
+    graphic.SetEnabled(false);
+    const engine::Picture without = Capture();
+    graphic.SetEnabled(true);
+    int left = 0, right = 0;
+    for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.max.y); ++y) {
+      for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.max.x); ++x) {
+        const engine::Color a = with.At({x, y}), b = without.At({x, y});
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < least) continue;
+        ++(x < static_cast<int>(front) ? left : right);
+      }
+    }
+    return std::pair(left, right);
+  }
 };
 
 TEST_F(Diary, WipingALineWithEnoughTearsOpensItOnTheServer) {
@@ -133,21 +151,7 @@ TEST_F(Diary, ALineShowsItsTextOnlyLeftOfTheFront) {
   line->GetNode().FindBelow("Dust")->SetActive(false);  // the text alone
   line->GetNode().FindBelow("Particles")->SetActive(false);
   const engine::Box2 place = text->Rect().ScreenBox();
-  const auto drawn = [&] {
-    const engine::Picture with = Capture();
-    text->SetEnabled(false);
-    const engine::Picture without = Capture();
-    text->SetEnabled(true);
-    int left = 0, right = 0;
-    for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.max.y); ++y) {
-      for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.max.x); ++x) {
-        const engine::Color a = with.At({x, y}), b = without.At({x, y});
-        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) continue;
-        ++(x < static_cast<int>(line->Front()) ? left : right);
-      }
-    }
-    return std::pair(left, right);
-  };
+  const auto drawn = [&] { return DrawnBy(*text, place, line->Front(), 0.1f); };
   EXPECT_EQ(drawn(), std::pair(0, 0)) << "a locked line shows none of its text";
 
   const float front = line->ScreenLeft() + 0.5f * (line->ScreenRight() - line->ScreenLeft());
@@ -172,21 +176,7 @@ TEST_F(Diary, TheDustsMotesDriftOnlyRightOfTheFront) {
       line->GetNode().FindBelow("Motes")->Get<game::UIBillboardParticle>();
   ASSERT_TRUE(motes);
   const engine::Box2 place = line->GetNode().Get<engine::UiRect>()->ScreenBox();
-  const auto drawn = [&](float front) {
-    const engine::Picture with = Capture();
-    motes->SetEnabled(false);
-    const engine::Picture without = Capture();
-    motes->SetEnabled(true);
-    int left = 0, right = 0;
-    for (int y = static_cast<int>(place.min.y); y < static_cast<int>(place.max.y); ++y) {
-      for (int x = static_cast<int>(place.min.x); x < static_cast<int>(place.max.x); ++x) {
-        const engine::Color a = with.At({x, y}), b = without.At({x, y});
-        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f) continue;
-        ++(x < static_cast<int>(front) ? left : right);
-      }
-    }
-    return std::pair(left, right);
-  };
+  const auto drawn = [&](float front) { return DrawnBy(*motes, place, front, 0.05f); };
   const float middle = place.Center().x;
   const auto [locked_left, locked_right] = drawn(middle);
   EXPECT_GT(locked_left, 20) << "a locked line is dusty all along";
