@@ -434,7 +434,8 @@ TEST_F(CharacterCreation, AFaceFinderShapesTheLeadFromThePhotoAndWithoutOneThePl
   const std::string look = Gate()->WriteCustomData().SerializeAsString();
   player.Tap("UICreateCharacter/FaceDetectionBtn");
   player.Tap("UIPhotochose/BtnPhotochose");
-  player.WaitForText("Finding a face in a photo needs a phone's face finder, and this computer has none.");
+  player.WaitForText(UAppliaction::S().Item(DetectFaceIosCppBridge::kNoFinderWord));
+  player.Screenshot("creation_no_face_finder");
   EXPECT_EQ(Gate()->WriteCustomData().SerializeAsString(), look);
 
   const auto requests = FakeFinder::Install();
