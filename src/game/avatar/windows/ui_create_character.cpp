@@ -108,9 +108,7 @@ void UICreateCharacter::Wuguan_ContentTableModel::InitWuguan(int32_t avatar_id,
   ID = avatar_id;
   avatar = FindRow<row::Avatar>(avatar_id);
   if (avatar) ShowTilePicture(picture.get(), avatar->IconRes);
-  select_ = [this, action = std::move(action)] {
-    if (avatar) action(avatar);
-  };
+  Bind(avatar, std::move(action));
 }
 
 void UICreateCharacter::HairStyle_ContentTableModel::InitHair(int32_t avatar_id,
@@ -135,9 +133,7 @@ void UICreateCharacter::Swatch::Paint(int32_t avatar_id, std::function<void(Ptr<
     const bool icon = !is_skin || !colour->IconColor.empty();
     swatch->SetColor(GetColor(icon ? colour->IconColor : colour->SkinColor));
   }
-  select_ = [this, action = std::move(action)] {
-    if (avatar) action(avatar);
-  };
+  Bind(avatar, std::move(action));
 }
 
 void UICreateCharacter::Equip_ContentTableModel::InitWaiguan(int32_t equip_id,
@@ -145,9 +141,7 @@ void UICreateCharacter::Equip_ContentTableModel::InitWaiguan(int32_t equip_id,
   ID = equip_id;
   equip = FindRow<row::Equip>(equip_id);
   UITools::SetItemIcon(picture, equip_id, kTileIconScale);
-  select_ = [this, action = std::move(action)] {
-    if (equip) action(equip);
-  };
+  Bind(equip, std::move(action));
 }
 
 void UICreateCharacter::InitModel() {

@@ -66,6 +66,13 @@ class UICreateCharacter : public UUIAutoGenWindow {
    protected:
     // Whether turning on makes the toggle's sound.
     virtual bool Sounds() { return true; }
+    // Selecting gives the action the tile's row, if it has one.
+    template <class Row>
+    void Bind(const Ptr<const Row>& row, std::function<void(Ptr<const Row>)> action) {
+      select_ = [&row, action = std::move(action)] {
+        if (row && action) action(row);
+      };
+    }
     std::function<void()> select_;
   };
   // A ready-made look. Switched on by the program, it makes no sound.
