@@ -405,6 +405,13 @@ TEST_F(CharacterCreation, TheLookListsMarkWhatIsWornAndAPresetOnlyWhileItIsWornW
   player.Tap("UICreateCharacter/Preset_0000");
   EXPECT_TRUE(is_on("Preset_0000"));
 
+  // The worn coat is marked, and the figure looks down at it.
+  player.Tap("UICreateCharacter/Waiguan");
+  player.Tap("UICreateCharacter/Coat");
+  EXPECT_TRUE(is_on(fmt::format("Piece_{:04}", tile_of(proto::A_CLOTHES, figure->EquipIds.at(proto::A_CLOTHES)))));
+  StepSeconds(0.3f);
+  EXPECT_TRUE(figure->BodyAnimator()->IsInState("Base Layer.chakanzhuangbei_shangshen"));
+
   // The presets leave the eyes as they are.
   player.Tap("UICreateCharacter/Wuguan");
   player.Tap("UICreateCharacter/Eye");
