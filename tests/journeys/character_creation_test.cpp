@@ -6,6 +6,7 @@
 #include "game/avatar/chose_race_player_ani.h"
 #include "game/avatar/qr_code_param.h"
 #include "game/avatar/web_camera_logic.h"
+#include "game/avatar/windows/ui_create_character.h"
 #include "game/avatar/windows/ui_create_character_sharephoto.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/config/rows.h"
@@ -17,6 +18,7 @@
 #include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
 #include "support/engine/temp_folder.h"
+#include "support/game/fake_face_finder.h"
 #include "support/game/journey.h"
 
 namespace test {
@@ -361,6 +363,101 @@ TEST_F(CharacterCreation, WithoutACameraTheImportScansNothingAndClosingStopsIt) 
   ASSERT_TRUE(camera);
   EXPECT_FALSE(camera->IsCapturing());
   EXPECT_EQ(Gate()->WriteCustomData().SerializeAsString(), look);
+}
+
+TEST_F(CharacterCreation, TheLookListsMarkWhatIsWornAndAPresetOnlyWhileItIsWornWhole) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  const Ref<UICreateCharacter> window = UUIManager::S().GetUIWindow<UICreateCharacter>();
+  const Ref<AvatarScene> figure = Gate()->Player;
+  const auto is_on = [&](std::string_view tile) {
+    return player.Get<Toggle>(fmt::format("UICreateCharacter/{}", tile)).IsOn();
+  };
+  // The choices of a part's list, in the order of its tiles.
+  const auto choices = [&](proto::AvatarParts part) {
+    std::vector<int32_t> ids;
+    for (const int32_t id : window->GetAvatarDataByAvatarType(part)->Info) {
+      if (id == 0) break;
+      ids.push_back(id);
+    }
+    return ids;
+  };
+  const auto tile_of = [&](proto::AvatarParts part, int32_t id) {
+    const std::vector<int32_t> ids = choices(part);
+    return static_cast<int>(std::ranges::find(ids, id) - ids.begin());
+  };
+  const auto other_than_worn = [&](proto::AvatarParts part) {
+    return tile_of(part, figure->AvatarIds.at(part)) == 0 ? 1 : 0;
+  };
+  ASSERT_TRUE(is_on("Preset_0000")) << "a new figure wears the first preset";
+
+  // The preset sets the hair: another style unmarks it, and so does nothing else of it.
+  player.Tap("UICreateCharacter/Waiguan");
+  player.Tap("UICreateCharacter/Hair");
+  EXPECT_TRUE(is_on(fmt::format("Style_{:04}", tile_of(proto::A_HAIR, figure->AvatarIds.at(proto::A_HAIR)))));
+  EXPECT_TRUE(
+      is_on(fmt::format("Colour_{:04}", tile_of(proto::A_HAIR_COLOR, figure->AvatarIds.at(proto::A_HAIR_COLOR)))));
+  const int style = other_than_worn(proto::A_HAIR);
+  player.Tap(fmt::format("UICreateCharacter/Style_{:04}", style));
+  EXPECT_EQ(figure->AvatarIds.at(proto::A_HAIR), choices(proto::A_HAIR)[style]);
+  player.Tap("UICreateCharacter/Yushe");
+  EXPECT_FALSE(is_on("Preset_0000")) << "the hair is no longer the preset's";
+  player.Tap("UICreateCharacter/Preset_0000");
+  EXPECT_TRUE(is_on("Preset_0000"));
+
+  // The worn coat is marked, and the figure looks down at it.
+  player.Tap("UICreateCharacter/Waiguan");
+  player.Tap("UICreateCharacter/Coat");
+  EXPECT_TRUE(is_on(fmt::format("Piece_{:04}", tile_of(proto::A_CLOTHES, figure->EquipIds.at(proto::A_CLOTHES)))));
+  StepSeconds(0.3f);
+  EXPECT_TRUE(figure->BodyAnimator()->IsInState("Base Layer.chakanzhuangbei_shangshen"));
+
+  // The presets leave the eyes as they are.
+  player.Tap("UICreateCharacter/Wuguan");
+  player.Tap("UICreateCharacter/Eye");
+  player.Tap("UICreateCharacter/Upper_0001");
+  EXPECT_EQ(figure->AvatarIds.at(proto::A_EYE), choices(proto::A_EYE)[1]);
+  player.Tap("UICreateCharacter/Yushe");
+  EXPECT_TRUE(is_on("Preset_0000")) << "the eyes are not the preset's";
+
+  // The dice of a look draw only from the choices before a list's first 0, and mark the eyes and the pupils anew.
+  for (int draw = 0; draw < 40; ++draw) {
+    int32_t id = -1;
+    ASSERT_EQ(window->RandomAvatarId(proto::A_EYE, id), UICreateCharacter::tAvatar);
+    EXPECT_THAT(choices(proto::A_EYE), testing::Contains(id));
+  }
+  player.Tap("UICreateCharacter/Wuguan");
+  player.Tap("UICreateCharacter/Eye");
+  for (int tries = 0; tries < 10 && tile_of(proto::A_EYE, figure->AvatarIds.at(proto::A_EYE)) == 0; ++tries) {
+    player.Tap("UICreateCharacter/Random");
+  }
+  EXPECT_TRUE(is_on(fmt::format("Upper_{:04}", tile_of(proto::A_EYE, figure->AvatarIds.at(proto::A_EYE)))));
+  EXPECT_TRUE(is_on(fmt::format("Lower_{:04}", tile_of(proto::A_EyePupil, figure->AvatarIds.at(proto::A_EyePupil)))));
+}
+
+TEST_F(CharacterCreation, AFaceFinderShapesTheLeadFromThePhotoAndWithoutOneThePlayerIsTold) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  const std::string look = Gate()->WriteCustomData().SerializeAsString();
+  player.Tap("UICreateCharacter/FaceDetectionBtn");
+  player.Tap("UIPhotochose/BtnPhotochose");
+  player.WaitForText(UAppliaction::S().Item(DetectFaceIosCppBridge::kNoFinderWord));
+  player.Screenshot("creation_no_face_finder");
+  EXPECT_EQ(Gate()->WriteCustomData().SerializeAsString(), look);
+
+  const auto requests = FakeFinder::Install();
+  player.Tap("UICreateCharacter/FaceDetectionBtn");
+  player.Tap("UIPhotochose/BtnCamerachose");
+  player.WaitUntilGone("UIPhotochose");
+  ASSERT_EQ(requests->size(), 1u);
+  EXPECT_EQ(requests->front().type, DetectFaceIosCppBridge::FaceDetectionCamera);
+  EXPECT_EQ(requests->front().path, CharacterGate::PhotoPath().string());
+  // A chin of 0.245 between the last two points of the middle line, 0.005 beyond its offset.
+  FakeFinder::Answer(requests->front(), R"({"medianLine":[{"x":0,"y":0},{"x":0,"y":0.245}]})");
+  StepSeconds(0.5f);
+  EXPECT_NEAR(Gate()->Player->GetFaceMorpher("lian_xiaba_aotu"), 0.005f * 3000 + 75, 0.1f);
+  EXPECT_NEAR(Gate()->Player->GetFaceMorpher("lian_et_aotu"), FaceDectionCfg::MiddleMorpherValue, 0.01f);
+  FakeFinder::Uninstall();
 }
 
 // Each window of creation, as the player sees it, on a phone-shaped screen and a wide one.

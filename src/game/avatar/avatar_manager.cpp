@@ -243,8 +243,8 @@ Ref<Node> AvatarManager::GUIModelByLooksGroup(int32_t looks_id, Ref<Node> parent
 }
 
 Ref<CameraManager> AvatarManager::CameraManger() const {
-  if (!camera_manager_) Debuger::LogError("avatar camera manager is null");
-  return camera_manager_;
+  if (!m_CameraMgr_) Debuger::LogError("avatar camera manager is null");
+  return m_CameraMgr_;
 }
 
 }  // namespace game

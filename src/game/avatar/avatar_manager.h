@@ -55,7 +55,7 @@ class AvatarManager : public XSingleton<AvatarManager> {
   void LoadAvatarData();
   // The avatar cameras' registry, which whoever sets up a face-editing scene assigns. None is logged.
   Ref<CameraManager> CameraManger() const;
-  void SetCameraManger(Ref<CameraManager> cameras) { camera_manager_ = std::move(cameras); }
+  void SetCameraManger(Ref<CameraManager> cameras) { m_CameraMgr_ = std::move(cameras); }
 
   void OnCreated() override;
 
@@ -72,7 +72,7 @@ class AvatarManager : public XSingleton<AvatarManager> {
   std::vector<Ptr<const row::AvatarDefault>> avatar_defaults_;
   std::vector<Ptr<const row::AnimationSound>> ani_sounds_;
   Ref<AvatarData> face_data_;
-  Ref<CameraManager> camera_manager_;
+  Ref<CameraManager> m_CameraMgr_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
+#include "game/avatar/face/face_detection.h"
 #include "game/avatar/windows/ui_chose_partner.h"
 #include "game/avatar/windows/ui_chose_race.h"
 #include "game/avatar/windows/ui_create_character.h"
@@ -357,7 +358,14 @@ void CharacterGate::FogAnim() {
   }
 }
 
-void CharacterGate::DetectionFace(int32_t) { CharacterCameraTransform(State_Face_Far); }
+// The face comes up close, and the finder is asked for the face of the photo; its answer reshapes the lead.
+void CharacterGate::DetectionFace(int32_t type) {
+  CharacterCameraTransform(State_Face_Far);
+  if (type != DetectFaceIosCppBridge::FaceDetectionCamera && type != DetectFaceIosCppBridge::FaceDetectionPhoto) return;
+  DetectFaceIosCppBridge::Instance().StartVision(
+      DetectFaceIosCppBridge::OpenType(type), PhotoPath().string(),
+      [](const std::string&, const std::string& json) { DetectFaceCallback::I().OnDetectFaceData(json); });
+}
 
 Shared<Texture> CharacterGate::CaptureCharacter(Box2 rect, const std::string& file_name, bool alpha) {
   const Ref<Camera> camera = characterCamera_ ? characterCamera_->Get<Camera>() : nullptr;

@@ -5,7 +5,6 @@ namespace {
 
 constexpr std::string_view kStageLayer = "UI3D";
 constexpr Vec3 kFirstStage{0, 0, -3000}, kStageStep{0, 100, 0};
-constexpr Vec3 kPortraitEyeOffset{0, 0.7f, 0}, kPortraitEyeAngles{4, -180, 0};
 constexpr float kPortraitHalfHeight = 0.64f;
 
 struct PortraitStages {
@@ -20,7 +19,7 @@ Ref<CharacterRenderTexture> CharacterRenderTexture::Create(Node& look_at, Vec3 f
   const Ref<Node> stage = Node::Create(fmt::format("RT:{}", index));
   stage->SetPosition(kFirstStage + kStageStep * float(index));
   const Ref<Node> eye = Node::Create("camare", stage);
-  eye->SetLocalTransform(forward * distance + kPortraitEyeOffset, FromEuler(kPortraitEyeAngles), Vec3(1));
+  eye->SetLocalTransform(forward * distance + cameraLocalPosition, FromEuler(cameraLocalRotation), Vec3(1));
   look_at.SetParent(stage);
   look_at.SetLocalTransform(Vec3(0), Quat(), Vec3(1));
   const int layer = LayerNamed(kStageLayer).value();

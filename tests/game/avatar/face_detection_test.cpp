@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "game/avatar/character_gate.h"
+#include "game/avatar/face/face_photo_test.h"
 #include "game/avatar/face/load_face_photo.h"
 #include "support/engine/stage.h"
+#include "support/game/fake_face_finder.h"
 
 namespace game {
 namespace {
@@ -114,6 +118,38 @@ TEST_F(FacePhoto, IsShownOnItsMeshAndAnUnreadablePhotoIsAnEmptyPicture) {
 
   ASSERT_TRUE(engine::SaveFile(CharacterGate::PhotoPath(), "not a picture"));
   EXPECT_EQ(LoadFacePhoto::ReadImageFile(CharacterGate::PhotoPath())->Size(), engine::Int2(LoadFacePhoto::kEmptySide));
+}
+
+TEST_F(FacePhoto, TheFinderIsAskedForThePictureAndItsAnswerShowsThatPicture) {
+  const Ref<Node> scene = Build(R"(<RawImage name="Shown"/>)");
+  const Ref<face::Test> test = scene->Add<face::Test>();
+  test->image = scene->Find("Shown")->Get<engine::RawImage>();
+  Step();
+  EXPECT_TRUE(engine::FindNode(DetectFaceCallback::kName)) << "the receiver is made with the scene";
+  EXPECT_EQ(face::Test::Instance(), test);
+
+  EXPECT_TRUE(DetectFaceIosCppBridge::isEditor());
+  test->StartPhoto();  // no finder: it only says so
+
+  const auto requests = test::FakeFinder::Install();
+  EXPECT_FALSE(DetectFaceIosCppBridge::isEditor());
+  test->StartCamera();
+  test->StartPhoto();
+  ASSERT_EQ(requests->size(), 2u);
+  EXPECT_EQ((*requests)[0].type, DetectFaceIosCppBridge::FaceDetectionCamera);
+  EXPECT_EQ((*requests)[1].type, DetectFaceIosCppBridge::FaceDetectionPhoto);
+  EXPECT_EQ((*requests)[1].path, test->path);
+  EXPECT_EQ((*requests)[1].method, DetectFaceIosCppBridge::kAnswer);
+
+  const Shared<engine::Texture> before = test->image->GetTexture();
+  test::FakeFinder::Answer(requests->back(), R"({"medianLine":[]})");
+  EXPECT_EQ(test->image->GetTexture(), before) << "no sample photo yet";
+
+  ASSERT_TRUE(engine::SaveFile(test->path, engine::Picture::Filled({4, 3}, engine::Color(0, 1, 0)).ToPng()));
+  test::FakeFinder::Answer(requests->back(), R"({"medianLine":[]})");
+  ASSERT_TRUE(test->image->GetTexture());
+  EXPECT_EQ(test->image->GetTexture()->Size(), engine::Int2(4, 3)) << "the picture the answer was for";
+  test::FakeFinder::Uninstall();
 }
 
 }  // namespace

@@ -3,8 +3,15 @@
 #include <cmath>
 
 #include "engine/base/global.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+#include "game/avatar/avatar_scene.h"
+#include "game/avatar/character_gate.h"
+#include "game/avatar/face/face_photo_test.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/json/json_parser.h"
 #include "game/core/log/debuger.h"
+#include "game/ui/uui_tip_drawer.h"
 
 namespace game {
 namespace {
@@ -18,8 +25,9 @@ Region RegionOf(const JsonValue& face, std::string_view name) {
   Region points;
   if (!face.IsMember(name)) return points;
   for (const JsonValue& point : face.Item(name).Elements()) {
-    if (!point.IsMember("x") || !point.IsMember("y")) continue;  // no point, and none is counted
-    points.push_back({static_cast<float>(point.Item("x").AsDouble()), static_cast<float>(point.Item("y").AsDouble())});
+    if (!point.IsMember(FaceDectionCfg::Px) || !point.IsMember(FaceDectionCfg::Py)) continue;  // not counted
+    points.push_back({static_cast<float>(point.Item(FaceDectionCfg::Px).AsDouble()),
+                      static_cast<float>(point.Item(FaceDectionCfg::Py).AsDouble())});
   }
   return points;
 }
@@ -54,12 +62,13 @@ void FaceDetection::ConversionData(std::string_view json, std::vector<MorpherDat
   Region left_eye, left_pupil, left_brow, right_eye, right_brow, inner_lips, outer_lips, median, contour, nose, crest;
   try {
     const JsonValue face = JsonParser(json).Decode();
-    left_eye = RegionOf(face, "leftEye"), left_pupil = RegionOf(face, "leftPupil");
-    left_brow = RegionOf(face, "leftEyebrow"), right_eye = RegionOf(face, "rightEye");
-    right_brow = RegionOf(face, "rightEyebrow"), inner_lips = RegionOf(face, "innerLips");
-    outer_lips = RegionOf(face, "outerLips"), median = RegionOf(face, "medianLine");
-    contour = RegionOf(face, "faceContour"), nose = RegionOf(face, "nose");
-    crest = RegionOf(face, "noseCrest");
+    using Cfg = FaceDectionCfg;
+    left_eye = RegionOf(face, Cfg::LeftEye), left_pupil = RegionOf(face, Cfg::LeftPupil);
+    left_brow = RegionOf(face, Cfg::LeftEyebrow), right_eye = RegionOf(face, Cfg::RightEye);
+    right_brow = RegionOf(face, Cfg::RightEyebrow), inner_lips = RegionOf(face, Cfg::InnerLips);
+    outer_lips = RegionOf(face, Cfg::OuterLips), median = RegionOf(face, Cfg::MedianLine);
+    contour = RegionOf(face, Cfg::FaceContour), nose = RegionOf(face, Cfg::Nose);
+    crest = RegionOf(face, Cfg::NoseCrest);
   } catch (const std::exception& error) {
     Debuger::LogWaring(fmt::format("FaceDetection: the landmarks cannot be read: {}", error.what()));
     return;
@@ -128,21 +137,76 @@ void FaceDetection::ConversionData(std::string_view json, std::vector<MorpherDat
   }
 }
 
-DetectFaceIosCppBridge& DetectFaceIosCppBridge::Instance() { return Global<DetectFaceIosCppBridge>(); }
+REGISTER_COMPONENT(DetectFaceIosCppBridge);
+REGISTER_COMPONENT(DetectFaceCallback);
 
-void DetectFaceIosCppBridge::StartVision(OpenType type, std::string path, CallBack call_back) {
-  callBack_ = std::move(call_back);
-  DetectFace(type, path, "DetectFaceIosCppBridge", "FaceLandMarks");
+namespace {
+
+struct Finder {
+  std::unique_ptr<FaceDetector> detector;
+};
+
+// The receiver's object and the receiver, made once for the run.
+struct Receiver {
+  Ref<Node> inst_go;
+  Ref<DetectFaceCallback> inst;
+};
+
+}  // namespace
+
+void DetectFaceIosCppBridge::SetDetector(std::unique_ptr<FaceDetector> detector) {
+  Global<Finder>().detector = std::move(detector);
 }
 
-void DetectFaceIosCppBridge::DetectFace(OpenType, std::string_view, std::string_view, std::string_view) {
-  Debuger::Log("DetectFace: no face detection on this device");
+bool DetectFaceIosCppBridge::isEditor() { return !Global<Finder>().detector; }
+
+// The picture's path goes with the answer to the one who asked.
+void DetectFaceIosCppBridge::StartVision(OpenType type, std::string path, CallBack call_back) {
+  callBack_ = std::move(call_back);
+  path_ = std::move(path);
+  DetectFace(type, path_, GetNode().Name(), kAnswer);
+}
+
+void DetectFaceIosCppBridge::DetectFace(OpenType type, std::string_view path, std::string_view object,
+                                        std::string_view method) {
+  if (!isEditor()) return Global<Finder>().detector->Detect(type, std::string(path), object, method);
+  Debuger::Log("DetectFace需要真机环境");
+  UUITipDrawer::S().ShowNotifyWord(kNoFinderWord);
 }
 
 void DetectFaceIosCppBridge::FaceLandMarks(const std::string& json) {
   if (!callBack_) return;
   callBack_(path_, json);
   Debuger::Log(json);
+}
+
+void DetectFaceIosCppBridge::OnMessage(std::string_view name, std::string_view text) {
+  if (name == kAnswer) FaceLandMarks(std::string(text));
+}
+
+DetectFaceCallback& DetectFaceCallback::I() {
+  Receiver& receiver = Global<Receiver>();
+  if (!receiver.inst) {
+    receiver.inst_go = Node::Create(std::string(kName));
+    receiver.inst_go->KeepAcrossScenes();
+    receiver.inst = receiver.inst_go->Add<DetectFaceCallback>();
+  }
+  return *receiver.inst;
+}
+
+void DetectFaceCallback::OnDetectFaceData(std::string_view jstr) {
+  Debuger::LogFormat("OnDetectFaceData {0}", jstr);
+  if (jstr.empty()) return;
+  if (const Ref<face::Test> test = face::Test::Instance()) test->ShowImage(test->path);
+  const Ref<CharacterGate> gate = UAppliaction::Get<CharacterGate>();
+  if (!gate || !gate->Player) return;
+  std::vector<MorpherData> values;
+  FaceDetection::ConversionData(jstr, values);
+  if (!values.empty()) gate->Player->SetFaceMorpher(values);
+}
+
+void DetectFaceCallback::OnMessage(std::string_view name, std::string_view text) {
+  if (name == kAnswer) OnDetectFaceData(text);
 }
 
 }  // namespace game

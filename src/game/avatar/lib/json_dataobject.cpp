@@ -259,9 +259,9 @@ std::string JsonSerializer::Encode(const IDataobject& obj) {
 
 ISerializer& Serializer::Instance() {
   struct Held {
-    std::unique_ptr<ISerializer> serializer{lib_avatar::Configure::SerializerInstance()};
+    std::unique_ptr<ISerializer> m_ISerializer{lib_avatar::Configure::SerializerInstance()};
   };
-  return *Global<Held>().serializer;
+  return *Global<Held>().m_ISerializer;
 }
 
 }  // namespace game::serializer

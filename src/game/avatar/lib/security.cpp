@@ -83,9 +83,9 @@ std::string SecurityDes::Decrypt(std::string_view content, std::string_view pass
 
 ISecurity& Security::Instance() {
   struct Held {
-    std::unique_ptr<ISecurity> security = std::make_unique<SecurityDes>();
+    std::unique_ptr<ISecurity> m_Secrutity = std::make_unique<SecurityDes>();
   };
-  return *engine::Global<Held>().security;
+  return *engine::Global<Held>().m_Secrutity;
 }
 
 }  // namespace game::security

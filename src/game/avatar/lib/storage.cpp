@@ -56,9 +56,9 @@ bool LocalStorage::Save(std::string_view path, std::string_view content) {
 
 IStorage& Storage::Instance() {
   struct Held {
-    std::unique_ptr<IStorage> storage{lib_avatar::Configure::StorageInstance()};
+    std::unique_ptr<IStorage> m_IStorage{lib_avatar::Configure::StorageInstance()};
   };
-  return *Global<Held>().storage;
+  return *Global<Held>().m_IStorage;
 }
 
 }  // namespace game::storage

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tween.h"
 #include "game/avatar/avatar_manager.h"
 #include "game/avatar/character_gate.h"
 #include "game/avatar/chose_race_player_ani.h"
@@ -61,6 +62,7 @@ void UIChoseRace::InitModel() {
   LeftRange_ = (width / reference) * LeftRange_ - 0.5f * width * ((width / height) / 1.775f - 1);
   RightRange_ = (width / reference) * RightRange_;
 
+  humanMat_ = humanRawImage_->GetMaterial();
   choseAnimator_ = panel_->Get<Animator>();
   OnClick(btnHumanUnChose_, [this] {
     if (!gate_ || gate_->CurRaceType == proto::RT_Human) return;
@@ -92,8 +94,7 @@ void UIChoseRace::InitModel() {
     ChangeRace();
   } else {
     PlayChoice("ChoseRaceHuman");
-    if (const Shared<Material> material = humanRawImage_->GetMaterial())
-      material->SetFloat(kHumanMaterialRange, RightRange_);
+    if (humanMat_) humanMat_->SetFloat(kHumanMaterialRange, RightRange_);
     PlaceEffect(true, 0);
   }
   ActiveSelfObject(humanRawImage_, false);
@@ -152,8 +153,12 @@ void UIChoseRace::PlaceEffect(bool at_human, float seconds) {
 
 void UIChoseRace::ChangeRace() {
   const bool is_human = !gate_ || gate_->CurRaceType != proto::RT_Sprite;
-  if (const Shared<Material> material = humanRawImage_->GetMaterial()) {
-    material->SetFloat(kHumanMaterialRange, is_human ? RightRange_ : LeftRange_);
+  if (humanMat_) {
+    const Shared<Material> material = humanMat_;
+    TweenValue(
+        *this, [material] { return material->GetFloat(kHumanMaterialRange); },
+        [material](float value) { material->SetFloat(kHumanMaterialRange, value); },
+        is_human ? RightRange_ : LeftRange_, moveDuration);
   }
   PlaceEffect(is_human, moveDuration);
   ActiveSelfObject(humanNameTag_, is_human);

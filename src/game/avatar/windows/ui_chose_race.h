@@ -41,6 +41,7 @@ class UIChoseRace : public UUIAutoGenWindow {
   void PlayChoice(std::string_view state);
 
   Ref<CharacterGate> gate_;
+  Shared<Material> humanMat_;
   float leftEffetPos_ = -393;
   float rightEffectPos_ = 752;
   float LeftRange_ = 360;

@@ -79,15 +79,69 @@ UICreateCharacter::UICreateCharacter() { CanDestoryWhenHidden = false; }
 void UICreateCharacter::Tile::OnCreate() {
   item_bg->changed.Connect(*this, [this](bool on) {
     if (!on) return;
-    if (!std::exchange(SystemOrder, false)) AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
-    if (action) action();
+    if (Sounds()) AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
+    if (select_) select_();
   });
 }
 
-void UICreateCharacter::Tile::ToggleOn(bool on) {
+void UICreateCharacter::Yushe_ContentTableModel::InitPreinstall(int32_t looks_id,
+                                                                std::function<void(const row::LooksGroup&)> action) {
+  ID = looks_id;
+  looksGroupCfg = FindRow<row::LooksGroup>(looks_id);
+  if (looksGroupCfg) {
+    SetWord(text, looksGroupCfg->Name);
+    ShowTilePicture(picture.get(), looksGroupCfg->IconRes);
+  }
+  select_ = [this, action = std::move(action)] {
+    if (looksGroupCfg) action(*looksGroupCfg);
+  };
+  item_bg->SetOnSilently(false);
+}
+
+void UICreateCharacter::Yushe_ContentTableModel::ToggleOn(bool on) {
   SystemOrder = on;
-  item_bg->SetOn(on);
-  if (!on) SystemOrder = false;
+  Tile::ToggleOn(on);
+}
+
+void UICreateCharacter::Wuguan_ContentTableModel::InitWuguan(int32_t avatar_id,
+                                                             std::function<void(Ptr<const row::Avatar>)> action) {
+  ID = avatar_id;
+  avatar = FindRow<row::Avatar>(avatar_id);
+  if (avatar) ShowTilePicture(picture.get(), avatar->IconRes);
+  Bind(avatar, std::move(action));
+}
+
+void UICreateCharacter::HairStyle_ContentTableModel::InitHair(int32_t avatar_id,
+                                                              std::function<void(Ptr<const row::Avatar>)> action) {
+  ID = avatar_id;
+  avatar = FindRow<row::Avatar>(avatar_id);
+  if (avatar) ShowTilePicture(picture.get(), avatar->IconRes);
+  hairAction = std::move(action);
+  select_ = [this] {
+    if (avatar && hairAction) hairAction(avatar);
+  };
+}
+
+void UICreateCharacter::Swatch::Paint(int32_t avatar_id, std::function<void(Ptr<const row::Avatar>)> action,
+                                      bool is_skin) {
+  ID = avatar_id;
+  avatar = FindRow<row::Avatar>(avatar_id);
+  const auto model = avatar ? FindRow<row::AvatarModel>(avatar->AvatarModelID.Or(0, -1)) : nullptr;
+  const auto colour =
+      model ? FindRow<row::RoleColor>(ParseNumber<int32_t>(model->ModelRes.Or(0)).value_or(-1)) : nullptr;
+  if (colour) {
+    const bool icon = !is_skin || !colour->IconColor.empty();
+    swatch->SetColor(GetColor(icon ? colour->IconColor : colour->SkinColor));
+  }
+  Bind(avatar, std::move(action));
+}
+
+void UICreateCharacter::Equip_ContentTableModel::InitWaiguan(int32_t equip_id,
+                                                             std::function<void(Ptr<const row::Equip>)> action) {
+  ID = equip_id;
+  equip = FindRow<row::Equip>(equip_id);
+  UITools::SetItemIcon(picture, equip_id, kTileIconScale);
+  Bind(equip, std::move(action));
 }
 
 void UICreateCharacter::InitModel() {
@@ -207,7 +261,7 @@ void UICreateCharacter::ChangeSex(proto::SexType sex) {
   if (needRandom_) RandomName();
   InitPreinstallData();
   for (const Ref<Toggle>& tab : {yushe_.get(), wuguan_.get(), waiguan_.get()}) tab->SetOnSilently(false);
-  for (PresetTile& tile : Yushe_ContentTableManager) tile.item_bg->SetOnSilently(false);
+  for (Yushe_ContentTableModel& tile : Yushe_ContentTableManager) tile.item_bg->SetOnSilently(false);
   funType_ = fNone;
   yushe_->SetOn(true);
   const bool is_new = gate_->PlayerSpawn();
@@ -363,21 +417,10 @@ void UICreateCharacter::InitPreinstallData() {
 
 void UICreateCharacter::ShowPresets() {
   ActiveSelfObject(yusheZu_, true);
-  Yushe_ContentTableManager.Show(preinstallCfgs_, [this](PresetTile& tile, const auto& list) {
-    tile.item_bg->SetOnSilently(false);
-    tile.looksGroupCfg = FindRow<row::LooksGroup>(list->Info.Or(0));
-    tile.ID = tile.looksGroupCfg ? tile.looksGroupCfg->ID : -1;
-    if (tile.looksGroupCfg) {
-      SetWord(tile.text, tile.looksGroupCfg->Name);
-      ShowTilePicture(tile.picture.get(), tile.looksGroupCfg->IconRes);
-    }
-    tile.action = [this, preset = tile.looksGroupCfg] {
-      if (preset) SelectedPreinstall(*preset);
-    };
+  Yushe_ContentTableManager.Show(preinstallCfgs_, [this](Yushe_ContentTableModel& tile, const auto& list) {
+    tile.InitPreinstall(list->Info.Or(0), [this](const row::LooksGroup& preset) { SelectedPreinstall(preset); });
   });
-  for (PresetTile& tile : Yushe_ContentTableManager) {
-    if (ComparePreinstall(tile.ID)) tile.ToggleOn(true);
-  }
+  for (Yushe_ContentTableModel& tile : Yushe_ContentTableManager) tile.ToggleOn(ComparePreinstall(tile.ID));
 }
 
 void UICreateCharacter::SelectedPreinstall(const row::LooksGroup& preset) {
@@ -441,42 +484,26 @@ void UICreateCharacter::PutOn(Ptr<const row::Avatar> look, bool rebuild) {
   if (rebuild) gate_->Player->ApplyChange(false);
 }
 
-template <class Row>
-void UICreateCharacter::FillParts(UITableManager<Row>& list, AvatarParts part, std::optional<int32_t> worn) {
+// All tiles off, one for each choice of the part, and the one worn switched on, which runs its action as a tap would.
+template <class Model, class Init>
+void UICreateCharacter::FillList(UITableManager<Model>& list, AvatarParts part, std::optional<int32_t> worn,
+                                 Init init) {
   const std::vector<int32_t> choices = ChoicesOf(GetAvatarDataByAvatarType(part).get());
-  for (Row& tile : list) tile.item_bg->SetOnSilently(false);
-  list.Show(choices, [this](Row& tile, int32_t id) {
+  for (Model& tile : list) tile.item_bg->SetOnSilently(false);
+  list.Show(choices, [&init](Model& tile, int32_t id) {
     tile.item_bg->SetOnSilently(false);
-    tile.ID = id;
-    const auto look = FindRow<row::Avatar>(id);
-    if (look) ShowTilePicture(tile.picture.get(), look->IconRes);
-    tile.action = [this, look] { PutOn(look, true); };
+    init(tile, id);
   });
-  for (Row& tile : list) {
+  for (Model& tile : list) {
     if (worn && tile.ID == *worn) tile.ToggleOn(true);
   }
 }
 
-void UICreateCharacter::FillColours(UITableManager<ColourTile>& list, AvatarParts part) {
-  const std::vector<int32_t> choices = ChoicesOf(GetAvatarDataByAvatarType(part).get());
-  for (ColourTile& tile : list) tile.item_bg->SetOnSilently(false);
-  list.Show(choices, [this, part](ColourTile& tile, int32_t id) {
-    tile.item_bg->SetOnSilently(false);
-    tile.ID = id;
-    const auto look = FindRow<row::Avatar>(id);
-    const auto model = look ? FindRow<row::AvatarModel>(look->AvatarModelID.Or(0, -1)) : nullptr;
-    const auto colour =
-        model ? FindRow<row::RoleColor>(ParseNumber<int32_t>(model->ModelRes.Or(0)).value_or(-1)) : nullptr;
-    if (colour) {
-      const bool icon = part == proto::A_HAIR_COLOR || !colour->IconColor.empty();
-      tile.swatch->SetColor(GetColor(icon ? colour->IconColor : colour->SkinColor));
-    }
-    tile.action = [this, look] { PutOn(look, false); };
+template <class Model>
+void UICreateCharacter::FillParts(UITableManager<Model>& list, AvatarParts part) {
+  FillList(list, part, Worn(part), [this](Model& tile, int32_t id) {
+    tile.InitWuguan(id, [this](Ptr<const row::Avatar> look) { PutOn(look, true); });
   });
-  const std::optional<int32_t> worn = Worn(part);
-  for (ColourTile& tile : list) {
-    if (worn && tile.ID == *worn) tile.ToggleOn(true);
-  }
 }
 
 void UICreateCharacter::PutOnEquip(Ptr<const row::Equip> piece) {
@@ -497,38 +524,30 @@ void UICreateCharacter::PutOnEquip(Ptr<const row::Equip> piece) {
   figure.ApplyChange(false);
 }
 
-void UICreateCharacter::FillEquipment(AvatarParts part) {
-  const std::vector<int32_t> choices = ChoicesOf(GetAvatarDataByAvatarType(part).get());
-  for (BodyTile& tile : Equip_ContentTableManager) tile.item_bg->SetOnSilently(false);
-  Equip_ContentTableManager.Show(choices, [this](BodyTile& tile, int32_t id) {
-    tile.item_bg->SetOnSilently(false);
-    tile.ID = id;
-    const auto piece = FindRow<row::Equip>(id);
-    UITools::SetItemIcon(tile.picture, id, kTileIconScale);
-    tile.action = [this, piece] { PutOnEquip(piece); };
-  });
-  const std::optional<int32_t> worn = WornEquip(part);
-  for (BodyTile& tile : Equip_ContentTableManager) {
-    if (worn && tile.ID == *worn) tile.ToggleOn(true);
-  }
-}
-
 void UICreateCharacter::InitBodyData(AvatarParts part) {
   curAvatarToggle_ = part;
   for (const Ref<Node>& panel : {skinColorZu_.get(), equipZu_.get(), hairZu_.get()}) ActiveSelfObject(panel, false);
   switch (part) {
     case proto::A_HAIR:
       ActiveSelfObject(hairZu_, true);
-      return FillParts(HairStyle_ContentTableManager, part, Worn(part));
+      return FillList(HairStyle_ContentTableManager, part, Worn(part), [this](auto& tile, int32_t id) {
+        tile.InitHair(id, [this](Ptr<const row::Avatar> look) { PutOn(look, true); });
+      });
     case proto::A_HAIR_COLOR:
       ActiveSelfObject(hairZu_, true);
-      return FillColours(HairColour_ContentTableManager, part);
+      return FillList(HairColour_ContentTableManager, part, Worn(part), [this](auto& tile, int32_t id) {
+        tile.InitColor(id, [this](Ptr<const row::Avatar> look) { PutOn(look, false); });
+      });
     case proto::A_SKIN_COLOR:
       ActiveSelfObject(skinColorZu_, true);
-      return FillColours(SkinColour_ContentTableManager, part);
+      return FillList(SkinColour_ContentTableManager, part, Worn(part), [this](auto& tile, int32_t id) {
+        tile.InitColor(id, [this](Ptr<const row::Avatar> look) { PutOn(look, false); });
+      });
     default:
       ActiveSelfObject(equipZu_, true);
-      return FillEquipment(part);
+      return FillList(Equip_ContentTableManager, part, WornEquip(part), [this](auto& tile, int32_t id) {
+        tile.InitWaiguan(id, [this](Ptr<const row::Equip> piece) { PutOnEquip(piece); });
+      });
   }
 }
 
@@ -536,15 +555,15 @@ void UICreateCharacter::InitFaceData(AvatarParts part) {
   curAvatarToggle_ = part;
   ActiveSelfObject(wuguanZu_, true);
   ActiveSelfObject(eyeZu_, false);
-  FillParts(Wuguan_ContentTableManager, part, Worn(part));
+  FillParts(Wuguan_ContentTableManager, part);
 }
 
 void UICreateCharacter::InitEyeData() {
   curAvatarToggle_ = proto::A_EYE;
   ActiveSelfObject(wuguanZu_, false);
   ActiveSelfObject(eyeZu_, true);
-  FillParts(Eye_ContentTableManager, proto::A_EYE, Worn(proto::A_EYE));
-  FillParts(Pupil_ContentTableManager, proto::A_EyePupil, Worn(proto::A_EyePupil));
+  FillParts(Eye_ContentTableManager, proto::A_EYE);
+  FillParts(Pupil_ContentTableManager, proto::A_EyePupil);
 }
 
 void UICreateCharacter::InitFeatureData() {
@@ -556,8 +575,8 @@ void UICreateCharacter::InitFeatureData() {
 void UICreateCharacter::InitBeardData() {
   ActiveSelfObject(wuguanZu_, false);
   ActiveSelfObject(eyeZu_, true);
-  FillParts(Eye_ContentTableManager, proto::A_FEATURES, Worn(proto::A_FEATURES));
-  FillParts(Pupil_ContentTableManager, proto::A_BEARD, Worn(proto::A_BEARD));
+  FillParts(Eye_ContentTableManager, proto::A_FEATURES);
+  FillParts(Pupil_ContentTableManager, proto::A_BEARD);
 }
 
 // A part without a list, or with none to draw from, gives -1.
@@ -592,7 +611,7 @@ void UICreateCharacter::RandomAvatar() {
 }
 
 void UICreateCharacter::MarkShownLists() {
-  for (PresetTile& tile : Yushe_ContentTableManager) tile.item_bg->SetOnSilently(false);
+  for (Yushe_ContentTableModel& tile : Yushe_ContentTableManager) tile.item_bg->SetOnSilently(false);
   switch (curAvatarToggle_) {
     case proto::A_FACE:
     case proto::A_EYEBROW:

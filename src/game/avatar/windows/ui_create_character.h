@@ -55,37 +55,88 @@ class UICreateCharacter : public UUIAutoGenWindow {
   void OnUpdateLanaguage() override;
 
  private:
+  // A tile of a look list: its "ItemBG" toggle runs the select action when it turns on.
   struct Tile : UITableItem {
     void OnCreate() override;
-    void ToggleOn(bool on);
+    void ToggleOn(bool on) { item_bg->SetOn(on); }
 
     Control<Toggle> item_bg{this, "."};
     int32_t ID = -1;
-    bool SystemOrder = false;
-    std::function<void()> action;
+
+   protected:
+    // Whether turning on makes the toggle's sound.
+    virtual bool Sounds() { return true; }
+    // Selecting gives the action the tile's row, if it has one.
+    template <class Row>
+    void Bind(const Ptr<const Row>& row, std::function<void(Ptr<const Row>)> action) {
+      select_ = [&row, action = std::move(action)] {
+        if (row && action) action(row);
+      };
+    }
+    std::function<void()> select_;
   };
-  struct PresetTile : Tile {
+  // A ready-made look. Switched on by the program, it makes no sound.
+  struct Yushe_ContentTableModel : Tile {
+    void InitPreinstall(int32_t looks_id, std::function<void(const row::LooksGroup&)> action);
+    void ToggleOn(bool on);
+
+    Ptr<const row::LooksGroup> looksGroupCfg;
+    bool SystemOrder = false;
     Control<Image> picture{this, "YushePicture"};
     Control<Text> text{this, "YusheText"};
-    Ptr<const row::LooksGroup> looksGroupCfg;
+
+   private:
+    bool Sounds() override { return !std::exchange(SystemOrder, false); }
   };
-  struct PartTile : Tile {
+  // A part of the face.
+  struct Wuguan_ContentTableModel : Tile {
+    void InitWuguan(int32_t avatar_id, std::function<void(Ptr<const row::Avatar>)> action);
+
+    Ptr<const row::Avatar> avatar;
     Control<Image> picture{this, "WuguanPicture"};
   };
-  struct BodyTile : Tile {
+  struct Eye_ContentTableModel : Wuguan_ContentTableModel {};
+  struct Pupil_ContentTableModel : Wuguan_ContentTableModel {};
+  struct HairStyle_ContentTableModel : Tile {
+    void InitHair(int32_t avatar_id, std::function<void(Ptr<const row::Avatar>)> action);
+
+    Ptr<const row::Avatar> avatar;
+    std::function<void(Ptr<const row::Avatar>)> hairAction;
     Control<Image> picture{this, "WaiguanPicture"};
   };
-  struct ColourTile : Tile {
+  // A colour, shown as a swatch.
+  struct Swatch : Tile {
+    Ptr<const row::Avatar> avatar;
     Control<Image> swatch{this, "ColourItemBackground"};
+
+   protected:
+    void Paint(int32_t avatar_id, std::function<void(Ptr<const row::Avatar>)> action, bool is_skin);
+  };
+  struct HairColour_ContentTableModel : Swatch {
+    void InitColor(int32_t avatar_id, std::function<void(Ptr<const row::Avatar>)> action) {
+      Paint(avatar_id, std::move(action), false);
+    }
+  };
+  // Its icon colour, else the skin's own.
+  struct SkinColour_ContentTableModel : Swatch {
+    void InitColor(int32_t avatar_id, std::function<void(Ptr<const row::Avatar>)> action) {
+      Paint(avatar_id, std::move(action), true);
+    }
+  };
+  struct Equip_ContentTableModel : Tile {
+    void InitWaiguan(int32_t equip_id, std::function<void(Ptr<const row::Equip>)> action);
+
+    Ptr<const row::Equip> equip;
+    Control<Image> picture{this, "WaiguanPicture"};
   };
 
   void Init();
   void ShowPresets();
   // One tile for each choice of the part, the one worn switched on.
-  template <class Row>
-  void FillParts(UITableManager<Row>& list, AvatarParts part, std::optional<int32_t> worn);
-  void FillColours(UITableManager<ColourTile>& list, AvatarParts part);
-  void FillEquipment(AvatarParts part);
+  template <class Model, class Init>
+  void FillList(UITableManager<Model>& list, AvatarParts part, std::optional<int32_t> worn, Init init);
+  template <class Model>
+  void FillParts(UITableManager<Model>& list, AvatarParts part);
   void PutOn(Ptr<const row::Avatar> look, bool rebuild);
   void PutOnEquip(Ptr<const row::Equip> piece);
   void OnTextWordChange();
@@ -129,14 +180,14 @@ class UICreateCharacter : public UUIAutoGenWindow {
   Control<Text> importText_{this, "ImportText"}, shareText_{this, "ShareText"};
   Control<Button> faceDetectionBtn_{this, "FaceDetectionBtn"};
   Control<Text> faceDetectionBtnTF_{this, "FaceDetectionBtnTF"};
-  UITableManager<PresetTile> Yushe_ContentTableManager{this, "Yushe_Content"};
-  UITableManager<BodyTile> Equip_ContentTableManager{this, "Equip_Content"};
-  UITableManager<PartTile> Wuguan_ContentTableManager{this, "Wuguan_Content"};
-  UITableManager<PartTile> Eye_ContentTableManager{this, "Eye_Content"};
-  UITableManager<PartTile> Pupil_ContentTableManager{this, "Pupil_Content"};
-  UITableManager<BodyTile> HairStyle_ContentTableManager{this, "HairStyle_Content"};
-  UITableManager<ColourTile> HairColour_ContentTableManager{this, "HairColour_Content"};
-  UITableManager<ColourTile> SkinColour_ContentTableManager{this, "SkinColour_Content"};
+  UITableManager<Yushe_ContentTableModel> Yushe_ContentTableManager{this, "Yushe_Content"};
+  UITableManager<Equip_ContentTableModel> Equip_ContentTableManager{this, "Equip_Content"};
+  UITableManager<Wuguan_ContentTableModel> Wuguan_ContentTableManager{this, "Wuguan_Content"};
+  UITableManager<Eye_ContentTableModel> Eye_ContentTableManager{this, "Eye_Content"};
+  UITableManager<Pupil_ContentTableModel> Pupil_ContentTableManager{this, "Pupil_Content"};
+  UITableManager<HairStyle_ContentTableModel> HairStyle_ContentTableManager{this, "HairStyle_Content"};
+  UITableManager<HairColour_ContentTableModel> HairColour_ContentTableManager{this, "HairColour_Content"};
+  UITableManager<SkinColour_ContentTableModel> SkinColour_ContentTableManager{this, "SkinColour_Content"};
 };
 
 }  // namespace game

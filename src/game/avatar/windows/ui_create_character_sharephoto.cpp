@@ -10,12 +10,15 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/core/text/date_time.h"
+#include "game/core/text/text_utility.h"
 #include "game/ui/ui_utils.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kPicturesKey = "PicturesFolder";
+// Day, hour, minute and second, without leading zeros.
+constexpr std::string_view kCaptureName = "CaptureImage{0}{1}{2}{3}.png";
 
 // Copies what of `part` falls inside `picture`, its lower-left corner at `origin`, rows counting upward.
 void PasteClipped(Picture& picture, const Picture& part, Int2 origin) {
@@ -95,7 +98,7 @@ void UICreateCharacter_Sharephoto::OnSaveBtnClick() {
   Debuger::Log("OnSaveBtnClick");
   if (!m_CapturePhoto_) return;
   const DateTime now = DateTime::LocalNow(*Time::GetClock());
-  const std::string file = fmt::format("CaptureImage{}{}{}{}.png", now.Day(), now.Hour(), now.Minute(), now.Second());
+  const std::string file = TextUtility::Format(kCaptureName, now.Day(), now.Hour(), now.Minute(), now.Second());
   const FilePath folder = PicturesFolder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);

@@ -28,22 +28,33 @@ std::string Text(std::string_view key) { return UAppliaction::S().Item(key); }
 
 REGISTER_WINDOW(UIExquisiteCharacter);
 
-void UIExquisiteCharacter::GroupTile::OnCreate() {
+void UIExquisiteCharacter::MorpherGroupGridTableModel::OnCreate() {
   toggle->changed.Connect(*this, [this](bool on) {
+    selected = on;
     if (!on) return;
     AudioMgr::S().PlaySound(SoundID::EToggleChangeClick);
     if (action) action();
   });
 }
 
-void UIExquisiteCharacter::SliderRow::OnCreate() {
+void UIExquisiteCharacter::MorpherGroupGridTableModel::Init(const Group& group, std::function<void()> on_select) {
+  action = std::move(on_select);
+  if (!group.empty()) SetWord(text, group.front()->MergeMorphName);
+}
+
+void UIExquisiteCharacter::MorpherGroupGridTableModel::Selected(bool on) {
+  selected = on;
+  toggle->SetOn(on);
+}
+
+void UIExquisiteCharacter::WuguanMeticulous_ContentTableModel::OnCreate() {
   slider->changed.Connect(*this, [this](float fraction) {
     if (action) action(Lerp(min, max, fraction));
   });
 }
 
-void UIExquisiteCharacter::SliderRow::Init(const row::MorpherGroup& group, float value,
-                                           std::function<void(float)> on_change) {
+void UIExquisiteCharacter::WuguanMeticulous_ContentTableModel::Init(const row::MorpherGroup& group, float value,
+                                                                    std::function<void(float)> on_change) {
   action = nullptr;
   SetWord(name, group.DisplayName);
   min = static_cast<float>(group.RangeMin);
@@ -83,9 +94,16 @@ void UIExquisiteCharacter::InitModel() {
   });
   OnClick(scale_, [this] { Zoom(); });
   SetWord(saveText_, "UI_Charactor_Save");
-  OnMouseDrag(*this, operateRole_, [this](DragState state, PointerEvent& pointer) {
-    drag_.Drag(state, pointer.position.x, gate_ ? gate_->Player : nullptr);
-  });
+  CharacterOperate();
+}
+
+void UIExquisiteCharacter::CharacterOperate() {
+  OnMouseDrag(*this, operateRole_,
+              [this](DragState state, PointerEvent& pointer) { RotationCharacter(state, pointer.position); });
+}
+
+void UIExquisiteCharacter::RotationCharacter(DragState state, Vec2 pointer) {
+  drag_.Drag(state, pointer.x, gate_ ? gate_->Player : nullptr);
 }
 
 // Each showing starts from the face as it is, with the sliders read afresh: the organ is switched off first, so that
@@ -111,7 +129,10 @@ void UIExquisiteCharacter::OnHide() {
 
 void UIExquisiteCharacter::SwithOrgan(proto::AvatarParts organ) {
   curAvatarType_ = organ;
-  for (GroupTile& tile : MorpherGroupGridTableManager) tile.toggle->SetOnSilently(false);
+  for (MorpherGroupGridTableModel& tile : MorpherGroupGridTableManager) {
+    tile.toggle->SetOnSilently(false);
+    tile.selected = false;
+  }
   organMorphers_.clear();
   for (const auto& row : AllRows<row::MorpherGroup>()) {
     if (row->Organ != organ) continue;
@@ -122,13 +143,12 @@ void UIExquisiteCharacter::SwithOrgan(proto::AvatarParts organ) {
       known->second.push_back(row);
     }
   }
-  MorpherGroupGridTableManager.Show(organMorphers_, [this](GroupTile& tile, const auto& entry) {
+  MorpherGroupGridTableManager.Show(organMorphers_, [this](MorpherGroupGridTableModel& tile, const auto& entry) {
     tile.toggle->SetOnSilently(false);
-    const Group group = entry.second;
-    SetWord(tile.text, group.front()->MergeMorphName);
-    tile.action = [this, group] { SelectGroup(group); };
+    tile.selected = false;
+    tile.Init(entry.second, [this, group = entry.second] { SelectGroup(group); });
   });
-  if (MorpherGroupGridTableManager.Count() > 0) MorpherGroupGridTableManager[0].toggle->SetOn(true);
+  if (MorpherGroupGridTableManager.Count() > 0) MorpherGroupGridTableManager[0].Selected(true);
 }
 
 void UIExquisiteCharacter::SelectGroup(const Group& group) {
@@ -149,9 +169,10 @@ float UIExquisiteCharacter::ValueOf(const row::MorpherGroup& group) const {
 }
 
 void UIExquisiteCharacter::UpdateMorpherData() {
-  WuguanMeticulous_ContentTableManager.Show(curMorpherGroup_, [this](SliderRow& row, const auto& group) {
-    row.Init(*group, ValueOf(*group), [this, group](float value) { MoveSlider(*group, value); });
-  });
+  WuguanMeticulous_ContentTableManager.Show(
+      curMorpherGroup_, [this](WuguanMeticulous_ContentTableModel& row, const auto& group) {
+        row.Init(*group, ValueOf(*group), [this, group](float value) { MoveSlider(*group, value); });
+      });
 }
 
 void UIExquisiteCharacter::MoveSlider(const row::MorpherGroup& group, float value) {

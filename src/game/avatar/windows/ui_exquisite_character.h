@@ -29,13 +29,19 @@ class UIExquisiteCharacter : public UUIAutoGenWindow {
   void OnHide() override;
 
  private:
-  struct GroupTile : UITableItem {
+  // The tile of one slider group, captioned with the group's name.
+  struct MorpherGroupGridTableModel : UITableItem {
     void OnCreate() override;
+    void Init(const Group& group, std::function<void()> on_select);
+    void Selected(bool on);
+
     Control<Toggle> toggle{this, "."};
     Control<Text> text{this, "MorpherGroupText"};
     std::function<void()> action;
+    bool selected = false;
   };
-  struct SliderRow : UITableItem {
+  // One slider, over the range of its row.
+  struct WuguanMeticulous_ContentTableModel : UITableItem {
     void OnCreate() override;
     void Init(const row::MorpherGroup& group, float value, std::function<void(float)> on_change);
     Control<Text> name{this, "TextMorpherName"};
@@ -44,6 +50,9 @@ class UIExquisiteCharacter : public UUIAutoGenWindow {
     std::function<void(float)> action;
   };
 
+  // Drags over the figure turn it, as in the creation window.
+  void CharacterOperate();
+  void RotationCharacter(DragState state, Vec2 pointer);
   void SelectGroup(const Group& group);
   void Leave();
   void Zoom();
@@ -65,8 +74,9 @@ class UIExquisiteCharacter : public UUIAutoGenWindow {
   Control<Toggle> face_{this, "Face"}, eye_{this, "Eye"}, eyebrows_{this, "Eyebrows"}, nose_{this, "Nose"};
   Control<Toggle> ear_{this, "Ear"}, lip_{this, "Lip"};
   Control<Node> arrow_{this, "arrow"};
-  UITableManager<GroupTile> MorpherGroupGridTableManager{this, "MorpherGroupGrid"};
-  UITableManager<SliderRow> WuguanMeticulous_ContentTableManager{this, "WuguanMeticulous_Content"};
+  UITableManager<MorpherGroupGridTableModel> MorpherGroupGridTableManager{this, "MorpherGroupGrid"};
+  UITableManager<WuguanMeticulous_ContentTableModel> WuguanMeticulous_ContentTableManager{this,
+                                                                                          "WuguanMeticulous_Content"};
 };
 
 }  // namespace game

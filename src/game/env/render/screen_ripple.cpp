@@ -47,15 +47,15 @@ void FieldShadow4Cam::OnStart() {
 void FieldShadow4Cam::OnFixedUpdate() {
   if (!_ShadowCam) return;
   Properties& globals = ShaderGlobals();
-  globals.SetMatrix("_ShadowCamW2PMatrix", _ShadowCam->ProjectionMatrix() * _ShadowCam->ViewMatrix());
-  globals.SetTexture("_ShadowCamRT", _ShadowCamRT);
-  globals.SetFloat("_PlaneShadowValue", planeShadowValue);
+  globals.SetMatrix(_ID_ShadowCamW2CMatrix, _ShadowCam->ProjectionMatrix() * _ShadowCam->ViewMatrix());
+  globals.SetTexture(_ID_ShadowCamRT, _ShadowCamRT);
+  globals.SetFloat(_ID_PlaneShadowValue, planeShadowValue);
 }
 
 void FieldShadow4Cam::OnDestroyed() {
   if (_ShadowCam && _ShadowCam->target == _ShadowCamRT) _ShadowCam->target.reset();
-  if (ShaderGlobals().GetTexture("_ShadowCamRT") == _ShadowCamRT)
-    ShaderGlobals().SetTexture("_ShadowCamRT", Texture::White());
+  if (ShaderGlobals().GetTexture(_ID_ShadowCamRT) == _ShadowCamRT)
+    ShaderGlobals().SetTexture(_ID_ShadowCamRT, Texture::White());
   _ShadowCamRT.reset();
 }
 

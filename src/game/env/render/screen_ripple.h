@@ -48,6 +48,11 @@ class FieldShadow4Cam : public Component {
   FIELDS(planeShadowValue)
 
  private:
+  // The engine knows a shader value by its name, so the names are the ids.
+  static constexpr std::string_view _ID_ShadowCamW2CMatrix = "_ShadowCamW2PMatrix";
+  static constexpr std::string_view _ID_ShadowCamRT = "_ShadowCamRT";
+  static constexpr std::string_view _ID_PlaneShadowValue = "_PlaneShadowValue";
+
   Shared<RenderTexture> _ShadowCamRT;
   Ref<Camera> _ShadowCam;
 };

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(ImageEffectControl);
 namespace {
 
 struct LateEffects {
-  bool show = true;
+  bool _isShowLateEffects = true;
 };
 
 template <class Effect>
@@ -142,7 +142,7 @@ void ImageEffectControl::DestroyMy() {
   DestroyNow();
 }
 
-bool ImageEffectControl::isShowLateEffect() { return Global<LateEffects>().show; }
-void ImageEffectControl::SetShowLateEffects(bool show) { Global<LateEffects>().show = show; }
+bool ImageEffectControl::isShowLateEffect() { return Global<LateEffects>()._isShowLateEffects; }
+void ImageEffectControl::SetShowLateEffects(bool show) { Global<LateEffects>()._isShowLateEffects = show; }
 
 }  // namespace game::image_effect
