@@ -453,6 +453,32 @@ TEST_F(Commissions, TheLeftWindowShowsTheGiverOfTheChosenOrder) {
   EXPECT_FALSE(player.IsShown(slot(bridge) + "/NormalSelect")) << "only the chosen slot is marked";
 }
 
+// An order renewed in its place comes as another row, asked by someone else: its slot shows the new one.
+TEST_F(Commissions, ARenewedOrderShowsItsNewTitleAndGiver) {
+  OfferOrders();
+  OpenOrders();
+  const int64_t bread = bread_;
+  const auto slot =
+      fmt::format("UIOrderCommission/OrderItem_{:04}/Body", engine::Preferences::GetInt(std::to_string(bread)));
+  player.WaitFor(slot);
+  server.Seed("ada").With([bread](server::Context& context) {
+    for (proto::CommissionInfo& order : *context.player.mutable_commissions()) {
+      if (order.id() != bread) continue;
+      order.set_config_id(4002);
+      order.set_order_commission_show_id(2);
+      proto::Task_CommissionStatusChange renewed;
+      *renewed.mutable_info() = order;
+      context.Push(renewed);
+    }
+  });
+  player.WaitUntil("the renewed order is shown", [&] {
+    player.Tap(slot);
+    return player.Text("UIOrderCommission/TopCommonItem/Text") == "Timber for the Bridge";
+  });
+  EXPECT_EQ(player.Text("UIOrderCommission/TextDialog"), "Bring what I need and I will pay you well.");
+  EXPECT_EQ(game::CommissionManager::S().GetCommission(4002)->Id(), bread);
+}
+
 TEST_F(Commissions, TheOrderBoardReadsInChinese) {
   game::UAppliaction::SetKey("languageCode", "zh");
   OfferOrders();
