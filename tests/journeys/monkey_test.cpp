@@ -49,6 +49,7 @@
 #include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/message_json.h"
 #include "game/net/wire/proto_tool.h"
+#include "game/social/chat/chat_data_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
@@ -866,6 +867,13 @@ class TwoPlayers : public Monkey {
     }
   }
 
+  // Bo's client sends the message as it is, whatever it holds.
+  void BoSends(const std::string& chat_info) {
+    JsonValue receivers(JsonType::Array);
+    receivers.Append(std::to_string(ada_));
+    bo_chat_->Send(ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", chat_info}}));
+  }
+
   void BoWrites() {
     static const std::array kLines = {"Hello, neighbour!", "Come and see my new farm 🌾", "要不要一起去海边？",
                                       "A long line that goes on and on about wolves, bandits, "
@@ -877,10 +885,7 @@ class TwoPlayers : public Monkey {
     message.SetItem("sourceName", "Bo");
     message.SetItem("destGuid", ada_);
     message.SetItem("level", 2);
-    JsonValue receivers(JsonType::Array);
-    receivers.Append(std::to_string(ada_));
-    bo_chat_->Send(
-        ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", JsonWriter::Write(message)}}));
+    BoSends(JsonWriter::Write(message));
     ++lines_written_;
   }
 
@@ -969,6 +974,73 @@ TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServ
   }
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
   EXPECT_GT(turns_, 0);
+}
+
+// Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of
+// ids that name nothing; the monkey plays between them. Ada's chat then opens on his conversation, and what she writes
+// still reaches him.
+class ChatFaults : public MeetsFaults<TwoPlayers> {};
+
+TEST_F(ChatFaults, EveryChatMessageSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
+  constexpr int kInputsBetween = 5;
+  const std::string longest = "[-2#" + std::string(8000, 'A');
+  const std::vector<std::string> messages = {
+      "{}",
+      "[]",
+      "null",
+      "",
+      R"({"chatContent": ""})",
+      R"({"dataGuid": 0, "chatType": 0, "chatContent": "", "sourceId": 0, "sourceName": "", "destName": "",
+          "destGuid": 0, "headID": 0, "level": 0, "leagueName": "", "locationExtraDataStr": "", "timeStamp": "",
+          "srcSex": 0, "title": "", "bubbleId": 0, "hasRead": false})",
+      R"({"dataGuid": 99999999999, "chatContent": "[-2#AAAA] [-3#x] [-99#y] [-7#]", "sourceName": "Bo",
+          "destGuid": 987654321, "headID": 99999, "level": 9999, "srcSex": 7, "bubbleId": 99999, "title": "99999",
+          "timeStamp": "not a time"})",
+      R"({"chatContent": 5, "sourceName": null, "level": "high", "bubbleId": -1})",
+      JsonWriter::Write([&] {
+        JsonValue message(JsonType::Object);
+        message.SetItem("chatContent", longest);
+        message.SetItem("sourceName", "Bo");
+        return message;
+      }())};
+  ASSERT_NO_FATAL_FAILURE(TheAdventurersCity());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  for (const std::string& message : messages) {
+    SCOPED_TRACE(message.substr(0, 80));
+    BoSends(message);
+    for (int input = 0; input < kInputsBetween; ++input) {
+      Act();
+      ASSERT_FALSE(HasFatalFailure());
+      GatherErrors();
+    }
+  }
+  BoWrites();
+  ExpectPlayableOnceTheFaultsEnd();
+  UUIManager::S().HideAllWindowExceptSpecial();
+  UICastle::ShowMainScreen();
+  StepSeconds(4);  // the top buttons slide in
+  player.WaitUntil("the chat is logged in", [] { return ChatDataManager::S().IsLoggedIn(); });
+  player.Tap("UICastle/BtnChat");
+  player.WaitFor("UIChat/InputBg");
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitFor("UIChat/Head_0000/HeadEntry");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  StepSeconds(1);
+  player.TypeInto("UIChat/InputBg", "Still here");
+  player.Tap("UIChat/BtnSent");
+  bool reached = false;
+  for (int tries = 0; tries < 40 && !reached; ++tries) {
+    Step(5);
+    const std::optional<JsonValue> packet = bo_chat_->Next();
+    reached = packet && packet->Item("type").AsString() == "say" &&
+              packet->Item("chat_info").AsString().find("Still here") != std::string::npos;
+  }
+  EXPECT_TRUE(reached) << "what Ada writes reaches Bo";
+  GatherErrors();
+  EXPECT_THAT(exceptions_, testing::IsEmpty());
+  std::cout << fmt::format("errors logged: {}\n", errors_);
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
 // A longer run is CASTELLAN_MONKEY_KILLS=100.
