@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/ui_rect.h"
@@ -451,6 +452,25 @@ TEST_F(Commissions, TheLeftWindowShowsTheGiverOfTheChosenOrder) {
     EXPECT_FALSE(player.IsShown("UIOrderCommission/WaitCommission"));
   }
   EXPECT_FALSE(player.IsShown(slot(bridge) + "/NormalSelect")) << "only the chosen slot is marked";
+}
+
+// The commissions of the starter game name no camera shot of their own: the way to one looks at it as the camera
+// stands, and closes the list.
+TEST_F(Commissions, TheWayToACommissionLooksAtItWithoutAShotOfItsOwn) {
+  OfferBattles();
+  Enter();
+  OpenList();
+  std::string way;
+  for (int row = 0; row < 3 && way.empty(); ++row) {
+    const std::string button = fmt::format("UICommissionMain/CommissionItem_{:04}/ButtonBattlePos", row);
+    if (!player.IsShown(button)) continue;
+    game::ScrollTo(player.Get<engine::ScrollView>("UICommissionMain/CommonListScroll"), player.Find(button));
+    StepSeconds(0.3f);
+    way = button;
+  }
+  ASSERT_FALSE(way.empty()) << "no commission shows the way to it";
+  player.Tap(way);
+  player.WaitUntilGone("UICommissionMain/CommissionItem_0000");
 }
 
 // An order renewed in its place comes as another row, asked by someone else: its slot shows the new one.
