@@ -195,11 +195,12 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_RiskerShopInfo", Leg::kShop},
     {"C2S_RefreshRiskerShop", Leg::kShop},
     {"C2S_BuyRisker", Leg::kShop},
-    // An adventurer's sheet: a new name, a sword put on and taken off, and the biography.
+    // An adventurer's sheet: a new name, a sword put on and taken off, the biography, and the adventurer dismissed.
     {"C2S_UpdateRiskerName", Leg::kSheet},
     {"C2S_WearEquipment", Leg::kSheet},
     {"C2S_UnWearEquipment", Leg::kSheet},
     {"C2S_QueryFreeStory", Leg::kSheet},
+    {"C2S_RemoveRisker", Leg::kSheet},
     // A battle commission's detail, and a team sent out from it.
     {"C2S_TapCommissionIcon", Leg::kCommission},
     {"C2S_StartCommission", Leg::kCommission},
@@ -260,7 +261,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_SelectFreeStory", "sent when a free story ends, and free stories begin at a city level above the tour's"},
     {"C2S_RemoveRiskerEventID", "sent when a free story ends, and free stories begin at a city level above the tour's"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
-    {"C2S_RemoveRisker", "sent from an adventurer's sheet, which the tour does not open yet"},
     {"C2S_SetPriorityCollectionPoint",
      "sent from the window that marks a collection point, which no control of this build opens, and the local server "
      "has no rule for it"},
@@ -1709,6 +1709,17 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       }
     });
     Visit("the biography", [&] { OpenTheSheet(sheeted_, "ToggleBiography"); });
+    Visit("the adventurer dismissed at last", [&] {
+      const auto kept = [&] {
+        const server::Player ada = server.GetPlayer("ada");
+        return std::ranges::find(ada.riskers(), sheeted_, &proto::RiskerInfo::risker_id) != ada.riskers().end();
+      };
+      if (!kept()) return;
+      OpenTheSheet(sheeted_, "");
+      player.Tap("UIAdventurer/BtnClickOut");
+      player.Tap("UUIMessageBox/Bt_OK");
+      player.WaitUntil("the adventurer leaves", [&] { return !kept(); });
+    });
   }
 
   // The wolves' detail opened from the list, and a team of two dragged in and sent out.

@@ -43,6 +43,7 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/guide/guide_runer.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
 #include "game/net/wire/frame.h"
@@ -379,10 +380,12 @@ class Monkey : public BuildingByHand {
 
   // No control of the castle leads out of it yet, so the run goes to the beach once, from the main screen, as a traced
   // adventurer would take the player there, and plays on wherever its taps lead. From half way on, it goes at the
-  // first input at which the castle has loaded, since its taps may have led elsewhere for a while.
+  // first input at which the castle has loaded and no lesson leads, since its taps may have led elsewhere for a while.
   void GoToTheBeachOnce() {
     const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
-    if (went_to_the_beach_at_ || !castle || !castle->InitCompleted()) return;
+    // A lesson holds the player in the castle until it ends.
+    if (went_to_the_beach_at_ || !castle || !castle->InitCompleted() || UAppliaction::S().Runner().IsGuideRunning())
+      return;
     went_to_the_beach_at_ = inputs_made_;
     UUIManager::S().HideAllWindowExceptSpecial();
     UICastle::ShowMainScreen();
