@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/ui_rect.h"
@@ -451,6 +452,51 @@ TEST_F(Commissions, TheLeftWindowShowsTheGiverOfTheChosenOrder) {
     EXPECT_FALSE(player.IsShown("UIOrderCommission/WaitCommission"));
   }
   EXPECT_FALSE(player.IsShown(slot(bridge) + "/NormalSelect")) << "only the chosen slot is marked";
+}
+
+// The commissions of the starter game name no camera shot of their own: the way to one looks at it as the camera
+// stands, and closes the list.
+TEST_F(Commissions, TheWayToACommissionLooksAtItWithoutAShotOfItsOwn) {
+  OfferBattles();
+  Enter();
+  OpenList();
+  std::string way;
+  for (int row = 0; row < 3 && way.empty(); ++row) {
+    const std::string button = fmt::format("UICommissionMain/CommissionItem_{:04}/ButtonBattlePos", row);
+    if (!player.IsShown(button)) continue;
+    game::ScrollTo(player.Get<engine::ScrollView>("UICommissionMain/CommonListScroll"), player.Find(button));
+    StepSeconds(0.3f);
+    way = button;
+  }
+  ASSERT_FALSE(way.empty()) << "no commission shows the way to it";
+  player.Tap(way);
+  player.WaitUntilGone("UICommissionMain/CommissionItem_0000");
+}
+
+// An order renewed in its place comes as another row, asked by someone else: its slot shows the new one.
+TEST_F(Commissions, ARenewedOrderShowsItsNewTitleAndGiver) {
+  OfferOrders();
+  OpenOrders();
+  const int64_t bread = bread_;
+  const auto slot =
+      fmt::format("UIOrderCommission/OrderItem_{:04}/Body", engine::Preferences::GetInt(std::to_string(bread)));
+  player.WaitFor(slot);
+  server.Seed("ada").With([bread](server::Context& context) {
+    for (proto::CommissionInfo& order : *context.player.mutable_commissions()) {
+      if (order.id() != bread) continue;
+      order.set_config_id(4002);
+      order.set_order_commission_show_id(2);
+      proto::Task_CommissionStatusChange renewed;
+      *renewed.mutable_info() = order;
+      context.Push(renewed);
+    }
+  });
+  player.WaitUntil("the renewed order is shown", [&] {
+    player.Tap(slot);
+    return player.Text("UIOrderCommission/TopCommonItem/Text") == "Timber for the Bridge";
+  });
+  EXPECT_EQ(player.Text("UIOrderCommission/TextDialog"), "Bring what I need and I will pay you well.");
+  EXPECT_EQ(game::CommissionManager::S().GetCommission(4002)->Id(), bread);
 }
 
 TEST_F(Commissions, TheOrderBoardReadsInChinese) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/screen.h"
+#include "game/castle/gates/out_land_gate.h"
 #include "game/commission/explore_box_controller.h"
 #include "game/commission/windows/ui_explore_mode.h"
 #include "game/core/app/u_appliaction.h"
@@ -85,6 +86,22 @@ TEST_F(ExploreMap, ItOpensOnTheFirstPointAndAWonPointLiftsItsMistAndLeavesAChest
 }
 
 // The map and the world map at the two sizes, in both languages.
+// The castle's points are explored over the castle: from the beach, the explore map takes the player home first.
+TEST_F(ExploreMap, FromTheBeachItTakesThePlayerHomeAndOpensThere) {
+  constexpr int32_t kBeach = 1;
+  Enter();
+  Root().GoToMap(kBeach);
+  player.WaitUntil("the beach", [] {
+    const engine::Ref<game::OutLandGate> beach = game::UAppliaction::Get<game::OutLandGate>();
+    return beach && beach->InitCompleted();
+  });
+  player.WaitUntilGone("UUILoading");
+  player.Tap("UICastle/BtnLetter");
+  player.WaitForCastle();
+  player.WaitFor("UIExploreMode/CommisionDetailRoot");
+  EXPECT_TRUE(player.Reads(player.Text("UIExploreMode/PointName"), "Edge of the Woods"));
+}
+
 TEST_F(ExploreMap, ReadsInBothLanguagesAtEverySize) {
   Enter();
   for (const char* language : {"en", "zh"}) {

@@ -33,18 +33,25 @@
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
+#include "game/config/tables/rows/system_rows.h"
+#include "game/core/ext/conversions.h"
+#include "game/core/json/json_tool.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/guide/guide_runer.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
 #include "game/net/wire/frame.h"
 #include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/message_json.h"
 #include "game/net/wire/proto_tool.h"
+#include "game/social/chat/chat_data_manager.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/faults.h"
@@ -55,7 +62,9 @@
 #include "server/rules/economy/goods.h"
 #include "server/session.h"
 #include "support/game/journey.h"
+#include "support/server/chat_socket.h"
 #include "support/server/starter_ids.h"
+#include "support/server/test_client.h"
 
 namespace test {
 namespace {
@@ -63,6 +72,8 @@ namespace {
 using namespace game;
 
 constexpr int kShortRun = 150;
+constexpr std::string_view kNeighbour = "bo";
+constexpr int32_t kHarpString = 9, kOrderFeature = 177, kStoryFeature = 14, kDiaryFeature = 15;
 // A long run tells how far it has gone after each so many inputs, so that one that is still running can be followed.
 constexpr int kInputsBetweenNotes = 500;
 constexpr int32_t kDreamBeach = 1;
@@ -369,10 +380,12 @@ class Monkey : public BuildingByHand {
 
   // No control of the castle leads out of it yet, so the run goes to the beach once, from the main screen, as a traced
   // adventurer would take the player there, and plays on wherever its taps lead. From half way on, it goes at the
-  // first input at which the castle has loaded, since its taps may have led elsewhere for a while.
+  // first input at which the castle has loaded and no lesson leads, since its taps may have led elsewhere for a while.
   void GoToTheBeachOnce() {
     const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
-    if (went_to_the_beach_at_ || !castle || !castle->InitCompleted()) return;
+    // A lesson holds the player in the castle until it ends.
+    if (went_to_the_beach_at_ || !castle || !castle->InitCompleted() || UAppliaction::S().Runner().IsGuideRunning())
+      return;
     went_to_the_beach_at_ = inputs_made_;
     UUIManager::S().HideAllWindowExceptSpecial();
     UICastle::ShowMainScreen();
@@ -383,15 +396,16 @@ class Monkey : public BuildingByHand {
     });
   }
 
-  // The seeds play in four cities, so that what a new city keeps locked or empty is within the reach of some. Even
-  // seeds have a mine and a workshop besides the starter buildings, built from the menu and finished as a player
-  // does it, so that their windows are within reach as well. Seeds 2, 6, 10 and so on begin in a city grown to level
-  // 3, rich enough for new land and for finishing it at once, with commissions open and on its list; seeds 3, 7, 11
-  // and so on in one whose warehouse, at its top level, has overflowed.
+  // The seeds play in four cities, so that what a new city keeps locked or empty is within the reach of some. Seeds
+  // 4, 8, 12 and so on have a mine and a workshop besides the starter buildings, built from the menu and finished as a
+  // player does it, so that their windows are within reach as well. Seeds 1, 5, 9 and so on come as a new account,
+  // which makes its lord and partner and is led through the lessons; seeds 2, 6, 10 and so on begin in the adventurers'
+  // city, grown to level 3, rich enough for new land and for finishing it at once, with every feature open and
+  // commissions on its list; seeds 3, 7, 11 and so on in one whose warehouse, at its top level, has overflowed.
   void EnterTheCastle() {
+    if (seed_ % 4 == 1) return ArriveAsANewPlayer();
     if (seed_ % 4 == 2) {
-      server.Seed("ada").Level(3).Gold(5000).Item(kWood, 100).Diamonds(500).Feature(kCommissionFeature);
-      OfferBattles();
+      TheAdventurersCity();
     } else if (seed_ % 4 == 3) {
       server.Seed("ada").Item(kClay, 400).Item(kPlank, 10).Gold(5000).Diamonds(500).With([](server::Context& context) {
         for (proto::BuildingInfo& building : *context.player.mutable_buildings()) {
@@ -400,9 +414,63 @@ class Monkey : public BuildingByHand {
       });
     }
     player.EnterCastle("ada");
-    if (seed_ % 2 != 0) return;
+    if (seed_ % 4 != 0) return;
     Complete(Build("Mine", kMineGround), 1);
     Complete(Build("Workshop", kWorkshopGround), 1);
+  }
+
+  // A new account, which the server leaves without a role until the monkey has made one in the creation windows,
+  // and whose castle then plays the shipped lessons.
+  void ArriveAsANewPlayer() {
+    WithTheShippedLessons();
+    server.FoundAtLogin(false);
+    player.LogIn("ada");
+    player.WaitFor("UIChoseRace/BtnHumanChose");
+  }
+
+  // A city grown far enough that every window of the adventurers' half opens: the smithy stands, the harp has
+  // strings, the order board, story, diary, tribes and friends are open, and a neighbour is a friend to visit.
+  void TheAdventurersCity() {
+    server.Seed("ada")
+        .Level(3)
+        .Gold(5000)
+        .Item(kWood, 100)
+        .Item(kHarpString, 10)
+        .Diamonds(500)
+        .Building(kSmithy)
+        .Building(kHouse);
+    for (const int32_t feature :
+         {kCommissionFeature, kSmithyFeature, kHarpFeature, kOrderFeature, kStoryFeature, kDiaryFeature})
+      server.Seed("ada").Feature(feature);
+    OfferBattles();
+    server.Seed(std::string(kNeighbour)).Level(2).With([](server::Context& context) {
+      context.player.mutable_role()->set_name("Bo");
+    });
+    TestClient neighbour = server.LogIn(std::string(kNeighbour));
+    proto::C2S_ApplyFriend befriend;
+    befriend.set_player_id(server.Seed("ada").Id());
+    std::ignore = neighbour.Ask(befriend);
+  }
+
+  // The features that the castle's main screen opens, by the controls that the feature rows name: now and then one of
+  // those that are open is opened by its control, so that a run goes through each window that a city has.
+  bool OpenAFeature() {
+    if (!UAppliaction::Get<CastleGate>() || !IsTheMainScreen(ShownWindows())) return false;
+    std::vector<std::string> controls;
+    for (const auto& feature : AllRows<row::Open>()) {
+      if (!SystemOpenManager::S().IsSystemOpenByID(feature->ID)) continue;
+      for (size_t i = 0; i < feature->UINames.size() && i < feature->Paths.size(); ++i) {
+        const std::string path = feature->UINames[i] + "/" + feature->Paths[i];
+        if (player.IsShown(path)) controls.push_back(path);
+      }
+    }
+    if (controls.empty()) return false;
+    try {
+      TapAt(player.Reach(controls[Below(controls.size())]));
+    } catch (const std::runtime_error&) {
+      return false;  // covered, or not yet slid in
+    }
+    return true;
   }
 
   // The city's battle commissions as they stand once some have been fought: the wolves on offer, the bandits lost and
@@ -418,6 +486,7 @@ class Monkey : public BuildingByHand {
         commission.set_type(proto::CT_Battle_Commission);
         commission.set_status(status);
         commission.set_create_time(context.now);
+        commission.set_spawn_id(row->MonsterSpawn);
         if (status == proto::CST_None) return;
         const bool won = status == proto::CST_SUCCESS_NotReward;
         commission.set_result_type(won ? proto::CRT_Success : proto::CRT_Failure);
@@ -536,6 +605,7 @@ class Monkey : public BuildingByHand {
     if (inputs_away_from_the_main_screen_ > kPatience && Chance(0.25)) return GoBack();
     if (Chance(0.1) && BuildFromTheMenu()) return;
     if (Chance(0.05) && WalkToABuilding()) return;
+    if (Chance(0.05) && OpenAFeature()) return;
     switch (Below(10)) {
       case 0:
       case 1:
@@ -757,6 +827,222 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+// Two players on one server. The monkey plays Ada; her friend Bo, a second client, now and then writes to her, walks
+// into her city, steps about and goes home again, and Ada, from her main screen, visits his city and comes home. A
+// longer run is, for instance, CASTELLAN_MONKEY_SEED=3 CASTELLAN_MONKEY_INPUTS=10000 with
+// --gtest_filter='TwoPlayers.*'.
+class TwoPlayers : public Monkey {
+ protected:
+  // Inputs between Bo's turns, at most.
+  static constexpr size_t kMostInputsBetweenTurns = 40;
+  static constexpr CellRect kTheTown{4, 28, 36, 24};
+
+  void BoComesOnLine() {
+    bo_game_ = std::make_unique<TestClient>(server.LogIn(std::string(kNeighbour)));
+    bo_game_->Ask(proto::C2S_RequestChatLoginToken());
+    bo_chat_ = std::make_unique<ChatSocket>(server.ChatPort());
+    const JsonValue answer =
+        bo_chat_->LogIn(bo_, bo_game_->Pushes<proto::Task_ChatLoginToken>().back().token()).Item("type");
+    ASSERT_EQ(answer.AsString(), "login");
+    bo_walking_ = false;
+  }
+
+  // One of Bo's turns; a connection that the run has dropped is made again, as Bo's client would.
+  void BoTakesATurn() {
+    ++turns_;
+    try {
+      switch (Below(4)) {
+        case 0:
+        case 1:
+          return BoWrites();
+        case 2:
+          return BoWalks();
+        default:
+          return AdaVisitsBo();
+      }
+    } catch (const std::runtime_error& error) {
+      std::cout << fmt::format("Bo's turn {} ended early: {}\n", turns_, error.what());
+      ++broken_turns_;
+      BoComesOnLine();
+    }
+  }
+
+  // Bo's client sends the message as it is, whatever it holds.
+  void BoSends(const std::string& chat_info) {
+    JsonValue receivers(JsonType::Array);
+    receivers.Append(std::to_string(ada_));
+    bo_chat_->Send(ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", chat_info}}));
+  }
+
+  void BoWrites() {
+    static const std::array kLines = {"Hello, neighbour!", "Come and see my new farm 🌾", "要不要一起去海边？",
+                                      "A long line that goes on and on about wolves, bandits, "
+                                      "caves, harps and the price of bread in the capital."};
+    JsonValue message(JsonType::Object);
+    message.SetItem("chatType", 4);
+    message.SetItem("chatContent", kLines[Below(kLines.size())]);
+    message.SetItem("sourceId", bo_);
+    message.SetItem("sourceName", "Bo");
+    message.SetItem("destGuid", ada_);
+    message.SetItem("level", 2);
+    BoSends(JsonWriter::Write(message));
+    ++lines_written_;
+  }
+
+  // Into Ada's city, a step about it, or home again.
+  void BoWalks() {
+    const auto somewhere = [&] {
+      return CellMiddle({kTheTown.X() + static_cast<int32_t>(Below(kTheTown.Width())),
+                         kTheTown.Y() + static_cast<int32_t>(Below(kTheTown.Height()))});
+    };
+    if (!bo_walking_) {
+      proto::C2S_EnterOtherPlayerCity enter;
+      enter.set_other_player_id(ada_);
+      *enter.mutable_position() = ToPVector3(somewhere(), CruiseMgr::RateInt);
+      bo_walking_ = bo_game_->Ask(enter).code().msg() == proto::OK;
+      visits_by_bo_ += bo_walking_;
+    } else if (Chance(0.6)) {
+      proto::Action_Move move;
+      *move.mutable_from() = ToPVector3(somewhere(), CruiseMgr::RateInt);
+      *move.mutable_forward() = ToPVector3(Vec3(0, 0, 1), CruiseMgr::RateInt);
+      bo_game_->socket.Write(
+          ProtoTool::Create(MessageClass::Action, Message::kNoSeqIndex, ContentType::Protobuf, move).ToBytes());
+      bo_game_->CatchUp();
+    } else {
+      std::ignore = bo_game_->Ask(proto::C2S_ExitOtherPlayerCity());
+      bo_walking_ = false;
+    }
+  }
+
+  // From the main screen, by the friend list's visit, or home again by the way that a visit shows.
+  void AdaVisitsBo() {
+    if (!UAppliaction::Get<CastleGate>()) return;
+    if (CruiseMgr::S().InVisiting()) {
+      if (player.IsShown("UICastle/BtnGoHome")) TapAt(player.Reach("UICastle/BtnGoHome"));
+      return;
+    }
+    if (!IsTheMainScreen(ShownWindows()) || !player.IsShown("UICastle/BtnFriends")) return;
+    TapAt(player.Reach("UICastle/BtnFriends"));
+    StepSeconds(1);
+    for (int row = 0; player.IsShown(fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row)); ++row) {
+      const std::string path = fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row);
+      if (player.Text(path + "/TextName") != "Bo") continue;
+      TapAt(player.Reach(path + "/BtnVisit"));
+      ++visits_by_ada_;
+      return StepSeconds(1);
+    }
+  }
+
+  const int64_t ada_ = server.Seed("ada").Id();
+  const int64_t bo_ = server.Seed(std::string(kNeighbour)).Id();
+  std::unique_ptr<TestClient> bo_game_;
+  std::unique_ptr<ChatSocket> bo_chat_;
+  bool bo_walking_ = false;
+  int turns_ = 0, broken_turns_ = 0, lines_written_ = 0, visits_by_bo_ = 0, visits_by_ada_ = 0;
+};
+
+TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServerHasIt) {
+  ASSERT_NO_FATAL_FAILURE(TheAdventurersCity());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  const int lose_the_connection_at = inputs_ / 8 + static_cast<int>(Below(std::max(1, inputs_ * 3 / 8)));
+  requests_before_ = server.RequestNames().size();
+  size_t next_turn = Below(kMostInputsBetweenTurns);
+  for (int input = 0; input < inputs_; ++input) {
+    SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
+    if (input == lose_the_connection_at) LoseTheConnection();
+    if (static_cast<size_t>(input) == next_turn) {
+      ASSERT_NO_FATAL_FAILURE(BoTakesATurn());
+      next_turn += 1 + Below(kMostInputsBetweenTurns);
+    }
+    if (input > 0 && input % kInputsBetweenNotes == 0)
+      std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
+    ASSERT_NO_FATAL_FAILURE(Input());
+  }
+  Summarise();
+  std::cout << fmt::format(
+      "Bo took {} turns, {} cut short by a lost connection: {} lines written, {} walks into "
+      "Ada's city; Ada visited Bo {} times\n",
+      turns_, broken_turns_, lines_written_, visits_by_bo_, visits_by_ada_);
+  SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
+  Release();
+  EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
+  if (CruiseMgr::S().InVisiting()) {
+    player.Tap("UICastle/BtnGoHome");
+    player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
+    player.WaitForCastle();
+  }
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+  EXPECT_GT(turns_, 0);
+}
+
+// Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of
+// ids that name nothing; the monkey plays between them. Ada's chat then opens on his conversation, and what she writes
+// still reaches him.
+class ChatFaults : public MeetsFaults<TwoPlayers> {};
+
+TEST_F(ChatFaults, EveryChatMessageSentEmptyAndWithUnknownIdsLeavesTheGamePlayable) {
+  constexpr int kInputsBetween = 5;
+  const std::string longest = "[-2#" + std::string(8000, 'A');
+  const std::vector<std::string> messages = {
+      "{}",
+      "[]",
+      "null",
+      "",
+      R"({"chatContent": ""})",
+      R"({"dataGuid": 0, "chatType": 0, "chatContent": "", "sourceId": 0, "sourceName": "", "destName": "",
+          "destGuid": 0, "headID": 0, "level": 0, "leagueName": "", "locationExtraDataStr": "", "timeStamp": "",
+          "srcSex": 0, "title": "", "bubbleId": 0, "hasRead": false})",
+      R"({"dataGuid": 99999999999, "chatContent": "[-2#AAAA] [-3#x] [-99#y] [-7#]", "sourceName": "Bo",
+          "destGuid": 987654321, "headID": 99999, "level": 9999, "srcSex": 7, "bubbleId": 99999, "title": "99999",
+          "timeStamp": "not a time"})",
+      R"({"chatContent": 5, "sourceName": null, "level": "high", "bubbleId": -1})",
+      JsonWriter::Write([&] {
+        JsonValue message(JsonType::Object);
+        message.SetItem("chatContent", longest);
+        message.SetItem("sourceName", "Bo");
+        return message;
+      }())};
+  ASSERT_NO_FATAL_FAILURE(TheAdventurersCity());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  for (const std::string& message : messages) {
+    SCOPED_TRACE(message.substr(0, 80));
+    BoSends(message);
+    for (int input = 0; input < kInputsBetween; ++input) {
+      Act();
+      ASSERT_FALSE(HasFatalFailure());
+      GatherErrors();
+    }
+  }
+  BoWrites();
+  ExpectPlayableOnceTheFaultsEnd();
+  UUIManager::S().HideAllWindowExceptSpecial();
+  UICastle::ShowMainScreen();
+  StepSeconds(4);  // the top buttons slide in
+  player.WaitUntil("the chat is logged in", [] { return ChatDataManager::S().IsLoggedIn(); });
+  player.Tap("UICastle/BtnChat");
+  player.WaitFor("UIChat/InputBg");
+  player.Tap("UIChat/TogRoot_0001");
+  player.WaitFor("UIChat/Head_0000/HeadEntry");
+  player.Tap("UIChat/Head_0000/HeadEntry");
+  StepSeconds(1);
+  player.TypeInto("UIChat/InputBg", "Still here");
+  player.Tap("UIChat/BtnSent");
+  bool reached = false;
+  for (int tries = 0; tries < 40 && !reached; ++tries) {
+    Step(5);
+    const std::optional<JsonValue> packet = bo_chat_->Next();
+    reached = packet && packet->Item("type").AsString() == "say" &&
+              packet->Item("chat_info").AsString().find("Still here") != std::string::npos;
+  }
+  EXPECT_TRUE(reached) << "what Ada writes reaches Bo";
+  GatherErrors();
+  EXPECT_THAT(exceptions_, testing::IsEmpty());
+  std::cout << fmt::format("errors logged: {}\n", errors_);
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 

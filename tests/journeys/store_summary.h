@@ -30,7 +30,8 @@ inline std::string StoreSummary() {
   }
   std::set<int64_t> riskers;
   for (const auto& risker : store.AllRisker()) riskers.insert(risker->Info().risker_id());
-  return Summary(*store.RoleInfo(), buildings, riskers);
+  // A new account has no role until its lord is made.
+  return Summary(store.RoleInfo() ? *store.RoleInfo() : proto::Role(), buildings, riskers);
 }
 
 inline std::string ServerSummary(const server::Player& player) {

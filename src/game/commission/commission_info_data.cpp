@@ -124,6 +124,14 @@ CommissionInfoData::CommissionInfoData(const proto::CommissionInfo& info) : info
   }
 }
 
+void CommissionInfoData::UpdateCommissionInfo(const proto::CommissionInfo& info) {
+  if (info.config_id() != info_.config_id() || info.order_commission_show_id() != info_.order_commission_show_id()) {
+    *this = CommissionInfoData(info);
+    return;
+  }
+  info_ = info;
+}
+
 void CommissionInfoData::JoinLabour(const row::LabourCommission& labour) {
   spawn_type_ = static_cast<LifePerformType>(labour.LaburSpawnType);
   pick_config_ = FindRow<row::LabourCommissionPick>(labour.LabourCommissionPick);

@@ -34,7 +34,8 @@ class CommissionInfoData {
 
   const proto::CommissionInfo& Info() const { return info_; }
   proto::CommissionInfo& MutableInfo() { return info_; }
-  void UpdateCommissionInfo(const proto::CommissionInfo& info) { info_ = info; }
+  // A renewed order comes as another row, for another customer: it is joined afresh with them.
+  void UpdateCommissionInfo(const proto::CommissionInfo& info);
   int64_t Id() const { return info_.id(); }
 
   // The rows it was joined with; those of the other kinds stay none.

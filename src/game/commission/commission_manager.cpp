@@ -214,7 +214,9 @@ void CommissionManager::UpdateCommission(const proto::CommissionInfo& info, bool
   if (info.status() == proto::CST_DELAY) return;
   auto commission = GetCommissionById(info.id());
   if (commission) {
+    const int32_t was = commission->Info().config_id();
     commission->UpdateCommissionInfo(info);
+    if (info.config_id() != was) last_id_of_row_[info.config_id()] = info.id();
   } else {
     try {
       commission = MakeShared<CommissionInfoData>(info);

@@ -83,6 +83,20 @@ TEST_F(ChatText, APeersTagsStayAsWrittenAndOnlyRealLinksLive) {
   EXPECT_EQ(ChatModel::S().GetHerfById(12345)->GetHrefName(), "null");
 }
 
+// A peer's message is as long as the chat service lets through; an open tag of that length, or a tag that holds
+// all of it, is read without running out of stack.
+TEST_F(ChatText, ALongestMessageOfOneOpenOrClosedTagIsRead) {
+  constexpr size_t kLongest = 8 << 10;
+  for (const std::string& text :
+       {"[-2#" + std::string(kLongest, 'A'), "[-2#" + std::string(kLongest, '\n') + "]",
+        std::string(kLongest / 4, '[') + "-3#x]", "[-2#" + std::string(kLongest, '#') + "]"}) {
+    SData_Chat chat;
+    chat.chatContent = text;
+    chat.DecodeChatMsg(/*trusted=*/false);
+    EXPECT_GE(chat.chatContent.size(), text.size()) << "a tag that is no link stays as written";
+  }
+}
+
 TEST_F(ChatText, ASystemMessageTakesItsArgumentsFromTheServerItsLinksAndTheGame) {
   tables.Set<row::SystemChat>(R"([
     {"ID": 1, "Content": "{0} found {1}", "ParamType": [1, 2], "ParamValue": [0, 2]},

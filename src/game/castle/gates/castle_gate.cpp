@@ -191,12 +191,14 @@ void CastleGate::AimCamera() {
   CamDepthManager::S().Init(MakeShared<CamDepthWaterAgent>(), /*reset_agent=*/true);
 }
 
+// The explore map comes back after a trip that the world map began, or that the explore map asked for, once the main
+// screen has come.
 Coroutine CastleGate::ResumeExploring() {
-  if (UUIManager::S().GetUIWindow<UIWorldMap>()) {
-    co_await Seconds(kWorldMapLingerSeconds);
-    UUIManager::S().TryToHideWindow<UIWorldMap>();
-    UUIManager::S().ShowWindowsAsync<UIExploreMode>();
-  }
+  const bool asked = std::exchange(UIWorldMap::popExploreMode(), false);
+  if (!asked && !UUIManager::S().GetUIWindow<UIWorldMap>()) co_return;
+  co_await Seconds(kWorldMapLingerSeconds);
+  UUIManager::S().TryToHideWindow<UIWorldMap>();
+  UUIManager::S().ShowWindowsAsync<UIExploreMode>();
 }
 
 void CastleGate::ShowExploreBoxes() {

@@ -11,6 +11,7 @@
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/constant_rows.h"
+#include "game/config/tables/rows/system_rows.h"
 #include "game/core/app/windows/ui_notice_board.h"
 #include "game/core/ext/display_text.h"
 #include "game/core/time/timer_manager.h"
@@ -75,10 +76,16 @@ void ShowNavigation(std::string_view window, ShowWindowParams how = {}) {
 
 // On the newest map that has something to explore, travelling there first if need be.
 void OpenExploreMap() {
+  UAppliaction& app = UAppliaction::S();
   const int32_t map_id = UIWorldMap::LastestMapId();
-  if (UAppliaction::S().SceneID() == map_id) return ShowNavigation("UIExploreMode");
+  if (app.SceneID() == map_id) return ShowNavigation("UIExploreMode");
   UIWorldMap::popExploreMode() = true;
-  UAppliaction::S().GoToMap(map_id);
+  // The castle's own map, from another, opens once the way home has loaded the castle.
+  if (map_id == row::kCastleSceneId) {
+    app.GoToCastle(app.MyRaceType);
+  } else {
+    app.GoToMap(map_id);
+  }
 }
 
 bool InOutLand() { return bool(UAppliaction::Get<OutLandGate>()); }

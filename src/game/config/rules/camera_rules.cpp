@@ -85,8 +85,10 @@ void ConfigMgrHelp::TraceCommission(Shared<CommissionInfoData> commission) {
   const bool is_on_its_way = commission->IsCommissionDoing() && !commission->CanCountDown();
   if (const Ref<CharacterView> traveller = is_on_its_way ? LastOfTeam(commission->Info(), place) : nullptr) {
     FollowTraveller(*traveller);
-  } else {
+  } else if (commission->CameraId() != 0) {
     CameraTrace(commission->CameraId(), place);
+  } else if (const auto camera = CastleCameraControllor::CurrentControllor()) {
+    camera->SetLookAt(place);  // a commission that names no shot of its own is looked at as the camera stands
   }
   if (!commission->IsLevelCommission() || !commission->IsCommissionDoing()) return;
   if (const Ref<UICastle> main_screen = UUIManager::S().GetUIWindow<UICastle>())

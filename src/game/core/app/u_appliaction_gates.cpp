@@ -113,6 +113,8 @@ Ref<CastleGate> UAppliaction::GoToCastle(proto::RaceType race) {
 }
 
 void UAppliaction::GoToMap(int32_t map_id, std::function<void(OutLandGate&)> on_load_completed) {
+  // A map that the tables lack would leave the player under the loading window for good.
+  if (!FindRow<row::MapData>(map_id)) return Debuger::LogErrorFormat("There is no map {0} to go to", map_id);
   CoverWithLoadingWindow();
   Owned<OutLandGate> gate = MakeOwned<OutLandGate>(map_id);
   gate->OnLoadCompleted = std::move(on_load_completed);

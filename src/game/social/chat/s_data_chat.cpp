@@ -1,7 +1,7 @@
 #include "game/social/chat/s_data_chat.h"
 
 #include <charconv>
-#include <regex>
+#include <optional>
 
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
@@ -13,12 +13,6 @@
 
 namespace game {
 namespace {
-
-// "[", an optional "-", digits, "#", the shortest run of anything, "]".
-const std::regex& TagPattern() {
-  static const std::regex pattern(R"(\[(\-?\d*)#([\s\S]+?)\])");
-  return pattern;
-}
 
 // Breaks a tag that a peer typed, so that it shows as written and is never taken for a link.
 constexpr std::string_view kWordJoiner = "\u2060";
@@ -99,14 +93,32 @@ SData_Chat SData_Chat::FromJson(std::string_view text) {
 
 void SData_Chat::DecodeChatMsg(bool trusted) { chatContent = ResolveMsg(chatContent, trusted); }
 
+std::optional<ChatTag> NextChatTag(std::string_view text, size_t from, bool display_only) {
+  for (size_t open = text.find('[', from); open != std::string_view::npos; open = text.find('[', open + 1)) {
+    size_t hash = open + 1;
+    const bool dash = hash < text.size() && text[hash] == '-';
+    hash += dash;
+    const size_t digits = hash;
+    while (hash < text.size() && text[hash] >= '0' && text[hash] <= '9') ++hash;
+    if (hash >= text.size() || text[hash] != '#' || (display_only && (!dash || hash == digits))) continue;
+    const size_t close = text.find(']', hash + 2);
+    if (close == std::string_view::npos) return std::nullopt;  // nor can any later tag close
+    return ChatTag{.whole = std::string(text.substr(open, close + 1 - open)),
+                   .kind = std::string(text.substr(open + 1, hash - open - 1)),
+                   .payload = std::string(text.substr(hash + 1, close - hash - 1)),
+                   .begin = open,
+                   .end = close + 1};
+  }
+  return std::nullopt;
+}
+
 std::string SData_Chat::ResolveMsg(const std::string& text, bool trusted) const {
   std::string result = text;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), TagPattern()); match != std::sregex_iterator();
-       ++match) {
-    const std::optional<int32_t> kind = KindOf((*match)[1].str());
+  for (std::optional<ChatTag> tag = NextChatTag(text, 0); tag; tag = NextChatTag(text, tag->end)) {
+    const std::optional<int32_t> kind = KindOf(tag->kind);
     if (!kind) continue;
-    const std::string whole = match->str();
-    const std::string payload = (*match)[2].str();
+    const std::string& whole = tag->whole;
+    const std::string& payload = tag->payload;
     std::string replacement;
     if (*kind == proto::MTT_System && trusted) return ResolveSysChatMsg(payload);
     if (*kind == proto::MTT_Equip) {

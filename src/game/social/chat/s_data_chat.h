@@ -3,11 +3,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 #include "game/social/chat/chat_types.h"
 
 namespace game {
+
+// A tag of a chat message: "[", an optional "-", digits, "#", the shortest run of at least one of anything, "]"; a
+// display tag has the "-" and at least one digit.
+struct ChatTag {
+  std::string whole, kind, payload;
+  size_t begin = 0, end = 0;
+};
+
+// The first tag that begins at or after `from`. Read by hand, as a pattern matcher would recurse once for each
+// character of a peer's long message and run out of stack.
+std::optional<ChatTag> NextChatTag(std::string_view text, size_t from, bool display_only = false);
 
 // One chat message, as it travels in JSON and is kept.
 struct SData_Chat {

@@ -21,6 +21,7 @@
 #include "game/social/chat/chat_href.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/chat/illegal_word_detection.h"
+#include "game/social/chat/s_data_chat.h"
 #include "game/social/chatlib/recommend.h"
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
@@ -45,23 +46,22 @@ constexpr float kPickerFigureScale = 100;
 
 // The display tags of a message, "[-id#name]", shown as "[name]"; the ids of their links, in order.
 std::pair<std::string, std::vector<int32_t>> ShownText(const std::string& content) {
-  static const std::regex display(R"(\[-(\d+)#([\s\S]+?)\])");
   std::string shown;
   std::vector<int32_t> links;
-  auto last = content.cbegin();
-  for (auto match = std::sregex_iterator(content.begin(), content.end(), display); match != std::sregex_iterator();
-       ++match) {
-    shown.append(last, (*match)[0].first);
-    const int32_t id = ParseNumber<int32_t>((*match)[1].str()).value_or(0);
+  size_t last = 0;
+  for (std::optional<ChatTag> tag = NextChatTag(content, 0, /*display_only=*/true); tag;
+       tag = NextChatTag(content, tag->end, true)) {
+    shown.append(content, last, tag->begin - last);
+    const int32_t id = ParseNumber<int32_t>(std::string_view(tag->kind).substr(1)).value_or(0);
     if (ChatModel::S().herfDic.contains(id)) {
-      shown += "[" + (*match)[2].str() + "]";
+      shown += "[" + tag->payload + "]";
       links.push_back(id);
     } else {
-      shown += match->str();
+      shown += tag->whole;
     }
-    last = (*match)[0].second;
+    last = tag->end;
   }
-  shown.append(last, content.cend());
+  shown.append(content, last);
   return {shown, links};
 }
 
