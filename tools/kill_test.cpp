@@ -31,9 +31,11 @@ using engine::FilePath;
 using namespace std::chrono_literals;
 
 // The game played between kills: the real client, content and server, with pointer and key events, at the pace of
-// play, on the files of CASTELLAN_TEST_HOME. It notes what the server saved in <home>/acknowledged.
+// play, on the files of CASTELLAN_TEST_HOME. It notes what the server saved in <home>/acknowledged, and in
+// <home>/passages what it goes through before its random inputs: one run in five creates the character of a new
+// account, which it then plays, and others send a battle commission, draw on the harp or play a cutscene.
 constexpr std::string_view kPlay = "Survivor.PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved";
-constexpr std::string_view kAccount = "survivor";
+constexpr std::string_view kAccount = "survivor";  // that the game itself is started with
 constexpr int32_t kGold = 1;
 constexpr std::chrono::milliseconds kLongestWaitForASave = 10s;
 
@@ -72,9 +74,13 @@ struct Saved {
   int64_t gold = 0;
 };
 
+// Each account as the server saved it.
+using SavedPlayers = std::map<std::string, Saved, std::less<>>;
+
 // The last change that the server had saved when the play noted it: by then it had acknowledged every request that
 // came before.
 struct Acknowledged {
+  std::string account;
   int64_t changes = -1;
   uint64_t digest = 0;
   std::string last_request = "none";  // that changed the player
@@ -90,7 +96,7 @@ FilePath ScratchOf(const Settings& settings) { return settings.folder / "copy"; 
 
 // Read from a copy, since a store clears away the drafts of saves that a kill cut short, and the next start of the
 // game must find the files as the kill left them.
-Saved ReadSaved(const FilePath& home, const FilePath& scratch) {
+SavedPlayers ReadSaved(const FilePath& home, const FilePath& scratch) {
   std::filesystem::remove_all(scratch);
   std::filesystem::create_directories(scratch);
   if (std::filesystem::exists(home / "server" / "players")) {
@@ -101,53 +107,115 @@ Saved ReadSaved(const FilePath& home, const FilePath& scratch) {
       [&](engine::LogLevel level, std::string_view) { unreadable += level >= engine::LogLevel::kError; });
   const server::PlayerStore store(scratch);
   if (unreadable > 0) Fail("a saved player cannot be read");
-  const engine::Ptr<const server::Player> player = store.FindAccount(kAccount);
-  if (!player) return {};
-  return {.exists = true,
-          .changes = player->changes(),
-          .last_id = player->last_id(),
-          .last_login = player->last_login(),
-          .digest = std::hash<std::string>()(server::Snapshot(*player)),
-          .buildings = player->buildings_size(),
-          .adventurers = player->riskers_size(),
-          .gold = server::CountOf(*player, kGold)};
+  SavedPlayers players;
+  for (const server::Player* player : store.All()) {
+    players[player->account()] = {.exists = true,
+                                  .changes = player->changes(),
+                                  .last_id = player->last_id(),
+                                  .last_login = player->last_login(),
+                                  .digest = std::hash<std::string>()(server::Snapshot(*player)),
+                                  .buildings = player->buildings_size(),
+                                  .adventurers = player->riskers_size(),
+                                  .gold = server::CountOf(*player, kGold)};
+  }
+  return players;
 }
 
-// From the last whole line of the play's notes; a line that a kill cut short does not count.
-Acknowledged ReadAcknowledged(const FilePath& home) {
-  const std::string notes = engine::ReadFile(home / "acknowledged").value_or("");
-  const size_t end = notes.rfind('\n');
-  if (end == std::string::npos) return {};
-  const size_t begin = notes.rfind('\n', end - 1);
-  const size_t start = begin == std::string::npos ? 0 : begin + 1;
-  const std::string line = notes.substr(start, end - start);
+Saved Of(const SavedPlayers& players, std::string_view account) {
+  const auto found = players.find(account);
+  return found == players.end() ? Saved{} : found->second;
+}
+
+Acknowledged ParseNote(const std::string& line) {
   Acknowledged acknowledged;
-  if (std::sscanf(line.c_str(), "%" SCNd64 " %" SCNx64, &acknowledged.changes, &acknowledged.digest) != 2) {
+  const size_t account_end = line.find(' ');
+  if (account_end == std::string::npos || std::sscanf(line.c_str() + account_end, "%" SCNd64 " %" SCNx64,
+                                                      &acknowledged.changes, &acknowledged.digest) != 2) {
     Fail(fmt::format("the play's note \"{}\" cannot be read", line));
   }
+  acknowledged.account = line.substr(0, account_end);
   const std::string_view last_request = std::string_view(line).substr(line.rfind(' ') + 1);
   acknowledged.last_request = last_request.substr(0, last_request.find('/'));
   return acknowledged;
 }
 
+// Of each account, from the last whole line of the play's notes that names it; a line that a kill cut short does not
+// count.
+using AcknowledgedPlayers = std::map<std::string, Acknowledged, std::less<>>;
+AcknowledgedPlayers ReadAcknowledged(const FilePath& home) {
+  const std::string notes = engine::ReadFile(home / "acknowledged").value_or("");
+  AcknowledgedPlayers acknowledged;
+  size_t start = 0;
+  for (size_t end = notes.find('\n'); end != std::string::npos; start = end + 1, end = notes.find('\n', start)) {
+    Acknowledged note = ParseNote(notes.substr(start, end - start));
+    acknowledged[note.account] = std::move(note);
+  }
+  return acknowledged;
+}
+
+// The note of the account that the play noted last.
+Acknowledged LastNoted(const FilePath& home) {
+  const std::string notes = engine::ReadFile(home / "acknowledged").value_or("");
+  const size_t end = notes.rfind('\n');
+  if (end == std::string::npos) return {};
+  const size_t begin = notes.rfind('\n', end - 1);
+  const size_t start = begin == std::string::npos ? 0 : begin + 1;
+  return ParseNote(notes.substr(start, end - start));
+}
+
 // Nothing that was acknowledged is lost: the saved player is the one that was noted last, or a later one. Its ids
 // and logins never go back.
-void CheckNothingLost(const Saved& before, const Acknowledged& acknowledged, const Saved& now, int round) {
+void CheckNothingLost(const Saved& before, const Acknowledged& acknowledged, const Saved& now,
+                      const std::string& account, int round) {
   const auto check = [&](std::string_view what, int64_t was, int64_t is) {
-    if (is < was) Fail(fmt::format("round {}: the saved {} went from {} to {}", round, what, was, is));
+    if (is < was) Fail(fmt::format("round {}: {}'s saved {} went from {} to {}", round, account, what, was, is));
   };
   if ((before.exists || acknowledged.changes >= 0) && !now.exists)
-    Fail(fmt::format("round {}: the player is gone", round));
+    Fail(fmt::format("round {}: the player {} is gone", round, account));
   check("change count", before.changes, now.changes);
   check("last id", before.last_id, now.last_id);
   check("last login", before.last_login, now.last_login);
   if (now.changes < acknowledged.changes) {
-    Fail(fmt::format("round {}: the server had acknowledged {} changes, and saved {}", round, acknowledged.changes,
-                     now.changes));
+    Fail(fmt::format("round {}: the server had acknowledged {} changes of {}, and saved {}", round,
+                     acknowledged.changes, account, now.changes));
   }
   if (now.changes == acknowledged.changes && now.digest != acknowledged.digest) {
-    Fail(fmt::format("round {}: the saved player is not the one acknowledged with change {}", round, now.changes));
+    Fail(fmt::format("round {}: the saved {} is not the one acknowledged with change {}", round, account, now.changes));
   }
+}
+
+// Of every account that was saved before or that the play noted.
+void CheckNothingLost(const SavedPlayers& before, const AcknowledgedPlayers& acknowledged, const SavedPlayers& now,
+                      int round) {
+  std::set<std::string> accounts;
+  for (const auto& [account, saved] : before) accounts.insert(account);
+  for (const auto& [account, note] : acknowledged) accounts.insert(account);
+  for (const std::string& account : accounts) {
+    const auto noted = acknowledged.find(account);
+    CheckNothingLost(Of(before, account), noted == acknowledged.end() ? Acknowledged{} : noted->second,
+                     Of(now, account), account, round);
+  }
+}
+
+// Whether the server saved a change of some account that the play had not noted.
+bool IsAheadOfTheNotes(const AcknowledgedPlayers& acknowledged, const SavedPlayers& now) {
+  return std::ranges::any_of(now, [&](const auto& each) {
+    const auto noted = acknowledged.find(each.first);
+    return each.second.changes > (noted == acknowledged.end() ? 0 : noted->second.changes);
+  });
+}
+
+// What the play was going through when it was killed: the last whole line of its passages that begins one, unless
+// a later one ends it.
+std::string InterruptedPassage(const FilePath& home) {
+  const std::string notes = engine::ReadFile(home / "passages").value_or("");
+  const size_t end = notes.rfind('\n');
+  if (end == std::string::npos) return "";
+  const size_t begin = notes.rfind('\n', end - 1);
+  const std::string_view line = std::string_view(notes).substr(begin == std::string::npos ? 0 : begin + 1,
+                                                               end - (begin == std::string::npos ? 0 : begin + 1));
+  constexpr std::string_view kBegins = "begins ";
+  return line.starts_with(kBegins) ? std::string(line.substr(kBegins.size())) : "";
 }
 
 pid_t Start(const FilePath& log, const std::vector<std::string>& command,
@@ -329,6 +397,12 @@ std::string SavedByQuarter(const std::vector<int64_t>& saved_by_round) {
   return fmt::format("{}", fmt::join(quarters, ", "));
 }
 
+int64_t TotalChanges(const SavedPlayers& players) {
+  int64_t changes = 0;
+  for (const auto& [account, saved] : players) changes += saved.changes;
+  return changes;
+}
+
 std::string Figures(const Saved& saved) {
   return fmt::format("{} changes, {} buildings, {} adventurers, {} gold", saved.changes, saved.buildings,
                      saved.adventurers, saved.gold);
@@ -341,8 +415,9 @@ int main(int argc, char** argv) {
   std::mt19937 random(settings.seed);
   std::uniform_real_distribution<double> delay(0, settings.longest);
   const auto began = std::chrono::steady_clock::now();
-  Saved saved = ReadSaved(HomeOf(settings), ScratchOf(settings));
-  const Saved first = saved;
+  SavedPlayers saved = ReadSaved(HomeOf(settings), ScratchOf(settings));
+  const Saved first = Of(saved, kAccount);
+  std::map<std::string, int> interrupted;
   int game_starts = 0;
   std::map<Moment, Tally> tallies;
   std::vector<int64_t> saved_by_round;
@@ -365,24 +440,29 @@ int main(int argc, char** argv) {
       kill(child, SIGKILL);
       waitpid(child, nullptr, 0);
     }
-    const Acknowledged acknowledged = ReadAcknowledged(HomeOf(settings));
-    const Saved now = ReadSaved(HomeOf(settings), ScratchOf(settings));
+    const AcknowledgedPlayers acknowledged = ReadAcknowledged(HomeOf(settings));
+    const Acknowledged last_noted = LastNoted(HomeOf(settings));
+    const SavedPlayers now = ReadSaved(HomeOf(settings), ScratchOf(settings));
     CheckNothingLost(saved, acknowledged, now, round);
+    const std::string passage = InterruptedPassage(HomeOf(settings));
+    if (!passage.empty()) ++interrupted[passage];
     const bool cut_a_save_short = HasUnfinishedSave(HomeOf(settings));
-    const bool ahead = now.changes > acknowledged.changes;
+    const bool ahead = IsAheadOfTheNotes(acknowledged, now);
     // The play notes a change only once it has read the reply, which it never did.
     if (after_a_save && !ahead) Fail(fmt::format("round {}: the kill after a save found it noted", round));
     Tally& tally = tallies[moment];
     ++tally.meant;
     tally.hit += moment == Moment::kAtRandom || (moment == Moment::kDuringASave ? cut_a_save_short : after_a_save);
     tally.ahead_of_the_notes += ahead;
-    saved_by_round.push_back(now.changes - saved.changes);
+    saved_by_round.push_back(TotalChanges(now) - TotalChanges(saved));
     saved = now;
-    fmt::print("round {:3}: killed after {:5.2f} s{}; {} saved, {} acknowledged (after {}), {}\n", round, seconds,
+    fmt::print("round {:3}: killed after {:5.2f} s{}{}; {} saved, {} acknowledged of {} (after {}), {}\n", round,
+               seconds,
                cut_a_save_short ? ", in the middle of a save"
                : after_a_save   ? ", between a save and its note"
                                 : "",
-               saved_by_round.back(), acknowledged.changes, acknowledged.last_request, Figures(saved));
+               passage.empty() ? "" : fmt::format(", during {}", passage), saved_by_round.back(), last_noted.changes,
+               last_noted.account, last_noted.last_request, Figures(Of(saved, kAccount)));
     std::fflush(stdout);
 
     // The game itself is started on those files, and must end well and have logged in anew.
@@ -390,14 +470,15 @@ int main(int argc, char** argv) {
     const pid_t game = StartGame(settings, round);
     const std::string what = fmt::format("the start after round {} (see start-{:03}.log)", round, round);
     if (Outlives(game, 10min, what, true)) Fail(what + " did not end in 10 minutes");
-    const Saved after = ReadSaved(HomeOf(settings), ScratchOf(settings));
+    const SavedPlayers after = ReadSaved(HomeOf(settings), ScratchOf(settings));
     CheckNothingLost(saved, {}, after, round);
-    if (after.last_login <= saved.last_login) Fail(fmt::format("round {}: the game did not log in", round));
-    if (after.buildings == 0) Fail(fmt::format("round {}: the castle has no buildings", round));
+    if (Of(after, kAccount).last_login <= Of(saved, kAccount).last_login)
+      Fail(fmt::format("round {}: the game did not log in", round));
+    if (Of(after, kAccount).buildings == 0) Fail(fmt::format("round {}: the castle has no buildings", round));
     saved = after;
     ++game_starts;
     fmt::print("round {:3}: the game started, ran {} frames and logged in; {}\n", round, settings.frames,
-               Figures(saved));
+               Figures(Of(saved, kAccount)));
     std::fflush(stdout);
   }
   const auto minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - began);
@@ -411,7 +492,9 @@ int main(int argc, char** argv) {
       "  {}\n  {}\n  {}\nat first: {}\nat last:  {}\n",
       minutes.count(), settings.rounds, game_starts, told(Moment::kAtRandom, "at random moments"),
       told(Moment::kDuringASave, "meant to cut a save short did"),
-      told(Moment::kAfterASave, "meant to land between a save and its note did"), Figures(first), Figures(saved));
+      told(Moment::kAfterASave, "meant to land between a save and its note did"), Figures(first),
+      Figures(Of(saved, kAccount)));
+  fmt::print("kills during what the play went through: {}; {} accounts saved\n", interrupted, saved.size());
   fmt::print("requests that changed the player: {}\n", ChangingRequests(HomeOf(settings)));
   fmt::print("changes saved by a round: {}\n", SavedByQuarter(saved_by_round));
   return EXIT_SUCCESS;

@@ -21,7 +21,7 @@ void WriteTranslatorSettings(const server::Server& server, const engine::FilePat
   const std::string settings = fmt::format(R"({{"ChatTranslate": true, "TranslateURL": "{}", "TranslateAppID": "{}", )"
                                            R"("TranslateAppKey": "{}"}})",
                                            server.TranslatorUrl(), server.TranslatorAppId(), server.TranslatorKey());
-  std::filesystem::create_directories(file.parent_path());
+  engine::MakePrivateFolders(file.parent_path());
   const mode_t before = umask(077);
   const bool saved = engine::SaveFile(file, settings);
   umask(before);

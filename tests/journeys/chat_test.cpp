@@ -3,13 +3,18 @@
 
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "game/core/ext/conversions.h"
 #include "game/core/json/json_tool.h"
+#include "game/core/log/debuger.h"
+#include "game/data/player_data_manager.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
 #include "game/social/chat/windows/ui_chat.h"
 #include "game/social/relations/friend_manager.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "support/game/journey.h"
 #include "support/server/chat_socket.h"
 
@@ -399,6 +404,79 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChatAtEverySize, testing::Values(engine::Int2(10
                          [](const testing::TestParamInfo<engine::Int2>& size) {
                            return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
+
+// What the files below a folder hold, by their paths; and each file or folder there that another user may open.
+struct FilesBelow {
+  std::map<std::string, std::string> contents;
+  std::vector<std::string> open_to_others;
+};
+FilesBelow ReadEverythingBelow(const engine::FilePath& folder) {
+  constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  FilesBelow files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_symlink()) continue;
+    if ((entry.status().permissions() & kOthers) != std::filesystem::perms::none)
+      files.open_to_others.push_back(entry.path().string());
+    if (entry.is_regular_file()) files.contents[entry.path().string()] = engine::ReadFile(entry.path()).value_or("");
+  }
+  return files;
+}
+
+// With every log on, at every level and into its file, a session that logs in, chats and is visited writes none of
+// its secrets anywhere: neither the client's secret that owns the account, nor the session key, nor either chat
+// token. No file or folder that the game or the server writes may be opened by another user.
+TEST_F(Chat, NoLogNorFileHoldsASecretAndNoneIsOpenToOtherUsers) {
+  config.Set("IsDebug", true);
+  std::string logged;
+  const engine::LogListener listener([&](engine::LogLevel, std::string_view message) { (logged += message) += '\n'; },
+                                     engine::LogListener::Muted::kHear);
+  BoComesOnLine();
+  const std::string bos_chat_token = bo_game->Pushes<proto::Task_ChatLoginToken>().back().token();
+  player.EnterCastle("ada");
+  OpenChat();
+  TalkToBo();
+  Send("hello");
+  EXPECT_EQ(BoReceives().Item("chatContent").AsString(), "hello");
+  BoSays(ada, "hello Ada", bo);
+  player.WaitUntil("Bo's answer shows", [&] { return player.IsShown("UIChat/ChatItem_0001/OthersMsg"); });
+
+  proto::C2S_EnterOtherPlayerCity visit;  // Bo walks into Ada's city, and out again
+  visit.set_other_player_id(ada);
+  *visit.mutable_position() = ToPVector3(Vec3(30, 0, 100), CruiseMgr::RateInt);
+  ASSERT_EQ(bo_game->Ask(visit).code().msg(), proto::OK);
+  StepSeconds(2);
+  proto::C2S_ExitOtherPlayerCity leave;
+  leave.set_other_player_id(ada);
+  ASSERT_EQ(bo_game->Ask(leave).code().msg(), proto::OK);
+  StepSeconds(2);
+  player.Restart();  // the settings and the chat's records are saved on the way out
+  player.WaitForCastle();
+
+  const std::map<std::string_view, std::string> secrets = {{"the client's secret", engine::InstallId()},
+                                                           {"the session key", Root().SessionKey},
+                                                           {"Ada's chat token", PlayerDataManager::S().ChatToken},
+                                                           {"Bo's chat token", bos_chat_token}};
+  FilesBelow files = ReadEverythingBelow(Home());
+  FilesBelow servers = ReadEverythingBelow(server.Home());
+  files.contents.merge(servers.contents);
+  std::ranges::copy(servers.open_to_others, std::back_inserter(files.open_to_others));
+  EXPECT_TRUE(std::ranges::any_of(files.contents, [](const auto& file) { return file.first.ends_with(".log"); }))
+      << "the log is written to its file";
+  EXPECT_TRUE(std::ranges::any_of(files.contents, [](const auto& file) { return file.first.ends_with(".player"); }));
+  // The client's secret is the installation's own, and is kept in its preferences, which only their owner can read.
+  const std::string preferences = (Home() / "preferences.xml").string();
+  ASSERT_TRUE(files.contents.contains(preferences));
+  for (const auto& [what, secret] : secrets) {
+    ASSERT_GE(secret.size(), 8u) << what;
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr(secret))) << what << " is logged";
+    for (const auto& [path, content] : files.contents) {
+      if (path == preferences && secret == engine::InstallId()) continue;
+      EXPECT_THAT(content, testing::Not(testing::HasSubstr(secret))) << what << " is in " << path;
+    }
+  }
+  EXPECT_THAT(files.open_to_others, testing::IsEmpty());
+  log.TakeErrors();
+}
 
 }  // namespace
 }  // namespace game

@@ -50,8 +50,11 @@
 #include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/message_json.h"
 #include "game/net/wire/proto_tool.h"
+#include "game/risker/castle_gu_zheng_view.h"
+#include "game/risker/castle_prize_pool_cfg.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/faults.h"
@@ -1074,17 +1077,33 @@ std::atomic<bool> kill_at_the_next_save = false;
 
 // Plays on, until the process is killed, where the last run left off: on the files of CASTELLAN_TEST_HOME, as
 // tools/kill-test sets it (see KeptFolder). The monkey's inputs are mixed with what a player does on purpose: an
-// upgrade, a collection, a new building, a building turned where it stands. Whenever the server has saved more changes,
-// a line of <home>/acknowledged gives their count and a digest of the player as the server has it, which the next start
-// must find, or a later change. In the suite, a short run on fresh files must leave the disk as its last line says.
+// upgrade, a collection, a new building, a building turned where it stands. Before them, a run goes through one of the
+// passages of a session of play (see Passage). Whenever the server has saved more changes, a line of
+// <home>/acknowledged names the account and gives their count and a digest of the player as the server has it, which
+// the next start must find, or a later change. In the suite, a short run on fresh files must leave the disk as its last
+// line says.
 class Survivor : public Monkey {
  protected:
   static constexpr std::string_view kAccount = "survivor";
+  static constexpr std::string_view kGateWelcome = "GateWelcome";
+  static constexpr int kCutscenesPlayed = 3;
+  static constexpr double kLongestCutscene = 30, kLongestGathering = 120, kFightWatched = 20;
+
+  // What a run goes through first, by its seed, so that kills land in the middle of each: the character of a new
+  // account is made, which the run then plays; a battle commission is sent out and fought; the harp is played; a
+  // cutscene plays; or nothing. <home>/passages notes, in whole lines, where each begins and ends.
+  enum class Passage { kCreation, kFight, kHarp, kCutscene, kNone };
+  static constexpr int kPassages = 5;
+  static constexpr std::array<std::string_view, kPassages> kPassageNames = {
+      "character creation", "a commission's fight", "a draw on the harp", "a cutscene", "nothing"};
   // Where a new building may go: the middle of free ground of 5 by 5 cells, in the part of the castle that is open at
   // first, so that a road may pass beside it.
   static constexpr CellRect kOpenAtFirst{4, 28, 36, 24};
 
-  ~Survivor() override { close(notes_); }
+  ~Survivor() override {
+    close(notes_);
+    close(passages_);
+  }
 
   // The count of changes, a digest of all that was saved, and what shows how the castle has grown: figures, and the
   // last request that changed the player, with a digest that tells one such request from the next.
@@ -1096,7 +1115,7 @@ class Survivor : public Monkey {
         request ? fmt::format("{}/{:08x}", server::ServiceOf(*request).request->GetDescriptor()->name(),
                               std::hash<std::string>()(player.last_change().request()) & 0xffff'ffff)
                 : "none";
-    return fmt::format("{} {:016x} buildings {} gold {} adventurers {} after {}", player.changes(),
+    return fmt::format("{} {} {:016x} buildings {} gold {} adventurers {} after {}", player.account(), player.changes(),
                        std::hash<std::string>()(server::Snapshot(player)), player.buildings_size(),
                        server::CountOf(player, kGold), player.riskers_size(), last_request);
   }
@@ -1110,7 +1129,7 @@ class Survivor : public Monkey {
   void NoteWhatTheServerSaved() {
     std::optional<server::Player> saved;
     server.Run([&](server::Realm& realm) {
-      const engine::Ptr<const server::Player> player = realm.Players().FindAccount(kAccount);
+      const engine::Ptr<const server::Player> player = realm.Players().FindAccount(account_);
       if (player && player->changes() != noted_changes_) saved = *player;
     });
     if (!saved) return;
@@ -1248,6 +1267,167 @@ class Survivor : public Monkey {
     player.WaitUntil("it is put down", [] { return Gate().DragType() == CastleDragType::None; });
   }
 
+  // Enters the castle through the passage of this run.
+  void EnterThroughThePassage() {
+    const Passage passage = static_cast<Passage>(seed_ % kPassages);
+    if (passage == Passage::kCreation) account_ = Newcomer();
+    NotePassage("begins", passage);
+    try {
+      switch (passage) {
+        case Passage::kCreation:
+          CreateTheCharacter();
+          break;
+        case Passage::kFight:
+          server.Seed(account_).Feature(kCommissionFeature);
+          player.EnterCastle(account_);
+          FightABattle();
+          break;
+        case Passage::kHarp:
+          GiveAHarp();
+          player.EnterCastle(account_);
+          PlayTheHarp();
+          break;
+        case Passage::kCutscene:
+          player.EnterCastle(account_);
+          PlayCutscenes();
+          break;
+        case Passage::kNone:
+          player.EnterCastle(account_);
+      }
+    } catch (const std::runtime_error& error) {
+      std::cout << fmt::format("{} ended early: {}\n", kPassageNames[static_cast<size_t>(passage)], error.what());
+    }
+    NotePassage("ends", passage);
+  }
+  void NotePassage(std::string_view what, Passage passage) {
+    const std::string line = fmt::format("{} {}\n", what, kPassageNames[static_cast<size_t>(passage)]);
+    if (write(passages_, line.data(), line.size()) != std::ssize(line))
+      ADD_FAILURE() << "cannot write " << passages_path_;
+  }
+
+  // The first of the new accounts that has no character yet: one whose creation a kill cut short is made again.
+  std::string Newcomer() {
+    for (int number = 1;; ++number) {
+      const std::string account = fmt::format("newcomer{}", number);
+      bool has_role = false;
+      server.Run([&](server::Realm& realm) {
+        const engine::Ptr<const server::Player> saved = realm.Players().FindAccount(account);
+        has_role = saved && saved->has_role();
+      });
+      if (!has_role) return account;
+    }
+  }
+  // The race, a look thrown by the dice with its name, the partner, and into the new castle.
+  void CreateTheCharacter() {
+    server.FoundAtLogin(false);
+    player.LogIn(account_);
+    player.WaitFor("UIChoseRace/BtnHumanChose");
+    player.WaitUntilGone("UUILoading");
+    StepSeconds(1);
+    player.Tap("UIChoseRace/BtnHumanChose");
+    player.WaitFor("UICreateCharacter/Next");
+    StepSeconds(1);
+    player.Tap(Chance(0.5) ? "UICreateCharacter/Female" : "UICreateCharacter/Male");
+    player.Tap("UICreateCharacter/Shaizi");
+    player.Tap("UICreateCharacter/Next");
+    player.WaitFor("UIChosePartner/StarGame");
+    StepSeconds(1);
+    player.Tap("UIChosePartner/StarGame");
+    player.WaitForCastle();
+  }
+
+  // A battle that is under way is watched; otherwise what waits to be claimed is claimed, and the first battle on
+  // offer is sent out with two of the candidates, who gather at its flag and fight.
+  void FightABattle() {
+    if (!BattleUnderWay()) SendABattleOut();
+    player.WaitUntil(
+        "the fight's clock runs", [&] { return BattleUnderWay() && BattleUnderWay()->end_time() > 0; },
+        kLongestGathering);
+    StepSeconds(kFightWatched);
+  }
+  std::optional<proto::CommissionInfo> BattleUnderWay() {
+    const server::Player saved = server.GetPlayer(account_);
+    for (const proto::CommissionInfo& each : saved.commissions()) {
+      if (each.type() == proto::CT_Battle_Commission && each.status() == proto::CST_Doing) return each;
+    }
+    return {};
+  }
+  void SendABattleOut() {
+    if (!player.IsShown("UICastle/BtnFuncCommissior")) player.Tap("UICastle/BtnNav");
+    player.Tap("UICastle/BtnFuncCommissior");
+    player.WaitFor("UICommissionMain/Close");
+    const auto row = [](int at) { return fmt::format("UICommissionMain/CommissionItem_{:04}", at); };
+    for (int at = 0; player.IsShown(row(at)); ++at) {
+      if (player.IsShown(row(at) + "/ButtonGetReward")) player.Tap(row(at) + "/ButtonGetReward");
+    }
+    int offered = 0;
+    while (player.IsShown(row(offered)) && !player.IsShown(row(offered) + "/ButtonReceive")) ++offered;
+    player.Tap(row(offered) + "/ButtonReceive");
+    player.WaitFor("UIEntrustDetail/TeamItem_0000");
+    player.WaitForInput();
+    constexpr int kTeam = 2;
+    for (int candidate = 0, place = 0; candidate < kTeam; ++candidate) {
+      const auto slot = [](int at) { return fmt::format("UIEntrustDetail/TeamItem_{:04}", at); };
+      while (player.IsShown(slot(place)) && !player.IsShown(slot(place) + "/Empty")) ++place;
+      const std::string figure = fmt::format("UIEntrustDetail/RiskerItem_{:04}/Figure", candidate);
+      if (!player.IsShown(slot(place)) || !player.IsShown(figure)) break;
+      player.DragTo(figure, player.Get<UiRect>(slot(place)).ScreenBox().Center());
+      player.WaitFor(slot(place) + "/Property");
+    }
+    player.Tap("UIEntrustDetail/BtnStart");
+    if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");  // a weak team asks first
+    player.WaitUntil("the battle is under way", [&] { return BattleUnderWay().has_value(); });
+    player.WaitUntilGone("UIEntrustDetail");
+    TheMainScreen();
+  }
+
+  // A city of the third level has the harp; it is given the strings for a tune.
+  void GiveAHarp() {
+    constexpr int32_t kHarpLevel = 3, kHarpString = 9, kStrings = 10;
+    server.Seed(account_).Item(kHarpString, kStrings);  // founds a city that is not there yet
+    if (server::CityLevelOf(server.GetPlayer(account_)) < kHarpLevel) server.Seed(account_).Level(kHarpLevel);
+  }
+  // A tune is begun, stroked across every string and ended, and what it called is taken.
+  void PlayTheHarp() {
+    player.Tap("UICastle/BtnNav");
+    player.Tap("UICastle/BtnGoToHarp");
+    player.WaitFor("UISummon/BtnSingle");
+    StepSeconds(0.5f);
+    player.Tap("UISummon/BtnSingle");
+    const auto zither = [] {
+      const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+      return castle && castle->PrizeCfg && castle->PrizeCfg->guZheng ? castle->PrizeCfg->guZheng.get() : nullptr;
+    };
+    player.WaitUntil("the harp can be played", [&] { return zither() && zither()->IsPlaying(); });
+    StepSeconds(0.1f);
+    const WireRect first = zither()->Rects().front(), last = zither()->Rects().back();
+    const float y = static_cast<float>(first.y) + static_cast<float>(first.height) / 2;
+    PressAt({static_cast<float>(first.x) - 4, y});
+    GlideTo({static_cast<float>(last.x + last.width + 4), y}, static_cast<int>(zither()->Rects().size()) * 2);
+    Release();
+    player.Tap("UISummon/BtnEndPlay");
+    player.WaitFor("UISummon/SingleSureRow", 10);
+    player.Tap("UISummon/BtnSingleSure");
+    player.WaitFor("UISummon/BtnSingle");
+    player.Tap("UISummon/Close");
+    player.WaitUntilGone("UISummon");
+  }
+
+  // The guard's welcome at the gate, as a roaming story plays it, several times over.
+  void PlayCutscenes() {
+    for (int played = 0; played < kCutscenesPlayed; ++played) {
+      const auto ended = std::make_shared<bool>(false);
+      CutsceneMgr::S().PlayCutscene(kGateWelcome, [ended] { *ended = true; });
+      // A line of talk waits for a tap, as a player reads it and taps on.
+      for (double waited = 0; !*ended && waited < kLongestCutscene; waited += 1) {
+        StepSeconds(1);
+        if (!*ended) TapAt(Vec2(Screen::Size()) * 0.5f);
+      }
+      if (!*ended) throw std::runtime_error("the cutscene did not end");
+      player.WaitForInput();
+    }
+  }
+
   // Once signalled, the process kills itself at the next request whose change the server saves, when it has handed
   // the reply to the socket: the game never reads it, and the play never notes the change.
   void KillAtTheNextSaveWhenSignalled() {
@@ -1273,21 +1453,27 @@ class Survivor : public Monkey {
 
   const engine::FilePath notes_path_ = Home() / "acknowledged";
   const int notes_ = open(notes_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const engine::FilePath passages_path_ = Home() / "passages";
+  const int passages_ = open(passages_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   int64_t noted_changes_ = -1;
+  std::string account_{kAccount};
 };
 
 TEST_F(Survivor, PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSaved) {
   constexpr double kByHand = 0.1;
   KillAtTheNextSaveWhenSignalled();
-  player.EnterCastle(std::string(kAccount));
+  EnterThroughThePassage();
   // However the city stands, a run saves a change of its own early on.
-  TheMainScreen();
-  try {
-    TurnABuilding();
-  } catch (const std::runtime_error& error) {
-    std::cout << fmt::format("the first turn ended early: {}\n", error.what());
+  const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+  if (castle && castle->InitCompleted()) {
+    TheMainScreen();
+    try {
+      TurnABuilding();
+    } catch (const std::runtime_error& error) {
+      std::cout << fmt::format("the first turn ended early: {}\n", error.what());
+    }
+    TheMainScreen();
   }
-  TheMainScreen();
   for (int input = 0; input < inputs_; ++input) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (Chance(kByHand)) ByHand();
@@ -1297,8 +1483,8 @@ TEST_F(Survivor, PlaysOnWhereTheLastRunLeftOffAndNotesEachChangeThatTheServerSav
   NoteWhatTheServerSaved();
   EXPECT_THAT(server.Requests<proto::C2S_MoveBuilding>(), testing::Not(testing::IsEmpty())) << "nothing was turned";
   const server::PlayerStore disk(server.Home() / "players");
-  ASSERT_TRUE(disk.FindAccount(kAccount));
-  EXPECT_EQ(LastNote(), NoteOf(*disk.FindAccount(kAccount)));
+  ASSERT_TRUE(disk.FindAccount(account_));
+  EXPECT_EQ(LastNote(), NoteOf(*disk.FindAccount(account_)));
 }
 
 using Fault = TestServer::Fault;

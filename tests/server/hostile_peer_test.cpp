@@ -7,8 +7,11 @@
 #include <fstream>
 #include <thread>
 
+#include "game/net/wire/services.h"
 #include "server/accounts.h"
+#include "server/player_store.h"
 #include "server/realm.h"
+#include "server/replies.h"
 #include "server/server.h"
 #include "support/engine/log_watch.h"
 #include "support/server/test_client.h"
@@ -81,6 +84,69 @@ bool LogsIn(uint16_t port, const std::string& account, const std::string& secret
   return game::IsOk(client.Ask(test::LoginRequest(account, secret)).code());
 }
 
+// A frame's bytes with its fields as given, whatever they say.
+std::string FrameBytes(uint8_t type, uint8_t content_type, int32_t flag, int32_t size, std::string_view body) {
+  std::string bytes;
+  const auto put = [&](int32_t value) {
+    for (size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+  };
+  bytes += static_cast<char>(type);
+  bytes += static_cast<char>(content_type);
+  put(flag);
+  put(game::Message::kNoSeqIndex);
+  put(size);
+  bytes += body;
+  return bytes;
+}
+
+// A WebSocket frame as a client sends it, masked; `length` may claim more than the payload holds.
+std::string WebSocketFrame(uint8_t opcode, std::string_view payload, std::optional<uint64_t> length = {},
+                           bool masked = true) {
+  constexpr char kMask[] = {0x12, 0x34, 0x56, 0x78};
+  std::string frame(1, static_cast<char>(0x80 | opcode));
+  const uint64_t claimed = length.value_or(payload.size());
+  const char mask_bit = masked ? char(0x80) : char(0);
+  if (claimed < 126) {
+    frame += static_cast<char>(mask_bit | static_cast<char>(claimed));
+  } else {
+    frame += static_cast<char>(mask_bit | 127);
+    for (int i = 7; i >= 0; --i) frame += static_cast<char>(claimed >> (8 * i));
+  }
+  if (masked) frame.append(kMask, sizeof kMask);
+  for (size_t i = 0; i < payload.size(); ++i) frame += static_cast<char>(payload[i] ^ (masked ? kMask[i % 4] : 0));
+  return frame;
+}
+
+// The chat port's handshake, in bytes; gives the socket once the service has switched protocols.
+RawSocket ChatConnection(uint16_t port) {
+  RawSocket socket = RawSocket::ConnectTo(port);
+  socket.Write(
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  std::string answer;
+  while (answer.find("\r\n\r\n") == std::string::npos) {
+    const std::string byte = socket.Read(1);
+    if (byte.empty()) break;
+    answer += byte;
+  }
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 101")) << answer;
+  return socket;
+}
+
+// The text of the next frame that the chat service sends, or none once it has closed the connection, by a close
+// frame or at once.
+std::optional<std::string> NextChatText(const RawSocket& socket) {
+  const std::string head = socket.Read(2);
+  if (head.size() < 2 || (head[0] & 0x0f) == 0x8) return std::nullopt;
+  uint64_t length = static_cast<uint8_t>(head[1]) & 0x7f;
+  const size_t extended = length == 126 ? 2 : length == 127 ? 8 : 0;
+  if (extended > 0) {
+    length = 0;
+    for (const char byte : socket.Read(extended)) length = length << 8 | static_cast<uint8_t>(byte);
+  }
+  return socket.Read(length);
+}
+
 class HostilePeer : public testing::Test {
  protected:
   static server::ServerOptions Options() {
@@ -94,6 +160,184 @@ class HostilePeer : public testing::Test {
   test::LogWatch log;
   server::Server server{Options()};
 };
+
+// What every player has saved, to compare before and after an attack.
+std::map<int64_t, std::string> EveryPlayer(server::Server& server) {
+  std::map<int64_t, std::string> players;
+  server.Run([&](server::Realm& realm) {
+    for (const server::Player* player : realm.Players().All()) players[player->id()] = server::Snapshot(*player);
+  });
+  return players;
+}
+
+// A request of every id that the server knows, sent before a login as an empty message, is refused, and changes no
+// player.
+TEST_F(HostilePeer, BeforeALoginEveryRequestIsRefused) {
+  server.Run([](server::Realm& realm) {
+    realm.FoundPlayer("ada");
+    realm.FoundPlayer("bo");
+  });
+  const std::map<int64_t, std::string> before = EveryPlayer(server);
+  TestClient peer(server.Port());
+  size_t refused = 0;
+  for (const game::Service& service : game::Services()) {
+    SCOPED_TRACE(service.name);
+    const game::Message frame = peer.FrameOf(*service.request);
+    const game::Message reply = peer.Exchange(frame);
+    ASSERT_EQ(reply.Class, MessageClass::Response);
+    ASSERT_EQ(reply.SeqIndex, frame.SeqIndex);
+    // Every reply's first field tells the outcome; the failure of a request with no rule is the generic one.
+    const game::Message generic = server::FailureFrame(frame);
+    if (reply == generic) {
+      ++refused;
+      continue;
+    }
+    const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(reply);
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->ShortDebugString().find("code"), std::string::npos) << "not refused: " << told->ShortDebugString();
+    EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+    ++refused;
+  }
+  EXPECT_EQ(refused, game::Services().size());
+  EXPECT_EQ(EveryPlayer(server), before);
+  EXPECT_TRUE(LogsIn(server.Port(), "ada", "ada's install"));
+  log.TakeErrors();
+}
+
+// Bytes that are no frame a client may send end the connection, or are refused; the server goes on, and no player
+// changes.
+TEST_F(HostilePeer, MalformedFramesEndTheirConnectionAndChangeNoPlayer) {
+  server.Run([](server::Realm& realm) { realm.FoundPlayer("ada"); });
+  TestClient ada(server.Port());
+  ASSERT_TRUE(game::IsOk(ada.Ask(test::LoginRequest("ada", "ada's install")).code()));
+  const std::map<int64_t, std::string> before = EveryPlayer(server);
+  const auto request = static_cast<uint8_t>(MessageClass::Request);
+  const int32_t city_info = game::MessageHandleTypes::GetIndex<proto::C2S_QueryCityInfo>();
+  struct Case {
+    std::string_view what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a class no client sends", FrameBytes(static_cast<uint8_t>(MessageClass::Response), 0, city_info, 0, "")},
+      {"a push", FrameBytes(static_cast<uint8_t>(MessageClass::Task), 0, city_info, 0, "")},
+      {"a class that is none", FrameBytes(0, 0, city_info, 0, "")},
+      {"a class beyond them all", FrameBytes(200, 0, city_info, 0, "")},
+      {"a negative size", FrameBytes(request, 0, city_info, -5, "")},
+      {"the largest size", FrameBytes(request, 0, city_info, std::numeric_limits<int32_t>::max(), "")},
+      {"a size over the limit", FrameBytes(request, 0, city_info, game::Message::kMaxSize + 1, "")},
+      {"an unknown id", FrameBytes(request, 0, 0x7fff'fff0, 3, "abc")},
+      {"a negative id", FrameBytes(request, 0, -1, 0, "")},
+      {"a body that is no message", FrameBytes(request, 0, city_info, 4, "\xff\xff\xff\xff")},
+      {"an unknown content type", FrameBytes(request, 9, city_info, 0, "")},
+      {"JSON that does not read", FrameBytes(request, 1, city_info, 3, "{{{")},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const RawSocket socket = RawSocket::ConnectTo(server.Port());
+    socket.Write(test.bytes);
+    const std::optional<game::Message> answer = socket.ReadFrame();
+    if (answer && answer->Class == MessageClass::Response) {
+      const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
+      ASSERT_TRUE(told);
+      EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+    } else if (answer) {
+      EXPECT_EQ(answer->Class, MessageClass::Close);
+      EXPECT_TRUE(IsEndedByServer(socket));
+    }
+  }
+  EXPECT_TRUE(game::IsOk(ada.Ask(proto::C2S_QueryCityInfo()).code())) << "the player who behaves plays on";
+  EXPECT_EQ(EveryPlayer(server), before);
+  log.TakeErrors();
+}
+
+// A logged-in player who names another as the sender of a hug, a visit's relay or a friend's request, or asks in
+// another's name what only servers ask of each other, is refused, and nobody's data changes.
+TEST_F(HostilePeer, ARequestInAnotherPlayersNameIsRefused) {
+  int64_t ada_id = 0, bo_id = 0;
+  server.Run([&](server::Realm& realm) {
+    ada_id = realm.FoundPlayer("ada");
+    bo_id = realm.FoundPlayer("bo");
+    realm.FoundPlayer("mallory");
+  });
+  TestClient bo(server.Port());
+  ASSERT_TRUE(game::IsOk(bo.Ask(test::LoginRequest("bo", "bo's install")).code()));
+  TestClient mallory(server.Port());
+  ASSERT_TRUE(game::IsOk(mallory.Ask(test::LoginRequest("mallory", "mallory's install")).code()));
+  const std::map<int64_t, std::string> before = EveryPlayer(server);
+
+  proto::C2S_ClientAction hug;
+  hug.set_from_player_id(ada_id);
+  hug.set_action_player_id(bo_id);
+  hug.set_action_type(proto::AT_HUG);
+  hug.set_action_command_type(proto::ACT_REQUEST);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(hug).code())) << "a question in ada's name";
+  hug.set_action_command_type(proto::ACT_AGREE);
+  hug.set_from_player_id(bo_id);
+  hug.set_action_player_id(ada_id);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(hug).code())) << "an answer in ada's name";
+
+  proto::C2S_RPC_ApplyFriend apply;
+  apply.set_player_id(bo_id);
+  apply.set_apply_player_id(ada_id);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(apply).code()));
+  proto::C2S_RPC_AddFriend add;
+  add.set_player_id(bo_id);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(add).code()));
+  proto::C2S_RPC_DeleteFriend unfriend;
+  unfriend.set_player_id(ada_id);
+  unfriend.set_delete_player_id(bo_id);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(unfriend).code()));
+  proto::C2S_RPC_NotifyPlayerEnterFightServerScene relay;
+  relay.set_player_id(ada_id);
+  relay.set_master_id(bo_id);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(relay).code()));
+  proto::C2S_DisposeFriendApply accept;  // bo never asked mallory
+  accept.set_player_id(bo_id);
+  accept.set_dispose_result(proto::DR_Agree);
+  EXPECT_FALSE(game::IsOk(mallory.Ask(accept).code()));
+
+  EXPECT_EQ(EveryPlayer(server), before);
+  EXPECT_THAT(bo.Pushes<proto::Notify_Action>(), testing::IsEmpty()) << "bo heard of no hug";
+  log.TakeErrors();
+}
+
+// The chat port, in raw bytes: what is not a WebSocket handshake, a frame longer than any may be, an unmasked frame,
+// a binary one, and a message before the login. Each is refused or ends its connection, and the service goes on.
+TEST_F(HostilePeer, TheChatServiceRefusesMalformedFramesAndMessagesBeforeALogin) {
+  {
+    const RawSocket socket = RawSocket::ConnectTo(server.ChatPort());
+    socket.Write("\x16\x03\x01 not a handshake\r\n\r\n");
+    EXPECT_TRUE(IsEndedByServer(socket));
+  }
+  {
+    const RawSocket socket = ChatConnection(server.ChatPort());
+    socket.Write(WebSocketFrame(0x1, "{", uint64_t{1} << 62));
+    EXPECT_EQ(NextChatText(socket), std::nullopt) << "a frame of four billion billion bytes";
+  }
+  {
+    const RawSocket socket = ChatConnection(server.ChatPort());
+    socket.Write(WebSocketFrame(0x1, R"({"type":"get_player_offline_msglist"})", {}, false));
+    EXPECT_EQ(NextChatText(socket), std::nullopt) << "an unmasked frame";
+  }
+  const std::string say_to_bo =
+      R"({"type":"say_playerlist","player_list":["2"],"chat_info":"{\"chatType\":4,\"chatContent\":\"hi\",\"sourceId\":1}"})";
+  {
+    const RawSocket socket = ChatConnection(server.ChatPort());
+    socket.Write(WebSocketFrame(0x1, say_to_bo));
+    const std::optional<std::string> answer = NextChatText(socket);
+    ASSERT_TRUE(answer);
+    EXPECT_THAT(*answer, HasSubstr("notify2")) << "a message before the login";
+    socket.Write(WebSocketFrame(0x1, "not json"));
+    const std::optional<std::string> again = NextChatText(socket);
+    if (again) EXPECT_THAT(*again, HasSubstr("notify2"));
+    socket.Write(WebSocketFrame(0x2, say_to_bo));
+    EXPECT_EQ(NextChatText(socket), std::nullopt) << "a binary frame";
+  }
+  const RawSocket last = ChatConnection(server.ChatPort());
+  last.Write(WebSocketFrame(0x1, say_to_bo));
+  EXPECT_TRUE(NextChatText(last)) << "the service still answers";
+  log.TakeErrors();
+}
 
 TEST_F(HostilePeer, CannotEnterAnotherPlayersAccount) {
   server.Run([](server::Realm& realm) { realm.FoundPlayer("ada"); });  // a castle of her own to look at

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,9 +37,16 @@ std::optional<std::string> ReadFile(const FilePath& path) {
   return bytes;
 }
 
+bool MakePrivateFolders(const FilePath& folder) {
+  constexpr mode_t kOwnerOnly = 0700;
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return !folder.empty();
+  if (folder.has_parent_path() && folder.parent_path() != folder) MakePrivateFolders(folder.parent_path());
+  return mkdir(folder.c_str(), kOwnerOnly) == 0 || errno == EEXIST;
+}
+
 bool SaveFile(const FilePath& path, std::string_view bytes) {
-  std::error_code ignored;  // a folder that could not be made shows below
-  std::filesystem::create_directories(path.parent_path(), ignored);
+  MakePrivateFolders(path.parent_path());  // a folder that could not be made shows below
 
   std::string draft = path.string() + std::string(kDraftMark) + "XXXXXX";
   const int file = mkostemp(draft.data(), O_CLOEXEC);

@@ -11,6 +11,9 @@ using FilePath = std::filesystem::path;
 
 std::optional<std::string> ReadFile(const FilePath& path);
 
+// Makes the folder and those above it that are missing, each one that only its owner may open, for they hold the
+// player's files. Whether the folder is there.
+bool MakePrivateFolders(const FilePath& folder);
 // Writes a file that only its owner can read, making its folder if need be. The bytes go to a new file that then
 // takes the name, so a crash leaves the old content or the new. A failure is logged.
 bool SaveFile(const FilePath& path, std::string_view bytes);

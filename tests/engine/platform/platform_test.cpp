@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,19 @@ TEST_F(Platform, ADamagedPreferencesFileIsSetAside) {
     EXPECT_EQ(ReadFile(Home() / aside), damaged);
   }
   EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(Platform, ASavedFileAndTheFoldersMadeForItAreTheOwnersAlone) {
+  constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  const mode_t before = umask(022);  // as most users have it
+  const FilePath file = Home() / "made" / "for" / "it" / "save";
+  EXPECT_TRUE(SaveFile(file, "mine"));
+  umask(before);
+  for (const FilePath& path : {Home() / "made", Home() / "made" / "for", file.parent_path(), file}) {
+    EXPECT_EQ(std::filesystem::status(path).permissions() & kOthers, std::filesystem::perms::none) << path;
+  }
+  EXPECT_TRUE(MakePrivateFolders(file.parent_path())) << "a folder that is there already";
+  EXPECT_FALSE(MakePrivateFolders(file / "below a file"));
 }
 
 TEST_F(Platform, AKilledSaveLeavesTheOldFileOrTheNew) {

@@ -100,8 +100,6 @@ void UICreateCharacter_Sharephoto::OnSaveBtnClick() {
   const DateTime now = DateTime::LocalNow(*Time::GetClock());
   const std::string file = TextUtility::Format(kCaptureName, now.Day(), now.Hour(), now.Minute(), now.Second());
   const FilePath folder = PicturesFolder();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
   const FilePath path = folder / file;
   if (!SaveFile(path, m_CapturePhoto_->Pixels().ToPng())) {
     Debuger::LogWaring("Sharephoto: cannot write " + path.string());

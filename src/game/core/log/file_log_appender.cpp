@@ -27,8 +27,7 @@ FileLogAppender::FileLogAppender(const FilePath& home, std::string_view filename
     : file_path_(TextUtility::Format("{0}{1}_{2}.log", home.string() + "/Log/", filename,
                                      DateTime::LocalNow(clock).ToString("yyyyMMdd_hhmmssffff"))),
       file_max_size_(std::max(file_max_size, 1)) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file_path_.parent_path(), ignored);
+  engine::MakePrivateFolders(file_path_.parent_path());
   AppendOwnerOnly(file_path_, "", O_TRUNC);
 }
 

@@ -1,16 +1,26 @@
 #include "game/social/chatlib/file_helper.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 
+#include "engine/base/files.h"
 #include "game/social/chatlib/chat_system.h"
 
 namespace game {
 
 FileHelper::FileHelper(std::string path, int iswrite) : path_(std::move(path)), writing_(iswrite == 1) {
   if (writing_) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
+    engine::MakePrivateFolders(std::filesystem::path(path_).parent_path());
+    // Made first, so that it is the player's alone from the start.
+    const int created = open(Staging().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (created >= 0) {
+      fchmod(created, 0600);
+      close(created);
+    }
     stream_.open(Staging(), std::ios::out | std::ios::binary | std::ios::trunc);
   } else {
     stream_.open(path_, std::ios::in | std::ios::binary);
