@@ -19,7 +19,8 @@ def leaked_by_rounds: 32 * .iterations;
 # server are left out, and show in the frames a second, which are of wall time.
 # A drawn frame against the bare program that draws the same triangles, pixels, shadow map and anti-aliasing pass
 # straight through GL, frame by frame in turns: frames a second of wall time, the main thread's CPU ms a frame, and how
-# many times as long as the bare program's a frame takes.
+# many times as long as the bare program's a frame takes. Both draw the passes in the forms that the quality draws on
+# the renderer: on a software one, the smaller shadow map and the quick filter that the level allows.
 def drawn: "\(.frames | round(1)) (\(.cpu_ms | ms)); \(.against_bare | times) the bare program (\(.bare_frames | round(1)))";
 # The cost of `$many` against `$few`, by CPU time.
 def ratio($many; $few): (run($many) | cpu_ms) / (run($few) | cpu_ms);

@@ -74,6 +74,25 @@ void main() {
 }
 )";
 
+// The game's quick anti-aliasing filter, read for read.
+constexpr const char* kQuickSmoothFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+out vec4 oColor;
+const vec4 kBrightness = vec4(0.3, 0.5, 0.2, 0.3);
+vec4 Pixel(ivec2 place) { return texelFetch(uPicture, clamp(place, ivec2(0), textureSize(uPicture, 0) - 1), 0); }
+void main() {
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  vec4 middle = Pixel(here);
+  vec4 north = Pixel(here + ivec2(0, 1)), south = Pixel(here - ivec2(0, 1));
+  vec4 east = Pixel(here + ivec2(1, 0)), west = Pixel(here - ivec2(1, 0));
+  float rising = abs(dot(north - south, kBrightness)), running = abs(dot(east - west, kBrightness));
+  vec4 along = rising > running ? east + west : north + south;
+  float share = clamp(max(rising, running) * 8.0, 0.0, 1.0) * 0.667;
+  oColor = mix(middle, along * 0.5, share);
+}
+)";
+
 GLuint Stage(GLenum kind, const char* source) {
   const GLuint stage = glCreateShader(kind);
   glShaderSource(stage, 1, &source, nullptr);
@@ -123,7 +142,7 @@ void FillGrid(int triangles, std::vector<float>& positions, std::vector<uint32_t
 BareFrame::BareFrame(const Asks& asks) : asks_(asks) {
   scene_program_ = Link(kSceneVertex, kSceneFragment);
   shadow_program_ = Link(kShadowVertex, kShadowFragment);
-  smooth_program_ = Link(kSmoothVertex, kSmoothFragment);
+  smooth_program_ = Link(kSmoothVertex, asks.quick_antialias ? kQuickSmoothFragment : kSmoothFragment);
   glGenVertexArrays(1, &arrays_);
   MakeGrid(asks.triangles, scene_vertices_, scene_indices_, scene_index_count_);
   MakeGrid(asks.shadow_triangles, shadow_vertices_, shadow_indices_, shadow_index_count_);

@@ -9,7 +9,8 @@ namespace bench {
 // The yardstick of a drawn frame: what the frame asked of the driver, drawn by the least program that can, straight
 // through GL. As many triangles in one draw call, spread over the whole target; a shadow map of the same size with as
 // many triangles drawn into it as the frame drew; each pixel lit through one read of that map; the same
-// anti-aliasing pass over the picture when the frame had one; and the picture read back, as a capture does.
+// anti-aliasing pass over the picture when the frame had one, with the same filter; and the picture read back, as a
+// capture does.
 class BareFrame {
  public:
   struct Asks {
@@ -18,6 +19,8 @@ class BareFrame {
     int shadow_triangles = 0;
     int shadow_map_size = 0;
     bool antialias = false;
+    // With the quick filter, as a software renderer draws it.
+    bool quick_antialias = false;
   };
 
   // Needs the context of the engine that drew the frame.

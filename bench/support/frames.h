@@ -14,7 +14,8 @@
 
 namespace bench {
 
-// What the frame just drawn asked of the driver, for the bare program to draw the same.
+// What the frame just drawn asked of the driver, for the bare program to draw the same: in the forms of the passes that
+// the quality draws on this renderer, as the frame does.
 inline BareFrame::Asks AsksOfLastFrame() {
   const engine::Graphics& graphics = engine::Global<engine::Graphics>();
   bool antialias = false;
@@ -23,8 +24,9 @@ inline BareFrame::Asks AsksOfLastFrame() {
   return {.size = engine::Screen::Size(),
           .triangles = graphics.stats.triangles - graphics.stats.shadow_triangles,
           .shadow_triangles = graphics.stats.shadow_triangles,
-          .shadow_map_size = graphics.quality.shadow_map_size,
-          .antialias = antialias};
+          .shadow_map_size = graphics.DrawnQuality().shadow_map_size,
+          .antialias = antialias,
+          .quick_antialias = graphics.DrawnQuality().quick_antialias};
 }
 
 // The main thread's CPU time so far, in seconds.

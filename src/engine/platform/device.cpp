@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <random>
 
@@ -15,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kInstallIdKey = "InstallId";
+// What the names of rasterisers that draw on the processor hold, in lower case.
+constexpr std::array<std::string_view, 5> kSoftwareRenderers = {"llvmpipe", "softpipe", "swiftshader", "swrast",
+                                                                "software rasterizer"};
 
 std::string ProcessorFact(std::string_view name) {
   std::ifstream facts("/proc/cpuinfo");
@@ -41,6 +46,12 @@ Device::Device()
   uname(&system);
   model = fmt::format("Desktop {}", system.machine);
   operating_system = fmt::format("{} {}", system.sysname, system.release);
+}
+
+bool Device::IsSoftwareRenderer() const {
+  const std::string name = ToLower(graphics);
+  return std::ranges::any_of(kSoftwareRenderers,
+                             [&](std::string_view part) { return name.find(part) != std::string::npos; });
 }
 
 // The id serves as a credential, so it does not come from the game's seeded random source.

@@ -21,6 +21,10 @@ struct Device {
   int graphics_megabytes = 0;
   // As in "en" or "zh".
   std::string language;
+
+  // Whether the graphics device is a rasteriser that draws on the processor, as its name says. Such a one pays for
+  // every pixel that a pass reads.
+  bool IsSoftwareRenderer() const;
 };
 
 // A random text, made once for each home folder. It says nothing about the machine.

@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include "engine/base/global.h"
 #include "engine/engine.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/camera_pass.h"
 #include "engine/render/material.h"
@@ -12,6 +14,14 @@ namespace engine {
 Graphics::Graphics() {
   OnPhase(Phase::kDrawCameras).Connect(*this, [this] { DrawCameras(); });
   OnPhase(Phase::kDrawOverlay).Connect(*this, [this] { DrawOverlay(); });
+}
+
+GraphicsQuality Graphics::DrawnQuality() const {
+  GraphicsQuality drawn = quality;
+  if (!quality.on_software || !Global<Device>().IsSoftwareRenderer()) return drawn;
+  drawn.shadow_map_size = std::min(drawn.shadow_map_size, quality.on_software->shadow_map_size);
+  drawn.quick_antialias = drawn.quick_antialias || quality.on_software->quick_antialias;
+  return drawn;
 }
 
 void Graphics::DrawCameras() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/signal.h"
 #include "engine/render/painter.h"
 #include "engine/scene/roster.h"
@@ -18,14 +20,26 @@ struct DrawStats {
   int uniforms_sent = 0;
 };
 
+// The cheaper forms of the passes that a quality level allows, for a renderer that draws on the processor.
+struct CheaperPasses {
+  int shadow_map_size = 1024;
+  // Edges are found and smoothed from five pixels read as they are, not six blended reads.
+  bool quick_antialias = true;
+
+  friend bool operator==(const CheaperPasses&, const CheaperPasses&) = default;
+};
+
 struct GraphicsQuality {
   bool shadows = true;
   // From the camera; the shadow map is spread over what it sees up to here.
   float shadow_distance = 100;
   int shadow_map_size = 1536;
   bool antialias = true;
+  bool quick_antialias = false;
   // Above 1, detail groups keep their high level for longer.
   float detail_bias = 1;
+  // What a software renderer draws instead; none draws the forms above on every renderer.
+  std::optional<CheaperPasses> on_software;
 };
 
 // Draws the frame: the cameras in depth order, then the overlay. It is `Global<Graphics>()`.
@@ -39,9 +53,13 @@ class Graphics : public Object {
   Signal<Painter&> drawing_overlay;
 
   Roster<Camera> cameras;
+  // As the quality level asks.
   GraphicsQuality quality;
   // Of the frame that was drawn last.
   DrawStats stats;
+
+  // As the passes are drawn on this renderer: the level's, with its cheaper forms on a software renderer.
+  GraphicsQuality DrawnQuality() const;
 
  private:
   void DrawCameras();

@@ -160,15 +160,15 @@ void Painter::LookFrom(const Viewpoint& viewpoint) {
   globals.SetVector(kViewpointValues[5], Vec4(Vec2(1.f / factor), 1, 1));
 }
 
-void Painter::ClearColor(Color color) {
-  glDisable(GL_SCISSOR_TEST);
+void Painter::ClearColor(Color color, const std::optional<Box2>& part) {
+  ApplyClip(part, size_);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Painter::ClearDepthAndStencil() {
-  glDisable(GL_SCISSOR_TEST);
+void Painter::ClearDepthAndStencil(const std::optional<Box2>& part) {
+  ApplyClip(part, size_);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }

@@ -74,8 +74,9 @@ class Painter {
 
   // Also lets it go on after another painter has drawn.
   void LookFrom(const Viewpoint& viewpoint);
-  void ClearColor(Color color);
-  void ClearDepthAndStencil();
+  // All of the target, or the pixels of `part`.
+  void ClearColor(Color color, const std::optional<Box2>& part = std::nullopt);
+  void ClearDepthAndStencil(const std::optional<Box2>& part = std::nullopt);
   void Draw(const Mesh& mesh, int sub_mesh, const Material& material, const Mat4& to_world,
             const DrawOptions& options = {});
   void Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/base/global.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/screen_effect.h"
 #include "engine/render/graphics.h"
@@ -541,6 +542,52 @@ TEST_F(Drawing, EachFaultIsOneErrorAndTheRestIsDrawn) {
   EXPECT_THAT(log.TakeErrors(),
               testing::UnorderedElementsAre(HasSubstr("Missing"), AllOf(HasSubstr("Typo"), HasSubstr(":3(")),
                                             HasSubstr("names no vertex")));
+}
+
+// The pixels of a picture that are neither black nor white, as only smoothing leaves them round a white shape on black.
+int BlendedPixels(const Picture& picture) {
+  int count = 0;
+  for (size_t at = 0; at < picture.bytes.size(); at += Picture::kPixelBytes)
+    count += std::clamp<int>(picture.bytes[at], 24, 231) == picture.bytes[at];
+  return count;
+}
+
+// A renderer that draws on the processor, as its name says, draws the cheaper forms of the passes that the level
+// allows: the shadow map of their size, and the quick filter, which smooths a slanted edge about as much as the full
+// one and leaves the flat parts as they are.
+TEST_F(Drawing, ASoftwareRendererDrawsTheCheaperPassesThatTheLevelAllows) {
+  Capture();  // the display names the renderer when it opens
+  for (const auto& [name, is_software] : {std::pair{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                          {"SwiftShader Device (Subzero)", true},
+                                          {"softpipe", true},
+                                          {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                          {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false}}) {
+    Global<Device>().graphics = name;
+    EXPECT_EQ(Global<Device>().IsSoftwareRenderer(), is_software) << name;
+  }
+  Graphics& graphics = Global<Graphics>();
+  graphics.quality.on_software = CheaperPasses{.shadow_map_size = 512, .quick_antialias = true};
+  EXPECT_EQ(graphics.DrawnQuality().shadow_map_size, 1536) << "on a graphics card";
+  Global<Device>().graphics = "llvmpipe (LLVM 15.0.6, 256 bits)";
+  EXPECT_EQ(graphics.DrawnQuality().shadow_map_size, 512);
+  EXPECT_TRUE(graphics.DrawnQuality().quick_antialias);
+
+  const Ref<Camera> camera = Build(R"(<Camera position="0 0 -20" orthographic="true" orthographicSize="10"
+      clear="color" background="#000000"/>)")
+                                 ->GetInTree<Camera>();
+  Build(R"(<MeshRenderer mesh="Quad" scale="10" rotation="0 0 20" materials="Materials/Unlit"/>)");
+  const Picture quick = Capture();
+  graphics.quality.on_software.reset();
+  const Picture full = Capture();
+  camera->antialias = false;
+  const Picture sharp = Capture();
+
+  EXPECT_EQ(BlendedPixels(sharp), 0);
+  EXPECT_GT(BlendedPixels(full), 40);
+  EXPECT_GT(BlendedPixels(quick), BlendedPixels(full) / 2);
+  for (const Vec2 flat : {Vec2(0, 0), Vec2(2, -2), Vec2(-9, 9), Vec2(9, -9)}) {
+    EXPECT_THAT(Seen(quick, flat.x, flat.y), LooksLike(Seen(sharp, flat.x, flat.y))) << flat.x << " " << flat.y;
+  }
 }
 
 TEST_F(Drawing, EveryShaderOfTheContentCompiles) {

@@ -131,5 +131,30 @@ TEST_F(ModelsInWindows, FiguresAreDrawnAgainOnlyWhenTheyChange) {
   }
 }
 
+// A figure that goes on changing in place, as a portrait does that breathes, is drawn again ten times a second rather
+// than in every frame; a figure that turns meanwhile is drawn at once, and so is the last pose when the change stops.
+TEST_F(ModelsInWindows, AFigureThatGoesOnChangingIsDrawnAgainTenTimesASecond) {
+  // Each capture is a frame of its own, a thirtieth of a second.
+  Capture();
+  const int kept_calls = (Capture(), Global<Graphics>().stats.draw_calls);
+  const auto is_redrawn = [&] { return (Capture(), Global<Graphics>().stats.draw_calls > kept_calls); };
+  const Ref<Node> bone = windows->FindBelow("Villager")->GetInTree<SkinnedMeshRenderer>()->bones.at(1);
+  constexpr int kFrames = 30, kTurnFrame = 17;
+  int redrawn = 0;
+  bool is_drawn = false;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    bone->SetLocalEuler({0, 0, frame * 1.f});
+    if (frame == kTurnFrame) windows->FindBelow("Wizard")->SetLocalEuler({0, 120, 0});
+    is_drawn = is_redrawn();
+    redrawn += is_drawn;
+    if (frame == 1 || frame == kTurnFrame) EXPECT_TRUE(is_drawn) << frame;
+  }
+  EXPECT_GE(redrawn, 7);
+  EXPECT_LE(redrawn, 12);
+
+  EXPECT_NE(is_redrawn(), is_drawn) << "the last pose is drawn once, unless it was already";
+  EXPECT_FALSE(is_redrawn());
+}
+
 }  // namespace
 }  // namespace test

@@ -298,12 +298,15 @@ TEST_F(Application, TheDeviceFilesChooseTheLevelOrRefuse) {
   quality.ExecuteAdaptSetting();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no quality level 9")));
   EXPECT_TRUE(Global<Graphics>().quality.shadows);
+  EXPECT_EQ(Global<Graphics>().quality.on_software, (CheaperPasses{.shadow_map_size = 1024, .quick_antialias = true}))
+      << "a software renderer draws the shadow map one level finer, and smooths with the quick filter";
 
   UUIManager::S().HideAllWindow();
   quality.CurQualityLevel = 1;
   quality.ExecuteAdaptSetting();
   Step(3);
   EXPECT_FALSE(Global<Graphics>().quality.shadows);
+  EXPECT_EQ(Global<Graphics>().quality.on_software->shadow_map_size, 512) << "none is finer than the finest";
   EXPECT_FALSE(player.IsShown("UUISelectServer")) << "the game is entered only once";
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera/camera_pass.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component_type.h"
 
@@ -22,6 +23,13 @@ Ref<Camera> Camera::Main() {
 void Camera::OnCreated() { Global<Graphics>().cameras.Add(*this); }
 
 bool Camera::IsAntialiased() const { return antialias && Global<Graphics>().quality.antialias; }
+
+Shared<Material> Camera::SmoothingPass() const {
+  if (!IsAntialiased()) return MakeShared<Material>("Screen/Copy");
+  auto pass = MakeShared<Material>("Screen/Antialias");
+  if (Global<Graphics>().DrawnQuality().quick_antialias) pass->EnableKeyword("QUICK");
+  return pass;
+}
 
 Int2 Camera::PixelSize() const { return target ? target->Size() : glm::max(Screen::Size(), 1); }
 

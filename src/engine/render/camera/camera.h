@@ -49,6 +49,9 @@ class Camera : public Component, public CameraSettings {
 
   // By its own switch and the quality settings.
   bool IsAntialiased() const;
+  // The pass that smooths its edges, in the form that the quality draws on this renderer, or one that copies where it
+  // is not antialiased.
+  Shared<Material> SmoothingPass() const;
 
   Int2 PixelSize() const;
   float Aspect() const;

@@ -179,7 +179,7 @@ std::vector<EffectStep> EffectSteps(const Camera& camera) {
     return steps;
   }
   std::vector<Shared<Material>> passes;
-  if (camera.IsAntialiased()) passes.push_back(MakeShared<Material>("Screen/Antialias"));
+  if (camera.IsAntialiased()) passes.push_back(camera.SmoothingPass());
   const auto add_passes = [&] {
     for (Shared<Material>& pass : passes) {
       if (pass && pass->shader) steps.push_back({.pass = std::move(pass)});

@@ -69,38 +69,78 @@ Box2 PixelsOf(const Box3& seen, const Mat4& projection, Vec2 size) {
   return {(Vec2(projected.min) + 1.f) / 2.f * size - 1.f, (Vec2(projected.max) + 1.f) / 2.f * size + 1.f};
 }
 
-Shared<RenderTexture> DrawLayer(Int2 size, const Viewpoint& viewpoint, std::span<const Item* const> items) {
+// The layer of a window's models that was drawn last, and the pixels that it holds: those of its models' box, or all.
+struct WindowLayer {
+  Shared<RenderTexture> target;
+  std::optional<Box2> pixels;
+};
+
+// Where a window's models are drawn from and onto: the viewpoint of the window, the one fitted to their depth, and
+// the pixels of their box, none being all.
+struct LayerPlace {
+  Viewpoint usual, fitted;
+  std::optional<Box2> pixels;
+};
+
+Shared<RenderTexture> DrawLayer(Int2 size, const LayerPlace& place, std::span<const Item* const> items) {
   Shared<RenderTexture> layer = BorrowTarget(size);
-  Painter painter(layer.get(), viewpoint);
-  painter.ClearColor(colors::kClear);
-  painter.ClearDepthAndStencil();
+  Painter painter(layer.get(), place.fitted);
+  painter.ClearColor(colors::kClear, place.pixels);
+  painter.ClearDepthAndStencil(place.pixels);
   DrawInBatches(painter, items);
   return layer;
 }
 
-// The layers of windows' models drawn lately, by camera and window, with the look of what each holds; those that were
-// not drawn in the frame before are let go of.
+// The layers of windows' models drawn lately, by camera and window, with what each holds; those that were not drawn
+// in the frame before are let go of.
 struct WindowLayers {
-  struct Layer {
-    Shared<RenderTexture> target;
-    std::optional<uint64_t> look;
+  struct Layer : WindowLayer {
+    // Of the models as they were drawn into it: where they stand, and how they look there.
+    std::optional<uint64_t> place, look;
+    double drawn_at = 0;
+    // Of the frame before: how the models looked, and whether that was other than in the frame before it.
+    std::optional<uint64_t> seen;
+    bool was_changing = false;
     int drawn = 0;
   };
   std::map<std::pair<const Camera*, const Node*>, Layer> by_window;
   int frame = 0;
 };
 
-// A window's models are drawn into their layer only when they look other than in the frame before, as a portrait
-// does that turns or blinks: drawing into another target makes a software rasteriser finish the frame so far first.
-Shared<RenderTexture> LayerOf(const Camera& camera, const Node& window, const Painter& painter, const Viewpoint& fitted,
-                              std::span<const Item* const> items) {
+// A figure that goes on changing in place, as a portrait does that breathes or blinks, is drawn again at most this
+// often; anything else that changes is drawn at once.
+constexpr double kChangingFigureRedrawSeconds = 0.1;
+
+uint64_t FingerprintOf(const Material& material);
+
+// Where the models stand and what they are made of, apart from their poses: a window that moves or scrolls, a model
+// that turns, is recoloured or comes and goes changes it.
+std::optional<uint64_t> PlaceOf(const LayerPlace& place, Int2 size, std::span<const Item* const> items) {
+  Fingerprint fingerprint;
+  fingerprint.Add(place.usual).Add(size).Add(items.size());
+  for (const Item* item : items) {
+    if (!item->material) return std::nullopt;
+    fingerprint.Add(item->node).Add(item->mesh).Add(item->sub_mesh).Add(FingerprintOf(*item->material));
+    fingerprint.Add(item->instance.rows).Add(item->instance.tint).Add(item->options.texture);
+    fingerprint.Add(item->options.clip.has_value());
+    if (item->options.clip) fingerprint.Add(*item->options.clip);
+  }
+  return fingerprint.Value();
+}
+
+// A window's models are drawn into their layer only when they look other than in the frame before, and while they
+// go on changing in place no more often than above: drawing into another target makes a software rasteriser finish
+// the frame so far first, and pasting a layer just drawn makes it finish that too.
+const WindowLayer& LayerOf(const Camera& camera, const Node& window, const Painter& painter, const LayerPlace& place,
+                           std::span<const Item* const> items) {
   const Int2 size = painter.TargetSize();
-  std::optional<uint64_t> look = Fingerprint().Add(fitted).Add(size).Value();
+  std::optional<uint64_t> look = Fingerprint().Add(place.fitted).Add(size).Value();
   for (const Item* item : items) {
     const std::optional<uint64_t> own = painter.Look(*item->mesh, item->sub_mesh, *item->material, {&item->instance, 1},
                                                      item->options, TextureLooks::kByIdentity);
     look = own && look ? std::optional(Fingerprint().Add(*look).Add(item->node).Add(*own).Value()) : std::nullopt;
   }
+  const std::optional<uint64_t> stands = look ? PlaceOf(place, size, items) : std::nullopt;
 
   WindowLayers& kept = Global<WindowLayers>();
   const int frame = Time::FrameCount();
@@ -109,13 +149,23 @@ Shared<RenderTexture> LayerOf(const Camera& camera, const Node& window, const Pa
     kept.frame = frame;
   }
   WindowLayers::Layer& layer = kept.by_window[{&camera, &window}];
-  const bool is_kept = look && layer.target && layer.look == look && layer.target->Size() == size;
+  const bool is_changing = !look || look != layer.seen;
+  const bool goes_on_changing = is_changing && layer.was_changing;
+  layer.seen = look;
+  layer.was_changing = is_changing;
   layer.drawn = frame;
-  if (is_kept) return layer.target;
+
+  const double now = Time::Unscaled();
+  const bool is_whole = layer.target && layer.target->Size() == size && stands && layer.place == stands;
+  const bool is_due = !goes_on_changing || now - layer.drawn_at >= kChangingFigureRedrawSeconds;
+  if (is_whole && (layer.look == look || !is_due)) return layer;
   layer.target = nullptr;  // back to the pool first, for the new one may be it
-  layer.target = DrawLayer(size, fitted, items);
+  layer.target = DrawLayer(size, place, items);
+  layer.pixels = place.pixels;
+  layer.place = stands;
   layer.look = look;
-  return layer.target;
+  layer.drawn_at = now;
+  return layer;
 }
 
 // The values of materials change far less often than they are drawn, so each one's fingerprint is kept by its stamp,
@@ -210,13 +260,13 @@ void DrawList::DrawModelsInWindow(Painter& painter, const Node& window, std::spa
     return painter.LookFrom(usual);
   }
 
-  const Shared<RenderTexture> layer = LayerOf(camera_, window, painter, fitted, items);
-  DrawOptions options{.texture = layer.get()};
-  if (camera_.orthographic) options.clip = PixelsOf(seen, usual.projection, painter.TargetSize());
-  Material paste(camera_.IsAntialiased() ? "Screen/Antialias" : "Screen/Copy");
-  paste.EnableKeyword("OVER");
+  std::optional<Box2> pixels;
+  if (camera_.orthographic) pixels = PixelsOf(seen, usual.projection, painter.TargetSize());
+  const WindowLayer& layer = LayerOf(camera_, window, painter, {usual, fitted, pixels}, items);
+  const Shared<Material> paste = camera_.SmoothingPass();
+  paste->EnableKeyword("OVER");
   painter.LookFrom(usual);
-  painter.Fill(paste, options);
+  painter.Fill(*paste, {.texture = layer.target.get(), .clip = layer.pixels});
 }
 
 void DrawList::PlaceAmongCanvases() {

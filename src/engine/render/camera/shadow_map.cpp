@@ -148,7 +148,7 @@ float SteppedExtent(float least) { return std::pow(kExtentStep, std::ceil(std::l
 
 std::optional<ShadowMap> ShadowMap::Fit(const Camera& camera, const Light& sun, const Box3& receivers,
                                         const Box3& casters) {
-  const GraphicsQuality& quality = Global<Graphics>().quality;
+  const GraphicsQuality quality = Global<Graphics>().DrawnQuality();
   const float distance = std::min(quality.shadow_distance, camera.far_clip);
   const std::vector<Vec3> corners = SeenCorners(camera, distance, receivers.min.y, receivers.max.y);
   if (corners.empty()) return std::nullopt;
@@ -198,7 +198,7 @@ bool ShadowMap::CanShadow(const Box3& caster) const {
 }
 
 void ShadowMap::Draw(const Camera& camera, std::span<const DrawList::Item> casters) const {
-  const GraphicsQuality& quality = Global<Graphics>().quality;
+  const GraphicsQuality quality = Global<Graphics>().DrawnQuality();
   ShadowCache& cache = Global<ShadowCache>();
   if (Prepare(cache.still, quality.shadow_map_size)) cache.drawn.reset();
   if (Prepare(cache.whole, quality.shadow_map_size)) cache.whole_copies.reset();

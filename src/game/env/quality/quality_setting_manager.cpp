@@ -41,13 +41,21 @@ bool PassesRule(const DeviceMatchRuleConfig& rule) {
          !rule.GraphicsExcludeDeviceList.contains(device.graphics);
 }
 
+// A renderer that draws on the processor, as a software rasteriser does, pays for every pixel that a pass reads: it
+// draws the shadow map one level finer than the level's own, and smooths edges with the quick filter.
+CheaperPasses OnSoftware(const QualityLevelConfig& level) {
+  const auto own = static_cast<size_t>(level.Quality_Level);
+  return {.shadow_map_size = kShadowMapSizes.at(own > 0 ? own - 1 : 0), .quick_antialias = true};
+}
+
 // The engine has no setting for the size of textures, bones per vertex, shader detail or the particles' step.
 void ApplyToEngine(const QualityLevelConfig& level) {
   Global<Graphics>().quality = {.shadows = level.Shadow_Quality != ShadowQuality::Disable,
                                 .shadow_distance = static_cast<float>(level.ShadowDistance),
                                 .shadow_map_size = kShadowMapSizes.at(static_cast<size_t>(level.Quality_Level)),
                                 .antialias = level.Quality_Level >= EngineQuality::Good,
-                                .detail_bias = level.Maximum_LODLevel > 0 ? 0.f : 1.f};
+                                .detail_bias = level.Maximum_LODLevel > 0 ? 0.f : 1.f,
+                                .on_software = OnSoftware(level)};
   App::SetTargetFrameRate(level.FrameRate);
   Time::SetSteps(level.FixedTimestep, level.MaximumAllowedTimestep);
 }
