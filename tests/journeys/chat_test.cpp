@@ -5,11 +5,13 @@
 #include "engine/canvas/controls/toggle.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "game/castle/main_screen/ui_player_info.h"
 #include "game/core/json/json_tool.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
 #include "game/social/chat/windows/ui_chat.h"
 #include "game/social/relations/friend_manager.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 #include "support/server/chat_socket.h"
 
@@ -148,6 +150,18 @@ TEST_F(Chat, TwoPlayersTalkInPrivate) {
   // A bad word is masked whole, the hyphens between its letters too.
   Send("you i-d-i-o-t");
   EXPECT_EQ(BoReceives().Item("chatContent").AsString(), "you *********");
+}
+
+TEST_F(Chat, TheCastlesBarMakesWayForTheChatAndComesBackWhenItCloses) {
+  player.EnterCastle("ada");
+  const auto bar = [] { return UUIManager::S().TryToCreateWindow<UIPlayerInfo>()->CurStyle(); };
+  player.WaitUntil("the castle's bar shows", [&] { return bar() != TopInfoStyle::None; });
+  const TopInfoStyle before = bar();
+  OpenChat();
+  EXPECT_EQ(bar(), TopInfoStyle::None) << "nothing lies over the chat's title and tabs";
+  player.Tap("UIChat/Close");
+  player.WaitUntilGone("UIChat");
+  EXPECT_EQ(bar(), before);
 }
 
 TEST_F(Chat, AMessageFromAnotherPartnerBringsAHeadAndABadge) {
