@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "game/castle/main_screen/ui_player_info.h"
 #include "game/core/ext/conversions.h"
 #include "game/core/json/json_tool.h"
 #include "game/core/log/debuger.h"
@@ -15,6 +16,7 @@
 #include "game/social/chat/windows/ui_chat.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 #include "support/server/chat_socket.h"
 
@@ -153,6 +155,18 @@ TEST_F(Chat, TwoPlayersTalkInPrivate) {
   // A bad word is masked whole, the hyphens between its letters too.
   Send("you i-d-i-o-t");
   EXPECT_EQ(BoReceives().Item("chatContent").AsString(), "you *********");
+}
+
+TEST_F(Chat, TheCastlesBarMakesWayForTheChatAndComesBackWhenItCloses) {
+  player.EnterCastle("ada");
+  const auto bar = [] { return UUIManager::S().TryToCreateWindow<UIPlayerInfo>()->CurStyle(); };
+  player.WaitUntil("the castle's bar shows", [&] { return bar() != TopInfoStyle::None; });
+  const TopInfoStyle before = bar();
+  OpenChat();
+  EXPECT_EQ(bar(), TopInfoStyle::None) << "nothing lies over the chat's title and tabs";
+  player.Tap("UIChat/Close");
+  player.WaitUntilGone("UIChat");
+  EXPECT_EQ(bar(), before);
 }
 
 TEST_F(Chat, AMessageFromAnotherPartnerBringsAHeadAndABadge) {

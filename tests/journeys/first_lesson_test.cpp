@@ -411,6 +411,31 @@ TEST_F(FirstLesson, TheHouseGetsABuilderIsFinishedWithOneTapAndTheBakerysFirstBr
   EXPECT_TRUE(UAppliaction::S().Runner().StartedRecord(50));
 }
 
+TEST_F(FirstLesson, APlayerWhoTakesLongerThanTheHousesWorkToChooseIsLedOnWithoutABoxOutOfReach) {
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  ReadTheMayorsWelcome();
+  DrawTheHouseOut();
+  player.Tap("UIBuildingFunction/ContentItem_0002");
+  WaitForArrowAt("SelectRiskerBtn");
+  const Shared<BuildingInfoData> house =
+      CastlePerceptionView::S().GetBuildingListByBuildLevelId(kHouse).back()->DataInfo;
+  // The house's own work runs out while the player reads the candidates.
+  StepSeconds(20);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox/Bt_OK")) << "no question stands behind the lesson's veil";
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnStartWork");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitUntilGone("UIAssignRisker");
+  EXPECT_FALSE(player.IsShown("UUIMessageBox/Bt_OK"));
+  WaitForArrowAtBuilding(kHouse);
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitUntil("the house stands", [&] { return house->GetBuildingStatus() == proto::DEFAULT; });
+  WaitForRecord(30);
+  WaitForArrowAtBuilding(kBakery);
+  EXPECT_FALSE(player.IsShown("UUIMessageBox/Bt_OK"));
+}
+
 TEST_F(FirstLesson, ACastleThatHasGrownPastItsFirstLevelIsNotLed) {
   WithTheShippedLessons();
   server.Seed("veteran").Level(2);

@@ -246,7 +246,9 @@ void UIAssignRisker::UpdateBuildTime(bool has_worker) {
   if (!ui_assign_risker_impl_) return;
   AssignTimes now;
   const float ratio = ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), now);
-  if (!has_show_msg_box_ && (IsBuilding() || IsUnblocking()) && ratio >= 1) ShowFinishedBox();
+  // In a lesson the box would stand behind the lesson's veil, out of reach: the lesson finishes the work itself.
+  if (!has_show_msg_box_ && (IsBuilding() || IsUnblocking()) && ratio >= 1 && !UAppliaction::S().IsInGuide())
+    ShowFinishedBox();
   AssignTimes chosen;
   const float chosen_ratio = ui_assign_risker_impl_->GetBuildingTime(assigned_risker_, chosen);
   if (add_time_->GetNode().IsActive()) {
@@ -371,8 +373,14 @@ void UIAssignRisker::OnStartWork() {
   if (!ui_assign_risker_impl_) return;
   if (IsBuilding() || IsUnblocking()) {
     AssignTimes times;
-    if (ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), times) >= 1)
-      return ShowFinishedBox();
+    if (ui_assign_risker_impl_->GetBuildingTime(ui_assign_risker_impl_->GetWorker(), times) >= 1) {
+      if (!UAppliaction::S().IsInGuide()) return ShowFinishedBox();
+      // Work that ran out while the lesson waited needs no builder: the window goes, and the lesson points at the
+      // finished building.
+      if (const auto view = BuildingView()) view->HideWindow();
+      HideWindow();
+      return;
+    }
   }
   const auto done_for = [window = Ref(this), construction = IsBuilding(), region = IsUnblocking(),
                          level_id =

@@ -215,6 +215,7 @@ void UIChat::InitModel() {
 
 void UIChat::OnShow() {
   UUIAutoGenWindow::OnShow();
+  previous_style_ = UITools::SetTopInfoStyle(TopInfoStyle::None);
   NeighborManager::S().RequestNeighborList();
   StrangerManager::S().RequestStrangerList();
   std::vector<Shared<RiskerInfoData>> riskers;
@@ -262,6 +263,7 @@ void UIChat::OnShow() {
 
 void UIChat::OnHide() {
   UUIAutoGenWindow::OnHide();
+  UITools::SetTopInfoStyle(previous_style_);
   ChatDataManager::S().receiverId = 0;
   input_->SetText("");
   hrefDic.clear();

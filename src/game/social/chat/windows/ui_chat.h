@@ -7,6 +7,7 @@
 #include "game/net/wire/schema.h"
 #include "game/social/chat/chat_manager.h"
 #include "game/social/chat/chat_types.h"
+#include "game/ui/ui_tools.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -209,6 +210,8 @@ class UIChat : public UUIAutoGenWindow {
   Control<Button> invite_{this, "InvateJoinUnion"};
   Control<Button> jump_{this, "JumpTag"}, send_{this, "BtnSent"}, emoji_button_{this, "BtnEmoji"};
   Control<Button> setup_{this, "BtnSetup"}, quick_{this, "QuickTalk"}, close_{this, "Close"};
+  // The castle's bar would lie over the chat's title and tabs; it is given back as it was.
+  TopInfoStyle previous_style_ = TopInfoStyle::None;
   Control<Button> close_function_{this, "CloseChatFunction"}, close_quick_{this, "QuickTalkCloseBg"};
   Control<InputField> input_{this, "InputBg"};
   Control<Node> function_{this, "ChatFunction"}, quick_root_{this, "QuicktalkRoot"};
