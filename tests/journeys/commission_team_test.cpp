@@ -64,6 +64,8 @@ TEST_F(CommissionTeam, TwoFightersDraggedIntoTheTeamSetOutAndTheServerHoldsThemB
   EXPECT_TRUE(player.IsShown("UIEntrustDetail/TeamItem_0000/Empty"));
   EXPECT_TRUE(player.IsShown("UIEntrustDetail/RiskerItem_0001")) << "the lead and the archer";
   EXPECT_FALSE(player.IsShown("UIEntrustDetail/ExpectTip")) << "nobody chosen yet";
+  EXPECT_EQ(player.Text("UIEntrustDetail/MonsterItem_0000/TextName"), "Grey Wolf") << "the wolves' own foes";
+  EXPECT_FALSE(player.IsShown("UIEntrustDetail/MonsterItem_0001"));
   player.Screenshot("commission_detail_empty");
 
   DragIntoTeam(0, 0);
@@ -251,6 +253,8 @@ TEST_F(CommissionTeam, AHarvestShowsWhatTheWholeTeamMustBringAndHowMuchItDoes) {
   EXPECT_EQ(player.Text("UIEntrustDetail/TextTotalCapacity"), "20");
   EXPECT_FALSE(player.IsShown("UIEntrustDetail/AdditionPanel"));
   EXPECT_FALSE(player.IsShown("UIEntrustDetail/CelebrationPanel"));
+  EXPECT_EQ(player.Text("UIEntrustDetail/TextListHint"), "Drag adventurers up into the team.")
+      << "a labour team takes workers, not fighters";
   const auto bar = [&] { return player.Get<engine::Slider>("UIEntrustDetail/TotalBar").Value(); };
   EXPECT_EQ(bar(), 0.f);
   DragIntoTeam(0, 0);

@@ -2,10 +2,14 @@
 
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
@@ -424,6 +428,50 @@ TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   EXPECT_FALSE(player.IsShown("UIOrderCommission/CommonCommission"));
   EXPECT_EQ(player.Text("UIOrderCommission/TextWaitTitle"), "A new order comes in place of the one given up");
   player.Screenshot("orders_waiting");
+}
+
+// Each slot draws the one who asks with a camera of its own, from a stage far off the map and from the other stages,
+// into a picture of three pixels to each unit of the slot. A free slot's camera rests, and the stages go with the
+// board.
+TEST_F(Commissions, EachSlotDrawsItsGiverFromAStageOfItsOwn) {
+  OfferOrders();
+  OpenOrders();
+  const std::string bread = fmt::format("UIOrderCommission/OrderItem_{:04}/Body/MaskImageL",
+                                        engine::Preferences::GetInt(std::to_string(bread_)));
+  player.WaitFor(bread);
+  const auto stages = [] {
+    std::vector<engine::Ref<engine::Camera>> found;
+    for (const auto& camera : engine::FindComponents<engine::Camera>(engine::Search::kAll)) {
+      if (camera->GetNode().Parent() && camera->GetNode().Parent()->Name() == "left_npc") found.push_back(camera);
+    }
+    return found;
+  };
+  const auto cameras = stages();
+  ASSERT_EQ(std::ssize(cameras), game::Constants()->MaxOrderPoint);
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    EXPECT_EQ(cameras[i]->GetNode().Parent()->Position(), engine::Vec3(2000.f * static_cast<float>(i + 1)));
+    EXPECT_EQ(cameras[i]->far_clip, 450);
+    EXPECT_EQ(cameras[i]->culling_mask, engine::LayerMask::Of({"UI3DTo2D"})) << "it sees its stage only";
+  }
+  EXPECT_EQ(std::ranges::count_if(cameras, [](const auto& camera) { return camera->IsEnabled(); }), 1)
+      << "only the running order's giver is drawn";
+
+  player.Screenshot("orders_board_giver");
+  const engine::Vec2 size = player.Get<engine::UiRect>(bread).Size();
+  const auto texture = player.Get<engine::RawImage>(bread + "/RawImageL").GetTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Size(), engine::Int2(std::ceil(3 * size.x), std::ceil(3 * size.y)));
+  const engine::Picture& drawn = std::static_pointer_cast<engine::RenderTexture>(texture)->Pixels();
+  int figure = 0;
+  for (int y = 0; y < drawn.size.y; ++y) {
+    for (int x = 0; x < drawn.size.x; ++x) figure += drawn.At({x, y}).a > 0.5f;
+  }
+  EXPECT_GT(figure, drawn.size.x * drawn.size.y / 20) << "the giver stands in the picture";
+
+  player.Tap("UIOrderCommission/Close");
+  player.WaitUntilGone("UIOrderCommission");
+  StepSeconds(1);
+  EXPECT_TRUE(stages().empty());
 }
 
 // Each slot's order is told by its own giver: choosing one puts its title and its words in the left window.

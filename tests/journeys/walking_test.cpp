@@ -48,6 +48,11 @@ class Walking : public test::Journey {
     player.DragTo("UICastle/SelfCruiseRisker", engine::Vec2(Screen::Size()) / 2.f, 12);
     player.WaitUntil("the walk", [] { return Roam().InCruise() && Roam().Character(); });
     player.WaitFor("UICastle/Joystick");
+    // The camera closes in on the walker; what it shows is judged once it is there.
+    const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    player.WaitUntil("the camera near the walker", [camera] {
+      return camera && std::abs(camera->GetCameraDistance() - camera->TargetDistance) < 0.05f && camera->StopMoving();
+    });
   }
 
   // Holds the stick pushed that far from its middle, in pixels, for so many seconds.
@@ -98,13 +103,18 @@ class Walking : public test::Journey {
     });
   }
 
-  // A place that far from the walker where nothing of the castle stands in the camera's way.
+  // A place that far from the walker, well inside the screen, where nothing of the castle stands in the camera's way.
   Vec3 OpenSpotNear(float reach) const {
     const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
     const Vec3 walker = WalkerAt();
+    const engine::Vec2 screen(Screen::Size());
     for (const float degrees : {90.f, -90.f, 45.f, -45.f, 135.f, -135.f, 0.f, 180.f}) {
       const Vec3 spot = walker + reach * Vec3(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
-      const auto hit = camera->Raycast(OnScreen(spot + Vec3(0, 0.6f, 0)), 1000, LayerMask::Of({"Dynamic", "Avatar"}));
+      const engine::Vec2 seen = OnScreen(spot + Vec3(0, 0.6f, 0));
+      const bool in_view =
+          glm::all(glm::greaterThan(seen, screen * 0.15f)) && glm::all(glm::lessThan(seen, screen * 0.85f));
+      if (!in_view) continue;
+      const auto hit = camera->Raycast(seen, 1000, LayerMask::Of({"Dynamic", "Avatar"}));
       if (!hit || glm::distance(hit->point, spot) < 1) return spot;
     }
     ADD_FAILURE() << "no open ground near the walker";

@@ -39,7 +39,9 @@ struct LayerNames {
 
 std::optional<int> LayerNamed(std::string_view name) {
   const auto& names = Global<LayerNames>().of;
-  const auto found = std::ranges::find(names, name);
+  // Game code spells some names in another case than the list does.
+  const auto found =
+      std::ranges::find_if(names, [&](const std::string& each) { return EqualsIgnoringCase(each, name); });
   if (name.empty() || found == names.end()) return std::nullopt;
   return found - names.begin();
 }

@@ -152,7 +152,14 @@ TEST_F(CastleEntry, AReconnectRefreshesTheStoreWithoutASecondFill) {
     return state.ElementCount() - state.Find<sim::MagicReleaser>([](const auto&) { return true; }).size() -
            state.Find<sim::Missile>([](const auto&) { return true; }).size();
   };
-  player.WaitUntil("the monsters on the meadow", [] { return All<sim::IMonsterView>().size() == 6; });
+  // Every spawn of the castle stands its groups out on the meadow.
+  size_t standing = 0;
+  const auto ada = server.GetPlayer("ada");
+  for (const auto& spawn : ada.monster_spawns()) {
+    for (const auto& group : spawn.groups()) standing += group.monster_group_size();
+  }
+  EXPECT_EQ(standing, 9);
+  player.WaitUntil("the monsters on the meadow", [&] { return All<sim::IMonsterView>().size() == standing; });
   const size_t elements = lasting();
   server.Seed("ada").With([](server::Context& context) { context.player.mutable_role()->set_name("Elsewhere"); });
   Reconnect();

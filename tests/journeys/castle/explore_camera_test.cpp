@@ -1,5 +1,6 @@
 #include <google/protobuf/text_format.h>
 
+#include "engine/canvas/ui_rect.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
@@ -121,6 +122,52 @@ TEST_F(ExploreCamera, InTheCastleTheCameraGlidesQuicklyForASecondToThePointAsIfI
   EXPECT_EQ(camera->GetDamping(), 3) << "for good";
   StepSeconds(1.1f);
   EXPECT_EQ(camera->GetDamping(), 3);
+}
+
+// While the map is open the player moves over it, but a twist, a tilt or the wheel leaves the view alone: the wheel
+// only steps between the far view and a point's. Its bars slide in from the edges as it opens.
+TEST_F(ExploreCamera, WhileTheMapIsOpenTheViewIsHeldAndItsBarsSlideIn) {
+  Enter();
+  Push(2, "CST_None");
+  const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+  ASSERT_TRUE(camera);
+  const auto held = [&] {
+    return camera->IsLock(CameraLockLev::eRotationX) && camera->IsLock(CameraLockLev::eRotationY) &&
+           camera->IsLock(CameraLockLev::eDistance);
+  };
+  const auto open = [] { UUIManager::S().TryToCreateWindow<UIExploreMode>()->ShowAsNavigationWindow(); };
+  const auto close = [&] {
+    UUIManager::S().GetUIWindow<UIExploreMode>()->HideWindow();
+    player.WaitUntilGone("UIExploreMode/Panel");
+  };
+  open();
+  player.WaitFor("UIExploreMode/WorldRoot");
+  StepSeconds(1);
+  EXPECT_TRUE(held());
+  const auto place = [&](std::string_view bar) { return player.Get<UiRect>(bar).AnchoredPosition(); };
+  const Vec2 world = place("UIExploreMode/WorldRoot"), name = place("UIExploreMode/NameRoot");
+  const float twisted = camera->TargetRotaionY;
+  camera->Rotation(30);
+  EXPECT_EQ(camera->TargetRotaionY, twisted);
+  camera->Pinch(1);
+  EXPECT_EQ(camera->TargetDistance, UIExploreMode::State_A_Distance) << "out to the far view, and no further";
+  camera->Pinch(1);
+  EXPECT_EQ(camera->TargetDistance, UIExploreMode::State_A_Distance);
+
+  close();
+  EXPECT_FALSE(held());
+  open();
+  Step();
+  EXPECT_LT(place("UIExploreMode/WorldRoot").y, world.y) << "on its way up";
+  EXPECT_GT(place("UIExploreMode/NameRoot").y, name.y) << "on its way down";
+  StepSeconds(0.3f);
+  EXPECT_EQ(place("UIExploreMode/WorldRoot"), world);
+  EXPECT_EQ(place("UIExploreMode/NameRoot"), name);
+
+  close();
+  const float distance = camera->TargetDistance;
+  camera->Pinch(-1);
+  EXPECT_LT(camera->TargetDistance, distance) << "a pinch zooms again once the map has closed";
 }
 
 TEST_F(ExploreCamera, OnAnotherMapTheCameraOnlyStopsFollowing) {

@@ -94,6 +94,26 @@ MODEL("Models/Monsters/Boar") {
   m.Taper({0.12f, 0.28f, 0.13f}, {0.17f, 0.18f}, kMane).At(-0.2f, 0, -0.28f).Bone("Hindleg_L").Mirror();
 }
 
+MODEL("Models/Monsters/Wolf") {
+  constexpr Color kFur = Color::Hex(0x8A8D93), kDark = Color::Hex(0x55575D), kPale = Color::Hex(0xD9D6CF);
+  StartBeast(m);
+  m.Group([&] {
+     m.Rounded({0.44f, 0.42f, 0.86f}, 0.13f, kFur).Mottle().At(0, 0.22f, -0.08f);
+     m.Rounded({0.34f, 0.16f, 0.5f}, 0.06f, kPale).At(0, 0.16f, 0);
+     m.Cone(0.08f, 0.16f, kDark, 4).Turn(-30, 0, 0).Row(3, {0, 0, 0.16f}).At(0, 0.62f, -0.3f);
+     m.Limb({0, 0.5f, -0.48f}, {0, 0.36f, -0.86f}, 0.1f, 0.04f, kDark, 5);
+   }).Bone("Body");
+  m.Group([&] {
+     m.Rounded({0.4f, 0.36f, 0.34f}, 0.1f, Shade(kFur, 1.08f)).At(0, 0.42f, 0.42f);
+     m.Rounded({0.2f, 0.16f, 0.26f}, 0.05f, kPale).At(0, 0.36f, 0.64f);
+     m.Ball(0.04f, kInk, 0).At(0, 0.41f, 0.78f);
+     m.Cone(0.07f, 0.18f, kDark, 4).Turn(-8, 0, 12).At(-0.12f, 0.62f, 0.4f).Mirror();
+     BeadyEye(m, 0.04f).At(-0.1f, 0.5f, 0.58f).Mirror();
+   }).Bone("Head");
+  m.Taper({0.1f, 0.3f, 0.11f}, {0.14f, 0.15f}, kDark).At(-0.14f, 0, 0.22f).Bone("Foreleg_L").Mirror();
+  m.Taper({0.1f, 0.3f, 0.11f}, {0.14f, 0.15f}, kDark).At(-0.14f, 0, -0.28f).Bone("Hindleg_L").Mirror();
+}
+
 FAMILY { AddWholePerson("Models/Monsters/Goblin", Color::Hex(0x9CCB52), Color::Hex(0xB5452E), Goblin); }
 
 }  // namespace art

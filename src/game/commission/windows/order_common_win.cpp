@@ -39,7 +39,7 @@ void UIOrderCommission::CommonWin::HandleFriendExpAdd(int32_t exp) {
 }
 
 void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> root) {
-  order_ = &window;
+  mOrder_ = &window;
   BindControls(root);
   for (int i = 0; i < std::ssize(places_); ++i) {
     RewardPlace& place = places_[i];
@@ -49,8 +49,8 @@ void UIOrderCommission::CommonWin::Init(UIOrderCommission& window, Ref<Node> roo
     place.desc = FindChild<Text>(fmt::format("ItemDesc{}", i));
     place.start = place.item->Get<UiRect>()->AnchoredPosition();
     OnClick(place.icon->GetNode().Get<Button>(), [this, i] {
-      if (i < std::ssize(rewards_) && rewards_[i].item) {
-        UUISimpleTips::CreateTitleDescTips(rewards_[i].item->Name, rewards_[i].item->Desc);
+      if (const RewardData& reward = RewardOf(i); reward.item) {
+        UUISimpleTips::CreateTitleDescTips(reward.item->Name, reward.item->Desc);
       }
     });
   }
@@ -114,7 +114,7 @@ void UIOrderCommission::CommonWin::ForceRefresh() {
   HideTribeRoot();
   const Shared<CommissionInfoData> entry = cache_ ? cache_ : data_;
   cache_ = nullptr;
-  if (entry) order_->left_->Refresh(entry);
+  if (entry) mOrder_->left_->Refresh(entry);
 }
 
 void UIOrderCommission::CommonWin::SetTitle() {
@@ -146,18 +146,19 @@ void UIOrderCommission::CommonWin::SetFigure() {
 }
 
 void UIOrderCommission::CommonWin::SetReward() {
-  rewards_.clear();
+  std::vector<RewardData> kept;
   for (const RewardData& reward : CommissionComItem::GetRewards(*data_)) {
-    if (reward.count >= 1) rewards_.push_back(reward);
+    if (reward.count >= 1) kept.push_back(reward);
   }
+  mRewardData0_ = kept.size() > 0 ? kept[0] : RewardData{};
+  mRewardData1_ = kept.size() > 1 ? kept[1] : RewardData{};
   const auto row = data_->OrderCommissionCfg();
   const bool doubled = row && row->CommissionRepatType != 0 && CommissionManager::S().HasMultiRewardLeft();
   for (int i = 0; i < std::ssize(places_); ++i) {
     const RewardPlace& place = places_[i];
-    const bool shown = i < std::ssize(rewards_);
-    ActiveSelfObject(place.item, shown);
-    if (!shown) continue;
-    const RewardData& reward = rewards_[i];
+    const RewardData& reward = RewardOf(i);
+    ActiveSelfObject(place.item, bool(reward.item));
+    if (!reward.item) continue;
     place.icon->SetSprite(ResourcesManager::S().LoadItemIcon(reward.item->IconRes));
     SetText(place.count,
             SetColorStrWithRichText(std::to_string(doubled ? 2 * reward.count : reward.count), kCountColour));
@@ -167,7 +168,7 @@ void UIOrderCommission::CommonWin::SetReward() {
     if (described) SetWord(place.desc, words[i]);
   }
   const Ref<UiRect> first = places_[0].item->Get<UiRect>();
-  first->SetAnchoredPosition(rewards_.size() == 1 ? (places_[0].start + places_[1].start) / 2.0f : places_[0].start);
+  first->SetAnchoredPosition(kept.size() == 1 ? (places_[0].start + places_[1].start) / 2.0f : places_[0].start);
 }
 
 void UIOrderCommission::CommonWin::OnCommitBtnClicked() {
@@ -223,27 +224,27 @@ void UIOrderCommission::CommonWin::FinishCommission() {
 }
 
 void UIOrderCommission::CommonWin::StartFly(int32_t exp) {
-  add_exp_ = exp;
-  order_->Delay(kTagDelay, [this] {
-    UiRect& tag = *order_->good_will_;
-    SetText(order_->good_will_text_, fmt::format("+{}", add_exp_));
+  mAddExp_ = exp;
+  mOrder_->Delay(kTagDelay, [this] {
+    UiRect& tag = *mOrder_->good_will_;
+    SetText(mOrder_->good_will_text_, fmt::format("+{}", mAddExp_));
     ActiveSelfObject(tag, true);
     tag.GetNode().SetLocalScale(Vec3(kTagScale));
     TweenScale(tag.GetNode(), Vec3(1), kTagSeconds);
-    order_->fly_left_time_ = order_->fly_time_;
+    mOrder_->fly_left_time_ = mOrder_->fly_time_;
   });
 }
 
 void UIOrderCommission::CommonWin::FreshAnim() {
-  current_exp_ += static_cast<float>(add_exp_);
+  current_exp_ += static_cast<float>(mAddExp_);
   if (current_exp_ < total_exp_) {
     friend_bar_->SetValue(total_exp_ > 0 ? current_exp_ / total_exp_ : 1);
     SetText(friend_text_, fmt::format("{}/{}", current_exp_, total_exp_));
   }
-  ActiveSelfObject(order_->effect_tag_, true);
-  ActiveSelfObject(order_->good_will_, false);
-  order_->Delay(kEffectSeconds, [this] {
-    ActiveSelfObject(order_->effect_tag_, false);
+  ActiveSelfObject(mOrder_->effect_tag_, true);
+  ActiveSelfObject(mOrder_->good_will_, false);
+  mOrder_->Delay(kEffectSeconds, [this] {
+    ActiveSelfObject(mOrder_->effect_tag_, false);
     SetWaitReward(false);
     ForceRefresh();
   });

@@ -39,7 +39,7 @@ void UICommissionOfflineReport::InitModel() {
   OnClick(close_, [this] { HideWindow(); });
   OnClick(one_reward_, SoundID::EClick, [this] { ClaimAll(); });
   scroll_->scrolled.Connect(*this, [this](Vec2) {
-    for (CommissionListTableModel& row : commissions_) row.MaskRiskers();
+    for (CommissionListTableModel& row : commission_list_table_manager_) row.MaskRiskers();
   });
 }
 
@@ -62,10 +62,11 @@ void UICommissionOfflineReport::OnHide() {
 void UICommissionOfflineReport::InitCommissions() {
   const CommissionList list = CommissionManager::S().GetOfflineCommissions();
   ActiveSelfObject(one_reward_, ConfigMgrHelp::GetCommissionLimit() > kOneKeyLimit);
-  commissions_.Show(list, [this](CommissionListTableModel& row, const Shared<CommissionInfoData>& commission) {
-    row.window = this;
-    row.SetCommissionData(commission);
-  });
+  commission_list_table_manager_.Show(
+      list, [this](CommissionListTableModel& row, const Shared<CommissionInfoData>& commission) {
+        row.window = this;
+        row.SetCommissionData(commission);
+      });
 }
 
 void UICommissionOfflineReport::OnRewardCommission(const Shared<CommissionInfoData>&) { InitCommissions(); }
@@ -144,15 +145,17 @@ void UICommissionOfflineReport::CommissionListTableModel::SetCommissionData(
   SetText(level, std::to_string(commission->CommissionLevel()));
   SetWord(name, commission->Name());
   SetWord(category, "UI_COMMISSIONLIST_CommissionType", commission->TaskType());
-  riskers.Show(TeamOf(*commission), [this](RiskerRow& row, const Shared<RiskerInfoData>& risker) {
-    row.SetRiskerInfo(risker, CommissionData);
-  });
-  items.Show(commission->Info().drop_items(), [](ItemRow& row, const proto::CommissionDropItem& drop) {
-    UITools::SetItemName(row.name, drop.config_id());
-    UITools::SetItemIcon(row.icon, drop.config_id(), 1);
-    SetText(row.count, std::to_string(drop.count()));
-    UITools::SetItemQuality2(row.quality, drop.config_id());
-  });
+  RiskerListTableManager.Show(TeamOf(*commission),
+                              [this](RiskerListTableTemplate& row, const Shared<RiskerInfoData>& risker) {
+                                row.SetRiskerInfo(risker, CommissionData);
+                              });
+  RewardItemListTableManager.Show(commission->Info().drop_items(),
+                                  [](RewardItemListTableTemplate& row, const proto::CommissionDropItem& drop) {
+                                    UITools::SetItemName(row.name, drop.config_id());
+                                    UITools::SetItemIcon(row.icon, drop.config_id(), 1);
+                                    SetText(row.count, std::to_string(drop.count()));
+                                    UITools::SetItemQuality2(row.quality, drop.config_id());
+                                  });
   SetRewards();
   ActiveSelfObject(success, commission->SuccessNotReward());
   ActiveSelfObject(fail, commission->FailNotReward());
@@ -168,17 +171,19 @@ void UICommissionOfflineReport::CommissionListTableModel::SetRewards() {
 }
 
 void UICommissionOfflineReport::CommissionListTableModel::MaskRiskers() {
-  for (RiskerRow& row : riskers) row.DoMask();
+  for (RiskerListTableTemplate& row : RiskerListTableManager) row.DoMask();
 }
 
-void UICommissionOfflineReport::RiskerRow::OnCreate() { maskClip = icon->GetNode().GetOrAdd<UIMaskClip>(); }
+void UICommissionOfflineReport::RiskerListTableTemplate::OnCreate() {
+  maskClip = icon->GetNode().GetOrAdd<UIMaskClip>();
+}
 
-void UICommissionOfflineReport::RiskerRow::DoMask() {
+void UICommissionOfflineReport::RiskerListTableTemplate::DoMask() {
   if (maskClip) maskClip->SetDirty();
 }
 
-void UICommissionOfflineReport::RiskerRow::SetRiskerInfo(const Shared<RiskerInfoData>& risker,
-                                                         const Shared<CommissionInfoData>& commission) {
+void UICommissionOfflineReport::RiskerListTableTemplate::SetRiskerInfo(const Shared<RiskerInfoData>& risker,
+                                                                       const Shared<CommissionInfoData>& commission) {
   auto& app = UAppliaction::S();
   SetText(name, risker->Name);
   SetWord(power, "UI_Risker_Sort_Power");

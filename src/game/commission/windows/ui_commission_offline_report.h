@@ -28,7 +28,7 @@ class UICommissionOfflineReport : public UUIAutoGenWindow {
   void OnUpdateLanaguage() override;
 
  private:
-  struct RiskerRow : UITableItem {
+  struct RiskerListTableTemplate : UITableItem {
     void OnCreate() override;
     void SetRiskerInfo(const Shared<RiskerInfoData>& risker, const Shared<CommissionInfoData>& commission);
     void DoMask();
@@ -40,7 +40,7 @@ class UICommissionOfflineReport : public UUIAutoGenWindow {
     Ref<UIMaskClip> maskClip;
     Ref<AvatarUI> character;
   };
-  struct ItemRow : UITableItem {
+  struct RewardItemListTableTemplate : UITableItem {
     Control<Image> icon{this, "BgItem"}, quality{this, "IconQuality"};
     Control<Text> count{this, "TextItemNum"}, name{this, "TextItemName"};
   };
@@ -55,8 +55,8 @@ class UICommissionOfflineReport : public UUIAutoGenWindow {
     Control<Text> category{this, "TextCommissionCategory"}, reward_text{this, "TextReward"};
     Control<Node> fail{this, "BgFail"}, success{this, "BgSuccess"};
     Control<Button> reward{this, "BtnReward"};
-    UITableManager<RiskerRow> riskers{this, "RiskerList"};
-    UITableManager<ItemRow> items{this, "RewardItemList"};
+    UITableManager<RiskerListTableTemplate> RiskerListTableManager{this, "RiskerList"};
+    UITableManager<RewardItemListTableTemplate> RewardItemListTableManager{this, "RewardItemList"};
     Shared<CommissionInfoData> CommissionData;
     UICommissionOfflineReport* window = nullptr;
   };
@@ -66,7 +66,7 @@ class UICommissionOfflineReport : public UUIAutoGenWindow {
   Control<Text> title_{this, "TextReportTitle"}, one_reward_text_{this, "TextOneReward"};
   Control<Button> close_{this, "Close"}, help_{this, "Help"}, one_reward_{this, "BtnOneReward"};
   Control<ScrollView> scroll_{this, "CommissionScroll"};
-  UITableManager<CommissionListTableModel> commissions_{this, "CommissionList"};
+  UITableManager<CommissionListTableModel> commission_list_table_manager_{this, "CommissionList"};
 };
 
 }  // namespace game

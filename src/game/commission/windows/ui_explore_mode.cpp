@@ -4,6 +4,7 @@
 
 #include "engine/render/camera/camera.h"
 #include "engine/scene/time.h"
+#include "engine/tween/node_tweens.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
@@ -41,16 +42,19 @@ namespace {
 constexpr Vec2 kRewardTipOffset{0, 48};
 constexpr float kLineLift = 0.5f;
 
-Ref<CastleCameraControllor> MapCamera() {
-  return UAppliaction::Get<OutLandGate>() ? OutLandGate::CameraControllor() : CastleGate::CameraControllor();
-}
-
 Ptr<const SpawnElement> PointPlace(int32_t map_index) {
   const Ref<CastleGateSimulater> simulation = CastleGateSimulater::Current();
   return simulation ? simulation->FindSpawn(SpawnType::eLevelPoint, map_index) : nullptr;
 }
 
 void Click() { AudioMgr::S().PlaySound(SoundID::EClick); }
+
+// From that far off its place, with a little overshoot; a slide still running ends first.
+void SlideIn(Control<UiRect>& rect, Vec2 offset, float seconds) {
+  if (!rect) return;
+  CompleteTweens(rect->GetNode());
+  TweenAnchoredPosition(*rect, rect->AnchoredPosition() + offset, seconds).From().SetEase(Ease::kOutBack);
+}
 
 }  // namespace
 
@@ -62,7 +66,7 @@ void UIExploreMode::InitModel() {
   OnClick(reward_icon_2_->GetNode().GetOrAdd<Button>(), [this] { ShowRewardTip(reward_items_[1], reward_icon_2_); });
   SetWord(world_menu_, "ExplorePoint_Btn_Map");
   SetWord(reward_text_, "ExplorePoint_Title_Reward");
-  if (detail_root_) detail_root_->SetActive(false);
+  if (detail_root_) detail_root_->GetNode().SetActive(false);
 }
 
 void UIExploreMode::OnShow() {
@@ -107,9 +111,12 @@ void UIExploreMode::OnShow() {
   }
   UpdateLines();
   if (firstTarget == 0 && last_won) firstTarget = last_won->ID;
+  HoldCamera(true);
   flagDropAnim = false;
   showDirty = true;
   if (const Ref<ExploreBoxController> boxes = curController()) boxes->Hide();
+  SlideIn(world_root_, Vec2(0, -kBarSlide), kBarSlideSeconds);
+  SlideIn(name_root_, Vec2(0, kBarSlide), kBarSlideSeconds);
 }
 
 void UIExploreMode::UpdateLines() {
@@ -134,7 +141,7 @@ void UIExploreMode::UnChooseOtherPoint(int32_t point_id) {
 }
 
 void UIExploreMode::HideDetail() {
-  if (detail_root_) detail_root_->SetActive(false);
+  if (detail_root_) detail_root_->GetNode().SetActive(false);
   if (boss_) boss_->SetActive(false);
   UnChooseOtherPoint(-1);
   if (currentTag) currentTag->RemoveTip();
@@ -158,6 +165,7 @@ void UIExploreMode::OnHide() {
   }
   pointViewList.clear();
   currentTag = nullptr;
+  HoldCamera(false);
   showDirty = false;
   if (curTip) curTip->HideWindow();
   curTip = nullptr;
@@ -209,7 +217,8 @@ void UIExploreMode::OnTapExplorePoint(ExplorePointView& view, bool first_target)
   currentTag->SetAttachPoint(Ref<Node>(&view.GetNode()));
   currentTag->SetPointData(point->Name, point->ID, UAppliaction::S().SceneID(),
                            main ? main->WorldToViewport(lastTapPos) : Vec3(-1), first_target, is_boss);
-  if (detail_root_) detail_root_->SetActive(true);
+  if (detail_root_) detail_root_->GetNode().SetActive(true);
+  SlideIn(detail_root_, Vec2(0, -kDetailSlide), kDetailSlideSeconds);
   if (boss_) boss_->SetActive(is_boss);
   SetWord(detail_des_, point->Descrption);
   SetWord(point_name_, point->Name);

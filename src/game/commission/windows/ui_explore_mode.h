@@ -10,6 +10,7 @@
 
 namespace game {
 
+class CastleCameraControllor;
 class ExploreBoxController;
 class ExplorePointView;
 class UUISimpleTips;
@@ -58,6 +59,15 @@ class UIExploreMode : public UUIAutoGenWindow {
   static constexpr float kOpeningDamping = 15, kOpeningSeconds = 1;
 
   static void SwitchCameraFar();
+  // The camera of the map in play: the out-land map's when one is, else the castle's.
+  static Ref<CastleCameraControllor> MapCamera();
+  // While the map is open the player may move over it, but not turn, tilt or zoom it; in the castle it looks only
+  // within the explored part of the grounds.
+  static void HoldCamera(bool held);
+  // The part of the castle grounds that the explore map keeps the camera in.
+  static constexpr int kExploreArea = 1;
+  // The bars at the edges slide in when the map opens, and the detail of a point when it is tapped.
+  static constexpr float kBarSlide = 40, kBarSlideSeconds = 0.2f, kDetailSlide = 100, kDetailSlideSeconds = 0.4f;
 
   void OnExplorePointByPointID(int32_t point_id, bool first_target);
   // Clears the choice of every point but this one; -1 clears them all.
@@ -110,11 +120,12 @@ class UIExploreMode : public UUIAutoGenWindow {
   // The tag over the chosen point.
   Ref<CommissionTag::TipUpdater> currentTag;
   std::array<int32_t, 2> reward_items_{};
+  Control<UiRect> name_root_{this, "NameRoot"}, world_root_{this, "WorldRoot"};
   Control<Button> close_{this, "Close"};
   Control<Button> world_map_{this, "WorldMap"};
   Control<Text> world_menu_{this, "WorldMenu"};
   Control<Text> map_name_{this, "MapName"};
-  Control<Node> detail_root_{this, "CommisionDetailRoot"};
+  Control<UiRect> detail_root_{this, "CommisionDetailRoot"};
   Control<Text> reward_text_{this, "RewardText"};
   Control<Text> condition_{this, "Condition"};
   Control<Button> start_{this, "StartLevel"};

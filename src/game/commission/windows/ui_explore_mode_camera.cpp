@@ -3,6 +3,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
+#include "game/castle/grid/area_ground_inspector.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
@@ -16,11 +17,6 @@ namespace {
 
 bool InOutLand() { return bool(UAppliaction::Get<OutLandGate>()); }
 
-// The camera of the map in play.
-Ref<CastleCameraControllor> MapCamera() {
-  return InOutLand() ? OutLandGate::CameraControllor() : CastleGate::CameraControllor();
-}
-
 // Where the point's flag stands on the map, or the origin on a map without its place.
 Vec3 PointPosition(const row::ExplorePointData& point) {
   const Ref<CastleGateSimulater> simulater = CastleGateSimulater::Current();
@@ -28,6 +24,20 @@ Vec3 PointPosition(const row::ExplorePointData& point) {
 }
 
 }  // namespace
+
+Ref<CastleCameraControllor> UIExploreMode::MapCamera() {
+  return InOutLand() ? OutLandGate::CameraControllor() : CastleGate::CameraControllor();
+}
+
+void UIExploreMode::HoldCamera(bool held) {
+  const Ref<CastleCameraControllor> camera = MapCamera();
+  if (!camera) return;
+  for (const CameraLockLev lock : {CameraLockLev::eRotationY, CameraLockLev::eRotationX, CameraLockLev::eDistance}) {
+    held ? camera->Lock(lock) : camera->UnLock(lock);
+  }
+  if (InOutLand() || !camera->AreaBounds) return;
+  held ? camera->AreaBounds->BoundToInnerArea(kExploreArea) : camera->AreaBounds->ResetBounds();
+}
 
 Vec3 UIExploreMode::CalcCameraPos() {
   Ptr<const row::ExplorePointData> last_won;

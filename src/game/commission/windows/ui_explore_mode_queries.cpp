@@ -1,4 +1,7 @@
 // What others ask about the explore points, whether the map is open or not.
+#include <map>
+#include <optional>
+
 #include "engine/base/text.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/npc_view.h"
@@ -31,13 +34,29 @@ void ShowPointsPeople(const row::ExplorePointData& point, proto::CommissionStatu
   }
 }
 
+// The points of the player's race, all and by map, looked up once: the tables do not change while the game runs.
+struct ExplorePointCache {
+  std::optional<proto::RaceType> race;
+  std::vector<Ptr<const row::ExplorePointData>> collection;
+  std::map<int32_t, std::vector<Ptr<const row::ExplorePointData>>> dataCache;
+};
+
+// Made again for another race, as when another player has entered the game.
+ExplorePointCache& Cache() {
+  ExplorePointCache& cache = Global<ExplorePointCache>();
+  if (cache.race != UAppliaction::S().MyRaceType) {
+    cache = {};
+    cache.race = UAppliaction::S().MyRaceType;
+    cache.collection = FindRows<row::ExplorePointData>(IsForPlayersRace);
+  }
+  return cache;
+}
+
 }  // namespace
 
 bool UIExploreMode::IsExploreModeEnable() { return bool(UUIManager::S().GetUIWindow<UIExploreMode>()); }
 
-std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetDataCollection() {
-  return FindRows<row::ExplorePointData>(IsForPlayersRace);
-}
+std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetDataCollection() { return Cache().collection; }
 
 int32_t UIExploreMode::StateCheck(int32_t& needed_power) {
   needed_power = 0;
@@ -75,8 +94,13 @@ void UIExploreMode::UpdateAllNPCState() {
 }
 
 std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetCurrentDataListByMap(int32_t map_id) {
-  return FindRows<row::ExplorePointData>(
-      [&](const row::ExplorePointData& point) { return point.MapID == map_id && IsForPlayersRace(point); });
+  ExplorePointCache& cache = Cache();
+  const auto [found, is_new] = cache.dataCache.try_emplace(map_id);
+  if (is_new) {
+    std::ranges::copy_if(cache.collection, std::back_inserter(found->second),
+                         [&](const auto& point) { return point->MapID == map_id; });
+  }
+  return found->second;
 }
 
 std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetCurrentDataList() {
@@ -84,8 +108,10 @@ std::vector<Ptr<const row::ExplorePointData>> UIExploreMode::GetCurrentDataList(
 }
 
 Ptr<const row::ExplorePointData> UIExploreMode::GetPointDataByCommissionID(int32_t config_id) {
-  return FindRow<row::ExplorePointData>(
-      [&](const row::ExplorePointData& point) { return point.UnlockGameID == config_id && IsForPlayersRace(point); });
+  for (const auto& point : Cache().collection) {
+    if (point->UnlockGameID == config_id) return point;
+  }
+  return nullptr;
 }
 
 int32_t UIExploreMode::GetUnlockFog(int32_t map_id) {

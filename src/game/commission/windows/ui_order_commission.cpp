@@ -1,6 +1,10 @@
 #include "game/commission/windows/ui_order_commission.h"
 
+#include "engine/canvas/layout/layout.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "engine/tween/node_tweens.h"
 #include "game/avatar/avatar_manager.h"
@@ -24,6 +28,11 @@ namespace {
 constexpr float kRockSeconds = 0.2f, kArrivalSeconds = 0.2f, kArrivalRise = 240;
 constexpr float kRockOut = -12, kRockBack = 8;
 constexpr float kLeastWaitShare = 0.01f;
+// The stages of the slots stand this far apart, each camera seeing no further than its own, and the figure this far
+// in front of its camera: near enough to be clear of the scene's fog. The picture has three pixels to each unit of
+// the slot.
+constexpr float kStageSpacing = 2000, kStageFarClip = 450, kFigureDepth = 30, kPictureScale = 3;
+constexpr std::string_view kStageLayer = "UI3DTO2D";
 
 }  // namespace
 
@@ -32,11 +41,11 @@ REGISTER_WINDOW(UIOrderCommission);
 void UIOrderCommission::InitModel() {
   CommissionManager& store = CommissionManager::S();
   store.RewardCommissionEvent.Connect(*this, [this] {
-    show_data_ = nullptr;
+    mShowData_ = nullptr;
     RefreshOrderCommissionItem();
   });
   store.CleanCommissionRefreshTimeEvent.Connect(*this, [this] {
-    show_data_ = nullptr;
+    mShowData_ = nullptr;
     RefreshOrderCommissionItem();
   });
   store.DeleteOrderCommissionEvent.Connect(*this, [this] { RefreshOrderCommissionItem(); });
@@ -46,9 +55,11 @@ void UIOrderCommission::InitModel() {
     });
   });
   SetWord(title_, "UI_Order_Commission");
-  slots_.SetCount(std::max(1, Constants()->MaxOrderPoint));
-  for (OrderItem& slot : slots_) {
+  mOrderItemList_.SetCount(std::max(1, Constants()->MaxOrderPoint));
+  for (OrderItem& slot : mOrderItemList_) {
     slot.window = this;
+    stage_offset_ += kStageSpacing;
+    slot.MakeStage(stage_offset_);
     slot.SetData(nullptr);
   }
   OnClick(close_, [this] { CloseSelf(); });
@@ -78,6 +89,7 @@ void UIOrderCommission::OnDestory() {
   store.CleanCommissionRefreshTimeEvent.Disconnect(*this);
   store.DeleteOrderCommissionEvent.Disconnect(*this);
   UAppliaction::S().ReconnectDelegateEvent.Disconnect(*this);
+  for (OrderItem& slot : mOrderItemList_) slot.DropStage();
   UUIAutoGenWindow::OnDestory();
 }
 
@@ -100,38 +112,38 @@ void UIOrderCommission::Refresh(const proto::CommissionInfo& order) {
   if (order.status() == proto::CST_None) {
     flag_ = true;
   } else if (order.status() == proto::CST_Doing && flag_) {
-    new_id_ = order.id();
+    mNewId_ = order.id();
     RefreshOrderCommissionItem();
     flag_ = false;
   } else if (order.status() == proto::CST_SUCCESS && order.next_refresh_time() < 0) {
-    if (show_data_ && show_data_->Id() == order.id()) show_data_ = nullptr;
+    if (mShowData_ && mShowData_->Id() == order.id()) mShowData_ = nullptr;
     RefreshOrderCommissionItem();
   }
 }
 
 void UIOrderCommission::RefreshOrderCommissionItem() {
   order_commission_data_ = CommissionManager::S().GetOrderComissions();
-  for (OrderItem& slot : slots_) slot.SetData(nullptr);
+  for (OrderItem& slot : mOrderItemList_) slot.SetData(nullptr);
   for (const auto& order : order_commission_data_) {
     const int64_t stored = Preferences::GetInt(std::to_string(order->Id()));
     // A slot beyond this board, left by a larger one, is read round it.
-    const int count = slots_.Count();
-    OrderItem& slot = slots_[static_cast<int>((stored % count + count) % count)];
+    const int count = mOrderItemList_.Count();
+    OrderItem& slot = mOrderItemList_[static_cast<int>((stored % count + count) % count)];
     slot.SetData(order);
-    if (order->Id() == new_id_) {
+    if (order->Id() == mNewId_) {
       slot.PlayArrival();
-      new_id_ = 0;
+      mNewId_ = 0;
     }
   }
   const bool shown_stays =
-      show_data_ && std::ranges::find(order_commission_data_, show_data_) != order_commission_data_.end();
-  if (!shown_stays) show_data_ = order_commission_data_.empty() ? nullptr : order_commission_data_.front();
-  if (!show_data_) return;
-  left_->Refresh(show_data_);
-  for (OrderItem& slot : slots_) {
-    const bool chosen = slot.data == show_data_;
+      mShowData_ && std::ranges::find(order_commission_data_, mShowData_) != order_commission_data_.end();
+  if (!shown_stays) mShowData_ = order_commission_data_.empty() ? nullptr : order_commission_data_.front();
+  if (!mShowData_) return;
+  left_->Refresh(mShowData_);
+  for (OrderItem& slot : mOrderItemList_) {
+    const bool chosen = slot.data == mShowData_;
     slot.SetCheck(chosen, false);
-    if (chosen) check_order_item_ = &slot;
+    if (chosen) mCheckOrderItem_ = &slot;
   }
 }
 
@@ -160,18 +172,18 @@ void UIOrderCommission::OrderLeftWindow::Refresh(const Shared<CommissionInfoData
 
 void UIOrderCommission::OnOrderItemClicked(OrderItem& item) {
   if (!item.data) return;
-  show_data_ = item.data;
+  mShowData_ = item.data;
   left_->Refresh(item.data);
-  if (check_order_item_ && check_order_item_.get() != &item) check_order_item_->SetCheck(false, true);
+  if (mCheckOrderItem_ && mCheckOrderItem_.get() != &item) mCheckOrderItem_->SetCheck(false, true);
   item.SetCheck(true, true);
-  check_order_item_ = &item;
+  mCheckOrderItem_ = &item;
 }
 
 void UIOrderCommission::OnUpdate() {
   tick_ += Time::Scale();
   if (tick_ > 1) {
     tick_ = 0;
-    for (OrderItem& slot : slots_) slot.CountDown();
+    for (OrderItem& slot : mOrderItemList_) slot.CountDown();
     if (left_->wait->Root()->IsActive()) left_->wait->Tick();
   }
   if (!delayed_.empty()) {
@@ -233,21 +245,59 @@ void UIOrderCommission::OrderItem::Draw() {
   ActiveSelfObject(special, is_special);
   ActiveSelfObject(normal_select, !is_special && IsCheck);
   ActiveSelfObject(special_select, is_special && IsCheck);
-  if (!doing || figure_looks == data->LooksGroupID()) return;
+  if (doing && figure_looks != data->LooksGroupID()) BuildFigure();
+  if (eye) eye->SetEnabled(doing && figure);
+}
+
+void UIOrderCommission::OrderItem::BuildFigure() {
   if (figure) figure->Destroy();
   figure = nullptr;
   figure_looks = 0;
   const auto show = FindRow<row::OrderCommissionShow>(data->Info().order_commission_show_id());
   if (!show) return LogError("OrderCommissionShow is null id:{}", data->Info().order_commission_show_id());
-  figure = AvatarManager::S().GUIModelByLooksGroup(data->LooksGroupID(), mask->GetNode(), "UI");
+  if (!stage || !eye) return;
+  figure = AvatarManager::S().GUIModelByLooksGroup(data->LooksGroupID(), stage, kStageLayer);
   if (!figure) {
     return LogError("not find this.data.LooksGroupID : {} cofig ID:{}", data->LooksGroupID(), data->ConfigId());
   }
   figure_looks = data->LooksGroupID();
   const auto& at = show->ItemPostion;
-  if (at.size() >= 3) figure->SetLocalPosition(Vec3(at[0], at[1], at[2]));
+  figure->SetLocalPosition(Vec3(at.Or(0), at.Or(1), at.Or(2) + kFigureDepth));
   figure->SetLocalRotation(FromEuler(Vec3(0, static_cast<float>(show->OrderItemRotation), 0)));
   figure->SetLocalScale(Vec3(static_cast<float>(show->ItemScale)));
+  if (texture) return;
+  // The slot's size is known once the board has been laid out.
+  if (mask->Size().x <= 0 && window) RebuildLayoutNow(*window->Root());
+  const Vec2 size = glm::max(mask->Size(), Vec2(1));
+  texture = MakeShared<RenderTexture>(Int2(std::ceil(kPictureScale * size.x), std::ceil(kPictureScale * size.y)));
+  eye->orthographic_size = size.y / 2;
+  eye->target = texture;
+  picture->SetTexture(texture);
+}
+
+void UIOrderCommission::OrderItem::MakeStage(float offset) {
+  const int layer = LayerNamed(kStageLayer).value_or(kUiLayer);
+  stage = Node::Create("left_npc");
+  stage->SetLayer(layer);
+  stage->SetPosition(Vec3(offset));
+  eye = Node::Create("Camera", stage)->Add<Camera>();
+  eye->GetNode().SetLayer(layer);
+  eye->orthographic = true;
+  eye->far_clip = kStageFarClip;
+  eye->clear = ClearMode::kColor;
+  eye->background = colors::kClear;
+  eye->shadows = false;
+  eye->culling_mask = LayerMask::Only(layer);
+  eye->SetEnabled(false);
+}
+
+void UIOrderCommission::OrderItem::DropStage() {
+  if (eye) eye->target = nullptr;
+  if (picture) picture->SetTexture(nullptr);
+  texture = nullptr;
+  if (stage) stage->Destroy();
+  stage = figure = nullptr;
+  eye = nullptr;
 }
 
 void UIOrderCommission::OrderItem::SetCheck(bool checked, bool animated) {

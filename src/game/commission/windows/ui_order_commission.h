@@ -50,20 +50,22 @@ class UIOrderCommission : public UUIAutoGenWindow {
     void SetTitle();
     void SetFigure();
     void SetReward();
+    const RewardData& RewardOf(int place) const { return place == 0 ? mRewardData0_ : mRewardData1_; }
     void OnCommitBtnClicked();
     void OnDeleteBtnClicked();
     void BuyMissingItems();
     void FinishCommission();
 
-    UIOrderCommission* order_ = nullptr;
+    UIOrderCommission* mOrder_ = nullptr;
     Shared<CommissionInfoData> data_, cache_;
-    std::vector<RewardData> rewards_;
+    // The rewards of the two places; one without an item is empty.
+    RewardData mRewardData0_, mRewardData1_;
     std::array<RewardPlace, 2> places_;
     Ref<Node> figure_;
     int32_t figure_looks_ = 0;
     std::unique_ptr<AssetsNotEnoughProcedure> procedure_;
     float current_exp_ = 0, total_exp_ = 0;
-    int32_t add_exp_ = 0;
+    int32_t mAddExp_ = 0;
 
     Control<Node> top_common_{this, "TopCommonItem"}, top_special_{this, "TopSpecialItem"};
     Control<UiRect> mask_{this, "Model/Mask"};
@@ -97,10 +99,17 @@ class UIOrderCommission : public UUIAutoGenWindow {
     void PlayArrival();
     void Rock();
     void CountDown();
+    // The one who asks stands on a stage of its own, far off the map and from the other stages, where a camera of
+    // the slot draws it into the slot's picture.
+    void MakeStage(float offset);
+    void DropStage();
+    void BuildFigure();
 
     UIOrderCommission* window = nullptr;
     Shared<CommissionInfoData> data;
-    Ref<Node> figure;
+    Ref<Node> stage, figure;
+    Ref<Camera> eye;
+    Shared<RenderTexture> texture;
     int32_t figure_looks = 0;
     bool IsCheck = false;
     bool canClick = true;
@@ -112,6 +121,7 @@ class UIOrderCommission : public UUIAutoGenWindow {
     Control<Node> tick{this, "DuiGou"}, refresh{this, "Refresh"}, count_down{this, "StateDownTime"};
     Control<Text> timer{this, "TimerText"};
     Control<UiRect> mask{this, "MaskImageL"};
+    Control<RawImage> picture{this, "MaskImageL/RawImageL"};
   };
   // The wait for the order that comes in place of one handed in or given up.
   struct WaitCommission : ControlOwner {
@@ -141,13 +151,15 @@ class UIOrderCommission : public UUIAutoGenWindow {
   void Delay(float seconds, UIAction action) { delayed_.push_back({seconds, std::move(action)}); }
 
   CommissionList order_commission_data_;
-  Shared<CommissionInfoData> show_data_;
-  Ref<OrderItem> check_order_item_;
-  int64_t new_id_ = 0;
+  Shared<CommissionInfoData> mShowData_;
+  Ref<OrderItem> mCheckOrderItem_;
+  int64_t mNewId_ = 0;
   bool flag_ = false;
   Owned<OrderLeftWindow> left_;
   std::deque<ActiveNode> delayed_;
   float tick_ = 0;
+  // How far off the last slot's stage stands, on each axis.
+  float stage_offset_ = 0;
   // The flight of the friendship won.
   float fly_time_ = 1.5f, fly_left_time_ = 0;
 
@@ -159,7 +171,7 @@ class UIOrderCommission : public UUIAutoGenWindow {
   Control<Text> good_will_text_{this, "goodWill/Text"};
   Control<Node> effect_tag_{this, "effectTag"};
   Control<UiRect> fly_to_{this, "TribeRoot/s_friend_pro"};
-  UITableManager<OrderItem> slots_{this, "PointGroup"};
+  UITableManager<OrderItem> mOrderItemList_{this, "PointGroup"};
 };
 
 }  // namespace game
