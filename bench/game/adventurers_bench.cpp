@@ -7,7 +7,9 @@
 #include "bench/support/frames.h"
 #include "bench/support/ratios.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/screen.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
@@ -156,20 +158,34 @@ BENCHMARK(CommissionFight)
     });
 
 // The guard's welcome at the gate, the story's first cutscene, drawn from its start to its end and again: its camera
-// sweeps the village, its windows come and go and its lines are spoken.
+// sweeps the village, its windows come and go and its lines are spoken. Its dialog holds it until a tap, which the
+// player gives a second after each line has come. Fifteen game seconds see it through and begin it again.
 void PlayACutscene(benchmark::State& state) {
   test::JourneyHarness game;
   game.server.Seed("ada");
   game.player.EnterCastle("ada");
-  int plays = 0;
+  int plays = 0, frames_on_the_line = 0;
   const auto play_on = [&] {
     if (game::CutsceneMgr::S().InCutscene()) return;
     ++plays;
     game::CutsceneMgr::S().PlayCutscene("GateWelcome", [] {});
   };
+  const auto read_on = [&] {
+    constexpr int kReading = 30;
+    if (engine::Input::IsDown(engine::Key::kMouseLeft)) {
+      engine::Input::Post(engine::KeyEvent{engine::Key::kMouseLeft, false});
+    } else if (!game.player.IsShown("UUIDailog/TapAnywhere")) {
+      frames_on_the_line = 0;
+    } else if (++frames_on_the_line == kReading) {
+      frames_on_the_line = 0;
+      engine::Input::Post(engine::MouseMoveEvent{engine::Vec2(engine::Screen::Size()) / 2.0f});
+      engine::Input::Post(engine::KeyEvent{engine::Key::kMouseLeft, true});
+    }
+  };
   play_on();
   DrawAgainstBare(state, [&] {
     play_on();
+    read_on();
     benchmark::DoNotOptimize(game.Capture());
   });
   state.counters["plays"] = plays;
@@ -177,7 +193,7 @@ void PlayACutscene(benchmark::State& state) {
   state.SetLabel(engine::Global<engine::Device>().graphics);
   Forget(game);
 }
-BENCHMARK(PlayACutscene)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayACutscene)->UseManualTime()->Iterations(450)->Unit(benchmark::kMillisecond);
 
 // Bo, a second client on the same chat service, sends Ada private messages as his own client would.
 class Talker {

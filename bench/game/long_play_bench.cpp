@@ -64,12 +64,18 @@ void VisitAndComeHome(test::JourneyHarness& game, int64_t neighbour, double seco
   game.player.WaitForCastle();
 }
 
-// The guard's welcome at the gate, played to its end.
+// The guard's welcome at the gate, played to its end: its dialog holds it until the player has tapped through.
 void WatchACutscene(test::JourneyHarness& game) {
   bool ended = false;
   game::CutsceneMgr::S().PlayCutscene("GateWelcome", [&] { ended = true; });
   constexpr double kLongerThanItLasts = 30;
-  game.player.WaitUntil("the cutscene's end", [&] { return ended; }, kLongerThanItLasts);
+  game.player.WaitUntil(
+      "the cutscene's end",
+      [&] {
+        if (game.player.IsShown("UUIDailog/TapAnywhere")) game.player.Tap("UUIDailog/TapAnywhere");
+        return ended;
+      },
+      kLongerThanItLasts);
   game.player.WaitForCastle();
 }
 
