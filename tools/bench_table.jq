@@ -141,12 +141,15 @@ def figure(what; needs; measure; limit; holds):
   figure("The same held still, the castle of 2,000 living behind it: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
     ["ScrollTheRoster/people:2000/scrolling:0"];
     run("ScrollTheRoster/people:2000/scrolling:0") | drawn; "none"; true),
-  (def more_a_frame: (run("CommissionFight/fighting:1") | cpu_ms) - (run("CommissionFight/fighting:0") | cpu_ms);
-    figure("A commission fight of 20 against 20, drawing aside: main thread CPU ms a frame more than the same castle at peace, and the share of the 1/30 s frame (the fighting frame in all; fighters and monsters at its start)";
+  # The fight's frame in all bounds what the fight costs: it holds the whole castle's life beside the fight. What it
+  # costs more than the same castle at peace, whose 20 fighters walk about instead, says what the fight itself adds.
+  (def fighting: run("CommissionFight/fighting:1") | cpu_ms;
+    def more_a_frame: fighting - (run("CommissionFight/fighting:0") | cpu_ms);
+    figure("A commission fight of 20 against 20, drawing aside: main thread CPU ms of its frame, with the castle's life, and the share of the 1/30 s frame (more than the same castle at peace; fighters against monsters at its start)";
       ["CommissionFight/fighting:0", "CommissionFight/fighting:1"];
       run("CommissionFight/fighting:1")
-      | "\(more_a_frame | ms), \(more_a_frame * 30 / 1000 * 100 | round(1))% (\(cpu_ms | ms); \(.fighters_at_start) against \(.monsters_at_start))";
-      "at most 8.3 ms, 25%"; more_a_frame <= 1000 / 30 / 4)),
+      | "\(fighting | ms), \(fighting * 30 / 1000 * 100 | round(1))% (\(more_a_frame | ms) more; \(.fighters_at_start) against \(.monsters_at_start))";
+      "at most 8.3 ms, 25%"; fighting <= 1000 / 30 / 4)),
   figure("The guard's welcome, a cutscene of the story, at 1136x640 on the software renderer: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
     ["PlayACutscene"];
     run("PlayACutscene") | "\(drawn) (\(.label))"; "at least 30"; run("PlayACutscene").frames >= 30),
