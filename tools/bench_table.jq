@@ -135,10 +135,35 @@ def figure(what; needs; measure; limit; holds):
   figure("The same: draw calls, peak memory"; ["DrawFullCastle/300/33"];
     run("DrawFullCastle/300/33") | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
     run("DrawFullCastle/300/33") | .draw_calls <= 300 and .peak_MB <= 350),
-  figure("Eight game hours and 50 trips to the beach: heap, then resident memory, against the 10th minute";
+  figure("The roster of 2,000 adventurers scrolling at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+    ["ScrollTheRoster/people:2000/scrolling:1"];
+    run("ScrollTheRoster/people:2000/scrolling:1") | "\(drawn) (\(.listed) listed)"; "at least 30";
+    run("ScrollTheRoster/people:2000/scrolling:1").frames >= 30),
+  figure("The same held still, the castle of 2,000 living behind it: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+    ["ScrollTheRoster/people:2000/scrolling:0"];
+    run("ScrollTheRoster/people:2000/scrolling:0") | drawn; "none"; true),
+  # The fight's frame in all bounds what the fight costs: it holds the whole castle's life beside the fight. What it
+  # costs more than the same castle at peace, whose 20 fighters walk about instead, says what the fight itself adds.
+  (def fighting: run("CommissionFight/fighting:1") | cpu_ms;
+    def more_a_frame: fighting - (run("CommissionFight/fighting:0") | cpu_ms);
+    figure("A commission fight of 20 against 20, drawing aside: main thread CPU ms of its frame, with the castle's life, and the share of the 1/30 s frame (more than the same castle at peace; fighters against monsters at its start)";
+      ["CommissionFight/fighting:0", "CommissionFight/fighting:1"];
+      run("CommissionFight/fighting:1")
+      | "\(fighting | ms), \(fighting * 30 / 1000 * 100 | round(1))% (\(more_a_frame | ms) more; \(.fighters_at_start) against \(.monsters_at_start))";
+      "at most 8.3 ms, 25%"; fighting <= 1000 / 30 / 4)),
+  figure("The guard's welcome, a cutscene of the story, at 1136x640 on the software renderer: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+    ["PlayACutscene"];
+    run("PlayACutscene") | "\(drawn) (\(.label))"; "at least 30"; run("PlayACutscene").frames >= 30),
+  figure("The chat window after 10,000 messages, one more every third frame, at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second); messages held of those sent";
+    ["ChatOfManyMessages/10000"];
+    run("ChatOfManyMessages/10000") | "\(drawn); \(.held) of \(.sent)"; "at least 30";
+    run("ChatOfManyMessages/10000").frames >= 30),
+  figure("Eight game hours, 50 trips to the beach, 20 visits and 20 cutscenes: heap, then resident memory, against the 10th minute (MB at the 10th minute and at the end)";
     ["LongPlay/8"];
-    run("LongPlay/8") | "\(.heap_growth_pct | round(1))%, \(.rss_growth_pct | round(1))%"; "at most 5%, 5%";
-    run("LongPlay/8") | .heap_growth_pct <= 5 and .rss_growth_pct <= 5)
+    run("LongPlay/8")
+    | "\(.heap_growth_pct | round(1))%, \(.rss_growth_pct | round(1))% (heap \(.heap_MB_at_10_min | round(1)) to \(.heap_MB_end | round(1)), resident \(.rss_MB_at_10_min | round(1)) to \(.rss_MB_end | round(1)); \(.trips) trips, \(.visits) visits, \(.cutscenes) cutscenes)";
+    "at most 5%, 5%";
+    run("LongPlay/8") | .heap_growth_pct <= 5 and .rss_growth_pct <= 5 and .visits == 20 and .cutscenes == 20)
 ]
 | "| Figure | Measured | Limit | Holds |",
   "|---|---|---|---|",

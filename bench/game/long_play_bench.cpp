@@ -1,5 +1,6 @@
-// Eight hours of play in the starter castle, with fifty trips to the beach and back along the way, must end within 5%
-// of the memory that was in use after the first ten minutes.
+// Eight hours of play in the starter castle, with fifty trips to the beach and back, twenty visits to a neighbour's
+// city and twenty cutscenes along the way, must end within 5% of the memory that was in use after the first ten
+// minutes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include "bench/support/allocations.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/core/app/u_appliaction.h"
+#include "game/social/roam/cruise_mgr.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
@@ -50,13 +53,40 @@ void GoToTheBeachAndBack(test::JourneyHarness& game, double seconds_there) {
   game.player.WaitForCastle();
 }
 
+// Into the neighbour's city, as the friends list's button leads, a while there, and home by the main screen's button.
+void VisitAndComeHome(test::JourneyHarness& game, int64_t neighbour, double seconds_there) {
+  game::CruiseMgr::S().BeginVist(neighbour);
+  game.player.WaitUntil("the neighbour's city", [&] { return game::CruiseMgr::S().IntervieweeID() == neighbour; });
+  game.player.WaitForCastle();
+  game.StepSeconds(seconds_there);
+  game.player.Tap("UICastle/BtnGoHome");
+  game.player.WaitUntil("home", [] { return !game::CruiseMgr::S().InVisiting(); });
+  game.player.WaitForCastle();
+}
+
+// The guard's welcome at the gate, played to its end: its dialog holds it until the player has tapped through.
+void WatchACutscene(test::JourneyHarness& game) {
+  bool ended = false;
+  game::CutsceneMgr::S().PlayCutscene("GateWelcome", [&] { ended = true; });
+  constexpr double kLongerThanItLasts = 30;
+  game.player.WaitUntil(
+      "the cutscene's end",
+      [&] {
+        if (game.player.IsShown("UUIDailog/TapAnywhere")) game.player.Tap("UUIDailog/TapAnywhere");
+        return ended;
+      },
+      kLongerThanItLasts);
+  game.player.WaitForCastle();
+}
+
 void LongPlay(benchmark::State& state) {
-  constexpr double kHour = 3600, kSettling = 10 * 60, kOnTheBeach = 60;
-  constexpr int kTrips = 50;
+  constexpr double kHour = 3600, kSettling = 10 * 60, kOnTheBeach = 60, kVisiting = 60;
+  constexpr int kTrips = 50, kVisits = 20, kCutscenes = 20;
   const double hours = static_cast<double>(state.range(0));
   for (auto _ : state) {
     test::JourneyHarness game;
     int64_t errors = 0;
+    const int64_t neighbour = game.server.Seed("bo").Id();
     game.player.EnterCastle("ada");
     const double start = game.clock->Seconds();
     PlayUntil(game, start + kSettling, errors);
@@ -64,8 +94,18 @@ void LongPlay(benchmark::State& state) {
 
     const double leg = (hours * kHour - kSettling) / kTrips;
     double heap_peak = heap_settled;
+    int visits = 0, cutscenes = 0;
     for (int trip = 1; trip <= kTrips; ++trip) {
       GoToTheBeachAndBack(game, kOnTheBeach);
+      // Spread evenly over the legs: a visit on two of every five, a cutscene on two others.
+      if (trip * kVisits / kTrips > visits) {
+        VisitAndComeHome(game, neighbour, kVisiting);
+        ++visits;
+      }
+      if ((trip * kCutscenes + kTrips / 2) / kTrips > cutscenes) {
+        WatchACutscene(game);
+        ++cutscenes;
+      }
       PlayUntil(game, start + kSettling + trip * leg, errors);
       heap_peak = std::max(heap_peak, HeapMegabytes());
     }
@@ -73,6 +113,8 @@ void LongPlay(benchmark::State& state) {
 
     state.counters["game_hours"] = (game.clock->Seconds() - start) / kHour;
     state.counters["trips"] = kTrips;
+    state.counters["visits"] = visits;
+    state.counters["cutscenes"] = cutscenes;
     state.counters["heap_MB_at_10_min"] = heap_settled;
     state.counters["heap_MB_end"] = heap_end;
     state.counters["heap_MB_peak"] = heap_peak;

@@ -66,6 +66,35 @@ TEST_F(CanvasDrawing, MasksClipToTheirRectangleOrShape) {
   for (const auto& [place, color] : cases) EXPECT_EQ(picture.At(kMiddle + place), color) << place.x << " " << place.y;
 }
 
+// As the chat's rows, each with its portrait cut round.
+TEST_F(CanvasDrawing, AScrolledListDrawsOnlyTheRowsInSightThoughTheirMasksAreShaped) {
+  const auto draws_of_a_list = [&](int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) {
+      rows += fmt::format(R"(<ListRow name="Row{}"><Image name="Face" sprite="Skin/circle" size="60">
+          <With.ClipMask shaped="true" showGraphic="false"/><Image size="90" color="#00FF00"/></Image></ListRow>)",
+                          i);
+    }
+    Node& page = Show(kBlueGround + fmt::format("<List name='List' size='300 300'>{}</List>", rows));
+    const int draws = Global<CanvasSystem>().Prepare();
+    if (count < 200) page.DestroyNow();
+    return draws;
+  };
+  const int few = draws_of_a_list(10), many = draws_of_a_list(200);
+  EXPECT_EQ(many, few) << "the rows out of sight draw nothing";
+
+  const auto face_shows = [&](const char* row) {
+    const Picture picture = Capture();
+    const Int2 middle(ui.CenterOf(fmt::format("{}/Face", row)));
+    return picture.At(middle) == colors::kGreen && picture.At(middle + Int2(28, 28)) != colors::kGreen;
+  };
+  EXPECT_TRUE(face_shows("Row0"));
+  ui.Get<ScrollView>("List").SetNormalizedPosition({0, 0});
+  Step();
+  EXPECT_EQ(Global<CanvasSystem>().Prepare(), few);
+  EXPECT_TRUE(face_shows("Row199")) << "a row that scrolls into sight is drawn, cut round";
+}
+
 // As a card that flies into a list from past its edge.
 TEST_F(CanvasDrawing, AGroupThatIsNotClippedShowsWholePastTheMasksAboveIt) {
   Show(kBlueGround + std::string(R"(

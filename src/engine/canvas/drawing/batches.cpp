@@ -24,13 +24,21 @@ struct CanvasMaterials {
 
 bool IsShapedMask(const CanvasEntry& entry) { return entry.mask && entry.mask->IsShaped(); }
 
+bool IsOutOfClip(const CanvasEntry& entry) {
+  if (!entry.clip) return false;
+  const Box2 box = TransformedBox(entry.to_root, entry.rect->LocalBox());
+  return !entry.clip->Overlaps({box.min - kCullMargin, box.max + kCullMargin});
+}
+
+// A shaped mask out of its clip writes no stencil, so what it holds shows nowhere, save what draws outside masks.
+bool IsCulledMask(const CanvasEntry& entry) { return entry.graphic && IsShapedMask(entry) && IsOutOfClip(entry); }
+
 bool CanBeSeen(const CanvasEntry& entry) {
+  if (IsOutOfClip(entry)) return false;
+  // A shaped mask is drawn for its stencil even where its own colour does not show.
   if (IsShapedMask(entry)) return true;
   if (entry.mask && !entry.mask->ShowsGraphic()) return false;
-  if (!(entry.tint.a > 0)) return false;
-  if (!entry.clip) return true;
-  const Box2 box = TransformedBox(entry.to_root, entry.rect->LocalBox());
-  return entry.clip->Overlaps({box.min - kCullMargin, box.max + kCullMargin});
+  return entry.tint.a > 0;
 }
 
 // A graphic of no colour shows only what a modifier has given a colour of its own, as a typewriter its letters.
@@ -130,7 +138,7 @@ bool Batches::UpdateInPlace(const CanvasTree& tree) {
     Slot& slot = slots_[index];
     slot.is_stale = false;
     const std::optional<Look> look = LookOf(tree, entry);
-    if (!look && !slot.batch) continue;
+    if (slot.is_hidden || (!look && !slot.batch)) continue;
     if (!look || !slot.batch || *look != slot.batch->look) return false;
     slot.batch->is_stale |= slot.mesh_version != entry.graphic->MeshVersion();
     if (!slot.batch->is_stale) WriteVertices(tree, entry, slot.first_vertex, slot.batch->mesh.Edit());
@@ -159,17 +167,29 @@ void Batches::GroupLayer(const CanvasTree& tree, int layer) {
   };
   const auto close_masks_before = [&](int index) {
     for (; !masks.empty() && masks.back().end <= index; masks.pop_back()) {
-      draw(masks.back().batch, StencilWrite::kDecrement);
+      if (masks.back().batch) draw(masks.back().batch, StencilWrite::kDecrement);
       batch = nullptr;
     }
   };
+  // A culled mask stays open without a batch, which keeps the depth of the masks inside it.
+  const auto is_in_culled_mask = [&] { return std::ranges::any_of(masks, [](const OpenMask& m) { return !m.batch; }); };
 
   const int count = static_cast<int>(tree.Entries().size());
   for (int index = 0; index < count; ++index) {
     const CanvasEntry& entry = tree.Entries()[index];
-    const std::optional<Look> look = entry.layer == layer ? LookOf(tree, entry) : std::nullopt;
+    if (entry.layer != layer) continue;
+    if (IsCulledMask(entry)) {
+      close_masks_before(index);
+      masks.push_back({nullptr, entry.end});
+      continue;
+    }
+    const std::optional<Look> look = LookOf(tree, entry);
     if (!look) continue;
     close_masks_before(index);
+    if (is_in_culled_mask() && !DrawsOutsideMasks(look->material)) {
+      slots_[index].is_hidden = true;
+      continue;
+    }
     const bool is_mask = IsShapedMask(entry);
     if (!batch || is_mask || batch->look != *look || vertices >= kBatchVertices) {
       batch = &StartBatch(*look);

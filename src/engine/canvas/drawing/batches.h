@@ -55,8 +55,10 @@ class Batches {
     size_t first_vertex = 0;
     uint32_t mesh_version = 0;
     bool is_stale = false;
+    bool is_hidden = false;  // inside a shaped mask that is culled, which decides when it shows again
   };
 
+  // A mask out of its clip has no batch.
   struct OpenMask {
     const Batch* batch;
     int end;

@@ -1,5 +1,7 @@
 #include "engine/render/renderers/renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
@@ -45,6 +47,11 @@ Renderer::Geometry MeshRenderer::BuildGeometry(const Camera&) {
 void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
 
 void DetailGroup::ListHidden(const Camera& camera, std::vector<const Renderer*>& hidden) const {
+  // A camera that draws neither set, as the interface's over a castle full of people, need not measure them.
+  const auto is_drawn = [&](const Ref<Renderer>& renderer) {
+    return renderer && camera.culling_mask.Has(renderer->GetNode().Layer());
+  };
+  if (std::ranges::none_of(high, is_drawn) && std::ranges::none_of(low, is_drawn)) return;
   std::optional<Box3> bounds;
   for (const Ref<Renderer>& renderer : high) {
     if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
