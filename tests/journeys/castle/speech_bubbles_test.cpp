@@ -96,6 +96,19 @@ class SpeechBubbles : public Journey {
     return false;
   }
 
+  // After a few frames, each of the crowd's bubbles stands where it stood, in the tips' canvas units, to a tenth.
+  void StandWhereTheyStood(const std::vector<Ref<Speaker>>& crowd, const std::vector<Box2>& stood) {
+    for (int frame = 0; frame < 3; ++frame) Step();
+    ASSERT_EQ(crowd.size(), stood.size());
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      const Box2 bubble = Bubble(*crowd[i]);
+      for (const auto& [at, was] : {std::pair{bubble.min, stood[i].min}, std::pair{bubble.max, stood[i].max}}) {
+        EXPECT_NEAR(at.x, was.x, 0.06f) << "bubble " << i;
+        EXPECT_NEAR(at.y, was.y, 0.06f) << "bubble " << i;
+      }
+    }
+  }
+
   // The portraits and the buttons down the right side of the castle's screen, in pixels.
   std::vector<Box2> ButtonsDownTheSide() {
     std::vector<Box2> buttons;
@@ -504,15 +517,7 @@ TEST_F(SpeechBubbles, ACrowdsBubblesStandWhereTheyAlwaysStood) {
       {{332.6f, 542.5f}, {508.1f, 607.5f}}, {{859.2f, 289.8f}, {1096.0f, 356.3f}}, {{769.2f, 582.0f}, {924.8f, 624.5f}},
       {{12.3f, 52.0f}, {208.8f, 117.0f}},   {{740.2f, 26.0f}, {978.5f, 68.5f}},    {{473.6f, 298.0f}, {780.6f, 364.5f}},
   };
-  for (int frame = 0; frame < 3; ++frame) Step();
-  ASSERT_EQ(crowd.size(), stood.size());
-  for (size_t i = 0; i < crowd.size(); ++i) {
-    const Box2 bubble = Bubble(*crowd[i]);
-    for (const auto& [at, was] : {std::pair{bubble.min, stood[i].min}, std::pair{bubble.max, stood[i].max}}) {
-      EXPECT_NEAR(at.x, was.x, 0.06f) << "bubble " << i;
-      EXPECT_NEAR(at.y, was.y, 0.06f) << "bubble " << i;
-    }
-  }
+  StandWhereTheyStood(crowd, stood);
 }
 
 // A crowd too dense for the screen: where the places beside the others run out, bubbles step aside a bubble's width at
@@ -550,15 +555,7 @@ TEST_F(SpeechBubbles, ADenseCrowdsBubblesStandWhereTheyAlwaysStood) {
       {{378.1f, 304.4f}, {614.9f, 370.9f}}, {{514.1f, 341.5f}, {669.7f, 384.0f}}, {{257.3f, 362.6f}, {453.8f, 427.6f}},
       {{339.8f, 250.0f}, {578.1f, 292.5f}}, {{474.6f, 271.1f}, {650.1f, 336.1f}}, {{555.3f, 276.2f}, {792.1f, 342.7f}},
   };
-  for (int frame = 0; frame < 3; ++frame) Step();
-  ASSERT_EQ(crowd.size(), stood.size());
-  for (size_t i = 0; i < crowd.size(); ++i) {
-    const Box2 bubble = Bubble(*crowd[i]);
-    for (const auto& [at, was] : {std::pair{bubble.min, stood[i].min}, std::pair{bubble.max, stood[i].max}}) {
-      EXPECT_NEAR(at.x, was.x, 0.06f) << "bubble " << i;
-      EXPECT_NEAR(at.y, was.y, 0.06f) << "bubble " << i;
-    }
-  }
+  StandWhereTheyStood(crowd, stood);
 }
 
 }  // namespace
