@@ -96,6 +96,19 @@ class SpeechBubbles : public Journey {
     return false;
   }
 
+  // After a few frames, each of the crowd's bubbles stands where it stood, in the tips' canvas units, to a tenth.
+  void StandWhereTheyStood(const std::vector<Ref<Speaker>>& crowd, const std::vector<Box2>& stood) {
+    for (int frame = 0; frame < 3; ++frame) Step();
+    ASSERT_EQ(crowd.size(), stood.size());
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      const Box2 bubble = Bubble(*crowd[i]);
+      for (const auto& [at, was] : {std::pair{bubble.min, stood[i].min}, std::pair{bubble.max, stood[i].max}}) {
+        EXPECT_NEAR(at.x, was.x, 0.06f) << "bubble " << i;
+        EXPECT_NEAR(at.y, was.y, 0.06f) << "bubble " << i;
+      }
+    }
+  }
+
   // The portraits and the buttons down the right side of the castle's screen, in pixels.
   std::vector<Box2> ButtonsDownTheSide() {
     std::vector<Box2> buttons;
@@ -504,15 +517,45 @@ TEST_F(SpeechBubbles, ACrowdsBubblesStandWhereTheyAlwaysStood) {
       {{332.6f, 542.5f}, {508.1f, 607.5f}}, {{859.2f, 289.8f}, {1096.0f, 356.3f}}, {{769.2f, 582.0f}, {924.8f, 624.5f}},
       {{12.3f, 52.0f}, {208.8f, 117.0f}},   {{740.2f, 26.0f}, {978.5f, 68.5f}},    {{473.6f, 298.0f}, {780.6f, 364.5f}},
   };
-  for (int frame = 0; frame < 3; ++frame) Step();
-  ASSERT_EQ(crowd.size(), stood.size());
-  for (size_t i = 0; i < crowd.size(); ++i) {
-    const Box2 bubble = Bubble(*crowd[i]);
-    for (const auto& [at, was] : {std::pair{bubble.min, stood[i].min}, std::pair{bubble.max, stood[i].max}}) {
-      EXPECT_NEAR(at.x, was.x, 0.06f) << "bubble " << i;
-      EXPECT_NEAR(at.y, was.y, 0.06f) << "bubble " << i;
-    }
+  StandWhereTheyStood(crowd, stood);
+}
+
+// A crowd too dense for the screen: where the places beside the others run out, bubbles step aside a bubble's width at
+// a time, then give up the signs and the controls, and the last stand where they are; each still stands where the
+// castle has always placed it.
+TEST_F(SpeechBubbles, ADenseCrowdsBubblesStandWhereTheyAlwaysStood) {
+  player.EnterCastle("ada");
+  const std::vector<std::string> keys = {"Fight_Charge", "Npc_Mayor_Talk_2", "Life_Muse_Grumpy", "Npc_Innkeeper_Talk_2",
+                                         "Life_Muse_Bold"};
+  std::vector<Ref<Speaker>> crowd;
+  for (int i = 0; i < 60; ++i) {
+    const Vec2 at{0.3f + 0.013f * static_cast<float>((i * 7) % 23), 0.35f + 0.011f * static_cast<float>((i * 3) % 19)};
+    crowd.push_back(Speak(keys[i % keys.size()], at, /*thinks=*/i % 5 == 4));
   }
+  // Where each of them stood, in the tips' canvas units, to a tenth of a unit.
+  const std::vector<Box2> stood = {
+      {{263.0f, 250.0f}, {418.6f, 292.5f}}, {{421.4f, 271.1f}, {617.9f, 336.1f}}, {{436.6f, 210.6f}, {674.9f, 253.1f}},
+      {{692.9f, 233.0f}, {868.4f, 298.0f}}, {{181.8f, 318.5f}, {418.6f, 385.0f}}, {{440.2f, 482.0f}, {595.8f, 524.5f}},
+      {{692.9f, 150.0f}, {889.4f, 215.0f}}, {{180.3f, 189.5f}, {418.6f, 232.0f}}, {{436.6f, 127.6f}, {612.1f, 192.6f}},
+      {{613.8f, 65.5f}, {850.6f, 132.0f}},  {{277.8f, 129.0f}, {433.4f, 171.5f}}, {{360.7f, 44.6f}, {557.2f, 109.6f}},
+      {{699.5f, 582.0f}, {937.8f, 624.5f}}, {{190.9f, 537.5f}, {366.4f, 602.5f}}, {{64.3f, 44.5f}, {301.0f, 111.0f}},
+      {{107.8f, 129.0f}, {263.4f, 171.5f}}, {{752.4f, 399.0f}, {948.9f, 464.0f}}, {{21.5f, 258.0f}, {259.8f, 300.5f}},
+      {{415.5f, 542.5f}, {591.0f, 607.5f}}, {{496.2f, 234.0f}, {733.0f, 300.5f}}, {{292.5f, 403.0f}, {448.1f, 445.5f}},
+      {{375.5f, 292.2f}, {572.0f, 357.2f}}, {{201.6f, 463.5f}, {439.9f, 506.0f}}, {{253.0f, 334.5f}, {428.6f, 399.5f}},
+      {{333.8f, 339.6f}, {570.6f, 406.1f}}, {{816.9f, 338.5f}, {972.5f, 381.0f}}, {{552.7f, 264.1f}, {749.2f, 329.1f}},
+      {{295.5f, 285.2f}, {533.8f, 327.7f}}, {{430.3f, 306.3f}, {605.8f, 371.3f}}, {{511.0f, 311.4f}, {747.8f, 377.9f}},
+      {{307.3f, 348.6f}, {462.9f, 391.1f}}, {{390.2f, 369.7f}, {586.7f, 434.7f}}, {{472.7f, 257.0f}, {711.0f, 299.5f}},
+      {{267.8f, 278.2f}, {443.3f, 343.2f}}, {{858.1f, 65.5f}, {1094.8f, 132.0f}}, {{484.5f, 320.4f}, {640.1f, 362.9f}},
+      {{567.4f, 341.5f}, {764.0f, 406.5f}}, {{310.3f, 362.6f}, {548.6f, 405.1f}}, {{445.0f, 250.0f}, {620.5f, 315.0f}},
+      {{525.8f, 255.1f}, {762.5f, 321.6f}}, {{322.1f, 292.2f}, {477.7f, 334.7f}}, {{405.0f, 313.4f}, {601.5f, 378.4f}},
+      {{487.5f, 334.5f}, {725.8f, 377.0f}}, {{282.6f, 355.6f}, {458.1f, 420.6f}}, {{872.8f, 254.0f}, {1109.6f, 320.5f}},
+      {{499.3f, 264.1f}, {654.9f, 306.6f}}, {{242.5f, 285.2f}, {439.1f, 350.2f}}, {{325.0f, 306.3f}, {563.3f, 348.8f}},
+      {{459.8f, 327.4f}, {635.3f, 392.4f}}, {{540.6f, 332.6f}, {777.3f, 399.1f}}, {{336.8f, 369.7f}, {492.4f, 412.2f}},
+      {{419.8f, 257.0f}, {616.3f, 322.0f}}, {{502.2f, 278.2f}, {740.5f, 320.7f}}, {{297.3f, 299.3f}, {472.9f, 364.3f}},
+      {{378.1f, 304.4f}, {614.9f, 370.9f}}, {{514.1f, 341.5f}, {669.7f, 384.0f}}, {{257.3f, 362.6f}, {453.8f, 427.6f}},
+      {{339.8f, 250.0f}, {578.1f, 292.5f}}, {{474.6f, 271.1f}, {650.1f, 336.1f}}, {{555.3f, 276.2f}, {792.1f, 342.7f}},
+  };
+  StandWhereTheyStood(crowd, stood);
 }
 
 }  // namespace

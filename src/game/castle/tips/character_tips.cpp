@@ -97,6 +97,9 @@ std::vector<Box2> StandingSigns() {
   return signs;
 }
 
+// How far the box stands from the point; 0 for a point within it.
+float DistanceTo(const Box2& box, Vec2 point) { return glm::length(point - glm::clamp(point, box.min, box.max)); }
+
 // A box that a bubble may have to keep clear of, and what it is.
 struct Taken {
   enum class Kind { kScreen, kBar, kSign, kBubble };
@@ -104,47 +107,108 @@ struct Taken {
   Kind kind;
 };
 
+// The first and last of `count` cells of `size` that the span from `low` to `high` touches; those beyond either end
+// fall into the end cells, so that two spans that meet always share a cell.
+std::pair<int, int> CellsOf(float low, float high, float size, int count) {
+  const auto cell = [&](float at) { return std::clamp(static_cast<int>(std::floor(at / size)), 0, count - 1); };
+  return {cell(low), cell(high)};
+}
+
 // What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the screen's own controls
-// and the signs, looked up once, and the bubbles placed so far, each of which adds itself. All of them are also kept
-// from the lowest bottom up and from the highest top down, which is the order in which a placing passes them.
+// and the signs, looked up once, and the bubbles placed so far, each of which adds itself. The screen is cut into
+// columns, and each of them keeps those that stand in it from the lowest bottom up and from the highest top down,
+// which is the order in which a placing passes them; a placing looks only into the columns it shares. The bubbles are
+// also kept by the cells of a coarse grid, so that a bubble finds the others near its speaker without passing all.
 class BubbleSurroundings {
  public:
+  struct Column {
+    std::vector<Taken> upwards, downwards;
+  };
+
   int frame = -1;
   std::vector<Box2> bubbles;
-  std::vector<Taken> upwards, downwards;
+  std::vector<Column> columns;
   // The height of the tallest of them: a placing passes over those that stand wholly lower than that below it.
   float tallest = 0;
 
   void Start(int this_frame) {
     frame = this_frame;
     bubbles.clear();
-    upwards.clear();
     tallest = 0;
+    const Vec2 screen = UUIManager::S().Size();
+    columns_across_ = std::max(1, static_cast<int>(std::ceil(screen.x / kCell)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(screen.y / kCell)));
+    columns.assign(columns_across_, {});
+    cells_.assign(static_cast<size_t>(columns_across_) * rows_, {});
     const auto take = [this](const std::vector<Box2>& boxes, Taken::Kind kind) {
       for (const Box2& box : boxes) {
-        upwards.push_back({box, kind});
+        for (const int column : ColumnsOf(box)) columns[column].upwards.push_back({box, kind});
         tallest = std::max(tallest, box.Size().y);
       }
     };
     take(UUIManager::S().ScreenControlBoxes(), Taken::Kind::kScreen);
     take(UUIManager::S().BarControlBoxes(), Taken::Kind::kBar);
     take(StandingSigns(), Taken::Kind::kSign);
-    downwards = upwards;
-    std::ranges::sort(upwards, {}, Bottom);
-    std::ranges::sort(downwards, std::greater{}, Top);
+    for (Column& column : columns) {
+      column.downwards = column.upwards;
+      std::ranges::sort(column.upwards, {}, Bottom);
+      std::ranges::sort(column.downwards, std::greater{}, Top);
+    }
   }
 
   void AddBubble(const Box2& box) {
+    const int index = static_cast<int>(bubbles.size());
     bubbles.push_back(box);
     tallest = std::max(tallest, box.Size().y);
     const Taken bubble{box, Taken::Kind::kBubble};
-    upwards.insert(std::ranges::upper_bound(upwards, box.min.y, {}, Bottom), bubble);
-    downwards.insert(std::ranges::upper_bound(downwards, box.max.y, std::greater{}, Top), bubble);
+    for (const int at : ColumnsOf(box)) {
+      Column& column = columns[at];
+      column.upwards.insert(std::ranges::upper_bound(column.upwards, box.min.y, {}, Bottom), bubble);
+      column.downwards.insert(std::ranges::upper_bound(column.downwards, box.max.y, std::greater{}, Top), bubble);
+    }
+    const auto [left, right] = CellsOf(box.min.x, box.max.x, kCell, columns_across_);
+    const auto [low, high] = CellsOf(box.min.y, box.max.y, kCell, rows_);
+    for (int row = low; row <= high; ++row) {
+      for (int column = left; column <= right; ++column) cells_[row * columns_across_ + column].push_back(index);
+    }
   }
 
- private:
+  // The columns that a box shares with any other that it overlaps sideways.
+  std::ranges::iota_view<int, int> ColumnsOf(const Box2& box) const {
+    const auto [left, right] = CellsOf(box.min.x, box.max.x, kCell, columns_across_);
+    return std::views::iota(left, right + 1);
+  }
+
+  // The bubbles placed so far that stand within `reach` of the point, in the order in which they were placed.
+  std::vector<Box2> BubblesNear(Vec2 point, float reach) const {
+    const auto [left, right] = CellsOf(point.x - reach, point.x + reach, kCell, columns_across_);
+    const auto [low, high] = CellsOf(point.y - reach, point.y + reach, kCell, rows_);
+    std::vector<int> found;
+    for (int row = low; row <= high; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const std::vector<int>& cell = cells_[row * columns_across_ + column];
+        found.insert(found.end(), cell.begin(), cell.end());
+      }
+    }
+    std::ranges::sort(found);
+    const auto [repeated, end] = std::ranges::unique(found);
+    found.erase(repeated, end);
+    std::vector<Box2> near;
+    for (const int index : found) {
+      if (DistanceTo(bubbles[index], point) <= reach) near.push_back(bubbles[index]);
+    }
+    return near;
+  }
+
   static float Bottom(const Taken& taken) { return taken.box.min.y; }
   static float Top(const Taken& taken) { return taken.box.max.y; }
+
+ private:
+  // The side of the grid's cells, in the tips' canvas units: about a third of a bubble's width.
+  static constexpr float kCell = 64;
+
+  int columns_across_ = 1, rows_ = 1;
+  std::vector<std::vector<int>> cells_;
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
@@ -154,41 +218,58 @@ BubbleSurroundings& SurroundingsOfThisFrame() {
 }
 
 // How far the bubble rises, or sinks where that is below 0, to cover none of those taken that `counts` keeps, which
-// share its columns, and to leave room for the tails between: above, they are passed from the lowest up, and the
-// bubble is pushed over each that it would cover; below, from the highest down. None where the screen has no room for
-// it either way. One that stands nearer over another than the gap would stand on it with its tail.
+// share its columns, and to leave room for the tails between: above, to the lowest place where it covers none of
+// them, and below, to the highest. None where the screen has no room for it either way. One that stands nearer over
+// another than the gap would stand on it with its tail.
 template <typename Counts>
 std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& surroundings, Counts counts) {
   const auto in_the_way = [&](const Taken& other) {
     return other.box.min.x < bubble.max.x && bubble.min.x < other.box.max.x && counts(other.kind);
   };
   const float height = bubble.Size().y;
-  // Passing them from the lowest up stops at the first that stands clear above the bubble and its tails; a bubble
-  // that none of those passed pushes up covers nothing and stays, even where it stands off the screen.
+  const auto columns = surroundings.ColumnsOf(bubble);
+  // In each column, those passed from the lowest up push the bubble over each that it would cover, and the passing
+  // stops at the first that stands clear above the bubble and its tails. Where one column pushes it up into another's,
+  // the columns are passed again, until none pushes it further; a bubble that none pushes up covers nothing and stays,
+  // even where it stands off the screen.
   float bottom = bubble.min.y;
-  const auto lowest = std::ranges::lower_bound(surroundings.upwards, bubble.min.y - kBubbleGap - surroundings.tallest,
-                                               {}, [](const Taken& other) { return other.box.min.y; });
-  for (const Taken& other : std::ranges::subrange(lowest, surroundings.upwards.end())) {
-    if (other.box.min.y >= bottom + height + kBubbleGap) break;
-    if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) bottom = other.box.max.y + kBubbleGap;
+  for (bool pushed = true; pushed;) {
+    pushed = false;
+    for (const int column : columns) {
+      const std::vector<Taken>& upwards = surroundings.columns[column].upwards;
+      const auto lowest =
+          std::ranges::lower_bound(upwards, bottom - kBubbleGap - surroundings.tallest, {}, BubbleSurroundings::Bottom);
+      for (const Taken& other : std::ranges::subrange(lowest, upwards.end())) {
+        if (other.box.min.y >= bottom + height + kBubbleGap) break;
+        if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) {
+          bottom = other.box.max.y + kBubbleGap;
+          pushed = columns.size() > 1;
+        }
+      }
+    }
   }
   if (bottom == bubble.min.y) return 0;
   if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
 
   float top = bubble.max.y;
-  const auto highest =
-      std::ranges::lower_bound(surroundings.downwards, bubble.max.y + kBubbleGap + surroundings.tallest, std::greater{},
-                               [](const Taken& other) { return other.box.max.y; });
-  for (const Taken& other : std::ranges::subrange(highest, surroundings.downwards.end())) {
-    if (other.box.max.y <= top - height - kBubbleGap) break;
-    if (in_the_way(other) && other.box.min.y - kBubbleGap < top) top = other.box.min.y - kBubbleGap;
+  for (bool pushed = true; pushed;) {
+    pushed = false;
+    for (const int column : columns) {
+      const std::vector<Taken>& downwards = surroundings.columns[column].downwards;
+      const auto highest = std::ranges::lower_bound(downwards, top + kBubbleGap + surroundings.tallest, std::greater{},
+                                                    BubbleSurroundings::Top);
+      for (const Taken& other : std::ranges::subrange(highest, downwards.end())) {
+        if (other.box.max.y <= top - height - kBubbleGap) break;
+        if (in_the_way(other) && other.box.min.y - kBubbleGap < top) {
+          top = other.box.min.y - kBubbleGap;
+          pushed = columns.size() > 1;
+        }
+      }
+    }
   }
   if (top - height >= kBubbleEdge) return top - bubble.max.y;
   return std::nullopt;
 }
-
-// How far the box stands from the point; 0 for a point within it.
-float DistanceTo(const Box2& box, Vec2 point) { return glm::length(point - glm::clamp(point, box.min, box.max)); }
 
 }  // namespace
 
@@ -310,8 +391,7 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   const float width = UUIManager::S().Size().x;
   std::vector<float> shifts = UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge);
   const size_t beside_controls = shifts.size();
-  for (const Box2& other : surroundings.bubbles) {
-    if (DistanceTo(other, speaker) > kCrowdReach) continue;
+  for (const Box2& other : surroundings.BubblesNear(speaker, kCrowdReach)) {
     for (const float shift : {other.min.x - kBubbleGap - bubble.max.x, other.max.x + kBubbleGap - bubble.min.x}) {
       if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) shifts.push_back(shift);
     }
