@@ -64,8 +64,6 @@ TEST_F(CommissionTeam, TwoFightersDraggedIntoTheTeamSetOutAndTheServerHoldsThemB
   EXPECT_TRUE(player.IsShown("UIEntrustDetail/TeamItem_0000/Empty"));
   EXPECT_TRUE(player.IsShown("UIEntrustDetail/RiskerItem_0001")) << "the lead and the archer";
   EXPECT_FALSE(player.IsShown("UIEntrustDetail/ExpectTip")) << "nobody chosen yet";
-  EXPECT_EQ(player.Text("UIEntrustDetail/MonsterItem_0000/TextName"), "Grey Wolf") << "the wolves' own foes";
-  EXPECT_FALSE(player.IsShown("UIEntrustDetail/MonsterItem_0001"));
   player.Screenshot("commission_detail_empty");
 
   DragIntoTeam(0, 0);

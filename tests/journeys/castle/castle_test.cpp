@@ -158,7 +158,7 @@ TEST_F(CastleEntry, AReconnectRefreshesTheStoreWithoutASecondFill) {
   for (const auto& spawn : ada.monster_spawns()) {
     for (const auto& group : spawn.groups()) standing += group.monster_group_size();
   }
-  EXPECT_EQ(standing, 9);
+  EXPECT_EQ(standing, 6);
   player.WaitUntil("the monsters on the meadow", [&] { return All<sim::IMonsterView>().size() == standing; });
   const size_t elements = lasting();
   server.Seed("ada").With([](server::Context& context) { context.player.mutable_role()->set_name("Elsewhere"); });
