@@ -299,7 +299,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   void WaitOutLateAnswers() {
     if (TheFault() != Fault::kLateAnswer) return;
     for (int round = 0; round < 3 && Net().HasPendingRequests(); ++round) {
-      StepSeconds(RequestHandler::TIME_OUT + 1);
+      WaitOutTheClient();
       server.Release();
       StepSeconds(1);
     }
@@ -387,7 +387,11 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
              !UUIManager::S().IsInputBlocked();
     };
     for (int wait = 0; wait < kWaits && !in(); ++wait) {
-      StepSeconds(TheFault() == Fault::kLateAnswer ? RequestHandler::TIME_OUT + 1 : 2);
+      if (TheFault() == Fault::kLateAnswer) {
+        WaitOutTheClient();
+      } else {
+        StepSeconds(2);
+      }
       server.Release();
       for (const char* button : {"UUIMessageBox/Bt_OK", "UUISelectServer/bt_connect", "UILogin/bt_login"}) {
         // A login that was on its way may have got in meanwhile and closed the window.
@@ -1598,7 +1602,8 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
         player.Tap("UICreateCharacter/Next");
       }
       if (player.IsShown("UIChosePartner/StarGame")) player.Tap("UIChosePartner/StarGame");
-      std::ignore = StepUntil(in, TheFault() == Fault::kLateAnswer ? RequestHandler::TIME_OUT + 1 : 2);
+      const bool late = TheFault() == Fault::kLateAnswer;
+      std::ignore = StepUntil(in, late ? RequestHandler::TIME_OUT + 1 : 2, late ? kLongFrameTime : kFrameTime);
       server.Release();
       StepSeconds(1);
       if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "game/net/request_handler.h"
 #include "game/ui/uui_manager.h"
 #include "support/server/test_server.h"
 
@@ -23,6 +24,10 @@ class MeetsFaults : public Journey {
 
   // Whether what the server answers under the fault is true, so that the store must end as the server has it.
   static bool IsAnsweredTruly(Fault fault) { return fault != Fault::kEmptyReply && fault != Fault::kUnknownIds; }
+
+  // Until the client has stopped waiting for what it sent, and has sent it again. Only the clock is waited on, so the
+  // time passes in long frames.
+  void WaitOutTheClient() { this->StepSeconds(game::RequestHandler::TIME_OUT + 1, this->kLongFrameTime); }
 
   void GatherErrors() {
     for (const std::string& error : this->log.TakeErrors()) errors_.insert(error);

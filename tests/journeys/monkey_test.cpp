@@ -1499,7 +1499,7 @@ class Faults : public MeetsFaults<Monkey> {
       Act();
       ASSERT_FALSE(HasFatalFailure());
       if (fault == Fault::kLateAnswer && Net().HasPendingRequests()) {
-        StepSeconds(RequestHandler::TIME_OUT + 1);  // the client has sent it again
+        WaitOutTheClient();
         server.Release();
       }
       GatherErrors();
@@ -1545,7 +1545,7 @@ class Round : public Faults, public testing::WithParamInterface<Fault> {
   void Play() {
     StepSeconds(1);
     if (GetParam() == Fault::kLateAnswer && Net().HasPendingRequests()) {
-      StepSeconds(RequestHandler::TIME_OUT + 1);
+      WaitOutTheClient();
       server.Release();
     }
     GatherErrors();
@@ -1747,7 +1747,7 @@ TEST_P(FaultsBeforeTheCastle, ThePlayerStillGetsInAndTheCastleIsAsTheServerHasIt
   server.FaultFirstOfEachType(GetParam());
   player.Launch("ada");
   for (int wait = 0; wait < kWaits; ++wait) {
-    StepSeconds(RequestHandler::TIME_OUT + 1);
+    WaitOutTheClient();
     if (GetParam() == Fault::kLateAnswer) server.Release();
     if (player.IsShown("UUIMessageBox/Bt_OK")) player.Tap("UUIMessageBox/Bt_OK");
     if (player.IsShown("UILogin/bt_login")) player.Tap("UILogin/bt_login");

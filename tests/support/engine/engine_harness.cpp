@@ -40,7 +40,7 @@ int64_t EngineHarness::FirstMoment() {
 
 void EngineHarness::BeforeFrame() {
   Download::FinishAll();
-  clock->Advance(kFrameTime);
+  clock->Advance(frame_time_);
   if (paced_from_) std::this_thread::sleep_until(*paced_from_ + std::chrono::duration<double>(clock->Seconds()));
 }
 
@@ -51,11 +51,19 @@ void EngineHarness::Step(int frames) {
   }
 }
 
-void EngineHarness::StepSeconds(double seconds) { Step(RoundToInt(seconds / kFrameTime)); }
+void EngineHarness::StepSeconds(double seconds, double frame_time) {
+  std::ignore = StepUntil([] { return false; }, seconds, frame_time);
+}
 
-bool EngineHarness::StepUntil(const std::function<bool()>& condition, double seconds) {
-  for (int frames = RoundToInt(seconds / kFrameTime); !condition(); --frames) {
-    if (frames == 0) return false;
+bool EngineHarness::StepUntil(const std::function<bool()>& condition, double seconds, double frame_time) {
+  // Frames are of the usual length again afterwards, also where a frame throws.
+  struct Restore {
+    double& frame_time;
+    double usual;
+    ~Restore() { frame_time = usual; }
+  } const restore{frame_time_, std::exchange(frame_time_, frame_time)};
+  for (int frames = RoundToInt(seconds / frame_time); !condition(); --frames) {
+    if (frames <= 0) return false;
     Step();
   }
   return true;

@@ -22,6 +22,9 @@ namespace test {
 class EngineHarness {
  public:
   static constexpr double kFrameTime = 1.0 / 30;
+  // For waits on the clock alone, such as for a client's time-out: a frame a quarter of a second long, which the
+  // engine still counts whole (Time::kLongestFrame), so that the time passes in an eighth of the frames.
+  static constexpr double kLongFrameTime = 0.25;
 
   EngineHarness();
   virtual ~EngineHarness();
@@ -34,9 +37,10 @@ class EngineHarness {
 
   // Frames are not drawn, except for a screenshot.
   void Step(int frames = 1);
-  void StepSeconds(double seconds);
+  void StepSeconds(double seconds, double frame_time = kFrameTime);
   // False if the condition does not come to hold within the time.
-  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10,
+                               double frame_time = kFrameTime);
   // Runs a frame and draws it.
   engine::Picture Capture();
   // The same, and saves it as <name>.png in the shots' folder, build/shots.
@@ -71,6 +75,7 @@ class EngineHarness {
   TempFolder home_{KeptFolder()};
   // When the clock stood at 0, if it keeps pace with the time of day.
   std::optional<std::chrono::steady_clock::time_point> paced_from_;
+  double frame_time_ = kFrameTime;
   TempFolder written_assets_;
   std::unique_ptr<engine::Engine> engine_;
 };
