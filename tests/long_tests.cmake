@@ -4,19 +4,24 @@
 # would wait for them. The costs are their seconds, roughly, under the sanitizers on a busy machine; the first pattern
 # that a test matches gives its cost.
 set(long_tests
+    "^Round\\..*/AnsweredLate$" 280
     "^DailyLife\\.OverOneGameDay" 270
-    "^Round\\." 180
-    "^FaultTour\\..*AnsweredLate$" 150
+    "^FaultTour\\..*/(Reconnect|Day|Tasks|Sheet)AnsweredLate$" 200
+    "^Round\\." 185
     "^LevelStaging\\.TheTeamGathersOnce" 120
     "^DailyLife\\.NobodyFetchesAMeal" 115
+    "^FaultTour\\..*/GoodsAnsweredLate$" 110
     "^Survivor\\." 100
+    "^FaultTour\\..*/(Goods|Tasks)" 95
     "^NewCity\\." 95
     "^FirstLesson\\.TheWholeOpeningLesson" 85
-    "^FaultTour\\." 60
-    "^FaultyMonkey\\." 40
-    "^FaultsBeforeTheCastle\\." 40
+    "^FaultyMonkey\\..*/AnsweredLate$" 70
+    "^FaultTour\\..*AnsweredLate$" 60
     "^JobChange\\.TheWindowsRead" 60
+    "^FaultTour\\." 50
     "^LevelStaging\\.TheStripReads" 50
+    "^FaultsBeforeTheCastle\\." 30
+    "^FaultyMonkey\\." 25
     "^DoubleTaps\\." 20
     "ReadsInBothLanguages|ReadInBothLanguages|AtEverySize|InBothLanguagesAndSizes" 30)
 
