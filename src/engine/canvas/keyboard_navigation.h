@@ -20,7 +20,7 @@ class KeyboardNavigation {
   // pointer selects another. A move with nothing selected in reach starts at the control nearest the screen's middle.
   Ref<Selectable> Focused(const UiEvents& events) const;
 
-  // The names of `Input::GetAxis` and `Input::WasButtonPressed` that it reads.
+  // The names of `Input::GetAxis` and `Input::ButtonKeys` that it reads.
   std::string horizontal_axis = "Horizontal";
   std::string vertical_axis = "Vertical";
   std::string submit_button = "Submit";

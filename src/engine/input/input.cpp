@@ -142,9 +142,6 @@ std::span<const Key> Input::ButtonKeys(std::string_view name) {
   return {};
 }
 
-bool Input::WasButtonPressed(std::string_view name) {
-  return std::ranges::any_of(ButtonKeys(name), [](Key key) { return WasPressed(key); });
-}
 Vec2 Input::MousePosition() { return State().mouse; }
 Vec2 Input::MouseDelta() { return State().mouse_delta; }
 float Input::Wheel() { return State().wheel; }

@@ -84,9 +84,7 @@ class Input {
   static float GetAxis(std::string_view name);
   // What the key alone adds to the axis: 1, -1 or 0.
   static float AxisOf(Key key, std::string_view name);
-  // "Submit" (Enter or Space) and "Cancel" (Escape); any other name is never pressed.
-  static bool WasButtonPressed(std::string_view name);
-  // The keys of the button; none for a name that is no button.
+  // The keys of a button: "Submit" (Enter or Space) and "Cancel" (Escape); none for a name that is no button.
   static std::span<const Key> ButtonKeys(std::string_view name);
 
   static Vec2 MousePosition();

@@ -274,9 +274,7 @@ Coroutine BattleCommissionController::GotoFighting(Ref<BattleCommissionControlle
     proto::C2S_BattleCommissionAssembled request;
     request.set_commission_id(commission->Id());
     request.set_type(proto::CT_Battle_Commission);
-    auto answered = std::make_shared<bool>(false);
-    Call(request, [answered](const proto::S2C_BattleCommissionAssembled&) { *answered = true; });
-    co_await Until([&] { return *answered || !self; });
+    co_await CallAndWait(request);
     co_await NextFrame();
     if (!self || !simulation) co_return;
   } else {

@@ -57,10 +57,6 @@ void ChatService::Leave(Peer& peer) {
   std::erase_if(peers_, [&](const auto& each) { return each.get() == &peer; });
 }
 
-bool ChatService::IsOnline(int64_t player_id) const {
-  return std::ranges::any_of(peers_, [&](const auto& peer) { return peer->account == player_id; });
-}
-
 size_t ChatService::WaitingFor(int64_t player_id) const {
   const auto found = waiting_.find(player_id);
   return found == waiting_.end() ? 0 : found->second.size();

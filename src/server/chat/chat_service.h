@@ -58,7 +58,6 @@ class ChatService {
 
   // A message to the shared league from one of its members, as the game server hands it on. Gives whether it went.
   bool PostToLeague(int64_t sender, std::string_view chat_info);
-  bool IsOnline(int64_t player_id) const;
   size_t WaitingFor(int64_t player_id) const;
 
  private:

@@ -56,7 +56,7 @@ class BuildingBrowse : public Journey {
 
   // The starter tables, with a house that stands at level 0 as the first one that the player builds, for nothing
   // but diamonds.
-  void AddUnbuiltHouses(int32_t condition_of_level_one = 0) {
+  void AddHousesNotYetBuilt(int32_t condition_of_level_one = 0) {
     std::string& costs = costs_;
     costs = ReadFile(SourceFolder() / "content/Configs/BuildingCost.json").value_or("[]");
     const std::string house_cost = R"("BuildingID": 3, "BuildingLevel": 1,)";
@@ -143,8 +143,8 @@ TEST_F(BuildingBrowse, UpAndDownStepRoundTheDecorationsOfAKindWhileTheCameraFoll
   EXPECT_FALSE(player.IsShown("UIBuildingView/BtnDown"));
 }
 
-TEST_F(BuildingBrowse, TheHammerDroppedOnTheUnbuiltHouseBuildsItWithDiamondsAndOnTheGroundDoesNothing) {
-  AddUnbuiltHouses();
+TEST_F(BuildingBrowse, TheHammerDroppedOnTheHouseNotYetBuiltBuildsItWithDiamondsAndOnTheGroundDoesNothing) {
+  AddHousesNotYetBuilt();
   const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
   player.EnterCastle("ada");
   OpenPanel(house);
@@ -183,7 +183,7 @@ TEST_F(BuildingBrowse, TheHammerDroppedOnTheUnbuiltHouseBuildsItWithDiamondsAndO
 }
 
 TEST_F(BuildingBrowse, AHouseThatTakesNoTimeToBuildStandsAtOnceWithItsCompletionShow) {
-  AddUnbuiltHouses();
+  AddHousesNotYetBuilt();
   std::string costs = costs_;
   const std::string third_house = R"("BuildingID": 3, "BuildingLevel": 1, "BuildingNum": 3, "BuildingTime": 15)";
   const size_t at = costs.find(third_house);
@@ -202,7 +202,7 @@ TEST_F(BuildingBrowse, AHouseThatTakesNoTimeToBuildStandsAtOnceWithItsCompletion
 }
 
 TEST_F(BuildingBrowse, AnUnmetConditionIsToldWhenTheHammerIsDroppedAndNothingIsSent) {
-  AddUnbuiltHouses(/*condition_of_level_one=*/5);
+  AddHousesNotYetBuilt(/*condition_of_level_one=*/5);
   const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
   player.EnterCastle("ada");
   OpenPanel(house);
@@ -212,7 +212,7 @@ TEST_F(BuildingBrowse, AnUnmetConditionIsToldWhenTheHammerIsDroppedAndNothingIsS
 }
 
 TEST_F(BuildingBrowse, TheHammerAndTheDecorationsFitInChinese) {
-  AddUnbuiltHouses();
+  AddHousesNotYetBuilt();
   const int64_t house = seed.Building(kHouse, 0).BuildingId(kHouse);
   UAppliaction::SetKey("languageCode", "zh");
   player.EnterCastle("ada");

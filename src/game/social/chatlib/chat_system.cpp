@@ -130,11 +130,6 @@ std::shared_ptr<IClient> ChatSystem::CreateClient(const ChatUrl& url, ConnectDel
   return client;
 }
 
-size_t ChatSystem::LiveClients() {
-  std::erase_if(mClients, [](const auto& each) { return each.expired(); });
-  return mClients.size();
-}
-
 void LogModule::WriteLog(const std::string& msg, LOG_TYPE type) {
   if (!ChatSystem::Instance().IsDebug()) return;
   switch (type) {

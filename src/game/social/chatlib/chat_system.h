@@ -85,7 +85,6 @@ class ChatSystem {
   // Connects at once. The owner keeps the client; the system only remembers it while it lives.
   std::shared_ptr<IClient> CreateClient(const ChatUrl& url, ConnectDelegate on_connect, ConnectLostDelegate on_lost,
                                         std::shared_ptr<Web_MessageHandler> handler);
-  size_t LiveClients();
 
  private:
   std::vector<std::weak_ptr<IClient>> mClients;
