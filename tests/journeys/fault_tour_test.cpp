@@ -44,6 +44,7 @@
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_list.h"
 #include "game/risker/windows/ui_new_risker_get.h"
+#include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
@@ -96,7 +97,8 @@ enum class Leg {
   kWalk,
   kFreeStory,
   kHarp,
-  kLesson
+  kLesson,
+  kChat
 };
 
 // Each request that the game sends, and the leg of the tour that sends it.
@@ -236,6 +238,8 @@ const std::map<std::string, Leg> kToured = {
     // A lesson that gives its preset adventurer, and records that it is done.
     {"C2S_CreateDefaultRisker", Leg::kLesson},
     {"C2S_UpdateGuide", Leg::kLesson},
+    // A line posted to the league's room of the chat.
+    {"C2S_ServerToChat", Leg::kChat},
 };
 
 // Requests that a leg sends another way than the leg above that tours them, and that meet the fault there as well.
@@ -295,7 +299,6 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_ClientConnectChatServerOk",
      "tells the server that the chat has logged in; its answer changes nothing, so a fault of it has nothing to show"},
-    {"C2S_ServerToChat", "sent from the league's channel of the chat window, which the chat's own journeys play"},
 };
 
 class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
@@ -309,7 +312,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   // A late answer comes once the client has stopped waiting for it; on the legs of the adventurers' half, also once
   // the window that asked has closed.
   bool ClosesBeforeLateAnswers() const {
-    static const std::set<Leg> kClosing = {Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kHarp, Leg::kLesson};
+    static const std::set<Leg> kClosing = {Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kHarp, Leg::kLesson, Leg::kChat};
     return kClosing.contains(TheLeg());
   }
   void WaitOutLateAnswers() {
@@ -2021,6 +2024,21 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
+  // A line typed in the chat's league room, the room that it opens on, which comes back from the chat service; a line
+  // that did not get through is followed by another.
+  void TheChat() {
+    int lines = 0;
+    Visit("a line to the league", [&] {
+      const std::string line = fmt::format("Fair winds {}", ++lines);
+      player.WaitFor("UICastle/BtnChat");
+      player.WaitUntil("the chat logged in", [] { return ChatDataManager::S().IsLoggedIn(); });
+      player.Tap("UICastle/BtnChat");
+      player.TypeInto("UIChat/InputBg", line);
+      player.Tap("UIChat/BtnSent");
+      player.WaitUntil("the line in the league's room", [&] { return player.ShowsText(line); });
+    });
+  }
+
   static constexpr int32_t kSword = 2003;
   int64_t sheeted_ = 0, smithy_ = 0;
   server::Player saved_;
@@ -2127,6 +2145,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kLesson:
       SetUpTheLesson();
       break;
+    case Leg::kChat:
+      server.Seed("ada").Level(2);
+      break;
     case Leg::kVisit:
       bo_ = server.Seed("bo").Level(2).With(Named("Bo")).Id();
       server.Seed("ada").Level(3).With(
@@ -2220,6 +2241,9 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kLesson:
       TheLesson();
       break;
+    case Leg::kChat:
+      TheChat();
+      break;
     default:
       break;
   }
@@ -2247,10 +2271,11 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading", "LoginScreen", "Land",     "Goods", "Building",  "Ruin",       "Production",
-                             "Mine",    "Settings",    "Story",    "Life",  "Tasks",     "Day",        "Social",
-                             "Beach",   "Reconnect",   "Creation", "Shop",  "Sheet",     "Commission", "Smithy",
-                             "Welfare", "Visit",       "Diary",    "Walk",  "FreeStory", "Harp",       "Lesson"};
+  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods",     "Building", "Ruin",
+                             "Production", "Mine",        "Settings", "Story",     "Life",     "Tasks",
+                             "Day",        "Social",      "Beach",    "Reconnect", "Creation", "Shop",
+                             "Sheet",      "Commission",  "Smithy",   "Welfare",   "Visit",    "Diary",
+                             "Walk",       "FreeStory",   "Harp",     "Lesson",    "Chat"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -2262,7 +2287,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Leg::kRuin, Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory, Leg::kLife,
                                      Leg::kTasks, Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect, Leg::kCreation,
                                      Leg::kShop, Leg::kSheet, Leg::kCommission, Leg::kSmithy, Leg::kWelfare,
-                                     Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kFreeStory, Leg::kHarp, Leg::kLesson),
+                                     Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kFreeStory, Leg::kHarp, Leg::kLesson,
+                                     Leg::kChat),
                      testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection, Fault::kEmptyReply,
                                      Fault::kUnknownIds)),
     NameOf);
