@@ -17,6 +17,7 @@
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/building_head_tips.h"
@@ -34,6 +35,7 @@
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/guide/guide_runer.h"
 #include "game/net/net_client.h"
@@ -1954,6 +1956,9 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       const server::Player ada = server.GetPlayer("ada");
       return ada.prize_pools_size() > 0 && ada.prize_pools(0).next_free_extract() > server.Now();
     };
+    std::set<int64_t> before;
+    for (const proto::RiskerInfo& risker : (saved_ = server.GetPlayer("ada")).riskers())
+      before.insert(risker.risker_id());
     Visit("a tune of the harp", [&] {
       if (!played()) {
         if (!player.IsShown("UICastle/BtnGoToHarp")) player.Tap("UICastle/BtnNav");
@@ -1978,6 +1983,15 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       player.Tap("UISummon/Close");
       player.WaitUntilGone("UISummon");
     });
+    // Whoever answered the tune walks in the castle, however late the answer came.
+    if (!AnsweredTruly()) return;
+    for (const proto::RiskerInfo& risker : (saved_ = server.GetPlayer("ada")).riskers()) {
+      if (before.contains(risker.risker_id())) continue;
+      const auto simulater = CastleGateSimulater::Current();
+      EXPECT_TRUE(simulater && simulater->FindRiskerById(risker.risker_id()))
+          << risker.name() << " is not in the castle";
+      EXPECT_TRUE(UIRedFlagTools::IsAdventurerNew(risker.risker_id())) << risker.name() << " is not marked new";
+    }
   }
 
   // A lesson that the summoning of an adventurer begins gives its preset adventurer, whom the welcome greets, and
