@@ -11,11 +11,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/app.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/avatar/character_gate.h"
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/building_head_tips.h"
@@ -33,17 +35,24 @@
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/guide/guide_runer.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
+#include "game/risker/castle_gu_zheng_view.h"
+#include "game/risker/castle_prize_pool_cfg.h"
 #include "game/risker/change_job_manager.h"
 #include "game/risker/windows/ui_adventurer.h"
 #include "game/risker/windows/ui_adventurer_list.h"
+#include "game/risker/windows/ui_new_risker_get.h"
+#include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/relations/acquaintances.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/relations/league_manager.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"
@@ -85,7 +94,13 @@ enum class Leg {
   kCommission,
   kSmithy,
   kWelfare,
-  kVisit
+  kVisit,
+  kDiary,
+  kWalk,
+  kFreeStory,
+  kHarp,
+  kLesson,
+  kChat
 };
 
 // Each request that the game sends, and the leg of the tour that sends it.
@@ -211,6 +226,22 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_GetOnlineRewardWelfare", Leg::kWelfare},
     // A friend's city visited from the friend list, and home again.
     {"C2S_ExitOtherPlayerCity", Leg::kVisit},
+    // A line of the diary wiped open, a point of its treasure map dug up and the map's chest opened.
+    {"C2S_DiaryUnlockLine", Leg::kDiary},
+    {"C2S_ReceiveLevelReward", Leg::kDiary},
+    {"C2S_ReceiveClearMapReward", Leg::kDiary},
+    // The lead dropped into the castle to walk, and called back.
+    {"C2S_EnterOtherPlayerCity", Leg::kWalk},
+    // A free story's question answered.
+    {"C2S_SelectFreeStory", Leg::kFreeStory},
+    {"C2S_RemoveRiskerEventID", Leg::kFreeStory},
+    // A tune of the harp played to its end.
+    {"C2S_ExtractPrizePool", Leg::kHarp},
+    // A lesson that gives its preset adventurer, and records that it is done.
+    {"C2S_CreateDefaultRisker", Leg::kLesson},
+    {"C2S_UpdateGuide", Leg::kLesson},
+    // A line posted to the league's room of the chat.
+    {"C2S_ServerToChat", Leg::kChat},
 };
 
 // Requests that a leg sends another way than the leg above that tours them, and that meet the fault there as well.
@@ -234,6 +265,8 @@ const std::multimap<std::string, Leg> kTouredAgain = {
     // Another place bought for the mine's team, as the farm buys another line.
     {"C2S_QueryOpenProductionLineCost", Leg::kMine},
     {"C2S_AddProductionLine", Leg::kMine},
+    // A walk called back, as a visit is left.
+    {"C2S_ExitOtherPlayerCity", Leg::kWalk},
 };
 
 // The rest of what the game sends, and why the tour does not bring it about.
@@ -245,46 +278,29 @@ const std::map<std::string, std::string> kNotToured = {
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
     {"C2S_ClickOpenFunction",
-     "sent from the harp, which stands only once the diary's lines are unlocked, and the local server unlocks none"},
+     "sent from the harp that stands while recruiting is closed once every line of the diary is open, and the local "
+     "server answers it only for a feature that is open, so that no playing of it gets through"},
     {"C2S_GMCommand",
      "sent from the GM tool of a debugging set-up, which the tour does not play; its journeys play a server without "
      "GM commands"},
-    {"C2S_ExtractPrizePool", "sent when a tune of the harp ends, and the tour does not play the harp yet"},
-    {"C2S_EnterOtherPlayerCity",
-     "sent as the lead is dropped into the city to walk, and the tour walks nowhere; the walking journeys play it"},
     {"C2S_ClientAction",
      "sent as one walker asks another for a hug, and the tour meets no other walker; the walking "
      "journeys play an agreed and an unanswered hug"},
     {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
     {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
     {"C2S_UpdateCityName", "sent from the capital's letter, which a quest's help opens, and the tour takes no help"},
-    {"C2S_SelectFreeStory", "sent when a free story ends, and free stories begin at a city level above the tour's"},
-    {"C2S_RemoveRiskerEventID", "sent when a free story ends, and free stories begin at a city level above the tour's"},
     {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_SetPriorityCollectionPoint",
      "sent from the window that marks a collection point, which no control of this build opens, and the local server "
      "has no rule for it"},
     {"C2S_StopCollect",
      "sent once a gatherer's time is up, and the local server neither times gathering nor has a rule for it"},
-    {"C2S_CreateDefaultRisker",
-     "sent as a lesson gives its preset adventurer, and the tour plays without the lessons; the lessons' journeys play "
-     "a refused second gift"},
-    {"C2S_DiaryUnlockLine",
-     "sent when a line of the diary book is wiped open; the diary's journeys play a refused unlock"},
-    {"C2S_ReceiveLevelReward",
-     "sent from a point of the diary's treasure map; the treasure map's journeys play a refused claim"},
-    {"C2S_ReceiveClearMapReward",
-     "sent from the chest of the diary's treasure map; the treasure map's journeys play a refused claim"},
     {"C2S_OneKeyRewardCommission",
      "sent from the report of commissions that ended while the player was away, which "
      "no control of this build opens"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
-    {"C2S_UpdateGuide",
-     "records the steps of the tutorial, and the tour plays without the lessons; the lessons' journeys play a restart "
-     "at a recorded step"},
     {"C2S_ClientConnectChatServerOk",
      "tells the server that the chat has logged in; its answer changes nothing, so a fault of it has nothing to show"},
-    {"C2S_ServerToChat", "sent from the league's channel of the chat window, which the chat's own journeys play"},
 };
 
 class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamInterface<std::tuple<Leg, Fault>> {
@@ -295,11 +311,22 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   Fault TheFault() const { return std::get<1>(GetParam()); }
   bool AnsweredTruly() const { return IsAnsweredTruly(TheFault()); }
 
-  // A late answer comes once the client has stopped waiting for it.
+  // A late answer comes once the client has stopped waiting for it; on the legs of the adventurers' half, also once
+  // the window that asked has closed.
+  bool ClosesBeforeLateAnswers() const {
+    static const std::set<Leg> kClosing = {Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kHarp, Leg::kLesson, Leg::kChat};
+    return kClosing.contains(TheLeg());
+  }
   void WaitOutLateAnswers() {
     if (TheFault() != Fault::kLateAnswer) return;
     for (int round = 0; round < 3 && Net().HasPendingRequests(); ++round) {
       WaitOutTheClient();
+      if (ClosesBeforeLateAnswers() && UAppliaction::Get<CastleGate>()) {
+        // The harp is left by its own button, which takes the camera back to the castle.
+        if (player.IsShown("UISummon/Close") && !UUIManager::S().IsInputBlocked()) player.Tap("UISummon/Close");
+        UUIManager::S().HideAllWindowExceptSpecial();
+        StepSeconds(1);
+      }
       server.Release();
       StepSeconds(1);
     }
@@ -1810,16 +1837,224 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
 
   // Bo's city, from the friend list, and home again by the way that the visit shows.
   void TheVisit() {
+    // Each city loads as the player's own does at the start of the game; a playing that a fault broke off in Bo's
+    // city goes home from there.
     Visit("Bo's city and home again", [&] {
-      Step(120);  // the top buttons slide in after the castle has come
-      player.Tap("UICastle/BtnFriends");
-      player.WaitFor("UIFriendList/FriendListTableTemplate_0000/BtnVisit");
-      player.Tap("UIFriendList/FriendListTableTemplate_0000/BtnVisit");
-      player.WaitUntil("Bo's city", [] { return CruiseMgr::S().InVisiting(); });
-      player.WaitForCastle();
+      if (!CruiseMgr::S().InVisiting()) {
+        Step(120);  // the top buttons slide in after the castle has come
+        player.Tap("UICastle/BtnFriends");
+        player.WaitFor("UIFriendList/FriendListTableTemplate_0000/BtnVisit");
+        player.Tap("UIFriendList/FriendListTableTemplate_0000/BtnVisit");
+        player.WaitUntil("Bo's city", [] { return CruiseMgr::S().InVisiting(); });
+        GetIn();
+      }
+      if (AnsweredTruly()) EXPECT_EQ(PlayerDataManager::S().RoleInfo()->name(), "Bo") << "the city shown is not Bo's";
       player.Tap("UICastle/BtnGoHome");
       player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
-      player.WaitForCastle();
+      GetIn();
+    });
+  }
+
+  // The diary's first line wiped open, and on its treasure map, the Hollow's point dug up and the chest of the whole
+  // map opened: the Hollow and the Burrow, the meadow's two level points, are done.
+  static constexpr int32_t kHollowLevel = 2001, kBurrowLevel = 2002, kDiaryLevel = 3;
+  void SetUpTheDiary() {
+    server.Seed("ada").Level(kDiaryLevel).Diamonds(100).With([](server::Context& context) {
+      for (const int32_t level : {kHollowLevel, kBurrowLevel}) {
+        proto::CommissionInfo& won = *context.player.add_commissions();
+        won.set_id(context.NewId());
+        won.set_config_id(level);
+        won.set_type(proto::CT_Level_Commission);
+        won.set_status(proto::CST_SUCCESS);
+      }
+    });
+  }
+  // The book opens on the page that it was left at.
+  void OpenTheDiary(std::string_view tag, std::string_view page_shows) {
+    player.Tap("UICastle/BtnVidOzBook");
+    player.WaitFor(fmt::format("UIVidoz/{}", tag));
+    StepSeconds(1);
+    player.Tap(fmt::format("UIVidoz/{}", tag));
+    player.WaitFor(fmt::format("UIVidoz/{}", page_shows));
+    StepSeconds(1);
+  }
+  void TheDiary() {
+    const auto lines = [&] { return server.GetPlayer("ada").diary_lines_size(); };
+    Visit("a line of the diary wiped open", [&] {
+      if (lines() == 0) {
+        OpenTheDiary("Tag01", "Sentence1");
+        player.DragBy("UIVidoz/Sentence1", {320, 0}, 12);
+      }
+      player.WaitUntil("the line open", [&] { return lines() > 0; });
+      player.WaitUntil("the store's line", [] { return !PlayerDataManager::S().VidozDiaryUnLockLines.empty(); });
+    });
+    const auto points = [&] { return server.GetPlayer("ada").map_rewards().received_level_reward_size(); };
+    Visit("a point of the treasure map dug up", [&] {
+      if (points() == 0) {
+        OpenTheDiary("Tag02", "extraPoint_1");
+        player.Tap("UIVidoz/extraPoint_1");
+        player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
+      }
+      player.WaitUntil("the point dug up", [&] { return points() > 0; });
+    });
+    const auto chests = [&] { return server.GetPlayer("ada").map_rewards().received_clear_map_reward_size(); };
+    Visit("the treasure map's chest", [&] {
+      if (chests() == 0) {
+        OpenTheDiary("Tag02", "extraPoint_1");
+        player.Tap("UIVidoz/treasureBox");
+        player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
+      }
+      player.WaitUntil("the chest opened", [&] { return chests() > 0; });
+    });
+  }
+
+  // The lead's portrait dropped on the middle of the screen, a walk, and the walker called back.
+  void TheWalk() {
+    Visit("a walk in the castle", [&] {
+      CruiseMgr& roam = CruiseMgr::S();
+      if (!roam.InCruise()) {
+        // The portrait stays to be dropped again where the walk was not begun.
+        if (!player.IsShown("UICastle/SelfCruiseRisker")) {
+          Step(120);  // the bottom buttons slide in after the castle has come
+          player.Tap("UICastle/SelfBtnCruise");
+          player.WaitFor("UICastle/SelfCruiseRisker");
+        }
+        player.DragTo("UICastle/SelfCruiseRisker", Vec2(Screen::Size()) / 2.f, 12);
+      }
+      player.WaitUntil("the walk", [&] { return roam.InCruise() && roam.Character(); });
+      player.Tap("UICastle/BtnCancelCruise");
+      player.WaitUntil("the walk's end", [&] { return !roam.InCruise(); });
+      player.WaitFor("UICastle/SelfBtnCruise");
+    });
+  }
+
+  // The lead of a city of the fourth level is given a free story once its time comes; its cutscene stops at the
+  // question, and the first answer is chosen. A story whose answer was lost is followed by the next one.
+  void TheFreeStory() {
+    const auto kept = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return ada.free_stories_size() > 0 && ada.free_stories(0).current().story_size() > 0;
+    };
+    Visit(
+        "a free story's question answered",
+        [&] {
+          if (!CutsceneMgr::S().InCutscene()) BackInTheCastle();
+          if (!kept()) {
+            if (!player.IsShown("UISelectStory/Btn01") && !CutsceneMgr::S().InCutscene()) {
+              server.Seed("ada").With(
+                  [](server::Context& context) { context.player.set_next_free_story(context.now); });
+            }
+            player.WaitFor("UISelectStory/Btn01");
+            player.Tap("UISelectStory/Btn01");
+          }
+          player.WaitUntil("the answer kept", kept);
+          player.WaitUntil("the cutscene's end", [] { return !CutsceneMgr::S().InCutscene(); });
+        },
+        From::kWhereItLeft);
+  }
+
+  // A free tune of the harp, from the plus of the main screen, stroked over every string and ended; the harp is left
+  // by its own button.
+  static constexpr int32_t kHarpString = 9;
+  void TheHarp() {
+    const auto played = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return ada.prize_pools_size() > 0 && ada.prize_pools(0).next_free_extract() > server.Now();
+    };
+    std::set<int64_t> before;
+    for (const proto::RiskerInfo& risker : (saved_ = server.GetPlayer("ada")).riskers())
+      before.insert(risker.risker_id());
+    Visit("a tune of the harp", [&] {
+      if (!played()) {
+        if (!player.IsShown("UICastle/BtnGoToHarp")) player.Tap("UICastle/BtnNav");
+        player.Tap("UICastle/BtnGoToHarp");
+        player.Tap("UISummon/BtnSingle");
+        const auto zither = [] {
+          const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+          return castle && castle->PrizeCfg ? castle->PrizeCfg->guZheng : Ref<CastleGuZhengView>();
+        };
+        player.WaitUntil("the harp can be played", [&] { return zither() && zither()->IsPlaying(); });
+        StepSeconds(0.1f);
+        const WireRect first = zither()->Rects().front(), last = zither()->Rects().back();
+        const float y = first.y + first.height / 2.f;
+        PressAt({first.x - 4.f, y});
+        GlideTo({static_cast<float>(last.x + last.width + 4), y}, static_cast<int>(zither()->Rects().size()) * 2);
+        Release();
+        player.Tap("UISummon/BtnEndPlay");
+      }
+      player.WaitUntil("the tune played", played);
+      if (!player.IsShown("UISummon")) return;  // left before the answer came
+      if (player.IsShown("UISummon/BtnSingleSure")) player.Tap("UISummon/BtnSingleSure");
+      player.Tap("UISummon/Close");
+      player.WaitUntilGone("UISummon");
+    });
+    // Whoever answered the tune walks in the castle, however late the answer came.
+    if (!AnsweredTruly()) return;
+    for (const proto::RiskerInfo& risker : (saved_ = server.GetPlayer("ada")).riskers()) {
+      if (before.contains(risker.risker_id())) continue;
+      const auto simulater = CastleGateSimulater::Current();
+      EXPECT_TRUE(simulater && simulater->FindRiskerById(risker.risker_id()))
+          << risker.name() << " is not in the castle";
+      EXPECT_TRUE(UIRedFlagTools::IsAdventurerNew(risker.risker_id())) << risker.name() << " is not marked new";
+    }
+  }
+
+  // A lesson that the summoning of an adventurer begins gives its preset adventurer, whom the welcome greets, and
+  // records that it is done.
+  static constexpr int32_t kGiftLesson = 5001, kGift = 3;
+  void SetUpTheLesson() {
+    WriteAsset("GuideConfigs/guide.json", R"([{"files": ["lessons"]}])");
+    WriteAsset("GuideConfigs/lessons.xml", fmt::format(R"(<GuildEventContainer><Groups>
+      <GuideGroup guid="gift" RecordId="{0}"><eventTypes><TGuideEvent EType="SummonRisker"/></eventTypes>
+        <Steps><GuideStartStep/>
+          <GuideActionStep guid="gift"><Actions><CreateDefaultRiskerAction guid="gift-risker" riskerId="{1}"/></Actions>
+          </GuideActionStep>
+          <GuideActionStep guid="welcome">
+            <Actions><CheckUIIsVisableAction guid="welcome-shown" uiName="UINewRiskerGet" Doing="true"/></Actions>
+          </GuideActionStep>
+          <GuideEndStep guid="done"/></Steps>
+        <Links><StepLink actionGuid="gift-risker" typ="Failure" toStepGuid="done"/></Links></GuideGroup>
+      </Groups></GuildEventContainer>)",
+                                                       kGiftLesson, kGift));
+  }
+  void TheLesson() {
+    const auto given = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::count(ada.default_people_given(), kGift) > 0;
+    };
+    const auto recorded = [&] {
+      const server::Player ada = server.GetPlayer("ada");
+      return std::ranges::count(ada.guide_records(), kGiftLesson) > 0;
+    };
+    guide::GuideRuner& lessons = Root().Runner();
+    Visit("a lesson's gift", [&] {
+      if (!given() || !recorded()) {
+        lessons.FireEvent(guide::TGuideEventType::SummonRisker);
+        player.WaitUntil("the lesson's end", [&] { return !lessons.IsGuideRunning(); });
+      }
+      if (player.IsShown("UINewRiskerGet/ClapArea")) {
+        const Ref<UINewRiskerGet> welcome = UUIManager::S().GetUIWindow<UINewRiskerGet>();
+        player.WaitUntil("the newcomer is all in", [&] { return !welcome || welcome->CanClosePanel(); });
+        player.Tap("UINewRiskerGet/ClapArea");
+        player.WaitUntilGone("UINewRiskerGet");
+      }
+      player.WaitUntil("the gift", given);
+      player.WaitUntil("the lesson recorded", recorded);
+    });
+  }
+
+  // A line typed in the chat's league room, the room that it opens on, which comes back from the chat service; a line
+  // that did not get through is followed by another.
+  void TheChat() {
+    int lines = 0;
+    Visit("a line to the league", [&] {
+      const std::string line = fmt::format("Fair winds {}", ++lines);
+      player.WaitFor("UICastle/BtnChat");
+      player.WaitUntil("the chat logged in", [] { return ChatDataManager::S().IsLoggedIn(); });
+      player.Tap("UICastle/BtnChat");
+      player.TypeInto("UIChat/InputBg", line);
+      player.Tap("UIChat/BtnSent");
+      player.WaitUntil("the line in the league's room", [&] { return player.ShowsText(line); });
     });
   }
 
@@ -1833,8 +2068,6 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
 };
 
 TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
-  if (TheLeg() == Leg::kVisit && TheFault() == Fault::kLateAnswer)
-    GTEST_SKIP() << "a visit whose city comes after the client has stopped waiting never finishes loading";
   switch (TheLeg()) {
     case Leg::kLand:
       // The meadow takes an hour to clear, so that the waits of late answers leave it to be finished for diamonds.
@@ -1916,6 +2149,24 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kSmithy:
       smithy_ = server.Seed("ada").Level(3).Building(kSmithy).Item(kIronOre, 10).Item(kWood, 10).BuildingId(kSmithy);
       break;
+    case Leg::kDiary:
+      SetUpTheDiary();
+      break;
+    case Leg::kWalk:
+      server.Seed("ada").Level(3);
+      break;
+    case Leg::kFreeStory:
+      server.Seed("ada").Level(4);
+      break;
+    case Leg::kHarp:
+      server.Seed("ada").Level(3).Building(kHouse).Item(kHarpString, 10);
+      break;
+    case Leg::kLesson:
+      SetUpTheLesson();
+      break;
+    case Leg::kChat:
+      server.Seed("ada").Level(2);
+      break;
     case Leg::kVisit:
       bo_ = server.Seed("bo").Level(2).With(Named("Bo")).Id();
       server.Seed("ada").Level(3).With(
@@ -1994,6 +2245,24 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kVisit:
       TheVisit();
       break;
+    case Leg::kDiary:
+      TheDiary();
+      break;
+    case Leg::kWalk:
+      TheWalk();
+      break;
+    case Leg::kFreeStory:
+      TheFreeStory();
+      break;
+    case Leg::kHarp:
+      TheHarp();
+      break;
+    case Leg::kLesson:
+      TheLesson();
+      break;
+    case Leg::kChat:
+      TheChat();
+      break;
     default:
       break;
   }
@@ -2024,22 +2293,24 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) 
   constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods",     "Building", "Ruin",
                              "Production", "Mine",        "Settings", "Story",     "Life",     "Tasks",
                              "Day",        "Social",      "Beach",    "Reconnect", "Creation", "Shop",
-                             "Sheet",      "Commission",  "Smithy",   "Welfare",   "Visit"};
+                             "Sheet",      "Commission",  "Smithy",   "Welfare",   "Visit",    "Diary",
+                             "Walk",       "FreeStory",   "Harp",     "Lesson",    "Chat"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultTour,
-                         testing::Combine(testing::Values(Leg::kLoading, Leg::kLoginScreen, Leg::kLand, Leg::kGoods,
-                                                          Leg::kBuilding, Leg::kRuin, Leg::kProduction, Leg::kMine,
-                                                          Leg::kSettings, Leg::kStory, Leg::kLife, Leg::kTasks,
-                                                          Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect,
-                                                          Leg::kCreation, Leg::kShop, Leg::kSheet, Leg::kCommission,
-                                                          Leg::kSmithy, Leg::kWelfare, Leg::kVisit),
-                                          testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection,
-                                                          Fault::kEmptyReply, Fault::kUnknownIds)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    , FaultTour,
+    testing::Combine(testing::Values(Leg::kLoading, Leg::kLoginScreen, Leg::kLand, Leg::kGoods, Leg::kBuilding,
+                                     Leg::kRuin, Leg::kProduction, Leg::kMine, Leg::kSettings, Leg::kStory, Leg::kLife,
+                                     Leg::kTasks, Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect, Leg::kCreation,
+                                     Leg::kShop, Leg::kSheet, Leg::kCommission, Leg::kSmithy, Leg::kWelfare,
+                                     Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kFreeStory, Leg::kHarp, Leg::kLesson,
+                                     Leg::kChat),
+                     testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection, Fault::kEmptyReply,
+                                     Fault::kUnknownIds)),
+    NameOf);
 
 // A window that asks the server as it opens is closed before the answer comes, and opened again for something else; the
 // late answer must leave the new window as it shows when opened with nothing in the way.

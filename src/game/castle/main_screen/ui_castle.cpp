@@ -181,7 +181,8 @@ void UICastle::ResetUICastle() {
   notices_.Root()->SetActive(true);
   ActiveSelfObject(camera_buttons_, true);
   functions_->SetActive(false);
-  self_cruise_drag_->SetActive(false);
+  // A walker's portrait left waiting to be dropped is put away with its button back, or the walk could not begin again.
+  if (self_cruise_drag_->IsActive()) CloseCruisePanel();
 }
 
 void UICastle::RegisterUpdateObject(IUpdate& object) {

@@ -193,9 +193,10 @@ void UICastle::DropPortrait(Vec2 pointer) {
           if (screen) screen->CruiseBegunByDrag();
         },
         -1);
-  } else if (cruise_avatar_) {
-    cruise_avatar_->GetNode().SetActive(true);
   }
+  // Back in its frame, so that a walk that the server did not begin can be dropped again; a walk that begins puts
+  // the frame away.
+  if (cruise_avatar_) cruise_avatar_->GetNode().SetActive(true);
   if (cruise_risker_clone_) cruise_risker_clone_->Destroy();
   cruise_risker_clone_ = nullptr;
 }

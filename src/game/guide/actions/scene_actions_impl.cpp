@@ -86,28 +86,33 @@ class CreateDefaultRiskerActionImpl : public GuildRunActionCompoiste<CreateDefau
     request.set_risker_config_id(preset->ID);
     // A lesson played again is refused the preset that it gave before; the player is not told of that.
     Call(request, kNoErrorTip, [answer](const proto::S2C_CreateDefaultRisker& reply) {
-      *answer = IsOk(reply.code());
       if (!IsOk(reply.code())) {
+        *answer = false;
         Debuger::LogFormat("GuideCreateDefaultRisker is error!network is error.msg= {0}",
                            proto::ErrorMessage_Name(reply.code().msg()));
         return;
       }
-      Welcome(reply.risker_id());
+      // One that the store was not told of has no welcome to wait for: the lesson goes on as after a refusal.
+      *answer = Welcome(reply.risker_id());
     });
     while (!answer->has_value()) co_yield GuideRunState::Running;
     co_yield **answer ? GuideRunState::Success : GuideRunState::Failure;
   }
 
   // The store has it from the push that came before the reply.
-  static void Welcome(int64_t risker_id) {
+  static bool Welcome(int64_t risker_id) {
     const Shared<RiskerInfoData> risker = PlayerDataManager::S().GetRiskerInfoById(risker_id);
-    if (!risker) return;
+    if (!risker) {
+      Debuger::LogWaring(fmt::format("The preset adventurer {} is not known", risker_id));
+      return false;
+    }
     if (const Ref<CastleGateSimulater> simulater = CastleGateSimulater::Current()) {
       simulater->CreateRisker(risker, /*use_transport=*/false);
     }
     UUIManager::S().ShowWindowsAsync<UINewRiskerGet>(
         [risker_id](UINewRiskerGet& window) { window.SetData(risker_id); },
         {.WType = WindowType::Notify, .AutoClose = false, .Masked = false});
+    return true;
   }
 };
 HANDLE_ACTION(CreateDefaultRiskerActionImpl);

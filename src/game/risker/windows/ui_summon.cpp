@@ -62,6 +62,19 @@ constexpr std::array<proto::RiskerPropertyType, 7> kLifeProperties{
     proto::BuildingProduction, proto::MakeProduction, proto::FarmeProduction, proto::CollectProduction,
     proto::GoldProduction,     proto::CookProduction, proto::LuckProduction};
 
+// The store has the newcomers from the pushes before the reply: they walk into the castle and are marked new, also
+// when the harp was left before the answer came.
+void WelcomeNewcomers(const proto::ExtractPrizeResult& result) {
+  for (const int64_t id : result.risker_id()) {
+    const Shared<RiskerInfoData> risker = PlayerDataManager::S().GetRiskerInfoById(id);
+    const auto simulater = CastleGateSimulater::Current();
+    if (risker && simulater && !simulater->FindRiskerById(id)) simulater->CreateRisker(risker, true);
+    UUIManager::S().UpdateUIData();
+    UIRedFlagTools::SetAdventurerNewTag(id);
+    RecentManager::S().AddRecent(MakeShared<RecentRecruit>(id));
+  }
+}
+
 // The frame of a summoned adventurer's cell, by its grade.
 Color QualityFrame(proto::QualityType quality) {
   switch (quality) {
@@ -320,7 +333,10 @@ void UISummon::Extract(int32_t type) {
   request.set_type(type);
   request.set_config_id(PrizeCfg->guZheng->GetInfo().config_id());
   Call(request, [window = Ref(this), type](const proto::S2C_ExtractPrizePool& reply) {
-    if (!window) return;
+    if (!window) {
+      if (IsOk(reply.code())) WelcomeNewcomers(reply.extract_prize_result());
+      return;
+    }
     if (!IsOk(reply.code())) return window->OnClickSureBtn();
     window->ShowPrizeResult(reply.extract_prize_result(), type == kSingleType);
   });
@@ -341,14 +357,7 @@ Coroutine UISummon::ShowPrizeResultDelay(Ref<UISummon> window, proto::ExtractPri
   const Ref<CastlePrizePoolCfg> room = window->PrizeCfg;
   if (room && room->AttachEffect) room->AttachEffect->SetActive(true);
   AudioMgr::S().PlaySound(isShowOne ? SoundID::S_Summon_Effect_One : SoundID::S_Summon_Effect_Ten);
-  for (const int64_t id : result.risker_id()) {
-    const Shared<RiskerInfoData> risker = PlayerDataManager::S().GetRiskerInfoById(id);
-    const auto simulater = CastleGateSimulater::Current();
-    if (risker && simulater && !simulater->FindRiskerById(id)) simulater->CreateRisker(risker, true);
-    UUIManager::S().UpdateUIData();
-    UIRedFlagTools::SetAdventurerNewTag(id);
-    RecentManager::S().AddRecent(MakeShared<RecentRecruit>(id));
-  }
+  WelcomeNewcomers(result);
   co_await Seconds(kRevealWait);
   if (!window) co_return;
   if (room && room->AfterAttachFazhen) room->AfterAttachFazhen->SetActive(true);
