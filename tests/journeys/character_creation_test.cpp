@@ -469,6 +469,8 @@ TEST_P(CreationScreens, FitTheScreen) {
   StepSeconds(2);
   const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
   player.Screenshot("creation_race_" + size);
+  EXPECT_FALSE(ShownBox(player.Find("UUISDKLanding/Text1")).Overlaps(ShownBox(player.Find("UUISDKLanding/closelogin"))))
+      << "the offer to link an account runs into its close button";
   ToCreation();
   player.Screenshot("creation_presets_" + size);
   player.Tap("UICreateCharacter/Wuguan");

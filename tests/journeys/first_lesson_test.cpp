@@ -35,6 +35,25 @@ class FirstLesson : public test::Journey {
   void WaitForArrowAt(std::string_view path) {
     player.WaitUntil(fmt::format("the arrow at {}", path), [&] { return PointsAt(path); });
     StepSeconds(0.5f);
+    ExpectTheArrowHidesNoWords(path);
+  }
+  // The arrow leaves every word of the window that it points into to be read, but those of its target.
+  void ExpectTheArrowHidesNoWords(std::string_view path) {
+    const Ref<Node> target = Arrow()->Data().m_Target;
+    const Ref<Canvas> window = target->GetInParents<Canvas>();
+    const Box2 arrow = ShownBox(player.Find("UIGuideArrow/UI_dianji"));
+    for (const Ref<Text>& text : window->GetNode().GetAllInTree<Text>(Search::kActive)) {
+      if (text->GetText().empty() || text->GetColor().a <= 0 || text->GetNode().IsInside(*target)) continue;
+      if (!ShownBox(text->GetNode()).Overlaps(arrow)) continue;
+      for (size_t i = 0; i < text->Letters().size(); ++i) {
+        const Box2 cell = text->LetterBox(i);
+        const Vec2 a = text->Rect().LocalToScreen(cell.min), b = text->Rect().LocalToScreen(cell.max);
+        if (Box2{glm::min(a, b), glm::max(a, b)}.Overlaps(arrow)) {
+          ADD_FAILURE() << "the arrow at " << path << " hides \"" << text->GetText() << "\"";
+          break;
+        }
+      }
+    }
   }
   static Vec2 ScreenCenterOf(std::string_view window_path) {
     return UUIManager::S().GetTranByNamePath(window_path)->Get<UiRect>()->ScreenBox().Center();

@@ -243,7 +243,13 @@ TEST_P(TipsAtEverySize, TheLevelUpAndTheUnlocksThatFollowIt) {
   StepSeconds(8);
   give(40);
   player.WaitUntil("the ceremony opens", [] { return bool(UUIManager::S().GetUIWindow<UICityLevelUp>()); }, 20);
-  player.WaitUntil("the strip of what comes next", [&] { return player.IsShown("UICityLevelUp/bottomNew"); });
+  // The ribbon comes with its words, and never stands empty while the ceremony opens.
+  player.WaitUntil("the strip of what comes next", [&] {
+    const float ribbon = player.Get<Image>("UICityLevelUp/ImgRibbonBlue").GetColor().a;
+    const float words = player.Get<Text>("UICityLevelUp/TextCityLevelUp").GetColor().a;
+    EXPECT_LE(ribbon, words + 0.05f) << "the ribbon stands without its words";
+    return player.IsShown("UICityLevelUp/bottomNew");
+  });
   StepSeconds(3);
   Shoot("level_up", "UICityLevelUp/NewFuncUnlock");
   const auto ceremony_closes = [&] {

@@ -53,6 +53,11 @@ class Walking : public test::Journey {
     player.WaitUntil("the camera near the walker", [camera] {
       return camera && std::abs(camera->GetCameraDistance() - camera->TargetDistance) < 0.05f && camera->StopMoving();
     });
+    // The button that ends the walk leaves the shortcuts beside it to be tapped.
+    const engine::Box2 stop = ShownBox(player.Find("UICastle/BtnCancelCruise"));
+    for (const char* shortcut : {"UICastle/BtnLetter", "UICastle/BtnVidOzBook", "UICastle/BtnFuncOrder"}) {
+      if (player.IsShown(shortcut)) EXPECT_FALSE(ShownBox(player.Find(shortcut)).Overlaps(stop)) << shortcut;
+    }
   }
 
   // Holds the stick pushed that far from its middle, in pixels, for so many seconds.

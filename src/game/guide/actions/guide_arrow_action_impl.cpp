@@ -20,6 +20,7 @@ class ShowGuideArrowActionImpl : public GuildRunActionCompoiste<ShowGuideArrowAc
     GuideArrowArgs Generate() override {
       GuideArrowArgs args;
       args.ArrowDeltaPos = {m_ActData.ArrowDeltaPos.x, m_ActData.ArrowDeltaPos.y};
+      args.ArrowAngle = m_ActData.ArrowAngle;
       args.CircleDeltaPos = {m_ActData.CircleDeltaPos.x, m_ActData.CircleDeltaPos.y};
       args.IsModal = m_ActData.IsModal;
       args.HideTime = m_ActData.HideTime;

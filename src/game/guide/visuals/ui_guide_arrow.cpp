@@ -45,6 +45,7 @@ void UIGuideArrow::OnShow() {
   }
   const Vec2 target = m_Data.GetPosCallBack ? m_Data.GetPosCallBack() : m_Data.ObjPos;
   SetArrowPos(target + m_Data.ArrowDeltaPos);
+  SetArrowRotation(m_Data.ArrowAngle);
   SetCirclePos(m_Data.ObjPos + m_Data.CircleDeltaPos);
   SetCircleScale(m_Data.CircleScale);
   m_Follow = m_Data.IsFollow;

@@ -25,6 +25,8 @@ struct GuideArrowArgs {
   std::function<Ref<Node>()> GetObjTranCallBack;
   Vec2 ObjPos{0};
   Vec2 ArrowDeltaPos{0};
+  // Degrees round the target, from above it.
+  float ArrowAngle = 0;
   Vec2 CircleDeltaPos{0};
   Vec3 CircleScale{0};
   bool IsModal = false;

@@ -167,6 +167,9 @@ Coroutine UICityLevelUp::Opening(Ref<UICityLevelUp> window) {
   }
   SetAlpha(*w.level_, 0);
   SetAlpha(*w.headline_, 0);
+  // The ribbon comes with its words, so that it never stands empty.
+  const Ref<Graphic> ribbon = w.ribbon_->Get<Image>();
+  if (ribbon) SetAlpha(*ribbon, 0);
   StartCoroutine(w, ShowEffects(window));
 
   co_await Seconds(0.8f);
@@ -187,6 +190,7 @@ Coroutine UICityLevelUp::Opening(Ref<UICityLevelUp> window) {
   });
   co_await Seconds(0.6f);  // 1.7
   TweenAlpha(*w.headline_, 1, 0.3f);
+  FadeIn(ribbon, 0.3f);
   Node& headline = w.headline_->GetNode();
   Sequence(headline)
       .Append(TweenScale(headline, Vec3(2), 0.3f))

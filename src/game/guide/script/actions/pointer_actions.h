@@ -51,8 +51,12 @@ struct ShowGuideArrowAction : GuideAction {
   EArrowToObjType ArrowToObjType{};
   float WaitForUIComponentInSeconds = 0;
   bool InvokeTapEvent = false;
+  // Degrees by which the arrow turns round its target, from above it, where something that the player reads would
+  // stand under it: 90 brings it to the left, -90 to the right.
+  float ArrowAngle = 0;
   FIELDS_AFTER(GuideAction, ArrowDeltaPos, CircleDeltaPos, IsModal, HideTime, ScaleX, IsFollow, IsMask, CircleScale,
-               UserToken, ParticleInfo, ClickTime, ArrowToObjType, WaitForUIComponentInSeconds, InvokeTapEvent)
+               UserToken, ParticleInfo, ClickTime, ArrowToObjType, WaitForUIComponentInSeconds, InvokeTapEvent,
+               ArrowAngle)
 };
 
 struct ShowGuideFloatDialogAction : GuideAction {
