@@ -36,6 +36,10 @@ TestServer::TestServer(std::shared_ptr<const engine::Clock> clock)
                .home = home_.Path(),
                .clock = clock_,
                .passes_time = false} {
+  // The client pings every few seconds of the frames' clock, which stands still while a frame is slow: on a busy
+  // machine, under the sanitizers, a few seconds of frames can take longer than the two minutes after which the server
+  // takes a quiet client for gone.
+  options_.limits.idle = std::chrono::minutes(20);
   Start();
 }
 
