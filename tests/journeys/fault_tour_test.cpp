@@ -1888,24 +1888,21 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
       player.WaitUntil("the line open", [&] { return lines() > 0; });
       player.WaitUntil("the store's line", [] { return !PlayerDataManager::S().VidozDiaryUnLockLines.empty(); });
     });
-    const auto points = [&] { return server.GetPlayer("ada").map_rewards().received_level_reward_size(); };
-    Visit("a point of the treasure map dug up", [&] {
-      if (points() == 0) {
-        OpenTheDiary("Tag02", "extraPoint_1");
-        player.Tap("UIVidoz/extraPoint_1");
-        player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
-      }
-      player.WaitUntil("the point dug up", [&] { return points() > 0; });
-    });
-    const auto chests = [&] { return server.GetPlayer("ada").map_rewards().received_clear_map_reward_size(); };
-    Visit("the treasure map's chest", [&] {
-      if (chests() == 0) {
-        OpenTheDiary("Tag02", "extraPoint_1");
-        player.Tap("UIVidoz/treasureBox");
-        player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
-      }
-      player.WaitUntil("the chest opened", [&] { return chests() > 0; });
-    });
+    // What the map pays, from the place tapped on it, is claimed in the tip that opens over it.
+    const auto claim = [&](std::string_view stop, const std::string& place, const std::function<int()>& claimed) {
+      Visit(stop, [&] {
+        if (claimed() == 0) {
+          OpenTheDiary("Tag02", "extraPoint_1");
+          player.Tap("UIVidoz/" + place);
+          player.Tap("UIVidoz/Vidoz_BoxTips/BtnSure");
+        }
+        player.WaitUntil(stop, [&] { return claimed() > 0; });
+      });
+    };
+    claim("a point of the treasure map dug up", "extraPoint_1",
+          [&] { return server.GetPlayer("ada").map_rewards().received_level_reward_size(); });
+    claim("the treasure map's chest", "treasureBox",
+          [&] { return server.GetPlayer("ada").map_rewards().received_clear_map_reward_size(); });
   }
 
   // The lead's portrait dropped on the middle of the screen, a walk, and the walker called back.
