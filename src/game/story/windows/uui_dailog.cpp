@@ -146,6 +146,7 @@ void UUIDailog::ShowNextDialog(bool immediately) {
   if (index_ >= std::ssize(Dialogs)) return Completed(-1);
   options_.SetCount(0);
   option_positions_.clear();
+  options_dim_->SetActive(false);
   const int32_t id = Dialogs[index_];
   curContent_ = FindRow<row::DialogContent>(id);
   if (!curContent_) {
@@ -277,6 +278,7 @@ void UUIDailog::ShowOptions(Side& side, bool on_right) {
   option_grid_->SetAnchors(corner, corner);
   option_grid_->SetAnchoredPosition({on_right ? -kOptionInset : kOptionInset, kOptionGridHeight});
   const auto count = static_cast<float>(option_positions_.size());
+  options_dim_->SetActive(count > 0);
   side.box->SetAnchoredPosition(
       {side.box->AnchoredPosition().x, count > 0 ? kOptionHeight * count + kOptionGridHeight : kBoxWithoutOptions});
   if (side.background) side.background->GetNode().SetLocalScale({1, count >= 2 ? -1.f : 1.f, 1});
@@ -302,6 +304,7 @@ void UUIDailog::Completed(int32_t index) {
     if (next >= 1) {
       options_.SetCount(0);
       option_positions_.clear();
+      options_dim_->SetActive(false);
       ShowDailogById(next, std::move(OnCompleted), std::move(_userState), -1);
       ShowNextDialog(true);
       return;

@@ -118,6 +118,7 @@ class UUIDailog : public UUIAutoGenWindow {
               {this, "right_npc"},     {this, "ImageBGRight"}};
   Control<Button> tap_anywhere_{this, "TapAnywhere"};
   Control<UiRect> option_grid_{this, "UIOptionGrid"};
+  Control<Node> options_dim_{this, "OptionsDim"};
   UITableManager<OptionRow> options_{this, "UIOptionGrid"};
   std::vector<int32_t> option_positions_;
 };
