@@ -8,6 +8,7 @@
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/devtools/test.h"
 #include "game/guide/guide_runer.h"
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
@@ -331,6 +332,33 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
   player.Screenshot("first_lesson_builder_button");
   player.Tap("UIGuideArrow/Circle");
   WaitForArrowAt("SelectRiskerBtn");
+}
+
+TEST_F(FirstLesson, TheGmCommandsTakeTapsWhileTheArrowHoldsTheScreenAndTheLessonGoesOnAfter) {
+  WithTheShippedLessons();
+  config.Set("IsDebug", true);
+  server.AllowGmCommands();
+  config.Set(AppConfig::kGmToolUrl, server.GmToolUrl());
+  player.EnterCastle("newbie");
+  ReadTheMayorsWelcome();
+  WaitForArrowAt("BtnNav");
+
+  StepSeconds(game::Test::kKeyRepeat);
+  PressKey(Key::kF12);
+  player.WaitFor("UUIGMTools/Entry_0001/bt");
+  player.Tap("UUIGMTools/Entry_0001/bt");
+  EXPECT_EQ(player.Text("UUIGMCmdSend/lb_name"), "Add gold");
+  const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
+  player.TypeInto("UUIGMCmdSend/Argument_0000/InputField", "500");
+  player.Tap("UUIGMCmdSend/bt_send");
+  player.WaitUntil("the gold is in", [&] { return PlayerDataManager::S().GetItemNumByType(kGold) == gold + 500; });
+  player.Tap("UUIGMCmdSend/bt_close");
+  player.Tap("UUIGMTools/bt_close");
+  player.WaitUntilGone("UUIGMTools");
+
+  EXPECT_TRUE(PointsAt("BtnNav"));
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnFuncBuit");
 }
 
 TEST_F(FirstLesson, AGameQuitAfterTheHouseTakesUpTheLessonWhereItWasLeft) {

@@ -383,6 +383,29 @@ TEST_F(Harp, ClosingTheRoomWhileItsAnimationRunsDrawsNothing) {
   EXPECT_FALSE(player.IsShown("UISummon"));
 }
 
+TEST_F(Harp, TheHarpOpensAsSoonAsTheCityReachesItsLevelInPlay) {
+  server.Seed("ada").Level(2).Building(kHouse);
+  player.EnterCastle("ada");
+  ASSERT_TRUE(PlayerDataManager::S().GetPrizePoolInfo().empty());
+  server.Seed("ada").Level(3);
+  player.WaitUntil("the harp's pool comes", [] { return !PlayerDataManager::S().GetPrizePoolInfo().empty(); });
+
+  // The ceremony of the new level and of each feature that it opens, closed as a player would.
+  const auto may_close = [&](std::string_view button) {
+    return player.IsShown(button) && player.Get<Button>(button).IsInteractable();
+  };
+  player.WaitUntil("the ceremony may be closed", [&] { return may_close("UICityLevelUp/CloseBtn"); }, 20);
+  player.Tap("UICityLevelUp/CloseBtn");
+  for (int feature = 0; feature < 8; ++feature) {
+    StepSeconds(4);
+    if (UUIManager::S().GetUIWindows("UUIFuncUnlock").empty()) break;
+    player.WaitUntil("the feature may be closed", [&] { return may_close("UUIFuncUnlock/CloseBtn"); });
+    player.Tap("UUIFuncUnlock/CloseBtn");
+  }
+  OpenHarp();
+  EXPECT_EQ(player.Text("UISummon/SingleText"), "Free play");
+}
+
 TEST_F(Harp, AHarpOfOneStringStillPlays) {
   server.Seed("ada").Level(3).Building(kHouse);
   player.EnterCastle("ada");

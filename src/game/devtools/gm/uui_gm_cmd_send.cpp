@@ -3,6 +3,7 @@
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/core/log/debuger.h"
 #include "game/devtools/gm/uui_gm_pickers.h"
+#include "game/devtools/gm/uui_gm_tools.h"
 #include "game/net/net_client.h"
 #include "game/net/rpc_handler.h"
 #include "game/ui/uui_manager.h"
@@ -40,6 +41,7 @@ void UUIGMCmdSend::InitModel() {
 
 void UUIGMCmdSend::OnShow() {
   UUIAutoGenWindow::OnShow();
+  ShowOverTheLesson(*this, 2);
   SetText(lb_name, cmd.name);
   ContentTableManager.Show(cmd.args, [](ArgumentRow& row, const GMArg& arg) {
     row.arg = arg;

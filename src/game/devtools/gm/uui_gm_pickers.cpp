@@ -4,6 +4,7 @@
 #include "game/config/rows.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/devtools/gm/uui_gm_tools.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void UUIGMRiskerList::RiskerRow::OnCreate() {
 
 void UUIGMRiskerList::OnShow() {
   UUIAutoGenWindow::OnShow();
+  ShowOverTheLesson(*this, 3);
   std::vector<Shared<RiskerInfoData>> riskers;
   for (const auto& [id, info] : PlayerDataManager::S().PlayerRiskersInfo()) riskers.push_back(info);
   ContentTableManager.Show(riskers, [this](RiskerRow& row, const Shared<RiskerInfoData>& info) {
@@ -43,6 +45,7 @@ void UUIGMItemList::ItemRow::OnCreate() {
 
 void UUIGMItemList::OnShow() {
   UUIAutoGenWindow::OnShow();
+  ShowOverTheLesson(*this, 3);
   ContentTableManager.Show(AllRows<row::Item>(), [this](ItemRow& row, const Ptr<const row::Item>& item) {
     row.config = item;
     row.OnClick = [this](const row::Item& chosen) {

@@ -5,11 +5,23 @@
 #include "game/core/app/framework/app_config.h"
 #include "game/core/log/debuger.h"
 #include "game/devtools/gm/uui_gm_cmd_send.h"
+#include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {
 
 REGISTER_WINDOW(UUIGMTools);
+
+void ShowOverTheLesson(UUIWindow& window, int rank) {
+  constexpr int kRankStep = 10;
+  // Each window is made anew when it is shown; one opened from a lifted menu goes over it too.
+  const Ref<guide::UIGuideArrow> arrow = UUIManager::S().GetUIWindow<guide::UIGuideArrow>();
+  const Ref<UUIGMTools> menu = UUIManager::S().GetUIWindow<UUIGMTools>();
+  const bool lifted_menu = menu && menu.get() != &window && menu->IgnoreLayer;
+  if (!(arrow && arrow->IsVisable()) && !lifted_menu) return;
+  window.IgnoreLayer = true;  // so that the game's own windows are still stacked below the arrow
+  window.GetRootCanvas()->SetSortingOrder(guide::UIGuideArrow::kSortingOrder + rank * kRankStep);
+}
 
 void UUIGMTools::CommandRow::OnCreate() {
   ControlOwner::OnClick(bt, [this] {
@@ -23,6 +35,7 @@ void UUIGMTools::InitModel() {
 
 void UUIGMTools::OnShow() {
   UUIAutoGenWindow::OnShow();
+  ShowOverTheLesson(*this, 1);
   StartCoroutine(*this, Fetch(this));
 }
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+// While a lesson's arrow swallows every tap beside its circle, lays a developer's window over it; a higher rank lies
+// over a lower one.
+void ShowOverTheLesson(UUIWindow& window, int rank);
+
 // The menu of GM commands, fetched from the server each time it is shown. A row opens its sub-menu in place, or the
 // form of its command.
 class UUIGMTools : public UUIAutoGenWindow {

@@ -36,6 +36,14 @@ void QueryPrizePoolGroup(Context& context, const proto::C2S_QueryPrizePoolGroup&
 }
 RULE(QueryPrizePoolGroup);
 
+// A pool that opens in play, as the city reaches its level, reaches the harp at once and not only at the next login.
+void OfferNewPools(Context& context) {
+  const int held = context.player.prize_pools_size();
+  OpenPools(context);
+  if (context.player.prize_pools_size() != held) PushPools(context);
+}
+ON_TIME_PASSING(OfferNewPools);
+
 int64_t FreeBagCells(const Context& context) {
   int64_t taken = 0;
   for (const proto::Item& stack : context.player.role().items()) taken += stack.barn_type() == proto::BT_MAIN;
