@@ -13,14 +13,17 @@ float AreaOf(const Face& face) {
   return glm::length(sum) / 2;
 }
 
+// What a face is known by, however small: the ink and the irises of its eyes.
+bool IsFeature(const Face& face) { return face.color == kInk || face.color.a == kIrisDye.a; }
+
 // Leaves out what covers about a pixel where that level is drawn, smallest first, but never more than that share of the
-// whole, so that a thin thing, all of small faces, does not go missing.
-void DropSmallFaces(Model& m, float least_area, float most_dropped) {
+// whole, so that a thin thing, all of small faces, does not go missing; nor, if asked, the features of a face.
+void DropSmallFaces(Model& m, float least_area, float most_dropped, bool keeps_features) {
   std::vector<std::pair<float, size_t>> by_area;
   float whole = 0;
   for (size_t i = 0; i < m.faces.size(); ++i) {
-    by_area.emplace_back(AreaOf(m.faces[i]), i);
-    whole += by_area.back().first;
+    if (!keeps_features || !IsFeature(m.faces[i])) by_area.emplace_back(AreaOf(m.faces[i]), i);
+    whole += AreaOf(m.faces[i]);
   }
   std::ranges::stable_sort(by_area, {}, &std::pair<float, size_t>::first);
   std::vector<bool> is_dropped(m.faces.size());
@@ -50,8 +53,10 @@ struct Level {
   // What covers about a pixel where it is drawn, and the most of the whole that may be left out for that.
   float least_area;
   float most_dropped;
+  // Where the eyes would be dropped with the rest, and a face would look blank.
+  bool keeps_features;
 };
-constexpr Level kLevels[] = {{"", 0, 0}, {"_Far", 0.0045f, 1}, {"_Least", 0.05f, 0.3f}};
+constexpr Level kLevels[] = {{"", 0, 0, false}, {"_Far", 0.0045f, 1, false}, {"_Least", 0.05f, 0.3f, true}};
 
 Color WithDyeFixed(Color color, Color skin, Color hair) {
   if (color.a == kSkinDye.a) return (color * skin).WithAlpha(1);
@@ -78,7 +83,7 @@ void AddHungPart(const std::string& name, const Description& describe) {
     AddModel("Models/Avatar/" + name + std::string(level.suffix), [=](Model& m) {
       m.coarseness = coarseness;
       describe(m);
-      DropSmallFaces(m, level.least_area, level.most_dropped);
+      DropSmallFaces(m, level.least_area, level.most_dropped, level.keeps_features);
       if (coarseness == std::ssize(kLevels) - 1) FollowOneBone(m);
       m.Scale(kCastScale);
     });
