@@ -21,6 +21,13 @@ void ClearBlendShapes(Node& model) {
   }
 }
 
+constexpr size_t kFarLevel = 1;
+
+// A row that names no model for the least level is drawn there by its far one.
+std::string LevelPath(const row::AvatarModel& model, size_t level) {
+  return model.ModelRes.Or(level, level > kFarLevel ? model.ModelRes.Or(kFarLevel) : std::string());
+}
+
 }  // namespace
 
 Avatar::Avatar() = default;
@@ -57,7 +64,7 @@ void Avatar::SetPartObj(const row::AvatarModel& model, AvatarParts part) {
                    .RenderTypes = {model.RenderType.begin(), model.RenderType.end()}};
   MaterialPart materials{.ID = model.ID, .PartType = part};
   for (size_t level = 0; level < mesh_holders_.size(); ++level) {
-    const std::string& path = models.paths.emplace_back(model.ModelRes.Or(level));
+    const std::string& path = models.paths.emplace_back(LevelPath(model, level));
     const Ref<Node> object = models.GOs.emplace_back(LoadLevel(model.ID, path));
     Materials& pool_materials = models.pool_materials.emplace_back();
     Materials& worn_materials = models.worn_materials.emplace_back();
@@ -67,7 +74,13 @@ void Avatar::SetPartObj(const row::AvatarModel& model, AvatarParts part) {
     pool_materials = renderer.SharedMaterials();
     renderer.receive_shadows = false;
     renderer.cast_shadows = level == 0 || models.NeedCombine;  // from afar, the body's shadow is enough
-    PrepareMaterial(part, *materials.Mats.emplace_back(renderer.OwnMaterial()));
+    // The least level wears the far one's materials, which spares a crowd a set of them a head.
+    const Materials& far_materials = models.worn_materials.at(std::min(level, kFarLevel));
+    if (level > kFarLevel && !far_materials.empty()) {
+      renderer.SetSharedMaterials(far_materials);
+    } else {
+      PrepareMaterial(part, *materials.Mats.emplace_back(renderer.OwnMaterial()));
+    }
     worn_materials = renderer.SharedMaterials();
     if (models.NeedCombine) {
       object->SetLocalScale(Vec3(0));  // it is seen only as a part of the merged mesh

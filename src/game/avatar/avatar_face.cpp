@@ -66,7 +66,8 @@ void Avatar::MatchEyebrows(int32_t hair_id, const Material& hair) {
   bool has_brows = false;
   for (const Ref<Node>& face : faces) {
     Renderer& renderer = *face->GetInTree<Renderer>();
-    Materials slots = renderer.OwnMaterials();
+    // The face's own materials at the near and far levels; at the least, the far ones, which it shares.
+    Materials slots = renderer.SharedMaterials();
     has_brows |= std::ranges::any_of(slots, IsBrowMaterial);
     std::ranges::replace_if(slots, IsBrowMaterial, brows);
     renderer.SetOwnMaterials(std::move(slots));

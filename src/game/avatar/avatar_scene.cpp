@@ -6,8 +6,9 @@
 namespace game {
 namespace {
 
-// The share of the screen's height below which the far models are drawn.
+// The shares of the screen's height below which the far models are drawn, and the least ones.
 constexpr float kFarDetailHeight = 0.1f;
+constexpr float kLeastDetailHeight = 0.055f;
 
 void ApplyRoleLight(Material& material) {
   const auto light = TODManager::S().GetNowRoleLight();
@@ -21,7 +22,9 @@ void ApplyRoleLight(Material& material) {
 void AvatarScene::InitAvatar() {
   detail_group_ = GetNode().Add<DetailGroup>();
   detail_group_->switch_height = kFarDetailHeight;
-  mesh_holders_ = {Node::Create("mesh0", GetNode()), Node::Create("mesh1", GetNode())};
+  detail_group_->least_height = kLeastDetailHeight;
+  mesh_holders_ = {Node::Create("mesh0", GetNode()), Node::Create("mesh1", GetNode()),
+                   Node::Create("mesh2", GetNode())};
 }
 
 void AvatarScene::UpdateMesh() {
@@ -32,7 +35,8 @@ void AvatarScene::UpdateMesh() {
 void AvatarScene::SetAvatarLOD() {
   if (!detail_group_ || meshes_.empty()) return;
   detail_group_->high = meshes_.front();
-  detail_group_->low = meshes_.back();
+  detail_group_->low = meshes_.at(1);
+  detail_group_->least = meshes_.back();
 }
 
 void AvatarScene::SetRender(AvatarParts part, Material& material) {

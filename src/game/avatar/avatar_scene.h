@@ -4,7 +4,7 @@
 
 namespace game {
 
-// A figure in the world: two levels of detail, lit by the time of day.
+// A figure in the world: three levels of detail, lit by the time of day.
 class AvatarScene : public AvatarCharacter {
  public:
   // `GetBoneByName` without the error.

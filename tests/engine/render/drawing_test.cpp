@@ -523,6 +523,46 @@ TEST_F(Drawing, DetailFollowsTheHeightOnScreen) {
   }
 }
 
+// A crowd seen from afar is drawn at its least level of detail; at the far level, the least level casts the shadow,
+// and the far one none.
+TEST_F(Drawing, TheLeastDetailIsDrawnFromAfarAndCastsTheShadowsOfTheFarLevel) {
+  const Ref<Node> stage = Build(R"(
+      <Camera position="0 20 0" rotation="90 0 0" orthographic="true" orthographicSize="10" antialias="false"/>
+      <Light rotation="45 90 0" color="#FFFFFF" intensity="0.7071"/>
+      <Environment skyAmbient="0.25 0.25 0.25"/>
+      <MeshRenderer mesh="Plane" scale="40"/>
+      <DetailGroup name="Levels" high="High" low="Low" least="Least">
+        <MeshRenderer name="High" mesh="Cube" scale="2" position="0 5 0" tint="#00FF00"/>
+        <MeshRenderer name="Low" mesh="Cube" scale="2" position="0 5 0" tint="#FF0000"/>
+        <MeshRenderer name="Least" mesh="Cube" scale="2" position="-9 5 0" tint="#0000FF"/></DetailGroup>)");
+  const Ref<DetailGroup> levels = stage->Find("Levels")->Get<DetailGroup>();
+  const Color sunny{0.75f, 0.75f, 0.75f}, shady{0.25f, 0.25f, 0.25f};
+  // The cube is a tenth of the view high; the shadows of the high and low cubes fall at x 5, the least one's at -4.
+  struct Case {
+    const char* level;
+    float switch_height, least_height;
+    Color top, shadow_of_high, shadow_of_least;
+  };
+  for (const Case& each : {Case{"high", 0.05f, 0.01f, kGreen, shady, sunny},
+                           {"low", 0.2f, 0.05f, kRed, sunny, shady},
+                           {"least", 0.2f, 0.15f, kBlack, sunny, shady}}) {
+    SCOPED_TRACE(each.level);
+    levels->switch_height = each.switch_height;
+    levels->least_height = each.least_height;
+    const Picture picture = Capture();
+    EXPECT_THAT(Seen(picture, 5, 0), LooksLike(each.shadow_of_high));
+    EXPECT_THAT(Seen(picture, -4, 0), LooksLike(each.shadow_of_least));
+    const Color top = Seen(picture, 0, 0);
+    if (each.top == kBlack) {
+      EXPECT_THAT(top, LooksLike(sunny)) << "nothing stands there";
+      EXPECT_GT(Seen(picture, -9, 0).b, 2 * Seen(picture, -9, 0).r) << "the least one is drawn";
+    } else {
+      EXPECT_GT(each.top == kGreen ? top.g : top.r, 2 * top.b);
+      EXPECT_LT(Seen(picture, -9, 0).b, 2 * Seen(picture, -9, 0).r) << "the least one is not drawn";
+    }
+  }
+}
+
 TEST_F(Drawing, EachFaultIsOneErrorAndTheRestIsDrawn) {
   WriteAsset("Shaders/Typo.shader",
              "<Shader base=\"Unlit\">\n<Fragment>\nvoid main() { oColor = nonsense; }</Fragment></Shader>");

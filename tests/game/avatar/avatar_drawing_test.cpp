@@ -120,6 +120,28 @@ TEST_F(AvatarDrawingTest, TheFarLevelOfAFigureHasAThirdFewerTriangles) {
   EXPECT_LT(far, near * 2 / 3) << "the same figures, with their shadows, from the same place";
 }
 
+// Seen from afar, as in a crowd over the whole town, a figure is drawn from its least models, and casts their shadow
+// already at the far level.
+TEST_F(AvatarDrawingTest, TheLeastLevelOfAFigureHasAQuarterFewerTrianglesAndCastsTheFarOnesShadow) {
+  BuildLawn(10.5f);
+  LineUpAdventurers();
+  Capture();  // in which they put on their clothes
+  GraphicsQuality& quality = Global<Graphics>().quality;
+  const auto drawn_with_bias = [&](float bias, std::string_view shot) {
+    quality.detail_bias = bias;
+    Screenshot(std::string(shot));
+    const DrawStats& stats = Global<Graphics>().stats;
+    return std::pair(stats.triangles - stats.shadow_triangles, stats.shadow_triangles);
+  };
+  // The figures' bounds are some two thirds of the screen high.
+  constexpr float kFar = 0.12f, kLeast = 0.05f;
+  const auto [far, far_shadows] = drawn_with_bias(kFar, "adventurers_far_level_close_up");
+  const auto [least, least_shadows] = drawn_with_bias(kLeast, "adventurers_least_level_close_up");
+  quality.detail_bias = 1;
+  EXPECT_LT(least, far * 3 / 4) << "the same figures from the same place";
+  EXPECT_EQ(far_shadows, least_shadows) << "the far figures cast the shadows of the least ones";
+}
+
 TEST_F(AvatarDrawingTest, MonstersAndTownspeopleWalkAndFall) {
   BuildLawn(10.5f);
   std::vector<Ref<AvatarScene>> cast;

@@ -13,11 +13,50 @@ float AreaOf(const Face& face) {
   return glm::length(sum) / 2;
 }
 
-// Leaves out what covers about a pixel where the far level is drawn.
-void DropSmallFaces(Model& m) {
-  constexpr float kLeastArea = 0.0045f;
-  std::erase_if(m.faces, [](const Face& face) { return AreaOf(face) < kLeastArea; });
+// What a face is known by, however small: the ink and the irises of its eyes.
+bool IsFeature(const Face& face) { return face.color == kInk || face.color.a == kIrisDye.a; }
+
+// Leaves out what covers about a pixel where that level is drawn, smallest first, but never more than that share of the
+// whole, so that a thin thing, all of small faces, does not go missing; nor, if asked, the features of a face.
+void DropSmallFaces(Model& m, float least_area, float most_dropped, bool keeps_features) {
+  std::vector<std::pair<float, size_t>> by_area;
+  float whole = 0;
+  for (size_t i = 0; i < m.faces.size(); ++i) {
+    if (!keeps_features || !IsFeature(m.faces[i])) by_area.emplace_back(AreaOf(m.faces[i]), i);
+    whole += AreaOf(m.faces[i]);
+  }
+  std::ranges::stable_sort(by_area, {}, &std::pair<float, size_t>::first);
+  std::vector<bool> is_dropped(m.faces.size());
+  float dropped = 0;
+  for (const auto& [area, i] : by_area) {
+    if (area >= least_area || dropped + area > whole * most_dropped) break;
+    dropped += area;
+    is_dropped[i] = true;
+  }
+  size_t next = 0;
+  std::erase_if(m.faces, [&](const Face&) { return is_dropped[next++]; });
 }
+
+// Each corner follows the one bone that moves it most, which spares the figures seen from afar half their skinning.
+void FollowOneBone(Model& m) {
+  for (Face& face : m.faces) {
+    for (Corner& corner : face.corners) {
+      if (corner.second_weight > 0.5f) corner.bone = corner.second_bone;
+      corner.second_bone = kNone;
+      corner.second_weight = 0;
+    }
+  }
+}
+
+struct Level {
+  std::string_view suffix;
+  // What covers about a pixel where it is drawn, and the most of the whole that may be left out for that.
+  float least_area;
+  float most_dropped;
+  // Where the eyes would be dropped with the rest, and a face would look blank.
+  bool keeps_features;
+};
+constexpr Level kLevels[] = {{"", 0, 0, false}, {"_Far", 0.0045f, 1, false}, {"_Least", 0.05f, 0.3f, true}};
 
 Color WithDyeFixed(Color color, Color skin, Color hair) {
   if (color.a == kSkinDye.a) return (color * skin).WithAlpha(1);
@@ -39,11 +78,13 @@ void CastSkeleton(Model& m) {
 }
 
 void AddHungPart(const std::string& name, const Description& describe) {
-  for (const bool is_far : {false, true}) {
-    AddModel("Models/Avatar/" + name + (is_far ? "_Far" : ""), [=](Model& m) {
-      m.coarse = is_far;
+  for (int coarseness = 0; coarseness < std::ssize(kLevels); ++coarseness) {
+    const Level& level = kLevels[coarseness];
+    AddModel("Models/Avatar/" + name + std::string(level.suffix), [=](Model& m) {
+      m.coarseness = coarseness;
       describe(m);
-      if (is_far) DropSmallFaces(m);
+      DropSmallFaces(m, level.least_area, level.most_dropped, level.keeps_features);
+      if (coarseness == std::ssize(kLevels) - 1) FollowOneBone(m);
       m.Scale(kCastScale);
     });
   }

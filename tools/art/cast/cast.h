@@ -17,8 +17,8 @@ using Description = std::function<void(Model&)>;
 
 // The human skeleton with the sockets for weapons.
 void CastSkeleton(Model& m);
-// Each of these adds "Models/Avatar/<name>" and its far level of detail, "<name>_Far". The first is merged into the
-// figure; the second hangs on a bone, which is at its origin.
+// Each of these adds "Models/Avatar/<name>", its far level of detail, "<name>_Far", and its least, "<name>_Least", for
+// a crowd seen from afar. The first is merged into the figure; the second hangs on a bone, which is at its origin.
 void AddWornPart(const std::string& name, const Description& describe);
 void AddHungPart(const std::string& name, const Description& describe);
 // A person in one piece and one material, with the dyes fixed.

@@ -95,8 +95,9 @@ class Model {
   int MaterialIndex(std::string_view name) const;
   int ShapeIndex(std::string_view name);
 
-  // For a far level of detail: round shapes are made with fewer sides, and balls a level coarser.
-  bool coarse = false;
+  // For the levels of detail: 1 far, where round shapes are made with fewer sides and balls a level coarser; 2 the
+  // least, for a crowd seen from afar, with fewer sides still and balls two levels coarser.
+  int coarseness = 0;
   Random random;
   std::vector<Face> faces;
   std::vector<ModelNode> nodes;
@@ -109,7 +110,8 @@ class Model {
   std::string animator;
 
  private:
-  // As many as a shape asked for, or fewer if the model is coarse; never fewer than four where it asked for more.
+  // As many as a shape asked for, or fewer if the model is coarse: never fewer than four where it asked for more at
+  // the far level, nor than three at the least.
   int Sides(int asked) const;
   // Joins rings of equally many points, from the bottom up, and closes both ends.
   FaceSet Loft(const std::vector<std::vector<Vec3>>& rings, Color color);

@@ -136,7 +136,12 @@ FaceSet Model::Cone(float radius, float height, Color color, int sides) {
   return Lathe({{radius, 0}, {0, height}}, color, sides);
 }
 
-int Model::Sides(int asked) const { return coarse && asked > 4 ? std::max(4, int(std::lround(asked * 0.6f))) : asked; }
+int Model::Sides(int asked) const {
+  constexpr float kShares[] = {1, 0.6f, 0.4f};
+  constexpr int kFewest[] = {3, 4, 3};
+  const int level = std::clamp(coarseness, 0, 2);
+  return asked > kFewest[level] ? std::max(kFewest[level], int(std::lround(asked * kShares[level]))) : asked;
+}
 
 FaceSet Model::Lathe(const std::vector<Vec2>& profile, Color color, int sides) {
   std::vector<Ring> rings;
@@ -151,7 +156,7 @@ FaceSet Model::Dome(float radius, Color color, int sides) {
 FaceSet Model::Ball(float radius, Color color, int detail) {
   constexpr int kBelt = 10;  // an icosahedron's points between its poles zigzag round it
   const auto belt = [](int i) { return Circle(1, i % 2 ? 0.5f : -0.5f, kBelt)[i % kBelt]; };
-  if (coarse) detail = std::max(0, detail - 1);
+  detail = std::max(0, detail - coarseness);
   FaceSet ball = Group([&] {
     for (int i = 0; i < kBelt; ++i) {
       AddSpherePatch(*this, belt(i), belt(i + 1), belt(i + 2), color, detail);

@@ -35,10 +35,12 @@ struct Candidate {
   Box3 bounds;
   bool is_in_view;
   bool is_mirrored;
+  // Whether its level of detail lets it cast its own shadow.
+  bool may_cast = true;
   std::optional<Renderer::Geometry> geometry;
 
   bool IsInWindow() const { return renderer->GetNode().Layer() == kUiLayer; }
-  bool CastsShadow() const { return renderer->cast_shadows && !IsInWindow(); }
+  bool CastsShadow() const { return may_cast && renderer->cast_shadows && !IsInWindow(); }
   bool ReceivesShadows() const { return renderer->receive_shadows && !IsInWindow(); }
 };
 
@@ -82,20 +84,25 @@ class ScenePass {
 
  private:
   void FindCandidates() {
-    std::vector<const Renderer*> hidden;
-    Global<Roster<DetailGroup>>().ForEachRunning([&](DetailGroup& group) { group.ListHidden(camera_, hidden); });
-    std::ranges::sort(hidden);
+    DetailGroup::Choice levels;
+    Global<Roster<DetailGroup>>().ForEachRunning([&](DetailGroup& group) { group.Choose(camera_, levels); });
+    for (auto* list : {&levels.hidden, &levels.unshadowed, &levels.shadow_only}) std::ranges::sort(*list);
+    const auto is_in = [](const std::vector<const Renderer*>& list, const Renderer& renderer) {
+      return !list.empty() && std::ranges::binary_search(list, &renderer);
+    };
 
     const Frustum frustum(viewpoint_.projection * viewpoint_.view);
     Global<Roster<Renderer>>().ForEachRunning([&](Renderer& renderer) {
       const Node& node = renderer.GetNode();
-      if (!camera_.culling_mask.Has(node.Layer()) || std::ranges::binary_search(hidden, &renderer)) return;
+      if (!camera_.culling_mask.Has(node.Layer()) || is_in(levels.hidden, renderer)) return;
       const float volume = glm::determinant(glm::mat3(node.WorldMatrix()));
       if (volume == 0) return;
       const Box3 bounds = renderer.Bounds();
       if (IsTooFar(bounds, node.Layer())) return;
-      const bool is_in_view = node.Layer() == kUiLayer ? frustum.TouchesAtAnyDepth(bounds) : frustum.Touches(bounds);
-      candidates_.push_back({&renderer, bounds, is_in_view, volume < 0});
+      const bool is_shadow_only = is_in(levels.shadow_only, renderer);
+      const bool is_in_view =
+          !is_shadow_only && (node.Layer() == kUiLayer ? frustum.TouchesAtAnyDepth(bounds) : frustum.Touches(bounds));
+      candidates_.push_back({&renderer, bounds, is_in_view, volume < 0, !is_in(levels.unshadowed, renderer)});
     });
   }
 

@@ -46,12 +46,15 @@ Renderer::Geometry MeshRenderer::BuildGeometry(const Camera&) {
 
 void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
 
-void DetailGroup::ListHidden(const Camera& camera, std::vector<const Renderer*>& hidden) const {
-  // A camera that draws neither set, as the interface's over a castle full of people, need not measure them.
+void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
+  // A camera that draws no level, as the interface's over a castle full of people, need not measure them.
   const auto is_drawn = [&](const Ref<Renderer>& renderer) {
     return renderer && camera.culling_mask.Has(renderer->GetNode().Layer());
   };
-  if (std::ranges::none_of(high, is_drawn) && std::ranges::none_of(low, is_drawn)) return;
+  if (std::ranges::none_of(high, is_drawn) && std::ranges::none_of(low, is_drawn) &&
+      std::ranges::none_of(least, is_drawn)) {
+    return;
+  }
   std::optional<Box3> bounds;
   for (const Ref<Renderer>& renderer : high) {
     if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
@@ -61,10 +64,20 @@ void DetailGroup::ListHidden(const Camera& camera, std::vector<const Renderer*>&
   const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
   const float height = std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
 
-  const bool is_near = height >= switch_height;
-  for (const Ref<Renderer>& renderer : is_near ? low : high) hidden.push_back(renderer.get());
-  if (height >= cull_height) return;
-  for (const Ref<Renderer>& renderer : is_near ? high : low) hidden.push_back(renderer.get());
+  const std::vector<Ref<Renderer>>* shown = height < cull_height                      ? nullptr
+                                            : height >= switch_height                 ? &high
+                                            : least.empty() || height >= least_height ? &low
+                                                                                      : &least;
+  const bool casts_least = shown && shown != &high && !least.empty();
+  for (const std::vector<Ref<Renderer>>* level : {&high, &low, &least}) {
+    std::vector<const Renderer*>& list = level == shown                   ? choice.unshadowed
+                                         : casts_least && level == &least ? choice.shadow_only
+                                                                          : choice.hidden;
+    if (level == shown && (!casts_least || level == &least)) continue;
+    for (const Ref<Renderer>& renderer : *level) {
+      if (renderer) list.push_back(renderer.get());
+    }
+  }
 }
 
 }  // namespace engine

@@ -72,17 +72,27 @@ class MeshRenderer : public Renderer {
 // Draws one of two sets of renderers, by the share of the screen's height that the first set takes up.
 class DetailGroup : public Component {
  public:
-  // Adds those that this camera does not draw.
-  void ListHidden(const Camera& camera, std::vector<const Renderer*>& hidden) const;
+  // What a camera draws of the levels: below `switch_height` a level's own shadow is not cast, but that of `least`, the
+  // cheapest, where there is one.
+  struct Choice {
+    std::vector<const Renderer*> hidden;
+    std::vector<const Renderer*> unshadowed;   // drawn, but casting no shadow
+    std::vector<const Renderer*> shadow_only;  // not drawn, but casting its shadow
+  };
+  // Adds to `choice` what this camera draws otherwise than as usual.
+  void Choose(const Camera& camera, Choice& choice) const;
 
   void OnCreated() override;
 
   std::vector<Ref<Renderer>> high;
   std::vector<Ref<Renderer>> low;
+  // Drawn in place of `low` below `least_height`, where there are any: a crowd seen from afar.
+  std::vector<Ref<Renderer>> least;
   float switch_height = 0.2f;
-  // Below this neither is drawn.
+  float least_height = 0;
+  // Below this none is drawn.
   float cull_height = 0;
-  FIELDS(high, low, switch_height, cull_height)
+  FIELDS(high, low, least, switch_height, least_height, cull_height)
 };
 
 }  // namespace engine
