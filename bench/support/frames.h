@@ -4,6 +4,8 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 
 #include "bench/support/bare_frame.h"
 #include "engine/base/global.h"
@@ -29,6 +31,15 @@ inline BareFrame::Asks AsksOfLastFrame() {
           .quick_antialias = graphics.DrawnQuality().quick_antialias};
 }
 
+// Whether a bare program made for `before` would draw much less or more than `now` asks, or in other passes.
+inline bool IsOtherWork(const BareFrame::Asks& now, const BareFrame::Asks& before) {
+  constexpr double kTenth = 0.1;
+  const auto differs = [&](int a, int b) { return std::abs(a - b) > kTenth * std::max(a, b); };
+  return now.size != before.size || now.shadow_map_size != before.shadow_map_size ||
+         now.antialias != before.antialias || now.quick_antialias != before.quick_antialias ||
+         differs(now.triangles, before.triangles) || differs(now.shadow_triangles, before.shadow_triangles);
+}
+
 // The main thread's CPU time so far, in seconds.
 inline double ThreadSeconds() {
   timespec now{};
@@ -44,16 +55,25 @@ template <class DrawOne>
 void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   using Clock = std::chrono::steady_clock;
   draw_one();
-  BareFrame bare(AsksOfLastFrame());
-  bare.Draw();
+  BareFrame::Asks asks = AsksOfLastFrame();
+  auto bare = std::make_unique<BareFrame>(asks);
+  bare->Draw();
   double game_seconds = 0, bare_seconds = 0, game_cpu_seconds = 0;
+  int bare_remade = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     const double cpu_start = ThreadSeconds();
     draw_one();
     const double cpu_end = ThreadSeconds();
+    // A frame that asks for other passes, or a tenth more or less to draw, as a cutscene's do from shot to shot, gets
+    // a bare program of its own, made outside the time of either.
+    if (const BareFrame::Asks now = AsksOfLastFrame(); IsOtherWork(now, asks)) {
+      asks = now;
+      bare = std::make_unique<BareFrame>(asks);
+      ++bare_remade;
+    }
     const Clock::time_point middle = Clock::now();
-    bare.Draw();
+    bare->Draw();
     const std::chrono::duration<double> game = middle - start, yardstick = Clock::now() - middle;
     state.SetIterationTime(game.count());
     game_seconds += game.count();
@@ -65,6 +85,7 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   state.counters["bare_frames"] = frames / bare_seconds;
   state.counters["against_bare"] = game_seconds / bare_seconds;
   state.counters["cpu_ms"] = game_cpu_seconds * 1000 / frames;
+  state.counters["bare_remade"] = bare_remade;
   state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
   state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
   state.counters["shadow_triangles"] = engine::Global<engine::Graphics>().stats.shadow_triangles;

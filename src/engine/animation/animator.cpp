@@ -2,26 +2,73 @@
 
 #include "engine/animation/rig.h"
 #include "engine/base/global.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/camera/frustum.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/node.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/time.h"
 
 namespace engine {
+
+// A running camera, as the animators see it: what it takes in, and of which layers.
+struct Viewer {
+  Mat4 view_projection;
+  LayerMask layers;
+  Frustum frustum;
+
+  bool operator==(const Viewer& other) const {
+    return view_projection == other.view_projection && layers.bits == other.layers.bits;
+  }
+};
+
 namespace {
 
+float LargestScale(const Mat4& world) {
+  return std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+}
+
+std::vector<Viewer> RunningViewers() {
+  std::vector<Viewer> viewers;
+  Global<Graphics>().cameras.ForEachRunning([&](const Camera& camera) {
+    const Mat4 view_projection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    viewers.push_back({view_projection, camera.culling_mask, Frustum(view_projection)});
+  });
+  return viewers;
+}
+
+}  // namespace
+
+// Advances every animator; figures that no camera sees keep their pose until one does. Cameras move after the
+// animation, as they follow what they film, so before the frame is laid out those that came into sight are posed.
 struct AnimationSystem : Object {
   AnimationSystem() {
     OnPhase(Phase::kAnimation).Connect(*this, [this] {
       const float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
+      viewers = RunningViewers();
       animators.ForEachRunning([&](Animator& animator) {
-        Guarded("an animator", [&] { animator.Advance(animator.unscaled_time ? unscaled : scaled); });
+        Guarded("an animator", [&] {
+          animator.Advance(animator.unscaled_time ? unscaled : scaled, std::span<const Viewer>(viewers));
+        });
       });
+    });
+    OnPhase(Phase::kLayout).Connect(*this, [this] {
+      std::vector<Viewer> now = RunningViewers();
+      if (now == viewers) return;
+      viewers = std::move(now);
+      animators.ForEachRunning(
+          [&](Animator& animator) { Guarded("an animator", [&] { animator.ShowPoseIfSeen(viewers); }); });
     });
   }
 
   Roster<Animator> animators;
+  std::vector<Viewer> viewers;
 };
+
+namespace {
 
 // A state without a clip lasts a second, so that exit times have something to go by.
 float LengthOf(const AnimatorController::State& state) {
@@ -79,6 +126,7 @@ void Animator::Rebind() {
   if (const std::shared_ptr<Rig> rig = std::exchange(rig_, nullptr)) rig->Apply(rig->Rest());
   fade_left_ = 0;
   is_pose_stale_ = true;
+  are_skins_stale_ = true;
 }
 
 void Animator::Set(std::string_view name, double value) {
@@ -130,7 +178,16 @@ float Animator::ClipLength(std::string_view name) const {
   return clip ? clip->Length() : 0;
 }
 
-void Animator::Advance(float seconds) {
+void Animator::ShowAllPoses() {
+  Global<AnimationSystem>().animators.ForEachRunning([](Animator& animator) {
+    if (!std::exchange(animator.is_pose_stale_, false) || !animator.HasStates()) return;
+    Guarded("an animator", [&] { animator.ShowPose(); });
+  });
+}
+
+void Animator::Advance(float seconds) { Advance(seconds, std::nullopt); }
+
+void Animator::Advance(float seconds, std::optional<std::span<const Viewer>> viewers) {
   if (!HasStates()) return;
   seconds *= speed;
   const State& state = StateOf(current_);
@@ -149,7 +206,11 @@ void Animator::Advance(float seconds) {
   const auto events = has_events ? EventsBetween(state, from, current_.progress) : std::vector<ClipEvent>();
 
   if (const Transition* transition = DueTransition(from)) Take(*transition);
-  if (std::exchange(is_pose_stale_, false)) ShowPose();
+  if (viewers) {
+    ShowPoseIfSeen(*viewers);
+  } else if (std::exchange(is_pose_stale_, false)) {
+    ShowPose();
+  }
   for (const ClipEvent& event : events) {
     if (IsAlive()) GetNode().Send(event.name, event.text);
   }
@@ -214,6 +275,64 @@ void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) con
   const Track* track = state.clip->Tracks().data();
   float* values = pose.data();
   for (const size_t slot : state.slots) (track++)->Sample(time, values + slot * Track::kMostParts);
+}
+
+void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
+  // The first pose is shown at once, so that the rig is made when it would be made for a figure in sight.
+  if (!is_pose_stale_ || !HasStates() || (rig_ && !IsSeenBy(viewers))) return;
+  is_pose_stale_ = false;
+  ShowPose();
+}
+
+bool Animator::IsSeenBy(std::span<const Viewer> viewers) {
+  FindSkins();
+  if (skins_.empty()) return true;  // not a figure: a camera, a door, a window's flourish
+  // Most are answered here, as the figures of a castle behind a window that covers it.
+  const auto draws_layer = [this](const Viewer& viewer) { return viewer.layers.Has(skins_layer_); };
+  if (std::ranges::none_of(viewers, draws_layer)) return false;
+  // Skins that are all switched off may have been merged into one elsewhere that these bones move: that one is not
+  // looked for, and the pose is shown.
+  const bool is_shown = std::ranges::any_of(skins_, [this](const Ref<SkinnedMeshRenderer>& skin) {
+    if (!skin) are_skins_stale_ = true;
+    return skin && skin->IsRunning();
+  });
+  if (!is_shown) return true;
+  // A ball round the figure's node that holds it in any pose, as far as its bones reached when it was found. Its
+  // shadow falls as far again as it stands tall, twice over where the sun is low.
+  constexpr float kShadowReach = 2;
+  const Mat4& world = GetNode().WorldMatrix();
+  const Vec3 centre(world[3]), reach(skins_reach_ * LargestScale(world));
+  const Box3 figure{centre - reach, centre + reach};
+  const Box3 shadow{centre - reach * (1 + kShadowReach), centre + reach * (1 + kShadowReach)};
+  return std::ranges::any_of(viewers, [&](const Viewer& viewer) {
+    if (!draws_layer(viewer)) return false;
+    return skins_layer_ == kUiLayer ? viewer.frustum.TouchesAtAnyDepth(figure) : viewer.frustum.Touches(shadow);
+  });
+}
+
+void Animator::FindSkins() {
+  // One that appears later, beside those found, is looked for only now and then; until one is found, it is no figure.
+  constexpr int kFramesBetweenLooks = 30;
+  const bool is_time_to_look = skins_.empty() && Time::FrameCount() - skins_looked_for_ >= kFramesBetweenLooks;
+  // A figure moves to another layer as a whole, as into a window.
+  const bool has_moved = !skins_.empty() && GetNode().Layer() != node_layer_;
+  if (!are_skins_stale_ && !is_time_to_look && !has_moved) return;
+  skins_ = GetNode().GetAllInTree<SkinnedMeshRenderer>();
+  are_skins_stale_ = false;
+  skins_looked_for_ = Time::FrameCount();
+  node_layer_ = GetNode().Layer();
+  skins_layer_ = skins_.empty() ? node_layer_ : skins_.front()->GetNode().Layer();
+  // Far enough for the limbs of any pose: the bones move within twice the reach of the pose they were found in.
+  constexpr float kPoseReach = 2;
+  const Mat4& world = GetNode().WorldMatrix();
+  const Vec3 centre(world[3]);
+  const float scale = LargestScale(world);
+  float farthest = 0;
+  for (const Ref<SkinnedMeshRenderer>& skin : skins_) {
+    const Box3 extent = skin->Extent();
+    farthest = std::max(farthest, glm::distance(centre, extent.ClosestPoint(centre)) + glm::length(extent.Size()));
+  }
+  skins_reach_ = scale > 0 ? kPoseReach * farthest / scale : 0;
 }
 
 void Animator::ShowPose() {

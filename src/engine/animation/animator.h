@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,15 @@
 namespace engine {
 
 class Rig;
+class SkinnedMeshRenderer;
+struct Viewer;
 
 // Plays a controller's states on the nodes at and below its own. What a state does not animate, but another does,
 // returns to the value it had at first. When its node turns inactive it starts afresh.
+//
+// A figure, an animator with skinned meshes at or below it, is posed only while a running camera sees it (or its
+// shadow): its states, transitions and events go on unseen, and its pose catches up as it comes into sight, by the
+// time the frame is laid out. A camera drawn by hand first has every pose caught up.
 class Animator : public Component {
  public:
   const Shared<AnimatorController>& Controller() const { return controller_; }
@@ -48,6 +55,10 @@ class Animator : public Component {
   void Advance(float seconds);
   // Looks for the animated nodes again, after some were added or replaced.
   void Rebind();
+  // Whether its nodes show the pose of its current state, or wait for the figure to be seen.
+  bool IsPoseShown() const { return !is_pose_stale_; }
+  // Catches up the pose of every figure, seen or not.
+  static void ShowAllPoses();
 
   void OnFieldsSet() override;
   void OnCreated() override;
@@ -80,6 +91,13 @@ class Animator : public Component {
   // With `holds_rest`, the values that the clip leaves alone are taken to be those of rest already.
   void Sample(const Playhead& playhead, std::vector<float>& pose, bool holds_rest = false) const;
   void ShowPose();
+  // With `viewers`, the pose is shown only if they see the figure; without, whatever.
+  void Advance(float seconds, std::optional<std::span<const Viewer>> viewers);
+  void ShowPoseIfSeen(std::span<const Viewer> viewers);
+  bool IsSeenBy(std::span<const Viewer> viewers);
+  void FindSkins();
+
+  friend struct AnimationSystem;
 
   Shared<AnimatorController> controller_;
   // The controller that the members below belong to.
@@ -97,6 +115,13 @@ class Animator : public Component {
   int rested_state_ = AnimatorController::kNone;
   bool has_just_entered_ = true;
   bool is_pose_stale_ = true;
+  // The skinned meshes that make it a figure, looked for again when one has gone or the nodes were bound anew.
+  std::vector<Ref<SkinnedMeshRenderer>> skins_;
+  bool are_skins_stale_ = true;
+  int skins_looked_for_ = 0;
+  // How far from its node, in its node's units, the figure reaches.
+  float skins_reach_ = 0;
+  int node_layer_ = 0, skins_layer_ = 0;
 };
 
 }  // namespace engine

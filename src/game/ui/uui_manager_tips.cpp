@@ -57,9 +57,12 @@ void AddControlBoxes(const UUIWindow& window, std::vector<Box2>& boxes) {
     return false;
   };
   for (const Ref<Graphic>& part : window.Root()->GetAllInTree<Graphic>(Search::kActive)) {
+    // What is neither a control nor part of one is passed over before it is measured.
+    const bool takes_hits = part->TakesHits();
+    if (!takes_hits && !within_a_control(part->GetNode())) continue;
     const std::optional<Box2> box = SeenPart(window, part->GetNode(), part->Rect().ScreenBox());
     if (!box || box->Size().x <= 0 || box->Size().y >= screen.y * kMostBarPartOfScreen) continue;
-    if (part->TakesHits()) {
+    if (takes_hits) {
       controls.insert(&part->GetNode());
       // A hit area laid over a plate makes the plate the control, with what stands on it, such as a tab's badge.
       const Ref<Node> plate = part->GetNode().Parent();
@@ -67,8 +70,6 @@ void AddControlBoxes(const UUIWindow& window, std::vector<Box2>& boxes) {
           plate->Get<UiRect>()->ScreenBox() == part->Rect().ScreenBox()) {
         controls.insert(plate.get());
       }
-    } else if (!within_a_control(part->GetNode())) {
-      continue;
     }
     boxes.push_back(PixelsToCanvasUnits(*box));
   }
@@ -111,13 +112,14 @@ const UUIManager::ControlBoxes& UUIManager::ControlBoxesOfThisFrame() const {
   }
   const float top = Size().y * (1 - kBarShareOfScreen);
   std::ranges::copy_if(boxes.all, std::back_inserter(boxes.bar), [&](const Box2& part) { return part.min.y >= top; });
-  // From the top down: a control wholly under the frame of a window over it cannot be seen.
+  // From the top down: a control wholly under the frame of a window over it cannot be seen. A page such as the chat's
+  // holds hundreds of controls: each is gathered once.
   std::ranges::stable_sort(pages, std::greater{}, [&](const UUIWindow* window) { return order(*window); });
-  if (!pages.empty()) AddControlBoxes(*pages.front(), boxes.page);
   std::vector<Box2> hidden, controls;
   for (const UUIWindow* window : pages) {
     controls.clear();
     AddControlBoxes(*window, controls);
+    if (window == pages.front()) boxes.page = controls;
     std::ranges::copy_if(controls, std::back_inserter(boxes.pages), [&](const Box2& control) {
       return std::ranges::none_of(hidden, [&](const Box2& frame) { return frame.Contains(control); });
     });

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/render/camera/camera.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "support/engine/matchers.h"
@@ -227,6 +228,80 @@ TEST_F(Animators, ABrokenFileIsOneErrorWithItsLine) {
     EXPECT_FALSE(Assets::Load<AnimatorController>(name));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(".animator:2"), HasSubstr(message))));
   }
+}
+
+// Moves its node after the animation has run, as a camera that follows what it films does.
+class LateMover : public Component {
+ public:
+  void OnLateUpdate() override {
+    if (to) GetNode().SetPosition(*std::exchange(to, std::nullopt));
+  }
+  std::optional<Vec3> to;
+};
+
+// Two walking figures, one before the flat camera and one far off to the side of it.
+class FiguresInAndOutOfSight : public StageTest {
+ protected:
+  static constexpr Vec3 kOffside{100, 0, 0};
+
+  FiguresInAndOutOfSight() {
+    WriteAsset("Puppet.animator", kPuppet);
+    camera = Build(kFlatCamera)->GetInTree<Camera>();
+    for (Ref<Animator>* figure : {&seen, &unseen}) {
+      *figure = Build(R"(<Animator controller="Puppet"><SkinnedMeshRenderer name="Body"/>
+                           <MeshRenderer name="Arm"/><Node name="Flag"/></Animator>)")
+                    ->GetInTree<Animator>();
+      (*figure)->GetNode().GetInTree<SkinnedMeshRenderer>()->mesh = Mesh::Primitive("Quad");
+      (*figure)->SetBool("Walking", true);
+    }
+    unseen->GetNode().SetPosition(kOffside);
+    diary = unseen->GetNode().Add<MessageDiary>();
+    Step();
+    first_pose = ArmOf(unseen);
+    StepSeconds(1.6);
+  }
+
+  Vec3 ArmOf(const Ref<Animator>& figure) const { return figure->GetNode().Find("Arm")->LocalPosition(); }
+
+  Ref<Camera> camera;
+  Ref<Animator> seen, unseen;
+  Ref<MessageDiary> diary;
+  // Shown at once, as a figure's first pose always is.
+  Vec3 first_pose;
+};
+
+TEST_F(FiguresInAndOutOfSight, OneOutOfSightGoesOnWithoutPosingAndCatchesUpAsItComesIntoSight) {
+  EXPECT_TRUE(seen->IsPoseShown());
+  EXPECT_EQ(ArmOf(seen).x, 10);
+  EXPECT_FALSE(unseen->IsPoseShown());
+  EXPECT_EQ(ArmOf(unseen), first_pose);
+  EXPECT_GT(glm::distance(ArmOf(seen), first_pose), 1);
+  EXPECT_TRUE(unseen->IsInState("Walk"));
+  EXPECT_THAT(diary->heard, HasSubstr("Step:left Step:right"));
+
+  unseen->GetNode().SetPosition({5, 0, 0});
+  Step();
+  EXPECT_TRUE(unseen->IsPoseShown());
+  EXPECT_THAT(ArmOf(unseen), IsWithin(1e-4f, ArmOf(seen)));
+}
+
+TEST_F(FiguresInAndOutOfSight, ACameraTurnedToOneAfterTheAnimationFindsItPosed) {
+  camera->GetNode().Add<LateMover>()->to = camera->GetNode().Position() + kOffside;
+  Step();
+  EXPECT_TRUE(unseen->IsPoseShown());
+  EXPECT_THAT(ArmOf(unseen), IsWithin(1e-4f, ArmOf(seen)));
+  Step(2);
+  EXPECT_FALSE(seen->IsPoseShown());
+}
+
+TEST_F(FiguresInAndOutOfSight, ACameraDrawnByHandSeesEveryFigurePosed) {
+  camera->SetEnabled(false);
+  Step(2);
+  ASSERT_FALSE(seen->IsPoseShown());
+  std::ignore = camera->Capture({kSide, kSide});
+  EXPECT_TRUE(seen->IsPoseShown());
+  EXPECT_TRUE(unseen->IsPoseShown());
+  EXPECT_THAT(ArmOf(unseen), IsWithin(1e-4f, ArmOf(seen)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/camera/camera.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/global.h"
 #include "engine/engine.h"
 #include "engine/render/camera/camera_pass.h"
@@ -70,6 +71,8 @@ Ray Camera::ViewportRay(Vec2 point) const {
 
 void Camera::Render() {
   Engine::RequireGraphics();
+  // It may see figures that no running camera does, whose poses wait for a camera to see them.
+  Animator::ShowAllPoses();
   DrawCamera(*this);
 }
 
