@@ -852,6 +852,10 @@ class TwoPlayers : public Monkey {
         bo_chat_->LogIn(bo_, bo_game_->Pushes<proto::Task_ChatLoginToken>().back().token()).Item("type");
     ASSERT_EQ(answer.AsString(), "login");
     bo_walking_ = false;
+    // Where Bo may step, read off the ground of Ada's castle the first time, while it stands: later, she may be on
+    // her way to his city or back, with no ground loaded.
+    if (!spots_.empty()) return;
+    for (const CellPoint cell : kTheTown.Cells()) spots_.push_back(CellMiddle(cell));
   }
 
   // One of Bo's turns; a connection that the run has dropped is made again, as Bo's client would.
@@ -915,10 +919,7 @@ class TwoPlayers : public Monkey {
 
   // Into Ada's city, a step about it, or home again.
   void BoWalks() {
-    const auto somewhere = [&] {
-      return CellMiddle({kTheTown.X() + static_cast<int32_t>(Below(kTheTown.Width())),
-                         kTheTown.Y() + static_cast<int32_t>(Below(kTheTown.Height()))});
-    };
+    const auto somewhere = [&] { return spots_[Below(spots_.size())]; };
     if (!bo_walking_) {
       proto::C2S_EnterOtherPlayerCity enter;
       enter.set_other_player_id(ada_);
@@ -1002,6 +1003,7 @@ class TwoPlayers : public Monkey {
   std::unique_ptr<TestClient> bo_game_;
   std::unique_ptr<ChatSocket> bo_chat_;
   bool bo_walking_ = false;
+  std::vector<Vec3> spots_;
   int turns_ = 0, broken_turns_ = 0, lines_written_ = 0, visits_by_bo_ = 0, visits_by_ada_ = 0, homecomings_ = 0,
       lines_by_ada_ = 0, lines_heard_by_bo_ = 0;
 };
