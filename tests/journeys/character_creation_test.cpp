@@ -135,6 +135,7 @@ TEST_F(CharacterCreation, ANamedLookEntersTheCastleOfItsRaceAndComesBackAfterARe
     EXPECT_NE(figure->GetNode().Position().x, CharacterGate::AfarCry.x) << "the figures of creation went with it";
   }
   EXPECT_FALSE(FindNode("HeadCamera"));
+  EXPECT_FALSE(UUIManager::S().GetUIWindowByName("UUISDKLanding")) << "the landing window went with creation";
 
   player.Restart();
   player.WaitForCastle();

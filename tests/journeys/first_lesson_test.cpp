@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
+#include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building.h"
@@ -688,6 +689,31 @@ TEST_F(FirstLesson, AFriendsCityStartsNoLessonAndTheOwnTakesItUpAgainOnTheWayHom
   player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
   player.WaitForCastle();
   WaitForArrowAt("BtnNav");
+}
+
+TEST_F(FirstLesson, TheBeachStartsNoLessonAndTheOwnTakesItUpAgainOnTheWayHome) {
+  constexpr int32_t kDreamBeach = 1;
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  player.WaitFor("UIBlackSide/Top");
+
+  // The beach's main screen is the castle's, whose first show would start the opening there, with no town hall to
+  // glide to.
+  Root().GoToMap(kDreamBeach);
+  player.WaitUntil("the beach", [] {
+    const Ref<OutLandGate> beach = UAppliaction::Get<OutLandGate>();
+    return beach && beach->InitCompleted() && !UUIManager::S().GetUIWindowByName("UUILoading");
+  });
+  player.WaitFor("UICastle");
+  StepSeconds(2);
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+  EXPECT_FALSE(player.IsShown("UUIDailog/lb_left"));
+  EXPECT_EQ(std::ranges::count(Records(), 7), 0);
+
+  Root().GoToCastle(Root().MyRaceType);
+  player.WaitForCastle();
+  ReadTheMayorsWelcome();
+  WaitForRecord(7);
 }
 
 // The friends' list and the walk each get a short lesson when the growing city opens them, and only then.

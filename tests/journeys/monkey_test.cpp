@@ -834,7 +834,8 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
 }
 
 // Two players on one server. The monkey plays Ada; her friend Bo, a second client, now and then writes to her, walks
-// into her city, steps about and goes home again, and Ada, from her main screen, visits his city and comes home. A
+// into her city, steps about and goes home again; and now and then Ada makes her way back to her main screen, visits
+// his city by the friend list and comes home, or writes to him in the chat, as a player does. A
 // longer run is, for instance, CASTELLAN_MONKEY_SEED=3 CASTELLAN_MONKEY_INPUTS=10000 with
 // --gtest_filter='TwoPlayers.*'.
 class TwoPlayers : public Monkey {
@@ -851,25 +852,46 @@ class TwoPlayers : public Monkey {
         bo_chat_->LogIn(bo_, bo_game_->Pushes<proto::Task_ChatLoginToken>().back().token()).Item("type");
     ASSERT_EQ(answer.AsString(), "login");
     bo_walking_ = false;
+    // Where Bo may step, read off the ground of Ada's castle the first time, while it stands: later, she may be on
+    // her way to his city or back, with no ground loaded.
+    if (!spots_.empty()) return;
+    for (const CellPoint cell : kTheTown.Cells()) spots_.push_back(CellMiddle(cell));
   }
 
   // One of Bo's turns; a connection that the run has dropped is made again, as Bo's client would.
   void BoTakesATurn() {
     ++turns_;
+    const size_t turn = Below(5);
+    if (turn >= 3) return AdasTurn(turn == 3 ? &TwoPlayers::AdaVisitsOrComesHome : &TwoPlayers::AdaWritesToBo);
     try {
-      switch (Below(4)) {
-        case 0:
-        case 1:
-          return BoWrites();
-        case 2:
-          return BoWalks();
-        default:
-          return AdaVisitsBo();
-      }
+      if (turn == 2) return BoWalks();
+      BoWrites();
     } catch (const std::runtime_error& error) {
       std::cout << fmt::format("Bo's turn {} ended early: {}\n", turns_, error.what());
       ++broken_turns_;
       BoComesOnLine();
+    }
+  }
+
+  // Ada, wherever the monkey has left her in her castle or in his, makes her way back to the main screen, as a player
+  // who means to visit or to write closes what is open, and does it there. What a lost connection or a window that
+  // the monkey opened cuts short is left as it stands.
+  void AdasTurn(void (TwoPlayers::*what)()) {
+    if (!UAppliaction::Get<CastleGate>()) return;
+    constexpr int kMostWaysBack = 8;
+    for (int way = 0; way < kMostWaysBack && !IsTheMainScreen(ShownWindows()); ++way) {
+      CloseWhatCoversTheRing();
+      CancelWhatIsPlaced();
+      GoBack();
+      StepSeconds(0.5f);
+    }
+    if (!IsTheMainScreen(ShownWindows())) return;
+    StepSeconds(4);  // the top buttons slide in
+    try {
+      (this->*what)();
+    } catch (const std::runtime_error& error) {
+      std::cout << fmt::format("Ada's turn {} ended early: {}\n", turns_, error.what());
+      ++broken_turns_;
     }
   }
 
@@ -897,10 +919,7 @@ class TwoPlayers : public Monkey {
 
   // Into Ada's city, a step about it, or home again.
   void BoWalks() {
-    const auto somewhere = [&] {
-      return CellMiddle({kTheTown.X() + static_cast<int32_t>(Below(kTheTown.Width())),
-                         kTheTown.Y() + static_cast<int32_t>(Below(kTheTown.Height()))});
-    };
+    const auto somewhere = [&] { return spots_[Below(spots_.size())]; };
     if (!bo_walking_) {
       proto::C2S_EnterOtherPlayerCity enter;
       enter.set_other_player_id(ada_);
@@ -920,22 +939,62 @@ class TwoPlayers : public Monkey {
     }
   }
 
-  // From the main screen, by the friend list's visit, or home again by the way that a visit shows.
-  void AdaVisitsBo() {
-    if (!UAppliaction::Get<CastleGate>()) return;
+  // By the friend list's visit, or home again by the way that a visit shows.
+  void AdaVisitsOrComesHome() {
     if (CruiseMgr::S().InVisiting()) {
-      if (player.IsShown("UICastle/BtnGoHome")) TapAt(player.Reach("UICastle/BtnGoHome"));
+      player.Tap("UICastle/BtnGoHome");
+      player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
+      player.WaitForCastle();
+      ++homecomings_;
       return;
     }
-    if (!IsTheMainScreen(ShownWindows()) || !player.IsShown("UICastle/BtnFriends")) return;
-    TapAt(player.Reach("UICastle/BtnFriends"));
-    StepSeconds(1);
+    player.Tap("UICastle/BtnFriends");
+    player.WaitFor("UIFriendList/FriendListTableTemplate_0000");
     for (int row = 0; player.IsShown(fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row)); ++row) {
       const std::string path = fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row);
       if (player.Text(path + "/TextName") != "Bo") continue;
-      TapAt(player.Reach(path + "/BtnVisit"));
+      player.Tap(path + "/BtnVisit");
+      player.WaitUntil("in Bo's city", [] { return CruiseMgr::S().InVisiting(); });
+      player.WaitForCastle();
       ++visits_by_ada_;
-      return StepSeconds(1);
+      return;
+    }
+    throw std::runtime_error("Bo is not on the friend list");
+  }
+
+  // By the chat's private conversation with Bo, opened from the people of the chat the first time; Bo's client then
+  // hears it.
+  void AdaWritesToBo() {
+    if (!ChatDataManager::S().IsLoggedIn()) return;
+    player.Tap("UICastle/BtnChat");
+    player.WaitFor("UIChat/InputBg");
+    player.Tap("UIChat/TogRoot_0001");
+    StepSeconds(0.5f);
+    if (!player.IsShown("UIChat/Head_0000/HeadEntry")) {
+      player.Tap("UIChat/BtnFriendlistOpen");
+      player.Tap("UIChat/RelationTab_0001");
+      std::string bo_row;
+      player.WaitUntil("Bo is listed", [&] {
+        for (int i = 0; i < 10 && bo_row.empty(); ++i) {
+          const std::string row = fmt::format("UIChat/Relation_{:04}", i);
+          if (player.IsShown(row) && player.Text(row + "/TextName") == "Bo") bo_row = row;
+        }
+        return !bo_row.empty();
+      });
+      player.Tap(bo_row);
+      player.Tap("UIChat/PersonlistClose");
+    }
+    player.Tap("UIChat/Head_0000/HeadEntry");
+    const std::string line = fmt::format("Ada's line {}", ++lines_by_ada_);
+    player.TypeInto("UIChat/InputBg", line);
+    player.Tap("UIChat/BtnSent");
+    constexpr int kTries = 10;
+    for (int tries = 0; tries < kTries; ++tries) {
+      Step(5);
+      const std::optional<JsonValue> packet = bo_chat_->Next();
+      if (packet && packet->Item("type").AsString() == "say" &&
+          packet->Item("chat_info").AsString().find(line) != std::string::npos)
+        return void(++lines_heard_by_bo_);
     }
   }
 
@@ -944,7 +1003,9 @@ class TwoPlayers : public Monkey {
   std::unique_ptr<TestClient> bo_game_;
   std::unique_ptr<ChatSocket> bo_chat_;
   bool bo_walking_ = false;
-  int turns_ = 0, broken_turns_ = 0, lines_written_ = 0, visits_by_bo_ = 0, visits_by_ada_ = 0;
+  std::vector<Vec3> spots_;
+  int turns_ = 0, broken_turns_ = 0, lines_written_ = 0, visits_by_bo_ = 0, visits_by_ada_ = 0, homecomings_ = 0,
+      lines_by_ada_ = 0, lines_heard_by_bo_ = 0;
 };
 
 TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServerHasIt) {
@@ -967,9 +1028,10 @@ TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServ
   }
   Summarise();
   std::cout << fmt::format(
-      "Bo took {} turns, {} cut short by a lost connection: {} lines written, {} walks into "
-      "Ada's city; Ada visited Bo {} times\n",
-      turns_, broken_turns_, lines_written_, visits_by_bo_, visits_by_ada_);
+      "{} turns, {} cut short: Bo wrote {} lines and walked into Ada's city {} times; Ada visited Bo {} times, came "
+      "home {} times, and wrote {} lines, of which Bo heard {}\n",
+      turns_, broken_turns_, lines_written_, visits_by_bo_, visits_by_ada_, homecomings_, lines_by_ada_,
+      lines_heard_by_bo_);
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";

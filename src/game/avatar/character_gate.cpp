@@ -63,12 +63,13 @@ void CharacterGate::JoinGate() {
 }
 
 // The figures, the head camera and the windows of creation go with the gate, so that nothing of them stands in the
-// castle.
+// castle: the landing window that the race window brought along among them, which would otherwise stay open over the
+// castle with its panels closed.
 void CharacterGate::ExitGate() {
   AudioMgr::S().StopAll();
   ReleaseFigures();
   for (const std::string_view name : {"UIChoseRace", "UICreateCharacter", "UIChosePartner", "UIExquisiteCharacter",
-                                      "UIPhotochose", "UICreateCharacter_Sharephoto"}) {
+                                      "UIPhotochose", "UICreateCharacter_Sharephoto", "UUISDKLanding"}) {
     const Ref<UUIWindow> window = UUIManager::S().GetUIWindowByName(name);
     if (!window) continue;
     window->CanDestoryWhenHidden = true;  // kept while creation went back and forth, not beyond it

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/castle/gates/out_land_gate.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/guide/guide_step_judgment.h"
@@ -18,8 +19,11 @@ constexpr int32_t kVisitLessonRecord = 530;
 
 struct CompletedRecord : std::set<int32_t> {};
 
-// Another player's city is no place for the own castle's lessons: only the visit's own lesson runs there.
-bool BelongsElsewhere(int32_t record) { return record != kVisitLessonRecord && CruiseMgr::S().InVisiting(); }
+// The lessons are the own castle's: only the visit's own lesson runs in another player's city, and none on a map out
+// of the castle, whose main screen would otherwise start them where the buildings that they show are not.
+bool BelongsElsewhere(int32_t record) {
+  return UAppliaction::Get<OutLandGate>() || (record != kVisitLessonRecord && CruiseMgr::S().InVisiting());
+}
 
 bool IsTriggeredBy(const TGuideEvent& trigger, TGuideEventType type, const GuideParams& pars) {
   return trigger.EType == type && (pars.empty() || trigger.CheckParam(pars)) &&
@@ -74,8 +78,9 @@ void GuideRuner::Reset() {
   Global<CompletedRecord>().clear();
 }
 
-// A group that starts meanwhile runs in the same pass, unless it was the last one that started it. A visit stops the
-// own castle's groups unrecorded, and the castle's next show on the way home starts them again where they were.
+// A group that starts meanwhile runs in the same pass, unless it was the last one that started it. A visit or a map
+// stops the own castle's groups unrecorded, and the castle's next show on the way home starts them again where they
+// were.
 void GuideRuner::Tick() {
   for (const auto& group : std::vector(run_group_)) {
     if (!BelongsElsewhere(group->RecordId())) continue;
