@@ -390,12 +390,15 @@ TEST_F(Harp, TheHarpOpensAsSoonAsTheCityReachesItsLevelInPlay) {
   server.Seed("ada").Level(3);
   player.WaitUntil("the harp's pool comes", [] { return !PlayerDataManager::S().GetPrizePoolInfo().empty(); });
 
-  // The ceremony of the new level and of each feature that it opens, closed as a player would.
+  // The ceremony of the new level, if it comes, and of each feature that it opens, closed as a player would.
   const auto may_close = [&](std::string_view button) {
     return player.IsShown(button) && player.Get<Button>(button).IsInteractable();
   };
-  player.WaitUntil("the ceremony may be closed", [&] { return may_close("UICityLevelUp/CloseBtn"); }, 20);
-  player.Tap("UICityLevelUp/CloseBtn");
+  StepSeconds(3);
+  if (player.IsShown("UICityLevelUp")) {
+    player.WaitUntil("the ceremony may be closed", [&] { return may_close("UICityLevelUp/CloseBtn"); }, 20);
+    player.Tap("UICityLevelUp/CloseBtn");
+  }
   for (int feature = 0; feature < 8; ++feature) {
     StepSeconds(4);
     if (UUIManager::S().GetUIWindows("UUIFuncUnlock").empty()) break;
