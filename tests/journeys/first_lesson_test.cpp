@@ -577,6 +577,22 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   WaitForRecord(60);
   EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 1);
 
+  // The fight's pay raised the city to level 2, which opened the friends' list while the lessons ran: its own lesson
+  // follows the welcome. The walk, of level 3, is not yet open, and its lesson does not begin.
+  ASSERT_EQ(PlayerDataManager::S().RoleLevel(), 2);
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  ReadTheMayorsBubble();
+  WaitForArrowAt("BtnFriends");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIFriendList");
+  WaitForRecord(3002);
+  player.Tap("UIFriendList/BtnBack");
+  player.WaitUntilGone("UIFriendList");
+  StepSeconds(1);
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+
   // The client's store holds what the server holds.
   StepSeconds(2);
   const auto stored = server.GetPlayer("newbie");
