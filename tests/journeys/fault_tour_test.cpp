@@ -10,6 +10,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/input/input.h"
 #include "engine/platform/app.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -311,22 +312,26 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   Fault TheFault() const { return std::get<1>(GetParam()); }
   bool AnsweredTruly() const { return IsAnsweredTruly(TheFault()); }
 
-  // A late answer comes once the client has stopped waiting for it; on the legs of the adventurers' half, also once
-  // the window that asked has closed.
-  bool ClosesBeforeLateAnswers() const {
-    static const std::set<Leg> kClosing = {Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kHarp, Leg::kLesson, Leg::kChat};
-    return kClosing.contains(TheLeg());
+  // A late answer comes once the client has stopped waiting for it, and once the window that asked has closed: the
+  // pages are left by the back key, as a player leaves them, and what the key leaves open is closed after them.
+  static constexpr int kMostPages = 8;
+  void CloseWhatAsked() {
+    const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+    if (!castle || !castle->InitCompleted() || UUIManager::S().GetUIWindowByName("UUILoading")) return;
+    // The harp is left by its own button, which takes the camera back to the castle.
+    if (player.IsShown("UISummon/Close") && !UUIManager::S().IsInputBlocked()) player.Tap("UISummon/Close");
+    for (int page = 0; page < kMostPages && UUIManager::S().NavigationList().size() > 1; ++page) {
+      PressKey(engine::Key::kBack);
+      StepSeconds(0.5f);
+    }
+    UUIManager::S().HideAllWindowExceptSpecial();
+    StepSeconds(1);
   }
   void WaitOutLateAnswers() {
     if (TheFault() != Fault::kLateAnswer) return;
     for (int round = 0; round < 3 && Net().HasPendingRequests(); ++round) {
       WaitOutTheClient();
-      if (ClosesBeforeLateAnswers() && UAppliaction::Get<CastleGate>()) {
-        // The harp is left by its own button, which takes the camera back to the castle.
-        if (player.IsShown("UISummon/Close") && !UUIManager::S().IsInputBlocked()) player.Tap("UISummon/Close");
-        UUIManager::S().HideAllWindowExceptSpecial();
-        StepSeconds(1);
-      }
+      CloseWhatAsked();
       server.Release();
       StepSeconds(1);
     }
