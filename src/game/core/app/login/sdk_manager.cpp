@@ -226,9 +226,8 @@ void SDKManager::Test_LOG(std::string_view code) {
 void SDKManager::ShowTestError(std::string_view text) { ShowPlatformNotice(std::string(text)); }
 
 void SDKManager::QuitGame(std::string_view) {
-  // What the fade hides, such as a talk about to open, is not yet there to be closed or asked over; and while an
-  // answer, a connection or a scene is waited for behind the mask, what waits for it stays, as it does for a tap.
-  if (UAppliaction::S().IsInGuide() || UUIManager::S().IsFading() || UUIManager::S().MaskCount() > 0) return;
+  // What the fade hides, such as a talk about to open, is not yet there to be closed or asked over.
+  if (UAppliaction::S().IsInGuide() || UUIManager::S().IsFading()) return;
   // The question to leave is answered by the key that follows it, however soon.
   if (IsQuitBoxOpen()) return ToggleQuitBox();
   // A tip is no page: the key closes an open one before it goes back a page or asks to leave.
