@@ -10,6 +10,9 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/app.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -17,20 +20,26 @@
 #include "game/castle/buildings/building_mgr.h"
 #include "game/castle/buildings/building_top_widget.h"
 #include "game/castle/buildings/castle_building_reward_item.h"
+#include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/building_head_tips.h"
 #include "game/castle/tips/building_tips.h"
+#include "game/castle/tips/click_unlock_tips.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/config/rows.h"
+#include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/config/tables/rows/commission_rows.h"
+#include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/item_rows.h"
+#include "game/core/ext/conversions.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/regin_info_data.h"
 #include "game/data/models/risker_info_data.h"
@@ -55,6 +64,7 @@
 #include "game/story/cutscene_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
+#include "game/story/windows/ui_story.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/building/building_by_hand.h"
 #include "journeys/faults.h"
@@ -63,6 +73,8 @@
 #include "server/rules/commissions/commission_kinds.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
+#include "server/rules/tribes.h"
+#include "support/server/test_client.h"
 
 namespace test {
 namespace {
@@ -100,7 +112,11 @@ enum class Leg {
   kFreeStory,
   kHarp,
   kLesson,
-  kChat
+  kChat,
+  kSign,
+  kLetter,
+  kTribe,
+  kHug
 };
 
 // Each request that the game sends, and the leg of the tour that sends it.
@@ -242,6 +258,16 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_UpdateGuide", Leg::kLesson},
     // A line posted to the league's room of the chat.
     {"C2S_ServerToChat", Leg::kChat},
+    // The harp's sign in the castle, tapped once recruiting has opened.
+    {"C2S_ClickOpenFunction", Leg::kSign},
+    // The guard's word that a quest sends the player to hear, and the capital's letter of the next quest, signed with
+    // the city's name.
+    {"C2S_NpcDialogSeq", Leg::kLetter},
+    {"C2S_UpdateCityName", Leg::kLetter},
+    // The river folk's friendship reward, claimed in the tribes' window.
+    {"C2S_ReceiveTribeFriendReward", Leg::kTribe},
+    // A neighbour who walks by asked for a hug from his card.
+    {"C2S_ClientAction", Leg::kHug},
 };
 
 // Requests that a leg sends another way than the leg above that tours them, and that meet the fault there as well.
@@ -277,27 +303,20 @@ const std::map<std::string, std::string> kNotToured = {
      "sent by the fight test, a developers' scene with a client of its own; its journeys play a late answer"},
     {"C2S_UseItem", "no item of the starter game is used from the warehouse, and the local server has no rule for it"},
     {"C2S_AcceptQuest", "the local server begins each quest by itself once it is open, so none waits to be taken"},
-    {"C2S_ClickOpenFunction",
-     "sent from the harp that stands while recruiting is closed once every line of the diary is open, and the local "
-     "server answers it only for a feature that is open, so that no playing of it gets through"},
     {"C2S_GMCommand",
      "sent from the GM tool of a debugging set-up, which the tour does not play; its journeys play a server without "
      "GM commands"},
-    {"C2S_ClientAction",
-     "sent as one walker asks another for a hug, and the tour meets no other walker; the walking "
-     "journeys play an agreed and an unanswered hug"},
-    {"C2S_FirstOpenApplication", "sent from the mailbox, which no control of this build opens"},
-    {"C2S_NpcDialogSeq", "sent when a townsperson's dialog ends, and the tour talks to no townsperson"},
-    {"C2S_UpdateCityName", "sent from the capital's letter, which a quest's help opens, and the tour takes no help"},
-    {"C2S_ReceiveTribeFriendReward", "sent from a tribe's reward, which no control of this build offers"},
     {"C2S_SetPriorityCollectionPoint",
      "sent from the window that marks a collection point, which no control of this build opens, and the local server "
      "has no rule for it"},
     {"C2S_StopCollect",
      "sent once a gatherer's time is up, and the local server neither times gathering nor has a rule for it"},
     {"C2S_OneKeyRewardCommission",
-     "sent from the report of commissions that ended while the player was away, which "
-     "no control of this build opens"},
+     "sent from the report of commissions that ended while the player was away, which nothing of the game opens by "
+     "its type: a quest's help may open a window by its name, and none names it"},
+    {"C2S_FirstOpenApplication",
+     "sent as a letter put away unsigned reaches its button on the main screen; the one letter of this build opens "
+     "from a quest's book, with the main screen put away, so that it folds where it is and tells nothing"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
     {"C2S_ClientConnectChatServerOk",
      "tells the server that the chat has logged in; its answer changes nothing, so a fault of it has nothing to show"},
@@ -311,22 +330,26 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   Fault TheFault() const { return std::get<1>(GetParam()); }
   bool AnsweredTruly() const { return IsAnsweredTruly(TheFault()); }
 
-  // A late answer comes once the client has stopped waiting for it; on the legs of the adventurers' half, also once
-  // the window that asked has closed.
-  bool ClosesBeforeLateAnswers() const {
-    static const std::set<Leg> kClosing = {Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kHarp, Leg::kLesson, Leg::kChat};
-    return kClosing.contains(TheLeg());
+  // A late answer comes once the client has stopped waiting for it, and once the window that asked has closed: the
+  // pages are left by the back key, as a player leaves them, and what the key leaves open is closed after them.
+  static constexpr int kMostPages = 8;
+  void CloseWhatAsked() {
+    const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
+    if (!castle || !castle->InitCompleted() || UUIManager::S().GetUIWindowByName("UUILoading")) return;
+    // The harp is left by its own button, which takes the camera back to the castle.
+    if (player.IsShown("UISummon/Close") && !UUIManager::S().IsInputBlocked()) player.Tap("UISummon/Close");
+    for (int page = 0; page < kMostPages && UUIManager::S().NavigationList().size() > 1; ++page) {
+      PressKey(engine::Key::kBack);
+      StepSeconds(0.5f);
+    }
+    UUIManager::S().HideAllWindowExceptSpecial();
+    StepSeconds(1);
   }
   void WaitOutLateAnswers() {
     if (TheFault() != Fault::kLateAnswer) return;
     for (int round = 0; round < 3 && Net().HasPendingRequests(); ++round) {
       WaitOutTheClient();
-      if (ClosesBeforeLateAnswers() && UAppliaction::Get<CastleGate>()) {
-        // The harp is left by its own button, which takes the camera back to the castle.
-        if (player.IsShown("UISummon/Close") && !UUIManager::S().IsInputBlocked()) player.Tap("UISummon/Close");
-        UUIManager::S().HideAllWindowExceptSpecial();
-        StepSeconds(1);
-      }
+      CloseWhatAsked();
       server.Release();
       StepSeconds(1);
     }
@@ -1909,16 +1932,7 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
   void TheWalk() {
     Visit("a walk in the castle", [&] {
       CruiseMgr& roam = CruiseMgr::S();
-      if (!roam.InCruise()) {
-        // The portrait stays to be dropped again where the walk was not begun.
-        if (!player.IsShown("UICastle/SelfCruiseRisker")) {
-          Step(120);  // the bottom buttons slide in after the castle has come
-          player.Tap("UICastle/SelfBtnCruise");
-          player.WaitFor("UICastle/SelfCruiseRisker");
-        }
-        player.DragTo("UICastle/SelfCruiseRisker", Vec2(Screen::Size()) / 2.f, 12);
-      }
-      player.WaitUntil("the walk", [&] { return roam.InCruise() && roam.Character(); });
+      StartTheWalk();
       player.Tap("UICastle/BtnCancelCruise");
       player.WaitUntil("the walk's end", [&] { return !roam.InCruise(); });
       player.WaitFor("UICastle/SelfBtnCruise");
@@ -2055,6 +2069,218 @@ class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamI
     });
   }
 
+  // A city of the second level whose diary is all open: the harp's sign stands by the castle while recruiting is
+  // closed. The city comes to the third level, which opens recruiting, and the sign is tapped.
+  static constexpr int kDiaryLines = 5;
+  void SetUpTheSign() {
+    server.Seed("ada").Level(2).With([](server::Context& context) {
+      for (int line = 1; line <= kDiaryLines; ++line) context.player.add_diary_lines(line);
+    });
+  }
+  static Ref<ClickUnlockTips> HarpSign() {
+    const Ref<Node> harp = SystemOpenManager::S().GetHarpUnlockTips();
+    return harp ? harp->Get<ClickUnlockTips>() : nullptr;
+  }
+  void TheSign() {
+    player.WaitUntil("the harp's sign", [] { return bool(HarpSign()); });
+    const int32_t recruiting = Constants()->PEOPLERECRUIT_OPEN;
+    server.Seed("ada").Level(3);
+    player.WaitUntil("recruiting open", [&] { return SystemOpenManager::S().IsSystemOpenByID(recruiting); });
+    // The new level and the new feature are shown first, and put away.
+    for (int window = 0; window < 4; ++window) {
+      StepSeconds(3);
+      if (player.IsShown("UICityLevelUp")) {
+        UUIManager::S().TryToHideWindow("UICityLevelUp");
+      } else if (player.IsShown("UUIFuncUnlock/CloseBtn")) {
+        player.WaitUntil("it may be closed",
+                         [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+        player.Tap("UUIFuncUnlock/CloseBtn");
+      }
+    }
+    Visit("the harp's sign tapped", [&] {
+      // A sign whose tap was refused is not asked about again, and the next start no longer shows it.
+      if (HarpSign() && HarpSign()->bClick) player.Restart();
+      if (const Ref<ClickUnlockTips> sign = HarpSign()) {
+        const Ref<BoxCollider> box = sign->GetNode().GetInTree<BoxCollider>();
+        const Vec3 at = box ? box->GetNode().PointToWorld(box->center) : sign->GetNode().Position();
+        Gate().CameraControllor()->SetLookAt(at);
+        StepSeconds(2);
+        TapAt(OnScreen(at));
+        player.WaitUntil("the sign's tap", [] { return !HarpSign() || HarpSign()->bClick; });
+      }
+      player.WaitUntil("the sign gone", [] { return !HarpSign(); });
+    });
+  }
+
+  // The guard's word, heard as its quest's Go leads there; the quest claimed in its book; and the capital's letter
+  // that the next quest's Go opens, signed.
+  static constexpr int32_t kGateWatch = 5, kNameTheCity = 6;
+  static void Claimed(server::Context& context, int32_t config_id) {
+    auto& quests = *context.player.mutable_quests();
+    auto known = std::ranges::find(quests, config_id, &proto::QuestInfo::config_id);
+    proto::QuestInfo& quest = known != quests.end() ? *known : *context.player.add_quests();
+    if (quest.id() == 0) quest.set_id(context.NewId());
+    quest.set_config_id(config_id);
+    quest.set_status(proto::QST_SUCCESS);
+  }
+  proto::QuestStatusType QuestOnServer(int32_t config_id) {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto quest = std::ranges::find(ada.quests(), config_id, &proto::QuestInfo::config_id);
+    return quest == ada.quests().end() ? proto::QST_None : quest->status();
+  }
+  void OpenTheBookOn(int32_t config_id) {
+    player.WaitUntil("the quest", [&] { return bool(StoryManager::S().GetStoryDataByConfigId(config_id)); });
+    const Ref<UIStory> book = UUIManager::S().TryToCreateWindow<UIStory>();
+    if (!book) throw std::runtime_error("no book");
+    book->RefreshView(StoryManager::S().GetStoryDataByConfigId(config_id));
+    book->ShowAsNavigationWindow();
+    player.WaitForInput();
+  }
+  static bool IsMet(int32_t config_id) {
+    const Shared<StoryData> quest = StoryManager::S().GetStoryDataByConfigId(config_id);
+    return quest && quest->CheckFinishState();
+  }
+  void TheLetter() {
+    Visit("the guard's word", [&] {
+      if (!IsMet(kGateWatch)) {
+        OpenTheBookOn(kGateWatch);
+        player.Tap("UIStory/BtnGo");
+        player.ReadTheDialog();
+      }
+      player.WaitUntil("the talk counts", [] { return IsMet(kGateWatch); });
+    });
+    Visit("the guard's quest claimed", [&] {
+      if (QuestOnServer(kGateWatch) != proto::QST_SUCCESS) {
+        OpenTheBookOn(kGateWatch);
+        player.Tap("UIStory/BtnClaim");
+      }
+      player.WaitUntil("the claim", [&] { return QuestOnServer(kGateWatch) == proto::QST_SUCCESS; });
+    });
+    Visit("the letter signed", [&] {
+      const auto named = [&] { return server.GetPlayer("ada").role().city_name() == "Ravensby"; };
+      if (!named()) {
+        OpenTheBookOn(kNameTheCity);
+        player.Tap("UIStory/BtnGo");
+        player.TypeInto("UIRequisition/InputName", "Ravensby");
+        player.Tap("UIRequisition/BtnSubmit");
+        player.WaitUntilGone("UIRequisition");
+      }
+      player.WaitUntil("the city named", named);
+      player.WaitUntil("the top bar names the city",
+                       [&] { return player.Text("UIPlayerInfo/TextCityTitle") == "Ravensby"; });
+    });
+  }
+
+  // A city of the third level that has met the river folk, with more of their friendship than their first level asks.
+  static constexpr int32_t kRiverFolk = 1, kRiverFriendship = 40;
+  static constexpr int32_t kOrderFeature = 177;
+  void SetUpTheTribe() { server.Seed("ada").Level(3).Feature(kOrderFeature); }
+  int32_t RiverFolkLevel() {
+    const server::Player ada = server.GetPlayer("ada");
+    const auto tribe = std::ranges::find(ada.tribes(), kRiverFolk, &proto::TribeInfo::tribe_id);
+    if (tribe == ada.tribes().end()) return 0;
+    return tribe->current_level();
+  }
+  void TheTribe() {
+    player.WaitUntil("the river folk met", [&] { return RiverFolkLevel() > 0; });
+    server.Seed("ada").With(
+        [](server::Context& context) { server::AddFriendship(context, kRiverFolk, kRiverFriendship); });
+    const int32_t level = RiverFolkLevel();
+    Visit("the river folk's reward", [&] {
+      if (RiverFolkLevel() == level) {
+        if (!player.IsShown("UICastle/BtnFuncTribe")) player.Tap("UICastle/BtnNav");
+        player.Tap("UICastle/BtnFuncTribe");
+        player.WaitFor("UITribe/TribeItem_0000");
+        player.WaitForInput();
+        player.Tap("UITribe/TribeItem_0000");
+        player.Tap("UITribe/bt_rewardall");
+      }
+      player.WaitUntil("the reward claimed", [&] { return RiverFolkLevel() > level; });
+    });
+  }
+
+  // The lead walks, and Bo, a neighbour, comes into the city near the walker: his card, from a tap on him, asks him
+  // for a hug. He hears it, and agrees, and the two hug.
+  // The lead's portrait dropped on the middle of the screen; it stays to be dropped again where the walk was not begun.
+  void StartTheWalk() {
+    CruiseMgr& roam = CruiseMgr::S();
+    if (!roam.InCruise()) {
+      if (!player.IsShown("UICastle/SelfCruiseRisker")) {
+        Step(120);  // the bottom buttons slide in after the castle has come
+        player.Tap("UICastle/SelfBtnCruise");
+        player.WaitFor("UICastle/SelfCruiseRisker");
+      }
+      player.DragTo("UICastle/SelfCruiseRisker", Vec2(Screen::Size()) / 2.f, 12);
+    }
+    player.WaitUntil("the walk", [&] { return roam.InCruise() && roam.Character(); });
+    const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    player.WaitUntil("the camera near the walker", [camera] {
+      return camera && std::abs(camera->GetCameraDistance() - camera->TargetDistance) < 0.05f && camera->StopMoving();
+    });
+  }
+  // Open ground that far from the walker, well inside the screen.
+  Vec3 OpenSpotNearTheWalker(float reach) {
+    const Ref<CastleCameraControllor> camera = CastleCameraControllor::CurrentControllor();
+    const Vec3 walker = CruiseMgr::S().Character()->GetPosition();
+    const Vec2 screen(Screen::Size());
+    for (const float degrees : {90.f, -90.f, 45.f, -45.f, 135.f, -135.f, 0.f, 180.f}) {
+      const Vec3 spot = walker + reach * Vec3(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+      const Vec2 seen = OnScreen(spot + Vec3(0, 0.6f, 0));
+      if (glm::any(glm::lessThan(seen, screen * 0.15f)) || glm::any(glm::greaterThan(seen, screen * 0.85f))) continue;
+      const auto hit = camera->Raycast(seen, 1000, LayerMask::Of({"Dynamic", "Avatar"}));
+      if (!hit || glm::distance(hit->point, spot) < 1) return spot;
+    }
+    throw std::runtime_error("no open ground near the walker");
+  }
+  // The asks that Bo has heard.
+  int BoIsAsked() {
+    if (!bo_game_) return asks_;
+    for (const proto::Notify_Action& action : bo_game_->Pushes<proto::Notify_Action>()) {
+      asks_ += action.action_command_type() == proto::ACT_REQUEST && action.action_player_id() == bo_;
+    }
+    return asks_;
+  }
+  // He has ten seconds to agree: an ask that a late answer has outlasted is asked again.
+  void TheHug() {
+    Visit("a hug asked of a neighbour, and agreed", [&] {
+      if (hugged_) return;
+      StartTheWalk();
+      const auto bo_in_town = [&] {
+        const Ref<CastleRiskerView> figure = CruiseMgr::S().GetCruiseByID(bo_);
+        return figure && !figure->isRobot;
+      };
+      if (!bo_game_ || !bo_in_town()) {
+        bo_game_.emplace(server.LogIn("bo"));
+        proto::C2S_EnterOtherPlayerCity enter;
+        enter.set_other_player_id(ada_);
+        *enter.mutable_position() = ToPVector3(OpenSpotNearTheWalker(2.5f), CruiseMgr::RateInt);
+        if (bo_game_->Ask(enter).code().msg() != proto::OK) throw std::runtime_error("Bo is not let in");
+      }
+      player.WaitUntil("Bo in town", bo_in_town);
+      StepSeconds(0.5);
+      const int asks = BoIsAsked();
+      const Ref<CastleRiskerView> bo = CruiseMgr::S().GetCruiseByID(bo_);
+      TapAt(OnScreen(bo->GetPosition() + Vec3(0, 0.6f, 0)));
+      Step(2);
+      player.Tap("UUICruiseHead/ImgBg");
+      player.Tap("UUICruisePlayerInfo/BtnHug");
+      player.WaitUntil("Bo asked", [&] { return BoIsAsked() > asks; });
+      proto::C2S_ClientAction agree;
+      agree.set_from_player_id(ada_);
+      agree.set_action_player_id(bo_);
+      agree.set_action_type(proto::AT_HUG);
+      agree.set_action_command_type(proto::ACT_AGREE);
+      if (bo_game_->Ask(agree).code().msg() != proto::OK) throw std::runtime_error("the hug is not agreed");
+      hugged_ = true;
+      player.WaitUntil("the hug's end",
+                       [] { return CruiseMgr::S().HugTargets().empty() && !CruiseMgr::S().IsHugging(); });
+    });
+  }
+  std::optional<TestClient> bo_game_;
+  int64_t ada_ = 0;
+  int asks_ = 0;
+  bool hugged_ = false;
+
   static constexpr int32_t kSword = 2003;
   int64_t sheeted_ = 0, smithy_ = 0;
   server::Player saved_;
@@ -2164,6 +2390,19 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kChat:
       server.Seed("ada").Level(2);
       break;
+    case Leg::kSign:
+      SetUpTheSign();
+      break;
+    case Leg::kLetter:
+      server.Seed("ada").Level(2).With([](server::Context& context) { Claimed(context, kMoreRoofs); });
+      break;
+    case Leg::kTribe:
+      SetUpTheTribe();
+      break;
+    case Leg::kHug:
+      bo_ = server.Seed("bo").Level(4).With(Named("Bo")).Id();
+      ada_ = server.Seed("ada").Level(3).Id();
+      break;
     case Leg::kVisit:
       bo_ = server.Seed("bo").Level(2).With(Named("Bo")).Id();
       server.Seed("ada").Level(3).With(
@@ -2260,6 +2499,18 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
     case Leg::kChat:
       TheChat();
       break;
+    case Leg::kSign:
+      TheSign();
+      break;
+    case Leg::kLetter:
+      TheLetter();
+      break;
+    case Leg::kTribe:
+      TheTribe();
+      break;
+    case Leg::kHug:
+      TheHug();
+      break;
     default:
       break;
   }
@@ -2287,11 +2538,11 @@ TEST_P(FaultTour, EachRequestOfTheLegMeetsTheFaultAndTheGameIsPlayedOn) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Leg, Fault>>& param) {
-  constexpr std::array kLegs{"Loading",    "LoginScreen", "Land",     "Goods",     "Building", "Ruin",
-                             "Production", "Mine",        "Settings", "Story",     "Life",     "Tasks",
-                             "Day",        "Social",      "Beach",    "Reconnect", "Creation", "Shop",
-                             "Sheet",      "Commission",  "Smithy",   "Welfare",   "Visit",    "Diary",
-                             "Walk",       "FreeStory",   "Harp",     "Lesson",    "Chat"};
+  constexpr std::array kLegs{"Loading", "LoginScreen", "Land",     "Goods", "Building",  "Ruin",       "Production",
+                             "Mine",    "Settings",    "Story",    "Life",  "Tasks",     "Day",        "Social",
+                             "Beach",   "Reconnect",   "Creation", "Shop",  "Sheet",     "Commission", "Smithy",
+                             "Welfare", "Visit",       "Diary",    "Walk",  "FreeStory", "Harp",       "Lesson",
+                             "Chat",    "Sign",        "Letter",   "Tribe", "Hug"};
   constexpr std::array kFaults{"None", "Refused", "AnsweredLate", "ConnectionLost", "EmptyReply", "UnknownIds"};
   return fmt::format("{}{}", kLegs[static_cast<size_t>(std::get<0>(param.param))],
                      kFaults[static_cast<size_t>(std::get<1>(param.param))]);
@@ -2304,7 +2555,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Leg::kTasks, Leg::kDay, Leg::kSocial, Leg::kBeach, Leg::kReconnect, Leg::kCreation,
                                      Leg::kShop, Leg::kSheet, Leg::kCommission, Leg::kSmithy, Leg::kWelfare,
                                      Leg::kVisit, Leg::kDiary, Leg::kWalk, Leg::kFreeStory, Leg::kHarp, Leg::kLesson,
-                                     Leg::kChat),
+                                     Leg::kChat, Leg::kSign, Leg::kLetter, Leg::kTribe, Leg::kHug),
                      testing::Values(Fault::kRefusal, Fault::kLateAnswer, Fault::kLostConnection, Fault::kEmptyReply,
                                      Fault::kUnknownIds)),
     NameOf);

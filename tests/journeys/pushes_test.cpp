@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/castle/gates/castle_gate.h"
+#include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/risker_event_data.h"
@@ -10,6 +11,9 @@
 #include "game/data/ui_red_flag_tools.h"
 #include "game/net/push_handler.h"
 #include "game/social/chat/chat_data_manager.h"
+#include "game/social/chat/chat_manager.h"
+#include "game/social/chatlib/web_packets.h"
+#include "game/ui/uui_manager.h"
 #include "support/game/journey.h"
 
 namespace game {
@@ -151,6 +155,54 @@ TEST_F(Pushes, OnlyANoticeOfStatusNoneClosesOnOk) {
   player.Tap("UUIMessageBox/Bt_OK");
   player.WaitUntilGone("UUIMessageBox");
   TakeMissingKeys();
+}
+
+// Every kind of packet that the chat service may send, read as the chat client reads one, empty, of the wrong shape and
+// full of ids and texts that name nothing: none throws past the reader, and the game stays as it was.
+TEST_F(Pushes, EveryChatPacketEmptyAndWithUnknownIdsIsSurvived) {
+  const std::vector<std::string> texts = {
+      "",
+      "{}",
+      "[]",
+      "null",
+      "5",
+      R"({"client_id": "987654", "group_info2client": {"987654": {"group_id": 987654}, "x": 5}, "chat_info": "{}",
+          "msg_id": "987654", "time": "not a time", "errcmd": "987654", "errcode": "-1", "errmsg": {"987654": 7},
+          "msg_list": [{"msg_id": "987654", "chat_info": "{\"dataGuid\": 987654, \"chatType\": 987654}"},
+                       {"msg_id": "x"}, {}],
+          "notify": "{\"chatType\": 987654, \"sourceId\": 987654}", "group_id": "987654", "mem_cnt": "-1",
+          "cnt": 987654, "accid": "987654", "token": "", "player_id": 987654, "srv_cmdid": "987654"})",
+      R"({"client_id": 5, "chat_info": 5, "msg_list": {}, "notify": [], "errmsg": "x", "group_info2client": []})"};
+  std::atomic<int> exceptions = 0;
+  const LogListener counter([&](LogLevel level, std::string_view) { exceptions += level == LogLevel::kException; },
+                            LogListener::Muted::kHear);
+  ChatMessageHandler_Client handler;
+  for (Web_PacketManager* table :
+       std::initializer_list<Web_PacketManager*>{new Web_PacketManager_Client, new Web_PacketManager_Server}) {
+    const std::unique_ptr<Web_PacketManager> owned(table);
+    table->RegisterAllParseHandler();
+    for (const auto& [type, parse] : table->parse_handler_table) {
+      for (const std::string& text : texts) {
+        // As the chat client reads a packet: one that does not fit its record is logged and dropped.
+        std::shared_ptr<Web_TC_Msg> packet;
+        try {
+          packet = parse(text);
+        } catch (const std::exception&) {
+          continue;
+        }
+        if (packet) EXPECT_NO_THROW(packet->HandleBy(handler)) << type << ": " << text;
+      }
+      Step(2);
+    }
+  }
+  Step(30);
+  log.TakeErrors();
+  TakeMissingKeys();
+  EXPECT_EQ(exceptions, 0);
+  EXPECT_EQ(Store().GetItemNumByType(test::kGold), 500);
+  UUIManager::S().HideAllWindowExceptSpecial();
+  UICastle::ShowMainScreen();
+  EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, 30)) << "input stays masked";
 }
 
 using RedDots = Pushes;

@@ -92,12 +92,7 @@ TEST_F(Story, TheGuardsTalkCountsForItsQuest) {
   player.WaitFor("UIStory/BtnGo");
   EXPECT_TRUE(player.Reads(player.Text("UIStory/TextTitle"), "A Word at the Gate"));
   player.Tap("UIStory/BtnGo");
-  player.WaitFor("UUIDailog/lb_left");
-  for (int tap = 0; tap < 8 && player.IsShown("UUIDailog"); ++tap) {
-    player.Tap("UUIDailog/TapAnywhere");
-    StepSeconds(0.1);
-  }
-  player.WaitUntilGone("UUIDailog");
+  player.ReadTheDialog();
   player.WaitUntil("the talk counts", [] { return IsMet(kGateWatch); });
 }
 

@@ -137,6 +137,16 @@ void Player::EnterCastle(std::string account) {
   WaitForCastle();
 }
 
+void Player::ReadTheDialog() {
+  constexpr int kMostLines = 8;
+  WaitFor("UUIDailog/lb_left");
+  for (int tap = 0; tap < kMostLines && IsShown("UUIDailog"); ++tap) {
+    Tap("UUIDailog/TapAnywhere");
+    game_.StepSeconds(0.1);
+  }
+  WaitUntilGone("UUIDailog");
+}
+
 void Player::WaitForCastle() {
   WaitUntil("the castle", [] {
     const Ref<game::CastleGate> castle = game::UAppliaction::Get<game::CastleGate>();

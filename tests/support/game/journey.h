@@ -39,6 +39,8 @@ class Player : public UiDriver {
   void TapBuilding(int64_t building_id);
   // Taps the adventurer's figure in the castle, where it is drawn, until its panel has come.
   void TapRisker(int64_t risker_id);
+  // Taps a dialog that has opened through to its last line, until it has gone.
+  void ReadTheDialog();
   // The star that shines over the town hall once the city can be promoted, when it has come.
   engine::Ref<engine::Node> WaitForThePromotionStar();
   // Chooses, in the assignment window, the first candidate whose name begins so.

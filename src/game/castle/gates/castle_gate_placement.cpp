@@ -235,7 +235,13 @@ void CastleGate::OnConstructReply(const proto::S2C_ConstructBuilding& reply, con
     EndConstruct();
     return ShowUICastleBottom();
   }
-  if (!build) return ShowUICastleBottom();
+  if (!build) {
+    // The placing was given up while the server built it: the building stands all the same, where the server has it.
+    if (PlayerDataManager::S().UpdateBuilding(reply.building()) && Simulater) {
+      Simulater->Per().CreateBuilding(reply.building());
+    }
+    return ShowUICastleBottom();
+  }
   const Shared<BuildingInfoData> record = PlayerDataManager::S().UpdateBuilding(reply.building());
   // A building of a kind that the tables do not know cannot stand: it is taken away as if it had been refused.
   if (!record) {

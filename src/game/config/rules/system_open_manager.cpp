@@ -1,5 +1,6 @@
 #include "game/config/rules/system_open_manager.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/templates/template.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/grid/spawn_data.h"
@@ -213,6 +214,9 @@ void SystemOpenManager::RecoverUI(const row::Open& feature, bool send_events) {
   }
 }
 
+// The harp by the castle, from the foot of its plinth to the top of its frame.
+constexpr Vec3 kHarpSignSize{1.3f, 2.2f, 0.8f};
+
 void SystemOpenManager::ShowHarpUnlockTips() {
   const int32_t recruiting = Constants()->PEOPLERECRUIT_OPEN;
   if (harp_unlock_tips_ || !PlayerDataManager::S().CheckVidozUnlockFinish() || IsSystemOpenByID(recruiting)) return;
@@ -225,6 +229,10 @@ void SystemOpenManager::ShowHarpUnlockTips() {
   harp_unlock_tips_ = harp->Instantiate(place->position, place->rotation);
   harp_unlock_tips_->SetLocalScale(Vec3(1));
   harp_unlock_tips_->GetOrAdd<ClickUnlockTips>()->SetClickID(recruiting);
+  // The model has no collider of its own: the box of its plinth and frame takes the tap.
+  const Ref<BoxCollider> box = harp_unlock_tips_->GetOrAdd<BoxCollider>();
+  box->size = kHarpSignSize;
+  box->center = Vec3(0, kHarpSignSize.y / 2, 0);
   harp_unlock_tips_->SetLayerOfTree(kDynamicLayer);
   TellTutorial(TGuideEventType::ShowHarpUnlockTips);
 }

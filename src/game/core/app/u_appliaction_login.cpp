@@ -183,6 +183,7 @@ void UAppliaction::OnReLoginReply(const proto::S2C_ReLogin& reply) {
   NetClient::S().HaveAdmission = true;
   if (!G<CharacterGate>()) Call(proto::C2S_CastleInitComplete());
   if (const Ref<CastleGate> castle = G<CastleGate>()) castle->LoadServerData(CruiseMgr::S().IntervieweeID(), false);
+  CruiseMgr::S().RejoinCity();
   ReconnectDelegateEvent.Emit();
 }
 

@@ -76,6 +76,9 @@ class CruiseMgr : public XSingleton<CruiseMgr> {
 
   // Ends the roam; with `change_camera` the camera leaves the walker.
   void EndCruise(bool change_camera);
+  // After a lost connection, which takes the walker out of the city on the server, it comes back where it stands; a
+  // walk that the server will not have back ends.
+  void RejoinCity();
   // Moves the roam's triggers on by a frame; the main screen calls it every frame.
   void UpdateTrigger(float elapsed_seconds);
   // The triggers of a roam that a quest asked for. `LoadTrigger` arms those of that roam that are armed at its start;

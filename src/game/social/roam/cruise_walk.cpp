@@ -84,6 +84,16 @@ void CruiseMgr::BeginCruise(Vec3 pos, std::function<void()> CruiseCallback, int3
        });
 }
 
+void CruiseMgr::RejoinCity() {
+  if (!in_cruise_ || !character_) return;
+  proto::C2S_EnterOtherPlayerCity request;
+  request.set_other_player_id(interviewee_id_);
+  *request.mutable_position() = ToWire(character_->GetPosition());
+  Call(request, kNoErrorTip, [](const proto::S2C_EnterOtherPlayerCity& reply) {
+    if (!IsOk(reply.code()) && S().InCruise()) S().EndCruise(/*change_camera=*/true);
+  });
+}
+
 void CruiseMgr::SpwanCruise(Vec3 position) {
   const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
   if (!cruise_risker_info_ || !gate) return;
