@@ -1,6 +1,7 @@
 // Random taps, drags, wheel turns and keys on whatever the castle shows. A short run is part of the suite; a longer
 // one is, for instance, CASTELLAN_MONKEY_SEED=7 CASTELLAN_MONKEY_INPUTS=10000 build/test/game_tests
-// --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
+// --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after; CASTELLAN_MONKEY_TRACE_FROM=N
+// notes where the run stands after each input from the Nth on.
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <signal.h>
@@ -44,6 +45,8 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/guide/guide_runer.h"
+#include "game/guide/run/guide_run_group.h"
+#include "game/guide/run/guide_run_steps.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
 #include "game/net/wire/frame.h"
@@ -796,6 +799,18 @@ class Monkey : public BuildingByHand {
         requests);
   }
 
+  // Where the run stands, for the notes that follow a long one: the lessons' steps, whether input is held, and what
+  // shows.
+  std::string Whereabouts() const {
+    std::vector<std::string> lessons;
+    for (const auto& group : UAppliaction::S().Runner().RunGroup()) {
+      const auto step = group->Current();
+      lessons.push_back(group->Guid() + "/" + (step ? step->Guid() : std::string("-")));
+    }
+    return fmt::format("lessons {}, input {}, windows {}", lessons, UUIManager::S().IsInputBlocked() ? "held" : "free",
+                       ShownWindows());
+  }
+
   std::map<std::string, int> windows_seen_;
   std::map<std::string, int> taps_of_kind_;
   std::map<std::string, int> taps_of_place_;  // the walks to each building and block of land
@@ -811,6 +826,8 @@ class Monkey : public BuildingByHand {
   size_t requests_before_ = 0;  // those of entering the castle
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
   const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
+  // From this input on, each is noted, to follow a seed up to its failure.
+  const int trace_from_ = EnvironmentNumber("CASTELLAN_MONKEY_TRACE_FROM", std::numeric_limits<int>::max());
   std::mt19937 random_{static_cast<uint32_t>(seed_)};
 };
 
@@ -822,8 +839,8 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (input >= inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeachOnce());
     if (input == lose_the_connection_at) LoseTheConnection();
-    if (input > 0 && input % kInputsBetweenNotes == 0)
-      std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
+    if ((input > 0 && input % kInputsBetweenNotes == 0) || input >= trace_from_)
+      std::cout << fmt::format("seed {}, {} inputs made; {}", seed_, input, Whereabouts()) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
   }
   Summarise();
@@ -1022,8 +1039,8 @@ TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServ
       ASSERT_NO_FATAL_FAILURE(BoTakesATurn());
       next_turn += 1 + Below(kMostInputsBetweenTurns);
     }
-    if (input > 0 && input % kInputsBetweenNotes == 0)
-      std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
+    if ((input > 0 && input % kInputsBetweenNotes == 0) || input >= trace_from_)
+      std::cout << fmt::format("seed {}, {} inputs made; {}", seed_, input, Whereabouts()) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
   }
   Summarise();
