@@ -1,11 +1,13 @@
 #include "engine/render/camera/draw_list.h"
 
 #include <map>
+#include <unordered_set>
 
 #include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -113,15 +115,38 @@ constexpr double kChangingFigureRedrawSeconds = 0.1;
 
 uint64_t FingerprintOf(const Material& material);
 
+// The bones of the skinned models among the items.
+std::unordered_set<const Node*> BonesOf(std::span<const Item* const> items) {
+  std::unordered_set<const Node*> bones;
+  for (const Item* item : items) {
+    if (!item->options.skinned) continue;
+    if (const Ref<SkinnedMeshRenderer> skinned = item->node->Get<SkinnedMeshRenderer>()) {
+      for (const Ref<Node>& bone : skinned->bones) bones.insert(bone.get());
+    }
+  }
+  return bones;
+}
+
+// Whether the node is moved by a pose, as a head or a hat that hangs from a bone is.
+bool HangsFromBone(const Node& node, const std::unordered_set<const Node*>& bones) {
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (bones.contains(above.get())) return true;
+  }
+  return false;
+}
+
 // Where the models stand and what they are made of, apart from their poses: a window that moves or scrolls, a model
-// that turns, is recoloured or comes and goes changes it.
+// that turns, is recoloured or comes and goes changes it. What hangs from a bone stands where its skeleton does, which
+// its skinned mesh tells, for the bone moves with the pose.
 std::optional<uint64_t> PlaceOf(const LayerPlace& place, Int2 size, std::span<const Item* const> items) {
+  const std::unordered_set<const Node*> bones = BonesOf(items);
   Fingerprint fingerprint;
   fingerprint.Add(place.usual).Add(size).Add(items.size());
   for (const Item* item : items) {
     if (!item->material) return std::nullopt;
     fingerprint.Add(item->node).Add(item->mesh).Add(item->sub_mesh).Add(FingerprintOf(*item->material));
-    fingerprint.Add(item->instance.rows).Add(item->instance.tint).Add(item->options.texture);
+    if (bones.empty() || !HangsFromBone(*item->node, bones)) fingerprint.Add(item->instance.rows);
+    fingerprint.Add(item->instance.tint).Add(item->options.texture);
     fingerprint.Add(item->options.clip.has_value());
     if (item->options.clip) fingerprint.Add(*item->options.clip);
   }
