@@ -247,6 +247,20 @@ const Material* DrawList::AlikeMaterial(const Material& material) {
   return &material;
 }
 
+std::optional<uint64_t> DrawList::Look(const Painter& painter) const {
+  if (!canvases_.empty()) return std::nullopt;
+  Fingerprint look;
+  look.Add(items_.size());
+  for (const Item& item : items_) {
+    if (!item.material) return std::nullopt;
+    const std::optional<uint64_t> own = painter.Look(*item.mesh, item.sub_mesh, *item.material, {&item.instance, 1},
+                                                     item.options, TextureLooks::kByIdentity);
+    if (!own) return std::nullopt;
+    look.Add(*own);
+  }
+  return look.Value();
+}
+
 void DrawList::AddCanvas(const Node& root, int sorting_order, float distance, std::function<void(Painter&)> draw) {
   canvases_.push_back({&root, sorting_order, distance, std::move(draw)});
 }
