@@ -112,6 +112,9 @@ struct WindowLayers {
 // A figure that goes on changing in place, as a portrait does that breathes or blinks, is drawn again at most this
 // often; anything else that changes is drawn at once.
 constexpr double kChangingFigureRedrawSeconds = 0.1;
+// So that three frames of a thirtieth of a second are as long as that however they round: four would be longer than
+// a blink, which a portrait then might never show.
+constexpr double kRedrawSlackSeconds = 0.001;
 
 uint64_t FingerprintOf(const Material& material);
 
@@ -182,7 +185,7 @@ const WindowLayer& LayerOf(const Camera& camera, const Node& window, const Paint
 
   const double now = Time::Unscaled();
   const bool is_whole = layer.target && layer.target->Size() == size && stands && layer.place == stands;
-  const bool is_due = !goes_on_changing || now - layer.drawn_at >= kChangingFigureRedrawSeconds;
+  const bool is_due = !goes_on_changing || now - layer.drawn_at + kRedrawSlackSeconds >= kChangingFigureRedrawSeconds;
   if (is_whole && (layer.look == look || !is_due)) return layer;
   layer.target = nullptr;  // back to the pool first, for the new one may be it
   layer.target = DrawLayer(size, place, items);
