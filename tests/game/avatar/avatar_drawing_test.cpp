@@ -127,9 +127,11 @@ TEST_F(AvatarDrawingTest, TheFarLevelOfAFigureHasAThirdFewerTriangles) {
     return Global<Graphics>().stats.triangles;
   };
   // The figures' bounds are some two thirds of the screen high: at this bias, a twelfth, below the near level and
-  // above the least one.
+  // above the least one; the pictures, which would be drawn there, are left out.
   constexpr float kFar = 0.12f;
+  ShowPictures(false);
   const int near = triangles_with_bias(1000), far = triangles_with_bias(kFar);
+  ShowPictures(true);
   quality.detail_bias = 1;
   EXPECT_LT(far, near * 2 / 3) << "the same figures, with their shadows, from the same place";
 }
