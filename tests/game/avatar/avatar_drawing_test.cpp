@@ -2,7 +2,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderers/picture_renderer.h"
 #include "engine/render/renderers/renderer.h"
-#include "game/avatar/character_render_texture.h"
+#include "game/avatar/figure/character_render_texture.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "support/server/test_client.h"
 #include "support/server/test_server.h"
