@@ -3,7 +3,7 @@
 #include "bench/support/allocations.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "support/game/test_tables.h"
 
 namespace bench {

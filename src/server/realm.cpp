@@ -6,7 +6,7 @@
 #include "game/config/tables/config_loader.h"
 #include "game/net/wire/proto_tool.h"
 #include "server/replies.h"
-#include "server/rules/roaming.h"
+#include "server/rules/social/roaming.h"
 #include "server/server.h"
 
 namespace server {

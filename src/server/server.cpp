@@ -11,7 +11,7 @@
 #include "engine/base/log.h"
 #include "server/chat/translator.h"
 #include "server/realm.h"
-#include "server/rules/gm.h"
+#include "server/rules/social/gm.h"
 #include "server/transport/sockets.h"
 
 namespace server {

@@ -3,7 +3,7 @@
 #include "engine/canvas/text/text.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/data/player_data_manager.h"
-#include "game/story/windows/ui_vidoz.h"
+#include "game/story/windows/vidoz/ui_vidoz.h"
 #include "game/story/windows/vidoz/ui_vidoz_diary.h"
 #include "game/story/windows/vidoz/ui_vidoz_sentence.h"
 #include "game/ui/uui_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/platform/screen.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/commission/explore_box_controller.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/core/app/u_appliaction.h"
 #include "server/rule.h"
 #include "server/rules/economy/goods.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/platform/picture.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "support/game/journey.h"
 
 namespace test {

@@ -14,7 +14,7 @@
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
-#include "game/risker/windows/ui_new_risker_get.h"
+#include "game/risker/windows/recruit/ui_new_risker_get.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"

@@ -19,7 +19,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/sim/elements/character.h"
 #include "server/rule.h"
-#include "server/rules/commission_kinds.h"
+#include "server/rules/commissions/commission_kinds.h"
 #include "support/game/journey.h"
 
 namespace test {

@@ -6,7 +6,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/level_simulater.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/story_rows.h"

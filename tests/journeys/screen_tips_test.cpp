@@ -7,7 +7,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/explore_views.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/data/player_data_manager.h"
 #include "game/ui/ext/colors.h"

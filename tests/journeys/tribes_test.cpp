@@ -1,6 +1,6 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/platform/screen.h"
-#include "game/commission/windows/ui_tribe.h"
+#include "game/commission/windows/orders/ui_tribe.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/ui/uui_manager.h"

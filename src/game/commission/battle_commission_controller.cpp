@@ -16,7 +16,7 @@
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/core/app/u_appliaction.h"

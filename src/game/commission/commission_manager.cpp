@@ -9,7 +9,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_point_view.h"
 #include "game/commission/windows/ui_commission_main.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/rules/system_open_manager.h"

@@ -1,8 +1,8 @@
 // The store opens the commission list, and asks for the latest commissions as it does.
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
+#include "game/commission/windows/orders/ui_order_commission.h"
 #include "game/commission/windows/ui_commission_main.h"
-#include "game/commission/windows/ui_order_commission.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"

@@ -8,7 +8,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/explore_views.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/data/pushes/handle_task_reward_package.h"
 #include "game/ui/uui_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/ui/ext/nodes.h"

@@ -9,7 +9,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_entrust_detail.h"
-#include "game/commission/windows/ui_level_point.h"
+#include "game/commission/windows/world/ui_level_point.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/level_rows.h"

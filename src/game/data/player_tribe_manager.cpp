@@ -1,6 +1,6 @@
 #include "game/data/player_tribe_manager.h"
 
-#include "game/commission/windows/ui_tribe.h"
+#include "game/commission/windows/orders/ui_tribe.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/core/log/debuger.h"

@@ -20,7 +20,7 @@
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/guide/guide_runer.h"
 #include "game/net/net_client.h"
-#include "game/story/windows/uui_dailog.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 #include "game/ui/base/window_types.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"

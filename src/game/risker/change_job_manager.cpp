@@ -6,7 +6,7 @@
 #include "game/data/records.h"
 #include "game/net/call.h"
 #include "game/net/push_handler.h"
-#include "game/risker/windows/ui_new_profession.h"
+#include "game/risker/windows/jobs/ui_new_profession.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/u_appliaction.h"

@@ -7,9 +7,9 @@
 #include "game/data/pushes/pushes.h"
 #include "game/net/call.h"
 #include "game/story/cutscene_mgr.h"
+#include "game/story/windows/cutscene/ui_select_story.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 #include "game/story/windows/ui_requisition.h"
-#include "game/story/windows/ui_select_story.h"
-#include "game/story/windows/uui_dailog.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/risker/windows/ui_risker_monster_fight_info.h"
-#include "game/story/windows/uui_dailog.h"
+#include "game/risker/windows/work/ui_risker_monster_fight_info.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 

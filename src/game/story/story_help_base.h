@@ -5,7 +5,7 @@
 
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/core/prelude.h"
-#include "game/story/windows/uui_dailog.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 
 namespace game {
 

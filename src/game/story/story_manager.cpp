@@ -16,7 +16,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/guide/guide_events.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_new_risker_get.h"
+#include "game/risker/windows/recruit/ui_new_risker_get.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/windows/ui_story.h"

@@ -1,6 +1,6 @@
 #include "avatar_fixture.h"
 #include "engine/render/graphics.h"
-#include "game/avatar/character_render_texture.h"
+#include "game/avatar/figure/character_render_texture.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "support/server/test_client.h"
 #include "support/server/test_server.h"

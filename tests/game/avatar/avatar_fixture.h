@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/avatar_rows.h"
 #include "game/config/tables/rows/item_rows.h"

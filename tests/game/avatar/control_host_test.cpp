@@ -1,4 +1,4 @@
-#include "game/avatar/control_host.h"
+#include "game/avatar/face/bone/control_host.h"
 
 #include "avatar_fixture.h"
 #include "engine/physics/collider.h"

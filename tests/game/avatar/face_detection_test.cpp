@@ -7,7 +7,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
 #include "game/avatar/face/face_photo_test.h"
 #include "game/avatar/face/load_face_photo.h"
 #include "support/engine/stage.h"

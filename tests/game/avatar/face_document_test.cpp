@@ -1,9 +1,9 @@
 #include <fstream>
 
+#include "game/avatar/figure/resource_manager.h"
 #include "game/avatar/lib/security.h"
 #include "game/avatar/lib/serializer.h"
 #include "game/avatar/lib/storage.h"
-#include "game/avatar/resource_manager.h"
 #include "support/engine/engine_harness.h"
 
 namespace test {

@@ -1,4 +1,4 @@
-#include "game/avatar/qr_code.h"
+#include "game/avatar/share/qr_code.h"
 
 #include <gmock/gmock.h>
 

@@ -7,7 +7,7 @@
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/models/item_data.h"
-#include "game/items/equip_utils.h"
+#include "game/risker/equip_utils.h"
 #include "game/story/quest_observers.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/data/store_fixture.h"
-#include "game/risker/windows/adventurer_equip_panel.h"
-#include "game/risker/windows/uui_equip_tip.h"
+#include "game/risker/windows/sheet/adventurer_equip_panel.h"
+#include "game/risker/windows/sheet/uui_equip_tip.h"
 
 namespace test {
 namespace {

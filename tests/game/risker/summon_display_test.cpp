@@ -2,7 +2,7 @@
 
 #include "game/config/tables/rows/recruit_rows.h"
 #include "game/data/store_fixture.h"
-#include "game/risker/windows/ui_summon_display.h"
+#include "game/risker/windows/recruit/ui_summon_display.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/config/tables/rows/recruit_rows.h"
-#include "game/story/windows/ui_risker_talk_tip.h"
+#include "game/story/windows/dialog/ui_risker_talk_tip.h"
 
 namespace test {
 namespace {

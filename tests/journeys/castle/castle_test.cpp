@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
-#include "game/avatar/avatar_character.h"
+#include "game/avatar/figure/avatar_character.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/buildings/roads/castle_road.h"
 #include "game/castle/camera/castle_camera_controllor.h"

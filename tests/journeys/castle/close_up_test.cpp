@@ -1,7 +1,7 @@
 #include "engine/render/properties.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/castle/camera/castle_avatar_mgr.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"

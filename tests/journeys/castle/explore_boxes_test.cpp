@@ -1,8 +1,8 @@
 #include <google/protobuf/text_format.h>
 
 #include "engine/scene/scenes.h"
-#include "game/avatar/avatar_scene.h"
-#include "game/avatar/chose_race_player_ani.h"
+#include "game/avatar/figure/avatar_scene.h"
+#include "game/avatar/figure/chose_race_player_ani.h"
 #include "game/castle/gates/castle_gate_simulater.h"
 #include "game/castle/grid/spawn_data.h"
 #include "game/castle/views/castle_perception_view.h"
@@ -10,7 +10,7 @@
 #include "game/commission/commission_manager.h"
 #include "game/commission/explore_box_controller.h"
 #include "game/commission/explore_views.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/tables/rows/commission_rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "server/rules/economy/goods.h"

@@ -7,7 +7,7 @@
 #include "game/castle/views/characters/talk_position_inspector.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/story/windows/ui_risker_talk_tip.h"
+#include "game/story/windows/dialog/ui_risker_talk_tip.h"
 #include "game/ui/text/text_mesh_effects.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/economy/goods.h"

@@ -8,7 +8,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/templates/template.h"
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/views/castle_perception_view.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/screen.h"
-#include "game/avatar/avatar_gate.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/creation/avatar_gate.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/avatar_rows.h"
 #include "game/config/tables/rows/item_rows.h"

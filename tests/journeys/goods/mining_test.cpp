@@ -6,7 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
-#include "game/avatar/avatar.h"
+#include "game/avatar/figure/avatar.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_collection.h"
 #include "game/core/app/u_appliaction.h"

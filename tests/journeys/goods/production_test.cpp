@@ -14,7 +14,7 @@
 #include "game/data/models/item_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/risker/windows/ui_assign_risker_impl.h"
+#include "game/risker/windows/work/ui_assign_risker_impl.h"
 #include "game/ui/tips/uui_notify.h"
 #include "game/ui/uui_manager.h"
 #include "journeys/figures.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/ui.h"
+#include "game/castle/windows/smithy/uui_equip_make.h"
 #include "game/data/player_data_manager.h"
-#include "game/items/windows/uui_equip_make.h"
 #include "server/rules/economy/goods.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"

@@ -13,7 +13,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"

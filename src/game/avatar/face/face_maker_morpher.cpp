@@ -1,8 +1,8 @@
 #include "game/avatar/face/face_maker_morpher.h"
 
 #include "engine/scene/node.h"
-#include "game/avatar/avatar_manager.h"
 #include "game/avatar/camera/camera_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/avatar/lib/serializer.h"
 #include "game/avatar/lib/storage.h"
 #include "game/core/json/json_value.h"

@@ -5,7 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
 #include "game/core/log/debuger.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/avatar/lib/storage.h"
 
 #include "engine/base/files.h"
+#include "game/avatar/figure/resource_manager.h"
 #include "game/avatar/lib/configure.h"
-#include "game/avatar/resource_manager.h"
 #include "game/core/log/debuger.h"
 #include "game/core/res/utility.h"
 

@@ -1,7 +1,7 @@
 #include "game/avatar/windows/figure_drag.h"
 
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/figure/avatar_scene.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/avatar/windows/ui_exquisite_character.h"
 
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/avatar/windows/ui_create_character.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/avatar_rows.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
 #include "game/avatar/windows/figure_drag.h"
 #include "game/config/tables/rows/rows_fwd.h"
 #include "game/ui/window.h"

@@ -1,8 +1,8 @@
 #include "game/avatar/windows/ui_photochose.h"
 
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
 #include "game/avatar/face/face_dtection_debug.h"
-#include "game/avatar/web_camera_logic.h"
+#include "game/avatar/share/web_camera_logic.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/ui/uui_manager.h"
 

@@ -31,7 +31,7 @@
 #include "game/env/audio/sound_id.h"
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/guide/guide_runer.h"
-#include "game/risker/windows/ui_assign_risker.h"
+#include "game/risker/windows/work/ui_assign_risker.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/story_manager.h"
 #include "game/ui/uui_manager.h"

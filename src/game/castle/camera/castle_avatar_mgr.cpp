@@ -2,7 +2,7 @@
 
 #include "engine/render/properties.h"
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/views/castle_perception_view.h"

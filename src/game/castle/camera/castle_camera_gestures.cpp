@@ -5,7 +5,7 @@
 #include "game/castle/grid/area_ground_inspector.h"
 #include "game/castle/grid/castle_grid_manager.h"
 #include "game/castle/main_screen/ui_castle.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"

@@ -13,7 +13,7 @@
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/level_point_view.h"
-#include "game/commission/windows/ui_level_point.h"
+#include "game/commission/windows/world/ui_level_point.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/building_rows.h"
 #include "game/config/tables/rows/combat_rows.h"

@@ -24,7 +24,7 @@
 #include "game/env/audio/sound_id.h"
 #include "game/guide/guide_runer.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_assign_risker.h"
+#include "game/risker/windows/work/ui_assign_risker.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 

@@ -2,7 +2,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/risker_talk_value.h"
@@ -17,7 +17,7 @@
 #include "game/data/models/risker_event_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/story/windows/ui_risker_talk_tip.h"
+#include "game/story/windows/dialog/ui_risker_talk_tip.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

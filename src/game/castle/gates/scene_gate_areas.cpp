@@ -5,7 +5,7 @@
 #include "game/castle/grid/spawn_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/level_point_view.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/level_rows.h"
 #include "game/config/tables/rows/system_rows.h"

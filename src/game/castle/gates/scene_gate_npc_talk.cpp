@@ -14,8 +14,8 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/story/story_manager.h"
-#include "game/story/windows/uui_dailog.h"
-#include "game/story/windows/uui_npc_icon.h"
+#include "game/story/windows/dialog/uui_dailog.h"
+#include "game/story/windows/dialog/uui_npc_icon.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

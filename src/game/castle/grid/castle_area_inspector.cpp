@@ -6,7 +6,7 @@
 #include "engine/scene/component_type.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/constant_rows.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_manager.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/characters/npc_view.h"

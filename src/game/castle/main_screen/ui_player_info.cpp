@@ -5,6 +5,7 @@
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/windows/city/ui_city_info.h"
 #include "game/castle/windows/ui_building.h"
+#include "game/castle/windows/warehouse/ui_warehouse.h"
 #include "game/commission/commission_manager.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -15,8 +16,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/ui_red_flag_tools.h"
 #include "game/env/time_of_day/tod_manager.h"
-#include "game/items/windows/ui_warehouse.h"
-#include "game/risker/windows/ui_summon.h"
+#include "game/risker/windows/recruit/ui_summon.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/tips/uui_simple_item_info.h"
 

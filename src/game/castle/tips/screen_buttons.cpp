@@ -3,7 +3,7 @@
 #include "engine/canvas/ui.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/screen_tips.h"
-#include "game/commission/windows/ui_new_world.h"
+#include "game/commission/windows/world/ui_new_world.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/constant_rows.h"

@@ -2,7 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates/template.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/views/characters/monster_view.h"

@@ -22,7 +22,7 @@
 #include "game/env/audio/audio_mgr.h"
 #include "game/env/audio/sound_id.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_assign_risker.h"
+#include "game/risker/windows/work/ui_assign_risker.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"

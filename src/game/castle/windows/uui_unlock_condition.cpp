@@ -9,7 +9,7 @@
 #include "game/data/consts.h"
 #include "game/data/player_data_manager.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_assign_risker.h"
+#include "game/risker/windows/work/ui_assign_risker.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/windows/uui_asset_not_enough_tip.h"
 #include "game/ui/windows/uui_single_icon_tip_utils.h"

@@ -1,7 +1,7 @@
 #include "game/commission/windows/commission_com_item.h"
 
 #include "engine/canvas/graphics/outline.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/commission_manager.h"
 #include "game/commission/windows/ui_commission_main.h"

@@ -1,7 +1,7 @@
 #include "game/commission/windows/ui_commission_offline_report.h"
 
-#include "game/avatar/avatar_manager.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_skill_controller.h"
 #include "game/config/rules/config_mgr_help.h"

@@ -1,6 +1,6 @@
 #include "game/commission/windows/ui_commission_online_report.h"
 
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_commission_main.h"

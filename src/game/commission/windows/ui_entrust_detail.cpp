@@ -2,8 +2,8 @@
 #include "game/commission/windows/ui_entrust_detail.h"
 
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_manager.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/commission/commission_controllers.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_simulater.h"

@@ -1,7 +1,7 @@
 // The team of the detail window: the candidates along the bottom, dragged up into the places of the team, and the
 // places' figures, dragged out again to leave the team.
-#include "game/avatar/avatar_manager.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/commission/commission_info_data.h"
 #include "game/commission/level_skill_controller.h"
 #include "game/commission/windows/ui_entrust_detail.h"

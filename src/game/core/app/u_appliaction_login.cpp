@@ -3,7 +3,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/core/app/login/sdk_manager.h"
 #include "game/core/app/u_appliaction.h"

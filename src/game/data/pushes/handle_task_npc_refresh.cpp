@@ -8,7 +8,7 @@
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/npc_spawn.h"
 #include "game/castle/views/characters/npc_view.h"
-#include "game/commission/windows/ui_explore_mode.h"
+#include "game/commission/windows/world/ui_explore_mode.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"
 #include "game/core/app/u_appliaction.h"

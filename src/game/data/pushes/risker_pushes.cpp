@@ -8,7 +8,7 @@
 #include "game/data/pushes/pushes.h"
 #include "game/data/recent/recent_kinds.h"
 #include "game/data/recent/recent_manager.h"
-#include "game/risker/windows/ui_adventurer.h"
+#include "game/risker/windows/sheet/ui_adventurer.h"
 #include "game/sim/castle_perception.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"

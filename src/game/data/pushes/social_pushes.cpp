@@ -1,7 +1,7 @@
 // News of other players and tribes, and the server's own announcements.
 #include "engine/platform/app.h"
 #include "game/castle/main_screen/ui_castle.h"
-#include "game/commission/windows/ui_tribe.h"
+#include "game/commission/windows/orders/ui_tribe.h"
 #include "game/data/player_tribe_manager.h"
 #include "game/data/pushes/pushes.h"
 #include "game/social/chat/chat_data_manager.h"

@@ -3,6 +3,7 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/windows/city/ui_city_level_up.h"
+#include "game/castle/windows/smithy/uui_equip_make.h"
 #include "game/commission/explore_box_controller.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
@@ -11,8 +12,7 @@
 #include "game/data/pushes/handle_task_reward_package.h"
 #include "game/data/pushes/pushes.h"
 #include "game/guide/guide_runer.h"
-#include "game/items/windows/uui_equip_make.h"
-#include "game/risker/windows/ui_summon.h"
+#include "game/risker/windows/recruit/ui_summon.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "game/data/recent/recent_kinds.h"
 #include "game/data/recent/recent_manager.h"
 #include "game/data/store/state.h"
-#include "game/items/equip_utils.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_adventurer.h"
+#include "game/risker/equip_utils.h"
+#include "game/risker/windows/sheet/ui_adventurer.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 

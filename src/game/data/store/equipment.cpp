@@ -2,6 +2,8 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
+#include "game/castle/windows/smithy/ui_equip_make_get_reward.h"
+#include "game/castle/windows/smithy/uui_equip_make.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/city_rows.h"
@@ -9,10 +11,8 @@
 #include "game/core/log/debuger.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/store/state.h"
-#include "game/items/windows/ui_equip_make_get_reward.h"
-#include "game/items/windows/uui_equip_make.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_adventurer.h"
+#include "game/risker/windows/sheet/ui_adventurer.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

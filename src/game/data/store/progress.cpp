@@ -4,7 +4,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/data/store/state.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_adventurer.h"
+#include "game/risker/windows/sheet/ui_adventurer.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

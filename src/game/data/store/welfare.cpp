@@ -5,7 +5,7 @@
 #include "game/config/tables/rows/system_rows.h"
 #include "game/core/time/timer_manager.h"
 #include "game/data/store/state.h"
-#include "game/story/windows/ui_activity_seven_days.h"
+#include "game/story/windows/welfare/ui_activity_seven_days.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/core/app/u_appliaction.h"

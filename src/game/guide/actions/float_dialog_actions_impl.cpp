@@ -2,7 +2,7 @@
 #include "engine/scene/time.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/pointer_actions.h"
-#include "game/story/windows/uui_floatdialog.h"
+#include "game/story/windows/dialog/uui_floatdialog.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/input/masks.h"
 #include "game/ui/ui_tools.h"

@@ -11,7 +11,7 @@
 #include "game/guide/actions/risker_property.h"
 #include "game/guide/drag_gesture_action_impl.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
-#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/risker/windows/recruit/ui_recruit_risker.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/ext/nodes.h"
 #include "game/ui/input/gestures.h"

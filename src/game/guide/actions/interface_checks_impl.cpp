@@ -4,7 +4,7 @@
 #include "game/guide/actions/check_sequences.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/interface_checks.h"
-#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/risker/windows/recruit/ui_recruit_risker.h"
 #include "game/ui/input/masks.h"
 #include "game/ui/uui_manager.h"
 

@@ -27,7 +27,7 @@
 #include "game/guide/script/actions/scene_actions.h"
 #include "game/guide/visuals/path_effect_shower.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_new_risker_get.h"
+#include "game/risker/windows/recruit/ui_new_risker_get.h"
 #include "game/sim/castle_perception.h"
 #include "game/sim/elements/character.h"
 #include "game/social/roam/cruise_mgr.h"

@@ -10,7 +10,7 @@
 #include "game/guide/script/actions/story_actions.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
-#include "game/story/windows/uui_dailog.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 #include "game/ui/uui_manager.h"
 
 namespace game::guide {

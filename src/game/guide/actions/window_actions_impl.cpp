@@ -7,10 +7,10 @@
 #include "game/guide/actions/risker_property.h"
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/window_actions.h"
-#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/risker/windows/recruit/ui_recruit_risker.h"
 #include "game/story/story_manager.h"
 #include "game/story/windows/ui_story.h"
-#include "game/story/windows/ui_vidoz.h"
+#include "game/story/windows/vidoz/ui_vidoz.h"
 #include "game/ui/uui_manager.h"
 
 namespace game::guide {

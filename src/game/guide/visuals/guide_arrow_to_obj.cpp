@@ -11,7 +11,7 @@
 #include "game/config/rules/system_open_manager.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
-#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/risker/windows/recruit/ui_recruit_risker.h"
 #include "game/ui/uui_manager.h"
 
 namespace game::guide {

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include "game/castle/windows/warehouse/uui_warehouse_item_tip.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/item_rows.h"
@@ -9,8 +10,7 @@
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/item_data.h"
 #include "game/data/models/risker_info_data.h"
-#include "game/items/windows/uui_warehouse_item_tip.h"
-#include "game/risker/windows/ui_adventurer_new.h"
+#include "game/risker/windows/recruit/ui_adventurer_new.h"
 #include "game/social/chat/windows/ui_chat.h"
 #include "game/ui/uui_manager.h"
 

@@ -8,9 +8,9 @@
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/story/cutscene_mgr.h"
-#include "game/story/windows/ui_movie_dialoge.h"
-#include "game/story/windows/ui_movie_skip.h"
-#include "game/story/windows/uui_dailog.h"
+#include "game/story/windows/cutscene/ui_movie_dialoge.h"
+#include "game/story/windows/cutscene/ui_movie_skip.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 #include "game/ui/uui_manager.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
-#include "game/avatar/avatar.h"
-#include "game/avatar/avatar_scene.h"
-#include "game/avatar/character_gate.h"
+#include "game/avatar/creation/character_gate.h"
+#include "game/avatar/figure/avatar.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/story/cutscene/cutscene.h"
 #include "game/story/cutscene_mgr.h"

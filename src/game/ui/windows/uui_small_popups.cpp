@@ -8,7 +8,7 @@
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/common_collection_tip.h"
 #include "game/core/res/resources_manager.h"
-#include "game/items/ui_common_item_list_display.h"
+#include "game/ui/windows/ui_common_item_list_display.h"
 
 namespace game {
 namespace {

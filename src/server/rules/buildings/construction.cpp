@@ -9,7 +9,7 @@
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/economy/production.h"
-#include "server/rules/quests.h"
+#include "server/rules/story/quests.h"
 
 namespace server {
 namespace {

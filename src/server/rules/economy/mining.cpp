@@ -6,7 +6,7 @@
 #include "game/config/tables/rows/city_rows.h"
 #include "game/config/tables/worker_steps.h"
 #include "server/rules/buildings/buildings.h"
-#include "server/rules/commissions.h"
+#include "server/rules/commissions/commissions.h"
 #include "server/rules/conditions.h"
 #include "server/rules/riskers/riskers.h"
 

@@ -2,7 +2,7 @@
 // any shortfall in diamonds; each draw brings an adventurer of a recruitment group or the goods of a drop.
 #include "game/config/tables/rows/item_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
-#include "server/rules/commission_kinds.h"
+#include "server/rules/commissions/commission_kinds.h"
 #include "server/rules/conditions.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"

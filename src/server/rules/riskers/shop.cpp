@@ -2,7 +2,7 @@
 // refresh that comes round again.
 #include "game/config/tables/rows/constant_rows.h"
 #include "game/config/tables/rows/recruit_rows.h"
-#include "server/rules/commission_kinds.h"
+#include "server/rules/commissions/commission_kinds.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
 

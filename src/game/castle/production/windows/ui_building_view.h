@@ -5,7 +5,7 @@
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/data/records.h"
 #include "game/data/xin_recognizer.h"
-#include "game/risker/windows/ui_assign_risker_impl.h"
+#include "game/risker/windows/work/ui_assign_risker_impl.h"
 #include "game/ui/window.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/env/audio/sound_id.h"
 #include "game/guide/guide_runer.h"
 #include "game/net/call.h"
-#include "game/story/windows/uui_floatdialog.h"
+#include "game/story/windows/dialog/uui_floatdialog.h"
 #include "game/ui/ui_utils.h"
 #include "game/ui/uui_manager.h"
 #include "game/ui/uui_tip_drawer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/events.h"
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/castle/main_screen/ui_player_info.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/production/windows/ui_building_view.h"
@@ -21,7 +21,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/env/audio/audio_mgr.h"
 #include "game/net/call.h"
-#include "game/risker/windows/ui_recruit_risker.h"
+#include "game/risker/windows/recruit/ui_recruit_risker.h"
 #include "game/ui/ui_tools.h"
 #include "game/ui/widgets/graphics/sorting.h"
 #include "game/ui/windows/uui_simple_tips.h"

@@ -3,8 +3,8 @@
 
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/screen.h"
-#include "game/avatar/avatar_manager.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/castle/production/windows/earning_feedback.h"
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/production/windows/uui_building_collection.h"

@@ -3,7 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/tips/castle_risker_show_tip.h"

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/time.h"
-#include "game/avatar/avatar_scene.h"
+#include "game/avatar/figure/avatar_scene.h"
 #include "game/castle/tips/castle_risker_show_tip.h"
 #include "game/config/rows.h"
 #include "game/config/tables/rows/combat_rows.h"

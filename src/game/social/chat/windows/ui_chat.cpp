@@ -3,7 +3,8 @@
 #include <regex>
 
 #include "engine/platform/preferences.h"
-#include "game/avatar/avatar_manager.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/castle/windows/warehouse/uui_warehouse_item_tip.h"
 #include "game/config/rows.h"
 #include "game/config/rules/config_mgr_help.h"
 #include "game/config/tables/rows/item_rows.h"
@@ -16,7 +17,6 @@
 #include "game/data/models/item_data.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/items/windows/uui_warehouse_item_tip.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_href.h"
 #include "game/social/chat/chat_model.h"

@@ -4,7 +4,7 @@
 #include "game/env/time_of_day/tod_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
-#include "game/story/windows/uui_dailog.h"
+#include "game/story/windows/dialog/uui_dailog.h"
 #include "game/ui/uui_manager.h"
 
 namespace game::trigger_cruise {

@@ -1,7 +1,7 @@
 #include "game/social/roam/windows/uui_cruise_player_info.h"
 
-#include "game/avatar/avatar_manager.h"
-#include "game/avatar/avatar_ui.h"
+#include "game/avatar/figure/avatar_manager.h"
+#include "game/avatar/figure/avatar_ui.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/core/log/debuger.h"
