@@ -21,12 +21,11 @@ constexpr std::array<std::string_view, 5> kMealRemarks = {"RISKER_EAT_FOOD_EARLY
                                                           "RISKER_EAT_FOOD_BAD"};
 constexpr float kMealRemarkSeconds = 3;
 
-// In a friend's city the people are the host's, while the server takes whatever is asked for an adventurer as asked
-// for the visitor's own of that id: there they talk, eat, sleep, travel, gather and mend without a word to the server.
 sim::RequestAsync Refused() { return sim::RequestAsync().Complete(false); }
 
-// `on_reply` says whether the request has succeeded. In a city that the player visits, the adventurers are the host's,
-// and ask the server nothing of the visitor's.
+// `on_reply` says whether the request has succeeded. In a friend's city the people are the host's, while the server
+// takes whatever is asked for an adventurer as asked for the visitor's own of that id: there they talk, eat, sleep,
+// travel, gather and mend without a word to the server.
 template <class Request, class Judge>
 sim::RequestAsync Ask(const Request& request, CallOptions options, Judge on_reply) {
   if (CruiseMgr::S().InVisiting()) return Refused();
@@ -90,7 +89,7 @@ sim::RequestAsync CastleRiskerView::ChangeFeeling(int32_t feeling_id) {
 }
 
 sim::RequestAsync CastleRiskerView::EnterSceneMap(int32_t map_id) {
-  if (CruiseMgr::S().InVisiting() || !Info || Info->Info().scene_id() == map_id) return Refused();
+  if (!Info || Info->Info().scene_id() == map_id) return Refused();
   proto::C2S_RiskerEnterScene request;
   request.set_risker_id(id_);
   request.set_scene_id(map_id);
@@ -98,7 +97,7 @@ sim::RequestAsync CastleRiskerView::EnterSceneMap(int32_t map_id) {
 }
 
 sim::RequestAsync CastleRiskerView::EatFood(int64_t building_id) {
-  if (CruiseMgr::S().InVisiting() || !Info) return Refused();
+  if (!Info) return Refused();
   proto::C2S_RiskerEatFood request;
   request.set_risker_id(id_);
   request.set_building_id(building_id);
@@ -123,7 +122,7 @@ sim::RequestAsync CastleRiskerView::Sleep() {
 
 sim::RequestAsync CastleRiskerView::BeginCollect(const proto::CollectionPoint& collect) {
   const bool is_taken = PlayerDataManager::S().GetRiskerIDByCollect(collect.config_id()) > 0;
-  if (CruiseMgr::S().InVisiting() || is_taken || collect.gather_point().empty()) return Refused();
+  if (is_taken || collect.gather_point().empty()) return Refused();
   proto::C2S_StartCollect request;
   request.set_risker_id(id_);
   request.set_config_id(collect.config_id());
@@ -132,7 +131,6 @@ sim::RequestAsync CastleRiskerView::BeginCollect(const proto::CollectionPoint& c
 }
 
 sim::RequestAsync CastleRiskerView::RepaireEquip(int32_t part, int64_t building_id) {
-  if (CruiseMgr::S().InVisiting()) return Refused();
   proto::C2S_RepairEquipment request;
   request.set_risker_id(id_);
   request.set_equipment_part(part);
