@@ -19,9 +19,11 @@ def leaked_by_rounds: 32 * .iterations;
 # server are left out, and show in the frames a second, which are of wall time.
 # A drawn frame against the bare program that draws the same triangles, pixels, shadow map and anti-aliasing pass
 # straight through GL, frame by frame in turns: frames a second of wall time, the main thread's CPU ms a frame, and how
-# many times as long as the bare program's a frame takes. Both draw the passes in the forms that the quality draws on
-# the renderer: on a software one, the smaller shadow map and the quick filter that the level allows.
-def drawn: "\(.frames | round(1)) (\(.cpu_ms | ms)); \(.against_bare | times) the bare program (\(.bare_frames | round(1)))";
+# many times as long as the bare program's a frame takes, beside the bare program's frames a second and main thread CPU
+# ms. Both draw the passes in the forms that the quality draws on the renderer: on a software one, the smaller shadow
+# map and the quick filter that the level allows.
+def drawn:
+  "\(.frames | round(1)) (\(.cpu_ms | ms)); \(.against_bare | times) the bare program (\(.bare_frames | round(1)); \(.bare_cpu_ms | ms))";
 # The cost of `$many` against `$few`, by CPU time.
 def ratio($many; $few): (run($many) | cpu_ms) / (run($few) | cpu_ms);
 
@@ -53,7 +55,7 @@ def figure(what; needs; measure; limit; holds):
   figure("2,000 walking figures against 200"; ["WalkingFigures/200", "WalkingFigures/2000"];
     ratio("WalkingFigures/2000"; "WalkingFigures/200") | times; "at most 13x";
     ratio("WalkingFigures/2000"; "WalkingFigures/200") <= 13),
-  figure("The village at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)"; ["DrawVillage"];
+  figure("The village at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms)"; ["DrawVillage"];
     run("DrawVillage") | drawn; "at least 30"; run("DrawVillage").frames >= 30),
   figure("Loading a 10,000-row table against parsing its text"; ["TableLoad", "TableTextParsedByNlohmann"];
     ratio("TableLoad"; "TableTextParsedByNlohmann") | times; "at most 1x";
@@ -113,7 +115,7 @@ def figure(what; needs; measure; limit; holds):
   ((["200", "300", 30], ["2000", "300", 15], ["200", "1000", null], ["2000", "1000", null], ["10000", "1000", null])
     as [$people, $buildings, $least]
     | ("DrawCrowd\($people)x\($buildings)") as $name
-    | figure("\($people) adventurers and \($buildings) buildings about the town at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second); draw calls, peak memory";
+    | figure("\($people) adventurers and \($buildings) buildings about the town at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms); draw calls, peak memory";
         [$name];
         run($name) | "\(drawn); \(.draw_calls), \(.peak_MB | round) MB (\(.people) people, \(.buildings) buildings)";
         if $least then "at least \($least)" else "none" end;
@@ -121,25 +123,25 @@ def figure(what; needs; measure; limit; holds):
   (("first_view", "zoomed_out") as $view
     | ("DrawStarterCastle/\($view)") as $name
     | ({first_view: 60, zoomed_out: 30}[$view]) as $least
-    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (main thread CPU ms a frame); against the bare program (its frames a second)"; [$name];
+    | figure("The starter castle at 1136x640, \({first_view: "from the first view", zoomed_out: "zoomed out as far as it goes"}[$view]): frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms)"; [$name];
         run($name) | drawn; "at least \($least); at most 1.4x";
         run($name) | .frames >= $least and .against_bare <= 1.4),
       figure("The same: draw calls, peak memory"; [$name];
         run($name) | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
         run($name) | .draw_calls <= 300 and .peak_MB <= 350)),
   (("33", "50") as $distance
-    | figure("The crowded castle of 300 buildings (no people or windows) at 1136x640, from \($distance) m: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+    | figure("The crowded castle of 300 buildings (no people or windows) at 1136x640, from \($distance) m: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms)";
         ["DrawFullCastle/300/\($distance)"];
         run("DrawFullCastle/300/\($distance)") | drawn; "at least 30";
         run("DrawFullCastle/300/\($distance)").frames >= 30)),
   figure("The same: draw calls, peak memory"; ["DrawFullCastle/300/33"];
     run("DrawFullCastle/300/33") | "\(.draw_calls), \(.peak_MB | round) MB"; "at most 300, 350 MB";
     run("DrawFullCastle/300/33") | .draw_calls <= 300 and .peak_MB <= 350),
-  figure("The roster of 2,000 adventurers scrolling at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+  figure("The roster of 2,000 adventurers scrolling at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms)";
     ["ScrollTheRoster/people:2000/scrolling:1"];
     run("ScrollTheRoster/people:2000/scrolling:1") | "\(drawn) (\(.listed) listed)"; "at least 30";
     run("ScrollTheRoster/people:2000/scrolling:1").frames >= 30),
-  figure("The same held still, the castle of 2,000 living behind it: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+  figure("The same held still, the castle of 2,000 living behind it: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms)";
     ["ScrollTheRoster/people:2000/scrolling:0"];
     run("ScrollTheRoster/people:2000/scrolling:0") | drawn; "none"; true),
   # The fight's frame in all bounds what the fight costs: it holds the whole castle's life beside the fight. What it
@@ -151,10 +153,10 @@ def figure(what; needs; measure; limit; holds):
       run("CommissionFight/fighting:1")
       | "\(fighting | ms), \(fighting * 30 / 1000 * 100 | round(1))% (\(more_a_frame | ms) more; \(.fighters_at_start) against \(.monsters_at_start))";
       "at most 8.3 ms, 25%"; fighting <= 1000 / 30 / 4)),
-  figure("The guard's welcome, a cutscene of the story, at 1136x640 on the software renderer: frames a second (main thread CPU ms a frame); against the bare program (its frames a second)";
+  figure("The guard's welcome, a cutscene of the story, at 1136x640 on the software renderer: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms)";
     ["PlayACutscene"];
     run("PlayACutscene") | "\(drawn) (\(.label))"; "at least 30"; run("PlayACutscene").frames >= 30),
-  figure("The chat window after 10,000 messages, one more every third frame, at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second); messages held of those sent";
+  figure("The chat window after 10,000 messages, one more every third frame, at 1136x640: frames a second (main thread CPU ms a frame); against the bare program (its frames a second; its main thread CPU ms); messages held of those sent";
     ["ChatOfManyMessages/10000"];
     run("ChatOfManyMessages/10000") | "\(drawn); \(.held) of \(.sent)"; "at least 30";
     run("ChatOfManyMessages/10000").frames >= 30),

@@ -49,8 +49,9 @@ inline double ThreadSeconds() {
 
 // Frames of the game, each followed by one of the bare program that draws what it drew, so that the machine's load
 // falls on both alike. The benchmark's time is the game's frames alone (use manual time); the counters say the game's
-// frames a second and main thread CPU ms a frame, the bare program's frames a second, and how many times as long as
-// the bare one a game frame takes.
+// frames a second and main thread CPU ms a frame, the bare program's frames a second and main thread CPU ms, and how
+// many times as long as the bare one a game frame takes. What the game's CPU ms exceed the bare program's by is the
+// work of the game, the scene and the calls into the driver beyond the driver's own for those triangles.
 template <class DrawOne>
 void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   using Clock = std::chrono::steady_clock;
@@ -58,7 +59,7 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   BareFrame::Asks asks = AsksOfLastFrame();
   auto bare = std::make_unique<BareFrame>(asks);
   bare->Draw();
-  double game_seconds = 0, bare_seconds = 0, game_cpu_seconds = 0;
+  double game_seconds = 0, bare_seconds = 0, game_cpu_seconds = 0, bare_cpu_seconds = 0;
   int bare_remade = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -73,7 +74,9 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
       ++bare_remade;
     }
     const Clock::time_point middle = Clock::now();
+    const double bare_cpu_start = ThreadSeconds();
     bare->Draw();
+    bare_cpu_seconds += ThreadSeconds() - bare_cpu_start;
     const std::chrono::duration<double> game = middle - start, yardstick = Clock::now() - middle;
     state.SetIterationTime(game.count());
     game_seconds += game.count();
@@ -85,6 +88,7 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   state.counters["bare_frames"] = frames / bare_seconds;
   state.counters["against_bare"] = game_seconds / bare_seconds;
   state.counters["cpu_ms"] = game_cpu_seconds * 1000 / frames;
+  state.counters["bare_cpu_ms"] = bare_cpu_seconds * 1000 / frames;
   state.counters["bare_remade"] = bare_remade;
   state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
   state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;

@@ -430,6 +430,36 @@ TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   player.Screenshot("orders_waiting");
 }
 
+// The banner of the day's double rewards passes over the castle alone, as it stands at the height of the windows' close
+// buttons: one that comes while the orders are open waits for them to close.
+TEST_F(Commissions, TheDoubleRewardsBannerKeepsOffAnOpenWindow) {
+  OfferOrders();
+  OpenOrders();
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/RewardEffectRoot"));
+  const int32_t count = CommissionManager::S().MultiRewardCount() == 2 ? 3 : 2;
+  proto::Task_CommissionMultipleRewardCount push;
+  push.set_reward_count(count);
+  server.Push("ada", push);
+  player.WaitUntil("the count arrives", [&] { return CommissionManager::S().MultiRewardCount() == count; });
+  StepSeconds(1);
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/RewardEffectRoot")) << "over the orders' close button";
+  player.Tap("UIOrderCommission/Close");
+  player.WaitUntilGone("UIOrderCommission");
+  player.WaitFor("UIPlayerInfo/RewardEffectRoot");
+  EXPECT_EQ(player.Text("UIPlayerInfo/RewardTextEffect"), fmt::format("Double reward {}/5", count));
+
+  // A window opened over it sends it away at once.
+  push.set_reward_count(count + 1);
+  server.Push("ada", push);
+  player.WaitUntil("the next count arrives", [&] { return CommissionManager::S().MultiRewardCount() == count + 1; });
+  player.WaitFor("UIPlayerInfo/RewardEffectRoot");
+  CommissionManager::S().OpenOrderCommission();
+  player.WaitFor("UIOrderCommission/Close");
+  Step(2);
+  EXPECT_FALSE(player.IsShown("UIPlayerInfo/RewardEffectRoot"));
+  player.Tap("UIOrderCommission/Close");
+}
+
 // Each slot draws the one who asks with a camera of its own, from a stage far off the map and from the other stages,
 // into a picture of three pixels to each unit of the slot. A free slot's camera rests, and the stages go with the
 // board.

@@ -11,6 +11,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/devtools/test.h"
 #include "game/guide/guide_runer.h"
+#include "game/guide/run/guide_run_group.h"
+#include "game/guide/run/guide_run_steps.h"
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
@@ -577,6 +579,22 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   WaitForRecord(60);
   EXPECT_EQ(server.Requests<proto::C2S_CreateDefaultRisker>().size(), 1);
 
+  // The fight's pay raised the city to level 2, which opened the friends' list while the lessons ran: its own lesson
+  // follows the welcome. The walk, of level 3, is not yet open, and its lesson does not begin.
+  ASSERT_EQ(PlayerDataManager::S().RoleLevel(), 2);
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  ReadTheMayorsBubble();
+  WaitForArrowAt("BtnFriends");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIFriendList");
+  WaitForRecord(3002);
+  player.Tap("UIFriendList/BtnBack");
+  player.WaitUntilGone("UIFriendList");
+  StepSeconds(1);
+  EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+  EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
+
   // The client's store holds what the server holds.
   StepSeconds(2);
   const auto stored = server.GetPlayer("newbie");
@@ -617,6 +635,35 @@ TEST_F(FirstLesson, TheWholeOpeningLessonFromTheMayorToTheNewcomerPlaysByTapsAnd
   EXPECT_FALSE(player.IsShown("UUIDailog/lb_left"));
   EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle"));
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning());
+}
+
+// The cat house, entered in the moment before the mayor speaks of the quest, hides the main screen and the quest's row
+// on it: the lesson leaves the screen to the player, and points at the row once they are back from the cat house.
+TEST_F(FirstLesson, TheCatHouseEnteredBeforeTheQuestLeavesTheScreenFreeAndTheArrowComesOnTheWayBack) {
+  WithTheShippedLessons();
+  server.Seed("newbie").Building(kHouse).With([](server::Context& context) {
+    for (const int32_t record : {7, 10, 20, 30, 40, 50, 52, 54}) context.player.add_guide_records(record);
+  });
+  player.EnterCastle("newbie");
+  player.WaitUntil("the quiet before the mayor's words", [] {
+    const auto& groups = UAppliaction::S().Runner().RunGroup();
+    return !groups.empty() && groups.front()->Current() && groups.front()->Current()->Guid() == "quiet";
+  });
+  player.Tap("UICastle/BtnStroy");
+  player.WaitFor("UIMaoshe/Close");
+  ReadTheMayorsBubble();
+  constexpr int kLooks = 10;
+  for (int look = 0; look < kLooks; ++look) {
+    StepSeconds(1);
+    EXPECT_FALSE(UUIManager::S().IsInputBlocked()) << "after " << look + 1 << " s";
+    EXPECT_FALSE(player.IsShown("UIGuideArrow/Circle")) << "after " << look + 1 << " s";
+  }
+  player.Tap("UIMaoshe/Close");
+  WaitForArrowAt("IconQuest");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnClaim");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForRecord(56);
 }
 
 // Quit after the team set out, after its pay and after the quest, the lesson goes on at the next thing to do, and asks

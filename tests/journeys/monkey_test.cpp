@@ -1,6 +1,7 @@
 // Random taps, drags, wheel turns and keys on whatever the castle shows. A short run is part of the suite; a longer
 // one is, for instance, CASTELLAN_MONKEY_SEED=7 CASTELLAN_MONKEY_INPUTS=10000 build/test/game_tests
-// --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after.
+// --gtest_filter='Monkey.*'. A failure names the seed and the input that it came after; CASTELLAN_MONKEY_TRACE_FROM=N
+// notes where the run stands after each input from the Nth on.
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <signal.h>
@@ -44,6 +45,8 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/guide/guide_runer.h"
+#include "game/guide/run/guide_run_group.h"
+#include "game/guide/run/guide_run_steps.h"
 #include "game/net/net_client.h"
 #include "game/net/request_handler.h"
 #include "game/net/wire/frame.h"
@@ -53,6 +56,8 @@
 #include "game/risker/castle_gu_zheng_view.h"
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/social/chat/chat_data_manager.h"
+#include "game/social/chat/chat_manager.h"
+#include "game/social/relations/friend_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
 #include "game/ui/uui_manager.h"
@@ -207,6 +212,7 @@ class Monkey : public BuildingByHand {
   }
 
   bool IsTooSoonToGoHome(const Node& control) const {
+    if (stays_on_visits_ && control.Name() == "BtnGoHome") return true;
     return went_to_the_beach_at_ && inputs_made_ - *went_to_the_beach_at_ < kStayOnTheBeach &&
            UAppliaction::Get<OutLandGate>() && control.Name() == "BtnExitOutLand";
   }
@@ -432,8 +438,9 @@ class Monkey : public BuildingByHand {
   }
 
   // A city grown far enough that every window of the adventurers' half opens: the smithy stands, the harp has
-  // strings, the order board, story, diary, tribes and friends are open, and a neighbour is a friend to visit.
-  void TheAdventurersCity() {
+  // strings, the order board, story, diary, tribes and friends are open, and a neighbour, a friend to visit unless
+  // `befriended` says not yet.
+  void TheAdventurersCity(bool befriended = true) {
     server.Seed("ada")
         .Level(3)
         .Gold(5000)
@@ -449,6 +456,7 @@ class Monkey : public BuildingByHand {
     server.Seed(std::string(kNeighbour)).Level(2).With([](server::Context& context) {
       context.player.mutable_role()->set_name("Bo");
     });
+    if (!befriended) return;
     TestClient neighbour = server.LogIn(std::string(kNeighbour));
     proto::C2S_ApplyFriend befriend;
     befriend.set_player_id(server.Seed("ada").Id());
@@ -796,6 +804,18 @@ class Monkey : public BuildingByHand {
         requests);
   }
 
+  // Where the run stands, for the notes that follow a long one: the lessons' steps, whether input is held, and what
+  // shows.
+  std::string Whereabouts() const {
+    std::vector<std::string> lessons;
+    for (const auto& group : UAppliaction::S().Runner().RunGroup()) {
+      const auto step = group->Current();
+      lessons.push_back(group->Guid() + "/" + (step ? step->Guid() : std::string("-")));
+    }
+    return fmt::format("lessons {}, input {}, windows {}", lessons, UUIManager::S().IsInputBlocked() ? "held" : "free",
+                       ShownWindows());
+  }
+
   std::map<std::string, int> windows_seen_;
   std::map<std::string, int> taps_of_kind_;
   std::map<std::string, int> taps_of_place_;  // the walks to each building and block of land
@@ -808,9 +828,12 @@ class Monkey : public BuildingByHand {
   std::optional<int> went_to_the_beach_at_;
   std::optional<int> connection_lost_at_;
   int inputs_made_ = 0;
-  size_t requests_before_ = 0;  // those of entering the castle
+  bool stays_on_visits_ = false;  // leaves the way home of a visit to the steps of a journey
+  size_t requests_before_ = 0;    // those of entering the castle
   const int seed_ = EnvironmentNumber("CASTELLAN_MONKEY_SEED", 1);
   const int inputs_ = EnvironmentNumber("CASTELLAN_MONKEY_INPUTS", kShortRun);
+  // From this input on, each is noted, to follow a seed up to its failure.
+  const int trace_from_ = EnvironmentNumber("CASTELLAN_MONKEY_TRACE_FROM", std::numeric_limits<int>::max());
   std::mt19937 random_{static_cast<uint32_t>(seed_)};
 };
 
@@ -822,8 +845,8 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
     SCOPED_TRACE(fmt::format("seed {}, input {}", seed_, input));
     if (input >= inputs_ / 2) ASSERT_NO_FATAL_FAILURE(GoToTheBeachOnce());
     if (input == lose_the_connection_at) LoseTheConnection();
-    if (input > 0 && input % kInputsBetweenNotes == 0)
-      std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
+    if ((input > 0 && input % kInputsBetweenNotes == 0) || input >= trace_from_)
+      std::cout << fmt::format("seed {}, {} inputs made; {}", seed_, input, Whereabouts()) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
   }
   Summarise();
@@ -833,16 +856,33 @@ TEST_F(Monkey, RandomInputsBreakNothingAndLeaveTheStoreAsTheServerHasIt) {
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
-// Two players on one server. The monkey plays Ada; her friend Bo, a second client, now and then writes to her, walks
-// into her city, steps about and goes home again; and now and then Ada makes her way back to her main screen, visits
-// his city by the friend list and comes home, or writes to him in the chat, as a player does. A
-// longer run is, for instance, CASTELLAN_MONKEY_SEED=3 CASTELLAN_MONKEY_INPUTS=10000 with
-// --gtest_filter='TwoPlayers.*'.
+// Two players on one server. The monkey plays Ada; her neighbour Bo, a second client, now and then writes to her,
+// walks into her city, steps about and goes home again. Now and then Ada makes her way back to her main screen and
+// writes to him in the chat, or visits his city by the friend list, walks in his town with the stick, and leaves by one
+// of the ways that a visit has: the way home, a visit to Cy, a friend of hers who is away, or a new start of the game.
+// The two are not friends at first: the first visit is asked for by one of them and answered by the other, Ada from
+// Bo's card in her chat on odd seeds, Bo from his client on even ones. While Ada is in his city, Bo may go off line,
+// and come back at his next turn. At the end, each has heard every line that the other wrote. A longer run is, for
+// instance, CASTELLAN_MONKEY_SEED=3 CASTELLAN_MONKEY_INPUTS=10000 with --gtest_filter='TwoPlayers.*'.
 class TwoPlayers : public Monkey {
  protected:
   // Inputs between Bo's turns, at most.
   static constexpr size_t kMostInputsBetweenTurns = 40;
   static constexpr CellRect kTheTown{4, 28, 36, 24};
+  static constexpr std::string_view kFriendAway = "cy";
+  static constexpr std::string_view kAdasLine = "Ada's line ", kBosLine = "Bo's line ";
+
+  // Ada's city; Bo, who is not her friend yet; and Cy, who is, and who is away.
+  void TwoNeighbours() {
+    TheAdventurersCity(/*befriended=*/false);
+    server.Seed(std::string(kFriendAway)).Level(2).With([](server::Context& context) {
+      context.player.mutable_role()->set_name("Cy");
+    });
+    TestClient cy = server.LogIn(std::string(kFriendAway));
+    proto::C2S_ApplyFriend befriend;
+    befriend.set_player_id(ada_);
+    ASSERT_EQ(cy.Ask(befriend).code().msg(), proto::OK);
+  }
 
   void BoComesOnLine() {
     bo_game_ = std::make_unique<TestClient>(server.LogIn(std::string(kNeighbour)));
@@ -851,6 +891,9 @@ class TwoPlayers : public Monkey {
     const JsonValue answer =
         bo_chat_->LogIn(bo_, bo_game_->Pushes<proto::Task_ChatLoginToken>().back().token()).Item("type");
     ASSERT_EQ(answer.AsString(), "login");
+    // What Ada wrote while he was away.
+    bo_chat_->Send(ChatPacket("get_player_offline_msglist"));
+    BoListens();
     bo_walking_ = false;
     // Where Bo may step, read off the ground of Ada's castle the first time, while it stands: later, she may be on
     // her way to his city or back, with no ground loaded.
@@ -858,13 +901,28 @@ class TwoPlayers : public Monkey {
     for (const CellPoint cell : kTheTown.Cells()) spots_.push_back(CellMiddle(cell));
   }
 
-  // One of Bo's turns; a connection that the run has dropped is made again, as Bo's client would.
+  // Bo closes the game, his chat with it, and walks in no city any more.
+  void BoGoesOffLine() {
+    bo_chat_.reset();
+    bo_game_.reset();
+    bo_walking_ = false;
+    ++absences_during_a_visit_;
+  }
+  bool BoIsOnLine() const { return bool(bo_game_); }
+  static bool AdaIsIn(int64_t city) { return CruiseMgr::S().InVisiting() && CruiseMgr::S().IntervieweeID() == city; }
+
+  // One of Bo's turns; a connection that the run has dropped is made again, as Bo's client would. Away, he comes back.
   void BoTakesATurn() {
     ++turns_;
-    const size_t turn = Below(5);
-    if (turn >= 3) return AdasTurn(turn == 3 ? &TwoPlayers::AdaVisitsOrComesHome : &TwoPlayers::AdaWritesToBo);
+    if (!BoIsOnLine()) return BoComesOnLine();
+    const size_t turn = Below(6);
+    // In a city that she visits, Ada mostly does what a visit offers.
+    if (turn == 3 || (turn == 4 && CruiseMgr::S().InVisiting() && Chance(0.5)))
+      return AdasTurn([this] { AdaVisitsOrComesHome(); });
+    if (turn == 4) return AdasTurn([this] { AdaWritesToBo(); });
     try {
-      if (turn == 2) return BoWalks();
+      if (turn == 5 && AdaIsIn(bo_)) return BoGoesOffLine();
+      if (turn >= 2) return BoWalks();
       BoWrites();
     } catch (const std::runtime_error& error) {
       std::cout << fmt::format("Bo's turn {} ended early: {}\n", turns_, error.what());
@@ -876,7 +934,7 @@ class TwoPlayers : public Monkey {
   // Ada, wherever the monkey has left her in her castle or in his, makes her way back to the main screen, as a player
   // who means to visit or to write closes what is open, and does it there. What a lost connection or a window that
   // the monkey opened cuts short is left as it stands.
-  void AdasTurn(void (TwoPlayers::*what)()) {
+  void AdasTurn(const std::function<void()>& what) {
     if (!UAppliaction::Get<CastleGate>()) return;
     constexpr int kMostWaysBack = 8;
     for (int way = 0; way < kMostWaysBack && !IsTheMainScreen(ShownWindows()); ++way) {
@@ -888,7 +946,7 @@ class TwoPlayers : public Monkey {
     if (!IsTheMainScreen(ShownWindows())) return;
     StepSeconds(4);  // the top buttons slide in
     try {
-      (this->*what)();
+      what();
     } catch (const std::runtime_error& error) {
       std::cout << fmt::format("Ada's turn {} ended early: {}\n", turns_, error.what());
       ++broken_turns_;
@@ -908,13 +966,36 @@ class TwoPlayers : public Monkey {
                                       "caves, harps and the price of bread in the capital."};
     JsonValue message(JsonType::Object);
     message.SetItem("chatType", 4);
-    message.SetItem("chatContent", kLines[Below(kLines.size())]);
+    message.SetItem("chatContent", fmt::format("{}{}: {}", kBosLine, lines_written_ + 1, kLines[Below(kLines.size())]));
     message.SetItem("sourceId", bo_);
     message.SetItem("sourceName", "Bo");
     message.SetItem("destGuid", ada_);
     message.SetItem("level", 2);
     BoSends(JsonWriter::Write(message));
     ++lines_written_;
+  }
+
+  // The number of a line that says it is the writer's, or none.
+  static std::optional<int> LineNumber(std::string_view text, std::string_view writer) {
+    const size_t at = text.find(writer);
+    if (at == std::string_view::npos) return std::nullopt;
+    return std::atoi(std::string(text.substr(at + writer.size(), 12)).c_str());
+  }
+
+  // What Bo's chat has been told since he last listened: each of Ada's lines, as it comes or as it waited for him.
+  void BoListens() {
+    while (const std::optional<JsonValue> packet = bo_chat_->Next()) HearAdasLines(*packet);
+  }
+  void HearAdasLines(const JsonValue& packet) {
+    const auto hear = [&](const JsonValue& chat_info) {
+      if (!chat_info.IsString()) return;
+      if (const std::optional<int> line = LineNumber(chat_info.AsString(), kAdasLine)) heard_by_bo_.insert(*line);
+    };
+    const std::string type = packet.Item("type").IsString() ? packet.Item("type").AsString() : "";
+    if (type == "say") hear(packet.Item("chat_info"));
+    if (type == "get_player_offline_msglist") {
+      for (const JsonValue& each : packet.Item("msg_list").Elements()) hear(each.Item("chat_info"));
+    }
   }
 
   // Into Ada's city, a step about it, or home again.
@@ -939,33 +1020,114 @@ class TwoPlayers : public Monkey {
     }
   }
 
-  // By the friend list's visit, or home again by the way that a visit shows.
+  // At home, a visit to Bo by the friend list, once they are friends; in a city that she visits, a walk in its town,
+  // or the way out of it by one of those that a visit has.
   void AdaVisitsOrComesHome() {
-    if (CruiseMgr::S().InVisiting()) {
-      player.Tap("UICastle/BtnGoHome");
-      player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
-      player.WaitForCastle();
-      ++homecomings_;
-      return;
+    if (!CruiseMgr::S().InVisiting()) {
+      if (!FriendManager::S().IsFriend(bo_)) return BecomeFriends();
+      return VisitByTheFriendList("Bo");
     }
+    switch (Below(5)) {
+      case 0:
+      case 1:
+        return WalkInTheTown();
+      case 2:
+        ++left_for_another_city_;
+        return VisitByTheFriendList(AdaIsIn(bo_) ? "Cy" : "Bo");
+      case 3:
+        return ComeHomeByANewStart();
+      default:
+        return ComeHomeByTheButton();
+    }
+  }
+
+  void VisitBo() { VisitByTheFriendList("Bo"); }
+  void VisitCy() { VisitByTheFriendList("Cy"); }
+  void VisitByTheFriendList(const std::string& name) {
     player.Tap("UICastle/BtnFriends");
     player.WaitFor("UIFriendList/FriendListTableTemplate_0000");
     for (int row = 0; player.IsShown(fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row)); ++row) {
       const std::string path = fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row);
-      if (player.Text(path + "/TextName") != "Bo") continue;
+      if (player.Text(path + "/TextName") != name) continue;
+      const int64_t host = name == "Bo" ? bo_ : server.Seed(std::string(kFriendAway)).Id();
       player.Tap(path + "/BtnVisit");
-      player.WaitUntil("in Bo's city", [] { return CruiseMgr::S().InVisiting(); });
+      player.WaitUntil(fmt::format("in {}'s city", name), [host] { return AdaIsIn(host); });
       player.WaitForCastle();
       ++visits_by_ada_;
       return;
     }
-    throw std::runtime_error("Bo is not on the friend list");
+    throw std::runtime_error(name + " is not on the friend list");
   }
 
-  // By the chat's private conversation with Bo, opened from the people of the chat the first time; Bo's client then
-  // hears it.
-  void AdaWritesToBo() {
-    if (!ChatDataManager::S().IsLoggedIn()) return;
+  void ComeHomeByTheButton() {
+    player.Tap("UICastle/BtnGoHome");
+    player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
+    player.WaitForCastle();
+    ++homecomings_;
+  }
+
+  // The game is closed in the middle of the visit, and the next start is at home.
+  void ComeHomeByANewStart() {
+    player.Restart();
+    player.WaitForCastle();
+    if (CruiseMgr::S().InVisiting()) throw std::runtime_error("a new start goes on with the visit");
+    ++new_starts_;
+  }
+
+  // By the walk button of the visit and the portrait of her lead, dropped on the middle of the screen, and then the
+  // stick, pushed one way for a while.
+  void WalkInTheTown() {
+    if (!CruiseMgr::S().InCruise()) {
+      // A tap of the monkey's may have shown the portrait already.
+      if (!player.IsShown("UICastle/CruiseRisker")) player.Tap("UICastle/BtnCruise");
+      player.WaitFor("UICastle/CruiseRisker");
+      player.DragTo("UICastle/CruiseRisker", Vec2(Screen::Size()) / 2.f, 12);
+      player.WaitUntil("the walk", [] { return CruiseMgr::S().InCruise() && CruiseMgr::S().Character(); });
+    }
+    const Vec2 middle = player.Reach("UICastle/Joystick");
+    const float turn = std::uniform_real_distribution<float>(0, 6.28f)(random_);
+    PressAt(middle);
+    Step();
+    MoveMouse(middle + 60.f * Vec2(std::cos(turn), std::sin(turn)));
+    StepSeconds(1 + static_cast<double>(Below(3)));
+    Release();
+    ++walks_by_ada_;
+  }
+
+  // Asked by one and answered by the other: the server takes the application at once, and the other learns of it as
+  // time passes.
+  void BecomeFriends() {
+    if (seed_ % 2 == 1) {
+      AdaAsksBo();
+    } else {
+      proto::C2S_ApplyFriend befriend;
+      befriend.set_player_id(ada_);
+      if (bo_game_->Ask(befriend).code().msg() != proto::OK) throw std::runtime_error("Bo cannot ask Ada");
+    }
+    player.WaitUntil("Bo is Ada's friend", [&] { return FriendManager::S().IsFriend(bo_); });
+    asked_by_ = seed_ % 2 == 1 ? "Ada" : "Bo";
+  }
+
+  // From the card that a tap on Bo's head in their conversation opens, once he has written to her.
+  void AdaAsksBo() {
+    BoWrites();
+    OpenTheChatWithBo();
+    std::string last;
+    player.WaitUntil("Bo's line", [&] {
+      for (int i = 0; player.IsShown(fmt::format("UIChat/ChatItem_{:04}", i)); ++i) {
+        if (player.IsShown(fmt::format("UIChat/ChatItem_{:04}/Headframe", i)))
+          last = fmt::format("UIChat/ChatItem_{:04}/Headframe", i);
+      }
+      return !last.empty();
+    });
+    player.Tap(last);
+    player.Tap("UIChat/BtnAddFriend");
+    player.WaitUntil("Bo is a friend", [&] { return FriendManager::S().IsFriend(bo_); });
+    player.Tap("UIChat/ClosePersonCard");
+  }
+
+  // The chat's private conversation with Bo, opened from the people of the chat the first time.
+  void OpenTheChatWithBo() {
     player.Tap("UICastle/BtnChat");
     player.WaitFor("UIChat/InputBg");
     player.Tap("UIChat/TogRoot_0001");
@@ -985,17 +1147,60 @@ class TwoPlayers : public Monkey {
       player.Tap("UIChat/PersonlistClose");
     }
     player.Tap("UIChat/Head_0000/HeadEntry");
-    const std::string line = fmt::format("Ada's line {}", ++lines_by_ada_);
-    player.TypeInto("UIChat/InputBg", line);
+  }
+
+  // Bo's client hears it, now or, if he is away, once he is back.
+  void AdaWritesToBo() {
+    if (!ChatDataManager::S().IsLoggedIn()) return;
+    OpenTheChatWithBo();
+    const int line = ++lines_by_ada_;
+    player.TypeInto("UIChat/InputBg", fmt::format("{}{}", kAdasLine, line));
     player.Tap("UIChat/BtnSent");
     constexpr int kTries = 10;
-    for (int tries = 0; tries < kTries; ++tries) {
+    for (int tries = 0; tries < kTries && BoIsOnLine() && !heard_by_bo_.contains(line); ++tries) {
       Step(5);
-      const std::optional<JsonValue> packet = bo_chat_->Next();
-      if (packet && packet->Item("type").AsString() == "say" &&
-          packet->Item("chat_info").AsString().find(line) != std::string::npos)
-        return void(++lines_heard_by_bo_);
+      if (const std::optional<JsonValue> packet = bo_chat_->Next()) HearAdasLines(*packet);
     }
+  }
+
+  // The numbers of Bo's lines that Ada's conversation with him holds.
+  std::set<int> HeardByAda() const {
+    std::set<int> heard;
+    for (const Shared<SData_Chat>& chat : ChatManager::S().GetChatListByChannel2(ChatType::Private, bo_)) {
+      if (chat->sourceId != bo_) continue;
+      if (const std::optional<int> line = LineNumber(chat->chatContent, kBosLine)) heard.insert(*line);
+    }
+    return heard;
+  }
+
+  // Bo back on line if he is away; each has heard all that the other wrote, or, where Ada's conversation has let its
+  // oldest go, all since; and each is the other's friend, Bo on line to her.
+  void ExpectAllHeardAndBothFriends() {
+    if (!BoIsOnLine()) ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+    BoListens();
+    std::set<int> written_by_ada;
+    for (int line = 1; line <= lines_by_ada_; ++line) written_by_ada.insert(line);
+    EXPECT_EQ(heard_by_bo_, written_by_ada) << "Bo hears each of Ada's lines";
+    std::set<int> heard = HeardByAda();
+    std::ignore = StepUntil([&] { return (heard = HeardByAda()).contains(lines_written_) || lines_written_ == 0; },
+                            kSettleSeconds);
+    std::set<int> written_by_bo;
+    const bool full =
+        ChatManager::S().GetChatListByChannel2(ChatType::Private, bo_).size() >= ChatManager::PRIVATE_MAX_CHAT_SIZE;
+    for (int line = full && !heard.empty() ? *heard.begin() : 1; line <= lines_written_; ++line)
+      written_by_bo.insert(line);
+    EXPECT_EQ(heard, written_by_bo) << "Ada hears each of Bo's lines";
+    if (asked_by_.empty()) return;
+    const proto::S2C_QueryFriend bos_friends = bo_game_->Ask(proto::C2S_QueryFriend());
+    EXPECT_THAT(bos_friends.friend_info(), testing::Contains(testing::Property(&proto::FriendInfo::player_id, ada_)))
+        << "Ada is Bo's friend";
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          const auto bo = FriendManager::S().GetFriendById(bo_);
+          return bo && bo->IsOnline();
+        },
+        kSettleSeconds))
+        << "Ada has Bo among her friends, on line";
   }
 
   const int64_t ada_ = server.Seed("ada").Id();
@@ -1004,12 +1209,14 @@ class TwoPlayers : public Monkey {
   std::unique_ptr<ChatSocket> bo_chat_;
   bool bo_walking_ = false;
   std::vector<Vec3> spots_;
+  std::set<int> heard_by_bo_;
+  std::string asked_by_;  // who asked for the friendship, once it is made
   int turns_ = 0, broken_turns_ = 0, lines_written_ = 0, visits_by_bo_ = 0, visits_by_ada_ = 0, homecomings_ = 0,
-      lines_by_ada_ = 0, lines_heard_by_bo_ = 0;
+      lines_by_ada_ = 0, walks_by_ada_ = 0, left_for_another_city_ = 0, new_starts_ = 0, absences_during_a_visit_ = 0;
 };
 
 TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServerHasIt) {
-  ASSERT_NO_FATAL_FAILURE(TheAdventurersCity());
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
   player.EnterCastle("ada");
   ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
   const int lose_the_connection_at = inputs_ / 8 + static_cast<int>(Below(std::max(1, inputs_ * 3 / 8)));
@@ -1022,16 +1229,19 @@ TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServ
       ASSERT_NO_FATAL_FAILURE(BoTakesATurn());
       next_turn += 1 + Below(kMostInputsBetweenTurns);
     }
-    if (input > 0 && input % kInputsBetweenNotes == 0)
-      std::cout << fmt::format("seed {}, {} inputs made", seed_, input) << std::endl;
+    if ((input > 0 && input % kInputsBetweenNotes == 0) || input >= trace_from_)
+      std::cout << fmt::format("seed {}, {} inputs made; {}", seed_, input, Whereabouts()) << std::endl;
     ASSERT_NO_FATAL_FAILURE(Input());
   }
   Summarise();
   std::cout << fmt::format(
-      "{} turns, {} cut short: Bo wrote {} lines and walked into Ada's city {} times; Ada visited Bo {} times, came "
-      "home {} times, and wrote {} lines, of which Bo heard {}\n",
-      turns_, broken_turns_, lines_written_, visits_by_bo_, visits_by_ada_, homecomings_, lines_by_ada_,
-      lines_heard_by_bo_);
+      "{} turns, {} cut short; the friendship asked by {}; Bo wrote {} lines and walked into Ada's city {} times, "
+      "and went off line {} times while she was in his; Ada visited {} times, walked {} times in the town she "
+      "visited, left for another city {} times, came home by the button {} times and by a new start {} times, and "
+      "wrote {} lines, of which Bo heard {}\n",
+      turns_, broken_turns_, asked_by_.empty() ? "nobody" : asked_by_, lines_written_, visits_by_bo_,
+      absences_during_a_visit_, visits_by_ada_, walks_by_ada_, left_for_another_city_, homecomings_, new_starts_,
+      lines_by_ada_, heard_by_bo_.size());
   SCOPED_TRACE(fmt::format("seed {}, at rest", seed_));
   Release();
   EXPECT_TRUE(StepUntil([] { return !UUIManager::S().IsInputBlocked(); }, kSettleSeconds)) << "input stays masked";
@@ -1040,8 +1250,52 @@ TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServ
     player.WaitUntil("home", [] { return !CruiseMgr::S().InVisiting(); });
     player.WaitForCastle();
   }
+  ExpectAllHeardAndBothFriends();
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
   EXPECT_GT(turns_, 0);
+}
+
+// Each thing that two players do around a visit, in turn, with a few of the monkey's inputs after each: the friendship
+// asked and answered, a visit, Bo away and back while Ada walks in his town and writes to him, a visit from the visit
+// to Cy, home by the button, and a visit left by a new start.
+TEST_F(TwoPlayers, EachWayIntoAndOutOfAVisitHoldsAmongRandomInputs) {
+  constexpr int kInputsAfterEach = 3;
+  stays_on_visits_ = true;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  const int64_t cy = server.Seed(std::string(kFriendAway)).Id();
+  const auto in_turn = [this](std::function<void()> what) { return [this, what] { AdasTurn(what); }; };
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"friends", in_turn([this] { BecomeFriends(); })},
+      {"in Bo's city", in_turn([this] { VisitBo(); })},
+      {"Bo away", [&] { BoGoesOffLine(); }},
+      {"a walk in his town", in_turn([this] { WalkInTheTown(); })},
+      {"a line while he is away", in_turn([this] { AdaWritesToBo(); })},
+      {"Bo back", [&] { BoComesOnLine(); }},
+      {"another walk", in_turn([this] { WalkInTheTown(); })},
+      {"in Cy's city", in_turn([this] { VisitCy(); })},
+      {"home by the button", in_turn([this] { ComeHomeByTheButton(); })},
+      {"in Bo's city again", in_turn([this] { VisitBo(); })},
+      {"home by a new start", in_turn([this] { ComeHomeByANewStart(); })},
+      {"a line from Bo", [&] { BoWrites(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    ASSERT_NO_FATAL_FAILURE(step());
+    EXPECT_EQ(broken_turns_, 0);
+    if (name == "in Bo's city") EXPECT_TRUE(AdaIsIn(bo_));
+    if (name == "in Cy's city") EXPECT_TRUE(AdaIsIn(cy));
+    if (name == "a walk in his town") {
+      EXPECT_TRUE(CruiseMgr::S().GetCruiseByID(cy)) << "Cy, who is away, strolls as a robot";
+      EXPECT_FALSE(CruiseMgr::S().GetCruiseByID(bo_)) << "but Bo is no robot of his own town";
+    }
+    if (name.starts_with("home")) EXPECT_FALSE(CruiseMgr::S().InVisiting());
+    for (int input = 0; input < kInputsAfterEach; ++input) ASSERT_NO_FATAL_FAILURE(Input());
+  }
+  EXPECT_EQ(walks_by_ada_, 2);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
 // Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of

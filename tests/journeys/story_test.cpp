@@ -96,6 +96,27 @@ TEST_F(Story, TheGuardsTalkCountsForItsQuest) {
   player.WaitUntil("the talk counts", [] { return IsMet(kGateWatch); });
 }
 
+// A city of eight adventurers has not met the quest for a ninth: Go on it opens the shop, where one is hired, and asks
+// for no help step that the quest lacks.
+TEST_F(Story, GoOnTheQuestForANewFaceOpensTheShop) {
+  server.Seed("ada").Level(2);
+  player.EnterCastle("ada");
+  player.WaitUntil("the newcomer's quest", [] { return bool(StoryManager::S().GetStoryDataByConfigId(kNewFace)); });
+  ASSERT_FALSE(IsMet(kNewFace));
+  std::vector<std::string> warnings;
+  const engine::LogListener listener(
+      [&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::kWarning) warnings.emplace_back(line);
+      },
+      engine::LogListener::Muted::kHear);
+  OpenBookOn(kNewFace);
+  player.WaitFor("UIStory/BtnGo");
+  player.Tap("UIStory/BtnGo");
+  player.WaitUntilGone("UIStory");
+  player.WaitFor("UIRecruitRisker/Offer_0000/BtnBuy");
+  EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("index out of array"))));
+}
+
 // The letter of the quest's help takes the city's name: the stamp comes down, and 1.8 s after the tap the server
 // holds the name, once however often the seal is tapped; the top bar shows it, and the quest is met.
 TEST_F(Story, TheLetterNamesTheCityAndTheTopBarShowsIt) {

@@ -83,7 +83,7 @@ TEST_F(Tribes, AnOrdersFriendshipFliesToTheBarAndTheLevelsRewardIsClaimedOnce) {
   OpenTribes();
   EXPECT_EQ(player.Text("UITribe/tx_itemName"), "The River Folk");
   EXPECT_EQ(player.Text("UITribe/tx_level"), "1");
-  EXPECT_EQ(player.Text("UITribe/tx_pro"), "40/30");
+  EXPECT_EQ(player.Text("UITribe/tx_pro"), "30/30") << "the ten beyond the mark wait for the claim";
   EXPECT_TRUE(player.IsShown("UITribe/rewardreddot"));
   EXPECT_TRUE(player.IsShown("UITribe/LevelItem_0000/Effect_beijingxuanzhuanguang")) << "the level that is due";
   EXPECT_FALSE(player.IsShown("UITribe/LevelItem_0000/Arrow"));

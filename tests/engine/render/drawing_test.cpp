@@ -473,6 +473,44 @@ TEST_F(Drawing, ScreenEffectsChainAndCamerasDrawIntoTextures) {
   EXPECT_THAT(Seen(*saved, 0, -5), LooksLike(kBlack));
 }
 
+// A camera that draws depth alone into its target, as the water's does, draws again only when what it sees or where
+// it looks from changed; until then its target keeps what it holds, which is the depth of now.
+TEST_F(Drawing, ADepthTargetIsDrawnAgainOnlyWhenItsViewChanged) {
+  const Ref<Node> stage = Build(R"(<Camera name="Eye" position="0 0 -20" orthographic="true" orthographicSize="10"
+      farClip="40" clear="color" shadows="false" antialias="false"/>
+      <MeshRenderer name="Wall" mesh="Quad" scale="20" materials="Materials/Unlit"/>)");
+  const Ref<Camera> eye = stage->Find("Eye")->Get<Camera>();
+  eye->target = MakeShared<RenderTexture>(Int2(kSide), TargetFormat::kDepth);
+  const RenderTexture shown({kSide, kSide});
+  // The draw calls of a frame, and the depth that the target then holds in its middle.
+  const auto draw = [&] {
+    Capture();
+    const int calls = Global<Graphics>().stats.draw_calls;
+    Blit(eye->target.get(), shown);
+    return std::pair(calls, shown.Pixels().At(Vec2(kSide / 2)).r);
+  };
+  const auto [first_calls, first_depth] = draw();
+  EXPECT_EQ(first_calls, 1);
+  EXPECT_EQ(draw(), std::pair(0, first_depth)) << "nothing changed";
+
+  const Ref<Node> wall = stage->Find("Wall");
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"the wall came nearer", [&] { wall->SetPosition({0, 0, -5}); }},
+      {"the eye went back", [&] { eye->GetNode().SetPosition({0, 0, -24}); }},
+      {"another target", [&] { eye->target = MakeShared<RenderTexture>(Int2(kSide), TargetFormat::kDepth); }},
+      {"the wall went", [&] { wall->SetActive(false); }},
+  };
+  float depth = first_depth;
+  for (const auto& [change, make] : changes) {
+    make();
+    const auto [calls, now] = draw();
+    EXPECT_EQ(calls, wall->IsActive()) << change;
+    if (change != "another target") EXPECT_NE(now, depth) << change;
+    EXPECT_EQ(draw(), std::pair(0, now)) << "then kept, " << change;
+    depth = now;
+  }
+}
+
 TEST_F(Drawing, ChangesToMeshesAndTexturesShow) {
   Build(kFlatCamera);
   const Ref<MeshRenderer> renderer =

@@ -132,15 +132,21 @@ TEST_F(ModelsInWindows, FiguresAreDrawnAgainOnlyWhenTheyChange) {
 }
 
 // A figure that goes on changing in place, as a portrait does that breathes, is drawn again ten times a second rather
-// than in every frame; a figure that turns meanwhile is drawn at once, and so is the last pose when the change stops.
+// than in every frame, also where what it wears hangs from a bone and moves with the pose; never more than three
+// frames apart, so that a blink of four shows. A figure that turns meanwhile is drawn at once, and so is the last pose
+// when the change stops.
 TEST_F(ModelsInWindows, AFigureThatGoesOnChangingIsDrawnAgainTenTimesASecond) {
+  const Ref<Node> bone = windows->FindBelow("Villager")->GetInTree<SkinnedMeshRenderer>()->bones.at(1);
+  WriteAsset("Hat.xml", R"(<MeshRenderer layer="UI" mesh="Sphere" scale="0.2" position="0 0.3 0"
+                                         materials="Materials/Unlit" tint="#D9534F"/>)");
+  Instantiate("Hat")->SetParent(bone);
   // Each capture is a frame of its own, a thirtieth of a second.
   Capture();
   const int kept_calls = (Capture(), Global<Graphics>().stats.draw_calls);
   const auto is_redrawn = [&] { return (Capture(), Global<Graphics>().stats.draw_calls > kept_calls); };
-  const Ref<Node> bone = windows->FindBelow("Villager")->GetInTree<SkinnedMeshRenderer>()->bones.at(1);
   constexpr int kFrames = 30, kTurnFrame = 17;
-  int redrawn = 0;
+  constexpr int kMostFramesApart = 3;
+  int redrawn = 0, last_drawn = 0;
   bool is_drawn = false;
   for (int frame = 1; frame <= kFrames; ++frame) {
     bone->SetLocalEuler({0, 0, frame * 1.f});
@@ -148,6 +154,8 @@ TEST_F(ModelsInWindows, AFigureThatGoesOnChangingIsDrawnAgainTenTimesASecond) {
     is_drawn = is_redrawn();
     redrawn += is_drawn;
     if (frame == 1 || frame == kTurnFrame) EXPECT_TRUE(is_drawn) << frame;
+    if (is_drawn) last_drawn = frame;
+    EXPECT_LE(frame + 1 - last_drawn, kMostFramesApart) << frame;
   }
   EXPECT_GE(redrawn, 7);
   EXPECT_LE(redrawn, 12);

@@ -4,6 +4,7 @@
 #include "engine/platform/picture.h"
 #include "game/config/content_check.h"
 #include "game/config/rows.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "support/engine/temp_folder.h"
 #include "support/game/test_tables.h"
 
@@ -29,6 +30,26 @@ TEST(Content, EveryFileOfConfigsIsATable) {
   for (const TableType& type : AllTableTypes()) names.emplace(type.TableName);
   for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "content/Configs")) {
     EXPECT_TRUE(names.contains(file.path().stem().string())) << file.path();
+  }
+}
+
+// The book's Go leads each quest that has a page to what its goal asks, so its row names a help step; one that names
+// none only logs the miss. A chapter's closing page has no Go.
+TEST(Content, EveryQuestPageHasAGoTo) {
+  constexpr int32_t kChapterEndPage = 1;
+  FolderConfigLoader loader(SourceFolder() / "content");
+  const TableStore tables(loader);
+  const auto quests = tables.GetConfigs<row::QuestBase>();
+  ASSERT_FALSE(quests.empty());
+  for (const auto& quest : quests) {
+    if (quest->DescType == kChapterEndPage) continue;
+    int steps = 0;
+    for (const int32_t help : quest->HelpLogic) {
+      if (help <= 0) continue;
+      ++steps;
+      EXPECT_TRUE(tables.GetConfigByID<row::QuestHelp>(help)) << quest->ID << " names help " << help;
+    }
+    EXPECT_GT(steps, 0) << "quest " << quest->ID << " has no go-to";
   }
 }
 

@@ -20,6 +20,10 @@ namespace websocket = beast::websocket;
 struct ChatSocket::Stream {
   asio::io_context io;
   websocket::stream<beast::tcp_stream> socket{io};
+  // A read that has not been answered yet stays pending for the next call: a cancelled one would end the connection.
+  beast::flat_buffer buffer;
+  bool reading = false;
+  std::optional<game::JsonValue> received;
 };
 
 ChatSocket::ChatSocket(uint16_t port) : stream_(std::make_unique<Stream>()) {
@@ -45,19 +49,18 @@ void ChatSocket::SendBinary(const std::string& bytes) {
 }
 
 std::optional<game::JsonValue> ChatSocket::Next() {
-  beast::flat_buffer buffer;
-  std::optional<game::JsonValue> received;
-  stream_->socket.async_read(buffer, [&](boost::system::error_code error, size_t) {
-    if (!error) received = game::JsonReader::Read(beast::buffers_to_string(buffer.data()));
-  });
-  stream_->io.restart();
-  stream_->io.run_for(std::chrono::seconds(1));
-  if (!stream_->io.stopped()) {
-    beast::get_lowest_layer(stream_->socket).cancel();
-    stream_->io.restart();
-    stream_->io.run();
+  Stream& stream = *stream_;
+  if (!stream.reading) {
+    stream.reading = true;
+    stream.buffer.clear();
+    stream.socket.async_read(stream.buffer, [&stream](boost::system::error_code error, size_t) {
+      stream.reading = false;
+      if (!error) stream.received = game::JsonReader::Read(beast::buffers_to_string(stream.buffer.data()));
+    });
   }
-  return received;
+  stream.io.restart();
+  stream.io.run_for(std::chrono::seconds(1));
+  return std::exchange(stream.received, std::nullopt);
 }
 
 game::JsonValue ChatSocket::LogIn(int64_t account, const std::string& token) {

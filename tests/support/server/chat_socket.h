@@ -17,7 +17,8 @@ class ChatSocket {
   void Send(const game::JsonValue& packet);
   void SendText(const std::string& text);
   void SendBinary(const std::string& bytes);
-  // The next text, or none once the service has closed the connection or said nothing for a second.
+  // The next text, or none once the service has closed the connection or said nothing for a second; a text that
+  // comes after that is the next call's.
   std::optional<game::JsonValue> Next();
   // Logs in with a token; gives the answer.
   game::JsonValue LogIn(int64_t account, const std::string& token);

@@ -1,5 +1,8 @@
 #include "engine/render/camera/camera_pass.h"
 
+#include <unordered_map>
+
+#include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/camera/draw_list.h"
@@ -44,6 +47,15 @@ struct Candidate {
   bool ReceivesShadows() const { return renderer->receive_shadows && !IsInWindow(); }
 };
 
+// What each depth target was last drawn with, by the look of its camera's items and viewpoint.
+struct DrawnDepths {
+  struct Drawn {
+    std::weak_ptr<RenderTexture> target;
+    uint64_t look = 0;
+  };
+  std::unordered_map<const RenderTexture*, Drawn> by_target;
+};
+
 void Include(std::optional<Box3>& whole, const Box3& part) { whole = whole ? whole->Including(part) : part; }
 
 std::optional<Box2> ClipOf(const Material& material) {
@@ -74,6 +86,7 @@ class ScenePass {
     }
 
     Painter painter(target, viewpoint_);
+    if (HoldsAlready(painter, list)) return;
     if (camera_.clear <= ClearMode::kColor) painter.ClearColor(camera_.background);
     if (camera_.clear != ClearMode::kNothing) painter.ClearDepthAndStencil();
     list.Draw(painter, [&] {
@@ -104,6 +117,32 @@ class ScenePass {
           !is_shadow_only && (node.Layer() == kUiLayer ? frustum.TouchesAtAnyDepth(bounds) : frustum.Touches(bounds));
       candidates_.push_back({&renderer, bounds, is_in_view, volume < 0, !is_in(levels.unshadowed, renderer)});
     });
+  }
+
+  // Whether the camera's depth target holds what it would draw now: the water's depth camera sees the same ground
+  // from a camera that stands still frame after frame, and each drawing makes a software rasteriser clear and fill a
+  // screen of depth, which the frame then waits for.
+  bool HoldsAlready(const Painter& painter, const DrawList& list) const {
+    const Shared<RenderTexture>& target = camera_.target;
+    if (!target || target->Format() != TargetFormat::kDepth) return false;
+    auto& by_target = Global<DrawnDepths>().by_target;
+    std::erase_if(by_target, [](const auto& each) { return each.second.target.expired(); });
+    const std::optional<uint64_t> items = list.Look(painter);
+    if (!items) {
+      by_target.erase(target.get());
+      return false;
+    }
+    const uint64_t look = Fingerprint()
+                              .Add(*items)
+                              .Add(viewpoint_.view)
+                              .Add(viewpoint_.projection)
+                              .Add(camera_.clear)
+                              .Add(camera_.background)
+                              .Value();
+    DrawnDepths::Drawn& drawn = by_target[target.get()];
+    const bool holds = Lock(drawn.target) == target && drawn.look == look;
+    drawn = {target, look};
+    return holds;
   }
 
   bool IsTooFar(const Box3& bounds, int layer) const {

@@ -1,11 +1,13 @@
 #include "engine/render/camera/draw_list.h"
 
 #include <map>
+#include <unordered_set>
 
 #include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -110,18 +112,44 @@ struct WindowLayers {
 // A figure that goes on changing in place, as a portrait does that breathes or blinks, is drawn again at most this
 // often; anything else that changes is drawn at once.
 constexpr double kChangingFigureRedrawSeconds = 0.1;
+// So that three frames of a thirtieth of a second are as long as that however they round: four would be longer than
+// a blink, which a portrait then might never show.
+constexpr double kRedrawSlackSeconds = 0.001;
 
 uint64_t FingerprintOf(const Material& material);
 
+// The bones of the skinned models among the items.
+std::unordered_set<const Node*> BonesOf(std::span<const Item* const> items) {
+  std::unordered_set<const Node*> bones;
+  for (const Item* item : items) {
+    if (!item->options.skinned) continue;
+    if (const Ref<SkinnedMeshRenderer> skinned = item->node->Get<SkinnedMeshRenderer>()) {
+      for (const Ref<Node>& bone : skinned->bones) bones.insert(bone.get());
+    }
+  }
+  return bones;
+}
+
+// Whether the node is moved by a pose, as a head or a hat that hangs from a bone is.
+bool HangsFromBone(const Node& node, const std::unordered_set<const Node*>& bones) {
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (bones.contains(above.get())) return true;
+  }
+  return false;
+}
+
 // Where the models stand and what they are made of, apart from their poses: a window that moves or scrolls, a model
-// that turns, is recoloured or comes and goes changes it.
+// that turns, is recoloured or comes and goes changes it. What hangs from a bone stands where its skeleton does, which
+// its skinned mesh tells, for the bone moves with the pose.
 std::optional<uint64_t> PlaceOf(const LayerPlace& place, Int2 size, std::span<const Item* const> items) {
+  const std::unordered_set<const Node*> bones = BonesOf(items);
   Fingerprint fingerprint;
   fingerprint.Add(place.usual).Add(size).Add(items.size());
   for (const Item* item : items) {
     if (!item->material) return std::nullopt;
     fingerprint.Add(item->node).Add(item->mesh).Add(item->sub_mesh).Add(FingerprintOf(*item->material));
-    fingerprint.Add(item->instance.rows).Add(item->instance.tint).Add(item->options.texture);
+    if (bones.empty() || !HangsFromBone(*item->node, bones)) fingerprint.Add(item->instance.rows);
+    fingerprint.Add(item->instance.tint).Add(item->options.texture);
     fingerprint.Add(item->options.clip.has_value());
     if (item->options.clip) fingerprint.Add(*item->options.clip);
   }
@@ -157,7 +185,7 @@ const WindowLayer& LayerOf(const Camera& camera, const Node& window, const Paint
 
   const double now = Time::Unscaled();
   const bool is_whole = layer.target && layer.target->Size() == size && stands && layer.place == stands;
-  const bool is_due = !goes_on_changing || now - layer.drawn_at >= kChangingFigureRedrawSeconds;
+  const bool is_due = !goes_on_changing || now - layer.drawn_at + kRedrawSlackSeconds >= kChangingFigureRedrawSeconds;
   if (is_whole && (layer.look == look || !is_due)) return layer;
   layer.target = nullptr;  // back to the pool first, for the new one may be it
   layer.target = DrawLayer(size, place, items);
@@ -220,6 +248,20 @@ const Material* DrawList::AlikeMaterial(const Material& material) {
   }
   alike_.emplace(fingerprint, &material);
   return &material;
+}
+
+std::optional<uint64_t> DrawList::Look(const Painter& painter) const {
+  if (!canvases_.empty()) return std::nullopt;
+  Fingerprint look;
+  look.Add(items_.size());
+  for (const Item& item : items_) {
+    if (!item.material) return std::nullopt;
+    const std::optional<uint64_t> own = painter.Look(*item.mesh, item.sub_mesh, *item.material, {&item.instance, 1},
+                                                     item.options, TextureLooks::kByIdentity);
+    if (!own) return std::nullopt;
+    look.Add(*own);
+  }
+  return look.Value();
 }
 
 void DrawList::AddCanvas(const Node& root, int sorting_order, float distance, std::function<void(Painter&)> draw) {

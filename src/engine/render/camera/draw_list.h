@@ -43,6 +43,9 @@ class DrawList {
   // so that figures which each tint a material of their own, alike, still share draw calls.
   void Add(const Item& item);
   std::span<const Item> Items() const { return items_; }
+  // What the pixels that the items would draw depend on, but for the viewpoint, as Painter::Look() tells it for each,
+  // with textures taken by identity; none where that cannot be told, or where canvases draw too.
+  std::optional<uint64_t> Look(const Painter& painter) const;
 
   // `draw_sky` is called after the opaque things of the world.
   void Draw(Painter& painter, const std::function<void()>& draw_sky);

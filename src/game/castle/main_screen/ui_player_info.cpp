@@ -196,6 +196,7 @@ void UIPlayerInfo::OnUpdate() {
     ShowCorners();
   }
   if (in_castle_) UpdateTimeOfDay();
+  KeepTheBannerOffPages();
   if (action_list_.empty()) return;
   ActiveNode& head = action_list_.front();
   head.time -= Time::Delta();
@@ -372,7 +373,27 @@ void UIPlayerInfo::UpdateRewardNum() {
       fmt::format("{}/{}", CommissionManager::S().MultiRewardCount(), Constants()->Daily_Reward_Times)));
 }
 
-void UIPlayerInfo::UpdateRewardEffect() {
+void UIPlayerInfo::UpdateRewardEffect() { reward_effect_due_ = true; }
+
+// The banner passes over the castle alone: over an open window it would stand on the window's close button, as it
+// stands at the height of the windows' top corners. One that comes while a window is open waits until it closes, and
+// one that a window opens over leaves at once.
+void UIPlayerInfo::KeepTheBannerOffPages() {
+  const bool is_shown = reward_effect_->GetNode().IsActive();
+  if (!reward_effect_due_ && !is_shown) return;
+  const bool over_a_page = !UUIManager::S().OpenPagesControlBoxes().empty();
+  if (is_shown && over_a_page) {
+    action_list_.clear();
+    KillTweens(*reward_effect_);
+    reward_effect_glow_->SetActive(false);
+    reward_effect_->GetNode().SetActive(false);
+  } else if (reward_effect_due_ && !over_a_page && !is_shown) {
+    reward_effect_due_ = false;
+    ShowRewardBanner();
+  }
+}
+
+void UIPlayerInfo::ShowRewardBanner() {
   RebuildLayoutNow(reward_effect_->GetNode());
   reward_effect_->SetAnchoredPosition(old_reward_pos_);
   SetWord(reward_effect_text_, "UI_RewardTip_Effect", CommissionManager::S().MultiRewardCount(),

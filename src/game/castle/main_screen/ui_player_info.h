@@ -36,6 +36,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void RefreshProsperity(bool shake, bool animate);
   void RefreshWarehouse(bool shake, bool animate);
   void UpdateRewardNum();
+  // The banner that the day's count of double rewards has changed, over the castle.
   void UpdateRewardEffect();
   // Counts the stock up by that many, as they arrive.
   void StartIncNumAnim(int32_t delta);
@@ -125,6 +126,8 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   void OnWeatherChanged(int32_t) { SetWeatherInfo(); }
   void HideTipsOnPress(Ref<Node> pressed);
   void ShowRoomTip(proto::RaceType race);
+  void KeepTheBannerOffPages();
+  void ShowRewardBanner();
   void PlayInternship(int32_t level, int64_t exp);
   Coroutine Internship(int32_t level, int64_t exp);
 
@@ -152,6 +155,7 @@ class UIPlayerInfo : public UUIAutoGenWindow {
   std::map<int32_t, TODDescData> desc_dic_;
   std::deque<ActiveNode> action_list_;
   Vec2 old_reward_pos_{0};
+  bool reward_effect_due_ = false;
 
   Control<Node> root_panel_{this, "Root_Panel"}, player_block_{this, "ObjPlayerInfo"};
   Control<UiRect> base_info_{this, "PlayerBaseInfo"}, wealth_{this, "Wealth"};

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kMarginWidth = 75, kMarginHeight = 50;
 constexpr float kTipZ = -500;
+// A tip pushed back onto the screen keeps this far from its edges, in canvas units.
+constexpr float kScreenEdge = 8;
 
 template <class T>
 Ref<T> MakeFrom(std::string_view path, Ref<Node> parent) {
@@ -226,7 +228,11 @@ void UUIVidozItemListTips::SetPosition(Vec3 world_position) {
   PinAtArrow(*TrContent, TrArrow, world_position);
   if (const Ref<Canvas> canvas = SortingCanvasOf(GetNode())) {
     const Ref<CanvasScaler> scaler = canvas->GetNode().Get<CanvasScaler>();
-    const std::optional<Box2> area = scaler ? std::optional(UIMathEx::CalcScreenArea(*scaler)) : std::nullopt;
+    std::optional<Box2> area;
+    if (scaler) {
+      const Box2 screen = UIMathEx::CalcScreenArea(*scaler);
+      area = Box2{screen.min + Vec2(kScreenEdge), screen.max - Vec2(kScreenEdge)};
+    }
     UIMathEx::SetUIArea(*TrContent, area, *canvas);
   }
 }

@@ -52,7 +52,9 @@ void TellOfRobots(Context& context, int64_t city_id, const proto::PVector3& posi
   size_t told = 0;
   for (const Player* other : context.players.All()) {
     if (told == kRobotsInACity) return;
-    if (!other->has_role() || other->id() == context.player.id() || context.is_online(other->id())) continue;
+    if (!other->has_role() || other->id() == context.player.id() || other->id() == city_id ||
+        context.is_online(other->id()))
+      continue;
     proto::PVector3 start = position;
     start.set_x(position.x() + kRobotSpacing * static_cast<int32_t>(told + 1));
     const auto entry = EntryOf(*other, city_id, start, /*is_robot=*/true);

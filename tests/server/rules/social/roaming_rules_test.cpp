@@ -80,6 +80,16 @@ TEST_F(ServerRoaming, WalkersOfOneCitySeeEachOtherComeWalkAndGo) {
   EXPECT_EQ(ada.Pushes<proto::Notify_MoveResult>().size(), 1);
 }
 
+// The host who is away lives in the castle that the visitor sees, and strolls through it as no robot.
+TEST_F(ServerRoaming, AnAwayHostIsNoRobotOfHisOwnCity) {
+  TestClient ada = server.LogIn("ada");
+  ASSERT_EQ(Enter(ada, bo_id), proto::OK);
+  const auto seen = ada.Pushes<proto::Notify_EnterRoam>();
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].player_id(), cy_id);
+  EXPECT_TRUE(seen[0].is_robot());
+}
+
 TEST_F(ServerRoaming, EnteringAnotherCityOrDroppingTheLineLeavesTheOld) {
   TestClient ada = server.LogIn("ada");
   {

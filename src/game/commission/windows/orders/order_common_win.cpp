@@ -211,8 +211,7 @@ void UIOrderCommission::CommonWin::FinishCommission() {
     total_exp_ =
         tribe != tribes.end() && (*tribe)->LevelReward ? static_cast<float>((*tribe)->LevelReward->FriendlyExp) : 0;
     SetText(tribe_level_, std::to_string(level));
-    friend_bar_->SetValue(total_exp_ > 0 ? std::clamp(current_exp_ / total_exp_, 0.0f, 1.0f) : 1);
-    SetText(friend_text_, fmt::format("{}/{}", current_exp_, total_exp_));
+    ShowFriendship();
     SetWaitReward(true);
   }
   // A refused claim plays no friendship reward: the panel takes its buttons back, and redraws are no longer held.
@@ -221,6 +220,13 @@ void UIOrderCommission::CommonWin::FinishCommission() {
     SetWaitReward(false);
     if (panel) panel->ForceRefresh();
   });
+}
+
+// What was won beyond the level's mark waits for its reward to be claimed: the bar and its count read as full.
+void UIOrderCommission::CommonWin::ShowFriendship() {
+  friend_bar_->SetValue(total_exp_ > 0 ? std::clamp(current_exp_ / total_exp_, 0.0f, 1.0f) : 1);
+  SetText(friend_text_,
+          fmt::format("{}/{}", total_exp_ > 0 ? std::min(current_exp_, total_exp_) : current_exp_, total_exp_));
 }
 
 void UIOrderCommission::CommonWin::StartFly(int32_t exp) {
@@ -237,10 +243,7 @@ void UIOrderCommission::CommonWin::StartFly(int32_t exp) {
 
 void UIOrderCommission::CommonWin::FreshAnim() {
   current_exp_ += static_cast<float>(mAddExp_);
-  if (current_exp_ < total_exp_) {
-    friend_bar_->SetValue(total_exp_ > 0 ? current_exp_ / total_exp_ : 1);
-    SetText(friend_text_, fmt::format("{}/{}", current_exp_, total_exp_));
-  }
+  ShowFriendship();
   ActiveSelfObject(mOrder_->effect_tag_, true);
   ActiveSelfObject(mOrder_->good_will_, false);
   mOrder_->Delay(kEffectSeconds, [this] {

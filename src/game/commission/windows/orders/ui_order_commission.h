@@ -30,6 +30,8 @@ class UIOrderCommission : public UUIAutoGenWindow {
     // The friendship that flies to the bar, and fills it.
     void StartFly(int32_t exp);
     void FreshAnim();
+    // The tribe's bar and its count, as full at most.
+    void ShowFriendship();
 
    private:
     struct NeededRow : UITableItem {

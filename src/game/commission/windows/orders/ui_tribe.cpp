@@ -127,7 +127,8 @@ void UITribe::ShowInfo(const Shared<TribeInfoData>& tribe) {
   const int32_t exp = shown.Info.current_friend_exp();
   const int32_t needed = shown.LevelReward ? shown.LevelReward->FriendlyExp : 0;
   const bool has_next = shown.NextLevelReward != nullptr;
-  SetText(progress_, has_next ? fmt::format("{}/{}", exp, needed) : std::to_string(exp));
+  // What was won beyond the mark waits for the reward to be claimed; the mark reads as full, and no more.
+  SetText(progress_, has_next ? fmt::format("{}/{}", std::min(exp, needed), needed) : std::to_string(exp));
   bar_->SetValue(needed > 0 ? std::clamp(static_cast<float>(exp) / static_cast<float>(needed), 0.0f, 1.0f) : 1);
   ActiveSelfObject(top_level_, !has_next);
   SetWord(top_level_, "UI_Building_Upgrade_TopLevel");
