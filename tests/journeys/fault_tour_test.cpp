@@ -73,7 +73,7 @@
 #include "server/rules/commissions/commission_kinds.h"
 #include "server/rules/economy/goods.h"
 #include "server/rules/riskers/riskers.h"
-#include "server/rules/tribes.h"
+#include "server/rules/world/tribes.h"
 #include "support/server/test_client.h"
 
 namespace test {
