@@ -14,6 +14,7 @@
 #include "bench/support/ratios.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/renderers/picture_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/camera/castle_camera_controllor.h"
@@ -283,6 +284,7 @@ void DrawCrowd(benchmark::State& state, int people, int buildings) {
   castle.game.Step();
   DrawAgainstBare(state, [&] { benchmark::DoNotOptimize(castle.game.Capture()); });
   castle.Count(state);
+  state.counters["pictures"] = engine::FigurePictures::Count();
 }
 
 // Each crowd in a process of its own, a family of its own for tools/bench, so that its peak memory is its own: the

@@ -1,10 +1,12 @@
 #include "engine/audio/audio.h"
+#include "engine/base/files.h"
 #include "engine/platform/screen.h"
 #include "game/castle/buildings/castle_building_view.h"
 #include "game/castle/gates/out_land_gate.h"
 #include "game/castle/main_screen/ui_castle.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/windows/ui_building.h"
+#include "game/config/tables/rows/story_rows.h"
 #include "game/core/app/u_appliaction.h"
 #include "game/data/models/building_info_data.h"
 #include "game/data/models/risker_info_data.h"
@@ -18,6 +20,7 @@
 #include "game/guide/visuals/ui_guide_drag_arrow.h"
 #include "game/risker/windows/recruit/ui_new_risker_get.h"
 #include "game/social/roam/cruise_mgr.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/story/story_data.h"
 #include "game/story/story_manager.h"
 #include "game/ui/input/gestures.h"
@@ -107,6 +110,23 @@ class FirstLesson : public test::Journey {
       StepSeconds(0.2f);
     }
     player.WaitUntilGone("UUIFloatdialog/lb_right");
+  }
+
+  // Sends a command of the GM menu's row `entry` with one argument, and closes the menu once `done` holds.
+  void SendTheGmCommand(std::string_view entry, std::string_view name, std::string_view argument,
+                        const std::function<bool()>& done) {
+    StepSeconds(game::Test::kKeyRepeat);
+    PressKey(Key::kF12);
+    const std::string row = fmt::format("UUIGMTools/{}/bt", entry);
+    player.WaitFor(row);
+    player.Tap(row);
+    EXPECT_EQ(player.Text("UUIGMCmdSend/lb_name"), name);
+    player.TypeInto("UUIGMCmdSend/Argument_0000/InputField", argument);
+    player.Tap("UUIGMCmdSend/bt_send");
+    player.WaitUntil("the command is carried out", done);
+    player.Tap("UUIGMCmdSend/bt_close");
+    player.Tap("UUIGMTools/bt_close");
+    player.WaitUntilGone("UUIGMTools");
   }
 
   // The bakery's panel opened where the arrow points, and a cook chosen and set to work.
@@ -346,22 +366,97 @@ TEST_F(FirstLesson, TheGmCommandsTakeTapsWhileTheArrowHoldsTheScreenAndTheLesson
   ReadTheMayorsWelcome();
   WaitForArrowAt("BtnNav");
 
-  StepSeconds(game::Test::kKeyRepeat);
-  PressKey(Key::kF12);
-  player.WaitFor("UUIGMTools/Entry_0001/bt");
-  player.Tap("UUIGMTools/Entry_0001/bt");
-  EXPECT_EQ(player.Text("UUIGMCmdSend/lb_name"), "Add gold");
   const int64_t gold = PlayerDataManager::S().GetItemNumByType(kGold);
-  player.TypeInto("UUIGMCmdSend/Argument_0000/InputField", "500");
-  player.Tap("UUIGMCmdSend/bt_send");
-  player.WaitUntil("the gold is in", [&] { return PlayerDataManager::S().GetItemNumByType(kGold) == gold + 500; });
-  player.Tap("UUIGMCmdSend/bt_close");
-  player.Tap("UUIGMTools/bt_close");
-  player.WaitUntilGone("UUIGMTools");
+  SendTheGmCommand("Entry_0001", "Add gold", "500",
+                   [&] { return PlayerDataManager::S().GetItemNumByType(kGold) == gold + 500; });
 
   EXPECT_TRUE(PointsAt("BtnNav"));
   player.Tap("UIGuideArrow/Circle");
   WaitForArrowAt("BtnFuncBuit");
+}
+
+// A level that a GM command raises while the arrow holds the screen is celebrated over the arrow: "Tap anywhere to
+// close" closes the ceremony and each new feature, and the lesson goes on after.
+TEST_F(FirstLesson, ALevelRaisedWhileTheArrowHoldsTheScreenIsClosedWithATapAnywhere) {
+  WithTheShippedLessons();
+  config.Set("IsDebug", true);
+  server.AllowGmCommands();
+  config.Set(AppConfig::kGmToolUrl, server.GmToolUrl());
+  player.EnterCastle("newbie");
+  ReadTheMayorsWelcome();
+  WaitForArrowAt("BtnNav");
+  SendTheGmCommand("Entry_0003", "Add city experience", "60", [] { return PlayerDataManager::S().RoleLevel() == 2; });
+
+  player.WaitFor("UICityLevelUp/clickClosePanelTF");
+  EXPECT_TRUE(Arrow()->IsVisable());
+  player.WaitUntil("the ceremony may be closed",
+                   [&] { return player.Get<Button>("UICityLevelUp/CloseBtn").IsInteractable(); });
+  player.Screenshot("first_lesson_level_over_the_arrow");
+  player.Tap("UICityLevelUp/CloseBtn");
+  player.WaitUntilGone("UICityLevelUp");
+  // Each feature that the level opens is shown in turn, until none follows.
+  for (int feature = 0; feature < 8; ++feature) {
+    if (!StepUntil([&] { return player.IsShown("UUIFuncUnlock"); }, 4)) break;
+    player.WaitUntil("the feature may be closed",
+                     [&] { return player.Get<Button>("UUIFuncUnlock/CloseBtn").IsInteractable(); });
+    player.Tap("UUIFuncUnlock/CloseBtn");
+    player.WaitUntilGone("UUIFuncUnlock");
+  }
+  WaitForArrowAt("BtnNav");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnFuncBuit");
+}
+
+// A free story that comes while the lesson shows the house to draw out hides the lesson's screen, and the lesson, which
+// looks for its buttons in vain meanwhile, holds no tap back from the story and its choice; it goes on after.
+TEST_F(FirstLesson, AStoryThatComesDuringTheLessonTakesItsTaps) {
+  std::string stories = engine::ReadFile(engine::SourceFolder() / "content/Configs/TFreeStory.json").value_or("[]");
+  const size_t condition = stories.find(R"("Condition": 4)");
+  ASSERT_NE(condition, std::string::npos);
+  stories.replace(condition, 14, R"("Condition": 0)");  // also for a city of the first level
+  SetTable<row::TFreeStory>(stories);
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  ReadTheMayorsWelcome();
+  WaitForArrowAt("BtnNav");
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnFuncBuit");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIBuilding/Entry_0000");
+  StepSeconds(0.5f);
+
+  server.Seed("newbie").With([](server::Context& context) { context.player.set_next_free_story(context.now); });
+  player.WaitUntil("the story's cutscene", [] { return CutsceneMgr::S().InCutscene(); });
+  player.WaitFor("UUIDailog/bt_countine_left");
+  // From the story's first words on, a window's opening may hold taps back for a moment, but no more.
+  constexpr int kMomentFrames = 6;
+  int held = 0, longest = 0;
+  const auto count = [&] {
+    held = UUIManager::S().IsInputBlocked() ? held + 1 : 0;
+    longest = std::max(longest, held);
+    Step();
+  };
+  for (int frame = 0; !player.IsShown("UISelectStory/Btn01"); ++frame) {
+    ASSERT_LT(frame, 10 * 30) << "the choice comes";
+    count();
+  }
+  for (int frame = 0; frame < 3 * 30; ++frame) count();
+  EXPECT_LE(longest, kMomentFrames) << "frames in a row in which the story took no tap";
+  player.Tap("UISelectStory/Btn01");
+  player.WaitUntil("the answer kept", [&] { return server.GetPlayer("newbie").free_stories_size() == 1; });
+  player.WaitUntil("the cutscene's end", [] { return !CutsceneMgr::S().InCutscene(); }, 30);
+
+  // The lesson takes the player on from the plus button or the list of buildings, wherever it was left.
+  player.WaitFor("UICastle/BtnNav");
+  if (!PointsAt("BtnNav") && !player.IsShown("UICastle/BtnFuncBuit")) player.Tap("UICastle/BtnNav");
+  if (PointsAt("BtnNav")) player.Tap("UIGuideArrow/Circle");
+  if (PointsAt("BtnFuncBuit")) {
+    player.Tap("UIGuideArrow/Circle");
+  } else if (!player.IsShown("UIBuilding")) {
+    player.Tap("UICastle/BtnFuncBuit");
+  }
+  player.WaitFor("UIBuilding/Entry_0000");
+  player.WaitFor("UIGuideDragArrow/UI_dianji");
 }
 
 TEST_F(FirstLesson, AGameQuitAfterTheHouseTakesUpTheLessonWhereItWasLeft) {

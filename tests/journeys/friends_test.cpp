@@ -1,3 +1,5 @@
+#include "game/castle/views/castle_perception_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/data/player_data_manager.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/relations/windows/ui_friend_list.h"
@@ -64,6 +66,32 @@ TEST_F(Friends, TheHighestLevelComesFirstAndVisitShowsThatCityUntilGoHome) {
   const auto leaving = server.Requests<proto::C2S_ExitOtherPlayerCity>();
   ASSERT_FALSE(leaving.empty());
   EXPECT_EQ(leaving.back().other_player_id(), bo) << "the city left is named";
+}
+
+// The host's adventurers live on in the city that a visitor sees, and want to eat, go out, sleep and mend their gear:
+// the visitor's client asks the server none of it, which would refuse her what is not hers.
+TEST_F(Friends, TheAdventurersOfAVisitedCityAskTheServerNothing) {
+  OpenList();
+  player.Tap("UIFriendList/FriendListTableTemplate_0001/BtnVisit");
+  player.WaitUntil("Bo's city", [this] { return CruiseMgr::S().IntervieweeID() == bo; });
+  player.WaitForCastle();
+  const Ref<CastleRiskerView> host =
+      CastlePerceptionView::S().FindOne<CastleRiskerView>([](const CastleRiskerView& view) { return bool(view.Info); });
+  ASSERT_TRUE(host);
+  const size_t before = server.RequestNames().size();
+  const int64_t building = PlayerDataManager::S().Buildings().begin()->first;
+  for (const sim::RequestAsync& asked :
+       {host->EatFood(building), host->EnterSceneMap(1), host->Sleep(), host->RepaireEquip(1, building),
+        host->TalkWithPlayer(1), host->ChangeFeeling(1)}) {
+    EXPECT_FALSE(asked.IsRequesting());
+    EXPECT_FALSE(asked.Success());
+  }
+  FinishRequests();
+  const std::vector<std::string> names = server.RequestNames();
+  EXPECT_THAT(
+      std::vector(names.begin() + static_cast<std::ptrdiff_t>(before), names.end()),
+      testing::Each(testing::Not(testing::AnyOf("C2S_RiskerEatFood", "C2S_RiskerEnterScene", "C2S_RiskerRest",
+                                                "C2S_RepairEquipment", "C2S_RiskerStartEvent", "C2S_AddFeeling"))));
 }
 
 TEST_F(Friends, BestFriendsComeFirstAnEmptyReplyClearsAndVisitingTheShownCityDoesNothing) {

@@ -267,9 +267,10 @@ TEST_F(JobChange, TheWindowsReadInBothLanguagesAtEverySize) {
       player.Tap("UINewProfession/Close");
       player.WaitUntilGone("UINewProfession");
 
-      // The lesson and what it taught, as the change's reply would show them.
+      // The lesson and what it taught, as the change's reply would show them: three skills, as a fighter learns them,
+      // beside the figure.
       const Ref<UINewRiskerJob> ceremony = UUIManager::S().TryToCreateWindow<UINewRiskerJob>();
-      ceremony->SetData(mabel_, kFarmer, {4}, PlayerDataManager::S().GetRiskerInfoById(hazel_), 10);
+      ceremony->SetData(mabel_, kFarmer, {1, 2, 4}, PlayerDataManager::S().GetRiskerInfoById(hazel_), 10);
       ceremony->ShowAsConfirm();
       player.WaitFor("UINewRiskerJob/StudentPlace");
       StepSeconds(4.2f);

@@ -32,6 +32,7 @@
 #include "game/castle/production/windows/ui_building_view.h"
 #include "game/castle/views/castle_perception_view.h"
 #include "game/castle/views/castle_region_view.h"
+#include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
@@ -1033,6 +1034,7 @@ class TwoPlayers : public Monkey {
         return WalkInTheTown();
       case 2:
         ++left_for_another_city_;
+        if (AdaIsIn(bo_) && CruiseMgr::S().GetCruiseByID(cy_) && Chance(0.5)) return VisitByTheCard(cy_);
         return VisitByTheFriendList(AdaIsIn(bo_) ? "Cy" : "Bo");
       case 3:
         return ComeHomeByANewStart();
@@ -1049,7 +1051,7 @@ class TwoPlayers : public Monkey {
     for (int row = 0; player.IsShown(fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row)); ++row) {
       const std::string path = fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row);
       if (player.Text(path + "/TextName") != name) continue;
-      const int64_t host = name == "Bo" ? bo_ : server.Seed(std::string(kFriendAway)).Id();
+      const int64_t host = name == "Bo" ? bo_ : cy_;
       player.Tap(path + "/BtnVisit");
       player.WaitUntil(fmt::format("in {}'s city", name), [host] { return AdaIsIn(host); });
       player.WaitForCastle();
@@ -1057,6 +1059,27 @@ class TwoPlayers : public Monkey {
       return;
     }
     throw std::runtime_error(name + " is not on the friend list");
+  }
+
+  // By the card of one who strolls through the town that she walks in, once she walks there: a robot's comes at a tap,
+  // another walker's from the head that the tap shows.
+  void VisitByTheCard(int64_t host) {
+    if (!CruiseMgr::S().GetCruiseByID(host)) WalkInTheTown();
+    const Ref<CastleRiskerView> walker = CruiseMgr::S().GetCruiseByID(host);
+    if (!walker) throw std::runtime_error("nobody to visit by the card");
+    // The camera follows her own walker; one who strolls out of its view is tapped as the town's tap handler has it.
+    const std::optional<Vec2> seen = InFrontOfTheCamera(walker->GetPosition() + Vec3(0, 0.6f, 0));
+    if (seen && Box2(Vec2(0), Vec2(Screen::Size())).Contains(*seen)) {
+      TapAt(*seen);
+    } else {
+      Gate().OnTapRisker(*walker);
+    }
+    Step(2);
+    if (player.IsShown("UUICruiseHead/ImgBg")) player.Tap("UUICruiseHead/ImgBg");
+    player.Tap("UUICruisePlayerInfo/BtnVisit");
+    player.WaitUntil("in the walker's city", [host] { return AdaIsIn(host); });
+    player.WaitForCastle();
+    ++visits_by_ada_;
   }
 
   void ComeHomeByTheButton() {
@@ -1205,6 +1228,7 @@ class TwoPlayers : public Monkey {
 
   const int64_t ada_ = server.Seed("ada").Id();
   const int64_t bo_ = server.Seed(std::string(kNeighbour)).Id();
+  const int64_t cy_ = server.Seed(std::string(kFriendAway)).Id();
   std::unique_ptr<TestClient> bo_game_;
   std::unique_ptr<ChatSocket> bo_chat_;
   bool bo_walking_ = false;
@@ -1257,26 +1281,26 @@ TEST_F(TwoPlayers, AFriendWhoWritesAndVisitsBreaksNothingAndEachStoreIsAsTheServ
 
 // Each thing that two players do around a visit, in turn, with a few of the monkey's inputs after each: the friendship
 // asked and answered, a visit, Bo away and back while Ada walks in his town and writes to him, a visit from the visit
-// to Cy, home by the button, and a visit left by a new start.
+// to Cy by his card and by the friend list, home by the button, and a visit left by a new start.
 TEST_F(TwoPlayers, EachWayIntoAndOutOfAVisitHoldsAmongRandomInputs) {
   constexpr int kInputsAfterEach = 3;
   stays_on_visits_ = true;
   ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
   player.EnterCastle("ada");
   ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
-  const int64_t cy = server.Seed(std::string(kFriendAway)).Id();
   const auto in_turn = [this](std::function<void()> what) { return [this, what] { AdasTurn(what); }; };
   const std::vector<std::pair<std::string, std::function<void()>>> steps = {
       {"friends", in_turn([this] { BecomeFriends(); })},
       {"in Bo's city", in_turn([this] { VisitBo(); })},
       {"Bo away", [&] { BoGoesOffLine(); }},
-      {"a walk in his town", in_turn([this] { WalkInTheTown(); })},
       {"a line while he is away", in_turn([this] { AdaWritesToBo(); })},
+      {"a walk in his town", in_turn([this] { WalkInTheTown(); })},
       {"Bo back", [&] { BoComesOnLine(); }},
       {"another walk", in_turn([this] { WalkInTheTown(); })},
-      {"in Cy's city", in_turn([this] { VisitCy(); })},
+      {"in Cy's city by his card", in_turn([this] { VisitByTheCard(cy_); })},
       {"home by the button", in_turn([this] { ComeHomeByTheButton(); })},
       {"in Bo's city again", in_turn([this] { VisitBo(); })},
+      {"in Cy's city", in_turn([this] { VisitCy(); })},
       {"home by a new start", in_turn([this] { ComeHomeByANewStart(); })},
       {"a line from Bo", [&] { BoWrites(); }},
   };
@@ -1285,15 +1309,15 @@ TEST_F(TwoPlayers, EachWayIntoAndOutOfAVisitHoldsAmongRandomInputs) {
     ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_EQ(broken_turns_, 0);
     if (name == "in Bo's city") EXPECT_TRUE(AdaIsIn(bo_));
-    if (name == "in Cy's city") EXPECT_TRUE(AdaIsIn(cy));
+    if (name.starts_with("in Cy's city")) EXPECT_TRUE(AdaIsIn(cy_));
     if (name == "a walk in his town") {
-      EXPECT_TRUE(CruiseMgr::S().GetCruiseByID(cy)) << "Cy, who is away, strolls as a robot";
+      EXPECT_TRUE(CruiseMgr::S().GetCruiseByID(cy_)) << "Cy, who is away, strolls as a robot";
       EXPECT_FALSE(CruiseMgr::S().GetCruiseByID(bo_)) << "but Bo is no robot of his own town";
     }
     if (name.starts_with("home")) EXPECT_FALSE(CruiseMgr::S().InVisiting());
     for (int input = 0; input < kInputsAfterEach; ++input) ASSERT_NO_FATAL_FAILURE(Input());
   }
-  EXPECT_EQ(walks_by_ada_, 2);
+  EXPECT_GE(walks_by_ada_, 2);
   ExpectAllHeardAndBothFriends();
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }

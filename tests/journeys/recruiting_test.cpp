@@ -505,6 +505,8 @@ TEST_F(Harp, TheHarpIsSeenInBothLanguagesAndSizes) {
     player.Tap("UISummon/BtnEndPlay");
     player.WaitFor("UISummon/SingleSureRow", 6);
     player.Screenshot(fmt::format("harp_single_{}_{}", language, width));
+    EXPECT_FALSE(ShownBox(player.Find("UISummon/SingleInfo")).Overlaps(ShownBox(player.Find("UISummon/Close"))))
+        << "the card leaves the close button whole";
     player.Tap("UISummon/BtnSingleSure");
     // One tune of ten in each language, seen at both sizes.
     if (width == 1136) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/base/files.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/platform/screen.h"
@@ -226,6 +228,11 @@ TEST_F(SheetEquipment, TheTabsReadInBothLanguagesAtEverySize) {
       engine::Screen::SetSize(size);
       OpenSheet(rowena, "ToggleEquip");
       player.Screenshot(fmt::format("sheet_equipment_{}_{}", language, size.x));
+      for (const auto& [arrow, slot] : {std::pair{"ArrowLeft", "SlotCoat"}, std::pair{"ArrowRight", "SlotShose"}}) {
+        EXPECT_FALSE(ShownBox(player.Find(fmt::format("UIAdventurer/{}", arrow)))
+                         .Overlaps(ShownBox(player.Find(fmt::format("UIAdventurer/{}", slot)))))
+            << arrow << " and " << slot;
+      }
       player.Tap(CellOf(kBroadsword));
       player.WaitFor("UUIEquipTip/EquipRight/BtnRight_0000");
       player.Screenshot(fmt::format("equip_tip_{}_{}", language, size.x));

@@ -50,12 +50,30 @@ TEST_F(Welfare, DayOneIsClaimedOnceAndTomorrowsNoticeFollows) {
   player.WaitFor("UIActivitySevenDaysTomorrow/knowBtn");
   player.Tap("UIActivitySevenDaysTomorrow/knowBtn");
   player.WaitUntilGone("UIActivitySevenDaysTomorrow");
+  // The countdown to the next day hangs below the button's name, and leaves the icon to be seen.
+  player.WaitFor("UICastle/activeSeventimeBG");
+  const engine::Box2 countdown = ShownBox(player.Find("UICastle/activeSeventimeBG"));
+  EXPECT_FALSE(countdown.Overlaps(ShownBox(player.Find("UICastle/BtnActiveSevenDays/_icon"))));
+  EXPECT_FALSE(countdown.Overlaps(ShownBox(player.Find("UICastle/BtnActiveSevenDays/Text"))));
+  player.Screenshot("sign_in_countdown_on_the_main_screen");
 
   // The next day is pushed while the player is on line, and its row can be claimed.
   server.AdvanceClock(24 * 60 * 60);
   OpenSignIn();
   player.WaitFor("UIActivitySevenDays/DayRow_0001/lingBtn");
   EXPECT_TRUE(player.IsShown("UIActivitySevenDays/DayRow_0000/yilingquImg"));
+
+  // The adventurer of the seventh day is summed up in a tip of its own.
+  player.ScrollTo("UIActivitySevenDays/DayRow_0006/clickIcon1");
+  player.Tap("UIActivitySevenDays/DayRow_0006/clickIcon1");
+  player.WaitFor("UIEntrustTips");
+  const engine::Vec2 screen(engine::Screen::Size());
+  const auto is_on_screen = [&] {
+    const engine::Box2 tip = ShownBox(player.Find("UIEntrustTips"));
+    return tip.max.x > tip.min.x && tip.min.x >= 0 && tip.min.y >= 0 && tip.max.x <= screen.x && tip.max.y <= screen.y;
+  };
+  player.WaitUntil("the tip stands whole on the screen", is_on_screen);
+  player.Screenshot("sign_in_adventurer_tip");
 }
 
 TEST_F(Welfare, ACardDrawnTwiceInAHurrySendsOneRequestAndShowsTheServersPick) {

@@ -178,6 +178,24 @@ float Animator::ClipLength(std::string_view name) const {
   return clip ? clip->Length() : 0;
 }
 
+float Animator::Phase() const {
+  if (!HasStates()) return 0;
+  const double progress = current_.progress;
+  return static_cast<float>(StateOf(current_).loop ? progress - std::floor(progress) : Clamp01(progress));
+}
+
+void Animator::ShowPoseAt(float phase) {
+  if (!HasStates()) return;
+  if (!rig_) ShowPose();
+  Playhead at = current_;
+  at.progress = Clamp01(phase);
+  Sample(at, pose_);
+  rested_state_ = AnimatorController::kNone;
+  is_pose_stale_ = true;
+  const std::shared_ptr<Rig> rig = rig_;
+  rig->Apply(pose_);
+}
+
 void Animator::ShowAllPoses() {
   Global<AnimationSystem>().animators.ForEachRunning([](Animator& animator) {
     if (!std::exchange(animator.is_pose_stale_, false) || !animator.HasStates()) return;

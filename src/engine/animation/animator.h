@@ -50,6 +50,11 @@ class Animator : public Component {
   bool IsFading() const { return fade_left_ > 0; }
   // 0 for an unknown clip.
   float ClipLength(std::string_view clip) const;
+  // How far into its clip the current state is, from 0 to 1; 0 without a controller.
+  float Phase() const;
+  // Shows the current state's pose at that share of its clip, as a picture of the figure is taken; the pose of the
+  // state as it plays returns when the figure is next posed.
+  void ShowPoseAt(float phase);
 
   // The frame loop calls this. `Advance(0)` shows what was set without waiting for it.
   void Advance(float seconds);

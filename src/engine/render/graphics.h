@@ -38,6 +38,8 @@ struct GraphicsQuality {
   bool quick_antialias = false;
   // Above 1, detail groups keep their high level for longer.
   float detail_bias = 1;
+  // Whether a figure drawn as a picture has a soft shade on the ground for its shadow.
+  bool blob_shadows = true;
   // What a software renderer draws instead; none draws the forms above on every renderer.
   std::optional<CheaperPasses> on_software;
 };

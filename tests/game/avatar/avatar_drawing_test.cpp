@@ -1,5 +1,7 @@
 #include "avatar_fixture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderers/picture_renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "game/avatar/figure/character_render_texture.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "support/server/test_client.h"
@@ -34,6 +36,14 @@ class AvatarDrawingTest : public AvatarTest {
       row.push_back(Avatars().GAvatarScene(risker, {}, place, FromEuler({0, -18, 0}), Vec3(1), "Avatar"));
     }
     return row;
+  }
+
+  // Leaves the pictures of far figures out, so that their least models are drawn in their place, or brings them
+  // back: a group whose picture height is below nought draws no picture.
+  static void ShowPictures(bool shown) {
+    Global<Roster<DetailGroup>>().ForEachRunning([&](DetailGroup& group) {
+      if ((group.picture_height > 0) != shown) group.picture_height = -group.picture_height;
+    });
   }
 
   proto::S2C_QueryCityInfo city;
@@ -101,6 +111,7 @@ TEST_F(AvatarDrawingTest, AFarAdventurerIsStillThereAndCostsFewDrawCalls) {
   const Picture empty = Capture();
   const int calls_without = Global<Graphics>().stats.draw_calls;
   const int count = LineUpAdventurers().size();
+  Capture();  // in which they put on their clothes, and their pictures are taken
   EXPECT_GT(DifferingPixels(empty, Screenshot("adventurers_far")), 50 * count);
   EXPECT_LE(Global<Graphics>().stats.draw_calls - calls_without, 6 * count)
       << "body, hair, face, weapon, and two shadows";
@@ -115,7 +126,12 @@ TEST_F(AvatarDrawingTest, TheFarLevelOfAFigureHasAThirdFewerTriangles) {
     Capture();
     return Global<Graphics>().stats.triangles;
   };
-  const int near = triangles_with_bias(1000), far = triangles_with_bias(0.001f);
+  // The figures' bounds are some two thirds of the screen high: at this bias, a twelfth, below the near level and
+  // above the least one; the pictures, which would be drawn there, are left out.
+  constexpr float kFar = 0.12f;
+  ShowPictures(false);
+  const int near = triangles_with_bias(1000), far = triangles_with_bias(kFar);
+  ShowPictures(true);
   quality.detail_bias = 1;
   EXPECT_LT(far, near * 2 / 3) << "the same figures, with their shadows, from the same place";
 }
@@ -133,13 +149,62 @@ TEST_F(AvatarDrawingTest, TheLeastLevelOfAFigureHasAQuarterFewerTrianglesAndCast
     const DrawStats& stats = Global<Graphics>().stats;
     return std::pair(stats.triangles - stats.shadow_triangles, stats.shadow_triangles);
   };
-  // The figures' bounds are some two thirds of the screen high.
+  // The figures' bounds are some two thirds of the screen high; the pictures, which would be drawn below the least
+  // level, are left out.
   constexpr float kFar = 0.12f, kLeast = 0.05f;
+  ShowPictures(false);
   const auto [far, far_shadows] = drawn_with_bias(kFar, "adventurers_far_level_close_up");
   const auto [least, least_shadows] = drawn_with_bias(kLeast, "adventurers_least_level_close_up");
   quality.detail_bias = 1;
+  ShowPictures(true);
   EXPECT_LT(least, far * 3 / 4) << "the same figures from the same place";
   EXPECT_EQ(far_shadows, least_shadows) << "the far figures cast the shadows of the least ones";
+}
+
+// Farther still, a figure is one picture of its least models, taken once for each look and clip and lit as they are:
+// a crowd of pictures reads as the same people, in two triangles each, one call for each look, and no shadow map.
+TEST_F(AvatarDrawingTest, APicturedFigureLooksLikeItsLeastModelsInTwoTriangles) {
+  BuildLawn(10.5f);
+  const Picture ground = Capture();
+  const int count = LineUpAdventurers().size();
+  Capture();  // in which they put on their clothes
+  GraphicsQuality& quality = Global<Graphics>().quality;
+  const auto drawn_with_bias = [&](float bias, std::string_view shot) {
+    quality.detail_bias = bias;
+    const Picture picture = Screenshot(std::string(shot));
+    return std::pair(picture, Global<Graphics>().stats);
+  };
+  // From as far as in the test above, with the pictures and without them.
+  constexpr float kFar = 0.05f;
+  ShowPictures(false);
+  const auto [least, least_stats] = drawn_with_bias(kFar, "adventurers_least_level_close_up");
+  ShowPictures(true);
+  EXPECT_EQ(FigurePictures::Count(), 0);
+  drawn_with_bias(kFar, "adventurers_pictures_taken");
+  EXPECT_EQ(FigurePictures::Count(), count) << "each of the eight looks its own, idle";
+  const auto [pictured, pictured_stats] = drawn_with_bias(kFar, "adventurers_pictured_close_up");
+  quality.detail_bias = 1;
+  EXPECT_EQ(FigurePictures::Count(), count) << "taken once";
+  EXPECT_EQ(pictured_stats.shadow_triangles, 0);
+  EXPECT_LT(pictured_stats.triangles - pictured_stats.shadow_triangles, least_stats.triangles / 20);
+  EXPECT_LE(pictured_stats.draw_calls, least_stats.draw_calls);
+  // Where the figures stand, the pictures cover about what the models covered, as the models' own colours.
+  int covered_by_models = 0, covered_by_pictures = 0, covered_by_both = 0;
+  for (int y = 0; y < ground.size.y; y += 2) {
+    for (int x = 0; x < ground.size.x; x += 2) {
+      const auto differs = [&](const Picture& picture) {
+        const Color a = picture.At(Int2(x, y)), b = ground.At(Int2(x, y));
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.25f;
+      };
+      const bool model = differs(least), picture = differs(pictured);
+      covered_by_models += model;
+      covered_by_pictures += picture;
+      covered_by_both += model && picture;
+    }
+  }
+  EXPECT_GT(covered_by_pictures, covered_by_models * 2 / 3);
+  EXPECT_LT(covered_by_pictures, covered_by_models * 3 / 2);
+  EXPECT_GT(covered_by_both, covered_by_models / 2);
 }
 
 TEST_F(AvatarDrawingTest, MonstersAndTownspeopleWalkAndFall) {

@@ -8,6 +8,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/base_recent.h"
 #include "game/env/time_of_day/tod_manager.h"
+#include "game/social/roam/cruise_mgr.h"
 #include "game/ui/uui_manager.h"
 #include "server/rules/buildings/buildings.h"
 #include "server/rules/economy/goods.h"
@@ -102,6 +103,24 @@ TEST_F(DailyLife, NobodyFetchesAMealFromABakeryStillGoingUp) {
   const std::vector<proto::C2S_RiskerEatFood> meals = server.Requests<proto::C2S_RiskerEatFood>();
   EXPECT_GE(meals.size(), 3);
   for (const proto::C2S_RiskerEatFood& meal : meals) EXPECT_EQ(meal.building_id(), open_bakery);
+}
+
+// In a friend's city his people go about their day, but nothing is asked of the server for them, which would take it
+// for the visitor's own people of the same ids.
+TEST_F(DailyLife, InAFriendsCityNothingIsAskedForHisPeople) {
+  const int64_t bo = server.Seed("bo").Id();
+  player.EnterCastle("ada");
+  CruiseMgr::S().BeginVist(bo);
+  player.WaitUntil("Bo's city", [&] { return CruiseMgr::S().IntervieweeID() == bo; });
+  player.WaitForCastle();
+  const size_t meals = server.Requests<proto::C2S_RiskerEatFood>().size();
+  const size_t trips = server.Requests<proto::C2S_RiskerEnterScene>().size();
+  const server::Player ada_before = server.GetPlayer("ada");
+  StepSeconds(360);
+  EXPECT_FALSE(People().empty());
+  EXPECT_EQ(server.Requests<proto::C2S_RiskerEatFood>().size(), meals);
+  EXPECT_EQ(server.Requests<proto::C2S_RiskerEnterScene>().size(), trips);
+  EXPECT_EQ(server::CountOf(server.GetPlayer("ada"), kBread), server::CountOf(ada_before, kBread));
 }
 
 TEST_F(DailyLife, AWorkerGoesToWorkAndEverybodySleepsOnceThroughTheNight) {

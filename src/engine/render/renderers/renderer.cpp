@@ -46,15 +46,21 @@ Renderer::Geometry MeshRenderer::BuildGeometry(const Camera&) {
 
 void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
 
+const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height) const {
+  if (height < cull_height) return nullptr;
+  if (height >= switch_height) return &high;
+  if (!picture.empty() && height < picture_height) return &picture;
+  if (!least.empty() && height < least_height) return &least;
+  return &low;
+}
+
 void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
+  const auto levels = {&high, &low, &least, &picture, &picture_shadow};
   // A camera that draws no level, as the interface's over a castle full of people, need not measure them.
   const auto is_drawn = [&](const Ref<Renderer>& renderer) {
     return renderer && camera.culling_mask.Has(renderer->GetNode().Layer());
   };
-  if (std::ranges::none_of(high, is_drawn) && std::ranges::none_of(low, is_drawn) &&
-      std::ranges::none_of(least, is_drawn)) {
-    return;
-  }
+  if (std::ranges::none_of(levels, [&](const auto* level) { return std::ranges::any_of(*level, is_drawn); })) return;
   std::optional<Box3> bounds;
   for (const Ref<Renderer>& renderer : high) {
     if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
@@ -64,18 +70,19 @@ void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
   const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
   const float height = std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
 
-  const std::vector<Ref<Renderer>>* shown = height < cull_height                      ? nullptr
-                                            : height >= switch_height                 ? &high
-                                            : least.empty() || height >= least_height ? &low
-                                                                                      : &least;
-  const bool casts_least = shown && shown != &high && !least.empty();
-  for (const std::vector<Ref<Renderer>>* level : {&high, &low, &least}) {
-    std::vector<const Renderer*>& list = level == shown                   ? choice.unshadowed
-                                         : casts_least && level == &least ? choice.shadow_only
-                                                                          : choice.hidden;
-    if (level == shown && (!casts_least || level == &least)) continue;
+  const std::vector<Ref<Renderer>>* shown = LevelAt(height);
+  // The one exception to showing a level as it is and hiding the rest: the far level, shown while a least one exists,
+  // is drawn without its shadow, and the least one casts its shadow in its place.
+  const bool least_casts = shown == &low && !least.empty();
+  const bool shades_picture = shown == &picture && Global<Graphics>().quality.blob_shadows;
+  for (const std::vector<Ref<Renderer>>* level : levels) {
+    const bool is_shown = level == shown || (level == &picture_shadow && shades_picture);
+    std::vector<const Renderer*>* list = is_shown ? nullptr : &choice.hidden;
+    if (least_casts && level == shown) list = &choice.unshadowed;
+    if (least_casts && level == &least) list = &choice.shadow_only;
+    if (!list) continue;
     for (const Ref<Renderer>& renderer : *level) {
-      if (renderer) list.push_back(renderer.get());
+      if (renderer) list->push_back(renderer.get());
     }
   }
 }

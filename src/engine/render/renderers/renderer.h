@@ -69,11 +69,11 @@ class MeshRenderer : public Renderer {
   FIELDS_AFTER(Renderer, mesh)
 };
 
-// Draws one of two sets of renderers, by the share of the screen's height that the first set takes up.
+// Draws one of its levels of renderers, by the share of the screen's height that the first level takes up.
 class DetailGroup : public Component {
  public:
-  // What a camera draws of the levels: below `switch_height` a level's own shadow is not cast, but that of `least`, the
-  // cheapest, where there is one.
+  // What a camera draws of the levels otherwise than as usual. Below `switch_height` a level's own shadow is not
+  // cast, but that of `least`, the cheapest, where there is one; a picture casts none.
   struct Choice {
     std::vector<const Renderer*> hidden;
     std::vector<const Renderer*> unshadowed;   // drawn, but casting no shadow
@@ -88,11 +88,20 @@ class DetailGroup : public Component {
   std::vector<Ref<Renderer>> low;
   // Drawn in place of `low` below `least_height`, where there are any: a crowd seen from afar.
   std::vector<Ref<Renderer>> least;
+  // Drawn in place of the others below `picture_height`, where there are any: a figure as one picture of itself.
+  std::vector<Ref<Renderer>> picture;
+  // Drawn with `picture` where the quality has blob shadows: a soft shade on the ground that stands for its shadow.
+  std::vector<Ref<Renderer>> picture_shadow;
   float switch_height = 0.2f;
   float least_height = 0;
+  float picture_height = 0;
   // Below this none is drawn.
   float cull_height = 0;
-  FIELDS(high, low, least, switch_height, least_height, cull_height)
+  FIELDS(high, low, least, picture, picture_shadow, switch_height, least_height, picture_height, cull_height)
+
+ private:
+  // The level shown at that share of the screen's height; none below `cull_height`.
+  const std::vector<Ref<Renderer>>* LevelAt(float height) const;
 };
 
 }  // namespace engine

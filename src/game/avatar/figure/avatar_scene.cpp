@@ -1,14 +1,18 @@
 #include "game/avatar/figure/avatar_scene.h"
 
+#include "engine/assets/assets.h"
 #include "game/avatar/face/face_maker_morpher.h"
 #include "game/env/time_of_day/tod_manager.h"
 
 namespace game {
 namespace {
 
-// The shares of the screen's height below which the far models are drawn, and the least ones.
+// The shares of the screen's height below which the far models are drawn, the least ones, and a picture.
 constexpr float kFarDetailHeight = 0.1f;
 constexpr float kLeastDetailHeight = 0.055f;
+constexpr float kPictureHeight = 0.07f;
+// How wide the shade on the ground under a pictured figure is, in the figure's units.
+constexpr float kBlobShadowWidth = 0.9f;
 
 void ApplyRoleLight(Material& material) {
   const auto light = TODManager::S().GetNowRoleLight();
@@ -23,6 +27,16 @@ void AvatarScene::InitAvatar() {
   detail_group_ = GetNode().Add<DetailGroup>();
   detail_group_->switch_height = kFarDetailHeight;
   detail_group_->least_height = kLeastDetailHeight;
+  detail_group_->picture_height = kPictureHeight;
+  picture_ = Node::Create("picture", GetNode())->Add<PictureRenderer>();
+  const Ref<Node> shade = Node::Create("picture_shadow", GetNode());
+  shade->SetLocalPosition(kUp * 0.02f);
+  shade->SetLocalScale(Vec3(kBlobShadowWidth));
+  const Ref<MeshRenderer> blob = shade->Add<MeshRenderer>();
+  blob->mesh = Mesh::Primitive("Plane");
+  blob->SetSharedMaterial(Assets::Load<Material>("Materials/BlobShadow"));
+  blob->cast_shadows = blob->receive_shadows = false;
+  detail_group_->picture_shadow = {blob};
   mesh_holders_ = {Node::Create("mesh0", GetNode()), Node::Create("mesh1", GetNode()),
                    Node::Create("mesh2", GetNode())};
 }
@@ -37,6 +51,9 @@ void AvatarScene::SetAvatarLOD() {
   detail_group_->high = meshes_.front();
   detail_group_->low = meshes_.at(1);
   detail_group_->least = meshes_.back();
+  picture_->figure = meshes_.back();
+  picture_->animator = BodyAnimator();
+  detail_group_->picture = {picture_};
 }
 
 void AvatarScene::SetRender(AvatarParts part, Material& material) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/render/renderers/picture_renderer.h"
 #include "game/avatar/figure/avatar_character.h"
 
 namespace game {
 
-// A figure in the world: three levels of detail, lit by the time of day.
+// A figure in the world: three levels of detail and a picture of itself from afar, lit by the time of day.
 class AvatarScene : public AvatarCharacter {
  public:
   // `GetBoneByName` without the error.
@@ -34,6 +35,7 @@ class AvatarScene : public AvatarCharacter {
   void SetAvatarLOD();
 
   Ref<DetailGroup> detail_group_;
+  Ref<PictureRenderer> picture_;
   bool follows_time_of_day_ = false;
 };
 

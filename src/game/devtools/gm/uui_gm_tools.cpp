@@ -13,14 +13,13 @@ namespace game {
 REGISTER_WINDOW(UUIGMTools);
 
 void ShowOverTheLesson(UUIWindow& window, int rank) {
-  constexpr int kRankStep = 10;
   // Each window is made anew when it is shown; one opened from a lifted menu goes over it too.
-  const Ref<guide::UIGuideArrow> arrow = UUIManager::S().GetUIWindow<guide::UIGuideArrow>();
   const Ref<UUIGMTools> menu = UUIManager::S().GetUIWindow<UUIGMTools>();
   const bool lifted_menu = menu && menu.get() != &window && menu->IgnoreLayer;
-  if (!(arrow && arrow->IsVisable()) && !lifted_menu) return;
+  if (!guide::UIGuideArrow::HoldsTheScreen() && !lifted_menu) return;
   window.IgnoreLayer = true;  // so that the game's own windows are still stacked below the arrow
-  window.GetRootCanvas()->SetSortingOrder(guide::UIGuideArrow::kSortingOrder + rank * kRankStep);
+  // Over the ceremonies that a lesson lifts too, which a command may bring.
+  guide::UIGuideArrow::LiftOver(window, rank + 1);
 }
 
 void UUIGMTools::CommandRow::OnCreate() {

@@ -55,6 +55,7 @@ void ApplyToEngine(const QualityLevelConfig& level) {
                                 .shadow_map_size = kShadowMapSizes.at(static_cast<size_t>(level.Quality_Level)),
                                 .antialias = level.Quality_Level >= EngineQuality::Good,
                                 .detail_bias = level.Maximum_LODLevel > 0 ? 0.f : 1.f,
+                                .blob_shadows = level.Quality_Level > EngineQuality::Fastest,
                                 .on_software = OnSoftware(level)};
   App::SetTargetFrameRate(level.FrameRate);
   Time::SetSteps(level.FixedTimestep, level.MaximumAllowedTimestep);

@@ -7,6 +7,7 @@
 #include "game/guide/run/guide_run_action.h"
 #include "game/guide/script/actions/pointer_actions.h"
 #include "game/guide/visuals/guide_arrow_to_obj.h"
+#include "game/story/cutscene_mgr.h"
 #include "game/ui/uui_manager.h"
 
 namespace game::guide {
@@ -84,7 +85,12 @@ class ShowGuideArrowActionImpl : public GuildRunActionCompoiste<ShowGuideArrowAc
     const bool is_ui = mGuideArrowToObjType == Kind::GuideArrowToUI;
     if (is_ui && act.WaitForUIComponentInSeconds > 0) {
       float left = act.WaitForUIComponentInSeconds;
+      const std::string host = act.UserToken.substr(0, act.UserToken.find('/'));
       while (!(finder_->ObjTran && finder_->ObjTran->IsActive())) {
+        // Hidden or covered since it was made, or taken down by a cutscene such as a story's, the lesson's window
+        // leaves the taps to what shows; one still on its way keeps them from the screen that it replaces.
+        const bool made = UUIManager::S().GetUIWindowByName(host) != nullptr;
+        if ((made || CutsceneMgr::S().InCutscene()) && !UUIManager::S().IsNoCovered(host)) ReleaseMask();
         finder_->SetArrowInfo();
         if (left <= 0) break;
         left -= Time::Delta();

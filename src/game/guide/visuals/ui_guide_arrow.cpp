@@ -2,10 +2,12 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/time.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/guide/visuals/guide_hole_effect.h"
 #include "game/ui/effects/run_effects.h"
 #include "game/ui/ext/nodes.h"
+#include "game/ui/uui_manager.h"
 #include "game/ui/widgets/motion/ui_particles.h"
 
 namespace game::guide {
@@ -24,6 +26,16 @@ Ref<Image> FramedImage(const Ref<Node>& target) {
 }
 
 }  // namespace
+
+bool UIGuideArrow::HoldsTheScreen() {
+  const Ref<UIGuideArrow> arrow = UUIManager::S().GetUIWindow<UIGuideArrow>();
+  return UAppliaction::S().IsInGuide() || (arrow && arrow->IsVisable());
+}
+
+void UIGuideArrow::LiftOver(UUIWindow& window, int rank) {
+  constexpr int kRankStep = 10;
+  window.GetRootCanvas()->SetSortingOrder(kSortingOrder + rank * kRankStep);
+}
 
 void UIGuideArrow::InitModel() {
   IgnoreLayer = true;

@@ -48,6 +48,13 @@ class UIGuideArrow : public UUIAutoGenWindow {
  public:
   static constexpr int kSortingOrder = 4600;
 
+  // Whether a lesson runs or its arrow is up, so that a window shown now may come under the arrow, which swallows
+  // every tap beside its circle.
+  static bool HoldsTheScreen();
+  // Lays a window that must take its own taps over the arrow; a higher rank lies over a lower one. It still covers the
+  // windows below it, and those of its band shown while it is up are stacked over it.
+  static void LiftOver(UUIWindow& window, int rank);
+
   void SetData(GuideArrowArgs data) { m_Data = std::move(data); }
   const GuideArrowArgs& Data() const { return m_Data; }
   void CancelButtonClick();

@@ -11,6 +11,7 @@
 #include "game/core/log/debuger.h"
 #include "game/core/res/resources_manager.h"
 #include "game/guide/guide_events.h"
+#include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/story/open_func_list_one_by_one.h"
 #include "game/ui/ext/nodes.h"
 #include "game/ui/widgets/graphics/sorting.h"
@@ -107,6 +108,8 @@ void UUIFuncUnlock::SetMineralData(int32_t mountain_id) {
 
 void UUIFuncUnlock::OnShow() {
   UUIAutoGenWindow::OnShow();
+  // "Tap anywhere to close" holds also while a lesson's arrow is up.
+  if (guide::UIGuideArrow::HoldsTheScreen()) guide::UIGuideArrow::LiftOver(*this, 1);
   const int order = GetRootCanvas()->SortingOrder();
   ResourcesManager::S().LoadUIEffect("UIEffect_ShengJi_TongYong", effect_pos_->GetNode(), Vec3(0), order - 1);
   ResourcesManager::S().LoadUIEffect("UIEffect_ShengJi_TongYong_1", effect_pos_->GetNode(), Vec3(0, kEffectRise, 0),

@@ -23,9 +23,12 @@ constexpr float kMealRemarkSeconds = 3;
 
 sim::RequestAsync Refused() { return sim::RequestAsync().Complete(false); }
 
-// `on_reply` says whether the request has succeeded.
+// `on_reply` says whether the request has succeeded. In a friend's city the people are the host's, while the server
+// takes whatever is asked for an adventurer as asked for the visitor's own of that id: there they talk, eat, sleep,
+// travel, gather and mend without a word to the server.
 template <class Request, class Judge>
 sim::RequestAsync Ask(const Request& request, CallOptions options, Judge on_reply) {
+  if (CruiseMgr::S().InVisiting()) return Refused();
   const sim::RequestAsync handle;
   Call(request, options, [=](const ReplyTo<Request>& reply) { handle.Complete(on_reply(reply)); });
   return handle;
@@ -70,7 +73,7 @@ bool CastleRiskerView::RecordFunLog(int64_t building_id, int32_t recent_info_id)
 }
 
 sim::RequestAsync CastleRiskerView::TalkWithPlayer(int32_t talk_id) {
-  if (CruiseMgr::S().InVisiting() || !Info || HasWeightierEvent(*Info, talk_id)) return Refused();
+  if (!Info || HasWeightierEvent(*Info, talk_id)) return Refused();
   proto::C2S_RiskerStartEvent request;
   request.set_risker_id(id_);
   request.set_event_id(talk_id);
@@ -78,7 +81,7 @@ sim::RequestAsync CastleRiskerView::TalkWithPlayer(int32_t talk_id) {
 }
 
 sim::RequestAsync CastleRiskerView::ChangeFeeling(int32_t feeling_id) {
-  if (CruiseMgr::S().InVisiting() || !Info || !FindRow<row::PeopleFeeling>(feeling_id)) return Refused();
+  if (!Info || !FindRow<row::PeopleFeeling>(feeling_id)) return Refused();
   proto::C2S_AddFeeling request;
   request.set_risker_id(id_);
   request.set_feel_id(feeling_id);
@@ -109,7 +112,7 @@ sim::RequestAsync CastleRiskerView::EatFood(int64_t building_id) {
 
 sim::RequestAsync CastleRiskerView::Sleep() {
   const auto risker = Char();
-  if (CruiseMgr::S().InVisiting() || !Info || !risker) return Refused();
+  if (!Info || !risker) return Refused();
   proto::C2S_RiskerRest request;
   request.set_risker_id(id_);
   request.set_current_hp(risker->HP());

@@ -18,6 +18,7 @@
 #include "game/core/res/resources_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/guide/guide_events.h"
+#include "game/guide/visuals/ui_guide_arrow.h"
 #include "game/sim/castle_state.h"
 #include "game/sim/elements/character.h"
 #include "game/ui/effects/ui_resource_fly.h"
@@ -339,6 +340,12 @@ void UICityLevelUp::MakeNearbyAdventurersReact() {
     }
     return false;
   });
+}
+
+// "Tap anywhere to close" holds also while a lesson's arrow is up.
+void UICityLevelUp::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  if (guide::UIGuideArrow::HoldsTheScreen()) guide::UIGuideArrow::LiftOver(*this, 1);
 }
 
 void UICityLevelUp::OnHide() {

@@ -35,6 +35,7 @@ class UICityLevelUp : public UUIAutoGenWindow {
  protected:
   void InitModel() override;
   void OnUpdateLanaguage() override;
+  void OnShow() override;
   void OnHide() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "game/config/rows.h"
 #include "game/config/tables/rows/risker_rows.h"
 #include "game/core/log/debuger.h"
+#include "game/guide/visuals/ui_guide_arrow.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,12 @@ void UINewProfession::SetTransitionData(int32_t transition_id) {
   }
   SetWord(name_, profession->ProfessionName);
   SetWord(describe_, profession->ProfessionDesc);
+}
+
+void UINewProfession::OnShow() {
+  UUIAutoGenWindow::OnShow();
+  // "Tap anywhere to close" holds also while a lesson's arrow is up.
+  if (guide::UIGuideArrow::HoldsTheScreen()) guide::UIGuideArrow::LiftOver(*this, 1);
 }
 
 void UINewProfession::OnHide() {

@@ -11,6 +11,7 @@ class UINewProfession : public UUIAutoGenWindow {
 
  protected:
   void InitModel() override;
+  void OnShow() override;
   void OnHide() override;
 
  private:

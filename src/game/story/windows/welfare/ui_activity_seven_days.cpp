@@ -29,6 +29,9 @@ constexpr int32_t kClaimable = 1, kClaimed = 2;
 // Adventurer qualities run the other way from those of items.
 constexpr int32_t kRiskerQualityFlip = 4;
 constexpr Vec2 kTipOffset{0, 15};
+// The adventurer of a day stands in its cell from the chest up, its head whole.
+constexpr Vec3 kPortraitFeet{0, -85, 0};
+constexpr float kPortraitScale = 80;
 constexpr int32_t kLowestQuality = 1, kHighestQuality = 3;
 
 // The frame has three steps; an adventurer above the third, whose flipped quality falls below the first, shows the
@@ -130,9 +133,9 @@ void UIActivitySevenDays::DayRow::SetOneReward(RewardPlace& place, int32_t type,
     if (!base) return;
     place.avatar = AvatarManager::S().GUIModelByLooksGroup(base->Exterior, place.photo, "UI");
     if (place.avatar) {
-      place.avatar->SetLocalPosition(Vec3(0, -190, 0));
+      place.avatar->SetLocalPosition(kPortraitFeet);
       place.avatar->SetLocalRotation(FromEuler(Vec3(0, 180, 0)));
-      place.avatar->SetLocalScale(Vec3(150));
+      place.avatar->SetLocalScale(Vec3(kPortraitScale));
     }
     if (place.clip) place.clip->Rect().MarkOrderStale();
     UITools::SetImgQuality(place.quality, ShownQuality(kRiskerQualityFlip - base->Quality), false, true);
@@ -234,7 +237,9 @@ void UIActivitySevenDays::DayRow::ShowTips(int position) {
     proto::RiskerInfo named;
     named.set_risker_first_name_id(people->FirstNameId);
     named.set_risker_last_name_id(people->LastNameId);
+    // Over the window, like the item tips: a tip with no canvas of its own to stand on is never placed or seen.
     UUISimpleItemInfo::Builder()
+        .SetParent(mainView->Root())
         .SetTitle(ConfigMgrHelp::GetRiskerName(named))
         .SetProfession(FindRow<row::PeopleProfession>(base->ProfessionID))
         .SetTarget(icon->Rect())
