@@ -63,7 +63,9 @@ TEST_F(Friends, TheHighestLevelComesFirstAndVisitShowsThatCityUntilGoHome) {
   player.WaitForCastle();
   EXPECT_EQ(CruiseMgr::S().IntervieweeID(), 0);
   EXPECT_EQ(CityShown(), "ada");
-  EXPECT_FALSE(server.Requests<proto::C2S_ExitOtherPlayerCity>().empty());
+  const auto leaving = server.Requests<proto::C2S_ExitOtherPlayerCity>();
+  ASSERT_FALSE(leaving.empty());
+  EXPECT_EQ(leaving.back().other_player_id(), bo) << "the city left is named";
 }
 
 // The host's adventurers live on in the city that a visitor sees, and want to eat, go out, sleep and mend their gear:

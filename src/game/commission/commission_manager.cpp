@@ -43,6 +43,14 @@ Request AboutCommission(int64_t id) {
   return request;
 }
 
+// As the server counts it: a commission given up or done, whose wait has not run out by the client's clock, which
+// marks one that has with `kNoRefresh` until the server's news of the new one comes.
+bool WaitsForRefresh(const proto::CommissionInfo& info) {
+  const bool waits =
+      info.status() == proto::CST_REMOVE_WAIT_REFRESH || info.status() == proto::CST_SUCCESS_WAIT_REFRESH;
+  return waits && info.next_refresh_time() > 0;
+}
+
 proto::NewCommissionData LoadCommissionMark(std::string_view key, const CommissionList& startable) {
   proto::NewCommissionData mark;
   const auto bytes = UAppliaction::S().TryGetPersistKey(key);
@@ -196,7 +204,11 @@ void CommissionManager::AskForDiamonds(int32_t price, int64_t until, std::functi
       seconds);
 }
 
+// The box that asks for the diamonds may be answered after the server has refreshed the commission on its own, which
+// it then refuses to do again.
 void CommissionManager::RequireCleanCommissionRefreshTime(int64_t id) {
+  const auto commission = GetCommissionById(id);
+  if (!commission || !WaitsForRefresh(commission->Info())) return;
   Call(AboutCommission<proto::C2S_CleanCommissionRefreshTime>(id),
        [](const proto::S2C_CleanCommissionRefreshTime&) { S().CleanCommissionRefreshTimeEvent.Emit(); });
 }

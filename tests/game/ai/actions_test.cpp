@@ -143,6 +143,20 @@ TEST_F(TreeActions, AnAdventurerEatsAndRepairsWhatIsWorn) {
       *ada, {{visit, false}, {"<FindEquipByDurability durability='20'/>", false}, {"<FindEquipByDurability/>", false}});
 }
 
+// The walk to a house is long, and the builders may have it again by the time the adventurer is there.
+TEST_F(TreeActions, NoMealIsAskedOfAHouseThatIsBeingBuilt) {
+  const auto inn = castle.AddBuilding({6, 0, 0}, 7);
+  place = inn;
+  const std::string eat = "<RiskerEatFood/>";
+  const std::string meal = fmt::format("EatFood {}", inn->BuildID());
+  castle.ViewOf(*inn).info.set_status(proto::CREATE);
+  EXPECT_FALSE(Succeeds(eat));
+  EXPECT_EQ(castle.Count(meal), 0);
+  castle.ViewOf(*inn).info.set_status(proto::UP);  // an upgrade goes on while the house serves
+  EXPECT_TRUE(Succeeds(eat));
+  EXPECT_EQ(castle.Count(meal), 1);
+}
+
 TEST_F(TreeActions, AnAdventurerCollectsIfItCanPay) {
   tables.Set<row::GatherPoint>(R"([{"ID": 4, "GatherTimes": 3, "GatherProductionCost": 5}])");
   proto::CollectionPoint point;

@@ -1,3 +1,6 @@
+#include "game/commission/commission_info_data.h"
+#include "game/commission/commission_manager.h"
+#include "game/config/tables/rows/commission_rows.h"
 #include "game/data/recent/recent_manager.h"
 #include "game/net/call.h"
 #include "game/social/roam/cruise_mgr.h"
@@ -169,6 +172,28 @@ TEST_F(StoreAndServer, AGathererWhoseTimeIsUpIsStopped) {
   const auto stops = server.Requests<proto::C2S_StopCollect>();
   ASSERT_EQ(stops.size(), 1);
   EXPECT_EQ(stops[0].ShortDebugString(), "config_id: 6 risker_id: 1 point_id: 3");
+}
+
+// The diamonds' box may be answered once the wait is over: by then the server refreshes the commission on its own.
+TEST_F(StoreAndServer, ARefreshIsBoughtOnlyWhileTheCommissionStillWaits) {
+  tables->Set<row::BattleCommission>(R"([{"ID": 1}])");
+  CommissionManager& store = CommissionManager::S();
+  const auto offer = [&](std::string_view text) {
+    store.UpdateCommission(Make<proto::CommissionInfo>("config_id: 1 {}", text), true);
+  };
+  const auto asked = [&] { return server.Requests<proto::C2S_CleanCommissionRefreshTime>().size(); };
+  offer(fmt::format("id: 1 status: CST_REMOVE_WAIT_REFRESH next_refresh_time: {}", In(600)));
+  offer(fmt::format("id: 2 status: CST_SUCCESS_WAIT_REFRESH next_refresh_time: {}", In(600)));
+  offer("id: 3 status: CST_REMOVE_WAIT_REFRESH next_refresh_time: -1");  // run out by the client's clock
+  store.RequireCleanCommissionRefreshTime(1);
+  StepSeconds(1);
+  EXPECT_EQ(asked(), 1);
+
+  offer("id: 2 status: CST_None");  // the server's news of the new one
+  for (const int64_t id : {2, 3, 4}) store.RequireCleanCommissionRefreshTime(id);
+  StepSeconds(1);
+  EXPECT_EQ(asked(), 1);
+  log.TakeErrors();  // the server has none of them
 }
 
 }  // namespace

@@ -58,9 +58,19 @@ REGISTER_LEAF(ActionPlayMovePath);
 
 class ActionRiskerEatFood : public RequestAction<TreeNodeRiskerEatFood> {
   std::optional<sim::RequestAsync> Ask(sim::IRiskerView& risker) override {
-    if (const auto building = Tree().TryToGetTargetBuilding()) return risker.EatFood(building->BuildID());
-    Note("get building info error", "");
-    return std::nullopt;
+    const auto building = Tree().TryToGetTargetBuilding();
+    if (!building) {
+      Note("get building info error", "");
+      return std::nullopt;
+    }
+    // The walk there is long, and the house may have gone back under the builders' hands meanwhile: one that is being
+    // built serves no meal.
+    const auto record = building->ElementView()->GetBuildingInfo();
+    if (!record || record->status() == proto::CREATE) {
+      Note("building is not finished", building->BuildID());
+      return std::nullopt;
+    }
+    return risker.EatFood(building->BuildID());
   }
 };
 REGISTER_LEAF(ActionRiskerEatFood);

@@ -279,7 +279,9 @@ void CommissionComItem::UpdateTimes() {
 
 void CommissionComItem::SetRefreshTime() {
   const proto::CommissionInfo& info = data_->Info();
-  if (!wait_panel_->IsActive() || info.next_refresh_time() <= 0) return;
+  if (!wait_panel_->IsActive()) return;
+  // The wait has run out by the client's clock: the server refreshes it now, and sells no refresh.
+  if (info.next_refresh_time() <= 0) return ActiveSelfObject(quick_, false);
   const double span = static_cast<double>(info.next_refresh_time() - info.start_next_refresh_time());
   const double passed = static_cast<double>(Now() - info.start_next_refresh_time());
   wait_bar_->SetValue(span > 0 ? static_cast<float>(passed / span) : 1);

@@ -55,9 +55,9 @@ void CruiseMgr::BeginVist(int64_t id) {
 void CruiseMgr::EndVisit() {
   UUIManager::S().HideAllWindow();
   UAppliaction::S().GoToCastle(UAppliaction::S().MyRaceType);
+  ResetCruise();  // names the city that is left, so before its id goes
   interviewee_id_ = 0;
   visitors_.clear();
-  ResetCruise();
   in_visit_ = false;
 }
 
