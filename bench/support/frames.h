@@ -70,6 +70,7 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
     // a bare program of its own, made outside the time of either.
     if (const BareFrame::Asks now = AsksOfLastFrame(); IsOtherWork(now, asks)) {
       asks = now;
+      bare.reset();  // the old one's buffers go before the new one's come, so that no peak holds both
       bare = std::make_unique<BareFrame>(asks);
       ++bare_remade;
     }

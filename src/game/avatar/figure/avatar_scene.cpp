@@ -10,7 +10,7 @@ namespace {
 // The shares of the screen's height below which the far models are drawn, the least ones, and a picture.
 constexpr float kFarDetailHeight = 0.1f;
 constexpr float kLeastDetailHeight = 0.055f;
-constexpr float kPictureHeight = 0.07f;
+constexpr float kPictureHeight = 0.045f;
 // How wide the shade on the ground under a pictured figure is, in the figure's units.
 constexpr float kBlobShadowWidth = 0.9f;
 
