@@ -208,6 +208,42 @@ TEST_F(AvatarDrawingTest, APicturedFigureLooksLikeItsLeastModelsInTwoTriangles) 
   EXPECT_GT(covered_by_both, covered_by_models / 2);
 }
 
+// A picture is of the far models, and so keeps the small faces that the least ones leave out, as a boot's gold cuff
+// and a belt's buckle.
+TEST_F(AvatarDrawingTest, APictureKeepsTheCuffOfABoot) {
+  constexpr int kGoldCuffedBoots = 362;
+  BuildLawn(10.5f);
+  const auto avatar = Person();
+  Wear(*avatar, {kCroppedHair, kGoldCuffedBoots});
+  avatar->BodyAnimator()->speed = 0;
+  Capture();
+  // Of the cuff and the belt's buckle, which alone are gold.
+  const auto gold = [](const Picture& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        const Color seen = picture.At(Int2(x, y));
+        count += seen.r > 0.5f && seen.g > 0.6f * seen.r && seen.g < 0.95f * seen.r && seen.b < 0.5f * seen.g;
+      }
+    }
+    return count;
+  };
+  // The figure is some two fifths of the screen high: at these biases, at the far level, and below the pictures'.
+  GraphicsQuality& quality = Global<Graphics>().quality;
+  quality.detail_bias = 0.2f;
+  const int far = gold(Screenshot("boots_far_level"));
+  quality.detail_bias = 0.05f;
+  ShowPictures(false);
+  const int least = gold(Screenshot("boots_least_level"));
+  ShowPictures(true);
+  CaptureWhenPicturesAreTaken();
+  const int pictured = gold(Screenshot("boots_pictured"));
+  quality.detail_bias = 1;
+  EXPECT_GT(far, 100);
+  EXPECT_LT(least, far / 5);
+  EXPECT_GT(pictured, far / 3);
+}
+
 // A new look's pictures are taken over some frames, in which the figure is drawn as its model: each frame of them
 // leaves the figure in its own pose, not in that of the last picture taken.
 TEST_F(AvatarDrawingTest, AFigureWhosePicturesAreBeingTakenKeepsItsOwnPose) {
