@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/services.h"
 #include "server/accounts.h"
 #include "server/player_store.h"
@@ -199,6 +200,42 @@ TEST_F(HostilePeer, BeforeALoginEveryRequestIsRefused) {
     ++refused;
   }
   EXPECT_EQ(refused, game::Services().size());
+  EXPECT_EQ(EveryPlayer(server), before);
+  EXPECT_TRUE(LogsIn(server.Port(), "ada", "ada's install"));
+  log.TakeErrors();
+}
+
+// Every other id of the protocol, a reply's, a push's or a notice's, sent before a login as a request is refused or
+// ends its connection, and changes no player.
+TEST_F(HostilePeer, BeforeALoginAFrameOfEveryOtherIdIsRefused) {
+  server.Run([](server::Realm& realm) { realm.FoundPlayer("ada"); });
+  const std::map<int64_t, std::string> before = EveryPlayer(server);
+  constexpr int32_t kEveryId[] = {
+#define MESSAGE(id, name) id,
+#include "game/net/wire/message_ids.inc"
+#undef MESSAGE
+  };
+  size_t tried = 0;
+  for (const int32_t id : kEveryId) {
+    const game::ProtoMessage* type = game::MessageHandleTypes::GetTypeByIndex(id);
+    ASSERT_TRUE(type);
+    if (game::FindService(type->GetDescriptor())) continue;  // a request, which the test above sends
+    SCOPED_TRACE(type->GetTypeName());
+    const RawSocket socket = RawSocket::ConnectTo(server.Port());
+    socket.Write(FrameBytes(static_cast<uint8_t>(MessageClass::Request), 0, id, 0, ""));
+    const std::optional<game::Message> answer = socket.ReadFrame();
+    ++tried;
+    if (!answer) continue;
+    if (answer->Class == MessageClass::Response) {
+      const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
+      ASSERT_TRUE(told);
+      EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+    } else {
+      EXPECT_EQ(answer->Class, MessageClass::Close);
+      EXPECT_TRUE(IsEndedByServer(socket));
+    }
+  }
+  EXPECT_GT(tried, 200);
   EXPECT_EQ(EveryPlayer(server), before);
   EXPECT_TRUE(LogsIn(server.Port(), "ada", "ada's install"));
   log.TakeErrors();
