@@ -10,6 +10,7 @@
 #include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/services.h"
 #include "server/accounts.h"
+#include "server/chat/chat_service.h"
 #include "server/player_store.h"
 #include "server/realm.h"
 #include "server/replies.h"
@@ -374,6 +375,32 @@ TEST_F(HostilePeer, TheChatServiceRefusesMalformedFramesAndMessagesBeforeALogin)
   last.Write(WebSocketFrame(0x1, say_to_bo));
   EXPECT_TRUE(NextChatText(last)) << "the service still answers";
   log.TakeErrors();
+}
+
+// A logged-in chat client that asks after the recent messages of twenty thousand rooms, none of which exists, is
+// answered with empty lists, and the service holds nothing more for the asking.
+TEST(HostileChatPeer, AskingAfterRoomsThatDoNotExistMakesNone) {
+  struct Peer : server::ChatService::Peer {
+    void SendText(std::string text) override { last = std::move(text); }
+    void Close() override {}
+    std::string last;
+  };
+  server::ChatService chat([] { return int64_t{0}; }, [](int64_t id) { return id == 7; });
+  const auto peer = std::make_shared<Peer>();
+  chat.Join(peer);
+  chat.Receive(*peer, fmt::format(R"({{"type":"login","accid":"7","token":"{}"}})", chat.IssueToken(7)));
+  ASSERT_EQ(peer->account, 7) << peer->last;
+  const auto ask = [&](int64_t room) {
+    chat.Receive(*peer, fmt::format(R"({{"type":"get_room_recent_msglist","group_id":"{}","cnt":50}})", room));
+  };
+  ask(1'000'000);  // the answer's own allocations, once
+  const size_t before = MemoryInUse();
+  constexpr int64_t kRooms = 20'000;
+  for (int64_t room = 1; room <= kRooms; ++room) ask(1'000'000 + room);
+  EXPECT_THAT(peer->last, HasSubstr(R"("msg_list":[])"));
+  const size_t after = MemoryInUse();
+  EXPECT_LT(after, before + 2 * kMegabyte) << (after - std::min(after, before)) / kRooms << " bytes a room";
+  chat.Leave(*peer);
 }
 
 TEST_F(HostilePeer, CannotEnterAnotherPlayersAccount) {
