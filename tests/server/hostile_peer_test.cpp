@@ -329,6 +329,30 @@ TEST_F(HostilePeer, ARequestInAnotherPlayersNameIsRefused) {
   relay.set_player_id(ada_id);
   relay.set_master_id(bo_id);
   EXPECT_FALSE(game::IsOk(mallory.Ask(relay).code()));
+  // Each of what servers ask of each other, with every player id in it naming ada, and every list of them bo.
+  size_t relays = 0;
+  for (const game::Service& service : game::Services()) {
+    const google::protobuf::Descriptor& type = *service.request->GetDescriptor();
+    if (!type.name().starts_with("C2S_RPC_")) continue;
+    SCOPED_TRACE(type.name());
+    const std::unique_ptr<game::ProtoMessage> forged(service.request->New());
+    const google::protobuf::Reflection& fields = *forged->GetReflection();
+    for (int i = 0; i < type.field_count(); ++i) {
+      const google::protobuf::FieldDescriptor& field = *type.field(i);
+      if (field.cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_INT64) continue;
+      if (field.is_repeated()) {
+        fields.AddInt64(forged.get(), &field, bo_id);
+      } else {
+        fields.SetInt64(forged.get(), &field, ada_id);
+      }
+    }
+    const game::Message reply = mallory.Exchange(mallory.FrameOf(*forged));
+    const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(reply);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+    ++relays;
+  }
+  EXPECT_GE(relays, 9);
   proto::C2S_DisposeFriendApply accept;  // bo never asked mallory
   accept.set_player_id(bo_id);
   accept.set_dispose_result(proto::DR_Agree);
