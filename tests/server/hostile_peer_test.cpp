@@ -273,12 +273,14 @@ TEST_F(HostilePeer, MalformedFramesEndTheirConnectionAndChangeNoPlayer) {
     SCOPED_TRACE(test.what);
     const RawSocket socket = RawSocket::ConnectTo(server.Port());
     socket.Write(test.bytes);
+    // At once, and not as a connection that falls silent is dropped, which says nothing.
     const std::optional<game::Message> answer = socket.ReadFrame();
-    if (answer && answer->Class == MessageClass::Response) {
+    ASSERT_TRUE(answer) << "dropped unanswered";
+    if (answer->Class == MessageClass::Response) {
       const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
       ASSERT_TRUE(told);
       EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
-    } else if (answer) {
+    } else {
       EXPECT_EQ(answer->Class, MessageClass::Close);
       EXPECT_TRUE(IsEndedByServer(socket));
     }
