@@ -65,6 +65,10 @@ class FirstLesson : public test::Journey {
   static Vec2 ScreenCenterOf(std::string_view window_path) {
     return UUIManager::S().GetTranByNamePath(window_path)->Get<UiRect>()->ScreenBox().Center();
   }
+  static bool HandShown() {
+    const Ref<UIGuideDragArrow> hand = UUIManager::S().GetUIWindow<UIGuideDragArrow>();
+    return hand && hand->IsVisable();
+  }
   static bool FunctionsOpen() { return UUIManager::S().GetUIWindow<UICastle>()->GetObjFuncActive(); }
   static bool PointsAtBuilding(int32_t level_id) {
     const Ref<UIGuideArrow> arrow = Arrow();
@@ -939,6 +943,39 @@ TEST_F(FirstLesson, FriendsAndAWalkEachGetAShortLessonWhenTheyOpenInPlay) {
   player.WaitForCastle();
   StepSeconds(2);
   EXPECT_FALSE(UAppliaction::S().Runner().IsGuideRunning()) << "neither is given again";
+}
+
+// The walk's hand shows the way from the lead's portrait only while the portrait is there: the panel closed before the
+// drag, by its cross as by a story that comes over it, the hand goes and the arrow points at Walk again.
+TEST_F(FirstLesson, AWalkPanelClosedBeforeTheDragTakesTheHandAwayAndTheArrowBack) {
+  WithTheShippedLessons();
+  server.Seed("newbie").With([](server::Context& context) {
+    for (const int32_t record : {7, 10, 20, 30, 40, 50, 52, 54, 56, 60, 3002}) context.player.add_guide_records(record);
+  });
+  player.EnterCastle("newbie");
+  server.Seed("newbie").Level(3);
+  CloseALevelsCeremony();
+  StepSeconds(1);
+  if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
+  player.WaitFor("UUIFloatdialog/lb_right");
+  StepSeconds(1);
+  ReadTheMayorsBubble();
+  WaitForArrowAt("SelfBtnCruise");
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIGuideDragArrow/UI_dianji");
+  player.Tap("UICastle/CloseCruise");
+  player.WaitUntilGone("UICastle/SelfCruiseRisker");
+  StepSeconds(1);
+  EXPECT_FALSE(HandShown()) << "the hand stays where the portrait was";
+  WaitForArrowAt("SelfBtnCruise");
+
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIGuideDragArrow/UI_dianji");
+  StepSeconds(0.8f);
+  player.DragTo("UICastle/SelfCruiseRisker", Vec2(engine::Screen::Size()) / 2.f, 12);
+  player.WaitUntil("the walk", [] { return CruiseMgr::S().InCruise(); });
+  WaitForRecord(3003);
+  EXPECT_FALSE(HandShown());
 }
 
 }  // namespace

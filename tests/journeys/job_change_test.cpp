@@ -14,6 +14,7 @@
 #include "game/risker/windows/roster/ui_adventurer_list.h"
 #include "game/risker/windows/sheet/ui_adventurer.h"
 #include "game/ui/uui_manager.h"
+#include "journeys/figures.h"
 #include "server/rules/riskers/riskers.h"
 #include "support/game/journey.h"
 #include "support/server/starter_ids.h"
@@ -58,6 +59,21 @@ class JobChange : public Journey {
       if (risker.risker_id() == id) return risker.career();
     }
     return 0;
+  }
+
+  struct Attribute {
+    std::string name;
+    int value = 0, gain = 0;
+  };
+  // The rows of the new-job tab: each property's value, and the gain beside it that the chosen job would bring.
+  std::vector<Attribute> Attributes() {
+    std::vector<Attribute> rows;
+    for (int i = 0;; ++i) {
+      const std::string row = fmt::format("UIAdventurer/AttributeRow_{:04}", i);
+      if (!player.IsShown(row)) return rows;
+      const std::string gain = player.IsShown(row + "/TextAdd") ? player.Text(row + "/TextAdd") : "0";
+      rows.push_back({player.Text(row + "/TextName"), std::stoi(player.Text(row + "/TextValue")), std::stoi(gain)});
+    }
   }
 
   int64_t mabel_ = 0, hazel_ = 0;
@@ -115,6 +131,43 @@ TEST_F(JobChange, AReadyVillagerBecomesAFarmerTaughtByAFarmer) {
   EXPECT_TRUE(player.IsShown("UIAdventurer/TextNoProfession")) << "a farmer is at the top of the tree";
   StepSeconds(1);
   player.Screenshot("job_change_top");
+}
+
+// A squire needs no tutor to become a knight: with no lesson to watch, the figure cheers in the middle, and the skills
+// it learned stand beside it, none of their words behind it. Each gain that the tab promised is what the change brings.
+TEST_F(JobChange, ASquireWithoutATutorCheersBesideTheSkillsItLearnedAndGainsWhatWasPromised) {
+  auto seed = server.Seed("ada").Level(2);
+  const int64_t lead = seed.RiskerId(kLead);
+  seed.With([&](server::Context& context) { server::GrantRiskerExp(context, server::RiskerById(context, lead), 200); });
+  player.EnterCastle("ada");
+  OpenNewJobOf(lead);
+  ASSERT_TRUE(Panel().Selected());
+  ASSERT_EQ(Panel().Selected()->ID, kKnight);
+  ASSERT_FALSE(Panel().Tutor());
+  const std::vector<Attribute> promised = Attributes();
+  ASSERT_FALSE(promised.empty());
+
+  player.Tap("UIAdventurer/BtnTransfer");
+  player.WaitFor("UINewRiskerJob/SkillBg");
+  StepSeconds(0.5f);
+  player.Screenshot("job_change_untaught_skills");
+  const Box2 skills = ShownBox(player.Find("UINewRiskerJob/Skills"));
+  EXPECT_EQ(PixelsOfFiguresIn(*this, "UINewRiskerJob/StudentPlace", skills), 0) << "the figure hides the skills";
+  player.Tap("UINewRiskerJob/SkillBg");
+  player.WaitFor("UINewRiskerJob/Close");
+  EXPECT_EQ(CareerOnServer(lead), kKnight);
+  player.Tap("UINewRiskerJob/Close");
+  player.WaitUntilGone("UINewRiskerJob");
+  player.WaitUntil("the carousel shows the knight", [&] {
+    const auto& cells = Panel().Carousel()->cellData();
+    return cells.size() == 1 && cells[0].Config->ID == kKnight;
+  });
+  StepSeconds(1);
+  const std::vector<Attribute> got = Attributes();
+  ASSERT_EQ(got.size(), promised.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].value, promised[i].value + promised[i].gain) << promised[i].name;
+  }
 }
 
 // The recommended tutor stands in the slot; dragged out of it, it is no longer chosen, and a candidate dragged up onto

@@ -58,20 +58,28 @@ void TakeStep(const Context& context, proto::RiskerInfo& risker, const row::Peop
   RefreshAbilities(world, risker, BodyOf(context.player, risker.risker_id()));
 }
 
-// What each next step would make of the adventurer.
+void AddPreview(const Context& context, const proto::RiskerInfo& risker, const row::PeopleTransition& step,
+                proto::S2C_QueryZhuanzhiProperty& reply) {
+  proto::RiskerInfo changed = risker;
+  TakeStep(context, changed, step);
+  proto::TransferPropertyChangeInfo& preview = *reply.add_change_properties();
+  preview.set_risker_id(risker.risker_id());
+  preview.set_transfer_id(step.ID);
+  *preview.mutable_current_properties() = changed.properties();
+}
+
+// What each next step would make of the adventurer, and last what its own step makes of it, against which the client
+// measures each next step's gain.
 void PreviewSteps(Context& context, const proto::C2S_QueryZhuanzhiProperty& request,
                   proto::S2C_QueryZhuanzhiProperty& reply) {
   const proto::RiskerInfo& risker = RiskerById(context, request.risker_id());
-  for (const int32_t next_id : StepOf(context, risker).NextTransition) {
-    const auto next = context.tables.GetConfigByID<row::PeopleTransition>(next_id);
-    if (!next) continue;
-    proto::RiskerInfo changed = risker;
-    TakeStep(context, changed, *next);
-    proto::TransferPropertyChangeInfo& preview = *reply.add_change_properties();
-    preview.set_risker_id(risker.risker_id());
-    preview.set_transfer_id(next_id);
-    *preview.mutable_current_properties() = changed.properties();
+  const row::PeopleTransition& own = StepOf(context, risker);
+  for (const int32_t next_id : own.NextTransition) {
+    if (const auto next = context.tables.GetConfigByID<row::PeopleTransition>(next_id)) {
+      AddPreview(context, risker, *next, reply);
+    }
   }
+  AddPreview(context, risker, own, reply);
 }
 RULE(PreviewSteps);
 

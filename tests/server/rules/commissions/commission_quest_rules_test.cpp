@@ -324,7 +324,7 @@ TEST(ProfessionRules, AStepOpensWithItsConditionsAndIsTakenAtItsPrice) {
   seed.Gold(500);
   proto::C2S_QueryZhuanzhiProperty preview;
   preview.set_risker_id(hazel);
-  EXPECT_EQ(ada.Ask(preview).change_properties_size(), 2);
+  EXPECT_EQ(ada.Ask(preview).change_properties_size(), 3) << "the two next steps and its own";
   const auto reply = ada.Ask(change);
   EXPECT_EQ(reply.code().msg(), proto::OK);
   EXPECT_EQ(reply.next_profession(), 8);

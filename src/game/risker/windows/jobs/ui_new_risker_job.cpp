@@ -108,6 +108,10 @@ void UINewRiskerJob::OnShow() {
   skill_bg_->GetNode().SetActive(false);
   ActiveSelfObject(close_mask_, true);
   close_->GetNode().SetActive(false);
+  // Without a tutor there is no lesson to watch: the student stands in the middle from the first, beside the skills.
+  if (!_teacher && student_place_) {
+    student_place_->SetLocalPosition({0, student_place_->LocalPosition().y, student_place_->LocalPosition().z});
+  }
   playing_ = true;
   StartCoroutine(*this, Play(Ref(this)));
 }
@@ -166,7 +170,7 @@ void UINewRiskerJob::SkillBgClick() {
 void UINewRiskerJob::Finish() {
   if (!playing_) return;
   playing_ = false;
-  if (_teacher && student_place_) {
+  if (student_place_) {
     TweenLocalPosition(*student_place_, {kStudentRestX, student_place_->LocalPosition().y, 0}, kSlideSeconds);
   }
   if (circle_) TweenLocalPosition(*circle_, {kCircleRestX, circle_->LocalPosition().y, 0}, kSlideSeconds);
