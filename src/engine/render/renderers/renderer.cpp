@@ -54,6 +54,29 @@ const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height) const {
   return &low;
 }
 
+std::optional<float> DetailGroup::HeightSeenBy(const Camera& camera) const {
+  std::optional<Box3> bounds;
+  for (const Ref<Renderer>& renderer : high) {
+    if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
+  }
+  if (!bounds) return std::nullopt;
+  const Vec3 size = bounds->Size();
+  const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
+  return std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
+}
+
+bool DetailGroup::IsPicturedBy(const Camera& camera) const {
+  if (picture.empty()) return false;
+  const std::optional<float> height = HeightSeenBy(camera);
+  return height && LevelAt(*height) == &picture;
+}
+
+bool DetailGroup::IsModel(const Renderer& renderer) const {
+  return std::ranges::any_of(std::initializer_list{&high, &low, &least}, [&](const auto* level) {
+    return std::ranges::any_of(*level, [&](const Ref<Renderer>& each) { return each.get() == &renderer; });
+  });
+}
+
 void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
   const auto levels = {&high, &low, &least, &picture, &picture_shadow};
   // A camera that draws no level, as the interface's over a castle full of people, need not measure them.
@@ -61,16 +84,10 @@ void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
     return renderer && camera.culling_mask.Has(renderer->GetNode().Layer());
   };
   if (std::ranges::none_of(levels, [&](const auto* level) { return std::ranges::any_of(*level, is_drawn); })) return;
-  std::optional<Box3> bounds;
-  for (const Ref<Renderer>& renderer : high) {
-    if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
-  }
-  if (!bounds) return;
-  const Vec3 size = bounds->Size();
-  const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
-  const float height = std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
+  const std::optional<float> height = HeightSeenBy(camera);
+  if (!height) return;
 
-  const std::vector<Ref<Renderer>>* shown = LevelAt(height);
+  const std::vector<Ref<Renderer>>* shown = LevelAt(*height);
   // The one exception to showing a level as it is and hiding the rest: the far level, shown while a least one exists,
   // is drawn without its shadow, and the least one casts its shadow in its place.
   const bool least_casts = shown == &low && !least.empty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -81,6 +82,10 @@ class DetailGroup : public Component {
   };
   // Adds to `choice` what this camera draws otherwise than as usual.
   void Choose(const Camera& camera, Choice& choice) const;
+  // Whether the camera sees the group as its picture, and so draws none of its other levels, nor their shadows.
+  bool IsPicturedBy(const Camera& camera) const;
+  // Whether the renderer is one of the levels drawn in place of a picture.
+  bool IsModel(const Renderer& renderer) const;
 
   void OnCreated() override;
 
@@ -102,6 +107,8 @@ class DetailGroup : public Component {
  private:
   // The level shown at that share of the screen's height; none below `cull_height`.
   const std::vector<Ref<Renderer>>* LevelAt(float height) const;
+  // The share of the camera's view that the first level takes up; none without one.
+  std::optional<float> HeightSeenBy(const Camera& camera) const;
 };
 
 }  // namespace engine
