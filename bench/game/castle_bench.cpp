@@ -84,6 +84,16 @@ proto::S2C_QueryCityInfo CrowdedCity(int buildings) {
   return city;
 }
 
+// Draws frames until the pictures of the far figures are taken, which take some frames for each new look, so that
+// the frames measured are those of the castle as it is drawn from then on.
+void TakePictures(test::JourneyHarness& game) {
+  constexpr int kMostFrames = 300;
+  int frames = 0;
+  do {
+    game.Capture();
+  } while (engine::FigurePictures::CountBeingTaken() > 0 && ++frames < kMostFrames);
+}
+
 // Loads the castle's scene and fills it with the city, as the gate does.
 struct FilledCastle {
   explicit FilledCastle(const proto::S2C_QueryCityInfo& city) {
@@ -282,6 +292,7 @@ void DrawCrowd(benchmark::State& state, int people, int buildings) {
       .SetRoationX(27)
       .SetRoationY(43);
   castle.game.Step();
+  TakePictures(castle.game);
   DrawAgainstBare(state, [&] { benchmark::DoNotOptimize(castle.game.Capture()); });
   castle.Count(state);
   state.counters["pictures"] = engine::FigurePictures::Count();
@@ -326,7 +337,9 @@ void DrawStarterCastle(benchmark::State& state, bool zoomed_out) {
   }
   constexpr double kSettlingSeconds = 5;
   game.StepSeconds(kSettlingSeconds);
+  TakePictures(game);
   DrawAgainstBare(state, [&] { benchmark::DoNotOptimize(game.Capture()); });
+  state.counters["pictures"] = engine::FigurePictures::Count();
   CountDrawing(state);
   std::ignore = game.log.TakeErrors();
   std::ignore = game.TakeMissingKeys();

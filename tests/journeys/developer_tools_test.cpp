@@ -8,8 +8,10 @@
 #include "engine/scene/time.h"
 #include "game/castle/camera/castle_camera_controllor.h"
 #include "game/config/tables/rows/recruit_rows.h"
+#include "game/core/app/u_appliaction.h"
 #include "game/core/log/debuger.h"
 #include "game/core/log/gui_log_window.h"
+#include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/devtools/adjust_camera/ui_adjust_camera.h"
 #include "game/devtools/base_debug_console.h"
@@ -298,6 +300,62 @@ TEST_F(DeveloperTools, AGmCommandAddsAnItemToTheWarehouse) {
   player.Tap("UUIGMCmdSend/bt_send");
   player.WaitForText("Executed:Add item");
   EXPECT_EQ(PlayerDataManager::S().GetItemNumByType(item), before + 3);
+}
+
+// The form's pickers fill in one of the player's adventurers by its id and an item by its number, their windows
+// titled in the language of the game.
+TEST_F(DeveloperTools, TheGmPickersFillInAnAdventurerAndAnItemInBothLanguages) {
+  struct Case {
+    const char* language;
+    const char* adventurers;
+    const char* items;
+  };
+  const Case cases[] = {{"en", "Adventurers", "Items"}, {"zh", "冒险者", "物品"}};
+  Debugging();
+  for (const Case& c : cases) {
+    UAppliaction::SetKey(UAppliaction::kLanguageCodeKey, c.language);
+    if (std::string_view(c.language) == "en") {
+      player.EnterCastle("ada");
+    } else {
+      player.Restart();
+    }
+    Hit(Key::kF5);
+    Hit(Key::kF12);
+    player.WaitFor("UUIGMTools/Content/bt");
+    player.Screenshot(fmt::format("gm_tools_{}", c.language));
+    player.Tap("UUIGMTools/bt_close");
+    player.WaitUntilGone("UUIGMTools");
+
+    const Ref<UUIGMCmdSend> form = UUIManager::S().TryToCreateWindow<UUIGMCmdSend>();
+    form->SetCmd({.name = "Give",
+                  .cmd = "give",
+                  .args = {{.name = "Adventurer", .fun = GMArg::kRisker}, {.name = "Item", .fun = GMArg::kItem}}});
+    form->ShowAsDialog(true);
+    player.WaitFor("UUIGMCmdSend/bt_fun");
+    player.Tap("UUIGMCmdSend/bt_fun");
+    player.WaitFor("UUIGMRiskerList/bt");
+    std::vector<std::string> rows;
+    for (const auto& [id, each] : PlayerDataManager::S().PlayerRiskersInfo()) {
+      EXPECT_NE(each->Name, "") << id;
+      rows.push_back(fmt::format("{} Lv:{}", each->Name, each->Level()));
+    }
+    EXPECT_THAT(player.TextsOf("UUIGMRiskerList/Content"), ElementsAreArray(rows)) << "each by the name it goes by";
+    const int64_t id = PlayerDataManager::S().PlayerRiskersInfo().begin()->first;
+    EXPECT_THAT(player.TextsOf("UUIGMRiskerList"), testing::Contains(c.adventurers));
+    player.Screenshot(fmt::format("gm_adventurers_{}", c.language));
+    player.Tap("UUIGMRiskerList/bt");
+    player.WaitUntilGone("UUIGMRiskerList");
+
+    player.Tap("UUIGMCmdSend/Argument_0001/bt_fun");
+    player.WaitFor("UUIGMItemList/Button");
+    EXPECT_THAT(player.TextsOf("UUIGMItemList"), testing::Contains(c.items));
+    player.Screenshot(fmt::format("gm_items_{}", c.language));
+    player.Tap("UUIGMItemList/Button");
+    player.WaitUntilGone("UUIGMItemList");
+    const std::string item = player.Text("UUIGMCmdSend/Argument_0001/InputField/Text");
+    EXPECT_EQ(form->CommandText(), fmt::format("give {} {}", id, item));
+    player.Screenshot(fmt::format("gm_form_{}", c.language));
+  }
 }
 
 TEST_F(DeveloperTools, AServerWithoutGmCommandsRefusesThem) {

@@ -144,6 +144,7 @@ const std::map<std::string, Leg> kToured = {
     {"C2S_QueryUnlockFun", Leg::kLoading},
     {"C2S_QueryUnlockTribe", Leg::kLoading},
     {"C2S_RequestChatLoginToken", Leg::kLoading},
+    {"C2S_ClientConnectChatServerOk", Leg::kLoading},
     {"C2S_RiskerEatFood", Leg::kLoading},
     {"C2S_SelectChatInfo", Leg::kLoading},
     {"C2S_SelectMyLeague", Leg::kLoading},
@@ -310,7 +311,9 @@ const std::map<std::string, std::string> kNotToured = {
      "sent from the window that marks a collection point, which no control of this build opens, and the local server "
      "has no rule for it"},
     {"C2S_StopCollect",
-     "sent once a gatherer's time is up, and the local server neither times gathering nor has a rule for it"},
+     "sent once the time of a gatherer at a collection point is up; the store holds no collection point, for the "
+     "local server sends none and nothing fills them, so the check stops before it asks, and the server has no rule "
+     "for it"},
     {"C2S_OneKeyRewardCommission",
      "sent from the report of commissions that ended while the player was away, which nothing of the game opens by "
      "its type: a quest's help may open a window by its name, and none names it"},
@@ -318,8 +321,6 @@ const std::map<std::string, std::string> kNotToured = {
      "sent as a letter put away unsigned reaches its button on the main screen; the one letter of this build opens "
      "from a quest's book, with the main screen put away, so that it folds where it is and tells nothing"},
     {"C2S_UpdateGeoPos", "sent once the platform gives the player's place, which this build does not ask for"},
-    {"C2S_ClientConnectChatServerOk",
-     "tells the server that the chat has logged in; its answer changes nothing, so a fault of it has nothing to show"},
 };
 
 class FaultTour : public MeetsFaults<BuildingByHand>, public testing::WithParamInterface<std::tuple<Leg, Fault>> {

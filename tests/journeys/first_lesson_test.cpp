@@ -357,6 +357,40 @@ TEST_F(FirstLesson, ANewPlayerIsLedFromThePlusToTheHouseBackWhenTheMenuClosesAnd
   WaitForArrowAt("SelectRiskerBtn");
 }
 
+// The hand presses on the house's card and slides to the lesson's spot on the land, also when the mayor is done a
+// moment sooner, as he is in Chinese, and the menu's entries come only after the lesson's step has begun.
+class HouseHand : public FirstLesson, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HouseHand, PressesOnTheHousesCard) {
+  UAppliaction::SetKey(UAppliaction::kLanguageCodeKey, GetParam());
+  WithTheShippedLessons();
+  player.EnterCastle("newbie");
+  StepSeconds(0.5f);
+  ReadTheMayorsWelcome(fmt::format("first_lesson_mayor_{}", GetParam()));
+  WaitForArrowAt("BtnNav");
+  player.Screenshot(fmt::format("first_lesson_plus_{}", GetParam()));
+  const Vec2 circle = player.Reach("UIGuideArrow/Circle");
+  TapAt({circle.x - 400, circle.y + 200});  // beside the circle, which only rings round it
+  StepSeconds(0.2f);
+  player.Tap("UIGuideArrow/Circle");
+  WaitForArrowAt("BtnFuncBuit");
+  player.Screenshot(fmt::format("first_lesson_build_{}", GetParam()));
+  player.Tap("UIGuideArrow/Circle");
+  player.WaitFor("UIGuideDragArrow/UI_dianji");
+  const Ref<GuideAnimatorFunctions> hand = UUIManager::S().GetUIWindow<UIGuideDragArrow>()->AniFuns();
+  const Ref<UiRect> plane = hand->GetNode().Parent()->Get<UiRect>();
+  const Vec2 pressed = plane->LocalToScreen(Vec2(hand->m_DefaultPos));
+  EXPECT_TRUE(player.Get<UiRect>("UIBuilding/Entry_0000").ScreenBox().Contains(pressed))
+      << "pressed at " << pressed.x << " " << pressed.y;
+  const Vec2 dropped = plane->LocalToScreen(Vec2(hand->m_TargetPos));
+  EXPECT_LT(glm::distance(dropped, Vec2(460, 250)), 1.0f) << "dropped at " << dropped.x << " " << dropped.y;
+  StepSeconds(0.3f);
+  player.Screenshot(fmt::format("first_lesson_hand_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLesson, HouseHand, testing::Values("en", "zh"),
+                         [](const auto& language) { return std::string(language.param); });
+
 TEST_F(FirstLesson, TheGmCommandsTakeTapsWhileTheArrowHoldsTheScreenAndTheLessonGoesOnAfter) {
   WithTheShippedLessons();
   config.Set("IsDebug", true);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/app/u_appliaction.h"
 #include "game/story/windows/vidoz/ui_treasure_map.h"
 #include "game/story/windows/vidoz/ui_vidoz_treasure.h"
 #include "server/rules/economy/goods.h"
@@ -77,6 +78,43 @@ TEST_F(TreasureMap, AnOpenPointPaysOnceAndTheChestWaitsForTheWholeMap) {
   EXPECT_FALSE(player.Get<engine::Button>("UIVidoz/Vidoz_BoxTips/BtnSure").IsInteractable())
       << "half of the map is not all of it";
   player.Screenshot("treasure_chest");
+}
+
+// A point still locked says, in the language of the game, what it holds and what opens it; a tap beside it closes it.
+TEST_F(TreasureMap, ALockedPointTellsWhatOpensIt) {
+  struct Case {
+    const char* language;
+    const char* title;
+    const char* desc;
+  };
+  const Case cases[] = {
+      {"en", "A scribbled note", "Clear the Burrow to read it."},
+      {"zh", "潦草的字条", "清理兔穴之后才能读它。"},
+  };
+  for (const Case& c : cases) {
+    game::UAppliaction::SetKey(game::UAppliaction::kLanguageCodeKey, c.language);
+    if (std::string_view(c.language) == "en") {
+      EnterWithTheHollowDone();
+    } else {
+      player.Restart();
+      player.Tap("UICastle/BtnVidOzBook");
+      player.WaitFor("UIVidoz/Tag02");
+      StepSeconds(1);
+      player.Tap("UIVidoz/Tag02");
+      player.WaitFor("UIVidoz/extraPoint_2");
+      StepSeconds(1);
+    }
+    ASSERT_EQ(Point(2).State(), EExtraPointState::Locked);
+    player.Tap("UIVidoz/extraPoint_2");
+    player.WaitFor("UIVidoz/UUIVidozInfoTips/Title");
+    EXPECT_EQ(player.Text("UIVidoz/UUIVidozInfoTips/Title"), c.title);
+    EXPECT_EQ(player.Text("UIVidoz/UUIVidozInfoTips/Desc"), c.desc);
+    EXPECT_THAT(player.DrawnOver("UIVidoz/UUIVidozInfoTips/Root"), testing::IsEmpty()) << "not even the bookmarks";
+    player.Screenshot(fmt::format("treasure_locked_point_{}", c.language));
+    TapAt({20, 20});
+    player.WaitUntil("the tip closes", [&] { return !player.IsShown("UIVidoz/UUIVidozInfoTips/Root"); });
+    EXPECT_EQ(server.Requests<proto::C2S_ReceiveLevelReward>().size(), 0u) << "a locked point claims nothing";
+  }
 }
 
 TEST_F(TreasureMap, TheChestOfAWholeMapOpensOnce) {

@@ -124,6 +124,44 @@ TEST_F(ChatService, SaysOnlyAfterALoginAndUnderTheTrueSender) {
   EXPECT_FALSE(bo->Next()) << "none of them reached the receiver";
 }
 
+// A connection that has not logged in is refused whatever it asks, and asking takes nothing from a player: the
+// message waiting for bo is still his when he comes.
+TEST_F(ChatService, BeforeALoginEveryKindOfRequestIsRefused) {
+  {
+    const auto ada = Connect("ada", ada_id);
+    ada->Send(Say(bo_id, Message("for bo alone")));
+    Inside(ada->Next());
+  }
+  const JsonValue world = std::to_string(server::ChatService::kWorldGroup);
+  const std::vector<JsonValue> requests = {
+      Say(bo_id, Message("hello")),
+      ChatPacket("get_player_offline_msglist", {{"accid", std::to_string(bo_id)}}),
+      ChatPacket("get_room_recent_msglist", {{"group_id", world}, {"cnt", 10}}),
+      ChatPacket("get_room_msglist", {{"group_id", world}}),
+      ChatPacket("server_get_room_memcnt", {{"group_id", world}}),
+      ChatPacket("no such kind"),
+  };
+  ChatSocket stranger(server.ChatPort());
+  for (const JsonValue& request : requests) {
+    SCOPED_TRACE(request.Item("type").AsString());
+    stranger.Send(request);
+    const auto answer = stranger.Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Item("type").AsString(), "notify2") << game::JsonWriter::Write(*answer);
+    EXPECT_EQ(answer->Item("errcode").AsString(), "2") << "not logged in";
+  }
+  EXPECT_EQ(WaitingFor(bo_id), 1);
+  const auto bo = Connect("bo", bo_id);
+  bo->Send(ChatPacket("get_player_offline_msglist"));
+  const auto offline = bo->Next();
+  ASSERT_TRUE(offline);
+  ASSERT_EQ(offline->Item("msg_list").Count(), 1);
+  EXPECT_EQ(game::JsonReader::Read(offline->Item("msg_list").GetAt(0).Item("chat_info").AsString())
+                .Item("chatContent")
+                .AsString(),
+            "for bo alone");
+}
+
 TEST_F(ChatService, AMessageWaitsForAnAbsentReceiverOnce) {
   const auto ada = Connect("ada", ada_id);
   ada->Send(Say(bo_id, Message("while you were away")));

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <thread>
 
+#include "game/net/wire/message_handle_types.h"
 #include "game/net/wire/services.h"
 #include "server/accounts.h"
+#include "server/chat/chat_service.h"
 #include "server/player_store.h"
 #include "server/realm.h"
 #include "server/replies.h"
@@ -204,6 +206,42 @@ TEST_F(HostilePeer, BeforeALoginEveryRequestIsRefused) {
   log.TakeErrors();
 }
 
+// Every other id of the protocol, a reply's, a push's or a notice's, sent before a login as a request is refused or
+// ends its connection, and changes no player.
+TEST_F(HostilePeer, BeforeALoginAFrameOfEveryOtherIdIsRefused) {
+  server.Run([](server::Realm& realm) { realm.FoundPlayer("ada"); });
+  const std::map<int64_t, std::string> before = EveryPlayer(server);
+  constexpr int32_t kEveryId[] = {
+#define MESSAGE(id, name) id,
+#include "game/net/wire/message_ids.inc"
+#undef MESSAGE
+  };
+  size_t tried = 0;
+  for (const int32_t id : kEveryId) {
+    const game::ProtoMessage* type = game::MessageHandleTypes::GetTypeByIndex(id);
+    ASSERT_TRUE(type);
+    if (game::FindService(type->GetDescriptor())) continue;  // a request, which the test above sends
+    SCOPED_TRACE(type->GetTypeName());
+    const RawSocket socket = RawSocket::ConnectTo(server.Port());
+    socket.Write(FrameBytes(static_cast<uint8_t>(MessageClass::Request), 0, id, 0, ""));
+    const std::optional<game::Message> answer = socket.ReadFrame();
+    ++tried;
+    if (!answer) continue;
+    if (answer->Class == MessageClass::Response) {
+      const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
+      ASSERT_TRUE(told);
+      EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+    } else {
+      EXPECT_EQ(answer->Class, MessageClass::Close);
+      EXPECT_TRUE(IsEndedByServer(socket));
+    }
+  }
+  EXPECT_GT(tried, 200);
+  EXPECT_EQ(EveryPlayer(server), before);
+  EXPECT_TRUE(LogsIn(server.Port(), "ada", "ada's install"));
+  log.TakeErrors();
+}
+
 // Bytes that are no frame a client may send end the connection, or are refused; the server goes on, and no player
 // changes.
 TEST_F(HostilePeer, MalformedFramesEndTheirConnectionAndChangeNoPlayer) {
@@ -235,12 +273,14 @@ TEST_F(HostilePeer, MalformedFramesEndTheirConnectionAndChangeNoPlayer) {
     SCOPED_TRACE(test.what);
     const RawSocket socket = RawSocket::ConnectTo(server.Port());
     socket.Write(test.bytes);
+    // At once, and not as a connection that falls silent is dropped, which says nothing.
     const std::optional<game::Message> answer = socket.ReadFrame();
-    if (answer && answer->Class == MessageClass::Response) {
+    ASSERT_TRUE(answer) << "dropped unanswered";
+    if (answer->Class == MessageClass::Response) {
       const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
       ASSERT_TRUE(told);
       EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
-    } else if (answer) {
+    } else {
       EXPECT_EQ(answer->Class, MessageClass::Close);
       EXPECT_TRUE(IsEndedByServer(socket));
     }
@@ -291,6 +331,30 @@ TEST_F(HostilePeer, ARequestInAnotherPlayersNameIsRefused) {
   relay.set_player_id(ada_id);
   relay.set_master_id(bo_id);
   EXPECT_FALSE(game::IsOk(mallory.Ask(relay).code()));
+  // Each of what servers ask of each other, with every player id in it naming ada, and every list of them bo.
+  size_t relays = 0;
+  for (const game::Service& service : game::Services()) {
+    const google::protobuf::Descriptor& type = *service.request->GetDescriptor();
+    if (!type.name().starts_with("C2S_RPC_")) continue;
+    SCOPED_TRACE(type.name());
+    const std::unique_ptr<game::ProtoMessage> forged(service.request->New());
+    const google::protobuf::Reflection& fields = *forged->GetReflection();
+    for (int i = 0; i < type.field_count(); ++i) {
+      const google::protobuf::FieldDescriptor& field = *type.field(i);
+      if (field.cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_INT64) continue;
+      if (field.is_repeated()) {
+        fields.AddInt64(forged.get(), &field, bo_id);
+      } else {
+        fields.SetInt64(forged.get(), &field, ada_id);
+      }
+    }
+    const game::Message reply = mallory.Exchange(mallory.FrameOf(*forged));
+    const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(reply);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+    ++relays;
+  }
+  EXPECT_GE(relays, 9);
   proto::C2S_DisposeFriendApply accept;  // bo never asked mallory
   accept.set_player_id(bo_id);
   accept.set_dispose_result(proto::DR_Agree);
@@ -337,6 +401,32 @@ TEST_F(HostilePeer, TheChatServiceRefusesMalformedFramesAndMessagesBeforeALogin)
   last.Write(WebSocketFrame(0x1, say_to_bo));
   EXPECT_TRUE(NextChatText(last)) << "the service still answers";
   log.TakeErrors();
+}
+
+// A logged-in chat client that asks after the recent messages of twenty thousand rooms, none of which exists, is
+// answered with empty lists, and the service holds nothing more for the asking.
+TEST(HostileChatPeer, AskingAfterRoomsThatDoNotExistMakesNone) {
+  struct Peer : server::ChatService::Peer {
+    void SendText(std::string text) override { last = std::move(text); }
+    void Close() override {}
+    std::string last;
+  };
+  server::ChatService chat([] { return int64_t{0}; }, [](int64_t id) { return id == 7; });
+  const auto peer = std::make_shared<Peer>();
+  chat.Join(peer);
+  chat.Receive(*peer, fmt::format(R"({{"type":"login","accid":"7","token":"{}"}})", chat.IssueToken(7)));
+  ASSERT_EQ(peer->account, 7) << peer->last;
+  const auto ask = [&](int64_t room) {
+    chat.Receive(*peer, fmt::format(R"({{"type":"get_room_recent_msglist","group_id":"{}","cnt":50}})", room));
+  };
+  ask(1'000'000);  // the answer's own allocations, once
+  const size_t before = MemoryInUse();
+  constexpr int64_t kRooms = 20'000;
+  for (int64_t room = 1; room <= kRooms; ++room) ask(1'000'000 + room);
+  EXPECT_THAT(peer->last, HasSubstr(R"("msg_list":[])"));
+  const size_t after = MemoryInUse();
+  EXPECT_LT(after, before + 2 * kMegabyte) << (after - std::min(after, before)) / kRooms << " bytes a room";
+  chat.Leave(*peer);
 }
 
 TEST_F(HostilePeer, CannotEnterAnotherPlayersAccount) {

@@ -201,6 +201,12 @@ void Animator::ShowPoseAt(float phase) {
   rig->Apply(pose_);
 }
 
+void Animator::ShowPlayingPose() {
+  if (!HasStates()) return;
+  is_pose_stale_ = false;
+  ShowPose();
+}
+
 void Animator::ShowAllPoses() {
   Global<AnimationSystem>().animators.ForEachRunning([](Animator& animator) {
     if (!std::exchange(animator.is_pose_stale_, false) || !animator.HasStates()) return;

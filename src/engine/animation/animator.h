@@ -57,6 +57,8 @@ class Animator : public Component {
   // Shows the current state's pose at that share of its clip, as a picture of the figure is taken; the pose of the
   // state as it plays returns when the figure is next posed.
   void ShowPoseAt(float phase);
+  // Shows the pose of the current state as it plays, at once, as after ShowPoseAt() in a frame that draws the figure.
+  void ShowPlayingPose();
 
   // The frame loop calls this. `Advance(0)` shows what was set without waiting for it.
   void Advance(float seconds);

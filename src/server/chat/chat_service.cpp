@@ -208,8 +208,10 @@ void ChatService::SendRecent(Peer& peer, const JsonValue& request) {
   JsonValue answer = Packet("get_room_recent_msglist");
   JsonValue& list = answer.Item("msg_list");
   list = JsonValue(JsonType::Array);
-  if (group && count > 0) {
-    const auto& room = rooms_[*group];
+  // Asking after a room that holds nothing makes none.
+  const auto found = group ? rooms_.find(*group) : rooms_.end();
+  if (found != rooms_.end() && count > 0) {
+    const auto& room = found->second;
     const size_t wanted = std::min(room.size(), static_cast<size_t>(std::min<int64_t>(count, kMostRecent)));
     for (auto each = room.end() - static_cast<std::ptrdiff_t>(wanted); each != room.end(); ++each) {
       JsonValue entry(JsonType::Object);

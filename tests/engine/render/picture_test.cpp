@@ -70,6 +70,26 @@ TEST_F(Pictures, EachHeightOnScreenShowsOneLevelAndAtTheFarLevelTheLeastCastsThe
   Global<Graphics>().quality.blob_shadows = true;
   levels->picture_shadow.clear();
 
+  // A group once drawn as a picture stays one until it rises clear of the threshold, and one drawn as a model turns
+  // into a picture only below it.
+  const auto is_pictured_at = [&](float height) {
+    camera->orthographic_size = 1 / height;
+    DetailGroup::Choice choice;
+    levels->Choose(*camera, choice);
+    return std::ranges::count(choice.hidden, stage->Find("Levels/Picture")->Get<MeshRenderer>().get()) == 0;
+  };
+  const float above = 0.1f * (1 + DetailGroup::kPictureHold) / 2, clear = 0.1f * DetailGroup::kPictureHold * 1.05f;
+  for (const auto& [height, pictured] : {std::pair(0.15f, false),
+                                         {above, false},
+                                         {0.09f, true},
+                                         {above, true},
+                                         {0.099f, true},
+                                         {clear, false},
+                                         {above, false},
+                                         {0.099f, true}}) {
+    EXPECT_EQ(is_pictured_at(height), pictured) << height;
+  }
+
   // Without pictures or a least level, the far level takes their heights.
   levels->picture.clear();
   levels->least.clear();
@@ -131,7 +151,7 @@ constexpr std::string_view kPicturedFigures = R"(
 TEST_F(Pictures, APicturedFigureStandsAtItsPlaceAndHeight) {
   Build(kFlatCamera);
   const Ref<Node> stage = Build(kPicturedFigures);
-  const Picture picture = Capture();
+  const Picture picture = CaptureWhenPicturesAreTaken();
   for (const float x : {-3.f, 3.f}) {
     SCOPED_TRACE(x);
     for (const float y : {-4.8f, -3.f, -1.2f}) {
@@ -159,15 +179,15 @@ TEST_F(Pictures, PicturesAreTakenOncePerLookAndLetGoWhenNoFigureHasIt) {
   Build(kFlatCamera);
   const Ref<Node> stage = Build(kPicturedFigures);
   EXPECT_EQ(FigurePictures::Count(), 0) << "none before they are drawn";
-  Capture();
+  CaptureWhenPicturesAreTaken();
   EXPECT_EQ(FigurePictures::Count(), 1);
   const FigurePictures* first = stage->Find("Left/Picture")->Get<PictureRenderer>()->Pictures().get();
-  Capture();
+  CaptureWhenPicturesAreTaken();
   EXPECT_EQ(stage->Find("Left/Picture")->Get<PictureRenderer>()->Pictures().get(), first) << "not taken again";
 
   // Another look: the right one turns red.
   stage->Find("Right/Body")->Get<MeshRenderer>()->tint = kRed;
-  const Picture picture = Capture();
+  const Picture picture = CaptureWhenPicturesAreTaken();
   EXPECT_EQ(FigurePictures::Count(), 2);
   EXPECT_GT(Seen(picture, 3, -3).r, 0.3f);
   EXPECT_LT(Seen(picture, 3, -3).g, 0.1f);
@@ -179,6 +199,37 @@ TEST_F(Pictures, PicturesAreTakenOncePerLookAndLetGoWhenNoFigureHasIt) {
   stage->Destroy();
   Step();
   EXPECT_EQ(FigurePictures::Count(), 0);
+}
+
+// A new look's pictures are taken over several frames, a bounded number of cells in each, of all looks together; a
+// figure is drawn as its model until the pictures of its look are all taken.
+TEST_F(Pictures, PicturesAreTakenOverFramesAndTheFiguresStayModelsMeanwhile) {
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  const Ref<Node> stage = Build(kPicturedFigures);
+  stage->Find("Right/Body")->Get<MeshRenderer>()->tint = kRed;
+  const Ref<PictureRenderer> left = stage->Find("Left/Picture")->Get<PictureRenderer>();
+  const Ref<PictureRenderer> right = stage->Find("Right/Picture")->Get<PictureRenderer>();
+  constexpr int kCells = FigurePictures::kAngles * FigurePictures::kPhases;
+  const int frames_for_a_look = kCells / FigurePictures::kCellsPerFrame;
+  for (int frame = 0; frame < 2 * frames_for_a_look; ++frame) {
+    SCOPED_TRACE(frame);
+    DetailGroup::Choice choice;
+    for (const char* group : {"Left", "Right"}) stage->Find(group)->Get<DetailGroup>()->Choose(*camera, choice);
+    const auto is_hidden = [&](const Renderer* renderer) { return std::ranges::count(choice.hidden, renderer) == 1; };
+    const bool is_left_pictured = frame >= frames_for_a_look;
+    EXPECT_EQ(is_hidden(stage->Find("Left/Body")->Get<MeshRenderer>().get()), is_left_pictured);
+    EXPECT_EQ(is_hidden(left.get()), !is_left_pictured);
+    EXPECT_FALSE(is_hidden(stage->Find("Right/Body")->Get<MeshRenderer>().get()));
+    EXPECT_TRUE(is_hidden(right.get()));
+    const Picture picture = Capture();
+    EXPECT_LE(Global<Graphics>().stats.draw_calls, FigurePictures::kCellsPerFrame + 2) << "the models and the cells";
+    EXPECT_GT(Seen(picture, -3, -3).g, 0.3f);
+    EXPECT_GT(Seen(picture, 3, -3).r, 0.3f);
+  }
+  EXPECT_TRUE(left->IsReady() && right->IsReady());
+  EXPECT_NE(left->Pictures(), right->Pictures());
+  Capture();
+  EXPECT_EQ(Global<Graphics>().stats.draw_calls, 2) << "two looks, a picture each";
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(AvatarDrawingTest, AFarAdventurerIsStillThereAndCostsFewDrawCalls) {
   const Picture empty = Capture();
   const int calls_without = Global<Graphics>().stats.draw_calls;
   const int count = LineUpAdventurers().size();
-  Capture();  // in which they put on their clothes, and their pictures are taken
+  CaptureWhenPicturesAreTaken();  // in which they put on their clothes, and their pictures are taken
   EXPECT_GT(DifferingPixels(empty, Screenshot("adventurers_far")), 50 * count);
   EXPECT_LE(Global<Graphics>().stats.draw_calls - calls_without, 6 * count)
       << "body, hair, face, weapon, and two shadows";
@@ -180,7 +180,8 @@ TEST_F(AvatarDrawingTest, APicturedFigureLooksLikeItsLeastModelsInTwoTriangles) 
   const auto [least, least_stats] = drawn_with_bias(kFar, "adventurers_least_level_close_up");
   ShowPictures(true);
   EXPECT_EQ(FigurePictures::Count(), 0);
-  drawn_with_bias(kFar, "adventurers_pictures_taken");
+  quality.detail_bias = kFar;
+  CaptureWhenPicturesAreTaken();
   EXPECT_EQ(FigurePictures::Count(), count) << "each of the eight looks its own, idle";
   const auto [pictured, pictured_stats] = drawn_with_bias(kFar, "adventurers_pictured_close_up");
   quality.detail_bias = 1;
@@ -205,6 +206,70 @@ TEST_F(AvatarDrawingTest, APicturedFigureLooksLikeItsLeastModelsInTwoTriangles) 
   EXPECT_GT(covered_by_pictures, covered_by_models * 2 / 3);
   EXPECT_LT(covered_by_pictures, covered_by_models * 3 / 2);
   EXPECT_GT(covered_by_both, covered_by_models / 2);
+}
+
+// A picture is of the far models, and so keeps the small faces that the least ones leave out, as a boot's gold cuff
+// and a belt's buckle.
+TEST_F(AvatarDrawingTest, APictureKeepsTheCuffOfABoot) {
+  constexpr int kGoldCuffedBoots = 362;
+  BuildLawn(10.5f);
+  const auto avatar = Person();
+  Wear(*avatar, {kCroppedHair, kGoldCuffedBoots});
+  avatar->BodyAnimator()->speed = 0;
+  Capture();
+  // Of the cuff and the belt's buckle, which alone are gold.
+  const auto gold = [](const Picture& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        const Color seen = picture.At(Int2(x, y));
+        count += seen.r > 0.5f && seen.g > 0.6f * seen.r && seen.g < 0.95f * seen.r && seen.b < 0.5f * seen.g;
+      }
+    }
+    return count;
+  };
+  // The figure is some two fifths of the screen high: at these biases, at the far level, and below the pictures'.
+  GraphicsQuality& quality = Global<Graphics>().quality;
+  quality.detail_bias = 0.2f;
+  const int far = gold(Screenshot("boots_far_level"));
+  quality.detail_bias = 0.05f;
+  ShowPictures(false);
+  const int least = gold(Screenshot("boots_least_level"));
+  ShowPictures(true);
+  CaptureWhenPicturesAreTaken();
+  const int pictured = gold(Screenshot("boots_pictured"));
+  quality.detail_bias = 1;
+  EXPECT_GT(far, 100);
+  EXPECT_LT(least, far / 5);
+  EXPECT_GT(pictured, far / 3);
+}
+
+// A new look's pictures are taken over some frames, in which the figure is drawn as its model: each frame of them
+// leaves the figure in its own pose, not in that of the last picture taken.
+TEST_F(AvatarDrawingTest, AFigureWhosePicturesAreBeingTakenKeepsItsOwnPose) {
+  BuildLawn(10.5f);
+  const auto adventurers = LineUpAdventurers();
+  for (const auto& each : adventurers) {
+    each->SetFloat("Speed", 2);
+    each->SetTrigger("Ani_Move");
+  }
+  StepSeconds(0.6);
+  for (const auto& each : adventurers) each->BodyAnimator()->speed = 0;
+  Capture();  // in which they put on their clothes
+  const auto hands = [&] {
+    std::vector<Vec3> places;
+    for (const auto& each : adventurers) places.push_back(each->GetBoneByName("Hand_R")->Position());
+    return places;
+  };
+  const std::vector<Vec3> before = hands();
+  Global<Graphics>().quality.detail_bias = 0.05f;
+  for (int frame = 0; frame < 3; ++frame) {
+    Capture();
+    const std::vector<Vec3> now = hands();
+    for (size_t i = 0; i < now.size(); ++i) EXPECT_LT(glm::distance(now[i], before[i]), 1e-4f) << frame << " " << i;
+  }
+  Global<Graphics>().quality.detail_bias = 1;
+  EXPECT_GT(FigurePictures::Count(), 0);
 }
 
 TEST_F(AvatarDrawingTest, MonstersAndTownspeopleWalkAndFall) {

@@ -328,8 +328,15 @@ TEST_F(CastleTaps, AShortPressSelectsABuildingAndALongOneLiftsItToWhereTheGround
   EXPECT_EQ(Gate().DragType(), CastleDragType::None);
   EXPECT_FALSE(player.IsShown("UIBuildingFunction"));
 
-  PressAt(OnScreen(bakery->WorldCenter()));
-  StepSeconds(1);
+  // Held, a circle fills under the finger until the building lifts.
+  const Vec2 finger = OnScreen(bakery->WorldCenter());
+  PressAt(finger);
+  StepSeconds(0.1f);
+  player.Screenshot("castle_press_circle");
+  ASSERT_TRUE(player.IsShown("UUILongPressCircle/Move_ani"));
+  EXPECT_LT(glm::distance(ShownBox(player.Find("UUILongPressCircle/Move_ani")).Center(), finger), 2.0f);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(player.IsShown("UUILongPressCircle/Move_ani")) << "gone once the building is up";
   Release();
   Step(2);
   EXPECT_EQ(Gate().DragType(), CastleDragType::MoveBuildingDrag) << "the release changes nothing";

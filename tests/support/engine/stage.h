@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/platform/picture.h"
+#include "engine/render/renderers/picture_renderer.h"
 #include "engine/scene/templates/template.h"
 #include "support/engine/engine_harness.h"
 
@@ -44,6 +45,17 @@ class StageTest : public EngineTest {
     const std::string name = fmt::format("Stage{}", ++built_);
     WriteAsset(name + ".xml", fmt::format("<Node>{}</Node>", nodes));
     return engine::Instantiate(name);
+  }
+
+  // Draws frames until no figure's pictures are still being taken, as those of a new look take some frames, and then
+  // the frame that shows them; at most two seconds' worth.
+  engine::Picture CaptureWhenPicturesAreTaken() {
+    int frames = 0;
+    do {
+      Capture();
+    } while (engine::FigurePictures::CountBeingTaken() > 0 && ++frames < 60);
+    EXPECT_EQ(engine::FigurePictures::CountBeingTaken(), 0);
+    return Capture();
   }
 
   // What the flat camera shows at that place.

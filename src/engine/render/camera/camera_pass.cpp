@@ -105,6 +105,11 @@ class ScenePass {
     };
 
     const Frustum frustum(viewpoint_.projection * viewpoint_.view);
+    for (Renderer* renderer : levels.unready) {
+      if (camera_.culling_mask.Has(renderer->GetNode().Layer()) && frustum.Touches(renderer->Bounds())) {
+        renderer->Prepare(camera_);
+      }
+    }
     Global<Roster<Renderer>>().ForEachRunning([&](Renderer& renderer) {
       const Node& node = renderer.GetNode();
       if (!camera_.culling_mask.Has(node.Layer()) || is_in(levels.hidden, renderer)) return;

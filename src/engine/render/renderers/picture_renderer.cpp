@@ -11,16 +11,20 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
 
 REGISTER_COMPONENT(PictureRenderer);
 
-// The pictures held, of whichever figures, so that a figure finds those of its look and clip that another took.
+// The pictures held, of whichever figures, so that a figure finds those of its look and clip that another took; and
+// how many cells the frame may still take.
 struct PictureShelf {
   std::vector<std::weak_ptr<FigurePictures>> pictures;
   int count = 0;
+  int frame = -1;
+  int cells_left = 0;
 };
 
 constexpr float kTau = 6.2831853f;
@@ -36,6 +40,15 @@ float Height(const Node& node) { return glm::length(Vec3(node.WorldMatrix()[1]))
 
 const MeshRenderer* MeshRendererOf(const Ref<Renderer>& renderer) {
   return renderer ? dynamic_cast<const MeshRenderer*>(renderer.get()) : nullptr;
+}
+
+int& CellsLeftThisFrame() {
+  PictureShelf& shelf = Global<PictureShelf>();
+  if (shelf.frame != Time::FrameCount()) {
+    shelf.frame = Time::FrameCount();
+    shelf.cells_left = FigurePictures::kCellsPerFrame;
+  }
+  return shelf.cells_left;
 }
 
 }  // namespace
@@ -57,16 +70,26 @@ Box2 FigurePictures::CellRect(int cell) {
 
 int FigurePictures::Count() { return Global<PictureShelf>().count; }
 
-FigurePictures::FigurePictures(std::span<const Ref<Renderer>> figure, Animator* animator, const Node& feet,
-                               const Camera& camera)
+int FigurePictures::CountBeingTaken() {
+  return static_cast<int>(std::ranges::count_if(Global<PictureShelf>().pictures, [](const auto& each) {
+    const Shared<FigurePictures> held = Lock(each);
+    return held && !held->IsDone();
+  }));
+}
+
+FigurePictures::FigurePictures(std::span<const Ref<Renderer>> figure, const Animator* animator, const Node& feet)
     : clip_(animator ? animator->CurrentClip().get() : nullptr),
       atlas_(MakeShared<RenderTexture>(kCellSize * Int2(kAngles, kPhases))) {
   ++Global<PictureShelf>().count;
+  std::optional<Box3> extent;
   for (const Ref<Renderer>& renderer : figure) {
+    if (renderer) extent = extent ? extent->Including(renderer->Extent()) : renderer->Extent();
     const MeshRenderer* part = MeshRendererOf(renderer);
     if (part) looks_.push_back({part->mesh.get(), part->tint, part->SharedMaterials()});
   }
-  Take(figure, animator, feet, camera);
+  // A little room above the head and below the feet, and as wide as half the height, which holds arms and tools.
+  const float height = std::max(extent ? extent->max.y - feet.Position().y : 1.f, 0.01f) * 1.08f / (1 - kBelowFeet);
+  cell_size_ = Vec2(height * kCellSize.x / kCellSize.y, height) / std::max(Height(feet), 1e-6f);
 }
 
 FigurePictures::~FigurePictures() { --Global<PictureShelf>().count; }
@@ -90,56 +113,54 @@ bool FigurePictures::AreOf(std::span<const Ref<Renderer>> figure, const Animatio
   return look == looks_.size();
 }
 
-void FigurePictures::Take(std::span<const Ref<Renderer>> figure, Animator* animator, const Node& feet,
-                          const Camera& camera) {
-  std::optional<Box3> extent;
-  for (const Ref<Renderer>& renderer : figure) {
-    if (renderer) extent = extent ? extent->Including(renderer->Extent()) : renderer->Extent();
-  }
-  const Vec3 stand = feet.Position();
-  const float scale = std::max(Height(feet), 1e-6f);
-  // A little room above the head and below the feet, and as wide as half the height, which holds arms and tools.
-  const float height = std::max(extent ? extent->max.y - stand.y : 1.f, 0.01f) * 1.08f / (1 - kBelowFeet);
-  cell_size_ = Vec2(height * kCellSize.x / kCellSize.y, height) / scale;
-  const Vec3 middle = stand + kUp * (height * (0.5f - kBelowFeet));
+void FigurePictures::TakeSome(std::span<const Ref<Renderer>> figure, Animator* animator, const Node& feet,
+                              const Camera& camera) {
+  int& cells_left = CellsLeftThisFrame();
+  const int last = std::min(taken_ + cells_left, kAngles * kPhases);
+  if (taken_ >= last) return;
+  cells_left -= last - taken_;
+
+  const Vec2 size = cell_size_ * std::max(Height(feet), 1e-6f);
+  const Vec3 middle = feet.Position() + kUp * (size.y * (0.5f - kBelowFeet));
   const Vec3 ahead = Level(feet.Forward()), right = glm::cross(kUp, ahead);
-  const Vec2 half = Vec2(cell_size_) * scale / 2.f;
-  const float away = height * 2;
+  const Vec2 half = size / 2.f;
+  const float away = size.y * 2;
+  const Vec2 atlas_size(atlas_->Size());
 
   Painter painter(atlas_.get(), {});
-  painter.ClearColor(Color(0, 0, 0, 0));
+  if (taken_ == 0) painter.ClearColor(Color(0, 0, 0, 0));
   painter.ClearDepthAndStencil();
-  for (int phase = 0; phase < kPhases; ++phase) {
-    if (animator) animator->ShowPoseAt((phase + 0.5f) / kPhases);
-    std::vector<std::pair<Renderer*, Renderer::Geometry>> posed;
-    for (const Ref<Renderer>& renderer : figure) {
-      if (renderer) posed.emplace_back(renderer.get(), renderer->BuildGeometry(camera));
+  std::vector<std::pair<Renderer*, Renderer::Geometry>> posed;
+  for (; taken_ < last; ++taken_) {
+    const int phase = taken_ / kAngles, angle = taken_ % kAngles;
+    if (posed.empty() || angle == 0) {
+      if (animator) animator->ShowPoseAt((phase + 0.5f) / kPhases);
+      posed.clear();
+      for (const Ref<Renderer>& renderer : figure) {
+        if (renderer) posed.emplace_back(renderer.get(), renderer->BuildGeometry(camera));
+      }
     }
-    for (int angle = 0; angle < kAngles; ++angle) {
-      const float turn = kTau * angle / kAngles;
-      const Vec3 to_eye = ahead * std::cos(turn) + right * std::sin(turn);
-      const Quat looking = LookRotation(-to_eye);
-      const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(looking)), -(middle + to_eye * away));
-      // The whole of clip space shrunk into the cell.
-      const int cell = phase * kAngles + angle;
-      const Box2 rect = CellRect(cell);
-      const Vec2 atlas_size(atlas_->Size());
-      const Vec2 center = (rect.min + rect.max) / atlas_size - 1.f;
-      const Mat4 into_cell =
-          glm::scale(glm::translate(Mat4(1), Vec3(center, 0)), Vec3(Vec2(kCellSize) / atlas_size, 1));
-      painter.LookFrom({view, into_cell * glm::ortho(-half.x, half.x, -half.y, half.y, away * 0.25f, away * 4)});
-      const Properties lamp = StudioLighting(looking);
-      for (auto& [renderer, geometry] : posed) {
-        if (!geometry.mesh) continue;
-        for (int sub_mesh = 0; sub_mesh < geometry.mesh->SubMeshCount(); ++sub_mesh) {
-          const Material* material = renderer->MaterialOf(sub_mesh).get();
-          if (!material) continue;
-          painter.Draw(*geometry.mesh, sub_mesh, *material, {&geometry.instance, 1},
-                       {.texture = geometry.texture, .overrides = &lamp, .clip = rect, .skinned = geometry.skinned});
-        }
+    const float turn = kTau * angle / kAngles;
+    const Vec3 to_eye = ahead * std::cos(turn) + right * std::sin(turn);
+    const Quat looking = LookRotation(-to_eye);
+    const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(looking)), -(middle + to_eye * away));
+    // The whole of clip space shrunk into the cell.
+    const Box2 rect = CellRect(taken_);
+    const Vec2 center = (rect.min + rect.max) / atlas_size - 1.f;
+    const Mat4 into_cell = glm::scale(glm::translate(Mat4(1), Vec3(center, 0)), Vec3(Vec2(kCellSize) / atlas_size, 1));
+    painter.LookFrom({view, into_cell * glm::ortho(-half.x, half.x, -half.y, half.y, away * 0.25f, away * 4)});
+    const Properties lamp = StudioLighting(looking);
+    for (auto& [renderer, geometry] : posed) {
+      if (!geometry.mesh) continue;
+      for (int sub_mesh = 0; sub_mesh < geometry.mesh->SubMeshCount(); ++sub_mesh) {
+        const Material* material = renderer->MaterialOf(sub_mesh).get();
+        if (!material) continue;
+        painter.Draw(*geometry.mesh, sub_mesh, *material, {&geometry.instance, 1},
+                     {.texture = geometry.texture, .overrides = &lamp, .clip = rect, .skinned = geometry.skinned});
       }
     }
   }
+  if (animator) animator->ShowPlayingPose();
 }
 
 PictureRenderer::PictureRenderer() {
@@ -175,9 +196,21 @@ Mat4 PictureRenderer::QuadMatrix(Vec3 eye) const {
   return matrix;
 }
 
+const AnimationClip* PictureRenderer::CurrentClip() const { return animator ? animator->CurrentClip().get() : nullptr; }
+
+bool PictureRenderer::IsReady() const {
+  return current_ && current_->IsDone() && current_->AreOf(figure, CurrentClip());
+}
+
+void PictureRenderer::Prepare(const Camera& camera) {
+  const AnimationClip* clip = CurrentClip();
+  if (!current_ || !current_->AreOf(figure, clip)) current_ = PicturesOf(clip);
+  if (!current_->IsDone()) current_->TakeSome(figure, animator.get(), GetNode(), camera);
+}
+
 Renderer::Geometry PictureRenderer::BuildGeometry(const Camera& camera) {
-  const AnimationClip* clip = animator ? animator->CurrentClip().get() : nullptr;
-  if (!current_ || !current_->AreOf(figure, clip)) current_ = PicturesOf(clip, camera);
+  if (!IsReady()) Prepare(camera);
+  if (!current_->IsDone()) return {};
   const Node& node = GetNode();
   const Vec3 eye = camera.GetNode().Position();
   Geometry geometry{.mesh = Mesh::Primitive("Quad").get(),
@@ -188,7 +221,7 @@ Renderer::Geometry PictureRenderer::BuildGeometry(const Camera& camera) {
   return geometry;
 }
 
-Shared<FigurePictures> PictureRenderer::PicturesOf(const AnimationClip* clip, const Camera& camera) {
+Shared<FigurePictures> PictureRenderer::PicturesOf(const AnimationClip* clip) {
   // Those of a look that the figure has left go.
   std::erase_if(pictures_, [&](const Shared<FigurePictures>& each) { return !each->AreOf(figure, each->Clip()); });
   for (const Shared<FigurePictures>& each : pictures_) {
@@ -202,7 +235,7 @@ Shared<FigurePictures> PictureRenderer::PicturesOf(const AnimationClip* clip, co
     if (held->AreOf(figure, clip)) found = held;
   }
   if (!found) {
-    found = MakeShared<FigurePictures>(figure, animator.get(), GetNode(), camera);
+    found = MakeShared<FigurePictures>(figure, animator.get(), GetNode());
     shelf.push_back(found);
   }
   pictures_.push_back(found);

@@ -27,18 +27,28 @@ class FigurePictures {
   static int CellFor(Vec3 facing, Vec3 to_eye, float phase);
   // In the pixels of the pictures.
   static Box2 CellRect(int cell);
-  // How many are held.
+  // How many are held, and how many of those are still being taken.
   static int Count();
+  static int CountBeingTaken();
 
-  // Takes them at once of `figure`, posed by `animator` and standing on `feet`, with its current clip. Needs a
-  // context; no painter may be drawing.
-  FigurePictures(std::span<const Ref<Renderer>> figure, Animator* animator, const Node& feet, const Camera& camera);
+  // How many cells are taken in a frame, of all pictures together, so that a new look costs no frame more than that
+  // many draws of each of its sub-meshes.
+  static constexpr int kCellsPerFrame = 32;
+
+  // For `figure` as it stands on `feet`, with the current clip of `animator`; none taken yet.
+  FigurePictures(std::span<const Ref<Renderer>> figure, const Animator* animator, const Node& feet);
   ~FigurePictures();
   FigurePictures(const FigurePictures&) = delete;
   FigurePictures& operator=(const FigurePictures&) = delete;
 
   // Whether they are of a figure that looks like this one and plays that clip.
   bool AreOf(std::span<const Ref<Renderer>> figure, const AnimationClip* clip) const;
+
+  // Takes the next cells, as many as this frame has left, of `figure` (one of this look) posed by `animator` and
+  // standing on `feet`; the animator shows its own pose again after. Needs a context; no painter may be drawing.
+  void TakeSome(std::span<const Ref<Renderer>> figure, Animator* animator, const Node& feet, const Camera& camera);
+  // Whether every cell is taken.
+  bool IsDone() const { return taken_ == kAngles * kPhases; }
 
   const AnimationClip* Clip() const { return clip_; }
   const RenderTexture& Atlas() const { return *atlas_; }
@@ -47,8 +57,6 @@ class FigurePictures {
   Vec2 CellWorldSize() const { return cell_size_; }
 
  private:
-  void Take(std::span<const Ref<Renderer>> figure, Animator* animator, const Node& feet, const Camera& camera);
-
   struct Look {
     const Mesh* mesh;
     Color tint;
@@ -58,21 +66,26 @@ class FigurePictures {
   const AnimationClip* clip_ = nullptr;
   Shared<RenderTexture> atlas_;
   Vec2 cell_size_{0};
+  int taken_ = 0;
 };
 
 // A figure drawn as one picture that faces the camera, upright where the figure stands: the cell of its pictures
 // that shows it from the camera's side at the moment of its clip. Pictures of one look and clip are drawn together,
-// in one call. It casts no shadow.
+// in one call. It casts no shadow. It is ready once the pictures of its look and current clip are all taken, which
+// takes some frames for a look that no other figure has had; a detail group draws another level meanwhile.
 class PictureRenderer : public Renderer {
  public:
   PictureRenderer();
 
   Box3 Bounds() const override;
-  // Takes the pictures of the current clip when there are none yet.
+  bool IsReady() const override;
+  // Finds the pictures of its look and current clip, or takes a share of them.
+  void Prepare(const Camera& camera) override;
+  // Nothing until it is ready.
   Geometry BuildGeometry(const Camera& camera) override;
   Shared<Material> DefaultMaterial() const override;
 
-  // Those that are taken.
+  // Those of its look that it draws, or is still taking.
   const Shared<FigurePictures>& Pictures() const { return current_; }
 
   // The renderers of the figure's look, and the animator that poses them.
@@ -84,7 +97,8 @@ class PictureRenderer : public Renderer {
   // Where the figure stands, at its height, facing the eye.
   Mat4 QuadMatrix(Vec3 eye) const;
   // Those of its look and that clip: its own, another figure's, or new ones.
-  Shared<FigurePictures> PicturesOf(const AnimationClip* clip, const Camera& camera);
+  Shared<FigurePictures> PicturesOf(const AnimationClip* clip);
+  const AnimationClip* CurrentClip() const;
 
   // Those of each clip that it has played, while it looks as they show.
   std::vector<Shared<FigurePictures>> pictures_;

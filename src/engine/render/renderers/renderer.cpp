@@ -1,6 +1,7 @@
 #include "engine/render/renderers/renderer.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
@@ -46,10 +47,10 @@ Renderer::Geometry MeshRenderer::BuildGeometry(const Camera&) {
 
 void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
 
-const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height) const {
+const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height, bool may_picture) const {
   if (height < cull_height) return nullptr;
   if (height >= switch_height) return &high;
-  if (!picture.empty() && height < picture_height) return &picture;
+  if (may_picture && !picture.empty() && height < picture_height * (is_pictured_ ? kPictureHold : 1)) return &picture;
   if (!least.empty() && height < least_height) return &least;
   return &low;
 }
@@ -68,7 +69,11 @@ std::optional<float> DetailGroup::HeightSeenBy(const Camera& camera) const {
 bool DetailGroup::IsPicturedBy(const Camera& camera) const {
   if (picture.empty()) return false;
   const std::optional<float> height = HeightSeenBy(camera);
-  return height && LevelAt(*height) == &picture;
+  // Below the threshold itself the picture is drawn whichever level the camera before drew; above it, where a picture
+  // holds on, another camera may have drawn a model since.
+  const auto is_ready = [](const Ref<Renderer>& renderer) { return !renderer || renderer->IsReady(); };
+  return height && *height < picture_height && LevelAt(*height, /*may_picture=*/true) == &picture &&
+         std::ranges::all_of(picture, is_ready);
 }
 
 bool DetailGroup::IsModel(const Renderer& renderer) const {
@@ -77,7 +82,7 @@ bool DetailGroup::IsModel(const Renderer& renderer) const {
   });
 }
 
-void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
+void DetailGroup::Choose(const Camera& camera, Choice& choice) {
   const auto levels = {&high, &low, &least, &picture, &picture_shadow};
   // A camera that draws no level, as the interface's over a castle full of people, need not measure them.
   const auto is_drawn = [&](const Ref<Renderer>& renderer) {
@@ -87,7 +92,16 @@ void DetailGroup::Choose(const Camera& camera, Choice& choice) const {
   const std::optional<float> height = HeightSeenBy(camera);
   if (!height) return;
 
-  const std::vector<Ref<Renderer>>* shown = LevelAt(*height);
+  const std::vector<Ref<Renderer>>* shown = LevelAt(*height, /*may_picture=*/true);
+  const auto is_unready = [](const Ref<Renderer>& renderer) { return renderer && !renderer->IsReady(); };
+  if (shown == &picture && std::ranges::any_of(picture, is_unready)) {
+    for (const Ref<Renderer>& renderer : picture | std::views::filter(is_unready)) {
+      choice.unready.push_back(renderer.get());
+    }
+    shown = LevelAt(*height, /*may_picture=*/false);
+    if (shown->empty()) shown = &high;  // a group of a model and its picture alone
+  }
+  is_pictured_ = shown == &picture;
   // The one exception to showing a level as it is and hiding the rest: the far level, shown while a least one exists,
   // is drawn without its shadow, and the least one casts its shadow in its place.
   const bool least_casts = shown == &low && !least.empty();

@@ -45,6 +45,10 @@ class Renderer : public Component {
   virtual Geometry BuildGeometry(const Camera& camera) = 0;
   // What it is drawn with while it has no material.
   virtual Shared<Material> DefaultMaterial() const { return Material::Default(); }
+  // Whether it has made what it draws. One that must make it first, as a figure's pictures, makes a bounded share of
+  // it in each Prepare(), which needs a context while no painter is drawing.
+  virtual bool IsReady() const { return true; }
+  virtual void Prepare(const Camera&) {}
 
   void OnCreated() override;
 
@@ -73,16 +77,23 @@ class MeshRenderer : public Renderer {
 // Draws one of its levels of renderers, by the share of the screen's height that the first level takes up.
 class DetailGroup : public Component {
  public:
+  // A group drawn as a picture stays one until it rises this many times `picture_height`, so that a figure that
+  // walks or is seen about the threshold does not change back and forth.
+  static constexpr float kPictureHold = 1.2f;
+
   // What a camera draws of the levels otherwise than as usual. Below `switch_height` a level's own shadow is not
-  // cast, but that of `least`, the cheapest, where there is one; a picture casts none.
+  // cast, but that of `least`, the cheapest, where there is one; a picture casts none. A picture that is not ready
+  // is hidden, and the level above it drawn in its place, until it is.
   struct Choice {
     std::vector<const Renderer*> hidden;
     std::vector<const Renderer*> unshadowed;   // drawn, but casting no shadow
     std::vector<const Renderer*> shadow_only;  // not drawn, but casting its shadow
+    std::vector<Renderer*> unready;            // hidden, to be prepared where the camera sees them
   };
   // Adds to `choice` what this camera draws otherwise than as usual.
-  void Choose(const Camera& camera, Choice& choice) const;
-  // Whether the camera sees the group as its picture, and so draws none of its other levels, nor their shadows.
+  void Choose(const Camera& camera, Choice& choice);
+  // Whether the camera draws the group as its picture whatever the cameras before it drew, and so none of its other
+  // levels, nor their shadows.
   bool IsPicturedBy(const Camera& camera) const;
   // Whether the renderer is one of the levels drawn in place of a picture.
   bool IsModel(const Renderer& renderer) const;
@@ -106,9 +117,12 @@ class DetailGroup : public Component {
 
  private:
   // The level shown at that share of the screen's height; none below `cull_height`.
-  const std::vector<Ref<Renderer>>* LevelAt(float height) const;
+  const std::vector<Ref<Renderer>>* LevelAt(float height, bool may_picture) const;
   // The share of the camera's view that the first level takes up; none without one.
   std::optional<float> HeightSeenBy(const Camera& camera) const;
+
+  // Whether the last camera that drew a level drew the picture.
+  bool is_pictured_ = false;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 // The shares of the screen's height below which the far models are drawn, the least ones, and a picture.
 constexpr float kFarDetailHeight = 0.1f;
 constexpr float kLeastDetailHeight = 0.055f;
-constexpr float kPictureHeight = 0.045f;
+constexpr float kPictureHeight = 0.06f;
 // How wide the shade on the ground under a pictured figure is, in the figure's units.
 constexpr float kBlobShadowWidth = 0.9f;
 
@@ -51,7 +51,9 @@ void AvatarScene::SetAvatarLOD() {
   detail_group_->high = meshes_.front();
   detail_group_->low = meshes_.at(1);
   detail_group_->least = meshes_.back();
-  picture_->figure = meshes_.back();
+  // Of the far models, which keep the small faces, as a boot's cuff, that the least ones leave out: the pictures are
+  // taken once for each look, and cost the same to draw whatever they show.
+  picture_->figure = meshes_.at(1);
   picture_->animator = BodyAnimator();
   detail_group_->picture = {picture_};
 }

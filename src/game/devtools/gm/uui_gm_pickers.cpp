@@ -26,7 +26,7 @@ void UUIGMRiskerList::OnShow() {
   ContentTableManager.Show(riskers, [this](RiskerRow& row, const Shared<RiskerInfoData>& info) {
     row.info = info;
     row.OnClick = [this](const RiskerInfoData& chosen) { ItemClick(chosen); };
-    SetText(row.bt, fmt::format("{} Lv:{}", info->Info().name(), info->Level()));
+    SetText(row.bt, fmt::format("{} Lv:{}", info->Name, info->Level()));
   });
 }
 

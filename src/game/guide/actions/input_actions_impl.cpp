@@ -26,6 +26,17 @@ constexpr float kForever = 9999999;
 Ref<UiRect> RectOf(const Ref<Node>& node) { return node ? node->Get<UiRect>() : nullptr; }
 bool IsThere(const Ref<Node>& node) { return node && node->IsActive(); }
 
+// "Window/path", looked up without a warning for a control that is not there yet.
+Ref<Node> FindQuietly(std::string_view whole) {
+  const size_t cut = whole.find('/');
+  const std::string_view path = cut == std::string_view::npos ? std::string_view{} : whole.substr(cut + 1);
+  return UUIManager::S().GetTranByNamePath(whole.substr(0, cut), path, false, false);
+}
+
+// A control that the hand starts or ends at may come a few frames after its step begins, as a menu's entries come
+// after the menu; the hand waits that long for it rather than sliding between the fallback points.
+constexpr float kPatienceForHintControls = 2;
+
 }  // namespace
 
 class LockOperaterActionImpl : public GuildRunActionCompoiste<LockOperaterAction> {
@@ -310,18 +321,19 @@ void DragGestureActionImpl::ShowHint() const {
 GuideSequence DragGestureActionImpl::Execute() {
   const auto& act = Action();
   if (act.uiBindingComponentPath.empty()) {
+    const auto there = [](std::string_view control) { return control.empty() || IsThere(FindQuietly(control)); };
+    const float give_up = Time::Now() + kPatienceForHintControls;
+    while (!(there(act.startUIComponent) && there(act.endUIComponent)) && Time::Now() < give_up) {
+      co_yield GuideRunState::Running;
+    }
     ShowHint();
     co_yield GuideRunState::Success;
     co_return;
   }
-  const std::string_view whole = act.uiBindingComponentPath;
-  const size_t cut = whole.find('/');
-  const std::string_view window = whole.substr(0, cut);
-  const std::string_view path = cut == std::string_view::npos ? std::string_view{} : whole.substr(cut + 1);
-  Ref<Node> binding = UUIManager::S().GetTranByNamePath(window, path, false, false);
+  Ref<Node> binding = FindQuietly(act.uiBindingComponentPath);
   co_yield GuideRunState::Running;
   while (!IsThere(binding)) {
-    binding = UUIManager::S().GetTranByNamePath(window, path, false, false);
+    binding = FindQuietly(act.uiBindingComponentPath);
     if (!IsThere(binding)) co_yield GuideRunState::Running;
   }
   ShowHint();

@@ -1,5 +1,6 @@
 #include "game/story/windows/vidoz/ui_treasure_map.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
 #include "game/castle/gates/castle_gate.h"
@@ -12,6 +13,7 @@
 #include "game/data/models/risker_info_data.h"
 #include "game/net/call.h"
 #include "game/story/windows/vidoz/ui_vidoz_treasure.h"
+#include "game/ui/ext/nodes.h"
 #include "game/ui/ext/texts.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/tips/uui_vidoz_tips.h"
@@ -30,11 +32,13 @@ constexpr int32_t kNoLevel = -1;
 
 std::string Coloured(std::string_view text) { return fmt::format("<color=#{0}>{1}</color>", kTipColour, text); }
 
-// The tip that the page keeps for its points, shown under `tipParent`, pointing at the point.
-Ref<UUIVidozInfoTips> ShowInfo(Ref<UUIVidozInfoTips> tip, Node& point, Ref<Node> tipParent, std::string_view title,
-                               std::string_view desc) {
-  tip = UUIVidozInfoTips::Show(point, tipParent ? AnyNode(tipParent) : AnyNode(point), tip);
+// The tip that the page keeps for its points, pointing at the point. It stands over the whole book, the bookmarks
+// beside the page included, which a tip near the page's edge would otherwise run under.
+Ref<UUIVidozInfoTips> ShowInfo(Ref<UUIVidozInfoTips> tip, Node& point, std::string_view title, std::string_view desc) {
+  const Ref<Canvas> book = SortingCanvasOf(point);
+  tip = UUIVidozInfoTips::Show(point, book ? AnyNode(book->GetNode()) : AnyNode(point), tip);
   if (!tip) return nullptr;
+  tip->GetNode().MoveToLast();
   if (tip->title) tip->title->SetText(title);
   if (tip->desc) tip->desc->SetText(desc);
   tip->AutoSize();
@@ -73,7 +77,7 @@ std::string UITreasureMapPoint::GetTipDesc() const {
 }
 
 void UITreasureMapPoint::ShowTip() {
-  tip_ = ShowInfo(tip_, GetNode(), GetNode().Parent(), "", Coloured(GetTipDesc()));
+  tip_ = ShowInfo(tip_, GetNode(), "", Coloured(GetTipDesc()));
   if (tip_) {
     tip_->SetPosition(GetNode().Position() + Vec3(0, kTipRise * GetNode().WorldScale().y, 0));
   }
@@ -110,13 +114,13 @@ void UITreasureExtraPoint::SetState(proto::AreaStatus status) {
 void UITreasureExtraPoint::OnTap() {
   if (!_extraPoint) return;
   if (_eState != EExtraPointState::UnLocked) {
-    info_tip_ = ShowInfo(info_tip_, GetNode(), tip_parent_, UAppliaction::S().Item(_extraPoint->LockedTitle),
+    info_tip_ = ShowInfo(info_tip_, GetNode(), UAppliaction::S().Item(_extraPoint->LockedTitle),
                          UAppliaction::S().Item(_extraPoint->LockedDesc));
     return;
   }
   if (_extraPoint->Type == kReward) return ShowRewardTip();
   if (_extraPoint->Type == kNote && !_extraPoint->Params.empty()) {
-    info_tip_ = ShowInfo(info_tip_, GetNode(), tip_parent_, "", UAppliaction::S().ItemOrName(_extraPoint->Params[0]));
+    info_tip_ = ShowInfo(info_tip_, GetNode(), "", UAppliaction::S().ItemOrName(_extraPoint->Params[0]));
   }
 }
 
