@@ -373,5 +373,21 @@ TEST_F(PicturedFigure, APicturedFigureIsNotPosedAndIsPosedInTheFrameThatItTurnsM
   EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
 }
 
+// A picture that is still being taken.
+class UnreadyPicture : public MeshRenderer {
+ public:
+  bool IsReady() const override { return false; }
+};
+
+// Until its picture is ready the model is drawn in its place, and posed.
+TEST_F(PicturedFigure, AFigureWhosePictureIsNotReadyIsPosedAsItsModelIsDrawn) {
+  ASSERT_FALSE(pictured->IsPoseShown());
+  const Ref<DetailGroup> levels = pictured->GetNode().GetInParents<DetailGroup>();
+  levels->picture = {levels->GetNode().Add<UnreadyPicture>()};
+  Step();
+  EXPECT_TRUE(pictured->IsPoseShown());
+  EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
+}
+
 }  // namespace
 }  // namespace test
