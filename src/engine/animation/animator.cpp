@@ -14,14 +14,16 @@
 
 namespace engine {
 
-// A running camera, as the animators see it: what it takes in, and of which layers.
+// A running camera, as the animators see it: what it takes in, and of which layers. A clip's event may destroy it.
 struct Viewer {
+  Ref<const Camera> camera;
   Mat4 view_projection;
   LayerMask layers;
   Frustum frustum;
 
   bool operator==(const Viewer& other) const {
-    return view_projection == other.view_projection && layers.bits == other.layers.bits;
+    return camera.get() == other.camera.get() && view_projection == other.view_projection &&
+           layers.bits == other.layers.bits;
   }
 };
 
@@ -35,15 +37,16 @@ std::vector<Viewer> RunningViewers() {
   std::vector<Viewer> viewers;
   Global<Graphics>().cameras.ForEachRunning([&](const Camera& camera) {
     const Mat4 view_projection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    viewers.push_back({view_projection, camera.culling_mask, Frustum(view_projection)});
+    viewers.push_back({Ref(camera), view_projection, camera.culling_mask, Frustum(view_projection)});
   });
   return viewers;
 }
 
 }  // namespace
 
-// Advances every animator; figures that no camera sees keep their pose until one does. Cameras move after the
-// animation, as they follow what they film, so before the frame is laid out those that came into sight are posed.
+// Advances every animator; figures that no camera sees, or sees only as their picture, keep their pose until one
+// sees them as models. Cameras move after the animation, as they follow what they film, and figures walk after it, so
+// before the frame is laid out those that came into sight are posed, and those that came near enough to be models.
 struct AnimationSystem : Object {
   AnimationSystem() {
     OnPhase(Phase::kAnimation).Connect(*this, [this] {
@@ -57,10 +60,12 @@ struct AnimationSystem : Object {
     });
     OnPhase(Phase::kLayout).Connect(*this, [this] {
       std::vector<Viewer> now = RunningViewers();
-      if (now == viewers) return;
+      const bool have_moved = now != viewers;
       viewers = std::move(now);
-      animators.ForEachRunning(
-          [&](Animator& animator) { Guarded("an animator", [&] { animator.ShowPoseIfSeen(viewers); }); });
+      animators.ForEachRunning([&](Animator& animator) {
+        if (!have_moved && !animator.is_pictured_) return;
+        Guarded("an animator", [&] { animator.ShowPoseIfSeen(viewers); });
+      });
     });
   }
 
@@ -302,6 +307,7 @@ void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) con
 }
 
 void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
+  is_pictured_ = false;
   // The first pose is shown at once, so that the rig is made when it would be made for a figure in sight.
   if (!is_pose_stale_ || !HasStates() || (rig_ && !IsSeenBy(viewers))) return;
   is_pose_stale_ = false;
@@ -328,9 +334,22 @@ bool Animator::IsSeenBy(std::span<const Viewer> viewers) {
   const Vec3 centre(world[3]), reach(skins_reach_ * LargestScale(world));
   const Box3 figure{centre - reach, centre + reach};
   const Box3 shadow{centre - reach * (1 + kShadowReach), centre + reach * (1 + kShadowReach)};
+  // A camera that draws the figure as its picture draws no skin of it, nor its shadow, and the picture needs only the
+  // clip's moment.
+  const auto is_pictured_by = [this](const Viewer& viewer) {
+    return levels_ && viewer.camera && levels_->IsPicturedBy(*viewer.camera) &&
+           std::ranges::all_of(skins_, [this](const Ref<SkinnedMeshRenderer>& skin) {
+             return !skin || !skin->IsRunning() || levels_->IsModel(*skin);
+           });
+  };
   return std::ranges::any_of(viewers, [&](const Viewer& viewer) {
     if (!draws_layer(viewer)) return false;
-    return skins_layer_ == kUiLayer ? viewer.frustum.TouchesAtAnyDepth(figure) : viewer.frustum.Touches(shadow);
+    const bool is_in_view =
+        skins_layer_ == kUiLayer ? viewer.frustum.TouchesAtAnyDepth(figure) : viewer.frustum.Touches(shadow);
+    if (!is_in_view) return false;
+    if (!is_pictured_by(viewer)) return true;
+    is_pictured_ = true;
+    return false;
   });
 }
 
@@ -342,6 +361,7 @@ void Animator::FindSkins() {
   const bool has_moved = !skins_.empty() && GetNode().Layer() != node_layer_;
   if (!are_skins_stale_ && !is_time_to_look && !has_moved) return;
   skins_ = GetNode().GetAllInTree<SkinnedMeshRenderer>();
+  levels_ = GetNode().GetInParents<DetailGroup>();
   are_skins_stale_ = false;
   skins_looked_for_ = Time::FrameCount();
   node_layer_ = GetNode().Layer();

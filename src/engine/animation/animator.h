@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DetailGroup;
 class Rig;
 class SkinnedMeshRenderer;
 struct Viewer;
@@ -19,8 +20,9 @@ struct Viewer;
 // returns to the value it had at first. When its node turns inactive it starts afresh.
 //
 // A figure, an animator with skinned meshes at or below it, is posed only while a running camera sees it (or its
-// shadow): its states, transitions and events go on unseen, and its pose catches up as it comes into sight, by the
-// time the frame is laid out. A camera drawn by hand first has every pose caught up.
+// shadow) as a model: its states, transitions and events go on unseen, or while the detail group at or above it is
+// drawn as a picture, and its pose catches up as it comes into sight as a model, by the time the frame is laid out.
+// A camera drawn by hand first has every pose caught up.
 class Animator : public Component {
  public:
   const Shared<AnimatorController>& Controller() const { return controller_; }
@@ -124,7 +126,11 @@ class Animator : public Component {
   bool is_pose_stale_ = true;
   // The skinned meshes that make it a figure, looked for again when one has gone or the nodes were bound anew.
   std::vector<Ref<SkinnedMeshRenderer>> skins_;
+  // The levels of detail that the figure is drawn in, found with the skins.
+  Ref<DetailGroup> levels_;
   bool are_skins_stale_ = true;
+  // Whether a camera that would see it saw it as its picture alone when it was last looked at.
+  bool is_pictured_ = false;
   int skins_looked_for_ = 0;
   // How far from its node, in its node's units, the figure reaches.
   float skins_reach_ = 0;

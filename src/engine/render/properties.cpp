@@ -1,6 +1,8 @@
 #include "engine/render/properties.h"
 
+#include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/xml_fields.h"
@@ -50,12 +52,26 @@ const PropertyValue* Properties::FindOwn(std::string_view name) const {
   return found == values_.end() ? nullptr : &found->second;
 }
 
+bool Properties::HasSameAs(const Properties& other) const {
+  if (stamp_ == other.stamp_) return true;
+  // Materials are compared far more often than they change, those of every figure in a crowd in every frame: what two
+  // stamps gave holds for as long as they are the stamps.
+  struct StampPairHash {
+    size_t operator()(const std::pair<uint64_t, uint64_t>& pair) const {
+      return std::hash<uint64_t>()(pair.first * 0x9E3779B97F4A7C15u ^ pair.second);
+    }
+  };
+  static constexpr size_t kMostKept = 1 << 16;
+  thread_local std::unordered_map<std::pair<uint64_t, uint64_t>, bool, StampPairHash> known;
+  const auto key = std::minmax(stamp_, other.stamp_);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (known.size() >= kMostKept) known.clear();
+  return known[key] = values_ == other.values_ && keywords_ == other.keywords_;
+}
+
 void Properties::SetKeyword(std::string_view keyword, bool enabled) {
-  if (enabled) {
-    keywords_.emplace(keyword);
-  } else {
-    keywords_.erase(std::string(keyword));
-  }
+  const bool has_changed = enabled ? keywords_.emplace(keyword).second : keywords_.erase(std::string(keyword)) > 0;
+  if (has_changed) stamp_ = NextStamp();
 }
 
 void Properties::Read(const XmlFile& file, pugi::xml_node element) {

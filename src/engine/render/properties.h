@@ -47,11 +47,11 @@ class Properties {
   const PropertyValue* FindOwn(std::string_view name) const;
   const Values& OwnValues() const { return values_; }
 
-  // Differs from every stamp that this or any other Properties had before: it changes whenever a value is set, so
-  // that what was read from the values can be kept while the stamp stays.
+  // Differs from every stamp that this or any other Properties had before: it changes whenever a value is set or a
+  // keyword turned on or off, so that what was read from them can be kept while the stamp stays.
   uint64_t Stamp() const { return stamp_; }
 
-  bool HasSameAs(const Properties& other) const { return values_ == other.values_ && keywords_ == other.keywords_; }
+  bool HasSameAs(const Properties& other) const;
 
   void SetKeyword(std::string_view keyword, bool enabled);
   void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }

@@ -304,5 +304,90 @@ TEST_F(FiguresInAndOutOfSight, ACameraDrawnByHandSeesEveryFigurePosed) {
   EXPECT_THAT(ArmOf(unseen), IsWithin(1e-4f, ArmOf(seen)));
 }
 
+// Grows its node after the animation has run, as a figure that walks towards the camera does.
+class LateGrower : public Component {
+ public:
+  void OnLateUpdate() override {
+    if (to) GetNode().SetLocalScale(*std::exchange(to, std::nullopt));
+  }
+  std::optional<Vec3> to;
+};
+
+// Two walking figures: one in levels of detail, a tenth of the flat camera's view high, and below that a picture of
+// it; and one without levels, that shows how the first should be posed.
+class PicturedFigure : public StageTest {
+ protected:
+  PicturedFigure() {
+    WriteAsset("Puppet.animator", kPuppet);
+    Build(kFlatCamera);
+    const Ref<Node> stage = Build(R"(
+        <DetailGroup name="Levels" high="Puppet/Body" picture="Picture" switchHeight="0.2" pictureHeight="0.15">
+          <Animator name="Puppet" controller="Puppet"><SkinnedMeshRenderer name="Body" scale="2"/>
+            <MeshRenderer name="Arm"/></Animator>
+          <MeshRenderer name="Picture" mesh="Quad"/></DetailGroup>
+        <Animator name="Model" controller="Puppet"><SkinnedMeshRenderer name="Body"/><MeshRenderer name="Arm"/>
+          </Animator>)");
+    pictured = stage->Find("Levels/Puppet")->Get<Animator>();
+    model = stage->Find("Model")->Get<Animator>();
+    body = stage->Find("Levels/Puppet/Body");
+    for (const Ref<Animator>& figure : {pictured, model}) {
+      figure->GetNode().GetInTree<SkinnedMeshRenderer>()->mesh = Mesh::Primitive("Quad");
+      figure->SetBool("Walking", true);
+    }
+    Step();
+    first_pose = ArmOf(pictured);
+    StepSeconds(1.6);
+  }
+
+  static Vec3 ArmOf(const Ref<Animator>& figure) { return figure->GetNode().Find("Arm")->LocalPosition(); }
+
+  Ref<Animator> pictured, model;
+  Ref<Node> body;
+  Vec3 first_pose;
+};
+
+// Drawn as its picture, a figure needs only the moment of its clip: its clock and states go on, its bones stay. As
+// soon as any camera sees it as a model, it is posed, in that very frame.
+TEST_F(PicturedFigure, APicturedFigureIsNotPosedAndIsPosedInTheFrameThatItTurnsModel) {
+  EXPECT_FALSE(pictured->IsPoseShown());
+  EXPECT_EQ(ArmOf(pictured), first_pose);
+  EXPECT_TRUE(pictured->IsInState("Walk"));
+  EXPECT_NEAR(pictured->Phase(), model->Phase(), 1e-4f);
+  ASSERT_TRUE(model->IsPoseShown());
+  EXPECT_GT(glm::distance(ArmOf(model), first_pose), 1);
+
+  // It grows after the animation, as one that walks up to the camera.
+  body->Add<LateGrower>()->to = Vec3(4);
+  Step();
+  EXPECT_TRUE(pictured->IsPoseShown());
+  EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
+
+  body->SetLocalScale(Vec3(2));
+  Step(2);
+  ASSERT_FALSE(pictured->IsPoseShown());
+  // Another camera that comes near enough to see it as a model.
+  const Ref<Camera> near = Build(kFlatCamera)->GetInTree<Camera>();
+  near->orthographic_size = 2;
+  Step();
+  EXPECT_TRUE(pictured->IsPoseShown());
+  EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
+}
+
+// A picture that is still being taken.
+class UnreadyPicture : public MeshRenderer {
+ public:
+  bool IsReady() const override { return false; }
+};
+
+// Until its picture is ready the model is drawn in its place, and posed.
+TEST_F(PicturedFigure, AFigureWhosePictureIsNotReadyIsPosedAsItsModelIsDrawn) {
+  ASSERT_FALSE(pictured->IsPoseShown());
+  const Ref<DetailGroup> levels = pictured->GetNode().GetInParents<DetailGroup>();
+  levels->picture = {levels->GetNode().Add<UnreadyPicture>()};
+  Step();
+  EXPECT_TRUE(pictured->IsPoseShown());
+  EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
+}
+
 }  // namespace
 }  // namespace test

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "engine/base/global.h"
@@ -175,6 +176,28 @@ TEST_F(Drawing, AlikeMaterialsShareADrawCallAndDifferentOnesDoNot) {
   own("C")->DisableKeyword("TWO_SIDED");
   Capture();
   EXPECT_EQ(Global<Graphics>().stats.draw_calls, 1) << "alike again";
+}
+
+// Whether two sets of values are alike is kept between changes, and each change, of a value or a keyword, tells anew.
+TEST(Properties, WhetherTwoAreAlikeFollowsEveryChange) {
+  Properties a, b;
+  const auto alike = [&] { return a.HasSameAs(b) && b.HasSameAs(a); };
+  EXPECT_TRUE(alike());
+  EXPECT_TRUE(a.HasSameAs(a));
+  const std::vector<std::pair<std::function<void()>, bool>> steps = {
+      {[&] { a.SetFloat("_Glow", 1); }, false},
+      {[&] { b.SetFloat("_Glow", 1); }, true},
+      {[&] { b.EnableKeyword("TWO_SIDED"); }, false},
+      {[&] { b.EnableKeyword("TWO_SIDED"); }, false},
+      {[&] { a.EnableKeyword("TWO_SIDED"); }, true},
+      {[&] { a.DisableKeyword("TWO_SIDED"); }, false},
+      {[&] { b = a; }, true},
+      {[&] { b.SetColor("_Color", colors::kRed); }, false},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i].first();
+    EXPECT_EQ(alike(), steps[i].second) << "after step " << i;
+  }
 }
 
 // A shader is given its values again only where they may have changed since it drew last: things of one material in

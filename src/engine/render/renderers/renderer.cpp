@@ -55,6 +55,33 @@ const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height, bool may_pi
   return &low;
 }
 
+std::optional<float> DetailGroup::HeightSeenBy(const Camera& camera) const {
+  std::optional<Box3> bounds;
+  for (const Ref<Renderer>& renderer : high) {
+    if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
+  }
+  if (!bounds) return std::nullopt;
+  const Vec3 size = bounds->Size();
+  const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
+  return std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
+}
+
+bool DetailGroup::IsPicturedBy(const Camera& camera) const {
+  if (picture.empty()) return false;
+  const std::optional<float> height = HeightSeenBy(camera);
+  // Below the threshold itself the picture is drawn whichever level the camera before drew; above it, where a picture
+  // holds on, another camera may have drawn a model since.
+  const auto is_ready = [](const Ref<Renderer>& renderer) { return !renderer || renderer->IsReady(); };
+  return height && *height < picture_height && LevelAt(*height, /*may_picture=*/true) == &picture &&
+         std::ranges::all_of(picture, is_ready);
+}
+
+bool DetailGroup::IsModel(const Renderer& renderer) const {
+  return std::ranges::any_of(std::initializer_list{&high, &low, &least}, [&](const auto* level) {
+    return std::ranges::any_of(*level, [&](const Ref<Renderer>& each) { return each.get() == &renderer; });
+  });
+}
+
 void DetailGroup::Choose(const Camera& camera, Choice& choice) {
   const auto levels = {&high, &low, &least, &picture, &picture_shadow};
   // A camera that draws no level, as the interface's over a castle full of people, need not measure them.
@@ -62,22 +89,16 @@ void DetailGroup::Choose(const Camera& camera, Choice& choice) {
     return renderer && camera.culling_mask.Has(renderer->GetNode().Layer());
   };
   if (std::ranges::none_of(levels, [&](const auto* level) { return std::ranges::any_of(*level, is_drawn); })) return;
-  std::optional<Box3> bounds;
-  for (const Ref<Renderer>& renderer : high) {
-    if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();
-  }
-  if (!bounds) return;
-  const Vec3 size = bounds->Size();
-  const float view_height = 2 * camera.HalfExtentAt(glm::distance(bounds->Center(), camera.GetNode().Position())).y;
-  const float height = std::max({size.x, size.y, size.z}) / view_height * Global<Graphics>().quality.detail_bias;
+  const std::optional<float> height = HeightSeenBy(camera);
+  if (!height) return;
 
-  const std::vector<Ref<Renderer>>* shown = LevelAt(height, /*may_picture=*/true);
+  const std::vector<Ref<Renderer>>* shown = LevelAt(*height, /*may_picture=*/true);
   const auto is_unready = [](const Ref<Renderer>& renderer) { return renderer && !renderer->IsReady(); };
   if (shown == &picture && std::ranges::any_of(picture, is_unready)) {
     for (const Ref<Renderer>& renderer : picture | std::views::filter(is_unready)) {
       choice.unready.push_back(renderer.get());
     }
-    shown = LevelAt(height, /*may_picture=*/false);
+    shown = LevelAt(*height, /*may_picture=*/false);
     if (shown->empty()) shown = &high;  // a group of a model and its picture alone
   }
   is_pictured_ = shown == &picture;

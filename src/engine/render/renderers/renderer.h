@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -91,6 +92,11 @@ class DetailGroup : public Component {
   };
   // Adds to `choice` what this camera draws otherwise than as usual.
   void Choose(const Camera& camera, Choice& choice);
+  // Whether the camera draws the group as its picture whatever the cameras before it drew, and so none of its other
+  // levels, nor their shadows.
+  bool IsPicturedBy(const Camera& camera) const;
+  // Whether the renderer is one of the levels drawn in place of a picture.
+  bool IsModel(const Renderer& renderer) const;
 
   void OnCreated() override;
 
@@ -112,6 +118,8 @@ class DetailGroup : public Component {
  private:
   // The level shown at that share of the screen's height; none below `cull_height`.
   const std::vector<Ref<Renderer>>* LevelAt(float height, bool may_picture) const;
+  // The share of the camera's view that the first level takes up; none without one.
+  std::optional<float> HeightSeenBy(const Camera& camera) const;
 
   // Whether the last camera that drew a level drew the picture.
   bool is_pictured_ = false;
