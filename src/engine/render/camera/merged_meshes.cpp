@@ -121,13 +121,12 @@ MeshData InWorld(const Item& item) {
   return part;
 }
 
-// Smaller things go first, so that the depth test spares the shading of the ground that they stand on, as it does
-// where they are drawn one by one from near to far.
+// Near things go first, each as far as the far side of its bounds, as they go where they are drawn one by one: so
+// that the depth test spares the shading of what they hide, as the ground that reaches far across the view, which
+// comes after what stands on it. The order is that of the view that the mesh was made in.
 Shared<Mesh> Merge(std::vector<const Item*> parts) {
-  std::ranges::stable_sort(parts, {}, [](const Item* part) {
-    const Vec3 size = part->bounds.Size();
-    return size.x + size.y + size.z;
-  });
+  std::ranges::stable_sort(parts, {},
+                           [](const Item* part) { return part->distance + glm::length(part->bounds.Size()) / 2; });
   MeshData whole;
   for (const Item* item : parts) {
     const MeshData part = InWorld(*item);
