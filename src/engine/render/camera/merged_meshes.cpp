@@ -133,6 +133,12 @@ Shared<Mesh> Merge(std::vector<const Item*> parts) {
     const uint32_t first = whole.AppendVertices(part);
     for (const uint32_t index : part.indices) whole.indices.push_back(first + index);
   }
+  // It is kept for as long as it is drawn: without the room that its channels grew by.
+  for (auto* channel : {&whole.positions, &whole.normals}) channel->shrink_to_fit();
+  for (auto* channel : {&whole.uv, &whole.uv2}) channel->shrink_to_fit();
+  whole.tangents.shrink_to_fit();
+  whole.colors.shrink_to_fit();
+  whole.indices.shrink_to_fit();
   auto mesh = MakeShared<Mesh>(std::move(whole));
   mesh->name = "merged";
   return mesh;
