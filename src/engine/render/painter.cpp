@@ -123,14 +123,13 @@ void AppendTextureDefines(const Shader& shader, std::span<const Properties* cons
   }
 }
 
-// A target's draws cover the indices of the sub-mesh and of those that follow it.
-SubMesh RangeOf(const Mesh& mesh, int sub_mesh, const DrawOptions& options) {
+}  // namespace
+
+SubMesh IndicesOf(const Mesh& mesh, int sub_mesh, const DrawOptions& options) {
   SubMesh range = mesh.SubMeshAt(sub_mesh);
   for (int i = 1; i <= options.following_sub_meshes; ++i) range.count += mesh.SubMeshAt(sub_mesh + i).count;
   return range;
 }
-
-}  // namespace
 
 Painter::Painter(const RenderTexture* target, const Viewpoint& viewpoint)
     : target_(target),
@@ -197,7 +196,7 @@ const Program* Painter::ProgramFor(const Mesh& mesh, const Material& material, c
 
 void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,
                    const DrawOptions& options) {
-  const SubMesh range = RangeOf(mesh, sub_mesh, options);
+  const SubMesh range = IndicesOf(mesh, sub_mesh, options);
   if (!material.shader || range.count == 0) return;
   const bool shares_corners = SharesCorners(mesh, material);
   if (!mesh.Bind(shares_corners)) return;
@@ -222,7 +221,7 @@ void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std
 std::optional<uint64_t> Painter::Look(const Mesh& mesh, int sub_mesh, const Material& material,
                                       std::span<const Instance> instances, const DrawOptions& options,
                                       TextureLooks textures) const {
-  const SubMesh range = RangeOf(mesh, sub_mesh, options);
+  const SubMesh range = IndicesOf(mesh, sub_mesh, options);
   Fingerprint look;
   look.Add(mesh.Version()).Add(range).Add(is_depth_only_).Add(size_);
   if (!material.shader || range.count == 0) return look.Value();

@@ -14,6 +14,7 @@ class Program;
 class Properties;
 class RenderTexture;
 class Texture;
+struct SubMesh;
 
 enum class StencilTest { kAlways, kEqual, kNotEqual };
 enum class StencilWrite { kKeep, kReplace, kIncrement, kDecrement };
@@ -40,6 +41,9 @@ struct DrawOptions {
 
   friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
 };
+
+// The indices that a draw with these options covers: those of the sub-mesh and of the ones that follow it.
+SubMesh IndicesOf(const Mesh& mesh, int sub_mesh, const DrawOptions& options);
 
 // How Painter::Look() takes the textures that a shader reads.
 enum class TextureLooks {

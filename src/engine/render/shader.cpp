@@ -27,6 +27,14 @@ Shader::Keyword ReadKeyword(const XmlFile& file, pugi::xml_node element) {
   return keyword;
 }
 
+// Whether the code names it, and not only a longer name that ends in it, as "uCameraPosition" ends in "aPosition".
+bool ReadsName(std::string_view code, std::string_view name) {
+  for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+    if (at == 0 || !(std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_')) return true;
+  }
+  return false;
+}
+
 Shared<Shader> LoadShader(const AssetFile& file) {
   const bool is_in_folder = EqualsIgnoringCase(file.path.substr(0, kShaderFolder.size()), kShaderFolder);
   return MakeShared<Shader>(file.path.substr(is_in_folder ? kShaderFolder.size() : 0), XmlFile(file.name, file.bytes));
@@ -48,6 +56,11 @@ Shader::Shader(std::string name, const XmlFile& file) {
   passes_flat_faces_ = ReadAttribute<bool>(file, root, "flatFaces", passes_flat_faces_);
   for (const pugi::xml_node part : root.children()) ReadPart(file, part);
   if (vertex_code_.empty() || fragment_code_.empty()) file.Fail(root, "a shader needs <Vertex> and <Fragment>");
+  constexpr std::string_view kPlacingInputs[] = {"aPosition", "aNormal",  "aTangent", "aColor",     "aJoints",
+                                                 "aWeights",  "aToWorld", "aTint",    "aFirstBone", "ToWorld("};
+  places_by_world_matrix_ = std::ranges::none_of(kPlacingInputs, [&](std::string_view input) {
+    return ReadsName(common_code_, input) || ReadsName(vertex_code_, input);
+  });
 }
 
 void Shader::ReadPart(const XmlFile& file, pugi::xml_node part) {

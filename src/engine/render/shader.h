@@ -57,6 +57,9 @@ class Shader {
   // Whether what it passes on from a vertex's normal, tangent and colour is declared `FACE`, so that it is `flat`
   // when the mesh's triangles share their corners: then a triangle takes those values from its last corner.
   bool PassesFlatFaces() const { return passes_flat_faces_; }
+  // Whether its own code reads a vertex's place, normal and colour, and the instance's, only through WorldVertex(),
+  // so that a mesh may as well be moved into the world's space before it is drawn with it.
+  bool PlacesByWorldMatrix() const { return places_by_world_matrix_; }
   // With the keywords that are on in `material` or for all shaders.
   RenderState StateFor(const Properties& material) const;
 
@@ -79,6 +82,7 @@ class Shader {
   // By their "#define" lines.
   mutable std::map<std::string, std::shared_ptr<Program>> variants_, depth_only_variants_;
   bool passes_flat_faces_ = false;
+  bool places_by_world_matrix_ = false;
   mutable bool is_broken_ = false;
 };
 

@@ -75,7 +75,7 @@ class ScenePass {
         studio_lighting_(StudioLighting(camera.GetNode().Rotation())) {}
 
   void Draw(const RenderTexture* target) {
-    DrawList list(camera_);
+    DrawList list(camera_, /*merges_still=*/true);
     Global<Graphics>().collecting.Emit(list);
     PublishLighting();
     BonePalette::Current().Clear();

@@ -6,6 +6,7 @@
 #include "engine/base/fingerprint.h"
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/camera/merged_meshes.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -270,6 +271,7 @@ void DrawList::AddCanvas(const Node& root, int sorting_order, float distance, st
 
 void DrawList::Draw(Painter& painter, const std::function<void()>& draw_sky) {
   if (!canvases_.empty()) PlaceAmongCanvases();
+  if (merges_still_) MergeStillMeshes(items_);
   const std::vector<const Item*> sorted = SortedItems();
   std::span<const Item* const> rest = sorted;
   const auto take_while = [&](auto is_due) {

@@ -29,7 +29,8 @@ class DrawList {
     size_t canvases_before = 0;
   };
 
-  explicit DrawList(const Camera& camera) : camera_(camera) {}
+  // One that `merges_still` draws the still, solid things of the world from merged meshes, as MergeStillMeshes() tells.
+  explicit DrawList(const Camera& camera, bool merges_still = false) : camera_(camera), merges_still_(merges_still) {}
 
   const Camera& GetCamera() const { return camera_; }
 
@@ -63,6 +64,7 @@ class DrawList {
   std::vector<const Item*> SortedItems() const;
 
   const Camera& camera_;
+  const bool merges_still_;
   std::vector<Item> items_;
   const Material* AlikeMaterial(const Material& material);
 
