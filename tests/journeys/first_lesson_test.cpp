@@ -251,6 +251,22 @@ class FirstLesson : public test::Journey {
     CloseTheNewFeatures();
   }
 
+  // City level 3, its ceremony and news closed (and the town hall's panel that the news may lead to), the mayor's
+  // words on walking read, and Walk tapped where the arrow points: the lesson's hand then waits for the drag.
+  void WalkLessonUpToTheDrag(std::string_view shot = {}) {
+    server.Seed("newbie").Level(3);
+    CloseALevelsCeremony();
+    StepSeconds(1);
+    if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
+    player.WaitFor("UUIFloatdialog/lb_right");
+    StepSeconds(1);
+    if (!shot.empty()) player.Screenshot(shot);
+    ReadTheMayorsBubble();
+    WaitForArrowAt("SelfBtnCruise");
+    player.Tap("UIGuideArrow/Circle");
+    player.WaitFor("UIGuideDragArrow/UI_dianji");
+  }
+
   // The features of a new level, told of one after the other, each closed by a tap once it takes one.
   void CloseTheNewFeatures() {
     constexpr int kMostFeatures = 8;
@@ -920,19 +936,8 @@ TEST_F(FirstLesson, FriendsAndAWalkEachGetAShortLessonWhenTheyOpenInPlay) {
   player.Tap("UIFriendList/BtnBack");
   player.WaitUntilGone("UIFriendList");
 
-  server.Seed("newbie").Level(3);
-  CloseALevelsCeremony();
-  // The town hall's panel that the level's news may lead to is closed as well.
-  StepSeconds(1);
-  if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
-  player.WaitFor("UUIFloatdialog/lb_right");
-  StepSeconds(1);
-  player.Screenshot("lesson_walk_words");
-  ReadTheMayorsBubble();
-  WaitForArrowAt("SelfBtnCruise");
-  player.Tap("UIGuideArrow/Circle");
+  WalkLessonUpToTheDrag("lesson_walk_words");
   player.WaitFor("UICastle/SelfCruiseRisker");
-  player.WaitFor("UIGuideDragArrow/UI_dianji");
   StepSeconds(0.8f);
   player.Screenshot("lesson_walk");
   player.DragTo("UICastle/SelfCruiseRisker", Vec2(engine::Screen::Size()) / 2.f, 12);
@@ -953,16 +958,7 @@ TEST_F(FirstLesson, AWalkPanelClosedBeforeTheDragTakesTheHandAwayAndTheArrowBack
     for (const int32_t record : {7, 10, 20, 30, 40, 50, 52, 54, 56, 60, 3002}) context.player.add_guide_records(record);
   });
   player.EnterCastle("newbie");
-  server.Seed("newbie").Level(3);
-  CloseALevelsCeremony();
-  StepSeconds(1);
-  if (player.IsShown("UIBuildingView/CloseDetailBtn")) player.Tap("UIBuildingView/CloseDetailBtn");
-  player.WaitFor("UUIFloatdialog/lb_right");
-  StepSeconds(1);
-  ReadTheMayorsBubble();
-  WaitForArrowAt("SelfBtnCruise");
-  player.Tap("UIGuideArrow/Circle");
-  player.WaitFor("UIGuideDragArrow/UI_dianji");
+  WalkLessonUpToTheDrag();
   player.Tap("UICastle/CloseCruise");
   player.WaitUntilGone("UICastle/SelfCruiseRisker");
   StepSeconds(1);

@@ -81,6 +81,19 @@ bool IsEndedByServer(const RawSocket& socket) {
   }
 }
 
+// The server's answer to what it cannot take: a reply that is no success, or a close after which it ends the
+// connection.
+void ExpectRefusedOrEnded(const game::Message& answer, const RawSocket& socket) {
+  if (answer.Class == MessageClass::Response) {
+    const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(answer);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
+  } else {
+    EXPECT_EQ(answer.Class, MessageClass::Close);
+    EXPECT_TRUE(IsEndedByServer(socket));
+  }
+}
+
 bool LogsIn(uint16_t port, const std::string& account, const std::string& secret) {
   TestClient client(port);
   return game::IsOk(client.Ask(test::LoginRequest(account, secret)).code());
@@ -226,15 +239,7 @@ TEST_F(HostilePeer, BeforeALoginAFrameOfEveryOtherIdIsRefused) {
     socket.Write(FrameBytes(static_cast<uint8_t>(MessageClass::Request), 0, id, 0, ""));
     const std::optional<game::Message> answer = socket.ReadFrame();
     ++tried;
-    if (!answer) continue;
-    if (answer->Class == MessageClass::Response) {
-      const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
-      ASSERT_TRUE(told);
-      EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
-    } else {
-      EXPECT_EQ(answer->Class, MessageClass::Close);
-      EXPECT_TRUE(IsEndedByServer(socket));
-    }
+    if (answer) ExpectRefusedOrEnded(*answer, socket);
   }
   EXPECT_GT(tried, 200);
   EXPECT_EQ(EveryPlayer(server), before);
@@ -276,14 +281,7 @@ TEST_F(HostilePeer, MalformedFramesEndTheirConnectionAndChangeNoPlayer) {
     // At once, and not as a connection that falls silent is dropped, which says nothing.
     const std::optional<game::Message> answer = socket.ReadFrame();
     ASSERT_TRUE(answer) << "dropped unanswered";
-    if (answer->Class == MessageClass::Response) {
-      const std::unique_ptr<game::ProtoMessage> told = game::ProtoTool::GetMessage(*answer);
-      ASSERT_TRUE(told);
-      EXPECT_EQ(told->ShortDebugString().find("msg: OK"), std::string::npos) << told->ShortDebugString();
-    } else {
-      EXPECT_EQ(answer->Class, MessageClass::Close);
-      EXPECT_TRUE(IsEndedByServer(socket));
-    }
+    ExpectRefusedOrEnded(*answer, socket);
   }
   EXPECT_TRUE(game::IsOk(ada.Ask(proto::C2S_QueryCityInfo()).code())) << "the player who behaves plays on";
   EXPECT_EQ(EveryPlayer(server), before);
