@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
@@ -166,6 +167,28 @@ TEST_F(CatHouse, TheCatSleepsAfterThreeMinutesAloneAndATapOnlyWakesIt) {
   TapInRoom(*cat, {0, 0.1f, 0});
   EXPECT_EQ(window->catAnimator->GetInt("sleep"), 0) << "the tap wakes it";
   EXPECT_FALSE(window->skip) << "and plays no action";
+}
+
+// The castle is left, as a story's way to a map leaves it, in each frame of the way into the cat house and after it:
+// the room never opens over the next place, says nothing of a room that it did not find, and leaves the castle its
+// taps.
+TEST_F(CatHouse, LeavingTheCastleOnTheWayIntoTheRoomOrFromItLeavesTheRoomShut) {
+  server.Seed("ada").Feature(kStoryFeature);
+  player.EnterCastle("ada");
+  constexpr int kFramesIntoTheRoom = 8;
+  for (int frames = 0; frames < kFramesIntoTheRoom; ++frames) {
+    SCOPED_TRACE(fmt::format("the castle left {} frames after the tap", frames));
+    player.WaitFor("UICastle/BtnStroy");
+    player.WaitForInput();
+    TapAt(player.Reach("UICastle/BtnStroy"));
+    Step(frames);
+    Root().GoToCastle(Root().MyRaceType);
+    player.WaitForCastle();
+    StepSeconds(1);
+    EXPECT_FALSE(UIMaoshe::InMaoShe()) << "the cat house's window would keep the castle's taps";
+    EXPECT_FALSE(engine::Scenes::IsLoaded("maoshe"));
+    EXPECT_FALSE(Root().IsMaoSheShowing());
+  }
 }
 
 }  // namespace

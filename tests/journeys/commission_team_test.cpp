@@ -96,6 +96,18 @@ TEST_F(CommissionTeam, TwoFightersDraggedIntoTheTeamSetOutAndTheServerHoldsThemB
   player.WaitFor("UICommissionMain/CommissionItem_0000/ButtonBattlePos");
 }
 
+// A candidate let go over a place that is taken stands there instead of the one who stood there.
+TEST_F(CommissionTeam, ACandidateDroppedOnATakenPlaceTakesItFromTheOneThere) {
+  Enter();
+  OpenWolves();
+  DragIntoTeam(0, 0);
+  DragIntoTeam(1, 0);
+  player.WaitUntilGone("UIEntrustDetail/RiskerItem_0000/Check");
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/RiskerItem_0001/Check"));
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/TeamItem_0001/Empty"));
+  EXPECT_TRUE(player.IsShown("UIEntrustDetail/TeamItem_0002/Empty"));
+}
+
 // A start that the server refuses ends the departure, and the team can be sent again.
 TEST_F(CommissionTeam, ARefusedStartShowsTheTeamAgain) {
   Enter();

@@ -430,6 +430,25 @@ TEST_F(Commissions, TheOrderBoardStandsEachOrderOnItsSlotAndShowsTheChosenOne) {
   player.Screenshot("orders_waiting");
 }
 
+// An order that comes back is given up by its button at once; a second tap while the server has not yet answered asks
+// no more.
+TEST_F(Commissions, AnOrderTappedAwayTwiceInQuickSuccessionIsGivenUpOnce) {
+  OfferOrders();
+  SetTable<game::row::OrderCommission>(R"([{"ID": 4001, "Condition": 99, "Name": "Order_Bread",
+      "Icon": "Icon_Commission_Wolves", "DeleteTime": 60, "ItemId": [1], "CommissionRepatType": 1}])");
+  OpenOrders();
+  player.WaitFor("UIOrderCommission/ButtonDelete");
+  player.WaitForInput();
+  const engine::Vec2 button = player.Reach("UIOrderCommission/ButtonDelete");
+  server.Hold<proto::C2S_RemoveCommission>();
+  TapAt(button);
+  TapAt(button);
+  server.Release();
+  player.WaitFor("UIOrderCommission/WaitCommission");
+  EXPECT_EQ(std::ranges::count(server.RequestNames(), "C2S_RemoveCommission"), 1);
+  EXPECT_EQ(server.GetPlayer("ada").commissions(0).status(), proto::CST_REMOVE_WAIT_REFRESH);
+}
+
 // The banner of the day's double rewards passes over the castle alone, as it stands at the height of the windows' close
 // buttons: one that comes while the orders are open waits for them to close.
 TEST_F(Commissions, TheDoubleRewardsBannerKeepsOffAnOpenWindow) {

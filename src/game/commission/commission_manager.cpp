@@ -213,9 +213,10 @@ void CommissionManager::RequireCleanCommissionRefreshTime(int64_t id) {
        [](const proto::S2C_CleanCommissionRefreshTime&) { S().CleanCommissionRefreshTimeEvent.Emit(); });
 }
 
+// A second tap before the answer would ask to give up an order that is given up already, which the server refuses.
 void CommissionManager::RequireDeleteOrderCommission(int64_t id) {
-  Call(AboutCommission<proto::C2S_RemoveCommission>(id),
-       [](const proto::S2C_RemoveCommission&) { S().DeleteOrderCommissionEvent.Emit(); });
+  CallOnce(id, AboutCommission<proto::C2S_RemoveCommission>(id),
+           [](const proto::S2C_RemoveCommission&) { S().DeleteOrderCommissionEvent.Emit(); });
 }
 
 void CommissionManager::UpdateCommissions(const Records<proto::CommissionInfo>& infos, bool is_login) {

@@ -192,13 +192,15 @@ void UIEntrustDetail::AddRisker(const Shared<RiskerInfoData>& risker, int slot) 
   }
 }
 
+// By the id, read first: the adventurer may be given as the very place of the team that this clears.
 void UIEntrustDetail::RemoveRisker(const Shared<RiskerInfoData>& risker) {
   if (!risker) return;
+  const int64_t id = risker->ID();
   for (auto& chosen : selectedRisker) {
-    if (chosen && chosen->ID() == risker->ID()) chosen = nullptr;
+    if (chosen && chosen->ID() == id) chosen = nullptr;
   }
   for (RiskerListTableModel& row : candidates_) {
-    if (row.RiskerData && row.RiskerData->ID() == risker->ID()) row.SetCheck(false);
+    if (row.RiskerData && row.RiskerData->ID() == id) row.SetCheck(false);
   }
 }
 

@@ -248,6 +248,8 @@ class UAppliaction : public XSingleton<UAppliaction> {
   Owned<UGate> gate_;
   Owned<UGate> next_;
   std::string gate_name_ = "Null";
+  // Counts the changes, so that what was begun at one gate can tell that it ends at another.
+  int gate_changes_ = 0;
   std::deque<QueueWork> works_;
   float block_time_ = 0;
   bool is_mao_she_showing_ = false;

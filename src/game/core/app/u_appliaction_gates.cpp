@@ -88,6 +88,7 @@ void UAppliaction::ChangeGate(Owned<UGate> gate) {
     Guarded("leaving a gate", [this] { gate_->ExitGate(); });
   }
   Scenes::LoadNow("Null");
+  ++gate_changes_;
   const UGate* coming = gate.get();
   gate_name_ = coming ? TypeName(typeid(*coming)) : "Null";
   next_ = std::move(gate);
@@ -146,8 +147,14 @@ void UAppliaction::GoToHarpRoom() {
 
 Coroutine UAppliaction::OpenSideScene(std::string name, bool* is_opening, void (*enter)()) {
   if (std::exchange(*is_opening, true)) co_return;
+  const int gate_changes = gate_changes_;
   co_await LoadSideScene(name);
-  Guarded("entering a side scene", enter);
+  if (gate_changes_ == gate_changes) {
+    Guarded("entering a side scene", enter);
+  } else {
+    // The player left for another place while the room loaded: it stays shut, and goes if it came over the new one.
+    Scenes::Unload(name);
+  }
   co_await NextFrame();
   *is_opening = false;
 }

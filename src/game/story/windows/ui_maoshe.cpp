@@ -149,6 +149,9 @@ void UIMaoshe::OnHide() {
   cat_ = nullptr;
   catAnimator = nullptr;
   if (maoCfg) maoCfg->CamToMainCastle();
+  // The room goes with the window, also when a page or another gate covers it: none can come back to the window, and
+  // the castle takes its taps again.
+  GoBack();
 }
 
 void UIMaoshe::OnDestory() {
