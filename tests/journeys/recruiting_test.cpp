@@ -218,7 +218,7 @@ TEST_F(Recruiting, TheWelcomeIsSeenInBothLanguagesAndSizes) {
   });
 }
 
-constexpr int32_t kHarpString = 9;
+constexpr int32_t kHarpString = 9, kDiamond = 2;
 constexpr std::string_view kNoteEvent = "event:/Harp/zhaohuanzhiqin_note";
 
 class Harp : public Journey {
@@ -319,6 +319,31 @@ TEST_F(Harp, AFreeTuneSoundsEachStringOnceAndCallsAnAdventurerAfterTheRoomHasPla
   player.Tap("UISummon/Close");
   player.WaitUntilGone("UISummon");
   EXPECT_EQ(room, nullptr) << "the room is unloaded";
+}
+
+// Short of strings, a tune asks to make up for them in diamonds; the answer comes long after the tap that asked.
+TEST_F(Harp, ATuneShortOfStringsIsPlayedOnceTheShortfallIsPaidInDiamonds) {
+  server.Seed("ada").Level(3).Building(kHouse).Item(kDiamond, 1000).With([](server::Context& context) {
+    // Each pool's free tune an hour away.
+    for (const auto& config : context.tables.GetConfigs<row::PeopleRecruitPay>()) {
+      if (std::ranges::none_of(context.player.prize_pools(),
+                               [&](const auto& pool) { return pool.config_id() == config->ID; })) {
+        context.player.add_prize_pools()->set_config_id(config->ID);
+      }
+    }
+    for (proto::PrizePoolInfo& pool : *context.player.mutable_prize_pools()) {
+      pool.set_next_free_extract(context.now + int64_t{3600} * 1000);
+    }
+  });
+  player.EnterCastle("ada");
+  OpenHarp();
+  ASSERT_NE(player.Text("UISummon/SingleText"), "Free play");
+  player.Tap("UISummon/BtnSingle");
+  player.WaitFor("UUIAssetNotEnoughTip/BtnSure");
+  StepSeconds(1);
+  EXPECT_FALSE(Zither().IsPlaying());
+  player.Tap("UUIAssetNotEnoughTip/BtnSure");
+  player.WaitUntil("the harp can be played", [this] { return room && room->guZheng && Zither().IsPlaying(); });
 }
 
 TEST_F(Harp, NineFreeWarehousePlacesRefuseTenTunesButNotOne) {

@@ -22,7 +22,6 @@
 #include "game/core/ext/display_text.h"
 #include "game/core/log/debuger.h"
 #include "game/core/time/timer_manager.h"
-#include "game/data/assets_not_enough_procedure.h"
 #include "game/data/models/risker_info_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/recent/recent_kinds.h"
@@ -282,11 +281,11 @@ void UISummon::CheckCostAndGetSingle() {
   if (SecondsLeft(_CurHarp) <= 0) {
     return PrizeCfg->BeginPlay([this] { BeginAction(); }, [this] { EndSingleAction(); });
   }
-  AssetsNotEnoughProcedure procedure([window = Ref(this)](AssetsNotEnoughProcedure::ErrorCode code) {
+  cost_ = std::make_unique<AssetsNotEnoughProcedure>([window = Ref(this)](AssetsNotEnoughProcedure::ErrorCode code) {
     if (window) window->SingleGet(static_cast<int>(code));
   });
-  procedure.SetConsumeAssets({{pool->ItemRequireSingle, pool->ParamSingle}});
-  procedure.Execute();
+  cost_->SetConsumeAssets({{pool->ItemRequireSingle, pool->ParamSingle}});
+  cost_->Execute();
 }
 
 void UISummon::CheckCostAndGetMul() {
@@ -296,11 +295,11 @@ void UISummon::CheckCostAndGetMul() {
   if (!IsSpaceEnough(kTenDraws, error)) return ShowMsg(error);
   const auto pool = CurPool();
   if (!pool || !PrizeCfg) return;
-  AssetsNotEnoughProcedure procedure([window = Ref(this)](AssetsNotEnoughProcedure::ErrorCode code) {
+  cost_ = std::make_unique<AssetsNotEnoughProcedure>([window = Ref(this)](AssetsNotEnoughProcedure::ErrorCode code) {
     if (window) window->MultiGet(static_cast<int>(code));
   });
-  procedure.SetConsumeAssets({{pool->ItemRequireMulti, pool->ParamMulti}});
-  procedure.Execute();
+  cost_->SetConsumeAssets({{pool->ItemRequireMulti, pool->ParamMulti}});
+  cost_->Execute();
 }
 
 void UISummon::SingleGet(int code) {

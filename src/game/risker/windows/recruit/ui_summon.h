@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/coroutine.h"
+#include "game/data/assets_not_enough_procedure.h"
 #include "game/ui/window.h"
 
 namespace game {
@@ -166,6 +168,8 @@ class UISummon : public UUIAutoGenWindow {
   Ref<AvatarUI> characterModel;
   float _playerMoveX = 0;
   CoroutineHandle reveal_, speaking_;
+  // What a tune costs, checked and its shortfall asked about; kept while its tips may still call back.
+  std::unique_ptr<AssetsNotEnoughProcedure> cost_;
 };
 
 }  // namespace game
