@@ -564,6 +564,15 @@ class Monkey : public BuildingByHand {
       StepSeconds(0.5f);
     }
   }
+  // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel and the main screen's
+  // buttons among the rest; it stands in the middle of the screen while a building's ring is up, clear of the ring.
+  void CloseTheCityTip() {
+    if (!player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) return;
+    const Box2 tip = player.Get<UiRect>("UIPlayerInfo/CityInfoTipBG").ScreenBox();
+    const Box2 screen = player.Get<UiRect>("UIPlayerInfo/BtnHideCityInfoTip").ScreenBox();
+    TapAt({(tip.max.x + screen.max.x) / 2, tip.Center().y});
+    StepSeconds(0.5f);
+  }
   static bool IsPlacing() {
     const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
     return castle && castle->DragType() != CastleDragType::None;
@@ -939,12 +948,14 @@ class TwoPlayers : public Monkey {
     if (!UAppliaction::Get<CastleGate>()) return;
     constexpr int kMostWaysBack = 8;
     for (int way = 0; way < kMostWaysBack && !IsTheMainScreen(ShownWindows()); ++way) {
+      CloseTheCityTip();
       CloseWhatCoversTheRing();
       CancelWhatIsPlaced();
       GoBack();
       StepSeconds(0.5f);
     }
     if (!IsTheMainScreen(ShownWindows())) return;
+    CloseTheCityTip();
     StepSeconds(4);  // the top buttons slide in
     try {
       what();
@@ -1322,6 +1333,26 @@ TEST_F(TwoPlayers, EachWayIntoAndOutOfAVisitHoldsAmongRandomInputs) {
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
 }
 
+// A house that Ada left laid out, with the tip of her city's figures open over its ring, is put away on her way back
+// to the main screen, and what she writes there reaches Bo.
+TEST_F(TwoPlayers, TheWayBackToTheMainScreenClosesTheCityTipOverARing) {
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  BringIntoView(CellMiddle(kMineGround));
+  OpenBuildMenu();
+  DragOutOfTheMenu("House", kMineGround);
+  CastleCameraControllor::CurrentControllor()->SetLookAt(CellMiddle(kMineGround));
+  StepSeconds(1.5f);
+  ASSERT_FALSE(IsEditingDone());
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+  ASSERT_TRUE(player.IsShown("UIPlayerInfo/BtnHideCityInfoTip"));
+  ASSERT_NO_THROW(AdasTurn([this] { AdaWritesToBo(); }));
+  EXPECT_EQ(broken_turns_, 0);
+  EXPECT_TRUE(IsEditingDone());
+  EXPECT_THAT(heard_by_bo_, testing::ElementsAre(1));
+}
+
 // Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of
 // ids that name nothing; the monkey plays between them. Ada's chat then opens on his conversation, and what she writes
 // still reaches him.
@@ -1514,14 +1545,7 @@ class Survivor : public Monkey {
     TheMainScreen();
   }
   void TheMainScreen() {
-    // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel among the rest; it
-    // stands in the middle of the screen while a building's ring is up, clear of the ring.
-    if (player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) {
-      const Box2 tip = player.Get<UiRect>("UIPlayerInfo/CityInfoTipBG").ScreenBox();
-      const Box2 screen = player.Get<UiRect>("UIPlayerInfo/BtnHideCityInfoTip").ScreenBox();
-      TapAt({(tip.max.x + screen.max.x) / 2, tip.Center().y});
-      StepSeconds(0.5f);
-    }
+    CloseTheCityTip();
     CloseWhatCoversTheRing();
     CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
