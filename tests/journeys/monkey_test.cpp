@@ -911,8 +911,10 @@ class TwoPlayers : public Monkey {
     for (const CellPoint cell : kTheTown.Cells()) spots_.push_back(CellMiddle(cell));
   }
 
-  // Bo closes the game, his chat with it, and walks in no city any more.
+  // Bo closes the game, his chat with it, and walks in no city any more; what his chat had been sent by then, it has
+  // heard.
   void BoGoesOffLine() {
+    BoListens();
     bo_chat_.reset();
     bo_game_.reset();
     bo_walking_ = false;
@@ -1351,6 +1353,21 @@ TEST_F(TwoPlayers, TheWayBackToTheMainScreenClosesTheCityTipOverARing) {
   EXPECT_EQ(broken_turns_, 0);
   EXPECT_TRUE(IsEditingDone());
   EXPECT_THAT(heard_by_bo_, testing::ElementsAre(1));
+}
+
+// A line of Ada's that reaches Bo's chat behind the answers to many of his own is heard before he goes off line.
+TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
+  constexpr int kLinesOfHisOwn = 12;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
+  AdasTurn([this] { AdaWritesToBo(); });
+  BoGoesOffLine();
+  EXPECT_EQ(broken_turns_, 0);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(lines_by_ada_, 1);
 }
 
 // Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of
