@@ -1209,6 +1209,13 @@ class TwoPlayers : public Monkey {
     return heard;
   }
 
+  // The numbers of the lines written and not heard, which a long run's sets are too long to show.
+  static std::string Unheard(const std::set<int>& written, const std::set<int>& heard) {
+    std::vector<int> unheard;
+    std::ranges::set_difference(written, heard, std::back_inserter(unheard));
+    return fmt::format("{}", unheard);
+  }
+
   // Bo back on line if he is away; each has heard all that the other wrote, or, where Ada's conversation has let its
   // oldest go, all since; and each is the other's friend, Bo on line to her.
   void ExpectAllHeardAndBothFriends() {
@@ -1216,7 +1223,8 @@ class TwoPlayers : public Monkey {
     BoListens();
     std::set<int> written_by_ada;
     for (int line = 1; line <= lines_by_ada_; ++line) written_by_ada.insert(line);
-    EXPECT_EQ(heard_by_bo_, written_by_ada) << "Bo hears each of Ada's lines";
+    EXPECT_EQ(heard_by_bo_, written_by_ada)
+        << "Bo hears each of Ada's lines; unheard: " << Unheard(written_by_ada, heard_by_bo_);
     std::set<int> heard = HeardByAda();
     std::ignore = StepUntil([&] { return (heard = HeardByAda()).contains(lines_written_) || lines_written_ == 0; },
                             kSettleSeconds);
@@ -1225,7 +1233,7 @@ class TwoPlayers : public Monkey {
         ChatManager::S().GetChatListByChannel2(ChatType::Private, bo_).size() >= ChatManager::PRIVATE_MAX_CHAT_SIZE;
     for (int line = full && !heard.empty() ? *heard.begin() : 1; line <= lines_written_; ++line)
       written_by_bo.insert(line);
-    EXPECT_EQ(heard, written_by_bo) << "Ada hears each of Bo's lines";
+    EXPECT_EQ(heard, written_by_bo) << "Ada hears each of Bo's lines; unheard: " << Unheard(written_by_bo, heard);
     if (asked_by_.empty()) return;
     const proto::S2C_QueryFriend bos_friends = bo_game_->Ask(proto::C2S_QueryFriend());
     EXPECT_THAT(bos_friends.friend_info(), testing::Contains(testing::Property(&proto::FriendInfo::player_id, ada_)))
