@@ -564,6 +564,15 @@ class Monkey : public BuildingByHand {
       StepSeconds(0.5f);
     }
   }
+  // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel and the main screen's
+  // buttons among the rest; it stands in the middle of the screen while a building's ring is up, clear of the ring.
+  void CloseTheCityTip() {
+    if (!player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) return;
+    const Box2 tip = player.Get<UiRect>("UIPlayerInfo/CityInfoTipBG").ScreenBox();
+    const Box2 screen = player.Get<UiRect>("UIPlayerInfo/BtnHideCityInfoTip").ScreenBox();
+    TapAt({(tip.max.x + screen.max.x) / 2, tip.Center().y});
+    StepSeconds(0.5f);
+  }
   static bool IsPlacing() {
     const Ref<CastleGate> castle = UAppliaction::Get<CastleGate>();
     return castle && castle->DragType() != CastleDragType::None;
@@ -902,8 +911,10 @@ class TwoPlayers : public Monkey {
     for (const CellPoint cell : kTheTown.Cells()) spots_.push_back(CellMiddle(cell));
   }
 
-  // Bo closes the game, his chat with it, and walks in no city any more.
+  // Bo closes the game, his chat with it, and walks in no city any more; what his chat had been sent by then, it has
+  // heard.
   void BoGoesOffLine() {
+    BoListens();
     bo_chat_.reset();
     bo_game_.reset();
     bo_walking_ = false;
@@ -939,12 +950,14 @@ class TwoPlayers : public Monkey {
     if (!UAppliaction::Get<CastleGate>()) return;
     constexpr int kMostWaysBack = 8;
     for (int way = 0; way < kMostWaysBack && !IsTheMainScreen(ShownWindows()); ++way) {
+      CloseTheCityTip();
       CloseWhatCoversTheRing();
       CancelWhatIsPlaced();
       GoBack();
       StepSeconds(0.5f);
     }
     if (!IsTheMainScreen(ShownWindows())) return;
+    CloseTheCityTip();
     StepSeconds(4);  // the top buttons slide in
     try {
       what();
@@ -1196,6 +1209,13 @@ class TwoPlayers : public Monkey {
     return heard;
   }
 
+  // The numbers of the lines written and not heard, which a long run's sets are too long to show.
+  static std::string Unheard(const std::set<int>& written, const std::set<int>& heard) {
+    std::vector<int> unheard;
+    std::ranges::set_difference(written, heard, std::back_inserter(unheard));
+    return fmt::format("{}", unheard);
+  }
+
   // Bo back on line if he is away; each has heard all that the other wrote, or, where Ada's conversation has let its
   // oldest go, all since; and each is the other's friend, Bo on line to her.
   void ExpectAllHeardAndBothFriends() {
@@ -1203,7 +1223,8 @@ class TwoPlayers : public Monkey {
     BoListens();
     std::set<int> written_by_ada;
     for (int line = 1; line <= lines_by_ada_; ++line) written_by_ada.insert(line);
-    EXPECT_EQ(heard_by_bo_, written_by_ada) << "Bo hears each of Ada's lines";
+    EXPECT_EQ(heard_by_bo_, written_by_ada)
+        << "Bo hears each of Ada's lines; unheard: " << Unheard(written_by_ada, heard_by_bo_);
     std::set<int> heard = HeardByAda();
     std::ignore = StepUntil([&] { return (heard = HeardByAda()).contains(lines_written_) || lines_written_ == 0; },
                             kSettleSeconds);
@@ -1212,7 +1233,7 @@ class TwoPlayers : public Monkey {
         ChatManager::S().GetChatListByChannel2(ChatType::Private, bo_).size() >= ChatManager::PRIVATE_MAX_CHAT_SIZE;
     for (int line = full && !heard.empty() ? *heard.begin() : 1; line <= lines_written_; ++line)
       written_by_bo.insert(line);
-    EXPECT_EQ(heard, written_by_bo) << "Ada hears each of Bo's lines";
+    EXPECT_EQ(heard, written_by_bo) << "Ada hears each of Bo's lines; unheard: " << Unheard(written_by_bo, heard);
     if (asked_by_.empty()) return;
     const proto::S2C_QueryFriend bos_friends = bo_game_->Ask(proto::C2S_QueryFriend());
     EXPECT_THAT(bos_friends.friend_info(), testing::Contains(testing::Property(&proto::FriendInfo::player_id, ada_)))
@@ -1320,6 +1341,41 @@ TEST_F(TwoPlayers, EachWayIntoAndOutOfAVisitHoldsAmongRandomInputs) {
   EXPECT_GE(walks_by_ada_, 2);
   ExpectAllHeardAndBothFriends();
   EXPECT_EQ(StoreSummary(), ServerSummary(server.GetPlayer("ada")));
+}
+
+// A house that Ada left laid out, with the tip of her city's figures open over its ring, is put away on her way back
+// to the main screen, and what she writes there reaches Bo.
+TEST_F(TwoPlayers, TheWayBackToTheMainScreenClosesTheCityTipOverARing) {
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  BringIntoView(CellMiddle(kMineGround));
+  OpenBuildMenu();
+  DragOutOfTheMenu("House", kMineGround);
+  CastleCameraControllor::CurrentControllor()->SetLookAt(CellMiddle(kMineGround));
+  StepSeconds(1.5f);
+  ASSERT_FALSE(IsEditingDone());
+  player.Tap("UIPlayerInfo/BtnShowCityInfoTip");
+  ASSERT_TRUE(player.IsShown("UIPlayerInfo/BtnHideCityInfoTip"));
+  ASSERT_NO_THROW(AdasTurn([this] { AdaWritesToBo(); }));
+  EXPECT_EQ(broken_turns_, 0);
+  EXPECT_TRUE(IsEditingDone());
+  EXPECT_THAT(heard_by_bo_, testing::ElementsAre(1));
+}
+
+// A line of Ada's that reaches Bo's chat behind the answers to many of his own is heard before he goes off line.
+TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
+  constexpr int kLinesOfHisOwn = 12;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
+  AdasTurn([this] { AdaWritesToBo(); });
+  BoGoesOffLine();
+  EXPECT_EQ(broken_turns_, 0);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(lines_by_ada_, 1);
 }
 
 // Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of
@@ -1514,14 +1570,7 @@ class Survivor : public Monkey {
     TheMainScreen();
   }
   void TheMainScreen() {
-    // The tip of the city's figures covers the screen until a tap beside it, the ring's cancel among the rest; it
-    // stands in the middle of the screen while a building's ring is up, clear of the ring.
-    if (player.IsShown("UIPlayerInfo/BtnHideCityInfoTip")) {
-      const Box2 tip = player.Get<UiRect>("UIPlayerInfo/CityInfoTipBG").ScreenBox();
-      const Box2 screen = player.Get<UiRect>("UIPlayerInfo/BtnHideCityInfoTip").ScreenBox();
-      TapAt({(tip.max.x + screen.max.x) / 2, tip.Center().y});
-      StepSeconds(0.5f);
-    }
+    CloseTheCityTip();
     CloseWhatCoversTheRing();
     CancelWhatIsPlaced();
     UUIManager::S().HideAllWindowExceptSpecial();
