@@ -25,7 +25,7 @@
 #include "game/story/story_manager.h"
 #include "game/ui/input/gestures.h"
 #include "game/ui/uui_manager.h"
-#include "journeys/store_summary.h"
+#include "journeys/hold/store_summary.h"
 #include "support/game/journey.h"
 
 namespace game::guide {
