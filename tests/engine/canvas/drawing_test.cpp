@@ -228,6 +228,15 @@ TEST_F(CanvasDrawing, TextsSurviveAFullAtlas) {
   }
   EXPECT_EQ(huge.MeshTexture(), Global<Atlas>().Page());
   EXPECT_EQ(Capture().At(kMiddle), colors::kWhite);
+  // The first page is short of square, and the next is taller, its letters found where they were put on it.
+  EXPECT_LT(first_page->Size().y, first_page->Size().x);
+  EXPECT_GT(Global<Atlas>().Page()->Size().y, first_page->Size().y);
+  Text& bar = ui.Get<Text>("Bar");
+  bar.SetText("");
+  EXPECT_NE(Capture().At(kMiddle), colors::kWhite);
+  bar.SetText("l");
+  EXPECT_EQ(bar.MeshTexture(), Global<Atlas>().Page());
+  EXPECT_EQ(Capture().At(kMiddle), colors::kWhite);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "engine/canvas/drawing/atlas.h"
 
+#include <algorithm>
+
 #include "engine/base/global.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+// The first page is this tall, and each that follows a full one twice as tall, up to square: the windows of a screen
+// most often fill a small part of a whole page, which the driver keeps a copy of besides.
+constexpr int kFirstPageHeight = 1024;
 // A picture that is larger either way gets a texture of its own.
 constexpr int kLargestOnPage = 768;
 constexpr int kShelfStep = 8;
@@ -39,7 +44,8 @@ AtlasRegion Atlas::Add(const Picture& picture) {
   const Picture padded = WithRim(picture);
   const Int2 corner = Reserve(padded.size);
   page_->SetPixels(padded, corner);
-  return {page_, {Vec2(corner + 1) / Vec2(kPageSize), Vec2(corner + 1 + picture.size) / Vec2(kPageSize)}, picture.size};
+  const Vec2 page_size(page_->Size());
+  return {page_, {Vec2(corner + 1) / page_size, Vec2(corner + 1 + picture.size) / page_size}, picture.size};
 }
 
 const AtlasRegion& Atlas::Region(const RasterKey& key, const std::function<Picture()>& draw) {
@@ -67,11 +73,11 @@ Int2 Atlas::Reserve(Int2 size) {
   if (!page_) StartPage();
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height != height || shelf.used_width + size.x > kPageSize) continue;
+    if (shelf.height != height || shelf.used_width + size.x > kPageWidth) continue;
     return {std::exchange(shelf.used_width, shelf.used_width + size.x), shelf.y};
   }
   const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-  if (y + height > kPageSize) {
+  if (y + height > page_->Size().y) {
     StartPage();
     return Reserve(size);
   }
@@ -80,7 +86,7 @@ Int2 Atlas::Reserve(Int2 size) {
 }
 
 void Atlas::StartPage() {
-  const Int2 size(kPageSize);
+  const Int2 size(kPageWidth, page_ ? std::min(page_->Size().y * 2, kPageWidth) : kFirstPageHeight);
   page_ = MakeShared<Texture>(Picture{size, std::vector<uint8_t>(size_t(size.x) * size.y * Picture::kPixelBytes)});
   shelves_.clear();
   glyphs_.clear();

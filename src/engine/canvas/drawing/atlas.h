@@ -33,7 +33,8 @@ struct RasterKey {
 // It is `Global<Atlas>()`.
 class Atlas {
  public:
-  // The page that is being filled. When it is full a new one is begun; the old lasts as long as a mesh uses it.
+  // The page that is being filled. When it is full a new one is begun, twice as tall while it is not yet square; the
+  // old lasts as long as a mesh uses it.
   const Shared<Texture>& Page();
 
   // `draw` is called if the picture is not on the page yet.
