@@ -34,6 +34,7 @@
 #include "game/castle/views/castle_region_view.h"
 #include "game/castle/views/characters/castle_risker_view.h"
 #include "game/castle/windows/ui_building_function.h"
+#include "game/commission/windows/world/ui_world_map.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/building_rows.h"
@@ -212,10 +213,15 @@ class Monkey : public BuildingByHand {
     return reachable[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
   }
 
+  // On the beach, the way home is held back for a while, and so is the letter of a city that has nothing on any map
+  // to explore yet, such as a new account's: it takes the player home to explore there.
   bool IsTooSoonToGoHome(const Node& control) const {
     if (stays_on_visits_ && control.Name() == "BtnGoHome") return true;
-    return went_to_the_beach_at_ && inputs_made_ - *went_to_the_beach_at_ < kStayOnTheBeach &&
-           UAppliaction::Get<OutLandGate>() && control.Name() == "BtnExitOutLand";
+    if (!went_to_the_beach_at_ || inputs_made_ - *went_to_the_beach_at_ >= kStayOnTheBeach ||
+        !UAppliaction::Get<OutLandGate>())
+      return false;
+    return control.Name() == "BtnExitOutLand" ||
+           (control.Name() == "BtnLetter" && UIWorldMap::LastestMapId() == row::kCastleSceneId);
   }
 
   // From the castle's main screen, the ground is dragged until the building opened least, or a block of land not
