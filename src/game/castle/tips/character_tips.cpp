@@ -423,6 +423,8 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
       if (i - beside_controls >= kCrowdPlaces) break;
       if (nearest && sideways_from_speaker(shifts[i]) >= nearest_distance) break;
     }
+    // Two others whose edges line up give the same place, which stands as it did when it was tried.
+    if (std::ranges::find(shifts.begin(), shifts.begin() + i, shifts[i]) != shifts.begin() + i) continue;
     const std::optional<float> rise = place_at(shifts[i], Controls::kAll, /*clear_of_signs=*/true);
     if (!rise) continue;
     const Vec2 move(shifts[i], *rise);
