@@ -16,15 +16,21 @@ uint64_t Properties::NextStamp() {
   return ++last;
 }
 
+void Properties::Restamp() {
+  stamp_ = NextStamp();
+  same_as_.store(0, std::memory_order_relaxed);
+  other_than_.store(0, std::memory_order_relaxed);
+}
+
 Properties& Properties::operator=(const Properties& other) {
   values_ = other.values_;
   keywords_ = other.keywords_;
-  stamp_ = NextStamp();
+  Restamp();
   return *this;
 }
 
 void Properties::Set(std::string_view name, PropertyValue value) {
-  stamp_ = NextStamp();
+  Restamp();
   if (const auto found = values_.find(name); found != values_.end()) {
     found->second = std::move(value);
   } else {
@@ -54,6 +60,18 @@ const PropertyValue* Properties::FindOwn(std::string_view name) const {
 
 bool Properties::HasSameAs(const Properties& other) const {
   if (stamp_ == other.stamp_) return true;
+  const auto knows = [](const std::atomic<uint64_t>& kept, uint64_t stamp) {
+    return kept.load(std::memory_order_relaxed) == stamp;
+  };
+  if (knows(same_as_, other.stamp_) || knows(other.same_as_, stamp_)) return true;
+  if (knows(other_than_, other.stamp_) || knows(other.other_than_, stamp_)) return false;
+  const bool same = HasSameValuesAs(other);
+  (same ? same_as_ : other_than_).store(other.stamp_, std::memory_order_relaxed);
+  (same ? other.same_as_ : other.other_than_).store(stamp_, std::memory_order_relaxed);
+  return same;
+}
+
+bool Properties::HasSameValuesAs(const Properties& other) const {
   // Materials are compared far more often than they change, those of every figure in a crowd in every frame: what two
   // stamps gave holds for as long as they are the stamps.
   struct StampPairHash {
@@ -71,7 +89,7 @@ bool Properties::HasSameAs(const Properties& other) const {
 
 void Properties::SetKeyword(std::string_view keyword, bool enabled) {
   const bool has_changed = enabled ? keywords_.emplace(keyword).second : keywords_.erase(std::string(keyword)) > 0;
-  if (has_changed) stamp_ = NextStamp();
+  if (has_changed) Restamp();
 }
 
 void Properties::Read(const XmlFile& file, pugi::xml_node element) {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <string>
@@ -69,10 +70,17 @@ class Properties {
   T Get(std::string_view name) const;
 
   static uint64_t NextStamp();
+  // A new stamp, for values or keywords that have changed.
+  void Restamp();
+  bool HasSameValuesAs(const Properties& other) const;
 
   Values values_;
   std::set<std::string, std::less<>> keywords_;
   uint64_t stamp_ = NextStamp();
+  // The stamps of the last other sets found to hold the same, and other values: a figure's material is compared with
+  // the same ones in every frame, and this spares the look-up of the pair. Stamps are never used twice, so neither can
+  // hold for another.
+  mutable std::atomic<uint64_t> same_as_ = 0, other_than_ = 0;
 };
 
 // What every shader sees where its material says nothing.

@@ -200,6 +200,26 @@ TEST(Properties, WhetherTwoAreAlikeFollowsEveryChange) {
   }
 }
 
+// One set compared in turn with several others, as a figure's material with those of its neighbours and pictures, is
+// told of each what holds for that one, however often the turns go round.
+TEST(Properties, OneComparedWithManyIsToldOfEach) {
+  Properties one, alike, other, also_alike;
+  one.SetFloat("_Glow", 1);
+  alike.SetFloat("_Glow", 1);
+  other.SetFloat("_Glow", 2);
+  also_alike.SetFloat("_Glow", 1);
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [against, same] :
+         {std::pair<const Properties*, bool>{&alike, true}, {&other, false}, {&also_alike, true}, {&other, false}}) {
+      EXPECT_EQ(one.HasSameAs(*against), same) << "round " << round;
+      EXPECT_EQ(against->HasSameAs(one), same) << "round " << round;
+    }
+  }
+  other.SetFloat("_Glow", 1);
+  EXPECT_TRUE(one.HasSameAs(other));
+  EXPECT_TRUE(other.HasSameAs(one));
+}
+
 // A shader is given its values again only where they may have changed since it drew last: things of one material in
 // draw calls of their own cost no more values than one of them does, and a colour set on the material between frames
 // shows.

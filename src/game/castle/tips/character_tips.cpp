@@ -138,8 +138,14 @@ class BubbleSurroundings {
     const Vec2 screen = UUIManager::S().Size();
     columns_across_ = std::max(1, static_cast<int>(std::ceil(screen.x / kCell)));
     rows_ = std::max(1, static_cast<int>(std::ceil(screen.y / kCell)));
-    columns.assign(columns_across_, {});
-    cells_.assign(static_cast<size_t>(columns_across_) * rows_, {});
+    // Emptied rather than made anew, so that a crowd's lists keep their room from frame to frame.
+    columns.resize(columns_across_);
+    for (Column& column : columns) {
+      column.upwards.clear();
+      column.downwards.clear();
+    }
+    cells_.resize(static_cast<size_t>(columns_across_) * rows_);
+    for (std::vector<int>& cell : cells_) cell.clear();
     const auto take = [this](const std::vector<Box2>& boxes, Taken::Kind kind) {
       for (const Box2& box : boxes) {
         for (const int column : ColumnsOf(box)) columns[column].upwards.push_back({box, kind});
@@ -179,25 +185,28 @@ class BubbleSurroundings {
     return std::views::iota(left, right + 1);
   }
 
-  // The bubbles placed so far that stand within `reach` of the point, in the order in which they were placed.
-  std::vector<Box2> BubblesNear(Vec2 point, float reach) const {
+  // The bubbles placed so far that stand within `reach` of the point, in the order in which they were placed; good
+  // until the next call. Those found in several cells are marked once, and the marks are read in order of placing.
+  const std::vector<Box2>& BubblesNear(Vec2 point, float reach) {
     const auto [left, right] = CellsOf(point.x - reach, point.x + reach, kCell, columns_across_);
     const auto [low, high] = CellsOf(point.y - reach, point.y + reach, kCell, rows_);
-    std::vector<int> found;
+    marks_.resize(bubbles.size());
+    int first = static_cast<int>(bubbles.size()), last = -1;
     for (int row = low; row <= high; ++row) {
       for (int column = left; column <= right; ++column) {
-        const std::vector<int>& cell = cells_[row * columns_across_ + column];
-        found.insert(found.end(), cell.begin(), cell.end());
+        for (const int index : cells_[row * columns_across_ + column]) {
+          marks_[index] = true;
+          first = std::min(first, index);
+          last = std::max(last, index);
+        }
       }
     }
-    std::ranges::sort(found);
-    const auto [repeated, end] = std::ranges::unique(found);
-    found.erase(repeated, end);
-    std::vector<Box2> near;
-    for (const int index : found) {
-      if (DistanceTo(bubbles[index], point) <= reach) near.push_back(bubbles[index]);
+    near_.clear();
+    for (int index = first; index <= last; ++index) {
+      if (!std::exchange(marks_[index], false)) continue;
+      if (DistanceTo(bubbles[index], point) <= reach) near_.push_back(bubbles[index]);
     }
-    return near;
+    return near_;
   }
 
   static float Bottom(const Taken& taken) { return taken.box.min.y; }
@@ -209,6 +218,8 @@ class BubbleSurroundings {
 
   int columns_across_ = 1, rows_ = 1;
   std::vector<std::vector<int>> cells_;
+  std::vector<char> marks_;
+  std::vector<Box2> near_;
 };
 
 BubbleSurroundings& SurroundingsOfThisFrame() {
@@ -412,6 +423,8 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
       if (i - beside_controls >= kCrowdPlaces) break;
       if (nearest && sideways_from_speaker(shifts[i]) >= nearest_distance) break;
     }
+    // Two others whose edges line up give the same place, which stands as it did when it was tried.
+    if (std::ranges::find(shifts.begin(), shifts.begin() + i, shifts[i]) != shifts.begin() + i) continue;
     const std::optional<float> rise = place_at(shifts[i], Controls::kAll, /*clear_of_signs=*/true);
     if (!rise) continue;
     const Vec2 move(shifts[i], *rise);
@@ -424,23 +437,40 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
     }
   }
   if (nearest) return *nearest;
-  // A crowd whose column is full from the bar down spreads sideways, a bubble's width at a time.
-  std::vector<float> sideways = {0};
+  // A crowd whose column is full from the bar down spreads sideways, a bubble's width at a time. In a crowd most of
+  // those places are full of the others alone; where keeping clear of the others alone finds no room, keeping clear of
+  // more finds none either, and that place is tried no further. Where the column itself had no room above, it has none
+  // now.
+  struct Place {
+    float shift;
+    std::optional<std::optional<float>> clear_of_bubbles;
+  };
+  std::vector<Place> sideways = {{0}};
   const float step = bubble.Size().x + kBubbleGap;
   for (int steps = 1; steps <= kCrowdSteps; ++steps) {
     for (const float shift : {-step * steps, step * steps}) {
-      if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) sideways.push_back(shift);
-    }
-  }
-  // Behind the buttons down the side of the screen a bubble could not be read: it gives up the signs before them.
-  for (const Controls controls : {Controls::kAll, Controls::kBar}) {
-    for (const bool clear_of_signs : {true, false}) {
-      for (const float shift : sideways) {
-        if (const std::optional<float> rise = place_at(shift, controls, clear_of_signs)) return {shift, *rise};
+      if (bubble.min.x + shift >= kBubbleEdge && bubble.max.x + shift <= width - kBubbleEdge) {
+        sideways.push_back({shift});
       }
     }
   }
-  if (const std::optional<float> rise = place_at(0, Controls::kNone, false)) return {0, *rise};
+  const auto clear_of_bubbles = [&](Place& place) {
+    if (!place.clear_of_bubbles) place.clear_of_bubbles = place_at(place.shift, Controls::kNone, false);
+    return *place.clear_of_bubbles;
+  };
+  // Behind the buttons down the side of the screen a bubble could not be read: it gives up the signs before them.
+  for (const Controls controls : {Controls::kAll, Controls::kBar}) {
+    for (const bool clear_of_signs : {true, false}) {
+      for (Place& place : sideways) {
+        const bool tried = place.shift == 0 && controls == Controls::kAll && clear_of_signs;
+        if (tried || !clear_of_bubbles(place)) continue;
+        if (const std::optional<float> rise = place_at(place.shift, controls, clear_of_signs)) {
+          return {place.shift, *rise};
+        }
+      }
+    }
+  }
+  if (const std::optional<float> rise = clear_of_bubbles(sideways.front())) return {0, *rise};
   return Vec2(0);  // where there is no room at all, rather covered than off the screen
 }
 
