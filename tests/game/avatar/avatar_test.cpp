@@ -245,6 +245,21 @@ TEST_F(AvatarTest, AStoryPersonKeepsHerOwnModel) {
   EXPECT_EQ(walker->GetNode().GetInTree<Renderer>()->SharedMaterial()->GetFloat("_GrayScale"), 0);
 }
 
+TEST_F(AvatarTest, ALeadOfThePlayersOwnLookStandsAsTallAsTheLookOfItsRowHelmetAndAll) {
+  tables.SetFile("PeopleBaseGenerate.json", fmt::format(R"([{{"ID": 1, "Exterior": {}}}])", kKnightLooks));
+  proto::RiskerInfo info;
+  info.set_config_id(1);
+  info.set_risker_race(proto::RT_Human);
+  info.set_risker_sex(proto::ST_Male);
+  info.mutable_custom_avatar();
+  info.add_risker_res(kHelmet);
+  const auto lead = Avatars().GAvatarScene(MakeShared<RiskerInfoData>(info), {}, {}, {}, Vec3(1), "Avatar");
+  ASSERT_TRUE(lead);
+  float looks_height = 0;
+  ASSERT_TRUE(Avatars().GModelByLooksGroup(kKnightLooks, {}, looks_height, "Avatar"));
+  EXPECT_FLOAT_EQ(lead->Height, looks_height) << "the tips over the head start inside the helmet";
+}
+
 TEST_F(AvatarTest, TheShapeCyclerWrapsRoundInBothDirections) {
   const auto face = Node::Create("Face")->Add<SkinnedMeshRenderer>();
   face->mesh = MakeShared<Mesh>(MeshData{.blend_shapes = {{"a"}, {"b"}, {"c"}}});

@@ -436,6 +436,39 @@ TEST_F(CharacterCreation, TheLookListsMarkWhatIsWornAndAPresetOnlyWhileItIsWornW
   EXPECT_TRUE(is_on(fmt::format("Lower_{:04}", tile_of(proto::A_EyePupil, figure->AvatarIds.at(proto::A_EyePupil)))));
 }
 
+TEST_F(CharacterCreation, EachLookListFramesOnlyTheTileLastChosen) {
+  ArriveAsNewPlayer();
+  ToCreation();
+  const auto framed = [&](std::string_view list) {
+    std::vector<std::string> on;
+    for (const Node* tile : player.WaitFor(fmt::format("UICreateCharacter/{}", list)).ChildList()) {
+      const Ref<Toggle> toggle = tile->Get<Toggle>();
+      if (tile->IsActive() && toggle && toggle->IsOn()) on.push_back(tile->Name());
+    }
+    return on;
+  };
+  EXPECT_THAT(framed("Yushe_Content"), testing::ElementsAre("Preset_0000"));
+  player.Tap("UICreateCharacter/Preset_0001");
+  EXPECT_THAT(framed("Yushe_Content"), testing::ElementsAre("Preset_0001")) << "the preset worn before keeps its frame";
+
+  struct List {
+    std::string_view tab, category, content, tile;
+  };
+  for (const List& list :
+       {List{"Waiguan", "Hair", "HairStyle_Content", "Style"}, List{"Waiguan", "Hair", "HairColour_Content", "Colour"},
+        List{"Waiguan", "Skin", "SkinColour_Content", "Skin"}, List{"Waiguan", "Coat", "Equip_Content", "Piece"},
+        List{"Wuguan", "Face", "Wuguan_Content", "Part"}, List{"Wuguan", "Eye", "Eye_Content", "Upper"},
+        List{"Wuguan", "Eye", "Pupil_Content", "Lower"}}) {
+    SCOPED_TRACE(list.content);
+    player.Tap(fmt::format("UICreateCharacter/{}", list.tab));
+    player.Tap(fmt::format("UICreateCharacter/{}", list.category));
+    const std::string first = fmt::format("{}_0000", list.tile);
+    const std::string chosen = framed(list.content) == std::vector{first} ? fmt::format("{}_0001", list.tile) : first;
+    player.Tap(fmt::format("UICreateCharacter/{}", chosen));
+    EXPECT_THAT(framed(list.content), testing::ElementsAre(chosen));
+  }
+}
+
 TEST_F(CharacterCreation, AFaceFinderShapesTheLeadFromThePhotoAndWithoutOneThePlayerIsTold) {
   ArriveAsNewPlayer();
   ToCreation();

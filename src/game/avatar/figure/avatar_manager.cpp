@@ -31,6 +31,11 @@ Ptr<const row::LooksGroup> FindLooks(int32_t id) {
   return looks;
 }
 
+// How high the tips over a figure of the look stand: the look's height and some room above it.
+float TipHeight(const row::LooksGroup& looks) {
+  return looks.High * 0.01f * AvatarManager::AvatarScale.y + kTipClearance;
+}
+
 Ref<Node> InstantiateModel(std::string_view path) {
   const Shared<Template> model = ResourcesManager::S().Load<Template>(path);
   return model ? model->Instantiate() : nullptr;
@@ -185,6 +190,10 @@ Ref<AvatarScene> AvatarManager::GAvatarScene(const Risker& risker, Ref<Node> par
   } else {
     avatar = SpawnAvatar(info.risker_race(), info.risker_sex());
     if (!avatar) return {};
+    // The body is the player's own, but it stands as tall as the look of its row, so that its name clears a helmet.
+    if (const auto looks = person ? FindRow<row::LooksGroup>(person->Exterior) : nullptr) {
+      avatar->Height = TipHeight(*looks);
+    }
   }
   Dress(*avatar, *risker);
   PlaceAndBuild(*avatar, parent, position, rotation, AvatarScale, layer);
@@ -226,7 +235,7 @@ Ref<Node> AvatarManager::GModelByLooksGroup(int32_t looks_id, Ref<Node> parent, 
   height = kHeightWithoutLooks;
   const auto looks = FindLooks(looks_id);
   if (!looks) return {};
-  height = looks->High * 0.01f * AvatarScale.y + kTipClearance;
+  height = TipHeight(*looks);
   const auto avatar = SpawnAvatar(*looks);
   if (!avatar) return {};
   avatar->Height = height;
