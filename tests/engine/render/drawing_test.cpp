@@ -604,6 +604,27 @@ TEST_F(Drawing, DetailFollowsTheHeightOnScreen) {
   }
 }
 
+// A group is measured once for each camera in a frame, and again where the group or the camera has moved since.
+TEST_F(Drawing, DetailMeasuredTwiceInAFrameFollowsWhatMovedBetween) {
+  const Ref<Camera> camera = Build(R"(<Camera position="0 0 -20" fieldOfView="60"/>)")->GetInTree<Camera>();
+  const Ref<Node> stage = Build(R"(<DetailGroup name="Levels" high="High" low="Low" switchHeight="0.15">
+      <MeshRenderer name="High" mesh="Cube" scale="4"/><MeshRenderer name="Low" mesh="Cube" scale="4"/></DetailGroup>)");
+  const Ref<Node> group = stage->Find("Levels");
+  const auto hidden = [&] {
+    DetailGroup::Choice choice;
+    group->Get<DetailGroup>()->Choose(*camera, choice);
+    return choice.hidden.size() == 1 ? choice.hidden[0]->GetNode().Name() : "";
+  };
+  // The cube is 0.17 of the view high at 20 away, 0.087 at 40 and 0.23 at 15.
+  EXPECT_EQ(hidden(), "Low");
+  group->SetPosition({0, 0, 20});
+  EXPECT_EQ(hidden(), "High");
+  camera->GetNode().SetPosition({0, 0, 5});
+  EXPECT_EQ(hidden(), "Low");
+  camera->field_of_view = 120;
+  EXPECT_EQ(hidden(), "High");
+}
+
 // A crowd seen from afar is drawn at its least level of detail; at the far level, the least level casts the shadow,
 // and the far one none.
 TEST_F(Drawing, TheLeastDetailIsDrawnFromAfarAndCastsTheShadowsOfTheFarLevel) {

@@ -203,5 +203,38 @@ TEST_F(CastleFights, PeopleStandWhereTheyWereAfterLeavingAndComingBack) {
   EXPECT_EQ(found, places.size());
 }
 
+// Once a body has turned to its bearing it is left alone, so that a crowd that stands about moves none of its bones.
+TEST_F(CastleFights, SomebodyStandingStillFacingItsWayMovesNoneOfItsBones) {
+  player.EnterCastle("ada");
+  StepSeconds(20);
+  struct Standing {
+    Ref<CastleRiskerView> person;
+    Vec3 place;
+    Quat bearing;
+    uint32_t body_version;
+  };
+  std::vector<Standing> standing;
+  for (const auto& person : CastlePerceptionView::S().Find<CastleRiskerView>([](const auto&) { return true; })) {
+    const Ref<Node> body = person->GetBone(BoneType::ROOT);
+    if (!body || person->IsInBuilding() || person->IsMoving()) continue;
+    standing.push_back({person, person->GetPosition(), person->TargetLookQuaternion(), body->WorldVersion()});
+  }
+  constexpr double kTurnSeconds = 1;
+  StepSeconds(kTurnSeconds);
+  for (Standing& each : standing) {
+    if (each.person) each.body_version = each.person->GetBone(BoneType::ROOT)->WorldVersion();
+  }
+  StepSeconds(kTurnSeconds);
+  int still = 0;
+  for (const Standing& each : standing) {
+    const bool has_stayed = each.person && !each.person->IsMoving() && each.person->GetPosition() == each.place &&
+                            each.person->TargetLookQuaternion() == each.bearing;
+    if (!has_stayed) continue;
+    ++still;
+    EXPECT_EQ(each.person->GetBone(BoneType::ROOT)->WorldVersion(), each.body_version) << each.person->Name;
+  }
+  EXPECT_GE(still, 1);
+}
+
 }  // namespace
 }  // namespace test

@@ -199,7 +199,12 @@ Mat4 PictureRenderer::QuadMatrix(Vec3 eye) const {
 const AnimationClip* PictureRenderer::CurrentClip() const { return animator ? animator->CurrentClip().get() : nullptr; }
 
 bool PictureRenderer::IsReady() const {
-  return current_ && current_->IsDone() && current_->AreOf(figure, CurrentClip());
+  const AnimationClip* clip = CurrentClip();
+  const Readiness now{Time::FrameCount(), current_.get(), clip};
+  if (ready_.frame == now.frame && ready_.pictures == now.pictures && ready_.clip == now.clip) return true;
+  const bool is_ready = current_ && current_->IsDone() && current_->AreOf(figure, clip);
+  if (is_ready) ready_ = now;
+  return is_ready;
 }
 
 void PictureRenderer::Prepare(const Camera& camera) {

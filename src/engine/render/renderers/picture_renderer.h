@@ -103,6 +103,14 @@ class PictureRenderer : public Renderer {
   // Those of each clip that it has played, while it looks as they show.
   std::vector<Shared<FigurePictures>> pictures_;
   Shared<FigurePictures> current_;
+  // The frame in which `current_` was last found ready, for the clip it was found ready for: the animator and each
+  // camera's pass ask in every frame, and all of them are answered alike.
+  struct Readiness {
+    int frame = -1;
+    const FigurePictures* pictures = nullptr;
+    const AnimationClip* clip = nullptr;
+  };
+  mutable Readiness ready_;
 };
 
 }  // namespace engine

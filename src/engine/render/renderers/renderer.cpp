@@ -7,6 +7,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 
@@ -45,6 +46,19 @@ Renderer::Geometry MeshRenderer::BuildGeometry(const Camera&) {
   return {mesh.get(), Instance(GetNode().WorldMatrix(), tint)};
 }
 
+namespace {
+
+// Changes whenever one of the renderers' nodes may have moved, as each node's version only ever rises.
+uint32_t VersionOfAll(const std::vector<Ref<Renderer>>& renderers) {
+  uint32_t sum = 0;
+  for (const Ref<Renderer>& renderer : renderers) {
+    if (renderer) sum += renderer->GetNode().WorldVersion();
+  }
+  return sum;
+}
+
+}  // namespace
+
 void DetailGroup::OnCreated() { Global<Roster<DetailGroup>>().Add(*this); }
 
 const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height, bool may_picture) const {
@@ -56,6 +70,20 @@ const std::vector<Ref<Renderer>>* DetailGroup::LevelAt(float height, bool may_pi
 }
 
 std::optional<float> DetailGroup::HeightSeenBy(const Camera& camera) const {
+  const int frame = Time::FrameCount();
+  const uint32_t eye_version = camera.GetNode().WorldVersion(), group_version = VersionOfAll(high);
+  const float view_scale = camera.HalfExtentAt(1).y * Global<Graphics>().quality.detail_bias;
+  const auto is_current = [&](const Measure& measure) {
+    return measure.camera == &camera && measure.frame == frame && measure.eye_version == eye_version &&
+           measure.group_version == group_version && measure.view_scale == view_scale;
+  };
+  if (const auto kept = std::ranges::find_if(measures_, is_current); kept != measures_.end()) return kept->height;
+  Measure& measure = measures_[std::exchange(next_measure_, (next_measure_ + 1) % kMeasures)];
+  measure = {&camera, frame, eye_version, group_version, view_scale, MeasureSeenBy(camera)};
+  return measure.height;
+}
+
+std::optional<float> DetailGroup::MeasureSeenBy(const Camera& camera) const {
   std::optional<Box3> bounds;
   for (const Ref<Renderer>& renderer : high) {
     if (renderer) bounds = bounds ? bounds->Including(renderer->Extent()) : renderer->Extent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -120,9 +121,24 @@ class DetailGroup : public Component {
   const std::vector<Ref<Renderer>>* LevelAt(float height, bool may_picture) const;
   // The share of the camera's view that the first level takes up; none without one.
   std::optional<float> HeightSeenBy(const Camera& camera) const;
+  std::optional<float> MeasureSeenBy(const Camera& camera) const;
+
+  // What one camera measured of the group in this frame, where neither has moved since: the animators and the
+  // camera's pass all ask in each frame. Two cameras at most see a figure in a frame, as the castle's and a
+  // window's.
+  struct Measure {
+    const Camera* camera = nullptr;
+    int frame = -1;
+    uint32_t eye_version = 0, group_version = 0;
+    float view_scale = 0;
+    std::optional<float> height;
+  };
+  static constexpr int kMeasures = 2;
 
   // Whether the last camera that drew a level drew the picture.
   bool is_pictured_ = false;
+  mutable std::array<Measure, kMeasures> measures_;
+  mutable int next_measure_ = 0;
 };
 
 }  // namespace engine

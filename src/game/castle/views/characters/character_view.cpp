@@ -190,9 +190,15 @@ void CharacterView::FaceAlong(Vec3 direction) {
   if (level != Vec3(0)) SetLookAt(LookRotation(level));
 }
 
+// A body that has all but reached its bearing takes it exactly, and is then left alone: turning by less than
+// the rounding of a slerp would mark every bone under it moved in every frame.
 void CharacterView::TurnBody(float rate) {
   const Ref<Node> body = GetBone(BoneType::ROOT);
-  if (body) body->SetLocalRotation(Slerp(body->LocalRotation(), target_look_, Clamp01(Time::Delta() * rate)));
+  if (!body) return;
+  constexpr float kFacing = 1 - 1e-6f;  // within a sixth of a degree
+  const Quat now = body->LocalRotation();
+  const bool faces = std::abs(glm::dot(now, target_look_)) >= kFacing;
+  body->SetLocalRotation(faces ? target_look_ : Slerp(now, target_look_, Clamp01(Time::Delta() * rate)));
 }
 
 bool CharacterView::CheckAvatar() const {
