@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
@@ -58,6 +60,7 @@
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
+#include "game/social/chatlib/chat_system.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
@@ -1376,6 +1379,58 @@ TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
   EXPECT_EQ(broken_turns_, 0);
   ExpectAllHeardAndBothFriends();
   EXPECT_EQ(lines_by_ada_, 1);
+}
+
+// Lines of Bo's that have reached Ada's game are in her conversation with him afterwards, however soon after they came
+// she goes: by a new start before the game has read them or while they wait to be shown one by one, or into his city.
+TEST_F(TwoPlayers, LinesThatReachAdaJustBeforeSheGoesAreInHerConversationAfter) {
+  constexpr int kLinesEachTime = 20;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  const auto open_the_friend_list = [this] {
+    StepSeconds(4);  // the top buttons slide in
+    player.Tap("UICastle/BtnFriends");
+    player.WaitFor("UIFriendList/FriendListTableTemplate_0000");
+  };
+  const auto visit_bo = [this] {
+    for (int row = 0; player.IsShown(fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row)); ++row) {
+      const std::string path = fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row);
+      if (player.Text(path + "/TextName") == "Bo") player.Tap(path + "/BtnVisit");
+    }
+    player.WaitUntil("in Bo's city", [this] { return AdaIsIn(bo_); });
+    player.WaitForCastle();
+  };
+  struct Departure {
+    std::string name;
+    std::function<void()> before;  // before Bo writes
+    bool read = false;             // whether the game reads the lines before she goes
+    std::function<void()> go;
+  };
+  const std::vector<Departure> departures = {
+      {"a new start before they are read", [] {}, false, [this] { ComeHomeByANewStart(); }},
+      {"a new start while they wait to be shown", [] {}, true, [this] { ComeHomeByANewStart(); }},
+      {"a visit while they wait to be shown", open_the_friend_list, true, visit_bo},
+  };
+  for (const Departure& departure : departures) {
+    SCOPED_TRACE(departure.name);
+    player.WaitUntil("Ada's chat", [] { return ChatDataManager::S().IsLoggedIn(); });
+    departure.before();
+    for (int line = 0; line < kLinesEachTime; ++line) BoWrites();
+    Client* const chat = dynamic_cast<Client*>(ChatDataManager::S().Client());
+    ASSERT_TRUE(chat);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (chat->Queued() < kLinesEachTime && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(chat->Queued(), kLinesEachTime) << "Bo's lines reach Ada's game";
+    if (departure.read) Step();
+    departure.go();
+    std::set<int> written;
+    for (int line = 1; line <= lines_written_; ++line) written.insert(line);
+    const std::set<int> heard = HeardByAda();
+    EXPECT_EQ(heard, written) << "unheard: " << Unheard(written, heard);
+  }
 }
 
 // Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of
