@@ -935,13 +935,22 @@ class TwoPlayers : public Monkey {
     if (turn == 3 || (turn == 4 && CruiseMgr::S().InVisiting() && Chance(0.5)))
       return AdasTurn([this] { AdaVisitsOrComesHome(); });
     if (turn == 4) return AdasTurn([this] { AdaWritesToBo(); });
-    try {
+    BoTries([&] {
       if (turn == 5 && AdaIsIn(bo_)) return BoGoesOffLine();
       if (turn >= 2) return BoWalks();
       BoWrites();
+    });
+  }
+
+  // What Bo does; a connection that the server has ended is made again, and what his chat had been sent by then, it
+  // has heard.
+  void BoTries(const std::function<void()>& what) {
+    try {
+      what();
     } catch (const std::runtime_error& error) {
       std::cout << fmt::format("Bo's turn {} ended early: {}\n", turns_, error.what());
       ++broken_turns_;
+      BoListens();
       BoComesOnLine();
     }
   }
@@ -1165,27 +1174,40 @@ class TwoPlayers : public Monkey {
     player.Tap("UIChat/ClosePersonCard");
   }
 
-  // The chat's private conversation with Bo, opened from the people of the chat the first time.
+  // The chat's private conversation with Bo, by his head among those of the partners that the chat shows, in
+  // whatever order the monkey has left them; a head that it closed comes back from the people of the chat.
   void OpenTheChatWithBo() {
     player.Tap("UICastle/BtnChat");
     player.WaitFor("UIChat/InputBg");
     player.Tap("UIChat/TogRoot_0001");
     StepSeconds(0.5f);
-    if (!player.IsShown("UIChat/Head_0000/HeadEntry")) {
-      player.Tap("UIChat/BtnFriendlistOpen");
-      player.Tap("UIChat/RelationTab_0001");
-      std::string bo_row;
-      player.WaitUntil("Bo is listed", [&] {
-        for (int i = 0; i < 10 && bo_row.empty(); ++i) {
-          const std::string row = fmt::format("UIChat/Relation_{:04}", i);
-          if (player.IsShown(row) && player.Text(row + "/TextName") == "Bo") bo_row = row;
-        }
-        return !bo_row.empty();
-      });
-      player.Tap(bo_row);
-      player.Tap("UIChat/PersonlistClose");
+    if (!HeadOf("Bo")) {
+      BringTheHeadOf("Bo");
+      player.WaitUntil("Bo's head", [&] { return HeadOf("Bo").has_value(); });
     }
-    player.Tap("UIChat/Head_0000/HeadEntry");
+    player.Tap(*HeadOf("Bo") + "/HeadEntry");
+  }
+  std::optional<std::string> HeadOf(std::string_view name) {
+    for (int i = 0; player.IsShown(fmt::format("UIChat/Head_{:04}", i)); ++i) {
+      const std::string head = fmt::format("UIChat/Head_{:04}", i);
+      if (player.Text(head + "/HeadName") == name) return head;
+    }
+    return std::nullopt;
+  }
+  // From the chat's list of friends.
+  void BringTheHeadOf(std::string_view name) {
+    player.Tap("UIChat/BtnFriendlistOpen");
+    player.Tap("UIChat/RelationTab_0001");
+    std::string row;
+    player.WaitUntil(fmt::format("{} is listed", name), [&] {
+      for (int i = 0; i < 10 && row.empty(); ++i) {
+        const std::string each = fmt::format("UIChat/Relation_{:04}", i);
+        if (player.IsShown(each) && player.Text(each + "/TextName") == name) row = each;
+      }
+      return !row.empty();
+    });
+    player.Tap(row);
+    player.Tap("UIChat/PersonlistClose");
   }
 
   // Bo's client hears it, now or, if he is away, once he is back.
@@ -1376,6 +1398,44 @@ TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
   for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
   AdasTurn([this] { AdaWritesToBo(); });
   BoGoesOffLine();
+  EXPECT_EQ(broken_turns_, 0);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(lines_by_ada_, 1);
+}
+
+// A line of Ada's that waits, unread, in Bo's chat when the server ends his game's connection is heard: his client
+// makes the connection again, and has read what his chat had by then.
+TEST_F(TwoPlayers, ALineThatWaitsForBoIsHeardThoughTheServerEndsHisConnection) {
+  constexpr int kLinesOfHisOwn = 12;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
+  AdasTurn([this] { AdaWritesToBo(); });
+  server.DropConnections();
+  BoTries([this] { BoWalks(); });
+  EXPECT_EQ(broken_turns_, 1);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(lines_by_ada_, 1);
+}
+
+// The monkey may close Bo's head in the chat and bring another's, which then comes first; what Ada writes to Bo
+// reaches him.
+TEST_F(TwoPlayers, WhatAdaWritesToBoReachesHimThoughAnotherHeadComesFirst) {
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  AdasTurn([this] {
+    OpenTheChatWithBo();
+    player.Tap(*HeadOf("Bo") + "/PrivateClose");
+    BringTheHeadOf("Cy");
+    BringTheHeadOf("Bo");
+    player.Tap("UIChat/Close");
+  });
+  ASSERT_EQ(broken_turns_, 0);
+  AdasTurn([this] { AdaWritesToBo(); });
   EXPECT_EQ(broken_turns_, 0);
   ExpectAllHeardAndBothFriends();
   EXPECT_EQ(lines_by_ada_, 1);
