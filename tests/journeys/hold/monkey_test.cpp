@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
@@ -59,6 +61,7 @@
 #include "game/risker/castle_prize_pool_cfg.h"
 #include "game/social/chat/chat_data_manager.h"
 #include "game/social/chat/chat_manager.h"
+#include "game/social/chatlib/chat_system.h"
 #include "game/social/relations/friend_manager.h"
 #include "game/social/roam/cruise_mgr.h"
 #include "game/story/cutscene_mgr.h"
@@ -938,13 +941,22 @@ class TwoPlayers : public Monkey {
     if (turn == 3 || (turn == 4 && CruiseMgr::S().InVisiting() && Chance(0.5)))
       return AdasTurn([this] { AdaVisitsOrComesHome(); });
     if (turn == 4) return AdasTurn([this] { AdaWritesToBo(); });
-    try {
+    BoTries([&] {
       if (turn == 5 && AdaIsIn(bo_)) return BoGoesOffLine();
       if (turn >= 2) return BoWalks();
       BoWrites();
+    });
+  }
+
+  // What Bo does; a connection that the server has ended is made again, and what his chat had been sent by then, it
+  // has heard.
+  void BoTries(const std::function<void()>& what) {
+    try {
+      what();
     } catch (const std::runtime_error& error) {
       std::cout << fmt::format("Bo's turn {} ended early: {}\n", turns_, error.what());
       ++broken_turns_;
+      BoListens();
       BoComesOnLine();
     }
   }
@@ -1168,27 +1180,40 @@ class TwoPlayers : public Monkey {
     player.Tap("UIChat/ClosePersonCard");
   }
 
-  // The chat's private conversation with Bo, opened from the people of the chat the first time.
+  // The chat's private conversation with Bo, by his head among those of the partners that the chat shows, in
+  // whatever order the monkey has left them; a head that it closed comes back from the people of the chat.
   void OpenTheChatWithBo() {
     player.Tap("UICastle/BtnChat");
     player.WaitFor("UIChat/InputBg");
     player.Tap("UIChat/TogRoot_0001");
     StepSeconds(0.5f);
-    if (!player.IsShown("UIChat/Head_0000/HeadEntry")) {
-      player.Tap("UIChat/BtnFriendlistOpen");
-      player.Tap("UIChat/RelationTab_0001");
-      std::string bo_row;
-      player.WaitUntil("Bo is listed", [&] {
-        for (int i = 0; i < 10 && bo_row.empty(); ++i) {
-          const std::string row = fmt::format("UIChat/Relation_{:04}", i);
-          if (player.IsShown(row) && player.Text(row + "/TextName") == "Bo") bo_row = row;
-        }
-        return !bo_row.empty();
-      });
-      player.Tap(bo_row);
-      player.Tap("UIChat/PersonlistClose");
+    if (!HeadOf("Bo")) {
+      BringTheHeadOf("Bo");
+      player.WaitUntil("Bo's head", [&] { return HeadOf("Bo").has_value(); });
     }
-    player.Tap("UIChat/Head_0000/HeadEntry");
+    player.Tap(*HeadOf("Bo") + "/HeadEntry");
+  }
+  std::optional<std::string> HeadOf(std::string_view name) {
+    for (int i = 0; player.IsShown(fmt::format("UIChat/Head_{:04}", i)); ++i) {
+      const std::string head = fmt::format("UIChat/Head_{:04}", i);
+      if (player.Text(head + "/HeadName") == name) return head;
+    }
+    return std::nullopt;
+  }
+  // From the chat's list of friends.
+  void BringTheHeadOf(std::string_view name) {
+    player.Tap("UIChat/BtnFriendlistOpen");
+    player.Tap("UIChat/RelationTab_0001");
+    std::string row;
+    player.WaitUntil(fmt::format("{} is listed", name), [&] {
+      for (int i = 0; i < 10 && row.empty(); ++i) {
+        const std::string each = fmt::format("UIChat/Relation_{:04}", i);
+        if (player.IsShown(each) && player.Text(each + "/TextName") == name) row = each;
+      }
+      return !row.empty();
+    });
+    player.Tap(row);
+    player.Tap("UIChat/PersonlistClose");
   }
 
   // Bo's client hears it, now or, if he is away, once he is back.
@@ -1382,6 +1407,96 @@ TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
   EXPECT_EQ(broken_turns_, 0);
   ExpectAllHeardAndBothFriends();
   EXPECT_EQ(lines_by_ada_, 1);
+}
+
+// A line of Ada's that waits, unread, in Bo's chat when the server ends his game's connection is heard: his client
+// makes the connection again, and has read what his chat had by then.
+TEST_F(TwoPlayers, ALineThatWaitsForBoIsHeardThoughTheServerEndsHisConnection) {
+  constexpr int kLinesOfHisOwn = 12;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
+  AdasTurn([this] { AdaWritesToBo(); });
+  server.DropConnections();
+  BoTries([this] { BoWalks(); });
+  EXPECT_EQ(broken_turns_, 1);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(lines_by_ada_, 1);
+}
+
+// The monkey may close Bo's head in the chat and bring another's, which then comes first; what Ada writes to Bo
+// reaches him.
+TEST_F(TwoPlayers, WhatAdaWritesToBoReachesHimThoughAnotherHeadComesFirst) {
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  AdasTurn([this] {
+    OpenTheChatWithBo();
+    player.Tap(*HeadOf("Bo") + "/PrivateClose");
+    BringTheHeadOf("Cy");
+    BringTheHeadOf("Bo");
+    player.Tap("UIChat/Close");
+  });
+  ASSERT_EQ(broken_turns_, 0);
+  AdasTurn([this] { AdaWritesToBo(); });
+  EXPECT_EQ(broken_turns_, 0);
+  ExpectAllHeardAndBothFriends();
+  EXPECT_EQ(lines_by_ada_, 1);
+}
+
+// Lines of Bo's that have reached Ada's game are in her conversation with him afterwards, however soon after they came
+// she goes: by a new start before the game has read them or while they wait to be shown one by one, or into his city.
+TEST_F(TwoPlayers, LinesThatReachAdaJustBeforeSheGoesAreInHerConversationAfter) {
+  constexpr int kLinesEachTime = 20;
+  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+  player.EnterCastle("ada");
+  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+  AdasTurn([this] { BecomeFriends(); });
+  const auto open_the_friend_list = [this] {
+    StepSeconds(4);  // the top buttons slide in
+    player.Tap("UICastle/BtnFriends");
+    player.WaitFor("UIFriendList/FriendListTableTemplate_0000");
+  };
+  const auto visit_bo = [this] {
+    for (int row = 0; player.IsShown(fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row)); ++row) {
+      const std::string path = fmt::format("UIFriendList/FriendListTableTemplate_{:04}", row);
+      if (player.Text(path + "/TextName") == "Bo") player.Tap(path + "/BtnVisit");
+    }
+    player.WaitUntil("in Bo's city", [this] { return AdaIsIn(bo_); });
+    player.WaitForCastle();
+  };
+  struct Departure {
+    std::string name;
+    std::function<void()> before;  // before Bo writes
+    bool read = false;             // whether the game reads the lines before she goes
+    std::function<void()> go;
+  };
+  const std::vector<Departure> departures = {
+      {"a new start before they are read", [] {}, false, [this] { ComeHomeByANewStart(); }},
+      {"a new start while they wait to be shown", [] {}, true, [this] { ComeHomeByANewStart(); }},
+      {"a visit while they wait to be shown", open_the_friend_list, true, visit_bo},
+  };
+  for (const Departure& departure : departures) {
+    SCOPED_TRACE(departure.name);
+    player.WaitUntil("Ada's chat", [] { return ChatDataManager::S().IsLoggedIn(); });
+    departure.before();
+    for (int line = 0; line < kLinesEachTime; ++line) BoWrites();
+    Client* const chat = dynamic_cast<Client*>(ChatDataManager::S().Client());
+    ASSERT_TRUE(chat);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (chat->Queued() < kLinesEachTime && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(chat->Queued(), kLinesEachTime) << "Bo's lines reach Ada's game";
+    if (departure.read) Step();
+    departure.go();
+    std::set<int> written;
+    for (int line = 1; line <= lines_written_; ++line) written.insert(line);
+    const std::set<int> heard = HeardByAda();
+    EXPECT_EQ(heard, written) << "unheard: " << Unheard(written, heard);
+  }
 }
 
 // Bo's client sends Ada messages that are empty, of the wrong kinds, as long as the service lets through, and full of

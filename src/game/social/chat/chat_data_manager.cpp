@@ -156,6 +156,8 @@ void ChatDataManager::GetGroupMemberCountById() {
 }
 
 void ChatDataManager::Quit() {
+  // What the connection has brought by now is saved with the rest.
+  if (mChatClient) mChatClient->Pump();
   if (ChatManager::IsSingletonAvailable()) ChatManager::S().SaveChatLocalMessage();
   Recommend::Instance().SaveToDisk();
   if (!mChatClient) return;

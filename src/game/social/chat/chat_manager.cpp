@@ -120,7 +120,7 @@ void ChatManager::UpdateChannelChaterList(const Shared<SData_Chat>& chat, ChatTy
       AppendCapped(cityChatList, chat, CITY_MAX_CHAT_SIZE);
       break;
     case ChatType::Private: {
-      const int64_t partner = chat->sourceId == PlayerDataManager::S().PlayerID() ? chat->destGuid : chat->sourceId;
+      const int64_t partner = PartnerOf(*chat);
       RecordPrivateChatList(partner, chat);
       return RefreshWindow(ChatType::Private, partner);
     }
@@ -131,16 +131,24 @@ void ChatManager::UpdateChannelChaterList(const Shared<SData_Chat>& chat, ChatTy
 }
 
 void ChatManager::RecordPrivateChatList(int64_t partner, const Shared<SData_Chat>& chat) {
+  File(privateChatDic, partner, chat);
+}
+
+int64_t ChatManager::PartnerOf(const SData_Chat& chat) {
+  return chat.sourceId == PlayerDataManager::S().PlayerID() ? chat.destGuid : chat.sourceId;
+}
+
+void ChatManager::File(std::map<int64_t, ChatList>& conversations, int64_t partner, const Shared<SData_Chat>& chat) {
   if (partner <= 0) return;
-  const auto found = privateChatDic.find(partner);
-  SetChatTimeStamp(found != privateChatDic.end() && !found->second.empty() ? found->second.back() : nullptr, *chat);
-  if (found == privateChatDic.end() && privateChatDic.size() >= kMostConversations) {
+  const auto found = conversations.find(partner);
+  SetChatTimeStamp(found != conversations.end() && !found->second.empty() ? found->second.back() : nullptr, *chat);
+  if (found == conversations.end() && conversations.size() >= kMostConversations) {
     // The conversation whose newest message is the oldest makes room.
     const auto oldest = std::ranges::min_element(
-        privateChatDic, {}, [](const auto& entry) { return entry.second.empty() ? 0 : entry.second.back()->dataGuid; });
-    privateChatDic.erase(oldest);
+        conversations, {}, [](const auto& entry) { return entry.second.empty() ? 0 : entry.second.back()->dataGuid; });
+    conversations.erase(oldest);
   }
-  AppendCapped(privateChatDic[partner], chat, PRIVATE_MAX_CHAT_SIZE);
+  AppendCapped(conversations[partner], chat, PRIVATE_MAX_CHAT_SIZE);
 }
 
 void ChatManager::SetChatTimeStamp(const Shared<SData_Chat>&, SData_Chat& chat) {
@@ -215,8 +223,12 @@ void ChatManager::InitPrivateChatDataFromLocal(int64_t player_id) {
 }
 
 void ChatManager::SaveChatLocalMessage() const {
-  if (PRIVATECHATXMLPATH.empty() || privateChatDic.empty()) return;
-  ChatSerializeManager::SerializeObject(privateChatDic, PRIVATECHATXMLPATH);
+  if (PRIVATECHATXMLPATH.empty() || (privateChatDic.empty() && unHandledPriorityList.empty())) return;
+  // What has arrived and waits to be shown is written as it will be filed, so that a store that goes with its scene,
+  // or a game that closes, loses none of it.
+  std::map<int64_t, ChatList> conversations = privateChatDic;
+  for (const Shared<SData_Chat>& chat : unHandledPriorityList) File(conversations, PartnerOf(*chat), chat);
+  ChatSerializeManager::SerializeObject(conversations, PRIVATECHATXMLPATH);
 }
 
 bool ChatSerializeManager::SerializeObject(const std::map<int64_t, ChatList>& conversations, const std::string& path) {

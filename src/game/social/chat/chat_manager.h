@@ -18,7 +18,7 @@ using ChatList = std::vector<Shared<SData_Chat>>;
 
 // The messages that the client has received: queued, handed to their channels at a metered pace, private ones filed
 // by conversation and kept in the player's folder. It lives for one gate: it loads the conversations when it is made
-// and saves them before it goes.
+// and saves them, with the private messages that still wait, before it goes.
 class ChatManager : public XSingleton<ChatManager> {
  public:
   static constexpr int CHATTIMEINTERVAL = 150;  // milliseconds
@@ -62,6 +62,11 @@ class ChatManager : public XSingleton<ChatManager> {
   static inline std::string TranslateAppID, TranslateAppKey;
 
  private:
+  // The other party of a private message, whoever sent it.
+  static int64_t PartnerOf(const SData_Chat& chat);
+  // Files the message in its conversation, making room as the store does.
+  static void File(std::map<int64_t, ChatList>& conversations, int64_t partner, const Shared<SData_Chat>& chat);
+
   std::deque<Shared<SData_Chat>> unHandledList;
   std::deque<Shared<SData_Chat>> unHandledPriorityList;
   ChatList allChatList, systemChatList, worldChatList, cityChatList, guildChatList;
