@@ -264,13 +264,18 @@ Coroutine BattleCommissionController::GotoFighting(Ref<BattleCommissionControlle
         ChangeTree(*risker, alert, Consts::CommissionCombatAlertTree, /*force=*/true);
       };
     }
-    co_await Until([&] { return *pending <= 0 || !self; });
+    // The verdict may come while the team gathers, as when its monsters have been killed by others: then the walk
+    // back has taken the team over, and the flag goes without the server hearing of a gathering.
+    const auto decided = [&] { return !commission->IsCommissionDoing(); };
+    co_await Until([&] { return *pending <= 0 || !self || decided(); });
     if (!self || !simulation) co_return;
-    StandAtFightPlace(*commission, team);
-    co_await Seconds(1.5f);
-    if (!self || !simulation) co_return;
-
+    if (!decided()) {
+      StandAtFightPlace(*commission, team);
+      co_await Seconds(1.5f);
+      if (!self || !simulation) co_return;
+    }
     self->PlayHideFlagAnim();
+    if (decided()) co_return;
     proto::C2S_BattleCommissionAssembled request;
     request.set_commission_id(commission->Id());
     request.set_type(proto::CT_Battle_Commission);

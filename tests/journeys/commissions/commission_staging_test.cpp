@@ -121,6 +121,30 @@ TEST_F(CommissionStaging, TheTeamGathersUnderTheFlagTellsTheServerOnceAndFightsT
   EXPECT_THAT(Flags(), testing::IsEmpty()) << "and does not come back";
 }
 
+// A defender of the castle may kill the wolves as they come, before the team has gathered: the fight is over, and the
+// server gives its verdict at once rather than refusing to hear of it.
+TEST_F(CommissionStaging, WolvesKilledBeforeTheTeamHasGatheredEndTheFightAtOnce) {
+  SendTheWolvesOut();
+  player.EnterCastle("ada");
+  player.WaitUntil("the wolves come", [] {
+    return game::BattleCommissionController::IsSingletonAvailable() &&
+           !game::BattleCommissionController::S().battles.empty();
+  });
+  ASSERT_EQ(Assembled(), 0) << "the team is still on its way";
+  for (auto& [id, ground] : game::BattleCommissionController::S().battles) {
+    ASSERT_THAT(ground.Monsters, testing::Not(testing::IsEmpty()));
+    for (const auto& monster : ground.Monsters) monster->Damage(*monster, monster->HP() + 1);
+  }
+  player.WaitUntil("the wolves are won or lost", [&] {
+    const auto status = Wolves().status();
+    return status == proto::CST_SUCCESS_NotReward || status == proto::CST_FAIL_NotReward;
+  });
+  EXPECT_EQ(server.Requests<proto::C2S_QueryFinishBattleCommission>().size(), 1u);
+  StepSeconds(30);
+  EXPECT_THAT(Flags(), testing::IsEmpty()) << "the flag goes with the fight";
+  EXPECT_EQ(Assembled(), 0) << "a fight decided has no gathering to tell of";
+}
+
 TEST_F(CommissionStaging, AfterARestartInTheMiddleOfTheFightTheTeamStandsInFormationAtOnce) {
   SendTheWolvesOut();
   player.EnterCastle("ada");

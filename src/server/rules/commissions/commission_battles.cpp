@@ -135,12 +135,12 @@ void Assembled(Context& context, const proto::C2S_BattleCommissionAssembled& req
 }
 RULE(Assembled);
 
-// The client's fight is over; the verdict is the one fixed at the start.
+// The client's fight is over; the verdict is the one fixed at the start. It may be over before the team has
+// gathered, as when a passer-by has killed its monsters or none could be spawned.
 void QueryFinishBattle(Context& context, const proto::C2S_QueryFinishBattleCommission& request,
                        proto::S2C_QueryFinishBattleCommission&) {
   proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
-  Require(commission.type() == proto::CT_Battle_Commission && commission.status() == proto::CST_Doing &&
-          commission.end_time() > 0);
+  Require(commission.type() == proto::CT_Battle_Commission && commission.status() == proto::CST_Doing);
   EndBattle(context, commission);
 }
 RULE(QueryFinishBattle);

@@ -101,7 +101,6 @@ TEST_F(BattleAndOrderRules, ABattleIsFixedAtItsStartTimedOnceGatheredAndPaysWhat
     EXPECT_FALSE(running.monsters().empty());
     EXPECT_EQ(RiskerOf(hazel).big_state(), proto::RBST_COMMISSION);
     EXPECT_EQ(Start(id, {tobin}), proto::Error) << "under way";
-    EXPECT_EQ(FightOver(id), proto::Error) << "not gathered";
 
     const size_t earlier = ada.Pushes<proto::Task_CommissionStatusChange>().size();
     server.AdvanceClock(10);
@@ -128,6 +127,21 @@ TEST_F(BattleAndOrderRules, ABattleIsFixedAtItsStartTimedOnceGatheredAndPaysWhat
   ASSERT_EQ(counts.size(), 1) << "a loss is not multiplied";
   EXPECT_EQ(counts[0].reward_count(), 1);
   EXPECT_EQ(ada.Ask(proto::C2S_QueryCommissionQueue()).multiple_reward_count(), 1);
+}
+
+// A fight may be over before its team has gathered, as when others have killed its monsters: the client's word
+// decides it then as well, by the verdict fixed at its start, and there is no gathering left to tell of.
+TEST_F(BattleAndOrderRules, AFightOverBeforeItsTeamHasGatheredIsDecidedAtOnce) {
+  SetPower(hazel, 1000);
+  const int64_t id = Wolves().id();
+  ASSERT_EQ(Start(id, {hazel, 0, 0, 0, 0}), proto::OK);
+  ASSERT_EQ(FightOver(id), proto::OK);
+  EXPECT_EQ(ById(id).status(), proto::CST_SUCCESS_NotReward);
+  EXPECT_EQ(RiskerOf(hazel).big_state(), proto::RBST_Stroll);
+  EXPECT_EQ(FightOver(id), proto::Error) << "once";
+  EXPECT_EQ(Assemble(id).code().msg(), proto::Error);
+  EXPECT_EQ(ById(id).end_time(), 0);
+  EXPECT_EQ(Claim(id), proto::OK);
 }
 
 // A battle whose team never gathers, as when the player has gone, ends by itself, and says that it ended meanwhile.
