@@ -583,6 +583,42 @@ TEST_F(Placing, ABuildingDrawnOutOfTheMenuPastTheLastColumnFindsNoGround) {
   }
 }
 
+// The menu opened again over a house being laid out, as a quest's way to a building opens it, gives a second house
+// that finds no ground: the first is put away with it, and the main screen comes back whole, chat and friends too.
+TEST_F(Placing, ASecondHouseThatFindsNoGroundLeavesTheMainScreenWhole) {
+  server.Seed("ada").Level(2).Gold(20000);
+  player.EnterCastle("ada");
+  const CastlelGrid& grid = *CastleGridManager::S().GetGrid(kZone);
+  const int y = grid.Height() / 2;
+  const Vec3 last = CellMiddle({grid.Width() - 1, y});
+  const Vec3 past = last + (last - CellMiddle({grid.Width() - 2, y}));
+  Gate().CameraControllor()->SetLookAt(past);
+  StepSeconds(2);
+  OpenBuildMenu();
+  DragHouseOutTo({grid.Width() - 6, y});
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+
+  UIBuilding::Open();
+  player.WaitFor("UIBuilding/Entry_0000");
+  StepSeconds(0.5f);
+  const Vec2 from = player.Reach(MenuCard("House"));
+  PressAt(from);
+  Step();
+  GlideTo(from + Vec2(0, 20), 2);
+  GlideTo(OnScreen(past), 1);
+  StepSeconds(1);
+  Release();
+  StepSeconds(0.5f);
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None) << "nothing is laid out";
+  PressKey(Key::kEscape);
+  player.WaitFor("UICastle");
+  StepSeconds(1);
+  for (const char* button : {"UICastle/BtnNav", "UICastle/BtnChat", "UICastle/BtnFriends"}) {
+    EXPECT_TRUE(player.IsShown(button)) << button;
+  }
+  EXPECT_FALSE(Gate().DragEditorMode);
+}
+
 // A refused pack up leaves the lantern standing where it stood, and the castle lets the next building be lifted.
 TEST_F(Placing, ALanternWhosePackingUpIsRefusedStandsAgainAndTheNextLiftWorks) {
   server.Seed("ada").Level(2);

@@ -98,6 +98,12 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(BuildingMgr::kRoadEditor);
   if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(BuildingMgr::kDecorationEditor);
 
+  // A start puts away what was being placed before it: one that then fails leaves nothing to place, and the main
+  // screen's bar comes back.
+  const auto fail = [this] {
+    if (DragEditorMode && drag_state_ == CastleDragType::None) ShowUICastleBottom();
+    return false;
+  };
   proto::PVector2 cell;
   // The ground just past the castle's last row or column is no cell of it, as the woods beyond are none.
   Vec3 corner;
@@ -107,7 +113,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
       UUITipDrawer::S().ShowNotifyWord("TIP_NOT_CREAT");
       timeOfHit = Time::Now();
     }
-    return false;
+    return fail();
   }
   isDraging = is_draging;
   drag_state_ = CastleDragType::ConstructDrag;
@@ -122,7 +128,7 @@ bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingS
   const Ref<CastleBuildingView> build = CastlePerceptionView::S().SetBuildByXY(build_id, 1, position, -1);
   if (!build) {
     drag_state_ = CastleDragType::None;
-    return false;
+    return fail();
   }
   SetCurrentElementView(build);
   const bool stands_free = ShowCoveredCells(*build, cell.zone_id(), /*ring=*/nullptr);
