@@ -930,6 +930,16 @@ class TwoPlayers : public Monkey {
     ++absences_during_a_visit_;
   }
   bool BoIsOnLine() const { return bool(bo_game_); }
+  // Bo, her new friend, writes a dozen lines of his own, and Ada writes hers behind the answers to them.
+  void AdaWritesBehindManyOfBosOwn() {
+    constexpr int kLinesOfHisOwn = 12;
+    ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
+    player.EnterCastle("ada");
+    ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
+    AdasTurn([this] { BecomeFriends(); });
+    for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
+    AdasTurn([this] { AdaWritesToBo(); });
+  }
   static bool AdaIsIn(int64_t city) { return CruiseMgr::S().InVisiting() && CruiseMgr::S().IntervieweeID() == city; }
 
   // One of Bo's turns; a connection that the run has dropped is made again, as Bo's client would. Away, he comes back.
@@ -1396,13 +1406,7 @@ TEST_F(TwoPlayers, TheWayBackToTheMainScreenClosesTheCityTipOverARing) {
 
 // A line of Ada's that reaches Bo's chat behind the answers to many of his own is heard before he goes off line.
 TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
-  constexpr int kLinesOfHisOwn = 12;
-  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
-  player.EnterCastle("ada");
-  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
-  AdasTurn([this] { BecomeFriends(); });
-  for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
-  AdasTurn([this] { AdaWritesToBo(); });
+  ASSERT_NO_FATAL_FAILURE(AdaWritesBehindManyOfBosOwn());
   BoGoesOffLine();
   EXPECT_EQ(broken_turns_, 0);
   ExpectAllHeardAndBothFriends();
@@ -1412,13 +1416,7 @@ TEST_F(TwoPlayers, ALineThatReachedBoIsHeardThoughHeGoesOffLineSoonAfter) {
 // A line of Ada's that waits, unread, in Bo's chat when the server ends his game's connection is heard: his client
 // makes the connection again, and has read what his chat had by then.
 TEST_F(TwoPlayers, ALineThatWaitsForBoIsHeardThoughTheServerEndsHisConnection) {
-  constexpr int kLinesOfHisOwn = 12;
-  ASSERT_NO_FATAL_FAILURE(TwoNeighbours());
-  player.EnterCastle("ada");
-  ASSERT_NO_FATAL_FAILURE(BoComesOnLine());
-  AdasTurn([this] { BecomeFriends(); });
-  for (int line = 0; line < kLinesOfHisOwn; ++line) BoWrites();
-  AdasTurn([this] { AdaWritesToBo(); });
+  ASSERT_NO_FATAL_FAILURE(AdaWritesBehindManyOfBosOwn());
   server.DropConnections();
   BoTries([this] { BoWalks(); });
   EXPECT_EQ(broken_turns_, 1);
