@@ -119,14 +119,15 @@ void DrawMonsters(Context& context, proto::CommissionInfo& commission) {
   }
 }
 
-// The team has gathered: the fight's clock starts, once. The stagers read the push.
+// The team has gathered: a fight's clock starts, once; a labour commission's has run since its start. The stagers
+// read the push.
 void Assembled(Context& context, const proto::C2S_BattleCommissionAssembled& request,
                proto::S2C_BattleCommissionAssembled& reply) {
   proto::CommissionInfo& commission = CommissionById(context, request.commission_id());
   const bool is_fight =
       commission.type() == proto::CT_Battle_Commission || commission.type() == proto::CT_Level_Commission;
-  Require(is_fight && commission.status() == proto::CST_Doing);
-  if (commission.end_time() == 0) {
+  Require((is_fight || IsLabour(commission)) && commission.status() == proto::CST_Doing);
+  if (is_fight && commission.end_time() == 0) {
     commission.set_start_time(context.now);
     commission.set_end_time(context.now + FightTimeOf(context, commission) * kSecond);
     PushCommission(context, commission);

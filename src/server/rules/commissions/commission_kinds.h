@@ -17,6 +17,8 @@ namespace server {
 // Refuses if the player has none with that id.
 proto::CommissionInfo& CommissionById(Context& context, int64_t id);
 void PushCommission(Context& context, const proto::CommissionInfo& commission);
+// A commission of work in the town, a life or a celebration one.
+bool IsLabour(const proto::CommissionInfo& commission);
 // Whether a commission of that row, of that kind, is on offer, under way or waiting to be claimed.
 bool IsOffered(const Context& context, int32_t config_id, proto::CommissionType type);
 proto::CommissionInfo& AddCommission(Context& context, int32_t config_id, proto::CommissionType type);

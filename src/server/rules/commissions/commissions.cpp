@@ -20,6 +20,10 @@
 
 namespace server {
 
+bool IsLabour(const proto::CommissionInfo& commission) {
+  return commission.type() == proto::CT_Life_Commission || commission.type() == proto::CT_Celebration_Commission;
+}
+
 proto::CommissionInfo& CommissionById(Context& context, int64_t id) {
   return Required(FindBy(context.player.mutable_commissions(), &proto::CommissionInfo::id, id));
 }
@@ -91,9 +95,6 @@ constexpr int32_t kTotalCapacity = 1;
 constexpr int64_t kDay = 24 * 60 * 60 * kSecond;
 constexpr int64_t kMissedAfter = 5 * kSecond;
 
-bool IsLabour(const proto::CommissionInfo& commission) {
-  return commission.type() == proto::CT_Life_Commission || commission.type() == proto::CT_Celebration_Commission;
-}
 bool CanStart(const proto::CommissionInfo& commission) {
   return commission.status() == proto::CST_None || commission.status() == proto::CST_FAIL;
 }

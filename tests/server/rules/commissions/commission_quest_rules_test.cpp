@@ -106,6 +106,12 @@ TEST_F(CommissionAndQuestRules, ACommissionSucceedsWhenItsWorkersBringWhatItNeed
     EXPECT_EQ(Start(id, {}), proto::Error);
     ASSERT_EQ(Start(id, {hazel, bram}), proto::OK);
     EXPECT_EQ(Start(id, {tobin}), proto::Error) << "under way";
+    proto::C2S_BattleCommissionAssembled gathered;
+    gathered.set_commission_id(id);
+    gathered.set_type(proto::CT_Life_Commission);
+    const auto assembled = ada.Ask(gathered);
+    EXPECT_EQ(assembled.code().msg(), proto::OK) << "a team gathered for work tells the server, as a fight's does";
+    EXPECT_EQ(assembled.commission().end_time(), Commission(kHarvest).end_time());
     EXPECT_EQ(Commission(kHarvest).win_rate(), result == proto::CST_SUCCESS_NotReward ? 100000 : 0)
         << "the rate that the detail window previews, which decides";
     EXPECT_EQ(RiskerOf(hazel).big_state(), proto::RBST_COMMISSION);
