@@ -79,11 +79,9 @@ void Node::TakeWorldTransformInto(const Node& parent) {
                     Unscale(WorldScale(), parent.WorldScale(), scale_));
 }
 
-// Below a stale node all are stale, so the walk can stop there. The children, which lie apart in memory, are all
-// asked for before the first is marked, so that a figure's bones are read side by side rather than one after another.
+// Below a stale node all are stale, so the walk can stop there.
 void Node::MarkWorldStale() {
   if (std::exchange(world_is_stale_, true)) return;
-  for (Node* child : children_) __builtin_prefetch(&child->world_is_stale_, 1);
   for (Node* child : children_) child->MarkWorldStale();
 }
 
