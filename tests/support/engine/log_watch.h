@@ -33,23 +33,4 @@ class LogWatch {
                                 engine::LogListener::Muted::kHear};
 };
 
-// Keeps every line that is logged, muted or not, for the test to read, as what an unbuilt operation says when it is
-// called.
-class LogLines {
- public:
-  std::vector<std::string> Lines() const {
-    const std::lock_guard lock(mutex_);
-    return lines_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
-  engine::LogListener listener_{[this](engine::LogLevel, std::string_view line) {
-                                  const std::lock_guard lock(mutex_);
-                                  lines_.emplace_back(line);
-                                },
-                                engine::LogListener::Muted::kHear};
-};
-
 }  // namespace test
