@@ -238,19 +238,27 @@ class Node final : public Object {
   void Place(Vec3 position, Quat rotation, Vec3 scale, bool is_held_change);
 
   // What a moving node reads and writes comes first, so that a figure's bones, set in every frame, each cost few
-  // cache lines: the local values, the flags, the tree, and the world matrix.
-  Vec3 position_{0};
-  Quat rotation_;
-  Vec3 scale_{1};
+  // cache lines: what checking its world matrix reads, the local values, the tree, and the world matrix.
+  //
+  // Moving a node marks it alone: those below it learn of the move from their parent's world version, the next time
+  // their own world matrix is asked for. `checked_at_` is the count of moves anywhere at which `world_` was last found
+  // current: while no node has moved since, it still is.
+  mutable uint64_t checked_at_ = 0;
+  Node* parent_ = nullptr;
+  mutable uint32_t world_version_ = 0;
+  // The parent's world version that `world_` was made from.
+  mutable uint32_t parent_version_ = 0;
+  // Set when its local values or its parent change.
   mutable bool world_is_stale_ = true;
   bool is_watched_ = false;
   bool hears_triggers_ = false;
   bool is_scene_ = false;  // the unseen parent of a scene's top nodes
   bool active_ = false;
   uint8_t holders_ = 0;
-  Node* parent_ = nullptr;
+  Vec3 position_{0};
+  Quat rotation_;
+  Vec3 scale_{1};
   std::vector<Node*> children_;
-  mutable uint32_t world_version_ = 0;
   uint32_t marked_version_ = 0;
   mutable Mat4 world_;
 

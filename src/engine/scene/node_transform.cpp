@@ -13,6 +13,8 @@ Vec3 Unscale(Vec3 value, Vec3 scale, Vec3 fallback) {
 }
 
 uint64_t held_changes = 0;
+// Rises with every move of any node, from 1, so that a node never checked is never taken as current.
+uint64_t moves = 1;
 
 }  // namespace
 
@@ -53,13 +55,25 @@ void Node::LookAt(Vec3 target, Vec3 up) {
   if (direction != Vec3(0)) SetRotation(LookRotation(direction, up));
 }
 
+// Checks the way up only where some node has moved since the last check, and there stops at the first node checked
+// since: so that asking for each bone of a figure, parents first, checks each once.
 const Mat4& Node::WorldMatrix() const {
+  if (checked_at_ == moves) return world_;
+  const Node* parent = parent_ && !parent_->is_scene_ ? parent_ : nullptr;
+  if (parent) {
+    parent->WorldMatrix();
+    world_is_stale_ |= parent->world_version_ != parent_version_;
+  }
   if (world_is_stale_) {
     world_ = ComposeMatrix(position_, rotation_, scale_);
-    if (parent_ && !parent_->is_scene_) world_ = parent_->WorldMatrix() * world_;
+    if (parent) {
+      world_ = parent->world_ * world_;
+      parent_version_ = parent->world_version_;
+    }
     world_is_stale_ = false;
     ++world_version_;
   }
+  checked_at_ = moves;
   return world_;
 }
 
@@ -79,10 +93,11 @@ void Node::TakeWorldTransformInto(const Node& parent) {
                     Unscale(WorldScale(), parent.WorldScale(), scale_));
 }
 
-// Below a stale node all are stale, so the walk can stop there.
+// Those checked since the last move are the only ones that could take their world matrices as current without a
+// check; and a node below this one can have been checked only where this one was too.
 void Node::MarkWorldStale() {
-  if (std::exchange(world_is_stale_, true)) return;
-  for (Node* child : children_) child->MarkWorldStale();
+  world_is_stale_ = true;
+  if (checked_at_ == moves) ++moves;
 }
 
 }  // namespace engine
