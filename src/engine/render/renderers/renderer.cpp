@@ -152,10 +152,11 @@ float DetailGroup::PictureLiftOf(const Camera& camera) {
   int models = 0;
   std::vector<float> liftable;
   Global<Roster<DetailGroup>>().ForEachRunning([&](const DetailGroup& group) {
-    if (group.picture.empty() || !group.IsDrawnBy(camera)) return;
+    if (group.picture.empty()) return;
+    // Most of a crowd stands below its picture heights, which the animators have measured in this frame already.
     const Measure& measure = group.MeasuredBy(camera);
     if (!measure.height || *measure.height < std::max(group.picture_height, group.cull_height)) return;
-    if (!frustum.Touches(measure.bounds)) return;
+    if (!frustum.Touches(measure.bounds) || !group.IsDrawnBy(camera)) return;
     ++models;
     if (*measure.height < group.switch_height) liftable.push_back(*measure.height / group.picture_height);
   });
