@@ -123,12 +123,11 @@ struct PictureLift {
   const Camera* camera = nullptr;
   int frame = -1;
   uint32_t eye_version = 0;
-  Mat4 view_projection{0};
+  Vec2 view_scale{0};
   float lift = 1;
 
   bool IsFor(const PictureLift& now) const {
-    return camera == now.camera && frame == now.frame && eye_version == now.eye_version &&
-           view_projection == now.view_projection;
+    return camera == now.camera && frame == now.frame && eye_version == now.eye_version && view_scale == now.view_scale;
   }
 };
 // One for each camera that asked lately: each figure's animator asks for every camera that may see it.
@@ -140,15 +139,14 @@ struct PictureLifts {
 }  // namespace
 
 float DetailGroup::PictureLiftOf(const Camera& camera) {
-  PictureLift now{&camera, Time::FrameCount(), camera.GetNode().WorldVersion(),
-                  camera.ProjectionMatrix() * camera.ViewMatrix()};
+  PictureLift now{&camera, Time::FrameCount(), camera.GetNode().WorldVersion(), camera.HalfExtentAt(1)};
   std::vector<PictureLift>& lifts = Global<PictureLifts>().kept;
   const auto is_now = [&](const PictureLift& kept) { return kept.IsFor(now); };
   if (const auto kept = std::ranges::find_if(lifts, is_now); kept != lifts.end()) return kept->lift;
 
   // The models that the camera would draw of groups with pictures, and of those below their first levels, how many
   // times their picture heights they stand.
-  const Frustum frustum(now.view_projection);
+  const Frustum frustum(camera.ProjectionMatrix() * camera.ViewMatrix());
   int models = 0;
   std::vector<float> liftable;
   Global<Roster<DetailGroup>>().ForEachRunning([&](const DetailGroup& group) {
