@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "bench/support/bare_frame.h"
 #include "engine/base/global.h"
@@ -51,7 +53,10 @@ inline double ThreadSeconds() {
 // falls on both alike. The benchmark's time is the game's frames alone (use manual time); the counters say the game's
 // frames a second and main thread CPU ms a frame, the bare program's frames a second and main thread CPU ms, and how
 // many times as long as the bare one a game frame takes. What the game's CPU ms exceed the bare program's by is the
-// work of the game, the scene and the calls into the driver beyond the driver's own for those triangles.
+// work of the game, the scene and the calls into the driver beyond the driver's own for those triangles. What the
+// frames asked of the driver, in draw calls, triangles and uniforms, is that of the middle frame of them, each counted
+// on its own: a frame in which the pictures of a look that no figure had before are taken draws far more than the
+// others, and the last frame measured is that one in some runs and not in others.
 template <class DrawOne>
 void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   using Clock = std::chrono::steady_clock;
@@ -61,11 +66,14 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   bare->Draw();
   double game_seconds = 0, bare_seconds = 0, game_cpu_seconds = 0, bare_cpu_seconds = 0;
   int bare_remade = 0;
+  std::vector<engine::DrawStats> drawn;
+  drawn.reserve(state.max_iterations);
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     const double cpu_start = ThreadSeconds();
     draw_one();
     const double cpu_end = ThreadSeconds();
+    drawn.push_back(engine::Global<engine::Graphics>().stats);
     // A frame that asks for other passes, or a tenth more or less to draw, as a cutscene's do from shot to shot, gets
     // a bare program of its own, made outside the time of either.
     if (const BareFrame::Asks now = AsksOfLastFrame(); IsOtherWork(now, asks)) {
@@ -91,10 +99,17 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
   state.counters["cpu_ms"] = game_cpu_seconds * 1000 / frames;
   state.counters["bare_cpu_ms"] = bare_cpu_seconds * 1000 / frames;
   state.counters["bare_remade"] = bare_remade;
-  state.counters["draw_calls"] = engine::Global<engine::Graphics>().stats.draw_calls;
-  state.counters["triangles"] = engine::Global<engine::Graphics>().stats.triangles;
-  state.counters["shadow_triangles"] = engine::Global<engine::Graphics>().stats.shadow_triangles;
-  state.counters["uniforms_sent"] = engine::Global<engine::Graphics>().stats.uniforms_sent;
+  const auto middle = [&](int engine::DrawStats::* count) {
+    std::vector<int> counts;
+    for (const engine::DrawStats& frame : drawn) counts.push_back(frame.*count);
+    if (counts.empty()) return 0;
+    std::ranges::nth_element(counts, counts.begin() + counts.size() / 2);
+    return counts[counts.size() / 2];
+  };
+  state.counters["draw_calls"] = middle(&engine::DrawStats::draw_calls);
+  state.counters["triangles"] = middle(&engine::DrawStats::triangles);
+  state.counters["shadow_triangles"] = middle(&engine::DrawStats::shadow_triangles);
+  state.counters["uniforms_sent"] = middle(&engine::DrawStats::uniforms_sent);
 }
 
 }  // namespace bench

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/base/global.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/graphics.h"
@@ -98,6 +100,46 @@ TEST_F(Pictures, EachHeightOnScreenShowsOneLevelAndAtTheFarLevelTheLeastCastsThe
   levels->Choose(*camera, choice);
   EXPECT_EQ(std::ranges::count(choice.hidden, stage->Find("Levels/Low")->Get<MeshRenderer>().get()), 0);
   EXPECT_TRUE(choice.unshadowed.empty() && choice.shadow_only.empty());
+}
+
+// In a crowd, the camera draws no more than kMostModels of the groups that it sees as models: of those above their
+// picture heights, the smallest on the screen are drawn as pictures, though never those tall enough for their first
+// level, and groups out of view count for nothing. With the crowd gone, the rest are drawn by their heights again.
+TEST_F(Pictures, ACameraDrawsAtMostSoManyOfACrowdAsModelsAndTheSmallestAsPictures) {
+  const Ref<Camera> camera = Build(kFlatCamera)->GetInTree<Camera>();
+  constexpr int kCrowd = DetailGroup::kMostModels + 6;
+  // On a view 20 high, a cube of side 2 stands a tenth of it: the crowd stands from 0.065 to 0.2375, the giant 0.6.
+  const auto group = [](int i, float side, float x) {
+    return fmt::format(
+        R"(<DetailGroup name="G{}" high="High" picture="Picture" switchHeight="0.5" pictureHeight="0.05"
+            position="{} {} 0"><MeshRenderer name="High" mesh="Cube" scale="{}"/>
+            <MeshRenderer name="Picture" mesh="Cube"/></DetailGroup>)",
+        i, x, i % 9 * 2 - 8, side);
+  };
+  std::string crowd;
+  for (int i = 0; i < kCrowd; ++i) crowd += group(i, 1.3f + i * 0.05f, i / 9 * 2 - 8);
+  crowd += group(kCrowd, 12, 0);         // the giant
+  crowd += group(kCrowd + 1, 1.1f, 40);  // out of view, the smallest of all
+  const Ref<Node> stage = Build(crowd);
+  const auto is_pictured = [&](int i) {
+    DetailGroup::Choice choice;
+    stage->Find(fmt::format("G{}", i))->Get<DetailGroup>()->Choose(*camera, choice);
+    return std::ranges::count(choice.hidden, stage->Find(fmt::format("G{}/Picture", i))->Get<MeshRenderer>().get()) ==
+           0;
+  };
+  std::vector<int> pictured;
+  for (int i = 0; i <= kCrowd; ++i) {
+    if (is_pictured(i)) pictured.push_back(i);
+  }
+  // The giant is one of the models, and the crowd's smallest make room for it.
+  std::vector<int> smallest(kCrowd + 1 - DetailGroup::kMostModels);
+  std::iota(smallest.begin(), smallest.end(), 0);
+  EXPECT_EQ(pictured, smallest);
+
+  // With the crowd gone but for as many as may be models, each is drawn by its height.
+  for (int i = DetailGroup::kMostModels - 1; i < kCrowd; ++i) stage->Find(fmt::format("G{}", i))->Destroy();
+  Step();
+  for (int i = 0; i < DetailGroup::kMostModels - 1; ++i) EXPECT_FALSE(is_pictured(i)) << i;
 }
 
 // Cells go round the figure along a row, a turn in `kAngles` steps from the side it faces, and up by the phase of

@@ -81,6 +81,10 @@ class DetailGroup : public Component {
   // A group drawn as a picture stays one until it rises this many times `picture_height`, so that a figure that
   // walks or is seen about the threshold does not change back and forth.
   static constexpr float kPictureHold = 1.2f;
+  // Of the groups with pictures that a camera sees, it draws at most this many as models above their picture heights:
+  // in a crowd it draws those beyond, the smallest on the screen first, as their pictures too, up to the height where
+  // the first level is drawn. A view of a few people draws each of them as its heights tell.
+  static constexpr int kMostModels = 64;
 
   // What a camera draws of the levels otherwise than as usual. Below `switch_height` a level's own shadow is not
   // cast, but that of `least`, the cheapest, where there is one; a picture casts none. A picture that is not ready
@@ -117,11 +121,15 @@ class DetailGroup : public Component {
   FIELDS(high, low, least, picture, picture_shadow, switch_height, least_height, picture_height, cull_height)
 
  private:
-  // The level shown at that share of the screen's height; none below `cull_height`.
-  const std::vector<Ref<Renderer>>* LevelAt(float height, bool may_picture) const;
+  // The level shown at that share of the screen's height, with the picture height raised `lift` times; none below
+  // `cull_height`.
+  const std::vector<Ref<Renderer>>* LevelAt(float height, float lift, bool may_picture) const;
+  // Whether the camera draws any of its levels' layers.
+  bool IsDrawnBy(const Camera& camera) const;
   // The share of the camera's view that the first level takes up; none without one.
   std::optional<float> HeightSeenBy(const Camera& camera) const;
-  std::optional<float> MeasureSeenBy(const Camera& camera) const;
+  // How many times its picture height each group's is raised for the camera, by kMostModels, found once a frame.
+  static float PictureLiftOf(const Camera& camera);
 
   // What one camera measured of the group in this frame, where neither has moved since: the animators and the
   // camera's pass all ask in each frame. Two cameras at most see a figure in a frame, as the castle's and a
@@ -132,7 +140,10 @@ class DetailGroup : public Component {
     uint32_t eye_version = 0, group_version = 0;
     float view_scale = 0;
     std::optional<float> height;
+    Box3 bounds;
   };
+  const Measure& MeasuredBy(const Camera& camera) const;
+  Measure MeasureSeenBy(const Camera& camera) const;
   static constexpr int kMeasures = 2;
 
   // Whether the last camera that drew a level drew the picture.
