@@ -80,6 +80,8 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
       asks = now;
       bare.reset();  // the old one's buffers go before the new one's come, so that no peak holds both
       bare = std::make_unique<BareFrame>(asks);
+      // Its first drawing also compiles its shaders for the driver, which belongs to making it.
+      bare->Draw();
       ++bare_remade;
     }
     const Clock::time_point middle = Clock::now();

@@ -43,11 +43,6 @@ Int2 LargestViewport() {
   return largest;
 }
 
-// Used again by each draw, so that drawing allocates nothing.
-struct DefinesBuffer {
-  std::string text;
-};
-
 void Switch(GLenum capability, bool is_on) { is_on ? glEnable(capability) : glDisable(capability); }
 
 void ApplyBlend(BlendMode mode) {
@@ -184,14 +179,20 @@ bool Painter::SharesCorners(const Mesh& mesh, const Material& material) const {
 
 const Program* Painter::ProgramFor(const Mesh& mesh, const Material& material, const DrawOptions& options,
                                    std::span<const Properties* const> sources, bool shares_corners) const {
-  std::string& defines = Global<DefinesBuffer>().text;
-  defines.clear();
-  material.shader->AppendKeywordDefines(material, defines);
-  AppendTextureDefines(*material.shader, sources, options.texture, defines);
-  if (options.skinned) defines += fmt::format("#define BONES {}\n", mesh.BonesPerVertex());
-  if (options.receive_shadows && !is_depth_only_) defines += "#define SHADOWS\n";
-  if (shares_corners) defines += "#define FLAT_FACES\n";
-  return material.shader->Variant(defines, is_depth_only_);
+  // The lines depend on which names have values in the sources, and which keywords are on, not on what the values
+  // are: the choice is kept by the sources' shapes, and the lines are written once for each.
+  Fingerprint key;
+  key.Add(material.ShapeStamp()).Add(ShaderGlobals().ShapeStamp());
+  for (const Properties* source : sources) key.Add(source ? source->ShapeStamp() : 0);
+  key.Add(options.texture != nullptr).Add(options.skinned ? mesh.BonesPerVertex() : 0);
+  key.Add(options.receive_shadows && !is_depth_only_).Add(shares_corners);
+  return material.shader->Variant(key.Value(), is_depth_only_, [&](std::string& defines) {
+    material.shader->AppendKeywordDefines(material, defines);
+    AppendTextureDefines(*material.shader, sources, options.texture, defines);
+    if (options.skinned) defines += fmt::format("#define BONES {}\n", mesh.BonesPerVertex());
+    if (options.receive_shadows && !is_depth_only_) defines += "#define SHADOWS\n";
+    if (shares_corners) defines += "#define FLAT_FACES\n";
+  });
 }
 
 void Painter::Draw(const Mesh& mesh, int sub_mesh, const Material& material, std::span<const Instance> instances,

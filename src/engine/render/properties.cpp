@@ -26,15 +26,28 @@ Properties& Properties::operator=(const Properties& other) {
   values_ = other.values_;
   keywords_ = other.keywords_;
   Restamp();
+  shape_stamp_ = stamp_;
   return *this;
 }
+
+namespace {
+
+bool HasSameShape(const PropertyValue& a, const PropertyValue& b) {
+  if (a.index() != b.index()) return false;
+  const auto* texture = std::get_if<Shared<Texture>>(&a);
+  return !texture || bool(*texture) == bool(std::get<Shared<Texture>>(b));
+}
+
+}  // namespace
 
 void Properties::Set(std::string_view name, PropertyValue value) {
   Restamp();
   if (const auto found = values_.find(name); found != values_.end()) {
+    if (!HasSameShape(found->second, value)) shape_stamp_ = stamp_;
     found->second = std::move(value);
   } else {
     values_.emplace(name, std::move(value));
+    shape_stamp_ = stamp_;
   }
 }
 
@@ -89,7 +102,9 @@ bool Properties::HasSameValuesAs(const Properties& other) const {
 
 void Properties::SetKeyword(std::string_view keyword, bool enabled) {
   const bool has_changed = enabled ? keywords_.emplace(keyword).second : keywords_.erase(std::string(keyword)) > 0;
-  if (has_changed) Restamp();
+  if (!has_changed) return;
+  Restamp();
+  shape_stamp_ = stamp_;
 }
 
 void Properties::Read(const XmlFile& file, pugi::xml_node element) {

@@ -51,6 +51,9 @@ class Properties {
   // Differs from every stamp that this or any other Properties had before: it changes whenever a value is set or a
   // keyword turned on or off, so that what was read from them can be kept while the stamp stays.
   uint64_t Stamp() const { return stamp_; }
+  // Changes, to a stamp that none had before, only when a name comes to have a value, a value changes its type, a
+  // texture turns to none or from none, or a keyword is turned on or off: what a shader's variant is chosen by.
+  uint64_t ShapeStamp() const { return shape_stamp_; }
 
   bool HasSameAs(const Properties& other) const;
 
@@ -77,6 +80,7 @@ class Properties {
   Values values_;
   std::set<std::string, std::less<>> keywords_;
   uint64_t stamp_ = NextStamp();
+  uint64_t shape_stamp_ = stamp_;
   // The stamps of the last other sets found to hold the same, and other values: a figure's material is compared with
   // the same ones in every frame, and this spares the look-up of the pair. Stamps are never used twice, so neither can
   // hold for another.

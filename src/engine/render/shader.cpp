@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/xml_fields.h"
+#include "engine/base/fingerprint.h"
 #include "engine/base/log.h"
 #include "engine/render/gpu/glsl.h"
 #include "engine/render/gpu/program.h"
@@ -103,20 +104,47 @@ void Shader::AppendKeywordDefines(const Properties& material, std::string& defin
   }
 }
 
-const Program* Shader::Variant(const std::string& defines, bool depth_only) const {
+const std::shared_ptr<Program>* Shader::MadeVariant(const std::string& defines, bool depth_only) const {
   if (is_broken_) return nullptr;
   std::shared_ptr<Program>& program = (depth_only ? depth_only_variants_ : variants_)[defines];
-  if (program && program->IsUsable()) return program.get();
+  if (program && program->IsUsable()) return &program;
   try {
     program = std::make_shared<Program>(
         Source(defines, glsl::kVertexLibrary, vertex_code_).append(glsl::kVertexMain),
         Source(defines, glsl::kFragmentLibrary, depth_only ? "void main() {}" : std::string_view(fragment_code_)));
-    return program.get();
+    return &program;
   } catch (const std::runtime_error& error) {
     LogError("Shader \"{}\": {}", name_, error.what());
     is_broken_ = true;
     return nullptr;
   }
+}
+
+const Program* Shader::Variant(const std::string& defines, bool depth_only) const {
+  const std::shared_ptr<Program>* program = MadeVariant(defines, depth_only);
+  return program ? program->get() : nullptr;
+}
+
+namespace {
+
+// Kept for as long as the materials that chose them come and go, which they do with the figures of a crowd.
+constexpr size_t kMostChosen = 4096;
+
+uint64_t ChoiceOf(uint64_t key, bool depth_only) { return Fingerprint().Add(key).Add(depth_only).Value(); }
+
+}  // namespace
+
+const Program* Shader::Chosen(uint64_t key, bool depth_only) const {
+  const auto found = chosen_.find(ChoiceOf(key, depth_only));
+  return found != chosen_.end() && found->second->IsUsable() ? found->second.get() : nullptr;
+}
+
+const Program* Shader::Choose(uint64_t key, bool depth_only, const std::string& defines) const {
+  const std::shared_ptr<Program>* program = MadeVariant(defines, depth_only);
+  if (!program) return nullptr;
+  if (chosen_.size() >= kMostChosen) chosen_.clear();
+  chosen_[ChoiceOf(key, depth_only)] = *program;
+  return program->get();
 }
 
 std::string Shader::Source(const std::string& defines, std::string_view library, std::string_view code) const {

@@ -2,10 +2,12 @@
 
 #include <pugixml.hpp>
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/records/fields.h"
@@ -66,11 +68,24 @@ class Shader {
   // The program for these "#define" lines, compiled on first use; none if it has a fault, which is reported once.
   // Only while drawing.
   const Program* Variant(const std::string& defines, bool depth_only) const;
+  // The same for a draw that `key` tells apart from all others whose defines may differ; `write_defines` gives the
+  // lines, and is called only for a key that has not been met, or whose program has gone with its context.
+  template <std::invocable<std::string&> WriteDefines>
+  const Program* Variant(uint64_t key, bool depth_only, WriteDefines&& write_defines) const {
+    if (const Program* known = Chosen(key, depth_only)) return known;
+    std::string defines;
+    write_defines(defines);
+    return Choose(key, depth_only, defines);
+  }
   // Adds the "#define" lines of the keywords that are on.
   void AppendKeywordDefines(const Properties& material, std::string& defines) const;
 
  private:
   bool IsOn(const Keyword& keyword, const Properties& material) const;
+  const Program* Chosen(uint64_t key, bool depth_only) const;
+  const Program* Choose(uint64_t key, bool depth_only, const std::string& defines) const;
+  // Where the variant for these lines is held; none if it has a fault.
+  const std::shared_ptr<Program>* MadeVariant(const std::string& defines, bool depth_only) const;
   void ReadPart(const XmlFile& file, pugi::xml_node part);
   std::string Source(const std::string& defines, std::string_view library, std::string_view code) const;
 
@@ -81,6 +96,8 @@ class Shader {
   std::string common_code_, vertex_code_, fragment_code_;
   // By their "#define" lines.
   mutable std::map<std::string, std::shared_ptr<Program>> variants_, depth_only_variants_;
+  // By the keys of the draws that chose them.
+  mutable std::unordered_map<uint64_t, std::shared_ptr<Program>> chosen_;
   bool passes_flat_faces_ = false;
   bool places_by_world_matrix_ = false;
   mutable bool is_broken_ = false;

@@ -220,6 +220,62 @@ TEST(Properties, OneComparedWithManyIsToldOfEach) {
   EXPECT_TRUE(other.HasSameAs(one));
 }
 
+// The shape of a set, which a shader's variant is chosen by, changes with which names have values of which types and
+// which textures are none, and with the keywords; not with the values themselves.
+TEST(Properties, TheShapeFollowsWhatTheVariantsAreChosenBy) {
+  Properties set;
+  const std::vector<std::pair<std::function<void()>, bool>> steps = {
+      {[&] { set.SetFloat("_Glow", 1); }, true},
+      {[&] { set.SetFloat("_Glow", 2); }, false},
+      {[&] { set.SetVector("_Glow", Vec4(1)); }, true},
+      {[&] { set.SetTexture("_Detail", nullptr); }, true},
+      {[&] { set.SetTexture("_Detail", Texture::White()); }, true},
+      {[&] { set.SetTexture("_Detail", Texture::White()); }, false},
+      {[&] { set.SetTexture("_Detail", nullptr); }, true},
+      {[&] { set.EnableKeyword("TWO_SIDED"); }, true},
+      {[&] { set.EnableKeyword("TWO_SIDED"); }, false},
+      {[&] { set.DisableKeyword("TWO_SIDED"); }, true},
+      {[&] { set = Properties(set); }, true},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const uint64_t before = set.ShapeStamp();
+    steps[i].first();
+    EXPECT_EQ(set.ShapeStamp() != before, steps[i].second) << "after step " << i;
+  }
+  EXPECT_NE(Properties(set).ShapeStamp(), set.ShapeStamp());
+}
+
+// Which variant of its shader a draw takes is kept, and follows each change of what the variant is chosen by: a
+// texture given or taken away, on the material or for all, and a keyword turned on or off.
+TEST_F(Drawing, TheVariantFollowsTheTexturesAndKeywordsThatThereAre) {
+  WriteAsset("Shaders/Probe.shader", R"(<Shader base="Unlit"><Texture name="_Detail"/><Keyword name="BLUE"/>
+      <Fragment>void main() { oColor = vec4(1, 0, 0, 1);
+        #ifdef HAS_Detail
+        oColor.g = 1.0;
+        #endif
+        #ifdef BLUE
+        oColor.b = 1.0;
+        #endif
+      }</Fragment></Shader>)");
+  Build(kFlatCamera);
+  const auto material = MakeShared<Material>("Probe");
+  Build(R"(<MeshRenderer mesh="Quad" scale="4"/>)")->GetInTree<Renderer>()->SetSharedMaterial(material);
+  EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(kRed));
+  const std::vector<std::pair<std::function<void()>, Color>> steps = {
+      {[&] { material->SetTexture("_Detail", Texture::White()); }, Color{1, 1, 0}},
+      {[&] { material->SetFloat("_Unread", 1); }, Color{1, 1, 0}},
+      {[&] { material->SetTexture("_Detail", nullptr); }, kRed},
+      {[&] { ShaderGlobals().SetTexture("_Detail", Texture::White()); }, Color{1, 1, 0}},
+      {[&] { material->EnableKeyword("BLUE"); }, kWhite},
+      {[&] { ShaderGlobals().SetTexture("_Detail", nullptr); }, Color{1, 0, 1}},
+      {[&] { material->DisableKeyword("BLUE"); }, kRed},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i].first();
+    EXPECT_THAT(Seen(Capture(), 0, 0), LooksLike(steps[i].second)) << "after step " << i;
+  }
+}
+
 // A shader is given its values again only where they may have changed since it drew last: things of one material in
 // draw calls of their own cost no more values than one of them does, and a colour set on the material between frames
 // shows.
