@@ -3,6 +3,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/text_format.h>
+#include <google/protobuf/wire_format_lite.h>
 #include <zlib.h>
 
 #include "engine/base/log.h"
@@ -16,7 +17,11 @@ using google::protobuf::TextFormat;
 constexpr std::string_view kExtension = ".player";
 // Begins the last line of a save, which goes on with the length and the checksum of the lines before it.
 constexpr std::string_view kSealMark = "# whole: ";
-// Begins every save that ends with a seal. Saves of older versions have neither, and are taken as they read.
+// Begins every save of this version: the player in the binary form follows, on to the line break before the seal,
+// which is written in any case so that the seal stands on a line of its own.
+constexpr std::string_view kBinaryHeader = "# sealed binary\n";
+// Begins every save of an older version that holds the player as text and ends with a seal. Saves older still have
+// neither, and are taken as they read.
 constexpr std::string_view kSealedHeader = "# sealed\n";
 
 uint32_t ChecksumOf(std::string_view text) {
@@ -27,8 +32,23 @@ std::string SealOf(std::string_view text) {
   return fmt::format("{}{} {:08x}\n", kSealMark, text.size(), ChecksumOf(text));
 }
 
-// The account that a damaged save names on a line of its own, if it can be read.
+// The account that a damaged save names, if it can be read: in a binary one, among the fields before the damage, which
+// come in the order of their numbers, the account nearly first; in a text one, on a line of its own.
 std::string AccountNamedIn(std::string_view text) {
+  using google::protobuf::internal::WireFormatLite;
+  if (text.starts_with(kBinaryHeader)) {
+    text.remove_prefix(kBinaryHeader.size());
+    google::protobuf::io::CodedInputStream stream(reinterpret_cast<const uint8_t*>(text.data()),
+                                                  static_cast<int>(text.size()));
+    for (uint32_t tag = stream.ReadTag(); tag != 0; tag = stream.ReadTag()) {
+      if (tag == WireFormatLite::MakeTag(Player::kAccountFieldNumber, WireFormatLite::WIRETYPE_LENGTH_DELIMITED)) {
+        std::string account;
+        return WireFormatLite::ReadString(&stream, &account) ? account : std::string();
+      }
+      if (!WireFormatLite::SkipField(&stream, tag)) break;
+    }
+    return {};
+  }
   for (const std::string_view line : engine::Split(text, '\n')) {
     Player named;
     if (line.starts_with("account: ") && TextFormat::ParseFromString(std::string(line), &named)) return named.account();
@@ -36,21 +56,23 @@ std::string AccountNamedIn(std::string_view text) {
   return {};
 }
 
+// The save of a player whose binary form is `snapshot`.
+std::string SaveOfSnapshot(std::string_view snapshot) {
+  std::string save;
+  save.reserve(kBinaryHeader.size() + snapshot.size() + 1 + kSealMark.size() + 20);
+  save.append(kBinaryHeader).append(snapshot).append("\n");
+  return save + SealOf(save);
+}
+
 }  // namespace
 
-std::string SaveTextOf(const Player& player) {
-  TextFormat::Printer printer;
-  printer.SetUseUtf8StringEscaping(true);
-  std::string text;
-  printer.PrintToString(player, &text);
-  text.insert(0, kSealedHeader);
-  return text + SealOf(text);
-}
+std::string SaveOf(const Player& player) { return SaveOfSnapshot(Snapshot(player)); }
 
 std::variant<Player, std::string> ReadSave(std::string_view text) {
   if (text.empty()) return "it is empty";
+  const bool is_binary = text.starts_with(kBinaryHeader);
   std::string_view body = text;
-  if (text.starts_with(kSealedHeader)) {
+  if (is_binary || text.starts_with(kSealedHeader)) {
     const size_t seal = text.rfind(kSealMark);
     if (seal == std::string_view::npos || text[seal - 1] != '\n') return "it has no seal, so it may be cut";
     body = text.substr(0, seal);
@@ -59,9 +81,17 @@ std::variant<Player, std::string> ReadSave(std::string_view text) {
     engine::LogInfo("a save of an older version, without a seal, is read as it stands");
   }
 
+  Player player;
+  if (is_binary) {
+    // Written with the line break before the seal, which a seal right after the header lacks.
+    std::string_view bytes = body.substr(kBinaryHeader.size());
+    if (!bytes.ends_with('\n') || !player.ParseFromArray(bytes.data(), static_cast<int>(bytes.size() - 1))) {
+      return "it does not read as a player";
+    }
+    return player;
+  }
   TextFormat::Parser parser;
   parser.AllowUnknownField(true);
-  Player player;
   if (!parser.ParseFromString(std::string(body), &player)) return "it does not read as a player";
   if (body.size() == text.size() && player.id() == 0) return "it names no player";
   return player;
@@ -119,7 +149,7 @@ void PlayerStore::Commit(Player& player) {
   if (Snapshot(player) == committed) return;
   player.set_changes(player.changes() + 1);
   std::string snapshot = Snapshot(player);
-  if (!folder_.empty()) Save(player);
+  if (!folder_.empty()) Save(player.id(), snapshot);
   committed = std::move(snapshot);
 }
 
@@ -155,8 +185,8 @@ bool PlayerStore::IsDamaged(std::string_view account) const {
   return damaged_accounts_.contains(account) || (damaged_accounts_.contains("") && !FindAccount(account));
 }
 
-void PlayerStore::Save(const Player& player) const {
-  if (!engine::SaveFile(folder_ / fmt::format("{}{}", player.id(), kExtension), SaveTextOf(player))) {
+void PlayerStore::Save(int64_t id, std::string_view snapshot) const {
+  if (!engine::SaveFile(folder_ / fmt::format("{}{}", id, kExtension), SaveOfSnapshot(snapshot))) {
     throw std::runtime_error("the player was not saved");
   }
 }

@@ -18,12 +18,15 @@ namespace server {
 // Equal players give equal bytes, also when they hold maps.
 std::string Snapshot(const Player& player);
 
-// The text of a save: the player, and a last line with the length and checksum of what comes before it.
-std::string SaveTextOf(const Player& player);
-// The player of a save, if the save is whole and reads as one; otherwise why not.
+// The bytes of a save: a header line, the player in the binary form, and a last line with the length and checksum of
+// what comes before it. Writing the binary form takes a small part of the time that text takes, which a castle of
+// thousands of adventurers, saved before each acknowledgement, needs.
+std::string SaveOf(const Player& player);
+// The player of a save, if the save is whole and reads as one; otherwise why not. Saves of older versions, which hold
+// the player as text, sealed or not, are read too.
 std::variant<Player, std::string> ReadSave(std::string_view text);
 
-// All players, each in a text file of its own. A change to a player is either committed or reverted.
+// All players, each in a file of its own. A change to a player is either committed or reverted.
 class PlayerStore {
  public:
   // With an empty path, players are kept in memory only. A file that is not whole, or cannot be read, is logged and
@@ -53,7 +56,8 @@ class PlayerStore {
   };
 
   void Load(const engine::FilePath& file);
-  void Save(const Player& player) const;
+  // `snapshot` is the player's binary form.
+  void Save(int64_t id, std::string_view snapshot) const;
 
   engine::FilePath folder_;
   std::map<int64_t, Entry> entries_;

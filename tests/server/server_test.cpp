@@ -8,6 +8,7 @@
 #include "server/player_store.h"
 #include "server/replies.h"
 #include "support/engine/log_watch.h"
+#include "support/engine/temp_folder.h"
 #include "support/server/test_server.h"
 
 namespace server {
@@ -346,7 +347,12 @@ TEST_F(ServerTest, ADamagedSaveIsKeptAndRefusedWithAMessage) {
       {"cut at a line", cut_at_line, true},
       {"empty", [](const std::string&) { return std::string(); }, false},
       {"garbled", [](std::string text) { return text.replace(text.size() / 2, 3, "{{{"); }, true},
-      {"a byte changed", [](std::string text) { return text.replace(text.find("id: ") + 4, 1, "7"); }, true},
+      {"a byte changed",
+       [](std::string text) {
+         text[text.size() / 2] ^= 1;
+         return text;
+       },
+       true},
   };
   server.Seed("bob");
   for (const Damage& damage : damages) {
@@ -389,19 +395,48 @@ TEST(PlayerSave, TellsAWholeSaveFromAPartOfOne) {
   Player player;
   player.set_id(1001);
   player.set_account("ada \"# whole: 3 00000000\"\n# whole: ");
-  const std::string text = server::SaveTextOf(player);
-  const auto read = server::ReadSave(text);
+  player.add_riskers()->set_risker_id(7);
+  const std::string save = server::SaveOf(player);
+  const auto read = server::ReadSave(save);
   ASSERT_TRUE(std::holds_alternative<Player>(read)) << std::get<std::string>(read);
-  EXPECT_EQ(std::get<Player>(read).account(), player.account());
-  for (size_t size = 0; size < text.size(); ++size) {
-    EXPECT_TRUE(std::holds_alternative<std::string>(server::ReadSave(text.substr(0, size)))) << size;
+  EXPECT_EQ(server::Snapshot(std::get<Player>(read)), server::Snapshot(player));
+  for (size_t size = 0; size < save.size(); ++size) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(server::ReadSave(save.substr(0, size)))) << size;
   }
+}
 
-  // A save of an older version has neither the header nor the seal, and still brings its player back.
-  const std::string older = text.substr(text.find('\n') + 1, text.rfind("# whole: ") - text.find('\n') - 1);
-  const auto read_older = server::ReadSave(older);
-  ASSERT_TRUE(std::holds_alternative<Player>(read_older)) << std::get<std::string>(read_older);
-  EXPECT_EQ(std::get<Player>(read_older).id(), player.id());
+// Saves of older versions hold the player as text: sealed, as the last version wrote them, or older still without the
+// header and the seal. Both still bring their players back, and the store writes them anew at the next change.
+TEST(PlayerSave, ReadsTheTextOfOlderVersions) {
+  constexpr std::string_view kUnsealed =
+      "id: 1001\naccount: \"ada\"\nchanges: 3\nriskers {\n  risker_id: 7\n  risker_nature: 2\n  risker_nature: 5\n}\n";
+  const std::string sealed = fmt::format("# sealed\n{}# whole: 109 2ad2aa3c\n", kUnsealed);
+  for (const std::string_view older : {kUnsealed, std::string_view(sealed)}) {
+    SCOPED_TRACE(older);
+    const auto read = server::ReadSave(older);
+    ASSERT_TRUE(std::holds_alternative<Player>(read)) << std::get<std::string>(read);
+    const Player& player = std::get<Player>(read);
+    EXPECT_EQ(player.id(), 1001);
+    EXPECT_EQ(player.account(), "ada");
+    EXPECT_EQ(player.changes(), 3);
+    ASSERT_EQ(player.riskers_size(), 1);
+    EXPECT_THAT(player.riskers(0).risker_nature(), ElementsAre(2, 5));
+
+    const test::TempFolder home;
+    ASSERT_TRUE(engine::SaveFile(home.Path() / "1001.player", older));
+    {
+      PlayerStore store(home.Path());
+      Player& loaded = store.Get(store.FindAccount("ada")->id());
+      loaded.add_riskers()->set_risker_id(8);
+      store.Commit(loaded);
+    }
+    const PlayerStore again(home.Path());
+    ASSERT_TRUE(again.FindAccount("ada"));
+    EXPECT_EQ(again.FindAccount("ada")->riskers_size(), 2);
+    EXPECT_EQ(again.FindAccount("ada")->changes(), 4);
+  }
+  const std::string cut = sealed.substr(0, sealed.size() - 2);
+  EXPECT_TRUE(std::holds_alternative<std::string>(server::ReadSave(cut)));
 }
 
 TEST_F(ServerTest, APlatformAccountLeadsToThePlayerItIsBoundTo) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/canvas/canvas.h"
@@ -213,15 +214,18 @@ void UUIManager::SweepTips() {
 }
 
 // Tips whose distances round to one canvas order are drawn in the order of their nodes: put the farther first, so that
-// a nearer building's icons stand over those of one behind it. Nodes move only when the order has changed.
+// a nearer building's icons stand over those of one behind it. Nodes move only when the order has changed. The tips
+// come in the order of their nodes from one pass over the layer, as a crowd's thousands of tips would take long to
+// place one by one.
 void UUIManager::StackTipsByDistance() {
-  std::vector<const UUITip*> stack;
+  std::unordered_map<const Node*, const UUITip*> normal;
   for (const auto& [id, tip] : tips_) {
-    if (tip->Layer == UUITip::ShowLayerType::Normal && tip->Root()->Parent().get() == &root_->normal->GetNode())
-      stack.push_back(tip.get());
+    if (tip->Layer == UUITip::ShowLayerType::Normal) normal.emplace(tip->Root().get(), tip.get());
   }
-  const auto place = [](const UUITip* tip) { return tip->Root()->SiblingIndex(); };
-  std::ranges::sort(stack, {}, place);
+  std::vector<const UUITip*> stack;
+  for (const Node* child : root_->normal->GetNode().ChildList()) {
+    if (const auto found = normal.find(child); found != normal.end()) stack.push_back(found->second);
+  }
   const auto farther_first = [](const UUITip* a, const UUITip* b) { return a->distance_ > b->distance_; };
   if (std::ranges::is_sorted(stack, farther_first)) return;
   std::ranges::stable_sort(stack, farther_first);
