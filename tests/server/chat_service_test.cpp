@@ -189,6 +189,24 @@ TEST_F(ChatService, TheWaitingMessagesAreCapped) {
   EXPECT_EQ(WaitingFor(bo_id), server::ChatService::kMostWaiting);
 }
 
+// A message nested deeper than the service writes is refused as one that is no message, and the sender's connection
+// goes on.
+TEST_F(ChatService, RefusesAMessageNestedTooDeepAndGoesOn) {
+  const auto ada = Connect("ada", ada_id);
+  const auto bo = Connect("bo", bo_id);
+  std::string nested = "1";
+  for (int depth = 0; depth <= game::JsonSerializer::kMaxDepth; ++depth) nested = R"({"a":)" + nested + "}";
+  JsonValue receivers(game::JsonType::Array);
+  receivers.Append(std::to_string(bo_id));
+  ada->Send(ChatPacket("say_playerlist", {{"player_list", receivers}, {"chat_info", nested}}));
+  const auto refused = ada->Next();
+  ASSERT_TRUE(refused) << "no answer";
+  EXPECT_EQ(refused->Item("type").AsString(), "notify2");
+  EXPECT_EQ(refused->Item("errcmd").AsString(), "say_playerlist");
+  ada->Send(Say(bo_id, Message("after")));
+  EXPECT_EQ(Inside(bo->Next()).Item("chatContent").AsString(), "after");
+}
+
 TEST_F(ChatService, TakesTextFramesOfBoundedSizeOnly) {
   const auto ada = Connect("ada", ada_id);
   ada->SendBinary(R"({"type":"get_player_offline_msglist"})");

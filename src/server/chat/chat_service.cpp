@@ -148,16 +148,15 @@ bool ChatService::PostToLeague(int64_t sender, std::string_view chat_info) {
 }
 
 std::string ChatService::Stamped(std::string_view chat_info, int64_t sender, int chat_type) const {
-  JsonValue message;
   try {
-    message = game::JsonReader::Read(chat_info);
+    JsonValue message = game::JsonReader::Read(chat_info);
+    if (message.Type() != JsonType::Object) return {};
+    message.Item("sourceId") = sender;
+    message.Item("chatType") = chat_type;
+    return game::JsonWriter::Write(message);
   } catch (const game::JsonException&) {
     return {};
   }
-  if (message.Type() != JsonType::Object) return {};
-  message.Item("sourceId") = sender;
-  message.Item("chatType") = chat_type;
-  return game::JsonWriter::Write(message);
 }
 
 ChatService::Stored ChatService::Store(std::string chat_info) {

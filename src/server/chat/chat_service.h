@@ -74,7 +74,8 @@ class ChatService {
   void SendRoomList(Peer& peer, const game::JsonValue& request);
   void SendMemberCount(Peer& peer, const game::JsonValue& request);
   void Refuse(Peer& peer, std::string_view command, std::string_view code, std::string_view reason);
-  // The message with its sender and channel set by the service, or empty if it is not a message.
+  // The message with its sender and channel set by the service, or empty if it is not a message or is nested too
+  // deep to be written again.
   std::string Stamped(std::string_view chat_info, int64_t sender, int chat_type) const;
   Stored Store(std::string chat_info);
   void Deliver(int64_t player_id, const Stored& message);

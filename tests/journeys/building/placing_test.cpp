@@ -619,6 +619,31 @@ TEST_F(Placing, ASecondHouseThatFindsNoGroundLeavesTheMainScreenWhole) {
   EXPECT_FALSE(Gate().DragEditorMode);
 }
 
+// A house laid out from the build menu waits at its ring while the player opens the warehouse from the top bar and
+// upgrades it there: the upgrade hides every window but the main screen, the ring too, and once the builders are
+// left unchosen the main screen comes back whole, with the house that nothing could finish put away.
+TEST_F(Placing, AHouseWhoseRingAnotherWindowHidesIsPutAwayAndTheMainScreenIsWhole) {
+  server.Seed("ada").Level(5).Gold(50000);
+  player.EnterCastle("ada");
+  OpenBuildMenu();
+  DragHouseOutTo(kFreeGround);
+  ASSERT_EQ(Gate().DragType(), CastleDragType::ConstructDrag);
+
+  player.Tap("UIPlayerInfo/BtnStore");
+  player.Tap("UIWarehouse/BtnUpgrade");
+  player.Tap("UIBuildingUpGradeNew/BtnBuildingLevelUp");
+  player.WaitFor("UIAssignRisker");  // the upgrade asks for builders
+  PressKey(Key::kEscape);
+  player.WaitFor("UICastle");
+  StepSeconds(4);  // the top buttons slide in
+  for (const char* button : {"UICastle/BtnNav", "UICastle/BtnChat", "UICastle/BtnFriends"}) {
+    EXPECT_TRUE(player.IsShown(button)) << button;
+  }
+  EXPECT_EQ(Gate().DragType(), CastleDragType::None) << "nothing is laid out";
+  EXPECT_FALSE(Gate().DragEditorMode);
+  EXPECT_FALSE(Gate().CurrentBuilding()) << "the house is put away";
+}
+
 // A refused pack up leaves the lantern standing where it stood, and the castle lets the next building be lifted.
 TEST_F(Placing, ALanternWhosePackingUpIsRefusedStandsAgainAndTheNextLiftWorks) {
   server.Seed("ada").Level(2);

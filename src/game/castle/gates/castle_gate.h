@@ -217,6 +217,8 @@ class CastleGate : public SceneGate, public ai::IAIDebuger {
   bool BuildingEditedNow(int64_t building_id) const;
   void EndConstruct();
   void CancelMove();
+  // Whatever is being placed, moved or drawn goes back as its ring's cancel would take it.
+  void PutAwayWhatIsPlaced();
   // The grid under a building that is placed or moved, for the cell under the finger.
   void ShowDrawBuildingGrid(const proto::PVector2& cell, CastleBuildingView& build);
   void CancelConstructRoad(int editor);

@@ -91,12 +91,16 @@ Ref<UIBuildingFunction> CastleGate::OpenRing() {
   return ring;
 }
 
-bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingShowType show_type, bool is_draging,
-                                bool is_drop) {
+void CastleGate::PutAwayWhatIsPlaced() {
   CancelMove();
   if (drag_state_ == CastleDragType::ConstructDrag) EndConstruct();
   if (drag_state_ == CastleDragType::ConstructRoadDrag) CancelConstructRoad(BuildingMgr::kRoadEditor);
   if (drag_state_ == CastleDragType::ConstructDecorateDrag) CancelConstructRoad(BuildingMgr::kDecorationEditor);
+}
+
+bool CastleGate::BeginConstruct(int32_t build_id, Vec2 mouse_position, BuildingShowType show_type, bool is_draging,
+                                bool is_drop) {
+  PutAwayWhatIsPlaced();
 
   // A start puts away what was being placed before it: one that then fails leaves nothing to place, and the main
   // screen's bar comes back.

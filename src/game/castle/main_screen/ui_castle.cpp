@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "game/castle/gates/castle_gate.h"
 #include "game/castle/gates/out_land_gate.h"
+#include "game/castle/windows/ui_building_function.h"
 #include "game/config/rows.h"
 #include "game/config/rules/system_open_manager.h"
 #include "game/config/tables/rows/constant_rows.h"
@@ -215,7 +216,15 @@ void UICastle::mainUpdate(float elapsed_seconds) {
 
 void UICastle::ShowBottom() {
   const Ref<CastleGate> gate = UAppliaction::Get<CastleGate>();
-  if (gate && gate->DragEditorMode) return HideBottom();
+  if (gate && gate->DragEditorMode) {
+    // What is laid out from the build menu keeps the bar away while its ring is up. Once the ring has gone without
+    // its cancel or confirm, as when a window opened over it hides everything but this screen, nothing could finish
+    // what it left on the ground: that is put away, and the bar comes back.
+    const Ref<UIBuildingFunction> ring = UUIManager::S().GetUIWindow<UIBuildingFunction>();
+    if (ring && ring->IsVisable()) return HideBottom();
+    gate->PutAwayWhatIsPlaced();
+    gate->DragEditorMode = false;
+  }
   UpdateExploreBtnState();
   UpdateHarpRedFlag();
   ActiveSelfObject(commission_button_, func_commissior_visible_);
