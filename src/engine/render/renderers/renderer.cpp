@@ -151,12 +151,19 @@ float DetailGroup::PictureLiftOf(const Camera& camera) {
   std::vector<float> liftable;
   Global<Roster<DetailGroup>>().ForEachRunning([&](const DetailGroup& group) {
     if (group.picture.empty()) return;
-    // Most of a crowd stands below its picture heights, which the animators have measured in this frame already.
-    const Measure& measure = group.MeasuredBy(camera);
-    if (!measure.height || *measure.height < std::max(group.picture_height, group.cull_height)) return;
-    if (!frustum.Touches(measure.bounds) || !group.IsDrawnBy(camera)) return;
+    // What the camera's pass and the animators measured in this frame or the one before will do, as a frame that is
+    // not drawn measures only those that may be seen; one never measured is measured now, and one not measured since
+    // is out of view.
+    const Measure* measure = nullptr;
+    for (const Measure& each : group.measures_) {
+      if (each.camera == &camera && (!measure || each.frame > measure->frame)) measure = &each;
+    }
+    if (!measure) measure = &group.MeasuredBy(camera);
+    if (measure->frame < now.frame - 1 || !measure->height) return;
+    if (*measure->height < std::max(group.picture_height, group.cull_height)) return;
+    if (!frustum.Touches(measure->bounds) || !group.IsDrawnBy(camera)) return;
     ++models;
-    if (*measure.height < group.switch_height) liftable.push_back(*measure.height / group.picture_height);
+    if (*measure->height < group.switch_height) liftable.push_back(*measure->height / group.picture_height);
   });
   const size_t pictured = std::min(liftable.size(), static_cast<size_t>(std::max(models - kMostModels, 0)));
   if (pictured > 0) {
