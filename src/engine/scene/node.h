@@ -249,25 +249,25 @@ class Node final : public Object {
   // The parent's world version that `world_` was made from.
   mutable uint32_t parent_version_ = 0;
   // Set when its local values or its parent change.
-  mutable bool world_is_stale_ = true;
-  bool is_watched_ = false;
-  bool hears_triggers_ = false;
-  bool is_scene_ = false;  // the unseen parent of a scene's top nodes
-  bool active_ = false;
+  mutable bool world_is_stale_ : 1 = true;
+  bool is_watched_ : 1 = false;
+  bool hears_triggers_ : 1 = false;
+  bool is_scene_ : 1 = false;  // the unseen parent of a scene's top nodes
+  bool active_ : 1 = false;
+  bool self_active_ : 1 = true;
+  bool dying_ : 1 = false;
   uint8_t holders_ = 0;
+  uint8_t layer_ = kDefaultLayer;
+  uint32_t marked_version_ = 0;
   Vec3 position_{0};
   Quat rotation_;
   Vec3 scale_{1};
   std::vector<Node*> children_;
-  uint32_t marked_version_ = 0;
   mutable Mat4 world_;
 
   std::vector<Owned<Component>> components_;
   std::string name_;
   std::string tag_;
-  uint8_t layer_ = kDefaultLayer;
-  bool self_active_ = true;
-  bool dying_ = false;
 };
 
 }  // namespace engine

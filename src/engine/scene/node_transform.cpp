@@ -13,7 +13,7 @@ Vec3 Unscale(Vec3 value, Vec3 scale, Vec3 fallback) {
 }
 
 uint64_t held_changes = 0;
-// Rises with every move of any node, from 1, so that a node never checked is never taken as current.
+// Rises, from 1, whenever a node moves that was checked since it last rose; a node never checked is never current.
 uint64_t moves = 1;
 
 }  // namespace
