@@ -73,6 +73,7 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
     const double cpu_start = ThreadSeconds();
     draw_one();
     const double cpu_end = ThreadSeconds();
+    const Clock::time_point end = Clock::now();
     drawn.push_back(engine::Global<engine::Graphics>().stats);
     // A frame that asks for other passes, or a tenth more or less to draw, as a cutscene's do from shot to shot, gets
     // a bare program of its own, made outside the time of either.
@@ -88,7 +89,7 @@ void DrawAgainstBare(benchmark::State& state, DrawOne draw_one) {
     const double bare_cpu_start = ThreadSeconds();
     bare->Draw();
     bare_cpu_seconds += ThreadSeconds() - bare_cpu_start;
-    const std::chrono::duration<double> game = middle - start, yardstick = Clock::now() - middle;
+    const std::chrono::duration<double> game = end - start, yardstick = Clock::now() - middle;
     state.SetIterationTime(game.count());
     game_seconds += game.count();
     bare_seconds += yardstick.count();
