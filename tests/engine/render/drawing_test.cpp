@@ -304,6 +304,36 @@ TEST_F(Drawing, ShadersAreGivenOnlyTheValuesThatChanged) {
   EXPECT_THAT(Seen(Capture(), 3, 0), LooksLike(kRed));
 }
 
+// A program finds where each of a set's values lies once for each shape of the set, and the sets of two draws take
+// turns with it: one that comes to have a value, or is given another's values, shows them at once, and the other keeps
+// its own.
+TEST_F(Drawing, EachMaterialShowsTheValuesItHasNowWhileOthersTakeTurnsWithIt) {
+  WriteAsset("Shaders/Probe.shader", R"(<Shader base="Unlit"><Float name="_Red" value="1"/>
+      <Fragment>void main() { oColor = vec4(_Red, 0, 0, 1); }</Fragment></Shader>)");
+  Build(kFlatCamera);
+  const auto left = MakeShared<Material>("Probe"), right = MakeShared<Material>("Probe");
+  const Ref<Node> stage = Build(R"(<MeshRenderer name="Left" mesh="Quad" position="-3 0 0"/>
+      <MeshRenderer name="Right" mesh="Quad" position="3 0 0"/>)");
+  stage->Find("Left")->Get<Renderer>()->SetSharedMaterial(left);
+  stage->Find("Right")->Get<Renderer>()->SetSharedMaterial(right);
+  const auto expect = [&](float on_the_left, float on_the_right) {
+    const Picture picture = Capture();
+    EXPECT_THAT(Seen(picture, -3, 0), LooksLike(Color{on_the_left, 0, 0}));
+    EXPECT_THAT(Seen(picture, 3, 0), LooksLike(Color{on_the_right, 0, 0}));
+  };
+  expect(1, 1);
+  left->SetFloat("_Red", 0.5f);
+  expect(0.5f, 1);
+  right->SetFloat("_Red", 0);
+  expect(0.5f, 0);
+  left->SetFloat("_Red", 0.25f);
+  expect(0.25f, 0);
+  static_cast<Properties&>(*left) = *right;
+  expect(0, 0);
+  right->SetFloat("_Red", 0.75f);
+  expect(0, 0.75f);
+}
+
 // The long box lies off the view's far right corner: it reaches in past the right side where it is too far, and in
 // nearer than the far end where it is too far right, and so it lies wholly outside neither.
 TEST_F(Drawing, WhatLiesPastACornerOfTheViewCostsNothing) {

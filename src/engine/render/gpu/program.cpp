@@ -27,9 +27,20 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 
 bool IsSampler(uint32_t type) { return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW; }
 
+bool IsOfType(const PropertyValue& value, uint32_t type) {
+  if (IsSampler(type)) {
+    const auto* texture = std::get_if<Shared<Texture>>(&value);
+    return texture && *texture;  // a texture that is none counts as no value
+  }
+  return type == GL_FLOAT        ? std::holds_alternative<float>(value)
+         : type == GL_FLOAT_VEC4 ? std::holds_alternative<Vec4>(value)
+                                 : std::holds_alternative<Mat4>(value);
+}
+
+// The value of type T that `value` holds, of a uniform of that type, or `otherwise` for none.
 template <class T>
-T ValueOr(const T* value, T otherwise) {
-  return value ? *value : otherwise;
+T ValueOr(const PropertyValue* value, T otherwise) {
+  return value ? std::get<T>(*value) : otherwise;
 }
 
 }  // namespace
@@ -66,19 +77,39 @@ void Program::ListUniforms() {
   }
 }
 
-size_t Program::Supplier(const Uniform& uniform, std::span<const Properties* const> sources, uint64_t changed) const {
-  for (size_t i = 0; i < sources.size(); ++i) {
+const Program::Values& Program::ValuesIn(const Properties& source, size_t place) const {
+  const uint64_t shape = source.ShapeStamp();
+  ValuesOfShape& kept = shapes_[place][(shape * 0x9E3779B97F4A7C15u >> 32) % kShapesKept];
+  if (kept.shape == shape) return kept.values;
+  kept.shape = shape;
+  kept.values.assign(uniforms_.size(), nullptr);
+  for (size_t i = 0; i < uniforms_.size(); ++i) {
+    const Uniform& uniform = uniforms_[i];
+    const PropertyValue* value = source.FindOwn(uniform.name);
+    if (value && IsOfType(*value, uniform.type)) kept.values[i] = value;
+  }
+  return kept.values;
+}
+
+void Program::FindValues(std::span<const Properties* const> sources) const {
+  if (shapes_.size() < sources.size()) shapes_.resize(sources.size());
+  found_.resize(sources.size());
+  for (size_t i = 0; i < sources.size(); ++i) found_[i] = sources[i] ? &ValuesIn(*sources[i], i) : nullptr;
+}
+
+const PropertyValue* Program::ValueOf(size_t index, size_t from) const {
+  return from < found_.size() ? (*found_[from])[index] : nullptr;
+}
+
+size_t Program::Supplier(size_t index, uint64_t changed) const {
+  const Uniform& uniform = uniforms_[index];
+  for (size_t i = 0; i < found_.size(); ++i) {
     const bool has_changed = uniform.from == kUnknown || i >= 64 || (changed >> i & 1);
     if (!has_changed && i < uniform.from) continue;  // it had no value, and still has none
     if (!has_changed && i == uniform.from) return i;
-    const std::span one(&sources[i], 1);
-    const bool supplies = IsSampler(uniform.type)         ? FindProperty<Shared<Texture>>(one, uniform.name) != nullptr
-                          : uniform.type == GL_FLOAT      ? FindProperty<float>(one, uniform.name) != nullptr
-                          : uniform.type == GL_FLOAT_VEC4 ? FindProperty<Vec4>(one, uniform.name) != nullptr
-                                                          : FindProperty<Mat4>(one, uniform.name) != nullptr;
-    if (supplies) return i;
+    if (found_[i] && (*found_[i])[index]) return i;
   }
-  return sources.size();
+  return found_.size();
 }
 
 int Program::Use(std::span<const Properties* const> sources, const Texture* main_texture) const {
@@ -94,16 +125,16 @@ int Program::Use(std::span<const Properties* const> sources, const Texture* main
     source_stamps_[i] = stamp;
     if (i < 64) changed |= uint64_t{1} << i;
   }
+  FindValues(sources);
   int sent = 0;
-  for (Uniform& uniform : uniforms_) {
-    const size_t from = Supplier(uniform, sources, changed);
+  for (size_t index = 0; index < uniforms_.size(); ++index) {
+    Uniform& uniform = uniforms_[index];
+    const size_t from = Supplier(index, changed);
     const bool is_kept = from == uniform.from && (from == sources.size() || (from < 64 && !(changed >> from & 1)));
     uniform.from = from;
-    const Properties* const* source = from < sources.size() ? &sources[from] : nullptr;
-    const std::span<const Properties* const> supplier = source ? std::span(source, 1) : sources.last(0);
+    const PropertyValue* value = ValueOf(index, from);
     if (IsSampler(uniform.type)) {
-      if (!is_kept)
-        uniform.texture = ValueOr(FindProperty<Shared<Texture>>(supplier, uniform.name), Texture::White()).get();
+      if (!is_kept) uniform.texture = ValueOr(value, Texture::White()).get();
       glActiveTexture(GL_TEXTURE0 + uniform.texture_unit);
       (main_texture && uniform.name == kMainTexture ? *main_texture : *uniform.texture).Upload();
       continue;
@@ -111,12 +142,12 @@ int Program::Use(std::span<const Properties* const> sources, const Texture* main
     if (is_kept) continue;
     ++sent;
     if (uniform.type == GL_FLOAT) {
-      glUniform1f(uniform.place, ValueOr(FindProperty<float>(supplier, uniform.name), 0.f));
+      glUniform1f(uniform.place, ValueOr(value, 0.f));
     } else if (uniform.type == GL_FLOAT_VEC4) {
-      const Vec4 vector = ValueOr(FindProperty<Vec4>(supplier, uniform.name), Vec4(0));
+      const Vec4 vector = ValueOr(value, Vec4(0));
       glUniform4fv(uniform.place, 1, &vector.x);
     } else if (uniform.type == GL_FLOAT_MAT4) {
-      const Mat4 matrix = ValueOr(FindProperty<Mat4>(supplier, uniform.name), Mat4(1));
+      const Mat4 matrix = ValueOr(value, Mat4(1));
       glUniformMatrix4fv(uniform.place, 1, GL_FALSE, &matrix[0].x);
     } else {
       --sent;
@@ -128,17 +159,22 @@ int Program::Use(std::span<const Properties* const> sources, const Texture* main
 bool Program::AddInputs(std::span<const Properties* const> sources, std::span<const std::string_view> left_out,
                         Fingerprint& fingerprint,
                         const std::function<bool(std::string_view name, const Texture& texture)>& add_texture) const {
-  for (const auto& [name, place, type, texture_unit, from, texture] : uniforms_) {
-    if (std::ranges::find(left_out, name) != left_out.end()) continue;
-    if (type == GL_FLOAT) {
-      fingerprint.Add(ValueOr(FindProperty<float>(sources, name), 0.f));
-    } else if (type == GL_FLOAT_VEC4) {
-      fingerprint.Add(ValueOr(FindProperty<Vec4>(sources, name), Vec4(0)));
-    } else if (type == GL_FLOAT_MAT4) {
-      fingerprint.Add(ValueOr(FindProperty<Mat4>(sources, name), Mat4(1)));
-    } else if (IsSampler(type)) {
-      const Texture& read = *ValueOr(FindProperty<Shared<Texture>>(sources, name), Texture::White());
-      if (!add_texture || !add_texture(name, read)) return false;
+  FindValues(sources);
+  for (size_t index = 0; index < uniforms_.size(); ++index) {
+    const Uniform& uniform = uniforms_[index];
+    if (std::ranges::find(left_out, uniform.name) != left_out.end()) continue;
+    size_t from = 0;
+    while (from < found_.size() && !(found_[from] && (*found_[from])[index])) ++from;
+    const PropertyValue* value = ValueOf(index, from);
+    if (uniform.type == GL_FLOAT) {
+      fingerprint.Add(ValueOr(value, 0.f));
+    } else if (uniform.type == GL_FLOAT_VEC4) {
+      fingerprint.Add(ValueOr(value, Vec4(0)));
+    } else if (uniform.type == GL_FLOAT_MAT4) {
+      fingerprint.Add(ValueOr(value, Mat4(1)));
+    } else if (IsSampler(uniform.type)) {
+      const Texture& read = *ValueOr(value, Texture::White());
+      if (!add_texture || !add_texture(uniform.name, read)) return false;
     }
   }
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -43,15 +44,37 @@ class Program {
   };
   static constexpr size_t kUnknown = SIZE_MAX;
 
+  // Where each uniform's value lies in one set of values, by uniform; none where the set has no value of its type.
+  using Values = std::vector<const PropertyValue*>;
+  // The values of a set of one shape: a set keeps its names, their types and the places of its values for as long as
+  // it keeps its shape, and no two sets ever share a shape.
+  struct ValuesOfShape {
+    uint64_t shape = 0;
+    Values values;
+  };
+  // How many shapes are kept for each place among the sources: a draw's material, say, is one of the few that the
+  // frame's draws with this program take turns with.
+  static constexpr size_t kShapesKept = 16;
+
   void ListUniforms();
-  // The first of `sources` that has a value for `uniform`. Those that `changed` has no bit for are as they were the
-  // last time, and are looked into only past the one that gave the value then.
-  size_t Supplier(const Uniform& uniform, std::span<const Properties* const> sources, uint64_t changed) const;
+  // The values of `source`, the `place`th of the sources, found by name only when its shape is new.
+  const Values& ValuesIn(const Properties& source, size_t place) const;
+  // Those of each of `sources`, none for a source that is none.
+  void FindValues(std::span<const Properties* const> sources) const;
+  // The value of the `index`th uniform in the source at `from`, found by FindValues; none past the sources.
+  const PropertyValue* ValueOf(size_t index, size_t from) const;
+  // The first of the sources that has a value for the `index`th uniform. Those that `changed` has no bit for are as
+  // they were the last time, and are looked into only past the one that gave the value then.
+  size_t Supplier(size_t index, uint64_t changed) const;
 
   GpuHandle handle_;
   mutable std::vector<Uniform> uniforms_;
   // The stamps of the sources of the last time, zero for a source that was none.
   mutable std::vector<uint64_t> source_stamps_;
+  // By place among the sources.
+  mutable std::vector<std::array<ValuesOfShape, kShapesKept>> shapes_;
+  // Those of the sources of the call under way, by place.
+  mutable std::vector<const Values*> found_;
 };
 
 // The value of `name` in the first of `sources` that has a T for it. A texture that is none counts as no value.
