@@ -104,6 +104,8 @@ class Animator : public Component {
   void Advance(float seconds, std::optional<std::span<const Viewer>> viewers);
   void ShowPoseIfSeen(std::span<const Viewer> viewers);
   bool IsSeenBy(std::span<const Viewer> viewers);
+  // Whether the viewer, the `index`th of this pass over the animators, draws the figure's levels as their picture.
+  bool IsPicturedBy(const Viewer& viewer, size_t index);
   void FindSkins();
 
   friend struct AnimationSystem;
@@ -128,6 +130,14 @@ class Animator : public Component {
   std::vector<Ref<SkinnedMeshRenderer>> skins_;
   // The levels of detail that the figure is drawn in, found with the skins.
   Ref<DetailGroup> levels_;
+  // The animator at the levels' node, where that is another: the animators of a figure, as its body's and its faces',
+  // each ask whether a camera draws the levels as their picture, and the first to ask in a pass over them keeps the
+  // answers there for the rest.
+  Ref<Animator> keeper_;
+  // The pass over the animators and the levels that `pictured_` and `asked_` belong to, with a bit for each viewer.
+  uint64_t pictured_pass_ = 0;
+  const DetailGroup* pictured_levels_ = nullptr;
+  uint32_t pictured_ = 0, asked_ = 0;
   bool are_skins_stale_ = true;
   // Whether a camera that would see it saw it as its picture alone when it was last looked at.
   bool is_pictured_ = false;
