@@ -49,10 +49,13 @@ std::vector<Viewer> RunningViewers() {
 // before the frame is laid out those that came into sight are posed, and those that came near enough to be models.
 struct AnimationSystem : Object {
   AnimationSystem() {
+    // Every figure is looked at before any is posed, so that while the world matrices are checked none moves, and
+    // each node is checked once.
     OnPhase(Phase::kAnimation).Connect(*this, [this] {
       const float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
       viewers = RunningViewers();
       ++pass;
+      animators.ForEachRunning([&](Animator& animator) { Guarded("an animator", [&] { animator.Look(viewers); }); });
       animators.ForEachRunning([&](Animator& animator) {
         Guarded("an animator", [&] {
           animator.Advance(animator.unscaled_time ? unscaled : scaled, std::span<const Viewer>(viewers));
@@ -66,6 +69,10 @@ struct AnimationSystem : Object {
       ++pass;
       animators.ForEachRunning([&](Animator& animator) {
         if (!have_moved && !animator.is_pictured_) return;
+        Guarded("an animator", [&] { animator.Look(viewers, /*only_if_stale=*/true); });
+      });
+      animators.ForEachRunning([&](Animator& animator) {
+        if (animator.looked_in_ != pass) return;
         Guarded("an animator", [&] { animator.ShowPoseIfSeen(viewers); });
       });
     });
@@ -310,10 +317,17 @@ void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) con
   for (const size_t slot : state.slots) (track++)->Sample(time, values + slot * Track::kMostParts);
 }
 
-void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
+void Animator::Look(std::span<const Viewer> viewers, bool only_if_stale) {
+  looked_in_ = Global<AnimationSystem>().pass;
   is_pictured_ = false;
   // The first pose is shown at once, so that the rig is made when it would be made for a figure in sight.
-  if (!is_pose_stale_ || !HasStates() || (rig_ && !IsSeenBy(viewers))) return;
+  is_seen_ = !HasStates() || !rig_ || (only_if_stale && !is_pose_stale_) || IsSeenBy(viewers);
+}
+
+void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
+  // One that was started in this pass, or that turned running in it, is looked at now.
+  if (looked_in_ != Global<AnimationSystem>().pass) Look(viewers);
+  if (!is_pose_stale_ || !HasStates() || (rig_ && !is_seen_)) return;
   is_pose_stale_ = false;
   ShowPose();
 }

@@ -102,6 +102,10 @@ class Animator : public Component {
   void ShowPose();
   // With `viewers`, the pose is shown only if they see the figure; without, whatever.
   void Advance(float seconds, std::optional<std::span<const Viewer>> viewers);
+  // Finds whether the viewers see the figure, for this pass over the animators; with `only_if_stale`, only where its
+  // pose waits to be shown.
+  void Look(std::span<const Viewer> viewers, bool only_if_stale = false);
+  // Shows the pose where it is stale and the viewers saw the figure when it was looked at in this pass.
   void ShowPoseIfSeen(std::span<const Viewer> viewers);
   bool IsSeenBy(std::span<const Viewer> viewers);
   // Whether the viewer, the `index`th of this pass over the animators, draws the figure's levels as their picture.
@@ -141,6 +145,10 @@ class Animator : public Component {
   bool are_skins_stale_ = true;
   // Whether a camera that would see it saw it as its picture alone when it was last looked at.
   bool is_pictured_ = false;
+  // Whether, when it was last looked at, a viewer saw it as a model, or it had to be posed whatever; and the pass in
+  // which it was.
+  bool is_seen_ = true;
+  uint64_t looked_in_ = 0;
   int skins_looked_for_ = 0;
   // How far from its node, in its node's units, the figure reaches.
   float skins_reach_ = 0;
