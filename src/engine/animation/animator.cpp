@@ -318,10 +318,10 @@ void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) con
 }
 
 void Animator::Look(std::span<const Viewer> viewers, bool only_if_stale) {
-  looked_in_ = Global<AnimationSystem>().pass;
   is_pictured_ = false;
   // The first pose is shown at once, so that the rig is made when it would be made for a figure in sight.
   is_seen_ = !HasStates() || !rig_ || (only_if_stale && !is_pose_stale_) || IsSeenBy(viewers);
+  looked_in_ = Global<AnimationSystem>().pass;
 }
 
 void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
