@@ -49,9 +49,13 @@ std::vector<Viewer> RunningViewers() {
 // before the frame is laid out those that came into sight are posed, and those that came near enough to be models.
 struct AnimationSystem : Object {
   AnimationSystem() {
+    // Every figure is looked at before any is posed, so that while the world matrices are checked none moves, and
+    // each node is checked once.
     OnPhase(Phase::kAnimation).Connect(*this, [this] {
       const float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
       viewers = RunningViewers();
+      ++pass;
+      animators.ForEachRunning([&](Animator& animator) { Guarded("an animator", [&] { animator.Look(viewers); }); });
       animators.ForEachRunning([&](Animator& animator) {
         Guarded("an animator", [&] {
           animator.Advance(animator.unscaled_time ? unscaled : scaled, std::span<const Viewer>(viewers));
@@ -62,8 +66,13 @@ struct AnimationSystem : Object {
       std::vector<Viewer> now = RunningViewers();
       const bool have_moved = now != viewers;
       viewers = std::move(now);
+      ++pass;
       animators.ForEachRunning([&](Animator& animator) {
         if (!have_moved && !animator.is_pictured_) return;
+        Guarded("an animator", [&] { animator.Look(viewers, /*only_if_stale=*/true); });
+      });
+      animators.ForEachRunning([&](Animator& animator) {
+        if (animator.looked_in_ != pass) return;
         Guarded("an animator", [&] { animator.ShowPoseIfSeen(viewers); });
       });
     });
@@ -71,6 +80,8 @@ struct AnimationSystem : Object {
 
   Roster<Animator> animators;
   std::vector<Viewer> viewers;
+  // Counts the passes over the animators, in which the figures' levels and the viewers stand still.
+  uint64_t pass = 0;
 };
 
 namespace {
@@ -306,10 +317,17 @@ void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) con
   for (const size_t slot : state.slots) (track++)->Sample(time, values + slot * Track::kMostParts);
 }
 
-void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
+void Animator::Look(std::span<const Viewer> viewers, bool only_if_stale) {
   is_pictured_ = false;
   // The first pose is shown at once, so that the rig is made when it would be made for a figure in sight.
-  if (!is_pose_stale_ || !HasStates() || (rig_ && !IsSeenBy(viewers))) return;
+  is_seen_ = !HasStates() || !rig_ || (only_if_stale && !is_pose_stale_) || IsSeenBy(viewers);
+  looked_in_ = Global<AnimationSystem>().pass;
+}
+
+void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {
+  // One that was started in this pass, or that turned running in it, is looked at now.
+  if (looked_in_ != Global<AnimationSystem>().pass) Look(viewers);
+  if (!is_pose_stale_ || !HasStates() || (rig_ && !is_seen_)) return;
   is_pose_stale_ = false;
   ShowPose();
 }
@@ -336,21 +354,40 @@ bool Animator::IsSeenBy(std::span<const Viewer> viewers) {
   const Box3 shadow{centre - reach * (1 + kShadowReach), centre + reach * (1 + kShadowReach)};
   // A camera that draws the figure as its picture draws no skin of it, nor its shadow, and the picture needs only the
   // clip's moment.
-  const auto is_pictured_by = [this](const Viewer& viewer) {
-    return levels_ && viewer.camera && levels_->IsPicturedBy(*viewer.camera) &&
+  const auto is_pictured_by = [this](const Viewer& viewer, size_t index) {
+    return levels_ && viewer.camera && IsPicturedBy(viewer, index) &&
            std::ranges::all_of(skins_, [this](const Ref<SkinnedMeshRenderer>& skin) {
              return !skin || !skin->IsRunning() || levels_->IsModel(*skin);
            });
   };
-  return std::ranges::any_of(viewers, [&](const Viewer& viewer) {
-    if (!draws_layer(viewer)) return false;
+  for (size_t index = 0; index < viewers.size(); ++index) {
+    const Viewer& viewer = viewers[index];
+    if (!draws_layer(viewer)) continue;
     const bool is_in_view =
         skins_layer_ == kUiLayer ? viewer.frustum.TouchesAtAnyDepth(figure) : viewer.frustum.Touches(shadow);
-    if (!is_in_view) return false;
-    if (!is_pictured_by(viewer)) return true;
+    if (!is_in_view) continue;
+    if (!is_pictured_by(viewer, index)) return true;
     is_pictured_ = true;
-    return false;
-  });
+  }
+  return false;
+}
+
+bool Animator::IsPicturedBy(const Viewer& viewer, size_t index) {
+  Animator& keeper = keeper_ ? *keeper_ : *this;
+  const uint64_t pass = Global<AnimationSystem>().pass;
+  constexpr size_t kKeptViewers = 32;
+  if (index >= kKeptViewers) return levels_->IsPicturedBy(*viewer.camera);
+  if (keeper.pictured_pass_ != pass || keeper.pictured_levels_ != levels_.get()) {
+    keeper.pictured_pass_ = pass;
+    keeper.pictured_levels_ = levels_.get();
+    keeper.pictured_ = keeper.asked_ = 0;
+  }
+  const uint32_t bit = uint32_t{1} << index;
+  if (!(keeper.asked_ & bit)) {
+    keeper.asked_ |= bit;
+    if (levels_->IsPicturedBy(*viewer.camera)) keeper.pictured_ |= bit;
+  }
+  return keeper.pictured_ & bit;
 }
 
 void Animator::FindSkins() {
@@ -362,6 +399,8 @@ void Animator::FindSkins() {
   if (!are_skins_stale_ && !is_time_to_look && !has_moved) return;
   skins_ = GetNode().GetAllInTree<SkinnedMeshRenderer>();
   levels_ = GetNode().GetInParents<DetailGroup>();
+  keeper_ = levels_ ? levels_->GetNode().Get<Animator>() : nullptr;
+  if (keeper_.get() == this) keeper_ = nullptr;
   are_skins_stale_ = false;
   skins_looked_for_ = Time::FrameCount();
   node_layer_ = GetNode().Layer();

@@ -102,8 +102,14 @@ class Animator : public Component {
   void ShowPose();
   // With `viewers`, the pose is shown only if they see the figure; without, whatever.
   void Advance(float seconds, std::optional<std::span<const Viewer>> viewers);
+  // Finds whether the viewers see the figure, for this pass over the animators; with `only_if_stale`, only where its
+  // pose waits to be shown.
+  void Look(std::span<const Viewer> viewers, bool only_if_stale = false);
+  // Shows the pose where it is stale and the viewers saw the figure when it was looked at in this pass.
   void ShowPoseIfSeen(std::span<const Viewer> viewers);
   bool IsSeenBy(std::span<const Viewer> viewers);
+  // Whether the viewer, the `index`th of this pass over the animators, draws the figure's levels as their picture.
+  bool IsPicturedBy(const Viewer& viewer, size_t index);
   void FindSkins();
 
   friend struct AnimationSystem;
@@ -128,9 +134,21 @@ class Animator : public Component {
   std::vector<Ref<SkinnedMeshRenderer>> skins_;
   // The levels of detail that the figure is drawn in, found with the skins.
   Ref<DetailGroup> levels_;
+  // The animator at the levels' node, where that is another: the animators of a figure, as its body's and its faces',
+  // each ask whether a camera draws the levels as their picture, and the first to ask in a pass over them keeps the
+  // answers there for the rest.
+  Ref<Animator> keeper_;
+  // The pass over the animators and the levels that `pictured_` and `asked_` belong to, with a bit for each viewer.
+  uint64_t pictured_pass_ = 0;
+  const DetailGroup* pictured_levels_ = nullptr;
+  uint32_t pictured_ = 0, asked_ = 0;
   bool are_skins_stale_ = true;
   // Whether a camera that would see it saw it as its picture alone when it was last looked at.
   bool is_pictured_ = false;
+  // Whether, when it was last looked at, a viewer saw it as a model, or it had to be posed whatever; and the pass in
+  // which it was.
+  bool is_seen_ = true;
+  uint64_t looked_in_ = 0;
   int skins_looked_for_ = 0;
   // How far from its node, in its node's units, the figure reaches.
   float skins_reach_ = 0;

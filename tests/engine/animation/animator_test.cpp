@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/assets/assets.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
@@ -371,6 +372,28 @@ TEST_F(PicturedFigure, APicturedFigureIsNotPosedAndIsPosedInTheFrameThatItTurnsM
   Step();
   EXPECT_TRUE(pictured->IsPoseShown());
   EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
+}
+
+// The animators of one figure, as its body's at its levels and its face's below, ask once in each pass over them how
+// the cameras draw it, and are posed together in the frame that it turns model.
+TEST_F(PicturedFigure, AllTheAnimatorsOfAFigureArePosedInTheFrameThatItTurnsModel) {
+  const Ref<Animator> whole = pictured->GetNode().GetInParents<DetailGroup>()->GetNode().Add<Animator>();
+  whole->SetController(Assets::Load<AnimatorController>("Puppet"));
+  whole->SetBool("Walking", true);
+  Step(2);
+  ASSERT_FALSE(pictured->IsPoseShown());
+  ASSERT_FALSE(whole->IsPoseShown());
+
+  body->Add<LateGrower>()->to = Vec3(4);
+  Step();
+  EXPECT_TRUE(pictured->IsPoseShown());
+  EXPECT_TRUE(whole->IsPoseShown());
+  EXPECT_THAT(ArmOf(pictured), IsWithin(1e-4f, ArmOf(model)));
+
+  body->SetLocalScale(Vec3(2));
+  Step(2);
+  EXPECT_FALSE(pictured->IsPoseShown());
+  EXPECT_FALSE(whole->IsPoseShown());
 }
 
 // A picture that is still being taken.
