@@ -713,13 +713,20 @@ class Monkey : public BuildingByHand {
     return false;
   }
 
-  // What a failed run leaves for whoever follows its seed: the city, every request it sent, and the windows up.
+  // What a failed run leaves for whoever follows its seed: the city, as the client and the server have it, every
+  // request it sent, and the windows up.
   void TellTheStateAtTheFailure() {
     std::cout << fmt::format("The city at level {} has these buildings:\n", PlayerDataManager::S().RoleLevel());
     for (const auto& [id, building] : PlayerDataManager::S().Buildings()) {
       std::cout << fmt::format("  building {}: kind {}, level {} (row {}), status {}\n", id, building->Config()->ID,
                                building->Level(), building->LevelConfig()->ID,
                                static_cast<int>(building->GetBuildingStatus()));
+    }
+    std::cout << "The server has them where they stand:\n";
+    const server::Player ada = server.GetPlayer("ada");
+    for (const proto::BuildingInfo& building : ada.buildings()) {
+      std::cout << fmt::format("  building {}: kind {} at {}\n", building.id(), building.config_id(),
+                               MessageToLogText(building.position()));
     }
     std::cout << "The requests that it sent:\n";
     for (const auto& frame : server.RequestFrames()) {

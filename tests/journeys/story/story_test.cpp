@@ -82,6 +82,21 @@ TEST_F(Story, AClaimTurnsThePageAndGoOpensTheBakery) {
   EXPECT_EQ(panel->GetBuildingDataID(), kBakery);
 }
 
+// The last quest of a section shows the section's closing words before its claim goes: a second tap on Claim in the
+// meantime claims nothing more, and the server refuses nothing.
+TEST_F(Story, ASecondTapWhileTheSectionClosesClaimsOnce) {
+  server.Seed("ada").Level(2).Item(kBread, 30).With([](server::Context& context) { Claimed(context, kMoreRoofs); });
+  player.EnterCastle("ada");
+  player.WaitUntil("the larder is full", [] { return IsMet(kFullLarder); });
+  OpenBookOn(kFullLarder);
+  player.Tap("UIStory/BtnClaim");
+  player.Tap("UIStory/BtnClaim");
+  player.WaitUntil("the server holds the claim",
+                   [&] { return StatusOnServer(server, kFullLarder) == proto::QST_SUCCESS; });
+  StepSeconds(1);
+  EXPECT_EQ(std::ranges::count(server.RequestNames(), std::string("C2S_QuestReward")), 1);
+}
+
 // Go on the quest of the guard's word walks the camera to the guard, who speaks; the end of the talk reaches the
 // server, which counts it for the quest.
 TEST_F(Story, TheGuardsTalkCountsForItsQuest) {

@@ -222,12 +222,12 @@ void UIStory::ChooseEnding(bool is_good, std::function<void()> callback) {
 }
 
 void UIStory::Claim() {
-  if (!_curStoryData || !_curSelectData) return;
+  if (!_curStoryData || !_curSelectData || !section_closing_.IsDone()) return;
   const row::QuestBase& row = *_curSelectData;
   if (row.Finale != kSectionEnd || row.DescType == kChapterEndPage) {
     return StoryManager::S().RequestReward(_curStoryData, Finished);
   }
-  StartCoroutine(*this, ShowSectionEndThenClaim(Ref(this), _curStoryData));
+  section_closing_ = StartCoroutine(*this, ShowSectionEndThenClaim(Ref(this), _curStoryData));
 }
 
 Coroutine UIStory::ShowSectionEndThenClaim(Ref<UIStory> window, Shared<StoryData> quest) {

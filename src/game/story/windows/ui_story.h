@@ -82,6 +82,8 @@ class UIStory : public UUIAutoGenWindow {
   std::vector<std::vector<Row>> _curChapter;
   bool _flag = false;
   bool _animationState = false;
+  // The closing words of a section, shown before its claim goes; a claim waits for none other meanwhile.
+  CoroutineHandle section_closing_;
   TopInfoStyle previous_style_ = TopInfoStyle::None;
 
   Control<Text> chapter_{this, "TextChapter"};
