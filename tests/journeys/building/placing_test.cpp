@@ -425,6 +425,45 @@ TEST_F(Placing, TheBackKeyPutsALiftedBakeryBackWhereItStood) {
   EXPECT_TRUE(server.Requests<proto::C2S_MoveBuilding>().empty());
 }
 
+// A window or a lesson that chooses the bakery while a house is laid out from the menu, or the first house is lifted,
+// puts that one away first: a tap on the ground and the cancel that follow leave the bakery standing where it stood,
+// in the castle's index, the first house on its own cells, and no house of the menu on the ground.
+TEST_F(Placing, ABakeryChosenWhileAnotherBuildingIsPlacedStaysWhereItStands) {
+  player.EnterCastle("ada");
+  const int64_t bakery_id = PlayerDataManager::S().GetBuildingsByConfigId(kBakery).at(0)->ID();
+  const int64_t house_id = PlayerDataManager::S().GetBuildingsByConfigId(kHouse).at(0)->ID();
+  const Ref<CastleBuildingView> bakery = CastlePerceptionView::S().FindBuilding(bakery_id);
+  const Ref<CastleBuildingView> house = CastlePerceptionView::S().FindBuilding(house_id);
+  ASSERT_TRUE(bakery && house);
+  const CellPoint bakery_stood = bakery->Rect().Min(), house_stood = house->Rect().Min();
+  for (const CastleDragType placing : {CastleDragType::ConstructDrag, CastleDragType::MoveBuildingDrag}) {
+    SCOPED_TRACE(placing == CastleDragType::ConstructDrag ? "a house laid out" : "the first house lifted");
+    if (placing == CastleDragType::ConstructDrag) {
+      OpenBuildMenu();
+      DragHouseOutTo(kFreeGround);
+    } else {
+      LiftByLongPress(*house);
+    }
+    ASSERT_EQ(Gate().DragType(), placing);
+    Gate().SelectedBuilding(*bakery);
+    TapAt(CellOnScreen(kFreeGround));
+    StepSeconds(1);
+    Gate().PutAwayWhatIsPlaced();
+    StepSeconds(1.5f);
+    EXPECT_EQ(Gate().DragType(), CastleDragType::None);
+    ASSERT_TRUE(CastlePerceptionView::S().FindPlacedBuilding(bakery_id)) << "the bakery is in the castle";
+    EXPECT_EQ(bakery->Rect().Min(), bakery_stood);
+    ASSERT_TRUE(CastlePerceptionView::S().FindPlacedBuilding(house_id)) << "the first house is in the castle";
+    EXPECT_EQ(house->Rect().Min(), house_stood);
+    EXPECT_THAT(CastlePerceptionView::S().Find<CastleBuildingView>(
+                    [](const CastleBuildingView& view) { return view.BuildID() < 0; }),
+                testing::IsEmpty())
+        << "the house of the menu is put away";
+  }
+  EXPECT_TRUE(server.Requests<proto::C2S_ConstructBuilding>().empty());
+  EXPECT_TRUE(server.Requests<proto::C2S_MoveBuilding>().empty());
+}
+
 // A reply that speaks of a building that is not there leaves the bakery where the player put it.
 TEST_F(Placing, AMoveAnsweredForAnotherBuildingLeavesTheBakeryWhereItWasPut) {
   player.EnterCastle("ada");

@@ -267,7 +267,14 @@ void CastleGate::OnClickFog(Node& fog) {
   if (const Ref<CastleAreaInspector> inspector = CastleAreaInspector::Current()) inspector->ClickRender(fog);
 }
 
+// A building laid out or lifted is the one chosen until it is put down, and what places it acts on the one chosen:
+// choosing another, as a window or a lesson may do meanwhile, first puts it away, or the next drag would carry the
+// chosen one off its cells, and the cancel take it out of the castle or put it where the other stood.
 void CastleGate::SelectedBuilding(CastleBuildingView& build) {
+  if (CurrentBuilding() != &build) {
+    CancelMove();
+    EndConstruct();
+  }
   SetCurrentElementView(Ref<CastleBuildingView>(build));
   build.TouchAn();
 }
