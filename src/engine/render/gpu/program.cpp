@@ -163,9 +163,7 @@ bool Program::AddInputs(std::span<const Properties* const> sources, std::span<co
   for (size_t index = 0; index < uniforms_.size(); ++index) {
     const Uniform& uniform = uniforms_[index];
     if (std::ranges::find(left_out, uniform.name) != left_out.end()) continue;
-    size_t from = 0;
-    while (from < found_.size() && !(found_[from] && (*found_[from])[index])) ++from;
-    const PropertyValue* value = ValueOf(index, from);
+    const PropertyValue* value = ValueOf(index, Supplier(index, ~uint64_t{0}));
     if (uniform.type == GL_FLOAT) {
       fingerprint.Add(ValueOr(value, 0.f));
     } else if (uniform.type == GL_FLOAT_VEC4) {
