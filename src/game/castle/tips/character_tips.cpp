@@ -114,63 +114,133 @@ std::pair<int, int> CellsOf(float low, float high, float size, int count) {
   return {cell(low), cell(high)};
 }
 
+// A stretch of a column of the screen, from its lowest to its highest.
+struct Stretch {
+  float low, high;
+};
+
+// The stretches that some of the bubbles in a column fill, each with the room for the tails above and below it, merged
+// where they meet, from the lowest up.
+class Crowd {
+ public:
+  void Clear() { filled_.clear(); }
+
+  void Add(const Box2& bubble) {
+    Stretch filled{bubble.min.y - kBubbleGap, bubble.max.y + kBubbleGap};
+    const auto first = std::ranges::lower_bound(filled_, filled.low, {}, &Stretch::high);
+    const auto last = std::ranges::upper_bound(first, filled_.end(), filled.high, {}, &Stretch::low);
+    if (first != last) {
+      filled.low = std::min(filled.low, first->low);
+      filled.high = std::max(filled.high, std::prev(last)->high);
+    }
+    filled_.insert(filled_.erase(first, last), filled);
+  }
+
+  // The lowest place at or above `bottom` where a bubble of that height covers none of them: it rises onto each that
+  // it covers, as a placing that passes the bubbles one by one would, and so to the very place where that one would
+  // stop. Only one that it covers by more than a rounding counts, so that it never rises past such a place.
+  float Above(float bottom, float height) const {
+    for (auto filled = std::ranges::upper_bound(filled_, bottom, {}, &Stretch::high);
+         filled != filled_.end() && filled->low < bottom + height - kRounding; ++filled) {
+      bottom = filled->high;
+    }
+    return bottom;
+  }
+
+  // The highest place at or below `top` where a bubble of that height covers none of them, in the same way.
+  float Below(float top, float height) const {
+    for (auto filled = std::ranges::lower_bound(filled_, top, {}, &Stretch::low);
+         filled != filled_.begin() && std::prev(filled)->high > top - height + kRounding; --filled) {
+      top = std::prev(filled)->low;
+    }
+    return top;
+  }
+
+ private:
+  static constexpr float kRounding = 0.01f;
+
+  std::vector<Stretch> filled_;
+};
+
+// Those taken that stand in a column, from the lowest bottom up and from the highest top down, which is the order in
+// which a placing passes them, and the height of the tallest: a placing passes over those that stand wholly lower than
+// that below it.
+struct Pile {
+  std::vector<Taken> upwards, downwards;
+  float tallest = 0;
+
+  void Clear() {
+    upwards.clear();
+    downwards.clear();
+    tallest = 0;
+  }
+
+  void Add(const Taken& taken) {
+    upwards.insert(std::ranges::upper_bound(upwards, taken.box.min.y, {}, Bottom), taken);
+    downwards.insert(std::ranges::upper_bound(downwards, taken.box.max.y, std::greater{}, Top), taken);
+    tallest = std::max(tallest, taken.box.Size().y);
+  }
+
+  static float Bottom(const Taken& taken) { return taken.box.min.y; }
+  static float Top(const Taken& taken) { return taken.box.max.y; }
+};
+
 // What bubbles keep clear of in this frame, as a crowd has many bubbles and many more tips: the screen's own controls
 // and the signs, looked up once, and the bubbles placed so far, each of which adds itself. The screen is cut into
-// columns, and each of them keeps those that stand in it from the lowest bottom up and from the highest top down,
-// which is the order in which a placing passes them; a placing looks only into the columns it shares. The bubbles are
-// also kept by the cells of a coarse grid, so that a bubble finds the others near its speaker without passing all.
+// columns, each of which piles those that stand in it; a placing looks only into the columns it shares. The controls
+// and signs are piled apart from the bubbles, some of them being tall, so that a placing passes no more of the bubbles
+// below it than the tallest bubble reaches over. The bubbles are also kept by the cells of a coarse grid, so that a
+// bubble finds the others near its speaker without passing all.
 class BubbleSurroundings {
  public:
   struct Column {
-    std::vector<Taken> upwards, downwards;
+    Pile standing, bubbles;
+    // What its bubbles fill, with the room for the tails above and below each, merged where they meet, from the lowest
+    // up: of all of them, which stand in the way of a placing that spans the column wholly from side to side, and of
+    // those that span it wholly themselves, which stand in the way of any that reaches into it. Where these leave no
+    // gap tall enough, a crowd's bubble finds no place there, however the rest of the screen stands.
+    Crowd all, spanning;
   };
 
   int frame = -1;
+  Vec2 screen{0};
   std::vector<Box2> bubbles;
   std::vector<Column> columns;
-  // The height of the tallest of them: a placing passes over those that stand wholly lower than that below it.
-  float tallest = 0;
 
   void Start(int this_frame) {
     frame = this_frame;
     bubbles.clear();
-    tallest = 0;
-    const Vec2 screen = UUIManager::S().Size();
+    screen = UUIManager::S().Size();
     columns_across_ = std::max(1, static_cast<int>(std::ceil(screen.x / kCell)));
     rows_ = std::max(1, static_cast<int>(std::ceil(screen.y / kCell)));
     // Emptied rather than made anew, so that a crowd's lists keep their room from frame to frame.
     columns.resize(columns_across_);
     for (Column& column : columns) {
-      column.upwards.clear();
-      column.downwards.clear();
+      column.standing.Clear();
+      column.bubbles.Clear();
+      column.all.Clear();
+      column.spanning.Clear();
     }
     cells_.resize(static_cast<size_t>(columns_across_) * rows_);
     for (std::vector<int>& cell : cells_) cell.clear();
     const auto take = [this](const std::vector<Box2>& boxes, Taken::Kind kind) {
       for (const Box2& box : boxes) {
-        for (const int column : ColumnsOf(box)) columns[column].upwards.push_back({box, kind});
-        tallest = std::max(tallest, box.Size().y);
+        for (const int column : ColumnsOf(box)) columns[column].standing.Add({box, kind});
       }
     };
     take(UUIManager::S().ScreenControlBoxes(), Taken::Kind::kScreen);
     take(UUIManager::S().BarControlBoxes(), Taken::Kind::kBar);
     take(StandingSigns(), Taken::Kind::kSign);
-    for (Column& column : columns) {
-      column.downwards = column.upwards;
-      std::ranges::sort(column.upwards, {}, Bottom);
-      std::ranges::sort(column.downwards, std::greater{}, Top);
-    }
   }
 
   void AddBubble(const Box2& box) {
     const int index = static_cast<int>(bubbles.size());
     bubbles.push_back(box);
-    tallest = std::max(tallest, box.Size().y);
-    const Taken bubble{box, Taken::Kind::kBubble};
     for (const int at : ColumnsOf(box)) {
       Column& column = columns[at];
-      column.upwards.insert(std::ranges::upper_bound(column.upwards, box.min.y, {}, Bottom), bubble);
-      column.downwards.insert(std::ranges::upper_bound(column.downwards, box.max.y, std::greater{}, Top), bubble);
+      column.bubbles.Add({box, Taken::Kind::kBubble});
+      column.all.Add(box);
+      if (box.min.x < at * kCell && box.max.x > (at + 1) * kCell) column.spanning.Add(box);
     }
     const auto [left, right] = CellsOf(box.min.x, box.max.x, kCell, columns_across_);
     const auto [low, high] = CellsOf(box.min.y, box.max.y, kCell, rows_);
@@ -209,9 +279,6 @@ class BubbleSurroundings {
     return near_;
   }
 
-  static float Bottom(const Taken& taken) { return taken.box.min.y; }
-  static float Top(const Taken& taken) { return taken.box.max.y; }
-
  private:
   // The side of the grid's cells, in the tips' canvas units: about a third of a bubble's width.
   static constexpr float kCell = 64;
@@ -239,6 +306,14 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
   };
   const float height = bubble.Size().y;
   const auto columns = surroundings.ColumnsOf(bubble);
+  // In a crowd, a column holds towers of bubbles, which the bubble passes at a stroke: all those in a column that it
+  // spans wholly stand in its way, and in the columns at its ends, those that span them. (One that stands wholly off
+  // the screen sideways shares the end columns with others that it does not touch, and passes them one by one.)
+  const bool passes_crowds = counts(Taken::Kind::kBubble) && bubble.max.x >= 0 && bubble.min.x < surroundings.screen.x;
+  const auto crowd = [&](int column) -> const Crowd& {
+    const BubbleSurroundings::Column& in = surroundings.columns[column];
+    return column != columns.front() && column != columns.back() ? in.all : in.spanning;
+  };
   // In each column, those passed from the lowest up push the bubble over each that it would cover, and the passing
   // stops at the first that stands clear above the bubble and its tails. Where one column pushes it up into another's,
   // the columns are passed again, until none pushes it further; a bubble that none pushes up covers nothing and stays,
@@ -247,33 +322,45 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
   for (bool pushed = true; pushed;) {
     pushed = false;
     for (const int column : columns) {
-      const std::vector<Taken>& upwards = surroundings.columns[column].upwards;
-      const auto lowest =
-          std::ranges::lower_bound(upwards, bottom - kBubbleGap - surroundings.tallest, {}, BubbleSurroundings::Bottom);
-      for (const Taken& other : std::ranges::subrange(lowest, upwards.end())) {
-        if (other.box.min.y >= bottom + height + kBubbleGap) break;
-        if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) {
-          bottom = other.box.max.y + kBubbleGap;
-          pushed = columns.size() > 1;
+      if (passes_crowds) {
+        const float above = crowd(column).Above(bottom, height);
+        pushed = pushed || above != bottom;
+        bottom = above;
+      }
+      for (const Pile* pile : {&surroundings.columns[column].standing, &surroundings.columns[column].bubbles}) {
+        const auto lowest =
+            std::ranges::lower_bound(pile->upwards, bottom - kBubbleGap - pile->tallest, {}, Pile::Bottom);
+        for (const Taken& other : std::ranges::subrange(lowest, pile->upwards.end())) {
+          if (other.box.min.y >= bottom + height + kBubbleGap) break;
+          if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) {
+            bottom = other.box.max.y + kBubbleGap;
+            pushed = true;
+          }
         }
       }
     }
   }
   if (bottom == bubble.min.y) return 0;
-  if (bottom + height <= UUIManager::S().Size().y - kBubbleEdge) return bottom - bubble.min.y;
+  if (bottom + height <= surroundings.screen.y - kBubbleEdge) return bottom - bubble.min.y;
 
   float top = bubble.max.y;
   for (bool pushed = true; pushed;) {
     pushed = false;
     for (const int column : columns) {
-      const std::vector<Taken>& downwards = surroundings.columns[column].downwards;
-      const auto highest = std::ranges::lower_bound(downwards, top + kBubbleGap + surroundings.tallest, std::greater{},
-                                                    BubbleSurroundings::Top);
-      for (const Taken& other : std::ranges::subrange(highest, downwards.end())) {
-        if (other.box.max.y <= top - height - kBubbleGap) break;
-        if (in_the_way(other) && other.box.min.y - kBubbleGap < top) {
-          top = other.box.min.y - kBubbleGap;
-          pushed = columns.size() > 1;
+      if (passes_crowds) {
+        const float below = crowd(column).Below(top, height);
+        pushed = pushed || below != top;
+        top = below;
+      }
+      for (const Pile* pile : {&surroundings.columns[column].standing, &surroundings.columns[column].bubbles}) {
+        const auto highest =
+            std::ranges::lower_bound(pile->downwards, top + kBubbleGap + pile->tallest, std::greater{}, Pile::Top);
+        for (const Taken& other : std::ranges::subrange(highest, pile->downwards.end())) {
+          if (other.box.max.y <= top - height - kBubbleGap) break;
+          if (in_the_way(other) && other.box.min.y - kBubbleGap < top) {
+            top = other.box.min.y - kBubbleGap;
+            pushed = true;
+          }
         }
       }
     }
