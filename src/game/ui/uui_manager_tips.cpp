@@ -152,11 +152,15 @@ std::vector<float> UUIManager::SidewaysClearOf(const Box2& box, std::span<const 
                                                float width) {
   std::vector<float> shifts = {0};
   const float right_edge = width - edge;
+  // Stepping sideways, the box keeps its height: only the controls level with it can be in its way.
+  std::vector<Box2> level;
+  std::ranges::copy_if(controls, std::back_inserter(level),
+                       [&](const Box2& control) { return box.min.y < control.max.y && control.min.y < box.max.y; });
   // A box stepped out beside one control may stand on the next, as on the badge beside a portrait: it steps on beside
   // that one too. Each control adds a place on each side once, so the walk ends.
   for (size_t tried = 0; tried < shifts.size(); ++tried) {
     const Box2 moved{box.min + Vec2(shifts[tried], 0), box.max + Vec2(shifts[tried], 0)};
-    for (const Box2& control : controls) {
+    for (const Box2& control : level) {
       if (!moved.Overlaps(control)) continue;
       for (const float shift : {control.min.x - gap - box.max.x, control.max.x + gap - box.min.x}) {
         if (box.min.x + shift < edge || box.max.x + shift > right_edge) continue;

@@ -147,6 +147,18 @@ class Crowd {
     return bottom;
   }
 
+  // Whether a bubble of that height could stand anywhere from `low` to `high` clear of them. The edges and the gaps
+  // are taken a little wide, so that it says no only where no placing could find a place.
+  bool HasRoom(float height, float low, float high) const {
+    const float room = height - kRounding, top = high + kRounding;
+    float free_from = low - kRounding;
+    for (auto filled = std::ranges::upper_bound(filled_, free_from, {}, &Stretch::high);; ++filled) {
+      if ((filled == filled_.end() ? top : std::min(filled->low, top)) - free_from >= room) return true;
+      if (filled == filled_.end() || filled->high >= top) return false;
+      free_from = filled->high;
+    }
+  }
+
   // The highest place at or below `top` where a bubble of that height covers none of them, in the same way.
   float Below(float top, float height) const {
     for (auto filled = std::ranges::lower_bound(filled_, top, {}, &Stretch::low);
@@ -314,14 +326,25 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
     const BubbleSurroundings::Column& in = surroundings.columns[column];
     return column != columns.front() && column != columns.back() ? in.all : in.spanning;
   };
+  // Wherever it finds a place, it stands no lower than its own place or the bottom edge of the screen, and no higher
+  // than its own place or the top edge: often a crowd leaves it no room between them in one of its columns.
+  const float top_edge = surroundings.screen.y - kBubbleEdge;
+  if (passes_crowds) {
+    const float low = std::min(bubble.min.y, kBubbleEdge), high = std::max(bubble.max.y, top_edge);
+    const auto full = [&](int column) { return !crowd(column).HasRoom(height, low, high); };
+    if (std::ranges::any_of(columns, full)) return std::nullopt;
+  }
   // In each column, those passed from the lowest up push the bubble over each that it would cover, and the passing
   // stops at the first that stands clear above the bubble and its tails. Where one column pushes it up into another's,
   // the columns are passed again, until none pushes it further; a bubble that none pushes up covers nothing and stays,
-  // even where it stands off the screen.
+  // even where it stands off the screen. One pushed over the top of the screen has no place above, however much
+  // further the rest would push it.
   float bottom = bubble.min.y;
-  for (bool pushed = true; pushed;) {
+  const auto pushed_off = [&] { return bottom != bubble.min.y && bottom + height > top_edge; };
+  for (bool pushed = true; pushed && !pushed_off();) {
     pushed = false;
     for (const int column : columns) {
+      if (pushed_off()) break;
       if (passes_crowds) {
         const float above = crowd(column).Above(bottom, height);
         pushed = pushed || above != bottom;
@@ -331,7 +354,7 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
         const auto lowest =
             std::ranges::lower_bound(pile->upwards, bottom - kBubbleGap - pile->tallest, {}, Pile::Bottom);
         for (const Taken& other : std::ranges::subrange(lowest, pile->upwards.end())) {
-          if (other.box.min.y >= bottom + height + kBubbleGap) break;
+          if (other.box.min.y >= bottom + height + kBubbleGap || pushed_off()) break;
           if (in_the_way(other) && other.box.max.y + kBubbleGap > bottom) {
             bottom = other.box.max.y + kBubbleGap;
             pushed = true;
@@ -341,12 +364,15 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
     }
   }
   if (bottom == bubble.min.y) return 0;
-  if (bottom + height <= surroundings.screen.y - kBubbleEdge) return bottom - bubble.min.y;
+  if (bottom + height <= top_edge) return bottom - bubble.min.y;
 
+  // Below, in the same way, to the highest; one pushed under the bottom of the screen has no place at all.
   float top = bubble.max.y;
-  for (bool pushed = true; pushed;) {
+  const auto pushed_off_below = [&] { return top - height < kBubbleEdge; };
+  for (bool pushed = true; pushed && !pushed_off_below();) {
     pushed = false;
     for (const int column : columns) {
+      if (pushed_off_below()) break;
       if (passes_crowds) {
         const float below = crowd(column).Below(top, height);
         pushed = pushed || below != top;
@@ -356,7 +382,7 @@ std::optional<float> FreePlace(const Box2& bubble, const BubbleSurroundings& sur
         const auto highest =
             std::ranges::lower_bound(pile->downwards, top + kBubbleGap + pile->tallest, std::greater{}, Pile::Top);
         for (const Taken& other : std::ranges::subrange(highest, pile->downwards.end())) {
-          if (other.box.max.y <= top - height - kBubbleGap) break;
+          if (other.box.max.y <= top - height - kBubbleGap || pushed_off_below()) break;
           if (in_the_way(other) && other.box.min.y - kBubbleGap < top) {
             top = other.box.min.y - kBubbleGap;
             pushed = true;
@@ -486,7 +512,7 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
       return true;
     });
   };
-  const float width = UUIManager::S().Size().x;
+  const float width = surroundings.screen.x;
   std::vector<float> shifts = UUIManager::S().SidewaysClearOfControls(bubble, kBubbleGap, kBubbleEdge);
   const size_t beside_controls = shifts.size();
   for (const Box2& other : surroundings.BubblesNear(speaker, kCrowdReach)) {
@@ -496,7 +522,7 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   }
   // The bar at the top, and the buttons just below it, slide in as the castle opens: beside another bubble in their
   // share of the screen, a bubble would come under them, so it stays in its column there.
-  const float below_the_bar = UUIManager::S().Size().y * (1 - kBarShareOfScreen);
+  const float below_the_bar = surroundings.screen.y * (1 - kBarShareOfScreen);
   // Beside the others, the places nearest the speaker sideways are tried first, and no more of them than a crowd
   // needs: one that stands no nearer sideways than the nearest free place found so far can be no nearer at all.
   const auto sideways_from_speaker = [&](float shift) {
