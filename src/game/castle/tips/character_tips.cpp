@@ -528,7 +528,14 @@ Vec2 UUIHeadBubble::ClearOfEarlierBubbles(Box2 bubble, Vec2 speaker) const {
   const auto sideways_from_speaker = [&](float shift) {
     return std::max({0.f, bubble.min.x + shift - speaker.x, speaker.x - (bubble.max.x + shift)});
   };
-  std::ranges::sort(shifts.begin() + beside_controls, shifts.end(), {}, sideways_from_speaker);
+  // A crowd gives many of them, each measured once for the sorting rather than at every comparison.
+  std::vector<std::pair<float, float>> by_sideways;
+  by_sideways.reserve(shifts.size() - beside_controls);
+  for (auto shift = shifts.begin() + beside_controls; shift != shifts.end(); ++shift) {
+    by_sideways.emplace_back(sideways_from_speaker(*shift), *shift);
+  }
+  std::ranges::sort(by_sideways, {}, &std::pair<float, float>::first);
+  std::ranges::copy(std::views::elements<1>(by_sideways), shifts.begin() + beside_controls);
   std::optional<Vec2> nearest;
   float nearest_distance = 0;
   for (size_t i = 0; i < shifts.size(); ++i) {
