@@ -28,6 +28,21 @@ class Roster {
       if (member && member->IsRunning()) visit(*member);
     }
   }
+  // As above, and `ahead` is shown each member two visits before its own, once its memory has come in, so that it can
+  // ask for what that visit will read beyond it.
+  template <class Visit, class Ahead>
+  void ForEachRunning(Visit&& visit, Ahead&& ahead) {
+    const Walk walk(walks_);
+    for (size_t i = 0, count = members_.size(); i < count; ++i) {
+      // Those to come, which may lie far off in memory, come in while this one is visited.
+      if (i + 3 < count) members_[i + 3].Prefetch();
+      if (i + 2 < count) {
+        if (const T* coming = members_[i + 2].get()) ahead(*coming);
+      }
+      T* member = members_[i].get();
+      if (member && member->IsRunning()) visit(*member);
+    }
+  }
 
  private:
   struct Walk {
