@@ -64,14 +64,14 @@ struct AnimationSystem : Object {
       viewers = RunningViewers();
       ++pass;
       animators.ForEachRunning([&](Animator& animator) { Guarded("an animator", [&] { animator.Look(viewers); }); },
-                               [](const Animator& coming) { coming.PrefetchLook(); });
+                               [](const Animator& coming, int visits_before) { coming.PrefetchLook(visits_before); });
       animators.ForEachRunning(
           [&](Animator& animator) {
             Guarded("an animator", [&] {
               animator.Advance(animator.unscaled_time ? unscaled : scaled, std::span<const Viewer>(viewers));
             });
           },
-          [](const Animator& coming) { coming.PrefetchPose(); });
+          [](const Animator& coming, int visits_before) { coming.PrefetchPose(visits_before); });
     });
     OnPhase(Phase::kLayout).Connect(*this, [this] {
       std::vector<Viewer> now = RunningViewers();
@@ -342,16 +342,29 @@ void Animator::Look(std::span<const Viewer> viewers, bool only_if_stale) {
   looked_in_ = system.pass;
 }
 
-void Animator::PrefetchLook() const {
-  __builtin_prefetch(&GetNode());
-  __builtin_prefetch(skins_.data());
-  PrefetchWhole(levels_.get());
+void Animator::PrefetchLook(int visits_before) const {
+  if (visits_before > 1) {
+    __builtin_prefetch(&GetNode());
+    __builtin_prefetch(skins_.data());
+    PrefetchWhole(levels_.get());
+    PrefetchWhole(keeper_.get());
+    return;
+  }
+  for (const Ref<SkinnedMeshRenderer>& skin : skins_) skin.Prefetch();
+  if (const DetailGroup* levels = levels_.get()) {
+    __builtin_prefetch(levels->high.data());
+    __builtin_prefetch(levels->picture.data());
+  }
 }
 
-void Animator::PrefetchPose() const {
-  __builtin_prefetch(parameters_.data());
-  __builtin_prefetch(pose_.data());
-  PrefetchWhole(rig_.get());
+void Animator::PrefetchPose(int visits_before) const {
+  if (visits_before > 1) {
+    __builtin_prefetch(parameters_.data());
+    __builtin_prefetch(pose_.data());
+    PrefetchWhole(rig_.get());
+  } else if (rig_) {
+    rig_->Prefetch();
+  }
 }
 
 void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {

@@ -147,6 +147,12 @@ void Rig::Apply(const Pose& pose) {
   applied_ = pose;
 }
 
+void Rig::Prefetch() const {
+  __builtin_prefetch(joints_.data());
+  __builtin_prefetch(applied_.data());
+  __builtin_prefetch(setters_.data());
+}
+
 bool Rig::IsAsApplied(const Pose& pose, int offset, size_t parts) const {
   return offset == kNotAnimated || std::memcmp(&pose[offset], &applied_[offset], parts * sizeof(float)) == 0;
 }

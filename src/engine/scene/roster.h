@@ -28,16 +28,17 @@ class Roster {
       if (member && member->IsRunning()) visit(*member);
     }
   }
-  // As above, and `ahead` is shown each member two visits before its own, once its memory has come in, so that it can
-  // ask for what that visit will read beyond it.
+  // As above, and `ahead` is shown each member two visits before its own and again one before, once its memory has
+  // come in, with how many visits come first: so that it can ask, a step at a time, for what the visit will read.
   template <class Visit, class Ahead>
   void ForEachRunning(Visit&& visit, Ahead&& ahead) {
     const Walk walk(walks_);
     for (size_t i = 0, count = members_.size(); i < count; ++i) {
       // Those to come, which may lie far off in memory, come in while this one is visited.
       if (i + 3 < count) members_[i + 3].Prefetch();
-      if (i + 2 < count) {
-        if (const T* coming = members_[i + 2].get()) ahead(*coming);
+      for (const int visits_before : {2, 1}) {
+        if (i + visits_before >= count) continue;
+        if (const T* coming = members_[i + visits_before].get()) ahead(*coming, visits_before);
       }
       T* member = members_[i].get();
       if (member && member->IsRunning()) visit(*member);
