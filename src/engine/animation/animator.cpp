@@ -343,26 +343,35 @@ void Animator::Look(std::span<const Viewer> viewers, bool only_if_stale) {
 }
 
 void Animator::PrefetchLook(int visits_before) const {
-  if (visits_before > 1) {
-    __builtin_prefetch(&GetNode());
-    __builtin_prefetch(skins_.data());
-    PrefetchWhole(levels_.get());
-    PrefetchWhole(keeper_.get());
-    return;
-  }
-  for (const Ref<SkinnedMeshRenderer>& skin : skins_) skin.Prefetch();
-  if (const DetailGroup* levels = levels_.get()) {
-    __builtin_prefetch(levels->high.data());
-    __builtin_prefetch(levels->picture.data());
+  const DetailGroup* levels = levels_.get();
+  switch (visits_before) {
+    case 3:
+      __builtin_prefetch(&GetNode());
+      __builtin_prefetch(skins_.data());
+      PrefetchWhole(levels);
+      PrefetchWhole(keeper_.get());
+      return;
+    case 2:
+      for (const Ref<SkinnedMeshRenderer>& skin : skins_) skin.Prefetch();
+      if (levels) {
+        __builtin_prefetch(levels->high.data());
+        __builtin_prefetch(levels->picture.data());
+      }
+      return;
+    default:
+      if (!levels) return;
+      for (const auto* level : {&levels->high, &levels->picture}) {
+        for (const Ref<Renderer>& renderer : *level) PrefetchWhole(renderer.get());
+      }
   }
 }
 
 void Animator::PrefetchPose(int visits_before) const {
-  if (visits_before > 1) {
+  if (visits_before > 2) {
     __builtin_prefetch(parameters_.data());
     __builtin_prefetch(pose_.data());
     PrefetchWhole(rig_.get());
-  } else if (rig_) {
+  } else if (visits_before == 2 && rig_) {
     rig_->Prefetch();
   }
 }
