@@ -29,6 +29,14 @@ struct Viewer {
 
 namespace {
 
+// Asks for every cache line of the object, where there is one.
+template <class T>
+void PrefetchWhole(const T* object) {
+  constexpr size_t kCacheLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (size_t offset = 0; bytes && offset < sizeof(T); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+}
+
 float LargestScale(const Mat4& world) {
   return std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
 }
@@ -55,18 +63,24 @@ struct AnimationSystem : Object {
       const float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
       viewers = RunningViewers();
       ++pass;
-      animators.ForEachRunning([&](Animator& animator) { Guarded("an animator", [&] { animator.Look(viewers); }); });
-      animators.ForEachRunning([&](Animator& animator) {
-        Guarded("an animator", [&] {
-          animator.Advance(animator.unscaled_time ? unscaled : scaled, std::span<const Viewer>(viewers));
-        });
-      });
+      animators.ForEachRunning([&](Animator& animator) { Guarded("an animator", [&] { animator.Look(viewers); }); },
+                               [](const Animator& coming, int visits_before) { coming.PrefetchLook(visits_before); });
+      animators.ForEachRunning(
+          [&](Animator& animator) {
+            Guarded("an animator", [&] {
+              animator.Advance(animator.unscaled_time ? unscaled : scaled, std::span<const Viewer>(viewers));
+            });
+          },
+          [](const Animator& coming, int visits_before) { coming.PrefetchPose(visits_before); });
     });
     OnPhase(Phase::kLayout).Connect(*this, [this] {
       std::vector<Viewer> now = RunningViewers();
       const bool have_moved = now != viewers;
       viewers = std::move(now);
       ++pass;
+      // Where the viewers stand still, only figures seen as their pictures are looked at again; without any, none.
+      std::erase_if(pictured, [](const Ref<Animator>& animator) { return !animator || !animator->is_pictured_; });
+      if (!have_moved && pictured.empty()) return;
       animators.ForEachRunning([&](Animator& animator) {
         if (!have_moved && !animator.is_pictured_) return;
         Guarded("an animator", [&] { animator.Look(viewers, /*only_if_stale=*/true); });
@@ -79,6 +93,8 @@ struct AnimationSystem : Object {
   }
 
   Roster<Animator> animators;
+  // Every animator whose figure was seen as its picture when last looked at, among others that since were not.
+  std::vector<Ref<Animator>> pictured;
   std::vector<Viewer> viewers;
   // Counts the passes over the animators, in which the figures' levels and the viewers stand still.
   uint64_t pass = 0;
@@ -318,10 +334,46 @@ void Animator::Sample(const Playhead& playhead, Pose& pose, bool holds_rest) con
 }
 
 void Animator::Look(std::span<const Viewer> viewers, bool only_if_stale) {
-  is_pictured_ = false;
+  const bool was_pictured = std::exchange(is_pictured_, false);
   // The first pose is shown at once, so that the rig is made when it would be made for a figure in sight.
   is_seen_ = !HasStates() || !rig_ || (only_if_stale && !is_pose_stale_) || IsSeenBy(viewers);
-  looked_in_ = Global<AnimationSystem>().pass;
+  AnimationSystem& system = Global<AnimationSystem>();
+  if (is_pictured_ && !was_pictured) system.pictured.emplace_back(*this);
+  looked_in_ = system.pass;
+}
+
+void Animator::PrefetchLook(int visits_before) const {
+  const DetailGroup* levels = levels_.get();
+  switch (visits_before) {
+    case 3:
+      __builtin_prefetch(&GetNode());
+      __builtin_prefetch(skins_.data());
+      PrefetchWhole(levels);
+      PrefetchWhole(keeper_.get());
+      return;
+    case 2:
+      for (const Ref<SkinnedMeshRenderer>& skin : skins_) skin.Prefetch();
+      if (levels) {
+        __builtin_prefetch(levels->high.data());
+        __builtin_prefetch(levels->picture.data());
+      }
+      return;
+    default:
+      if (!levels) return;
+      for (const auto* level : {&levels->high, &levels->picture}) {
+        for (const Ref<Renderer>& renderer : *level) PrefetchWhole(renderer.get());
+      }
+  }
+}
+
+void Animator::PrefetchPose(int visits_before) const {
+  if (visits_before > 2) {
+    __builtin_prefetch(parameters_.data());
+    __builtin_prefetch(pose_.data());
+    PrefetchWhole(rig_.get());
+  } else if (visits_before == 2 && rig_) {
+    rig_->Prefetch();
+  }
 }
 
 void Animator::ShowPoseIfSeen(std::span<const Viewer> viewers) {

@@ -105,6 +105,10 @@ class Animator : public Component {
   // Finds whether the viewers see the figure, for this pass over the animators; with `only_if_stale`, only where its
   // pose waits to be shown.
   void Look(std::span<const Viewer> viewers, bool only_if_stale = false);
+  // Ask, ahead of a pass over the animators, for the memory that looking at this one and posing it read: at three
+  // visits before, what the animator itself leads to, and at each visit after, what the last asked for leads to.
+  void PrefetchLook(int visits_before) const;
+  void PrefetchPose(int visits_before) const;
   // Shows the pose where it is stale and the viewers saw the figure when it was looked at in this pass.
   void ShowPoseIfSeen(std::span<const Viewer> viewers);
   bool IsSeenBy(std::span<const Viewer> viewers);

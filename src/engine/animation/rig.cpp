@@ -112,20 +112,26 @@ void Rig::BindField(Node& node, std::string_view member, int offset) {
 
 // A held value that the pose leaves as the last one gave it is still that value, unless a held change came between:
 // then the whole pose is set again, as a pose would set it over whatever else had been put there. Passing over the
-// rest spares reading the nodes and renderers, which lie far apart in memory; those that are due are all asked for
-// before the first is set, so that their reads overlap.
+// rest spares reading the nodes and renderers, which lie far apart in memory; those that are due, and what the setters
+// set, are all asked for before the first is set, so that their reads overlap.
 void Rig::Apply(const Pose& pose) {
   const uint64_t changes = HeldChanges();
   const bool is_whole = applied_.size() != pose.size() || changes != seen_changes_;
   seen_changes_ = changes;
   due_.clear();
   for (const Joint& joint : joints_) {
-    if (is_whole || !IsAsApplied(pose, joint)) due_.push_back({&joint, nullptr});
+    if (!is_whole && IsAsApplied(pose, joint)) continue;
+    due_.push_back({&joint, nullptr});
+    joint.node.Prefetch();
   }
-  for (auto& [joint, node] : due_) {
-    node = joint->node.get();
-    __builtin_prefetch(node, 1);
+  for (const Setter& setter : setters_) {
+    if (setter.kind == Setter::Kind::kActive) {
+      setter.node.Prefetch();
+    } else {
+      setter.component.Prefetch();
+    }
   }
+  for (auto& [joint, node] : due_) node = joint->node.get();
   const float* values = pose.data();
   for (const auto& [joint, node] : due_) {
     if (!node) continue;
@@ -139,6 +145,12 @@ void Rig::Apply(const Pose& pose) {
     Set(setter, values + setter.offset);
   }
   applied_ = pose;
+}
+
+void Rig::Prefetch() const {
+  __builtin_prefetch(joints_.data());
+  __builtin_prefetch(applied_.data());
+  __builtin_prefetch(setters_.data());
 }
 
 bool Rig::IsAsApplied(const Pose& pose, int offset, size_t parts) const {

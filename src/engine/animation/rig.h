@@ -25,6 +25,8 @@ class Rig {
   // The values that it found.
   const Pose& Rest() const { return rest_; }
   void Apply(const Pose& pose);
+  // Asks for the memory that `Apply` reads first.
+  void Prefetch() const;
 
  private:
   static constexpr int kNotAnimated = -1;

@@ -28,6 +28,22 @@ class Roster {
       if (member && member->IsRunning()) visit(*member);
     }
   }
+  // As above, and `ahead` is shown each member three visits before its own, then two and one, once its memory has
+  // come in, with how many visits come first: so that it can ask, a step at a time, for what the visit will read.
+  template <class Visit, class Ahead>
+  void ForEachRunning(Visit&& visit, Ahead&& ahead) {
+    const Walk walk(walks_);
+    for (size_t i = 0, count = members_.size(); i < count; ++i) {
+      // Those to come, which may lie far off in memory, come in while this one is visited.
+      if (i + 4 < count) members_[i + 4].Prefetch();
+      for (const int visits_before : {3, 2, 1}) {
+        if (i + visits_before >= count) continue;
+        if (const T* coming = members_[i + visits_before].get()) ahead(*coming, visits_before);
+      }
+      T* member = members_[i].get();
+      if (member && member->IsRunning()) visit(*member);
+    }
+  }
 
  private:
   struct Walk {
