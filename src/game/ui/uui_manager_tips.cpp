@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -85,6 +86,39 @@ std::optional<Box2> FrameBox(const UUIWindow& window) {
     return frame.has_value();
   });
   return frame;
+}
+
+// Gives a node's children the order given, moving the fewest of them: a walker who passes another moves alone, not
+// all those behind. Those that stay are the longest run of children that already stand in that order; each of the
+// others, from the last to the first, goes just before the one that is to follow it.
+void ReorderChildren(Node& parent, std::span<Node* const> order) {
+  std::unordered_map<const Node*, int> place;
+  for (int i = 0; i < std::ssize(order); ++i) place.emplace(order[i], i);
+  const std::span<Node* const> children = parent.ChildList();
+  // The longest increasing run of places, by patience: `ends[k]` is where the least last place of a run of k + 1 is.
+  std::vector<int> ends, before(children.size(), -1);
+  for (int i = 0; i < std::ssize(children); ++i) {
+    const auto later =
+        std::ranges::lower_bound(ends, place.at(children[i]), {}, [&](int child) { return place.at(children[child]); });
+    if (later != ends.begin()) before[i] = *std::prev(later);
+    if (later == ends.end()) {
+      ends.push_back(i);
+    } else {
+      *later = i;
+    }
+  }
+  std::unordered_set<const Node*> staying;
+  for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) staying.insert(children[i]);
+  for (int i = std::ssize(order) - 1; i >= 0; --i) {
+    Node& child = *order[i];
+    if (staying.contains(&child)) continue;
+    if (i + 1 == std::ssize(order)) {
+      child.MoveToLast();
+      continue;
+    }
+    const int next = order[i + 1]->SiblingIndex();
+    child.SetSiblingIndex(child.SiblingIndex() < next ? next - 1 : next);
+  }
 }
 
 }  // namespace
@@ -229,7 +263,13 @@ void UUIManager::StackTipsByDistance() {
   const auto farther_first = [](const UUITip* a, const UUITip* b) { return a->distance_ > b->distance_; };
   if (std::ranges::is_sorted(stack, farther_first)) return;
   std::ranges::stable_sort(stack, farther_first);
-  for (const UUITip* tip : stack) tip->Root()->MoveToLast();
+  // The other children first, as they stand, then the tips.
+  std::vector<Node*> order;
+  for (Node* child : root_->normal->GetNode().ChildList()) {
+    if (!normal.contains(child)) order.push_back(child);
+  }
+  for (const UUITip* tip : stack) order.push_back(tip->Root().get());
+  ReorderChildren(root_->normal->GetNode(), order);
 }
 
 Ref<UUITip> UUIManager::FindTip(int id) const {
