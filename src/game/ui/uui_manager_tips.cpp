@@ -92,14 +92,22 @@ std::optional<Box2> FrameBox(const UUIWindow& window) {
 // all those behind. Those that stay are the longest run of children that already stand in that order; each of the
 // others, from the last to the first, goes just before the one that is to follow it.
 void ReorderChildren(Node& parent, std::span<Node* const> order) {
-  std::unordered_map<const Node*, int> place;
-  for (int i = 0; i < std::ssize(order); ++i) place.emplace(order[i], i);
-  const std::span<Node* const> children = parent.ChildList();
-  // The longest increasing run of places, by patience: `ends[k]` is where the least last place of a run of k + 1 is.
-  std::vector<int> ends, before(children.size(), -1);
-  for (int i = 0; i < std::ssize(children); ++i) {
-    const auto later =
-        std::ranges::lower_bound(ends, place.at(children[i]), {}, [&](int child) { return place.at(children[child]); });
+  const int count = static_cast<int>(order.size());
+  std::vector<std::pair<const Node*, int>> by_node;
+  by_node.reserve(count);
+  for (int i = 0; i < count; ++i) by_node.emplace_back(order[i], i);
+  std::ranges::sort(by_node);
+  // Where each child is to stand.
+  std::vector<int> place;
+  place.reserve(count);
+  for (const Node* child : parent.ChildList()) {
+    place.push_back(std::ranges::lower_bound(by_node, std::pair(child, 0))->second);
+  }
+  // The longest increasing run of places, by patience: `ends[k]` is the child that ends the run of k + 1 whose last
+  // place is the least.
+  std::vector<int> ends, before(count, -1);
+  for (int i = 0; i < count; ++i) {
+    const auto later = std::ranges::lower_bound(ends, place[i], {}, [&](int child) { return place[child]; });
     if (later != ends.begin()) before[i] = *std::prev(later);
     if (later == ends.end()) {
       ends.push_back(i);
@@ -107,12 +115,12 @@ void ReorderChildren(Node& parent, std::span<Node* const> order) {
       *later = i;
     }
   }
-  std::unordered_set<const Node*> staying;
-  for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) staying.insert(children[i]);
-  for (int i = std::ssize(order) - 1; i >= 0; --i) {
+  std::vector<bool> stays(count, false);
+  for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) stays[place[i]] = true;
+  for (int i = count - 1; i >= 0; --i) {
+    if (stays[i]) continue;
     Node& child = *order[i];
-    if (staying.contains(&child)) continue;
-    if (i + 1 == std::ssize(order)) {
+    if (i + 1 == count) {
       child.MoveToLast();
       continue;
     }
