@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -85,6 +86,47 @@ std::optional<Box2> FrameBox(const UUIWindow& window) {
     return frame.has_value();
   });
   return frame;
+}
+
+// Gives a node's children the order given, moving the fewest of them: a walker who passes another moves alone, not
+// all those behind. Those that stay are the longest run of children that already stand in that order; each of the
+// others, from the last to the first, goes just before the one that is to follow it.
+void ReorderChildren(Node& parent, std::span<Node* const> order) {
+  const int count = static_cast<int>(order.size());
+  std::vector<std::pair<const Node*, int>> by_node;
+  by_node.reserve(count);
+  for (int i = 0; i < count; ++i) by_node.emplace_back(order[i], i);
+  std::ranges::sort(by_node);
+  // Where each child is to stand.
+  std::vector<int> place;
+  place.reserve(count);
+  for (const Node* child : parent.ChildList()) {
+    place.push_back(std::ranges::lower_bound(by_node, std::pair(child, 0))->second);
+  }
+  // The longest increasing run of places, by patience: `ends[k]` is the child that ends the run of k + 1 whose last
+  // place is the least.
+  std::vector<int> ends, before(count, -1);
+  for (int i = 0; i < count; ++i) {
+    const auto later = std::ranges::lower_bound(ends, place[i], {}, [&](int child) { return place[child]; });
+    if (later != ends.begin()) before[i] = *std::prev(later);
+    if (later == ends.end()) {
+      ends.push_back(i);
+    } else {
+      *later = i;
+    }
+  }
+  std::vector<bool> stays(count, false);
+  for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) stays[place[i]] = true;
+  for (int i = count - 1; i >= 0; --i) {
+    if (stays[i]) continue;
+    Node& child = *order[i];
+    if (i + 1 == count) {
+      child.MoveToLast();
+      continue;
+    }
+    const int next = order[i + 1]->SiblingIndex();
+    child.SetSiblingIndex(child.SiblingIndex() < next ? next - 1 : next);
+  }
 }
 
 }  // namespace
@@ -233,7 +275,13 @@ void UUIManager::StackTipsByDistance() {
   const auto farther_first = [](const UUITip* a, const UUITip* b) { return a->distance_ > b->distance_; };
   if (std::ranges::is_sorted(stack, farther_first)) return;
   std::ranges::stable_sort(stack, farther_first);
-  for (const UUITip* tip : stack) tip->Root()->MoveToLast();
+  // The other children first, as they stand, then the tips.
+  std::vector<Node*> order;
+  for (Node* child : root_->normal->GetNode().ChildList()) {
+    if (!normal.contains(child)) order.push_back(child);
+  }
+  for (const UUITip* tip : stack) order.push_back(tip->Root().get());
+  ReorderChildren(root_->normal->GetNode(), order);
 }
 
 Ref<UUITip> UUIManager::FindTip(int id) const {

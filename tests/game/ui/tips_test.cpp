@@ -58,6 +58,40 @@ TEST_F(Tips, ANearerTipStandsOverAFartherOneOfTheSameOrder) {
   }
 }
 
+// However the walkers pass each other, the tips stand farther first, and those of one distance as they stood.
+TEST_F(Tips, StandFartherFirstHoweverTheirDistancesChange) {
+  const std::vector<std::vector<float>> frames = {
+      {10, 20, 30, 40, 50, 60}, {60, 50, 40, 30, 20, 10}, {60, 50, 10, 40, 30, 20}, {15, 50, 10, 40, 30, 20},
+      {15, 50, 10, 40, 30, 55}, {30, 30, 30, 30, 30, 30}, {30, 31, 30, 29, 30, 30}, {70, 10, 60, 20, 50, 30},
+  };
+  std::vector<int> ids(frames[0].size(), -1);
+  std::vector<Ref<Node>> previous;
+  for (const std::vector<float>& distances : frames) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+      ids[i] = UUITipDrawer::Draw<ProbeTip>(ids[i], {0.5f, 0.5f, distances[i]}, [](ProbeTip&) {});
+    }
+    Step();
+    std::vector<std::pair<float, int>> expected;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const Ref<Node> root = Manager().TryToGetTip<ProbeTip>(ids[i])->Root();
+      const int before = static_cast<int>(std::ranges::find(previous, root) - previous.begin());
+      expected.emplace_back(-distances[i], before);
+    }
+    std::ranges::sort(expected);
+    const Node& layer = *Manager().TryToGetTip<ProbeTip>(ids[0])->Root()->Parent();
+    std::vector<Ref<Node>> now(layer.ChildList().begin(), layer.ChildList().end());
+    std::vector<std::pair<float, int>> stood;
+    for (const Ref<Node>& child : now) {
+      for (size_t i = 0; i < ids.size(); ++i) {
+        if (Manager().TryToGetTip<ProbeTip>(ids[i])->Root() != child) continue;
+        stood.emplace_back(-distances[i], static_cast<int>(std::ranges::find(previous, child) - previous.begin()));
+      }
+    }
+    EXPECT_EQ(stood, expected) << testing::PrintToString(distances);
+    previous = std::move(now);
+  }
+}
+
 // Nobody has made this one yet.
 struct UnmadeTip : UUITip {
   void OnCreate() override {}

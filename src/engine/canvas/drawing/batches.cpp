@@ -174,8 +174,9 @@ void Batches::GroupLayer(const CanvasTree& tree, int layer) {
   // A culled mask stays open without a batch, which keeps the depth of the masks inside it.
   const auto is_in_culled_mask = [&] { return std::ranges::any_of(masks, [](const OpenMask& m) { return !m.batch; }); };
 
-  const int count = static_cast<int>(tree.Entries().size());
-  for (int index = 0; index < count; ++index) {
+  // A crowd's tips are hundreds of layers: each looks at its own entries only.
+  const auto [first, end] = tree.LayerSpan(layer);
+  for (int index = first; index < end; ++index) {
     const CanvasEntry& entry = tree.Entries()[index];
     if (entry.layer != layer) continue;
     if (IsCulledMask(entry)) {
@@ -203,7 +204,7 @@ void Batches::GroupLayer(const CanvasTree& tree, int layer) {
       masks.push_back({std::exchange(batch, nullptr), entry.end});
     }
   }
-  close_masks_before(count);
+  close_masks_before(end);
 }
 
 Batches::Batch& Batches::StartBatch(const Look& look) {

@@ -1,26 +1,58 @@
 #include "engine/canvas/drawing/canvas_tree.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/base/global.h"
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/graphics/graphic.h"
 
 namespace engine {
 namespace {
 
+// Which of the kinds that an entry notes a class of component is of. A cast that fails walks all the bases of the
+// class, and a crowd's tips are thousands of components, gathered again whenever one of the tips comes or goes: so
+// each class is asked once.
+class NotedKinds {
+ public:
+  struct Kinds {
+    bool graphic, group, control, mask;
+  };
+
+  const Kinds& Of(Component& component) {
+    const auto [found, is_new] = kinds_.try_emplace(&typeid(component));
+    if (is_new) {
+      found->second = {Is<Graphic>(component), Is<CanvasGroup>(component), Is<Selectable>(component),
+                       Is<ClipMask>(component)};
+    }
+    return found->second;
+  }
+
+ private:
+  template <class T>
+  static bool Is(Component& component) {
+    return dynamic_cast<T*>(&component) != nullptr;
+  }
+
+  std::unordered_map<const std::type_info*, Kinds> kinds_;
+};
+
 template <class T>
-void Note(Component& component, Ref<T>& slot) {
-  if (slot) return;
-  if (auto* match = dynamic_cast<T*>(&component)) slot = match;
+void Note(Component& component, bool is_kind, Ref<T>& slot) {
+  if (is_kind && !slot) slot = static_cast<T*>(&component);
 }
 
 void NoteComponents(const Node& node, CanvasEntry& entry) {
   entry.rect = node.Get<UiRect>();
   if (!entry.rect) return;
+  NotedKinds& noted = Global<NotedKinds>();
   for (const auto& component : node.ComponentList()) {
     if (!component->IsRunning() || component.get() == entry.rect.get()) continue;
-    Note(*component, entry.graphic);
-    Note(*component, entry.group);
-    Note(*component, entry.control);
-    Note(*component, entry.mask);
+    const NotedKinds::Kinds& kinds = noted.Of(*component);
+    Note(*component, kinds.graphic, entry.graphic);
+    Note(*component, kinds.group, entry.group);
+    Note(*component, kinds.control, entry.control);
+    Note(*component, kinds.mask, entry.mask);
   }
 }
 

@@ -51,6 +51,8 @@ class CanvasTree : public Object {
   float PixelScale() const { return pixel_scale_; }
   std::span<const CanvasEntry> Entries() const { return entries_; }
   std::span<const Ref<Canvas>> Layers() const { return layers_; }
+  // Where the layer's entries lie, among which those of the layers inside it.
+  std::pair<int, int> LayerSpan(int layer) const { return layer_spans_[layer]; }
   // The indices of the entries that have a mask.
   std::span<const int> Masks() const { return masks_; }
   Batches& GetBatches() { return batches_; }
